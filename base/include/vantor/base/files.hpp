@@ -1,0 +1,45 @@
+#pragma once
+/// Files the program rewrites are replaced whole: written to a temporary sibling, flushed to
+/// the disk, put in place by one rename, and the folder flushed, so that a crash at any moment
+/// leaves either the old content or the new.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "vantor/base/result.hpp"
+
+namespace vantor::files {
+
+namespace fs = std::filesystem;
+
+struct ReplaceOptions {
+    /// The temporary sibling is the target with this extension ("settings.json" ->
+    /// "settings.json.tmp" for ".json.tmp" on a ".json" file; see `temporary_sibling`).
+    std::string_view temporary_extension = "tmp";
+    /// Permission bits of the new file (0600 for sealed files).
+    fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+};
+
+/// The path of the temporary sibling: `path` with its extension replaced by `extension`
+/// ("songs.enc" with "enc.tmp" gives "songs.enc.tmp").
+[[nodiscard]] fs::path temporary_sibling(const fs::path& path, std::string_view extension);
+
+/// Replaces `path` by `bytes` as described above. The folder must exist. On failure the old file
+/// is untouched and the temporary sibling removed; the message names the step and the path.
+[[nodiscard]] Status replace(const fs::path& path, std::string_view bytes, const ReplaceOptions& options = {});
+
+/// Copies `from` to `to` through a temporary sibling of `to`, so that `to` never holds half a copy.
+[[nodiscard]] Status copy_atomically(const fs::path& from, const fs::path& to);
+
+enum class ReadFailure { not_found, other };
+
+struct ReadError {
+    ReadFailure kind;
+    std::string message;
+};
+
+/// Reads a whole file. "No such file" is told apart from every other failure.
+[[nodiscard]] tl::expected<std::string, ReadError> read(const fs::path& path);
+
+}  // namespace vantor::files

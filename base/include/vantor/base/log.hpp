@@ -1,0 +1,80 @@
+#pragma once
+/// The program's log: one line a record, to the standard error stream and the log file.
+///
+///     [2026-03-01T09:05:07Z INFO  audio_engine::pipeline] [restart] started at 48000 Hz
+///
+/// `VANTOR_LOG` is the filter ("info" when unset): a default level and per-target levels,
+/// "warn,audio_engine=debug". A target matches a directive when it equals the directive's name
+/// or continues it with "::". `VANTOR_LOG_STYLE` is "auto", "always" or "never" (colour).
+/// Any thread may log except an audio thread; records of different threads never interleave.
+
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+namespace vantor::log {
+
+enum class Level { off = 0, error, warn, info, debug, trace };
+
+enum class Style { automatic, always, never };
+
+/// Sets the filter and style from the environment and opens the log file at `file_path`,
+/// truncating it. With an empty path, or when the file cannot be opened, records go to the
+/// standard error stream only. Safe to call again; the last call wins.
+void install(const std::string& file_path);
+
+/// Installs the standard-error-only logger with an explicit filter and style (tests, child modes).
+void install_stderr(std::string_view filter, Style style);
+
+/// Replaces the filter ("debug", "warn,vantor_desk_lib=trace").
+void set_filter(std::string_view filter);
+
+[[nodiscard]] bool enabled(Level level, std::string_view target) noexcept;
+
+/// Writes one record; the message may hold line breaks.
+void write(Level level, std::string_view target, std::string_view message);
+
+/// The text of one record as it is written, without colour (exposed for tests).
+[[nodiscard]] std::string format_line(Level level, std::string_view target, std::string_view message,
+                                      long long unix_seconds);
+
+/// A named origin of records: `constexpr log::Target kLog{"audio_engine::pipeline"};`
+class Target {
+public:
+    constexpr explicit Target(std::string_view name) : name_(name) {}
+
+    [[nodiscard]] constexpr std::string_view name() const noexcept { return name_; }
+
+    template <class... Args>
+    void error(fmt::format_string<Args...> format, Args&&... args) const {
+        emit(Level::error, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    void warn(fmt::format_string<Args...> format, Args&&... args) const {
+        emit(Level::warn, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    void info(fmt::format_string<Args...> format, Args&&... args) const {
+        emit(Level::info, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    void debug(fmt::format_string<Args...> format, Args&&... args) const {
+        emit(Level::debug, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    void trace(fmt::format_string<Args...> format, Args&&... args) const {
+        emit(Level::trace, format, std::forward<Args>(args)...);
+    }
+
+    template <class... Args>
+    void emit(Level level, fmt::format_string<Args...> format, Args&&... args) const {
+        if (!enabled(level, name_)) return;
+        write(level, name_, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+private:
+    std::string_view name_;
+};
+
+}  // namespace vantor::log

@@ -1,0 +1,240 @@
+#include "vantor/base/log.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+#include <shared_mutex>
+#include <vector>
+
+namespace vantor::log {
+namespace {
+
+struct Directive {
+    std::string target;  // empty: the default level
+    Level level;
+};
+
+bool parse_level(std::string_view text, Level& out) {
+    static constexpr std::pair<std::string_view, Level> kNames[] = {
+        {"off", Level::off},   {"error", Level::error}, {"warn", Level::warn},
+        {"info", Level::info}, {"debug", Level::debug}, {"trace", Level::trace},
+    };
+    for (auto [name, level] : kNames) {
+        if (text.size() != name.size()) continue;
+        bool same = true;
+        for (size_t i = 0; i < text.size(); ++i) {
+            char c = text[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            same = same && c == name[i];
+        }
+        if (same) {
+            out = level;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<Directive> parse_filter(std::string_view filter) {
+    std::vector<Directive> directives;
+    while (!filter.empty()) {
+        size_t comma = filter.find(',');
+        std::string_view item = filter.substr(0, comma);
+        filter = comma == std::string_view::npos ? std::string_view{} : filter.substr(comma + 1);
+        while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+        if (item.empty()) continue;
+        Level level = Level::trace;
+        size_t eq = item.find('=');
+        if (eq == std::string_view::npos) {
+            if (parse_level(item, level)) {
+                directives.push_back({{}, level});
+            } else {
+                directives.push_back({std::string(item), Level::trace});
+            }
+        } else if (parse_level(item.substr(eq + 1), level)) {
+            directives.push_back({std::string(item.substr(0, eq)), level});
+        }
+    }
+    if (directives.empty()) directives.push_back({{}, Level::info});
+    return directives;
+}
+
+bool target_matches(std::string_view target, std::string_view prefix) {
+    if (target.substr(0, prefix.size()) != prefix) return false;
+    return target.size() == prefix.size() || target.substr(prefix.size(), 2) == "::";
+}
+
+struct Logger {
+    std::shared_mutex filter_mutex;
+    std::vector<Directive> directives{{{}, Level::info}};
+    Style style = Style::automatic;
+
+    std::mutex output_mutex;
+    int file = -1;
+    bool colour = false;
+};
+
+Logger& logger() {
+    static Logger instance;
+    return instance;
+}
+
+Style parse_style(const char* text) {
+    if (text == nullptr) return Style::automatic;
+    std::string_view value(text);
+    if (value == "always") return Style::always;
+    if (value == "never") return Style::never;
+    return Style::automatic;
+}
+
+bool console_has_colour() {
+    const char* term = std::getenv("TERM");
+    return isatty(STDERR_FILENO) == 1 && term != nullptr && std::string_view(term) != "dumb";
+}
+
+std::string_view level_name(Level level) {
+    switch (level) {
+        case Level::error:
+            return "ERROR";
+        case Level::warn:
+            return "WARN";
+        case Level::info:
+            return "INFO";
+        case Level::debug:
+            return "DEBUG";
+        case Level::trace:
+            return "TRACE";
+        case Level::off:
+            break;
+    }
+    return "";
+}
+
+std::string_view level_colour(Level level) {
+    switch (level) {
+        case Level::error:
+            return "\x1b[31m";
+        case Level::warn:
+            return "\x1b[33m";
+        case Level::info:
+            return "\x1b[32m";
+        case Level::debug:
+            return "\x1b[34m";
+        case Level::trace:
+            return "\x1b[35m";
+        case Level::off:
+            break;
+    }
+    return "";
+}
+
+void write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+std::string render(Level level, std::string_view target, std::string_view message, long long unix_seconds,
+                   bool colour) {
+    std::time_t t = static_cast<std::time_t>(unix_seconds);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
+
+    std::string line;
+    line.reserve(message.size() + target.size() + 40);
+    line += '[';
+    line += stamp;
+    line += ' ';
+    if (colour) line += level_colour(level);
+    line += fmt::format("{:<5}", level_name(level));
+    if (colour) line += "\x1b[0m";
+    line += ' ';
+    line += target;
+    line += "] ";
+    for (char c : message) {
+        line += c;
+        if (c == '\n') line += "    ";
+    }
+    line += '\n';
+    return line;
+}
+
+}  // namespace
+
+void set_filter(std::string_view filter) {
+    auto directives = parse_filter(filter);
+    std::unique_lock lock(logger().filter_mutex);
+    logger().directives = std::move(directives);
+}
+
+void install(const std::string& file_path) {
+    Logger& log = logger();
+    const char* filter = std::getenv("VANTOR_LOG");
+    set_filter(filter != nullptr ? filter : "info");
+    log.style = parse_style(std::getenv("VANTOR_LOG_STYLE"));
+
+    int fd = -1;
+    if (!file_path.empty()) {
+        fd = ::open(file_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_APPEND, 0644);
+    }
+    std::lock_guard lock(log.output_mutex);
+    if (log.file >= 0) ::close(log.file);
+    log.file = fd;
+    // With a file beside the console, "auto" writes no colour codes: they would land in the file.
+    log.colour = log.style == Style::always || (log.style == Style::automatic && fd < 0 && console_has_colour());
+}
+
+void install_stderr(std::string_view filter, Style style) {
+    Logger& log = logger();
+    set_filter(filter);
+    log.style = style;
+    std::lock_guard lock(log.output_mutex);
+    if (log.file >= 0) ::close(log.file);
+    log.file = -1;
+    log.colour = style == Style::always || (style == Style::automatic && console_has_colour());
+}
+
+bool enabled(Level level, std::string_view target) noexcept {
+    Logger& log = logger();
+    std::shared_lock lock(log.filter_mutex);
+    Level limit = Level::off;
+    size_t best = 0;
+    bool found = false;
+    for (const auto& d : log.directives) {
+        if (d.target.empty()) {
+            if (!found) limit = d.level;
+        } else if (target_matches(target, d.target) && (!found || d.target.size() >= best)) {
+            limit = d.level;
+            best = d.target.size();
+            found = true;
+        }
+    }
+    return level != Level::off && level <= limit;
+}
+
+std::string format_line(Level level, std::string_view target, std::string_view message, long long unix_seconds) {
+    return render(level, target, message, unix_seconds, false);
+}
+
+void write(Level level, std::string_view target, std::string_view message) {
+    Logger& log = logger();
+    auto now = std::chrono::system_clock::now();
+    long long seconds = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+    std::lock_guard lock(log.output_mutex);
+    std::string line = render(level, target, message, seconds, log.colour);
+    write_all(STDERR_FILENO, line);
+    if (log.file >= 0) write_all(log.file, line);
+}
+
+}  // namespace vantor::log

@@ -1,0 +1,72 @@
+#include "vantor/base/files.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace vantor;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("vantor-files-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    fs::path folder_;
+};
+
+TEST_F(FilesTest, ReplaceWritesNewContentAndLeavesNoSibling) {
+    fs::path target = folder_ / "settings.json";
+    ASSERT_TRUE(files::replace(target, "old"));
+    ASSERT_TRUE(files::replace(target, "new", {.temporary_extension = "json.tmp"}));
+    EXPECT_EQ(files::read(target).value(), "new");
+    EXPECT_FALSE(fs::exists(folder_ / "settings.json.tmp"));
+}
+
+TEST_F(FilesTest, ReplaceSetsExactModeWhateverTheUmask) {
+    fs::path target = folder_ / "songs.enc";
+    mode_t previous = ::umask(0);
+    ASSERT_TRUE(files::replace(
+        target, "x", {.temporary_extension = "enc.tmp", .mode = fs::perms::owner_read | fs::perms::owner_write}));
+    ::umask(previous);
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(FilesTest, FailedReplaceKeepsTheOldFile) {
+    fs::path target = folder_ / "missing-folder" / "a.json";
+    auto result = files::replace(target, "x");
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error().message.find("a.tmp"), std::string::npos);
+}
+
+TEST_F(FilesTest, ReadTellsMissingFromUnreadable) {
+    auto missing = files::read(folder_ / "nothing");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().kind, files::ReadFailure::not_found);
+    auto folder = files::read(folder_);
+    ASSERT_FALSE(folder);
+    EXPECT_EQ(folder.error().kind, files::ReadFailure::other);
+}
+
+TEST_F(FilesTest, TemporarySiblingKeepsTheNameBeforeTheExtension) {
+    EXPECT_EQ(files::temporary_sibling("/a/songs.enc", "enc.tmp"), fs::path("/a/songs.enc.tmp"));
+    EXPECT_EQ(files::temporary_sibling("/a/x.json", "json.tmp"), fs::path("/a/x.json.tmp"));
+}
+
+TEST_F(FilesTest, CopyAtomicallyCopiesBytesAndMode) {
+    fs::path from = folder_ / "from.json";
+    ASSERT_TRUE(files::replace(from, "payload", {.mode = fs::perms::owner_read | fs::perms::owner_write}));
+    ASSERT_TRUE(files::copy_atomically(from, folder_ / "to.json"));
+    EXPECT_EQ(files::read(folder_ / "to.json").value(), "payload");
+    EXPECT_EQ(fs::status(folder_ / "to.json").permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+}  // namespace
