@@ -25,6 +25,9 @@ Step receive_frames(DecoderState& state, std::vector<float>& out) {
             state.ended = true;
             return step.channels != 0 ? step : Step{StepKind::end_of_stream, 0, 0, {}};
         }
+        // The frames already taken count more than a broken remainder of the same packet (a
+        // cut file's last odd byte, say): they are handed out, the remainder is dropped.
+        if (received < 0 && step.channels != 0) return step;
         if (received < 0)
             return error_step(received == AVERROR_INVALIDDATA ? StepKind::malformed_data : StepKind::decode_error,
                               received);
