@@ -38,6 +38,31 @@ std::array<std::uint8_t, kBins> pitch_classes(float rate) {
     return classes;
 }
 
+// Bins of one pitch class lie next to each other; adding run by run, in bin order, gives the same
+// sums as visiting every bin and looking its class up.
+struct ClassRun {
+    std::size_t first, end;
+    std::size_t pitch_class;
+};
+
+std::vector<ClassRun> class_runs(const std::array<std::uint8_t, kBins>& classes) {
+    std::vector<ClassRun> runs;
+    for (std::size_t bin = 0; bin < kBins; ++bin) {
+        if (classes[bin] == kNoClass) continue;
+        if (runs.empty() || runs.back().end != bin || runs.back().pitch_class != classes[bin])
+            runs.push_back({bin, bin, classes[bin]});
+        runs.back().end = bin + 1;
+    }
+    return runs;
+}
+
+// The half-wave-rectified difference, summed in bin order.
+float rising_sum(std::span<const float> current, std::span<const float> previous) noexcept {
+    float sum = 0.0f;
+    for (std::size_t j = 0; j < current.size(); ++j) sum += std::max(current[j] - previous[j], 0.0f);
+    return sum;
+}
+
 ChromaFeatures empty_features(float rate) {
     ChromaFeatures features;
     features.frame_rate = rate * (1.0f / static_cast<float>(kHop));
@@ -79,7 +104,8 @@ ChromaFeatures extract_chroma(std::span<const float> samples, std::uint32_t samp
     features.chroma.reserve(frames);
     features.onset.reserve(frames);
     features.rms.reserve(frames);
-    std::vector<float> previous(kBins, 0.0f), current(kBins, 0.0f);
+    std::vector<float> previous(kBins, 0.0f), current(kBins, 0.0f), magnitude(kBins, 0.0f);
+    const std::vector<ClassRun> runs = class_runs(classes);
 
     for (std::size_t g = 0; g < frames; ++g) {
         const float* frame = samples.data() + kHop * g;
@@ -87,17 +113,19 @@ ChromaFeatures extract_chroma(std::span<const float> samples, std::uint32_t samp
         for (std::size_t i = 0; i < kTransformSize; ++i) input[i] = frame[i] * window[i];
         const auto bins = fft->transform();
 
-        Chroma chroma{};
-        float flux = 0.0f;
+        // Separate passes over the bins, so that the compiler can vectorise the magnitudes; the
+        // sums keep their bin order, so the values are those of one pass.
         for (std::size_t j = 0; j < used_bins; ++j) {
             const float re = bins[j].real(), im = bins[j].imag();
-            const float magnitude = std::sqrt(re * re + im * im);
-            if (j < onset_bins) {
-                current[j] = std::log(magnitude + 1.0f);
-                const float rise = current[j] - previous[j];
-                if (rise > 0.0f) flux += rise;
-            }
-            if (classes[j] != kNoClass) chroma[classes[j]] += magnitude;
+            magnitude[j] = std::sqrt(re * re + im * im);
+        }
+        for (std::size_t j = 0; j < onset_bins; ++j) current[j] = std::log(magnitude[j] + 1.0f);
+        const float flux = rising_sum(std::span(current).first(onset_bins), previous);
+        Chroma chroma{};
+        for (const ClassRun& run : runs) {
+            float sum = chroma[run.pitch_class];  // in a register: the same additions, in the same order
+            for (std::size_t j = run.first; j < run.end; ++j) sum += magnitude[j];
+            chroma[run.pitch_class] = sum;
         }
         features.chroma.push_back(chroma);
         features.onset.push_back(g == 0 ? 0.0f : flux);

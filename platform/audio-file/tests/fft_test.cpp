@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace vantor::audio_file {
 namespace {
@@ -24,9 +25,31 @@ TEST(RealFft, ACosineLandsInItsBinWithHalfTheSizeAsMagnitude) {
     }
 }
 
+TEST(RealFft, MatchesTheDirectTransformOfANoise) {
+    constexpr std::size_t kSize = 512;
+    auto fft = RealFft::create(kSize);
+    ASSERT_TRUE(fft);
+    std::uint32_t state = 1;
+    std::vector<double> x(kSize);
+    for (std::size_t i = 0; i < kSize; ++i) {
+        state = state * 1664525u + 1013904223u;
+        x[i] = static_cast<double>(state >> 8) / (1 << 24) - 0.5;
+        fft->input()[i] = static_cast<float>(x[i]);
+    }
+    const auto bins = fft->transform();
+    for (std::size_t k = 0; k <= kSize / 2; ++k) {
+        std::complex<double> direct = 0;
+        for (std::size_t n = 0; n < kSize; ++n)
+            direct += x[n] * std::polar(1.0, -2 * std::numbers::pi * static_cast<double>(k * n) / kSize);
+        EXPECT_NEAR(bins[k].real(), direct.real(), 1e-3) << k;
+        EXPECT_NEAR(bins[k].imag(), direct.imag(), 1e-3) << k;
+    }
+}
+
 TEST(RealFft, RefusesOddSizes) {
     EXPECT_FALSE(RealFft::create(0));
     EXPECT_FALSE(RealFft::create(4095));
+    EXPECT_FALSE(RealFft::create(4098));
 }
 
 }  // namespace

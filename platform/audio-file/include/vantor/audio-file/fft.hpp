@@ -13,7 +13,7 @@ namespace vantor::audio_file {
 
 class RealFft {
 public:
-    /// `size` must be even and at least 2.
+    /// `size` must be a multiple of 4.
     [[nodiscard]] static Result<RealFft> create(std::size_t size);
 
     RealFft(RealFft&&) noexcept;
