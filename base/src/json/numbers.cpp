@@ -39,10 +39,25 @@ std::string floating_text(float value) {
 }
 
 std::string plain_floating_text(double value) {
-    // The longest case is the smallest subnormal: "0." then 323 zeros and a digit.
-    char buffer[400];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
-    return tidy_exponent(std::string(buffer, end));
+    // The shortest digits come from the scientific form ("d.ddde±x"); they are then placed
+    // around the point, since a fixed-form to_chars prints every digit of the binary value.
+    char buffer[64];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    std::size_t e = text.find('e');
+    if (e == std::string_view::npos) return std::string(text);  // inf, nan
+    std::string sign(text.front() == '-' ? "-" : "");
+    std::string digits;
+    for (char c : text.substr(sign.size(), e - sign.size())) {
+        if (c != '.') digits.push_back(c);
+    }
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+    auto point = static_cast<long>(exponent) + 1;  // digits before the point
+    auto count = static_cast<long>(digits.size());
+    if (point <= 0) return sign + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    if (point >= count) return sign + digits + std::string(static_cast<std::size_t>(point - count), '0') + ".0";
+    return sign + digits.insert(static_cast<std::size_t>(point), ".");
 }
 
 }  // namespace vantor::json::detail
