@@ -9,11 +9,14 @@
 #include <string_view>
 
 #include "vantor/base/json.hpp"
+#include "vantor/base/json_enumeration.hpp"
 #include "vantor/base/json_record.hpp"
 
 namespace json = vantor::json;
 
 namespace {
+
+enum class Pace { slow, steady, fast };
 
 struct Inner {
     std::int32_t level = 0;
@@ -30,11 +33,17 @@ struct Outer {
     std::optional<json::Value> extra;
     std::int8_t offset = 0;
     std::uint64_t position = 0;
+    std::optional<Pace> pace;
 
     friend bool operator==(const Outer&, const Outer&) = default;
 };
 
 }  // namespace
+
+template <>
+struct json::Enumeration<Pace> {
+    static constexpr std::array<std::string_view, 3> texts{"slow", "steady", "fast"};
+};
 
 template <>
 struct json::Record<Inner> {
@@ -56,6 +65,7 @@ struct json::Record<Outer> {
         json::member("extra", &Outer::extra, json::Presence::defaulted),
         json::member("offset", &Outer::offset, json::Presence::defaulted),
         json::member("position", &Outer::position, json::Presence::defaulted),
+        json::member("pace", &Outer::pace, json::Presence::defaulted),
     };
 };
 

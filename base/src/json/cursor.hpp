@@ -41,6 +41,11 @@ public:
     [[nodiscard]] ReadError error(std::string message) const;
     /// An error placed at the next byte, the one that could not be taken.
     [[nodiscard]] ReadError error_at_next(std::string message) const;
+    /// An error placed at the byte at `index`.
+    [[nodiscard]] ReadError error_at(std::size_t index, std::string message) const {
+        return position(std::move(message), index + 1);
+    }
+    [[nodiscard]] std::size_t index() const noexcept { return index_; }
     [[nodiscard]] tl::unexpected<ReadError> fail(std::string message) const {
         return tl::unexpected(error(std::move(message)));
     }

@@ -13,6 +13,7 @@ Read<Token> StreamSource::next() {
     announced_ = false;
     Token token;
     int c = cursor_.peek_token();
+    token_start_ = cursor_.index();
     if (c == '"') {
         if (auto s = cursor_.string(scratch_); !s) return tl::unexpected(s.error());
         token.kind = Token::Kind::string;
@@ -88,6 +89,38 @@ Read<void> StreamSource::end_of_record(std::size_t) {
         if (cursor_.peek_token() == ']') return cursor_.fail_at_next(std::string(message::trailing_comma));
     }
     return cursor_.fail_at_next(std::string(message::trailing_characters));
+}
+
+Read<std::string_view> StreamSource::variant(const Token& token) {
+    if (token.kind == Token::Kind::string) return token.text;
+    if (token.kind != Token::Kind::object) {
+        return tl::unexpected(cursor_.error_at(token_start_, std::string(message::expected_value)));
+    }
+    if (auto open = enter(); !open) return tl::unexpected(open.error());
+    if (cursor_.peek_token() != '"') {
+        auto name = next();
+        if (!name) return tl::unexpected(name.error());
+        return tl::unexpected(invalid_type(*this, *name, "variant identifier"));
+    }
+    if (auto s = cursor_.string(scratch_); !s) return tl::unexpected(s.error());
+    in_variant_ = true;
+    return std::string_view(scratch_);
+}
+
+Read<void> StreamSource::end_variant() {
+    if (!in_variant_) return {};
+    in_variant_ = false;
+    if (auto colon = cursor_.colon(); !colon) return colon;
+    auto unit = next();
+    if (!unit) return tl::unexpected(unit.error());
+    if (unit->kind != Token::Kind::null) return tl::unexpected(invalid_type(*this, *unit, "unit"));
+    int c = cursor_.peek_token();
+    if (c == '}') {
+        cursor_.advance();
+        cursor_.close_container();
+        return {};
+    }
+    return cursor_.fail(std::string(c < 0 ? message::eof_object : message::expected_value));
 }
 
 ReadError StreamSource::error(std::string message) const {

@@ -85,4 +85,22 @@ Read<void> ValueSource::end_of_record(std::size_t) {
     return {};
 }
 
+Read<std::string_view> ValueSource::variant(const Token& token) {
+    if (token.kind == Token::Kind::string) return token.text;
+    if (token.kind != Token::Kind::object) return tl::unexpected(invalid_type(*this, token, "string or map"));
+    const Object& members = pending_->as_object();
+    if (members.size() != 1) return tl::unexpected(invalid_value(*this, token, "map with a single key"));
+    pending_ = &members.front().second;
+    in_variant_ = true;
+    return std::string_view(members.front().first);
+}
+
+Read<void> ValueSource::end_variant() {
+    if (!in_variant_) return {};
+    in_variant_ = false;
+    Token unit = token_of(*pending_);
+    if (unit.kind != Token::Kind::null) return tl::unexpected(invalid_type(*this, unit, "unit"));
+    return {};
+}
+
 }  // namespace vantor::json::detail

@@ -59,6 +59,11 @@ public:
     virtual Read<Value> value(const Token& token) = 0;
     /// Closes an array that held a whole record; the array must end here.
     virtual Read<void> end_of_record(std::size_t members) = 0;
+    /// The name of an enumeration's variant: a string, or the one member of an object, whose
+    /// value `end_variant` then checks to be null. The name is valid until the next call.
+    virtual Read<std::string_view> variant(const Token& token) = 0;
+    /// After the variant's name was matched: the rest of its object form, if it had one.
+    virtual Read<void> end_variant() = 0;
     /// A failure at the current place.
     [[nodiscard]] virtual ReadError error(std::string message) const = 0;
 };
