@@ -4,6 +4,7 @@
 
 #include "numeric.hpp"
 #include "vantor/tonalis/chords.hpp"
+#include "vantor/tonalis/decode.hpp"
 #include "vantor/tonalis/features.hpp"
 #include "vantor/tonalis/key.hpp"
 #include "vantor/tonalis/tempo.hpp"
@@ -53,6 +54,12 @@ TonalisAnalysis tonalis_analyze(std::span<const float> samples, std::uint32_t sa
     analysis.key_segments = key_segment_records(key.spans);
     analysis.modulations = build_modulations(key.changes);
     return analysis;
+}
+
+Result<FileAnalysis> analyze_file(const std::filesystem::path& path) {
+    auto decoded = decode_audio_file(path);
+    if (!decoded) return tl::unexpected(decoded.error());
+    return FileAnalysis{tonalis_analyze(decoded->samples, kAnalysisRate), decoded->truncated};
 }
 
 }  // namespace vantor::tonalis

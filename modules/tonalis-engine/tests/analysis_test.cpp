@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "synth.hpp"
 #include "vantor/tonalis/notes.hpp"
@@ -135,7 +136,13 @@ TEST(Analysis, TheJsonFormHasEveryMemberSortedAndWidened) {
     EXPECT_EQ(confidence, static_cast<double>(static_cast<float>(confidence)));
 
     TonalisAnalysis none;
-    none.chords.push_back(ChordSegment{0, 1, "N.C.", std::nullopt, std::nullopt, 1});
+    none.chords.push_back(ChordSegment{0, 1, "N.C.", std::nullopt, std::nullopt, 0.833f});
+    none.bpm = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(
+        json::write(to_json(none)),
+        R"({"bpm":null,"bpm_confidence":0.0,"chords":[{"chord":"N.C.","confidence":0.8330000042915344,"end":1.0,)"
+        R"("quality":null,"root":null,"start":0.0}],"duration_sec":0.0,"engine_version":"0.2.0","key_confidence":0.0,)"
+        R"("key_segments":[],"modulations":[],"music_key":null,"warnings":[]})");
     const json::Value empty = to_json(none);
     EXPECT_TRUE(empty.as_object()[8].second.is_null());                                      // music_key
     EXPECT_TRUE(empty.as_object()[2].second.as_array()[0].as_object()[3].second.is_null());  // quality

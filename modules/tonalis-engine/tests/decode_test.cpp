@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "audio_fixtures.hpp"
+#include "synth.hpp"
 #include "vantor/tonalis/analysis.hpp"
 
 namespace vantor::tonalis {
@@ -101,6 +103,28 @@ TEST_F(DecodeFile, ATruncatedFileGivesWhatItHolds) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->samples.size(), 22050u * 4);
     EXPECT_FALSE(decoded->truncated);
+}
+
+// Analyses share nothing: two at once give what each gives alone.
+TEST_F(DecodeFile, TwoAnalysesAtOnceGiveTheirOwnResults) {
+    std::vector<fs::path> paths;
+    for (const int tonic : {2, 8}) {
+        auto signal = synth::silence(20);
+        synth::add_progression(signal, tonic, tonic == 8, 0, 20);
+        synth::add_hits(signal, 96 + tonic * 4, 0, 20, 0.3f);
+        paths.push_back(dir_ / fmt::format("song{}.wav", tonic));
+        testing::write_wav(paths.back(), signal, 1, synth::kRate, testing::WavEncoding::float32);
+    }
+    std::vector<TonalisAnalysis> alone;
+    for (const auto& path : paths) alone.push_back(analyze_file(path).value().record);
+    EXPECT_NE(alone[0], alone[1]);
+    std::vector<TonalisAnalysis> together(paths.size());
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            threads.emplace_back([&, i] { together[i] = analyze_file(paths[i]).value().record; });
+    }
+    EXPECT_EQ(together, alone);
 }
 
 TEST_F(DecodeFile, ATwentyMinuteFileStopsAtFifteenMinutes) {

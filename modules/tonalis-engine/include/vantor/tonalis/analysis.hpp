@@ -2,6 +2,7 @@
 /// The one entry of the analysis: a mono signal in, a complete `TonalisAnalysis` out.
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string_view>
 
@@ -25,6 +26,15 @@ inline constexpr std::string_view kAllNoChord = "音程のある音が検出で�
 /// any number of analyses may run at once. About 1 s of work per 15 minutes of 22,050 Hz audio;
 /// holds the features (some 2.5 MB for 15 minutes) besides the samples.
 [[nodiscard]] TonalisAnalysis tonalis_analyze(std::span<const float> samples, std::uint32_t sample_rate);
+
+struct FileAnalysis {
+    TonalisAnalysis record;
+    bool truncated = false;  ///< only the first 15 minutes were analysed
+};
+
+/// Decodes a local file (`decode_audio_file`) and analyses it: the blocking work of a file
+/// analysis. Fails with the decoder's user-facing message.
+[[nodiscard]] Result<FileAnalysis> analyze_file(const std::filesystem::path& path);
 
 /// The stored form: every member present, objects sorted by key at every level, numbers as the
 /// 32-bit values widened to double, non-finite ones as null.
