@@ -88,6 +88,11 @@ TEST_F(DecodeFile, BadFilesGiveTheirMessage) {
         ASSERT_FALSE(decoded);
         EXPECT_EQ(decoded.error().message.rfind(c.prefix, 0), 0u) << decoded.error().message;
     }
+    // A rate of 0 Hz is refused by the container reader already, with its own words.
+    testing::write_wav(dir_ / "rate0.wav", std::vector<float>(1000, 0.1f), 1, 0);
+    auto rate0 = decode_audio_file(dir_ / "rate0.wav");
+    ASSERT_FALSE(rate0);
+    EXPECT_EQ(rate0.error().message.rfind("非対応または壊れた音声ファイルです: ", 0), 0u) << rate0.error().message;
     // A header alone: the container opens, but no sample follows.
     testing::write_wav(dir_ / "header.wav", std::vector<float>{}, 1, 22050);
     auto empty = decode_audio_file(dir_ / "header.wav");

@@ -112,6 +112,10 @@ TEST_F(DecoderFiles, EveryContainerAndCodecGivesTheToneAtItsLengthAndRate) {
         ASSERT_TRUE(decoder) << decoder.error().message;
         EXPECT_EQ(decoder->info().sample_rate, kRate);
         EXPECT_EQ(decoder->info().channels, 2u);
+        if (const auto stated = decoder->info().frame_count) {
+            EXPECT_NEAR(static_cast<double>(*stated), static_cast<double>(kFrames),
+                        static_cast<double>(format.padding + 4096));  // CAF states whole packets
+        }
         const Decoded decoded = decode_all(*decoder);
         EXPECT_EQ(decoded.problems, 0);
         EXPECT_EQ(decoded.channels, 2u);
