@@ -36,11 +36,12 @@ gboolean on_decide_policy_secondary(WebKitWebView*, WebKitPolicyDecision* decisi
     return TRUE;
 }
 
-void apply_icons(const std::vector<std::span<const std::uint8_t>>& icons) {
+void apply_icons(const std::vector<std::string>& icons) {
     GList* list = nullptr;
     for (const auto& png : icons) {
         GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
-        if (loader != nullptr && gdk_pixbuf_loader_write(loader, png.data(), png.size(), nullptr) &&
+        if (loader != nullptr &&
+            gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png.data()), png.size(), nullptr) &&
             gdk_pixbuf_loader_close(loader, nullptr)) {
             list = g_list_append(list, g_object_ref(gdk_pixbuf_loader_get_pixbuf(loader)));
         }

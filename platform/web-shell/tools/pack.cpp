@@ -11,12 +11,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <brotli/encode.h>
+
+#include "vantor/base/files.hpp"
 
 namespace fs = std::filesystem;
 
@@ -27,11 +28,6 @@ struct Packed {
     std::size_t size = 0;
     std::vector<std::uint8_t> compressed;
 };
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool compress(const std::string& bytes, std::vector<std::uint8_t>& out) {
     std::size_t size = BrotliEncoderMaxCompressedSize(bytes.size());
@@ -71,9 +67,13 @@ int main(int argc, char** argv) {
         if (!entry.is_regular_file()) continue;
         Packed packed;
         packed.key = "/" + fs::relative(entry.path(), root).generic_string();
-        const std::string bytes = read_file(entry.path());
-        packed.size = bytes.size();
-        if (!compress(bytes, packed.compressed)) {
+        const auto bytes = vantor::files::read(entry.path());
+        if (!bytes) {
+            std::fprintf(stderr, "vantor-pack: %s\n", bytes.error().message.c_str());
+            return 1;
+        }
+        packed.size = bytes->size();
+        if (!compress(*bytes, packed.compressed)) {
             std::fprintf(stderr, "vantor-pack: compressing %s failed\n", entry.path().c_str());
             return 1;
         }

@@ -55,7 +55,7 @@ struct ShellOptions {
     std::filesystem::path data_dir;
     FileTable page;
     /// PNG images of the window icon, smallest first; every window gets them.
-    std::vector<std::span<const std::uint8_t>> icons;
+    std::vector<std::string> icons;
     Capability capability;
     FetchScope fetch_scope;
     AppHandler on_call;
