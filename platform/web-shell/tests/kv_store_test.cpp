@@ -33,8 +33,8 @@ TEST_F(KeyValueStoreTest, ValuesSurviveSaveAndLoad) {
         ASSERT_TRUE(stores.save("settings.json"));
     }
     KeyValueStores again(folder_);
-    EXPECT_EQ(*again.get("settings.json", "port"), json::Value(8081));
-    EXPECT_EQ(*again.get("settings.json", "theme"), json::object({{"name", "dark"}, {"size", 3}}));
+    EXPECT_EQ(json::write(*again.get("settings.json", "port")), "8081");
+    EXPECT_EQ(json::write(*again.get("settings.json", "theme")), R"({"name":"dark","size":3})");
     EXPECT_FALSE(fs::exists(folder_ / "settings.json.tmp"));
 }
 
