@@ -53,10 +53,11 @@ export async function openSession() {
   const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
     stdio: ["ignore", "inherit", "inherit"],
   });
-  const started = Date.now();
   await waitForPort(port, 10_000);
   const capabilities = new Capabilities();
   capabilities.set("webkitgtk:browserOptions", { binary, args: ["--automation"] });
+  // The driver starts the program when the session is created: the start of its clock.
+  const started = Date.now();
   const driver = await WebDriver.createSession(
     new Executor(new HttpClient(`http://127.0.0.1:${port}`)),
     capabilities,
