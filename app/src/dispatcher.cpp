@@ -9,7 +9,6 @@ namespace vantor::app {
 namespace {
 
 using commands::Command;
-using commands::State;
 
 /// The missing-state error: a command that needs a state nobody has registered yet.
 Status require_states(const Command& command, States& states) {
