@@ -1,0 +1,41 @@
+import { useTranslation } from "@/shared/i18n";
+import type { AppState } from "./store";
+
+function Row({ label, value, testId }: { label: string; value: string; testId: string }) {
+  return (
+    <div className="flex items-baseline justify-between gap-4 py-1.5">
+      <dt className="text-sm text-slate-500">{label}</dt>
+      <dd data-testid={testId} className="font-mono text-sm text-slate-800 tabular-nums">
+        {value}
+      </dd>
+    </div>
+  );
+}
+
+/** The fields of the core's answer, and the answer itself as received in `data-reply`. */
+export function CoreReply({ state }: { state: AppState }) {
+  const { t } = useTranslation("app");
+  const overlay = state.overlay_running
+    ? t("coreStatus.port", { port: state.overlay_port ?? "—" })
+    : t("coreStatus.stopped");
+  return (
+    <dl
+      data-testid="core-reply"
+      data-reply={JSON.stringify(state)}
+      className="divide-y divide-slate-100"
+    >
+      <Row testId="core-version" label={t("coreStatus.version")} value={state.version} />
+      <Row
+        testId="core-engine"
+        label={t("coreStatus.engine")}
+        value={t(state.audio_engine_ready ? "coreStatus.running" : "coreStatus.stopped")}
+      />
+      <Row
+        testId="core-mode"
+        label={t("coreStatus.mode")}
+        value={t(state.is_rehearsal ? "coreStatus.rehearsal" : "coreStatus.live")}
+      />
+      <Row testId="core-overlay" label={t("coreStatus.overlay")} value={overlay} />
+    </dl>
+  );
+}
