@@ -24,7 +24,7 @@ export function ThemeSwitch() {
             onClick={() => setTheme(option)}
             className={`flex-1 rounded-full px-4 py-1 text-sm font-medium transition-colors ${
               theme === option
-                ? "bg-white text-slate-900 shadow-sm"
+                ? "bg-primary text-white shadow-sm"
                 : "text-slate-500 hover:text-slate-700"
             }`}
           >

@@ -2,7 +2,7 @@ import { useEffect } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { CoreReply } from "./CoreReply";
 import { StatusLight } from "./StatusLight";
-import { useCoreStatusStore } from "./store";
+import { PREVIEW_STATE, useCoreStatusStore } from "./store";
 
 /** Asks the core for its summary once when shown, and on demand, and shows the answer. */
 export function CoreStatusCard() {
@@ -30,7 +30,10 @@ export function CoreStatusCard() {
         </p>
       )}
       {status.kind === "preview" && (
-        <p className="text-sm text-slate-500">{t("coreStatus.previewHint")}</p>
+        <>
+          <CoreReply state={PREVIEW_STATE} preview />
+          <p className="text-sm text-slate-500">{t("coreStatus.previewHint")}</p>
+        </>
       )}
       {status.kind !== "preview" && (
         <button

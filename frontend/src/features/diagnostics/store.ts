@@ -1,5 +1,6 @@
 import { create } from "zustand";
 import { invoke, isInShell } from "@/shared/ipc/invoke";
+import { PAGE_VERSION } from "@/shared/version";
 
 /** The core's short summary of itself, as "get_app_state" answers it. */
 export interface AppState {
@@ -9,6 +10,15 @@ export interface AppState {
   overlay_running: boolean;
   overlay_port: number | null;
 }
+
+/** What a plain browser shows in place of an answer: the page's version, nothing running. */
+export const PREVIEW_STATE: AppState = {
+  version: PAGE_VERSION,
+  is_rehearsal: true,
+  audio_engine_ready: false,
+  overlay_running: false,
+  overlay_port: null,
+};
 
 export type CoreStatus =
   | { kind: "preview" }
