@@ -36,6 +36,7 @@ describe("translation layer", () => {
     changeLanguage("fr");
     expect(translate("greeting")).toBe("Bonjour");
     expect(localStorage.getItem(LANGUAGE_KEY)).toBe("fr");
+    expect(document.documentElement.lang).toBe("fr");
     initTranslation(composeTexts([sets]), ["de-AT"]);
     expect(currentLanguage()).toBe("fr");
   });

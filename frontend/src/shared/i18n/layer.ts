@@ -33,13 +33,20 @@ export function initTranslation(
     react: { useSuspense: false },
   });
   writeText(LANGUAGE_KEY, language);
+  markDocumentLanguage(language);
   return language;
+}
+
+/** The document's language picks the glyph shapes of the CJK fonts: Japanese and Chinese differ. */
+function markDocumentLanguage(id: LanguageId): void {
+  document.documentElement.lang = id;
 }
 
 /** Switches every shown text at once and keeps the choice. */
 export function changeLanguage(id: LanguageId): void {
   void i18next.changeLanguage(id);
   writeText(LANGUAGE_KEY, id);
+  markDocumentLanguage(id);
 }
 
 /** The language the layer resolved, as one of the eight ids. */
