@@ -1,4 +1,4 @@
-import { type CSSProperties, type ReactNode, useEffect, useRef, useState } from "react";
+import { type CSSProperties, type ReactNode, useLayoutEffect, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import { LAYER } from "@/shared/ui/layers";
 import { fitToWindow, loadDialogSize } from "./dialogSize";
@@ -36,7 +36,8 @@ export function ResizableDialog(props: ResizableDialogProps) {
   // A press that began inside the box (a resize, a text selection) and ends over the backdrop
   // must not close the dialog.
   const pressedBackdrop = useRef(false);
-  useEffect(() => {
+  // Before paint, so that a stored size too large for this window never shows.
+  useLayoutEffect(() => {
     if (open) setSize((current) => fitToWindow(current, { width: minWidth, height: minHeight }));
   }, [open, minWidth, minHeight]);
   if (!open) return null;

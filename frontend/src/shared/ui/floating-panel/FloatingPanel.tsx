@@ -1,4 +1,4 @@
-import { type ReactNode, useEffect, useRef } from "react";
+import { type ReactNode, useLayoutEffect, useRef } from "react";
 import { createPortal } from "react-dom";
 import { usePanelLayoutStore } from "./panelLayoutStore";
 import { clampToWindow } from "./placement";
@@ -22,7 +22,7 @@ export function FloatingPanel({ id, open, width = 400, ...props }: FloatingPanel
   const bringToFront = usePanelLayoutStore((s) => s.bringToFront);
   const element = useRef<HTMLDivElement>(null);
   const onMouseDown = usePanelDrag(id, element, props.dragHandleClass);
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (open) bringToFront(id);
   }, [open, id, bringToFront]);
   if (!open || !record) return null;
