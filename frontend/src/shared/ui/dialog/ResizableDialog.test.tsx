@@ -93,7 +93,9 @@ describe("ResizableDialog", () => {
   it("closes on a click on the backdrop, not on one that began inside the box", () => {
     render(<Dialog name="shade" />);
     const backdrop = screen.getByTestId("dialog-backdrop-shade");
-    fireEvent.pointerDown(screen.getByTestId("dialog-shade"));
+    fireEvent.pointerDown(backdrop);
+    fireEvent.pointerDown(screen.getByTestId("dialog-resize-grip"));
+    fireEvent.pointerUp(window);
     fireEvent.click(backdrop);
     expect(isOpen("shade")).toBe(true);
     fireEvent.pointerDown(backdrop);

@@ -34,7 +34,7 @@ export function ResizableDialog(props: ResizableDialogProps) {
   const min = { width: minWidth, height: minHeight };
   const startResize = useGripResize(name, size, min, setSize);
   // A press that began inside the box (a resize, a text selection) and ends over the backdrop
-  // must not close the dialog.
+  // must not close the dialog. Noted while capturing, as the grip stops its press from bubbling.
   const pressedBackdrop = useRef(false);
   // Before paint, so that a stored size too large for this window never shows.
   useLayoutEffect(() => {
@@ -48,7 +48,7 @@ export function ResizableDialog(props: ResizableDialogProps) {
       data-testid={`dialog-backdrop-${name}`}
       className={`fixed inset-0 flex justify-center bg-black/40 p-4 ${props.alignTop ? "items-start pt-[8vh]" : "items-center"}`}
       style={{ zIndex: LAYER.dialog }}
-      onPointerDown={(event) => {
+      onPointerDownCapture={(event) => {
         pressedBackdrop.current = event.target === event.currentTarget;
       }}
       onClick={(event) => {
