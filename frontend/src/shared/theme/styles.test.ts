@@ -5,7 +5,9 @@ import { describe, expect, it } from "vitest";
 // The dark theme is a block of overrides in the sheet; this reads the sheet's own rules, selector
 // by selector, so that a lost or mistyped override shows up here rather than as a white card.
 const HERE = dirname(new URL(import.meta.url).pathname);
-const SHEET = readFileSync(join(HERE, "styles.css"), "utf8");
+const SHEET = ["styles.css", "dark.css"]
+  .map((file) => readFileSync(join(HERE, file), "utf8"))
+  .join("\n");
 const DARK = 'html[data-theme="dark"]';
 
 function declarationsFor(className: string): string {
