@@ -32,7 +32,7 @@ export function CoreStatusCard() {
       {status.kind === "preview" && (
         <>
           <CoreReply state={PREVIEW_STATE} preview />
-          <p className="text-sm text-balance text-slate-500">{t("coreStatus.previewHint")}</p>
+          <p className="text-sm text-slate-500">{t("coreStatus.previewHint")}</p>
         </>
       )}
       {status.kind !== "preview" && (

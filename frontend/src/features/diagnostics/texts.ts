@@ -10,7 +10,7 @@ export const coreStatusTexts: TextSet = {
         connected: "接続済み",
         failed: "応答なし",
         preview: "プレビュー",
-        previewHint: "デスクトップアプリで開くと、ここにコアの状態が表示されます。",
+        previewHint: "アプリ内で開くと、コアの状態が表示されます。",
         version: "バージョン",
         engine: "オーディオエンジン",
         running: "稼働中",
