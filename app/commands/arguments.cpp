@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "commands/enumerations.hpp"
-#include "vantor/base/json_read.hpp"
+#include "vantor/base/json_arguments.hpp"
 #include "vantor/base/text.hpp"
 
 namespace vantor::commands {

@@ -1,30 +1,9 @@
 #include "vantor/app/shortcut_store.hpp"
 
-#include <fmt/ranges.h>
-
 #include "vantor/app/data_folder.hpp"
 #include "vantor/base/files.hpp"
+#include "vantor/base/json_arguments.hpp"
 #include "vantor/base/text.hpp"
-
-namespace vantor::json {
-
-std::string Reader<app::Action>::expected() {
-    return "a shortcut action";
-}
-
-Read<void> Reader<app::Action>::from(Source& source, const Token& token, app::Action& out) {
-    if (token.kind != Token::Kind::string) return tl::unexpected(invalid_type(source, token, expected()));
-    for (std::size_t i = 0; i < app::kActionNames.size(); ++i) {
-        if (app::kActionNames[i] == token.text) {
-            out = static_cast<app::Action>(i);
-            return {};
-        }
-    }
-    return tl::unexpected(source.error(
-        fmt::format("unknown variant `{}`, expected one of `{}`", token.text, fmt::join(app::kActionNames, "`, `"))));
-}
-
-}  // namespace vantor::json
 
 namespace vantor::app {
 
@@ -62,7 +41,7 @@ json::Value to_json(const std::vector<ShortcutBinding>& bindings) {
 }
 
 Result<std::vector<ShortcutBinding>> bindings_from_json(const json::Value& value) {
-    return json::to<std::vector<ShortcutBinding>>(value);
+    return json::to_list<ShortcutBinding>(value);
 }
 
 std::vector<ShortcutBinding> load_shortcut_bindings() {

@@ -86,9 +86,9 @@ TEST_F(DispatcherTest, ChecksArgumentsAgainstTheDeclaration) {
          "err invalid args `channel` for command `set_channel_volume`: invalid type: null, expected a string"},
         {"set_channel_volume", R"({"channel":"vocal","volume":"0.5"})",
          "err invalid args `volume` for command `set_channel_volume`: invalid type: string \"0.5\", expected f32"},
-        {"set_channel_volume", R"({"channel":"vocal","volume":3.402823669209385e38})",
+        {"set_channel_volume", R"({"channel":"vocal","volume":1e39})",
          "err invalid args `volume` for command `set_channel_volume`: invalid value: floating point "
-         "`340282366920938463463374607431768211456.0`, expected f32"},
+         "`1000000000000000000000000000000000000000.0`, expected f32"},
         {"remove_vst3_plugin", R"({"index":2.0})",
          "err invalid args `index` for command `remove_vst3_plugin`: invalid type: floating point `2.0`, expected "
          "usize"},

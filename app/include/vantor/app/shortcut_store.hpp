@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vantor/base/json.hpp"
+#include "vantor/base/json_enumeration.hpp"
 #include "vantor/base/json_record.hpp"
 #include "vantor/base/result.hpp"
 
@@ -57,9 +58,8 @@ namespace vantor::json {
 
 /// An action travels as its exact name.
 template <>
-struct Reader<app::Action> {
-    static std::string expected();
-    static Read<void> from(Source& source, const Token& token, app::Action& out);
+struct Enumeration<app::Action> {
+    static constexpr auto texts = app::kActionNames;
 };
 
 template <>
