@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "vantor/base/json_read.hpp"
+#include "vantor/base/json_arguments.hpp"
 
 namespace json = vantor::json;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "vantor/base/json_arguments.hpp"
 #include "vantor/base/json_enumeration.hpp"
 
 namespace json = vantor::json;

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "json/numbers.hpp"
+#include "json/number_text.hpp"
 #include "json/sources.hpp"
 #include "vantor/base/json_enumeration.hpp"
 

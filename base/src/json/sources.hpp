@@ -9,8 +9,6 @@
 namespace vantor::json::detail {
 
 Token token_of(const Value& value);
-/// The value of a scalar token (null, boolean, number, string).
-Value scalar_value(const Token& token);
 
 class StreamSource final : public Source {
 public:
@@ -22,7 +20,7 @@ public:
     Read<std::optional<std::string_view>> next_key(bool first) override;
     Read<void> skip() override;
     Read<Value> value(const Token& token) override;
-    Read<void> end_of_record(std::size_t members) override;
+    Read<void> end_of_record() override;
     Read<std::string_view> variant(const Token& token) override;
     Read<void> end_variant() override;
     [[nodiscard]] ReadError error(std::string message) const override;
@@ -52,7 +50,7 @@ public:
     Read<std::optional<std::string_view>> next_key(bool first) override;
     Read<void> skip() override { return {}; }
     Read<Value> value(const Token&) override { return *pending_; }
-    Read<void> end_of_record(std::size_t members) override;
+    Read<void> end_of_record() override;
     Read<std::string_view> variant(const Token& token) override;
     Read<void> end_variant() override;
     [[nodiscard]] ReadError error(std::string message) const override { return ReadError{std::move(message), 0, 0}; }

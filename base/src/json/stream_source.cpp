@@ -10,35 +10,10 @@ Read<void> StreamSource::take_colon() {
 
 Read<Token> StreamSource::next() {
     if (auto colon = take_colon(); !colon) return tl::unexpected(colon.error());
-    announced_ = false;
-    Token token;
-    int c = cursor_.peek_token();
+    cursor_.peek_token();
     token_start_ = cursor_.index();
-    if (c == '"') {
-        if (auto s = cursor_.string(scratch_); !s) return tl::unexpected(s.error());
-        token.kind = Token::Kind::string;
-        token.text = scratch_;
-    } else if (c == '-' || (c >= '0' && c <= '9')) {
-        auto number = cursor_.number();
-        if (!number) return tl::unexpected(number.error());
-        token.kind = number->kind == Number::Kind::unsigned_integer ? Token::Kind::unsigned_integer
-                     : number->kind == Number::Kind::signed_integer ? Token::Kind::signed_integer
-                                                                    : Token::Kind::floating;
-        token.u = number->u, token.i = number->i, token.d = number->d;
-    } else if (c == 'n' || c == 't' || c == 'f') {
-        if (auto s = cursor_.literal(c == 'n' ? "null" : c == 't' ? "true" : "false"); !s) {
-            return tl::unexpected(s.error());
-        }
-        token.kind = c == 'n' ? Token::Kind::null : Token::Kind::boolean;
-        token.boolean = c == 't';
-    } else if (c == '[' || c == '{') {
-        announced_ = true;
-        token.kind = c == '[' ? Token::Kind::array : Token::Kind::object;
-    } else if (c < 0) {
-        return cursor_.fail(std::string(message::eof_value));
-    } else {
-        return cursor_.fail_at_next(std::string(message::expected_value));
-    }
+    auto token = cursor_.token(scratch_);
+    announced_ = token && (token->kind == Token::Kind::array || token->kind == Token::Kind::object);
     return token;
 }
 
@@ -76,7 +51,7 @@ Read<Value> StreamSource::value(const Token& token) {
     return read_value(cursor_);
 }
 
-Read<void> StreamSource::end_of_record(std::size_t) {
+Read<void> StreamSource::end_of_record() {
     int c = cursor_.peek_token();
     if (c == ']') {
         cursor_.advance();

@@ -31,23 +31,6 @@ Token token_of(const Value& value) {
     return token;
 }
 
-Value scalar_value(const Token& token) {
-    switch (token.kind) {
-        case Token::Kind::boolean:
-            return Value(token.boolean);
-        case Token::Kind::unsigned_integer:
-            return Value(token.u);
-        case Token::Kind::signed_integer:
-            return Value(token.i);
-        case Token::Kind::floating:
-            return Value(token.d);
-        case Token::Kind::string:
-            return Value(token.text);
-        default:
-            return Value();
-    }
-}
-
 Read<void> ValueSource::enter() {
     open_.push_back(Open{pending_});
     return {};
@@ -76,7 +59,7 @@ Read<std::optional<std::string_view>> ValueSource::next_key(bool) {
     return std::string_view(name);
 }
 
-Read<void> ValueSource::end_of_record(std::size_t) {
+Read<void> ValueSource::end_of_record() {
     std::size_t length = open_.back().container->as_array().size();
     if (open_.back().next < length) {
         return tl::unexpected(error(fmt::format("invalid length {}, expected fewer elements in array", length)));

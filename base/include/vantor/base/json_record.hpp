@@ -136,7 +136,7 @@ Read<void> read_array(Source& source, R& out) {
         }
         return {};
     }
-    return source.end_of_record(presence.size());
+    return source.end_of_record();
 }
 
 }  // namespace detail

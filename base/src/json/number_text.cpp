@@ -1,4 +1,4 @@
-#include "json/numbers.hpp"
+#include "json/number_text.hpp"
 
 #include <charconv>
 
