@@ -23,8 +23,10 @@ struct SimulatedDevice {
     bool output = false;
     std::uint32_t rate = 48000;  ///< default rate, Hz; a stream opens at any rate
     double ppm = 0;              ///< clock error, parts per million (positive: runs fast)
-    bool cable = false;          ///< counted as a virtual cable (also when the name holds "Cable")
 };
+
+/// A simulated device whose name holds "Cable" is a virtual cable. The first device with an
+/// input is the default input; the first output that is no cable is the default output.
 
 /// "Interface" (input and output, the default of both), "Headphones" (output) and "Virtual Cable"
 /// (output, a cable), all at 48000 Hz without clock error.
