@@ -105,7 +105,7 @@ JackServer::JackServer(unsigned rate, unsigned period) {
     server_ = Child({"jackd", "--no-realtime", "-n", name, "-d", "dummy", "-r", std::to_string(rate), "-p",
                      std::to_string(period), "-C", "2", "-P", "2"},
                     folder_.file("jackd.log"));
-    ready_ = run({"jack_wait", "-w", "-t", "5"}) == 0;
+    ready_ = eventually([&] { return run({"jack_lsp"}) == 0; });
 }
 
 double rms(const std::vector<float>& stereo, int channel, std::size_t skip) {
