@@ -67,7 +67,9 @@ class JackServer {
 public:
     JackServer(unsigned rate, unsigned period);
     [[nodiscard]] bool ready() const { return ready_; }
-    void kill() { server_.stop(9); }
+    /// Ends the server by SIGTERM: one killed by SIGKILL leaves its slot in the machine-wide
+    /// registry of JACK servers, which holds only eight.
+    void kill() { server_.stop(15); }
 
 private:
     TempFolder folder_;
