@@ -17,8 +17,6 @@ namespace {
 using namespace testing;
 using namespace std::chrono_literals;
 
-constexpr double kToneLevel = 0.5 / std::numbers::sqrt2;
-
 class AlsaTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,7 +48,6 @@ TEST_F(AlsaTest, ListsConfiguredDevicesUnderTheirDescriptions) {
 }
 
 TEST_F(AlsaTest, CarriesAToneInAndOutAtItsLevel) {
-    write_floats(server.folder().file("tone.f32"), sine(1000, 0.5, 48000, 48000, 1));
     Capture capture(3 * 48000);
     auto in = alsa->open_input(
         {"Test Microphone", 48000, 480, false}, [&](const float* x, std::size_t n) { capture.add(x, n); },
@@ -58,13 +55,10 @@ TEST_F(AlsaTest, CarriesAToneInAndOutAtItsLevel) {
     ASSERT_TRUE(in) << in.error().message;
     EXPECT_EQ(in->buffer_frames(), 480u);
     ASSERT_TRUE(in->start());
-    EXPECT_EQ(run({"pacat", "--device=mic", "--format=float32le", "--rate=48000", "--channels=1", "--raw",
-                   server.folder().file("tone.f32")}),
-              0);
+    EXPECT_TRUE(server.speak_into("mic", sine(1000, 0.5, 48000, 48000, 1)));
     std::this_thread::sleep_for(300ms);
     in->close();
-    EXPECT_NEAR(loudest_rms(capture.samples(), 0), kToneLevel, kToneLevel * 0.11);
-    EXPECT_NEAR(loudest_rms(capture.samples(), 1), kToneLevel, kToneLevel * 0.11);
+    expect_tone_level(capture.samples());
 
     Tone tone(1000, 0.5, 48000);
     auto out = alsa->open_output(
@@ -72,18 +66,9 @@ TEST_F(AlsaTest, CarriesAToneInAndOutAtItsLevel) {
         [](std::string_view) {});
     ASSERT_TRUE(out) << out.error().message;
     ASSERT_TRUE(out->start());
-    const std::string recorded = server.folder().file("out.f32");
-    {
-        Child parec({"sh", "-c",
-                     "exec parec --device=speaker.monitor --format=float32le --rate=48000 "
-                     "--channels=2 --raw > " +
-                         recorded});
-        std::this_thread::sleep_for(1000ms);
-    }
+    const auto heard = server.listen_to("speaker.monitor", 1000ms);
     out->close();
-    const auto heard = read_floats(recorded);
-    EXPECT_NEAR(loudest_rms(heard, 0), kToneLevel, kToneLevel * 0.11);
-    EXPECT_NEAR(loudest_rms(heard, 1), kToneLevel, kToneLevel * 0.11);
+    expect_tone_level(heard);
 }
 
 TEST_F(AlsaTest, ReportsADeviceWhoseServerDiesAndClosesWithoutHanging) {

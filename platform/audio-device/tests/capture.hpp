@@ -1,6 +1,8 @@
 #pragma once
 /// Collects what an audio callback hears into a buffer sized beforehand, without allocating.
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <cmath>
 #include <cstddef>
@@ -67,6 +69,15 @@ inline double loudest_rms(const std::vector<float>& stereo, int channel, std::si
         best = std::max(best, std::sqrt(sum / static_cast<double>(window)));
     }
     return best;
+}
+
+/// RMS of a sine of amplitude 0.5: the level every tone test plays.
+inline constexpr double kToneLevel = 0.5 / std::numbers::sqrt2;
+
+/// Both channels carry the tone at its level, within ±1 dB.
+inline void expect_tone_level(const std::vector<float>& stereo) {
+    EXPECT_NEAR(loudest_rms(stereo, 0), kToneLevel, kToneLevel * 0.11);
+    EXPECT_NEAR(loudest_rms(stereo, 1), kToneLevel, kToneLevel * 0.11);
 }
 
 }  // namespace vantor::audio_device::testing

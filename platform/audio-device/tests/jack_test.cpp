@@ -16,8 +16,6 @@ namespace {
 using namespace testing;
 using namespace std::chrono_literals;
 
-constexpr double kToneLevel = 0.5 / std::numbers::sqrt2;
-
 /// The test's own JACK client: "tone" plays a sine, "left" and "right" record.
 class Helper {
 public:
@@ -105,8 +103,7 @@ TEST_F(JackServerTest, RunsOneDuplexCallbackThatPassesAToneAtItsLevel) {
     Helper helper;
     helper.connect_to("Vantor Studio");
     ASSERT_TRUE(eventually([&] { return helper.heard.frames() >= 48000; }));
-    EXPECT_NEAR(loudest_rms(helper.heard.samples(), 0), kToneLevel, kToneLevel * 0.11);
-    EXPECT_NEAR(loudest_rms(helper.heard.samples(), 1), kToneLevel, kToneLevel * 0.11);
+    expect_tone_level(helper.heard.samples());
     EXPECT_GT(callbacks.load(), 100u);
 }
 

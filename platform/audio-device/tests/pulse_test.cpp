@@ -23,7 +23,6 @@ const std::vector<std::string> kScript = {
     R"(load-module module-null-sink sink_name=vantor_cable rate=48000 sink_properties=device.description="Vantor\ Cable" norewinds=1)",
     "set-default-source mic.monitor", "set-default-sink headphones"};
 constexpr const char* kHeadphonesModule = "2";
-constexpr double kToneLevel = 0.5 / std::numbers::sqrt2;  // RMS of a sine of amplitude 0.5
 
 class PulseServerTest : public ::testing::Test {
 protected:
@@ -60,20 +59,16 @@ TEST_F(PulseServerTest, ListsSinksAndMonitorsAsTheSoundSettingsNameThem) {
 }
 
 TEST_F(PulseServerTest, HearsAMonoMicrophoneOnBothChannelsAtItsLevel) {
-    write_floats(server.folder().file("tone.f32"), sine(1000, 0.5, 48000, 48000, 1));
     Capture capture(3 * 48000);
     auto in = pulse->open_input(
         {"", 48000, 480, false}, [&](const float* x, std::size_t n) { capture.add(x, n); }, [](std::string_view) {});
     ASSERT_TRUE(in) << in.error().message;
     ASSERT_TRUE(in->start());
-    EXPECT_EQ(run({"pacat", "--device=mic", "--format=float32le", "--rate=48000", "--channels=1", "--raw",
-                   server.folder().file("tone.f32")}),
-              0);
+    EXPECT_TRUE(server.speak_into("mic", sine(1000, 0.5, 48000, 48000, 1)));
     std::this_thread::sleep_for(300ms);
     in->close();
     const auto heard = capture.samples();
-    EXPECT_NEAR(loudest_rms(heard, 0), kToneLevel, kToneLevel * 0.11);  // ±1 dB
-    EXPECT_NEAR(loudest_rms(heard, 1), kToneLevel, kToneLevel * 0.11);
+    expect_tone_level(heard);
 }
 
 TEST_F(PulseServerTest, PlaysAToneAtItsLevel) {
@@ -82,19 +77,10 @@ TEST_F(PulseServerTest, PlaysAToneAtItsLevel) {
         {"Headphones", 48000, 256, true}, [&](float* y, std::size_t n) { tone.render(y, n); }, [](std::string_view) {});
     ASSERT_TRUE(out) << out.error().message;
     ASSERT_TRUE(out->start());
-    const std::string recorded = server.folder().file("out.f32");
-    {
-        Child parec({"sh", "-c",
-                     "exec parec --device=headphones.monitor --format=float32le --rate=48000 "
-                     "--channels=2 --raw > " +
-                         recorded});
-        std::this_thread::sleep_for(1000ms);
-    }
+    const auto heard = server.listen_to("headphones.monitor", 1000ms);
     out->close();
-    const auto heard = read_floats(recorded);
     ASSERT_GT(heard.size(), 2u * 9600);
-    EXPECT_NEAR(loudest_rms(heard, 0), kToneLevel, kToneLevel * 0.11);
-    EXPECT_NEAR(loudest_rms(heard, 1), kToneLevel, kToneLevel * 0.11);
+    expect_tone_level(heard);
     EXPECT_GT(tone.callbacks(), 100u);
 }
 

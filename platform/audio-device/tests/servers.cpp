@@ -97,6 +97,23 @@ int PulseServer::pactl(std::vector<std::string> args) {
     return run(argv);
 }
 
+bool PulseServer::speak_into(const std::string& sink, const std::vector<float>& mono) {
+    const std::string file = folder_.file("speak.f32");
+    write_floats(file, mono);
+    return run({"pacat", "--device=" + sink, "--format=float32le", "--rate=48000", "--channels=1", "--raw", file}) == 0;
+}
+
+std::vector<float> PulseServer::listen_to(const std::string& source, std::chrono::milliseconds length) {
+    const std::string file = folder_.file("heard.f32");
+    {
+        Child parec(
+            {"sh", "-c",
+             "exec parec --device=" + source + " --format=float32le --rate=48000 --channels=2 --raw > " + file});
+        std::this_thread::sleep_for(length);
+    }
+    return read_floats(file);
+}
+
 JackServer::JackServer(unsigned rate, unsigned period) {
     const std::string name = "vantor-test-" + std::to_string(getpid());
     setenv("JACK_DEFAULT_SERVER", name.c_str(), 1);

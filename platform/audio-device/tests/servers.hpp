@@ -53,6 +53,10 @@ public:
     explicit PulseServer(const std::vector<std::string>& script);
     [[nodiscard]] bool ready() const { return ready_; }
     [[nodiscard]] int pactl(std::vector<std::string> args);
+    /// Plays mono samples at 48 kHz into a sink with pacat, to the end.
+    [[nodiscard]] bool speak_into(const std::string& sink, const std::vector<float>& mono);
+    /// What parec hears on a source (stereo, 48 kHz) for `length`.
+    [[nodiscard]] std::vector<float> listen_to(const std::string& source, std::chrono::milliseconds length);
     void kill() { server_.stop(9); }
     [[nodiscard]] const TempFolder& folder() const { return folder_; }
 

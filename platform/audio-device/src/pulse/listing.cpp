@@ -15,7 +15,7 @@ struct Raw {
         std::uint16_t channels = 2;
         std::uint32_t rate = 48000;
         std::uint64_t latency_us = 0;
-        std::uint32_t index = 0, monitor_of = PA_INVALID_INDEX;
+        std::uint32_t index = 0, card = PA_INVALID_INDEX, monitor_of = PA_INVALID_INDEX;
         bool is_cable = false;
     };
     pa_threaded_mainloop* loop = nullptr;
@@ -49,21 +49,28 @@ void on_card(pa_context*, const pa_card_info* info, int eol, void* userdata) {
     pa_threaded_mainloop_signal(raw->loop, 0);
 }
 
+/// The fields sinks and sources share. A device of a card is named after the card later, once
+/// the cards are known; any other is an interface of its own.
+template <class Info>
+Raw::Device device_of(const Info& info, std::string_view kind) {
+    Raw::Device d;
+    d.name = text(info.name);
+    d.description = text(info.description);
+    d.interface_id = fmt::format("{}:{}", kind, d.name);
+    d.channels = info.sample_spec.channels;
+    d.rate = info.sample_spec.rate;
+    d.latency_us = info.configured_latency;
+    d.index = info.index;
+    d.card = info.card;
+    return d;
+}
+
 void on_sink(pa_context*, const pa_sink_info* info, int eol, void* userdata) {
     auto* raw = static_cast<Raw*>(userdata);
     if (eol == 0 && info != nullptr) {
-        Raw::Device d{text(info->name),
-                      text(info->description),
-                      {},
-                      info->sample_spec.channels,
-                      info->sample_spec.rate,
-                      info->configured_latency,
-                      info->index,
-                      PA_INVALID_INDEX,
-                      false};
+        Raw::Device d = device_of(*info, "sink");
         d.is_cable = is_null_sink(*info) &&
                      (d.description.find("Cable") != std::string::npos || d.name.find("Cable") != std::string::npos);
-        d.interface_id = info->card != PA_INVALID_INDEX ? "card:" + std::to_string(info->card) : "sink:" + d.name;
         raw->sinks.push_back(std::move(d));
     }
     pa_threaded_mainloop_signal(raw->loop, 0);
@@ -72,16 +79,8 @@ void on_sink(pa_context*, const pa_sink_info* info, int eol, void* userdata) {
 void on_source(pa_context*, const pa_source_info* info, int eol, void* userdata) {
     auto* raw = static_cast<Raw*>(userdata);
     if (eol == 0 && info != nullptr) {
-        Raw::Device d{text(info->name),
-                      text(info->description),
-                      {},
-                      info->sample_spec.channels,
-                      info->sample_spec.rate,
-                      info->configured_latency,
-                      info->index,
-                      info->monitor_of_sink,
-                      false};
-        d.interface_id = info->card != PA_INVALID_INDEX ? "card:" + std::to_string(info->card) : "source:" + d.name;
+        Raw::Device d = device_of(*info, "source");
+        d.monitor_of = info->monitor_of_sink;
         raw->sources.push_back(std::move(d));
     }
     pa_threaded_mainloop_signal(raw->loop, 0);
@@ -151,10 +150,8 @@ Result<Listing> list(Connection& connection) {
     }
     for (auto* group : {&raw.sinks, &raw.sources}) {
         for (auto& d : *group) {
-            if (d.interface_id.rfind("card:", 0) == 0) {
-                const auto card = raw.cards.find(static_cast<std::uint32_t>(std::stoul(d.interface_id.substr(5))));
-                if (card != raw.cards.end()) d.interface_id = "card:" + card->second;
-            }
+            if (const auto card = raw.cards.find(d.card); card != raw.cards.end())
+                d.interface_id = "card:" + card->second;
         }
     }
     for (auto& d : raw.sources) {
