@@ -104,6 +104,7 @@ Result<Pcm> open_pcm(const std::string& name, Direction direction) {
     snd_pcm_t* raw = nullptr;
     const auto stream = direction == Direction::input ? SND_PCM_STREAM_CAPTURE : SND_PCM_STREAM_PLAYBACK;
     if (const int e = snd_pcm_open(&raw, name.c_str(), stream, SND_PCM_NONBLOCK); e < 0) {
+        if (e == -EBUSY) return fail("ALSA device {} is in use by another program, such as the sound server", name);
         return fail("ALSA device {} cannot be opened: {}", name, snd_strerror(e));
     }
     return Pcm(raw);
