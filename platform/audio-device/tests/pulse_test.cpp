@@ -120,6 +120,9 @@ TEST_F(PulseServerTest, ReportsAServerThatDiesAndClosesWithoutHanging) {
     ASSERT_TRUE(eventually([&] { return tone.callbacks() > 5; }));
     server.kill();
     EXPECT_TRUE(eventually([&] { return errors.load() == 2; }, 3s));
+    const double cpu_before = cpu_seconds();
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(cpu_seconds() - cpu_before, 0.05);  // nothing spins on the dead server
     const auto started = std::chrono::steady_clock::now();
     in->close();
     out->close();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,6 +124,15 @@ JackServer::JackServer(unsigned rate, unsigned period) {
                      std::to_string(period), "-C", "2", "-P", "2"},
                     folder_.file("jackd.log"));
     ready_ = eventually([&] { return run({"jack_lsp"}) == 0; });
+}
+
+double cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double rms(const std::vector<float>& stereo, int channel, std::size_t skip) {

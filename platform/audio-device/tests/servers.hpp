@@ -81,6 +81,9 @@ private:
     bool ready_ = false;
 };
 
+/// CPU time this process has used, user and system, in seconds.
+[[nodiscard]] double cpu_seconds();
+
 /// Root mean square of one channel of interleaved stereo, skipping `skip` frames at the start.
 [[nodiscard]] double rms(const std::vector<float>& stereo, int channel, std::size_t skip = 0);
 
