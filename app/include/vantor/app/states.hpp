@@ -11,6 +11,7 @@
 #include <string>
 
 #include "vantor/base/guarded.hpp"
+#include "vantor/session-manager/active_setlist.hpp"
 
 namespace vantor::app {
 
@@ -31,7 +32,8 @@ struct AppAudioState {
     bool rehearsal = false;
 };
 
-struct AppSetlistState {};
+/// The active set list behind the set-list lock.
+using AppSetlistState = session::ActiveSetlist;
 
 /// The overlay server's flags, read without a lock by whoever holds the handle.
 struct OverlayServerFlags {
