@@ -49,10 +49,104 @@ export interface ShortcutBinding {
   enabled: boolean;
 }
 
+/** One song row of a set list. */
+export interface SetlistEntry {
+  id: string;
+  title: string;
+  artist: string;
+  bgm_path: string | null;
+  bgm_loop_in: number;
+  bgm_loop_out: number;
+  /** Beats per minute. */
+  bgm_bpm: number;
+  oke_path: string | null;
+  /** Semitones, -12..12 as the key command keeps it. */
+  key_offset: number;
+  notes: string;
+  /** UTC text "2024-03-05T00:00:00Z" of the last "played" mark. */
+  played_at: string | null;
+  is_played: boolean;
+}
+
+/** A set list with at most one current entry; `current_index` may point past the end. */
+export interface Setlist {
+  id: string;
+  name: string;
+  entries: SetlistEntry[];
+  current_index: number | null;
+  created_at: string;
+  updated_at: string;
+}
+
+export interface SetlistSummary {
+  id: string;
+  name: string;
+  entry_count: number;
+  updated_at: string;
+}
+
+/** Snake_case keys inside the `payload` argument; absent optional keys take the core's defaults. */
+export interface AddEntryPayload {
+  title: string;
+  artist: string;
+  bgm_path?: string | null;
+  key_offset?: number | null;
+  notes?: string | null;
+}
+
+/** One chain slot: a module path or "builtin:<id>", and the format text the chain info gave. */
+export interface ChainPluginRef {
+  path: string;
+  format: string;
+}
+
+/** Linear gains, 0 silence, 1 unity. */
+export interface FaderLevels {
+  vocal: number;
+  karaoke: number;
+  bgm: number;
+  master: number;
+}
+
+export interface SessionSnapshot {
+  current_song_index: number;
+  gate_state: string;
+  fader_levels: FaderLevels;
+  vst_preset: string | null;
+  /** Seconds since 1970 at the save. */
+  timestamp: number;
+  generation: number;
+  setlist_id: string | null;
+  is_rehearsal: boolean;
+  fx_always_on: boolean;
+  /** 0..1 */
+  send_level: number;
+  send2_level: number;
+  insert_chain: ChainPluginRef[];
+  /** Send 1's slots, then send 2's. */
+  send_chain: ChainPluginRef[];
+  monitor_vocal: boolean;
+}
+
+export interface SessionSnapshotPayload {
+  fader_vocal: number;
+  fader_karaoke: number;
+  fader_bgm: number;
+  fader_master: number;
+  is_rehearsal: boolean;
+  fx_always_on: boolean;
+  setlist_id: string | null;
+  current_song_index: number | null;
+  send_level: number;
+  send2_level: number;
+  insert_chain: ChainPluginRef[];
+  send_chain: ChainPluginRef[];
+  monitor_vocal: boolean;
+}
+
 /** A record whose module has not arrived yet. */
 type Pending = Record<string, unknown>;
 
-export type AddEntryPayload = Pending;
 export type AddSongPayload = Pending;
 export type AudioApiInfo = Pending;
 export type AudioConfigPayload = Pending;
@@ -90,10 +184,6 @@ export type QuinceGatePreset = Pending;
 export type QuinceGatePresetData = Pending;
 export type QuinceGateState = Pending;
 export type SendFriendRequestPayload = Pending;
-export type SessionSnapshot = Pending;
-export type SessionSnapshotPayload = Pending;
-export type Setlist = Pending;
-export type SetlistSummary = Pending;
 export type SongEntry = Pending;
 export type TesselEqPreset = Pending;
 export type TesselEqPresetData = Pending;
