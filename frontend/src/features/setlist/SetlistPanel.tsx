@@ -107,6 +107,7 @@ export function SetlistPanel() {
                 entry={entry}
                 index={index}
                 playing={marks.playing === index}
+                current={list?.current_index === index}
                 selected={marks.selected === index}
                 dragging={dragged === index}
                 onSelect={() =>

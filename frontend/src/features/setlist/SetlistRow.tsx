@@ -9,6 +9,8 @@ export interface SetlistRowProps {
   entry: SetlistEntry;
   index: number;
   playing: boolean;
+  /** The list's current entry, which the overlay shows as "current". */
+  current: boolean;
   selected: boolean;
   dragging: boolean;
   onSelect: () => void;
@@ -46,7 +48,7 @@ export function SetlistRow(props: SetlistRowProps) {
       onContextMenu={props.onMenu}
       onDragStart={props.onDragStart}
       onDragOver={props.onDragOver}
-      className={`group flex flex-col rounded-md px-2 py-1 ${rowTone(props)}`}
+      className={`group flex flex-col rounded-md border-l-2 px-2 py-1 ${props.current ? "border-primary" : "border-transparent"} ${rowTone(props)}`}
     >
       <div className="flex items-center gap-2">
         <span className="w-5 text-center text-xs text-slate-500 tabular-nums">{badge}</span>
