@@ -83,4 +83,16 @@ describe("useSetlistStore", () => {
     expect(useSetlistStore.getState().error).toBe("no such file");
     expect(useSetlistStore.getState().changeError).toBeNull();
   });
+
+  it("starts a user without an account trace on an empty list, keeping one that is empty", () => {
+    useSetlistStore.getState().startEmpty("Setlist");
+    expect(useSetlistStore.getState().activeSetlist).toMatchObject({
+      id: "instant",
+      name: "Setlist",
+      entries: [],
+    });
+    const empty = useSetlistStore.getState().activeSetlist;
+    useSetlistStore.getState().startEmpty("other");
+    expect(useSetlistStore.getState().activeSetlist).toBe(empty);
+  });
 });

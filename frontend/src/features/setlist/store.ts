@@ -41,6 +41,11 @@ interface SetlistState {
   resetPlayed: () => Promise<void>;
   /** Puts a list the page obtained itself (a loaded file, a library import) in place. */
   setActiveSetlist: (list: Setlist | null) => void;
+  /**
+   * For a user without an account trace, at start: an empty "instant" list named `name` takes the
+   * place of the page's copy, unless that copy is empty already. No command is sent.
+   */
+  startEmpty: (name: string) => void;
 }
 
 export const useSetlistStore = create<SetlistState>()((set, get) => {
@@ -82,6 +87,10 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
     changeError: null,
     clearError: () => set({ changeError: null }),
     setActiveSetlist: (list) => set({ activeSetlist: list }),
+    startEmpty: (name) => {
+      if (get().activeSetlist?.entries.length === 0) return;
+      set({ activeSetlist: placeholderSetlist(name) });
+    },
 
     refreshSavedList: async () => {
       if (!isInShell()) return set({ savedSetlists: [PREVIEW_SUMMARY] });
