@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "dispatcher_fixture.hpp"
 #include "temporary_home.hpp"
 #include "vantor/app/data_folder.hpp"
@@ -36,6 +38,14 @@ TEST_F(SetlistCommands, ArgumentsAreCheckedBeforeAnythingChanges) {
     EXPECT_TRUE(std::filesystem::exists(data() / "setlists" / "instant.json"));
     EXPECT_EQ(core.call("setlist_set_entry_key_offset", R"({"index":1,"keyOffset":3})"),
               "err エントリが見つかりません");
+}
+
+TEST_F(SetlistCommands, APoisonedLockAnswersNullToTheRead) {
+    activate_instant();
+    EXPECT_THROW((void)core.states.setlist().with([](AppSetlistState&) -> int { throw std::runtime_error("x"); }),
+                 std::runtime_error);
+    EXPECT_EQ(core.call("setlist_get_active"), "ok null");
+    EXPECT_EQ(core.call("setlist_next_song"), "err poisoned lock: another task failed inside");
 }
 
 TEST_F(SetlistCommands, ImportRefusesHostileIdsAndListsWhatIsStored) {
