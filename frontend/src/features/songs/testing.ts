@@ -40,6 +40,9 @@ type Handler = (args: Record<string, unknown>) => unknown;
 export function fakeShell(handlers: Record<string, Handler>) {
   const calls: { cmd: string; args: Record<string, unknown> }[] = [];
   window.__vantor = {
+    shell: async () => null,
+    listen: () => () => {},
+    label: "main",
     invoke: async (cmd: string, args: Record<string, unknown>) => {
       calls.push({ cmd, args });
       const handler = handlers[cmd];

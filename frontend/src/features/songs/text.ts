@@ -1,17 +1,9 @@
-import type { Era, Genre, Visibility } from "@/shared/ipc/records";
+import { ALL_ERAS, ALL_GENRES, ALL_VISIBILITIES } from "@/shared/ipc/commands";
+import type { Era } from "@/shared/ipc/records";
 
-export const GENRES: readonly Genre[] = [
-  "jpop",
-  "anisong",
-  "vocaloid",
-  "western",
-  "kpop",
-  "enka",
-  "game",
-  "other",
-];
-export const ERAS: readonly Era[] = ["before2000", "2000s", "2010s", "2020s", "unknown"];
-export const VISIBILITIES: readonly Visibility[] = ["public", "friends_only", "private"];
+export const GENRES = ALL_GENRES;
+export const ERAS = ALL_ERAS;
+export const VISIBILITIES = ALL_VISIBILITIES;
 
 /** The memo's limit, in UTF-16 code units as the core counts it. */
 export const MEMO_LIMIT = 200;

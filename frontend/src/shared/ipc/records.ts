@@ -1,6 +1,9 @@
 // The records that commands carry, as the page sees them: JSON objects with snake_case fields.
 // Written by hand as each module arrives; until then a record is an object of unknown fields.
 
+// The closed enumerations come with the generated command table.
+import type { Era, Genre, SortField, Visibility } from "./commands";
+
 /** What a report says about the program, the system and the audio set-up. */
 export interface SystemInfo {
   app_version: string;
@@ -103,12 +106,7 @@ export type YtPlayerState = Pending;
 
 // The song library. Optional fields may arrive absent or as null; both mean "none".
 
-export type Genre =
-  "jpop" | "anisong" | "vocaloid" | "western" | "kpop" | "enka" | "game" | "other";
-export type Era = "before2000" | "2000s" | "2010s" | "2020s" | "unknown";
-export type Visibility = "public" | "friends_only" | "private";
-export type SortField =
-  "title" | "artist" | "created_at" | "updated_at" | "is_favorite" | "last_sung_at" | "sing_count";
+export type { Era, Genre, SortField, Visibility };
 
 /** The stored key, tempo and chord analysis; kept whole, only these fields are read here. */
 export interface TonalisAnalysis {
