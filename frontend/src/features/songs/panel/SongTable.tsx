@@ -9,12 +9,12 @@ const COLUMN_DRAG = "application/x-melodex-col";
 const WIDTH: Record<ColumnId, string> = {
   title: "minmax(8rem,2fr)",
   artist: "minmax(5rem,1.3fr)",
-  lastKey: "3rem",
+  lastKey: "3.6rem",
   tonalisKey: "3rem",
   tonalisTempo: "3.2rem",
   source: "3.6rem",
   genre: "minmax(4rem,0.8fr)",
-  visibility: "2.4rem",
+  visibility: "3.6rem",
 };
 
 export const gridTemplate = (columns: ColumnId[]) =>

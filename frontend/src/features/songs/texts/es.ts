@@ -34,7 +34,7 @@ export const es: Record<string, string> = {
   "columns.tonalisTempo": "Tempo",
   "columns.source": "Fuente",
   "columns.genre": "Género",
-  "columns.visibility": "Visibilidad",
+  "columns.visibility": "Visib.",
   "columns.actions": "Acciones",
   "columns.sortAriaAsc": "Ascendente",
   "columns.columnDragHint": "Arrastra la columna «{{label}}» para reordenar",

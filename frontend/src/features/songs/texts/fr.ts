@@ -34,7 +34,7 @@ export const fr: Record<string, string> = {
   "columns.tonalisTempo": "Tempo",
   "columns.source": "Source",
   "columns.genre": "Genre",
-  "columns.visibility": "Visibilité",
+  "columns.visibility": "Visib.",
   "columns.actions": "Actions",
   "columns.sortAriaAsc": "Croissant",
   "columns.columnDragHint": "Faites glisser la colonne « {{label}} » pour la déplacer",
