@@ -32,10 +32,12 @@ const root = document.getElementById("root");
 if (root) {
   createRoot(root).render(
     <div style={{ height: "100vh", padding: 8, boxSizing: "border-box" }} className="bg-background">
-      <SongPanel
-        setlist={{ hasActive: () => true, setActive: () => {}, refreshSavedList: () => {} }}
-        onOpenAnalysis={() => {}}
-      />
+      <div className="h-full overflow-hidden rounded-2xl border border-slate-200 bg-white/80 shadow-sm">
+        <SongPanel
+          setlist={{ hasActive: () => true, setActive: () => {}, refreshSavedList: () => {} }}
+          onOpenAnalysis={() => {}}
+        />
+      </div>
       <SongImportDialog open={view === "import"} onClose={() => {}} />
     </div>,
   );

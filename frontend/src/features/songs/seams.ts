@@ -33,10 +33,18 @@ export interface YomiSuggestion {
   artist_yomi?: string;
 }
 
+/** The service's answer to a proposed correction of a catalog entry. */
+export interface EditRequestReply {
+  public_id: string;
+  message: string;
+}
+
 /** The catalog of the web service; absent when no web service is configured. */
 export interface SongCatalog {
   search(text: string, limit: number): Promise<CatalogEntry[]>;
   suggestYomi(suggestion: YomiSuggestion): Promise<void>;
+  /** Rejects with `{ status }` for an HTTP error of the service, else with its text. */
+  requestEdit(catalogId: string, changes: Record<string, unknown>): Promise<EditRequestReply>;
 }
 
 /** What a refresh hands back: the songs shown, and the whole library (null: not asked for). */

@@ -45,7 +45,13 @@ describe("adding a song", () => {
       entry("1", { lowest_a: "A2", highest_a: "E4", falsetto_b: "A4" }),
       entry("2", { highest_b: "G4" }),
     ]);
-    connectSongService({ catalog: { search, suggestYomi: async () => {} } });
+    connectSongService({
+      catalog: {
+        search,
+        suggestYomi: async () => {},
+        requestEdit: async () => ({ public_id: "", message: "" }),
+      },
+    });
     const onSubmit = vi.fn();
     render(<SongForm editingSong={null} onSubmit={onSubmit} onCancel={() => {}} />);
     typeTitle("T");

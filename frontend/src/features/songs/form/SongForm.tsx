@@ -19,9 +19,12 @@ export interface SongFormProps {
   onCancel: () => void;
   onDelete?: (id: string) => void;
   overlay?: boolean;
+  /** Offered only where a web service holds the catalog. */
+  onRequestCatalogEdit?: () => void;
 }
 
-export function SongForm({ editingSong, onSubmit, onCancel, onDelete, overlay }: SongFormProps) {
+export function SongForm(props: SongFormProps) {
+  const { editingSong, onSubmit, onCancel, onDelete, overlay, onRequestCatalogEdit } = props;
   const { t, i18n } = useTranslation("melodex");
   const form = useSongForm(editingSong);
   const { values, unlocked } = form;
@@ -130,6 +133,16 @@ export function SongForm({ editingSong, onSubmit, onCancel, onDelete, overlay }:
           </button>
         )}
         <span className="flex-1" />
+        {!adding && onRequestCatalogEdit && (
+          <button
+            type="button"
+            title={t("form.catalogEditRequestTitle")}
+            onClick={onRequestCatalogEdit}
+            className="rounded px-3 py-1 text-xs text-sky-700 hover:bg-sky-50"
+          >
+            {t("form.catalogEditRequest")}
+          </button>
+        )}
         <button
           type="button"
           onClick={onCancel}

@@ -1,7 +1,9 @@
 import { useEffect, useMemo, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { AddSongPayload, SongEntry, UpdateSongPayload } from "@/shared/ipc/records";
+import { CatalogEditRequestDialog } from "../catalog/CatalogEditRequestDialog";
 import { SongForm } from "../form/SongForm";
+import { catalog } from "../seams";
 import { useMelodexStore } from "../store";
 import {
   type ColumnId,
@@ -31,6 +33,7 @@ export function SongPanel({ setlist, onOpenAnalysis }: SongPanelProps) {
   const s = useMelodexStore();
   const [order, setOrder] = useState<ColumnId[]>(readColumnOrder);
   const [drawerOpen, setDrawerOpen] = useState(false);
+  const [catalogSong, setCatalogSong] = useState<SongEntry | null>(null);
   const friendView = s.viewingFriendId !== null;
   const columns = visibleColumns(order, friendView);
   const target = kanaTarget(columns);
@@ -73,7 +76,7 @@ export function SongPanel({ setlist, onOpenAnalysis }: SongPanelProps) {
   return (
     <section
       data-testid="song-panel"
-      className="relative flex h-full min-h-0 flex-col overflow-hidden rounded-xl border border-slate-200 bg-white"
+      className="relative flex h-full min-h-0 flex-col overflow-hidden"
     >
       <PanelHeader
         onAdd={() => {
@@ -160,8 +163,12 @@ export function SongPanel({ setlist, onOpenAnalysis }: SongPanelProps) {
             onSubmit={(patch) => s.editingSong && void s.updateSong(s.editingSong.id, patch)}
             onCancel={() => s.setEditingSong(null)}
             onDelete={(id) => void s.deleteSong(id)}
+            {...(catalog() ? { onRequestCatalogEdit: () => setCatalogSong(s.editingSong) } : {})}
           />
         </div>
+      )}
+      {catalogSong && (
+        <CatalogEditRequestDialog song={catalogSong} onClose={() => setCatalogSong(null)} />
       )}
       {menu && (
         <RowMenu

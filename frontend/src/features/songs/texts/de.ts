@@ -193,4 +193,23 @@ export const de: Record<string, string> = {
   "brevanoImport.doneUnchanged": "Unverändert (schon vorhanden): {{n}}",
   "brevanoImport.doneFailed": "Fehlgeschlagen: {{n}} (CSV-Zeile {{lines}})",
   "brevanoImport.close": "Schließen",
+  "catalogEditRequest.yomiOnlyError": "Nur Hiragana und Dehnungszeichen",
+  "catalogEditRequest.noteFormatError": "Notenformat (z. B. {{example}})",
+  "catalogEditRequest.titleRequired": "Der Titel ist Pflicht",
+  "catalogEditRequest.artistRequired": "Der Künstlername ist Pflicht",
+  "catalogEditRequest.noChangesError": "Keine Änderungen. Bitte mindestens ein Feld bearbeiten.",
+  "catalogEditRequest.titlePlaceholder": "z. B. Marunouchi Sadistic",
+  "catalogEditRequest.artistLabel": "Name des Künstlers",
+  "catalogEditRequest.titleYomiLabel": "Lesung des Titels (Hiragana)",
+  "catalogEditRequest.artistYomiLabel": "Lesung des Künstlers (Hiragana)",
+  "catalogEditRequest.lowestPlaceholder": "z. B. D3",
+  "catalogEditRequest.chestMaxPlaceholder": "z. B. A4",
+  "catalogEditRequest.falsettoMaxPlaceholder": "z. B. D5",
+  "catalogEditRequest.submitting": "Wird gesendet…",
+  "catalogEditRequest.submitRequest": "Korrektur anfragen",
+  "catalogEditRequest.intro":
+    "Ändere nur die Felder, die korrigiert werden müssen. Angenommene Korrekturen gelten für den ganzen Katalog.",
+  "form.catalogEditRequest": "Katalogkorrektur anfragen",
+  "form.catalogEditRequestTitle":
+    "Korrekturen am Katalogeintrag dieses Songs vorschlagen (Titel, Lesung, Genre, Jahr, Stimmlage)",
 };

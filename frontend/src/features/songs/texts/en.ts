@@ -193,4 +193,23 @@ export const en: Record<string, string> = {
   "brevanoImport.doneUnchanged": "Unchanged (already registered): {{n}}",
   "brevanoImport.doneFailed": "Failed: {{n}} (CSV line {{lines}})",
   "brevanoImport.close": "Close",
+  "catalogEditRequest.yomiOnlyError": "Hiragana and chōonpu only",
+  "catalogEditRequest.noteFormatError": "Note format (e.g. {{example}})",
+  "catalogEditRequest.titleRequired": "Title is required",
+  "catalogEditRequest.artistRequired": "Artist name is required",
+  "catalogEditRequest.noChangesError": "No changes made. Please edit at least one field.",
+  "catalogEditRequest.titlePlaceholder": "e.g. Marunouchi Sadistic",
+  "catalogEditRequest.artistLabel": "Artist name",
+  "catalogEditRequest.titleYomiLabel": "Title yomi (hiragana)",
+  "catalogEditRequest.artistYomiLabel": "Artist yomi (hiragana)",
+  "catalogEditRequest.lowestPlaceholder": "e.g. D3",
+  "catalogEditRequest.chestMaxPlaceholder": "e.g. A4",
+  "catalogEditRequest.falsettoMaxPlaceholder": "e.g. D5",
+  "catalogEditRequest.submitting": "Submitting…",
+  "catalogEditRequest.submitRequest": "Request edit",
+  "catalogEditRequest.intro":
+    "Change only the fields that need correcting. Approved corrections apply to the whole catalog.",
+  "form.catalogEditRequest": "Request a catalog edit",
+  "form.catalogEditRequestTitle":
+    "Propose corrections to this song's catalog entry (title, yomi, genre, year, vocal range)",
 };

@@ -192,4 +192,23 @@ export const es: Record<string, string> = {
   "brevanoImport.doneUnchanged": "Sin cambios (ya registradas): {{n}}",
   "brevanoImport.doneFailed": "Fallidas: {{n}} (línea CSV {{lines}})",
   "brevanoImport.close": "Cerrar",
+  "catalogEditRequest.yomiOnlyError": "Solo hiragana y chōonpu",
+  "catalogEditRequest.noteFormatError": "Formato de nota (p. ej. {{example}})",
+  "catalogEditRequest.titleRequired": "El título es obligatorio",
+  "catalogEditRequest.artistRequired": "El nombre del artista es obligatorio",
+  "catalogEditRequest.noChangesError": "No hay cambios. Edita al menos un campo.",
+  "catalogEditRequest.titlePlaceholder": "p. ej. Marunouchi Sadistic",
+  "catalogEditRequest.artistLabel": "Nombre del artista",
+  "catalogEditRequest.titleYomiLabel": "Yomi del título (hiragana)",
+  "catalogEditRequest.artistYomiLabel": "Yomi del artista (hiragana)",
+  "catalogEditRequest.lowestPlaceholder": "p. ej. D3",
+  "catalogEditRequest.chestMaxPlaceholder": "p. ej. A4",
+  "catalogEditRequest.falsettoMaxPlaceholder": "p. ej. D5",
+  "catalogEditRequest.submitting": "Enviando…",
+  "catalogEditRequest.submitRequest": "Solicitar corrección",
+  "catalogEditRequest.intro":
+    "Cambia solo los campos que necesiten corrección. Las correcciones aprobadas se aplican a todo el catálogo.",
+  "form.catalogEditRequest": "Solicitar corrección del catálogo",
+  "form.catalogEditRequestTitle":
+    "Propón correcciones a la entrada de catálogo de esta canción (título, yomi, género, año, rango vocal)",
 };

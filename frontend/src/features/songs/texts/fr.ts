@@ -192,4 +192,23 @@ export const fr: Record<string, string> = {
   "brevanoImport.doneUnchanged": "Inchangées (déjà présentes) : {{n}}",
   "brevanoImport.doneFailed": "Échecs : {{n}} (ligne CSV {{lines}})",
   "brevanoImport.close": "Fermer",
+  "catalogEditRequest.yomiOnlyError": "Hiragana et chōonpu uniquement",
+  "catalogEditRequest.noteFormatError": "Format de note (ex. {{example}})",
+  "catalogEditRequest.titleRequired": "Le titre est requis",
+  "catalogEditRequest.artistRequired": "Le nom de l’artiste est requis",
+  "catalogEditRequest.noChangesError": "Aucune modification. Modifiez au moins un champ.",
+  "catalogEditRequest.titlePlaceholder": "ex. Marunouchi Sadistic",
+  "catalogEditRequest.artistLabel": "Nom de l’artiste",
+  "catalogEditRequest.titleYomiLabel": "Yomi du titre (hiragana)",
+  "catalogEditRequest.artistYomiLabel": "Yomi de l’artiste (hiragana)",
+  "catalogEditRequest.lowestPlaceholder": "ex. D3",
+  "catalogEditRequest.chestMaxPlaceholder": "ex. A4",
+  "catalogEditRequest.falsettoMaxPlaceholder": "ex. D5",
+  "catalogEditRequest.submitting": "Envoi…",
+  "catalogEditRequest.submitRequest": "Demander la correction",
+  "catalogEditRequest.intro":
+    "Ne modifiez que les champs à corriger. Les corrections approuvées s’appliquent à tout le catalogue.",
+  "form.catalogEditRequest": "Demander une correction du catalogue",
+  "form.catalogEditRequestTitle":
+    "Proposer des corrections de la fiche catalogue de cette chanson (titre, yomi, genre, année, tessiture)",
 };

@@ -192,4 +192,23 @@ export const id: Record<string, string> = {
   "brevanoImport.doneUnchanged": "Tidak berubah (sudah terdaftar): {{n}}",
   "brevanoImport.doneFailed": "Gagal: {{n}} (baris CSV {{lines}})",
   "brevanoImport.close": "Tutup",
+  "catalogEditRequest.yomiOnlyError": "Hanya hiragana dan chōonpu",
+  "catalogEditRequest.noteFormatError": "Format nada (mis. {{example}})",
+  "catalogEditRequest.titleRequired": "Judul wajib diisi",
+  "catalogEditRequest.artistRequired": "Nama artis wajib diisi",
+  "catalogEditRequest.noChangesError": "Tidak ada perubahan. Ubah minimal satu kolom.",
+  "catalogEditRequest.titlePlaceholder": "mis. Marunouchi Sadistic",
+  "catalogEditRequest.artistLabel": "Nama artis",
+  "catalogEditRequest.titleYomiLabel": "Yomi judul (hiragana)",
+  "catalogEditRequest.artistYomiLabel": "Yomi artis (hiragana)",
+  "catalogEditRequest.lowestPlaceholder": "mis. D3",
+  "catalogEditRequest.chestMaxPlaceholder": "mis. A4",
+  "catalogEditRequest.falsettoMaxPlaceholder": "mis. D5",
+  "catalogEditRequest.submitting": "Mengirim…",
+  "catalogEditRequest.submitRequest": "Minta koreksi",
+  "catalogEditRequest.intro":
+    "Ubah hanya kolom yang perlu dikoreksi. Koreksi yang disetujui berlaku untuk seluruh katalog.",
+  "form.catalogEditRequest": "Minta koreksi katalog",
+  "form.catalogEditRequestTitle":
+    "Usulkan koreksi entri katalog lagu ini (judul, yomi, genre, tahun, rentang vokal)",
 };

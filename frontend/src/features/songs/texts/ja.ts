@@ -192,4 +192,23 @@ export const ja: Record<string, string> = {
   "brevanoImport.doneUnchanged": "変更なし (すでに登録済み): {{n}} 曲",
   "brevanoImport.doneFailed": "失敗: {{n}} 曲 (CSV {{lines}} 行目)",
   "brevanoImport.close": "閉じる",
+  "catalogEditRequest.yomiOnlyError": "ひらがな・長音符のみ",
+  "catalogEditRequest.noteFormatError": "音名形式 (例: {{example}})",
+  "catalogEditRequest.titleRequired": "曲名は必須です",
+  "catalogEditRequest.artistRequired": "アーティスト名は必須です",
+  "catalogEditRequest.noChangesError": "変更がありません。 少なくとも 1 つ修正してください。",
+  "catalogEditRequest.titlePlaceholder": "例: 丸の内サディスティック",
+  "catalogEditRequest.artistLabel": "アーティスト名",
+  "catalogEditRequest.titleYomiLabel": "曲名の読み (ひらがな)",
+  "catalogEditRequest.artistYomiLabel": "アーティストの読み (ひらがな)",
+  "catalogEditRequest.lowestPlaceholder": "例: D3",
+  "catalogEditRequest.chestMaxPlaceholder": "例: A4",
+  "catalogEditRequest.falsettoMaxPlaceholder": "例: D5",
+  "catalogEditRequest.submitting": "送信中...",
+  "catalogEditRequest.submitRequest": "修正をリクエスト",
+  "catalogEditRequest.intro":
+    "修正が必要な項目だけを書き換えてください。承認された修正はカタログ全体に反映されます。",
+  "form.catalogEditRequest": "カタログ修正をリクエスト",
+  "form.catalogEditRequestTitle":
+    "この曲のカタログ情報 (曲名・読み・ジャンル・発表年・音域) の修正を提案します",
 };

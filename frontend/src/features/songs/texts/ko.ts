@@ -190,4 +190,23 @@ export const ko: Record<string, string> = {
   "brevanoImport.doneUnchanged": "변경 없음 (이미 등록됨): {{n}}곡",
   "brevanoImport.doneFailed": "실패: {{n}}곡 (CSV {{lines}}행)",
   "brevanoImport.close": "닫기",
+  "catalogEditRequest.yomiOnlyError": "히라가나와 장음 부호만",
+  "catalogEditRequest.noteFormatError": "음이름 형식 (예: {{example}})",
+  "catalogEditRequest.titleRequired": "곡명은 필수입니다",
+  "catalogEditRequest.artistRequired": "아티스트명은 필수입니다",
+  "catalogEditRequest.noChangesError": "변경 사항이 없습니다. 하나 이상 수정해 주세요.",
+  "catalogEditRequest.titlePlaceholder": "예: 丸の内サディスティック",
+  "catalogEditRequest.artistLabel": "아티스트명",
+  "catalogEditRequest.titleYomiLabel": "곡명 읽기 (히라가나)",
+  "catalogEditRequest.artistYomiLabel": "아티스트 읽기 (히라가나)",
+  "catalogEditRequest.lowestPlaceholder": "예: D3",
+  "catalogEditRequest.chestMaxPlaceholder": "예: A4",
+  "catalogEditRequest.falsettoMaxPlaceholder": "예: D5",
+  "catalogEditRequest.submitting": "전송 중…",
+  "catalogEditRequest.submitRequest": "수정 요청",
+  "catalogEditRequest.intro":
+    "수정이 필요한 항목만 바꿔 주세요. 승인된 수정은 카탈로그 전체에 반영됩니다.",
+  "form.catalogEditRequest": "카탈로그 수정 요청",
+  "form.catalogEditRequestTitle":
+    "이 곡의 카탈로그 정보 (곡명·읽기·장르·발표 연도·음역) 수정을 제안합니다",
 };
