@@ -1,3 +1,4 @@
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/rand.h>
 
@@ -19,6 +20,10 @@ Status random_bytes(std::span<std::uint8_t> out) {
         done += static_cast<std::size_t>(chunk);
     }
     return ok();
+}
+
+void wipe(std::span<char> bytes) noexcept {
+    OPENSSL_cleanse(bytes.data(), bytes.size());
 }
 
 }  // namespace vantor::crypto

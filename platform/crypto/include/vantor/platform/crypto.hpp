@@ -37,6 +37,9 @@ struct CipherError {
 [[nodiscard]] tl::expected<std::string, CipherError> open(const Key256& key, const Nonce96& nonce,
                                                           std::string_view ciphertext_and_tag);
 
+/// Overwrites the bytes in a way the compiler may not drop, before their memory is given back.
+void wipe(std::span<char> bytes) noexcept;
+
 /// Standard Base64 (RFC 4648, "+" and "/", "=" padding).
 [[nodiscard]] std::string base64_encode(std::span<const std::uint8_t> bytes);
 /// Strict: only the canonical text of some bytes is accepted (padding as required, no stray
