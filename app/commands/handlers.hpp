@@ -42,5 +42,6 @@ private:
 
 void bind_frame_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
+void bind_melodex_commands(HandlerTable& table);
 
 }  // namespace vantor::commands

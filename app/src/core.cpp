@@ -7,6 +7,7 @@
 #include "vantor/app/data_folder.hpp"
 #include "vantor/app/env_files.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/platform/credential_store.hpp"
 
 namespace vantor::app {
 namespace {
@@ -16,6 +17,13 @@ constexpr log::Target kLog{"vantor_desk_lib"};
 
 /// Workers mostly wait on locks, the network or the main thread; blocking work gets its own.
 constexpr unsigned kBlockingWorkers = 8;
+
+/// The key of sealed files: the Secret Service, or the key file that the settings name. The
+/// program never turns to a key file by itself.
+std::unique_ptr<credentials::CredentialStore> key_store(const Settings& settings) {
+    if (!settings.key_file.empty()) return credentials::key_file(settings.key_file);
+    return credentials::secret_service(std::string(melodex::kKeyService), std::string(melodex::kKeyAccount));
+}
 
 unsigned worker_count() {
     return std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
@@ -45,7 +53,9 @@ Core::Core(Settings settings, AppHandle& app)
     : settings_(std::move(settings)),
       app_(app),
       runtime_(std::make_unique<TaskRuntime>(worker_count(), kBlockingWorkers)),
-      dispatcher_(states_, app_, *runtime_, commands::all_handlers()) {}
+      dispatcher_(states_, app_, *runtime_, commands::all_handlers()) {
+    states_.open_melodex(std::make_unique<melodex::Bridge>(app_data_dir() / "melodex", key_store(settings_)));
+}
 
 Core::~Core() {
     runtime_.reset();

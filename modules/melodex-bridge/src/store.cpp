@@ -36,10 +36,16 @@ LoadedLibrary LibraryStore::load() {
     fs::path folder = this->folder();
     fs::path sealed = folder / "songs.enc";
     fs::path legacy = folder / "songs.json";
-    if (present(sealed)) return load_sealed(sealed, legacy);
-    if (present(legacy)) return load_legacy(legacy);
-    kLog.info("Melodex database not found, creating default");
-    return {};
+    LoadedLibrary loaded;
+    if (present(sealed)) {
+        loaded = load_sealed(sealed, legacy);
+    } else if (present(legacy)) {
+        loaded = load_legacy(legacy);
+    } else {
+        kLog.info("Melodex database not found, creating default");
+    }
+    refusal_ = loaded.save_refusal;
+    return loaded;
 }
 
 LoadedLibrary LibraryStore::load_sealed(const fs::path& sealed, const fs::path& legacy) {
@@ -94,6 +100,7 @@ LoadedLibrary LibraryStore::load_legacy(const fs::path& legacy) {
 }
 
 Bridged<void> LibraryStore::save(const MelodexDatabase& database) {
+    if (refusal_) return bridge_fail(*refusal_);
     auto sealed = vault_.seal(serialize_database(database));
     if (!sealed) return tl::unexpected(sealed.error());
     fs::path folder = this->folder();

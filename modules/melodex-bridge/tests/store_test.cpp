@@ -67,6 +67,10 @@ TEST_F(Store, WithTheKeyStoreGoneNothingIsCopiedOrSavedOverUntilItIsBack) {
     ASSERT_TRUE(loaded.save_refusal);
     EXPECT_EQ(*loaded.save_refusal, "keyring get failed: Cannot autolaunch D-Bus without X11 $DISPLAY");
     EXPECT_EQ(names(), std::vector<std::string>{"songs.enc"});
+    keyring->read_error.clear();
+    EXPECT_EQ(bridge->library().save(library_of(1)).error().message, *loaded.save_refusal);
+    EXPECT_EQ(bridge->library().reset().error().message, *loaded.save_refusal);
+    EXPECT_EQ(read_file("songs.enc"), before);
 
     auto secret = keyring->secret;
     keyring->read_error.clear();

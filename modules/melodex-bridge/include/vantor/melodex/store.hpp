@@ -1,7 +1,8 @@
 #pragma once
 /// The song library on disk: songs.enc (the container around the library's compact JSON), the
 /// legacy plaintext songs.json (read once, then deleted) and ".corrupt." copies of files that
-/// could not be loaded. Holds no state between calls; the callers serialise saves.
+/// could not be loaded. The callers serialise saves. The one state kept is the refusal that a
+/// load may leave behind, which every later save and clear answers with.
 
 #include <filesystem>
 #include <optional>
@@ -27,9 +28,11 @@ public:
     /// `folder` is the song-library folder; it is created, with its parents, on every call.
     LibraryStore(std::filesystem::path folder, Vault& vault) : folder_(std::move(folder)), vault_(vault) {}
 
+    /// Once, at start-up.
     [[nodiscard]] LoadedLibrary load();
     /// Seals `database` into songs.enc (mode 0600) through songs.enc.tmp and one rename, then
-    /// deletes a leftover songs.json. The library in memory is never changed by a save.
+    /// deletes a leftover songs.json. The library in memory is never changed by a save. After a
+    /// load that left a refusal, fails with it and writes nothing.
     [[nodiscard]] Bridged<void> save(const MelodexDatabase& database);
     /// Saves the empty library (the clear command).
     [[nodiscard]] Bridged<void> reset();
@@ -47,6 +50,7 @@ private:
 
     std::filesystem::path folder_;
     Vault& vault_;
+    std::optional<std::string> refusal_;
 };
 
 }  // namespace vantor::melodex
