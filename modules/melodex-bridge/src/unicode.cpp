@@ -35,6 +35,23 @@ bool is_blank(std::string_view utf8) {
     return true;
 }
 
+std::string_view trim(std::string_view utf8) {
+    // One pass: where the first character that is no space starts, and where the last one ends.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    auto length = static_cast<std::int32_t>(utf8.size());
+    std::int32_t start = -1, end = 0;
+    for (std::int32_t i = 0; i < length;) {
+        std::int32_t at = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c >= 0 && u_hasBinaryProperty(c, UCHAR_WHITE_SPACE)) continue;
+        if (start < 0) start = at;
+        end = i;
+    }
+    if (start < 0) return utf8.substr(0, 0);
+    return utf8.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+}
+
 std::size_t code_points(std::string_view utf8) noexcept {
     std::size_t count = 0;
     for (char byte : utf8) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;

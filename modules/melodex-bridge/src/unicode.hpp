@@ -9,6 +9,8 @@ namespace vantor::melodex::unicode {
 
 /// Empty, or only characters with the White_Space property (U+3000 and U+00A0 included).
 [[nodiscard]] bool is_blank(std::string_view utf8);
+/// `utf8` without White_Space characters at either end.
+[[nodiscard]] std::string_view trim(std::string_view utf8);
 /// Code points in valid UTF-8 text.
 [[nodiscard]] std::size_t code_points(std::string_view utf8) noexcept;
 /// The default full lower-case mapping of the whole text (final sigma in context).
