@@ -115,10 +115,12 @@ Bridged<crypto::Key256> Vault::create_key() {
 
 bool Vault::sealed_files_exist() const {
     std::error_code error;
-    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+    fs::directory_iterator entry(folder_, error);
+    for (fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
         if (entry->path().extension() == ".enc") return true;
     }
-    return false;
+    // A folder that is there but cannot be looked through may hold sealed files.
+    return error && error != std::errc::no_such_file_or_directory;
 }
 
 }  // namespace vantor::melodex

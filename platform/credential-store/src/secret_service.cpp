@@ -22,6 +22,8 @@ const SecretSchema kSchema = {
     nullptr,
     nullptr};
 
+constexpr std::string_view kLocked = "the keyring holding the secret is locked, or its unlock was dismissed";
+
 struct ErrorFree {
     void operator()(GError* error) const noexcept { g_error_free(error); }
 };
@@ -62,9 +64,10 @@ public:
         if (error != nullptr) return fail_text(describe(error, ""));
         if (!items) return std::optional<std::string>{};
         auto* item = static_cast<SecretItem*>(items->data);
-        if (secret_item_get_locked(item)) return fail_text("the keyring holding the secret is locked");
-        std::unique_ptr<SecretValue, ValueFree> value(secret_item_get_secret(item));
-        if (!value) return fail_text("the keyring did not hand out the secret");
+        // A locked item, or one whose unlock prompt was dismissed, comes without its secret.
+        std::unique_ptr<SecretValue, ValueFree> value(secret_item_get_locked(item) ? nullptr
+                                                                                   : secret_item_get_secret(item));
+        if (!value) return fail_text(std::string(kLocked));
         const gchar* text = secret_value_get_text(value.get());
         if (text == nullptr) return fail_text("the stored secret is not text");
         return std::optional<std::string>(text);

@@ -2,6 +2,7 @@
 // sure there is none (absent). Run alone, these tests skip.
 
 #include <gtest/gtest.h>
+#include <libsecret/secret.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -25,6 +26,29 @@ TEST(SecretService, FindsNothingThenWhatWasStoredUnderBothAttributes) {
     EXPECT_EQ(other->read().value(), std::nullopt);
     ASSERT_TRUE(store->write("bmV3"));
     EXPECT_EQ(store->read().value(), "bmV3");
+}
+
+/// Locks every collection of the running service, as a screen lock or the user would.
+void lock_all_collections() {
+    SecretService* service = secret_service_get_sync(SECRET_SERVICE_LOAD_COLLECTIONS, nullptr, nullptr);
+    ASSERT_NE(service, nullptr);
+    GList* collections = secret_service_get_collections(service);
+    GList* locked = nullptr;
+    EXPECT_GT(secret_service_lock_sync(service, collections, nullptr, &locked, nullptr), 0);
+    g_list_free_full(locked, g_object_unref);
+    g_list_free_full(collections, g_object_unref);
+    g_object_unref(service);
+}
+
+TEST(SecretService, ALockedKeyringThatCannotBeUnlockedIsAFailureNotAnEmptyStore) {
+    if (keyring() != "running") GTEST_SKIP() << "needs with_keyring.sh";
+    auto store = vantor::credentials::secret_service("VantorStudioTest", "locked");
+    ASSERT_TRUE(store->write("a2V5"));
+    lock_all_collections();
+    // No prompt can be shown here, so the unlock is dismissed.
+    auto read = store->read();
+    ASSERT_FALSE(read) << (read && *read ? **read : "none");
+    EXPECT_EQ(read.error().message, "the keyring holding the secret is locked, or its unlock was dismissed");
 }
 
 TEST(SecretService, WithoutAServiceFailsInsteadOfFindingNothing) {
