@@ -1,0 +1,36 @@
+#pragma once
+/// What every built-in effect offers the effect chain, so that a chain slot treats the six alike.
+///
+/// A processor holds a shared reference to its effect's shared record: commands write the
+/// record's fields without a lock, and `process` reads them once at the start of each block and
+/// writes the meters back at its end.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vantor::effects {
+
+class Processor {
+public:
+    virtual ~Processor() = default;
+
+    /// Builds every buffer and coefficient for `sample_rate` (Hz) and blocks of up to
+    /// `max_block_frames` frames. May allocate; never called on the audio thread. Until it has
+    /// been called, `process` leaves blocks untouched.
+    virtual void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) = 0;
+
+    /// Processes `frames` interleaved stereo frames (left, right, …) in place. Real-time safe:
+    /// never allocates, frees, waits, throws or logs.
+    virtual void process(float* interleaved, std::size_t frames) noexcept = 0;
+
+    /// Clears the signal state (filter histories, envelopes, delay lines, tails); parameters and
+    /// coefficients stay. Runs under the chain's lock, never during `process`.
+    virtual void reset() noexcept = 0;
+
+protected:
+    Processor() = default;
+    Processor(const Processor&) = default;
+    Processor& operator=(const Processor&) = default;
+};
+
+}  // namespace vantor::effects
