@@ -15,17 +15,24 @@ constexpr float kOctaveGain = 0.9f;  // a candidate an octave away must be 10 % 
 }  // namespace
 
 void PitchDetector::difference(const std::array<float, kFrame>& x) noexcept {
+    // Lags in the inner loop: every lag keeps its own sum, added in the order of j, so the loop
+    // vectorises without reassociating a sum. The padding lets it run over whole vectors.
+    std::copy(x.begin(), x.end(), padded_.begin());
+    alignas(32) float sums[kPaddedLags] = {};  // d(τ), the difference function
+    const float* samples = padded_.data();
+    for (std::size_t j = 0; j < kTerms; ++j) {
+        const float xj = samples[j];
+        const float* later = samples + j;
+        for (std::size_t tau = 0; tau < kPaddedLags; ++tau) {
+            const float e = xj - later[tau];
+            sums[tau] += e * e;
+        }
+    }
     cmnd_[0] = 1.0f;
     float running = 0;
     for (std::size_t tau = 1; tau <= kMaxLag; ++tau) {
-        float d = 0;
-        for (std::size_t j = 0; j < kTerms; ++j) {
-            const float e = x[j] - x[j + tau];
-            d += e * e;
-        }
-        difference_[tau] = d;
-        running += d;
-        cmnd_[tau] = running > 0 ? d * static_cast<float>(tau) / running : 1.0f;
+        running += sums[tau];
+        cmnd_[tau] = running > 0 ? sums[tau] * static_cast<float>(tau) / running : 1.0f;
     }
 }
 

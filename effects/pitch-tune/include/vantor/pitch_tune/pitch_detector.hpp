@@ -34,7 +34,9 @@ private:
     [[nodiscard]] std::size_t vote() const noexcept;
     [[nodiscard]] std::size_t check_octaves(std::size_t lag) const noexcept;
 
-    std::array<float, kMaxLag + 1> difference_{}, cmnd_{};
+    static constexpr std::size_t kPaddedLags = 176;  ///< lags 0..175: whole vectors of 4 and 8
+    std::array<float, kFrame + kPaddedLags> padded_{};
+    std::array<float, kMaxLag + 1> cmnd_{};
 };
 
 }  // namespace vantor::pitch_tune
