@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "vantor/base/dsp/relaxed.hpp"
+#include "vantor/quincegate/records.hpp"
 
 namespace vantor::quincegate {
 
@@ -64,6 +65,12 @@ struct QuinceGateShared {
     }
     /// Forgets the profile: every band back to "none".
     void clear_profile() noexcept;
+
+    /// The current settings and profile.
+    [[nodiscard]] PresetData to_preset_data() const;
+    /// Stores settings within their limits, and the profile only when it has exactly 16 values.
+    /// Never touches bypass, learning, the meters or the tracked noise.
+    void apply_preset_data(const PresetData& data) noexcept;
 };
 
 }  // namespace vantor::quincegate
