@@ -24,16 +24,6 @@ struct Record<quincegate::PresetData> {
     };
 };
 
-template <>
-struct Record<quincegate::QuinceGatePreset> {
-    using P = quincegate::QuinceGatePreset;
-    static constexpr std::string_view name = "QuinceGatePreset";
-    static constexpr auto members = std::tuple{
-        member("name", &P::name, Presence::required),
-        member("data", &P::data, Presence::required),
-    };
-};
-
 }  // namespace vantor::json
 
 namespace vantor::quincegate {
@@ -66,10 +56,6 @@ json::Value to_json(const PresetData& data) {
                          {"optimize_mode", data.optimize_mode},
                          {"profile_db", json::Value(std::move(profile))},
                          {"has_profile", data.has_profile}});
-}
-
-json::Value to_json(const QuinceGatePreset& preset) {
-    return json::object({{"name", preset.name}, {"data", to_json(preset.data)}});
 }
 
 std::optional<PresetData> load_quincegate_state(const fs::path& data_dir) {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "vantor/base/files.hpp"
+#include "vantor/effects/testing/temp_folder.hpp"
 #include "vantor/quincegate/quincegate_files.hpp"
 
 namespace fs = std::filesystem;
@@ -15,18 +14,10 @@ namespace {
 
 class QuinceGateFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vantor-gate-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    void write(std::string_view file, std::string_view text) {
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / file) << text;
-    }
+    void write(std::string_view file, std::string_view text) { folder_.write(file, text); }
 
-    fs::path dir_;
+    effects::testing::TempFolder folder_{"gate"};
+    const fs::path& dir_ = folder_.path();
 };
 
 constexpr const char* kState =

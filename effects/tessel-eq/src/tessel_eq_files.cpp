@@ -44,16 +44,6 @@ struct Record<tessel_eq::PresetData> {
     };
 };
 
-template <>
-struct Record<tessel_eq::TesselEqPreset> {
-    using P = tessel_eq::TesselEqPreset;
-    static constexpr std::string_view name = "TesselEqPreset";
-    static constexpr auto members = std::tuple{
-        member("name", &P::name, Presence::required),
-        member("data", &P::data, Presence::required),
-    };
-};
-
 }  // namespace vantor::json
 
 namespace vantor::tessel_eq {
@@ -94,10 +84,6 @@ json::Value to_json(const BandState& band) {
 json::Value to_json(const PresetData& data) {
     return json::object(
         {{"bands", bands_json(data.bands)}, {"output_gain_db", data.output_gain_db}, {"auto_gain", data.auto_gain}});
-}
-
-json::Value to_json(const TesselEqPreset& preset) {
-    return json::object({{"name", preset.name}, {"data", to_json(preset.data)}});
 }
 
 json::Value to_json(const TesselEqState& state) {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "vantor/base/files.hpp"
+#include "vantor/effects/testing/temp_folder.hpp"
 #include "vantor/tessel_eq/tessel_eq_files.hpp"
 
 namespace fs = std::filesystem;
@@ -15,17 +14,7 @@ namespace {
 
 class TesselEqFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vantor-eq-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void write(std::string_view file, std::string_view text) {
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / file) << text;
-    }
+    void write(std::string_view file, std::string_view text) { folder_.write(file, text); }
     std::string read(std::string_view file) { return files::read(dir_ / file).value(); }
 
     static TesselEqPreset preset(std::string name, float gain_db) {
@@ -38,7 +27,8 @@ protected:
         return out;
     }
 
-    fs::path dir_;
+    effects::testing::TempFolder folder_{"eq"};
+    const fs::path& dir_ = folder_.path();
 };
 
 const std::string kB1 = "オススメ1 標準ボーカル", kB2 = "オススメ2 男性ボーカル", kB3 = "オススメ3 女性ボーカル",

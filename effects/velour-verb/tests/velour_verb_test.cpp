@@ -110,8 +110,9 @@ TEST(VelourVerbTest, DryOnlyMixAndBypassLeaveTheInput) {
     for (std::size_t i = 0; i < 512; ++i) ASSERT_NEAR(block[i], input[i], 1e-5f);
 
     rig.shared->set_bypass(true);
+    const auto before = block;
     rig.processor.process(block.data(), 256);
-    EXPECT_EQ(block, std::vector<float>(block)) << "untouched";
+    EXPECT_EQ(block, before) << "untouched";
     EXPECT_EQ(rig.shared->input_peak.load(), 0.0f);
     EXPECT_EQ(rig.shared->output_peak.load(), 0.0f);
 }

@@ -33,6 +33,5 @@ namespace fs = std::filesystem;
 [[nodiscard]] Result<bool> delete_quincegate_preset(const fs::path& data_dir, std::string_view name);
 
 [[nodiscard]] json::Value to_json(const PresetData& data);
-[[nodiscard]] json::Value to_json(const QuinceGatePreset& preset);
 
 }  // namespace vantor::quincegate

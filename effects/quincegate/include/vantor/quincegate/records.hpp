@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "vantor/effects/named_preset.hpp"
+
 namespace vantor::quincegate {
 
 /// Values stand as read; limits apply when the data is applied to the gate.
@@ -18,11 +20,6 @@ struct PresetData {
     friend bool operator==(const PresetData&, const PresetData&) = default;
 };
 
-struct QuinceGatePreset {
-    std::string name;  ///< compared byte for byte
-    PresetData data;
-
-    friend bool operator==(const QuinceGatePreset&, const QuinceGatePreset&) = default;
-};
+using QuinceGatePreset = effects::NamedPreset<PresetData>;
 
 }  // namespace vantor::quincegate

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vantor/effects/named_preset.hpp"
+
 namespace vantor::tessel_eq {
 
 inline constexpr std::size_t kBandCount = 6;
@@ -47,12 +49,7 @@ struct PresetData {
     friend bool operator==(const PresetData&, const PresetData&) = default;
 };
 
-struct TesselEqPreset {
-    std::string name;  ///< compared byte for byte
-    PresetData data;
-
-    friend bool operator==(const TesselEqPreset&, const TesselEqPreset&) = default;
-};
+using TesselEqPreset = effects::NamedPreset<PresetData>;
 
 /// The reply of the equaliser's state command.
 struct TesselEqState {

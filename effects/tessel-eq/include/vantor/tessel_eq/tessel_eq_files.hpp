@@ -43,7 +43,6 @@ namespace fs = std::filesystem;
 /// The text forms, as the files and the command replies carry them.
 [[nodiscard]] json::Value to_json(const BandState& band);
 [[nodiscard]] json::Value to_json(const PresetData& data);
-[[nodiscard]] json::Value to_json(const TesselEqPreset& preset);
 [[nodiscard]] json::Value to_json(const TesselEqState& state);
 
 }  // namespace vantor::tessel_eq
