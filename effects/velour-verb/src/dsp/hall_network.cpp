@@ -6,7 +6,7 @@
 namespace vantor::velour_verb {
 
 namespace {
-constexpr std::array<float, HallNetwork::kLines> kBaseLengths{1669, 1999, 2341, 2671, 3023, 3359, 3701, 4049};
+constexpr HadamardLines::Frame kBaseLengths{1669, 1999, 2341, 2671, 3023, 3359, 3701, 4049};
 // Line buffers hold 2.5 times the base lengths for the largest sizes.
 constexpr float kCapacityScale = 2.5f;
 constexpr float kLorenzGain = 0.05f, kLorenzSamples = 3.0f;
@@ -16,34 +16,21 @@ void HallNetwork::allocate(float sample_rate) {
     rate_ = sample_rate;
     s_ = sample_rate / kReferenceRate;
     diffuser_.allocate(s_);
-    for (std::size_t i = 0; i < kLines; ++i) {
-        lines_[i].allocate(static_cast<std::size_t>(kCapacityScale * kBaseLengths[i] * s_));
-        reads_[i] = static_cast<std::size_t>(kBaseLengths[i] * s_);
-    }
+    lines_.allocate(kBaseLengths, kCapacityScale, s_);
 }
 
 void HallNetwork::clear() noexcept {
     diffuser_.clear();
-    for (auto& line : lines_) line.clear();
-    for (auto& filter : filters_) filter.clear();
+    lines_.clear();
     walk_.clear_value();
     lorenz_.clear();
 }
 
 void HallNetwork::configure(const ModeVoicing& v, const NetworkSettings& p) noexcept {
-    const float c = s_ * v.size_scale * (0.4f + 1.5f * std::clamp(p.size, 0.0f, 1.0f));
-    float total = 0;
-    for (std::size_t i = 0; i < kLines; ++i) {
-        reads_[i] = std::clamp<std::size_t>(static_cast<std::size_t>(kBaseLengths[i] * c), 1, lines_[i].capacity() - 1);
-        total += static_cast<float>(reads_[i]);
-    }
-    const float mean = total / kLines;
+    const float mean = lines_.set_read_lengths(s_ * v.size_scale * (0.4f + 1.5f * std::clamp(p.size, 0.0f, 1.0f)));
     feedback_ = std::min(std::pow(10.0f, -3.0f * mean / rate_ / std::max(p.decay, 0.1f)), 0.9999f);
-
-    damping_coef_ = one_pole_corner(damping_corner(p.high_mult, v.damping_scale, p.high_freq), rate_);
-    low_coef_ = one_pole_corner(p.bass_freq, rate_);
-    low_band_ = std::fabs(p.bass_mult - 1.0f) >= kTolerance;
-    low_gain_ = stable_low_band_gain(p.bass_mult, feedback_);
+    lines_.set_filters(damping_corner(p.high_mult, v.damping_scale, p.high_freq), p.bass_freq, p.bass_mult, feedback_,
+                       rate_);
 
     const float q = p.mod_rate * v.rate_scale;
     walk_.set_step(0.0015f * q);
@@ -62,16 +49,11 @@ StereoSample HallNetwork::process(float input, float depth) noexcept {
                              ? kLorenzSamples * std::clamp(kLorenzGain * lorenz_.next(), -2.0f, 2.0f) * d
                              : walk_.next() * d;
     const float x = diffuser_.process(input);
-    std::array<float, kLines> y;
-    for (std::size_t i = 0; i < kLines; ++i) {
-        const float t = lines_[i].back_fractional(std::max(1.0f, static_cast<float>(reads_[i]) + offset));
-        float v = filters_[i].process(t, damping_coef_, low_coef_, low_gain_, low_band_);
-        if (quantum_ > 0) v = std::round(v * quantum_) / quantum_;  // the grain of an old converter
-        y[i] = v;
+    auto y = lines_.read(offset);
+    if (quantum_ > 0) {
+        for (float& v : y) v = std::round(v * quantum_) / quantum_;  // the grain of an old converter
     }
-    hadamard8(y);
-    for (std::size_t i = 0; i < kLines; ++i) lines_[i].write(feedback_ * y[i] + x);
-    return {hadamard_left(y), hadamard_right(y)};
+    return lines_.feed_back(y, feedback_, x);
 }
 
 }  // namespace vantor::velour_verb

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "vantor/base/dsp/delay_line.hpp"
+#include "vantor/velour_verb/dsp/hadamard_lines.hpp"
 #include "vantor/velour_verb/dsp/network_parts.hpp"
 #include "vantor/velour_verb/dsp/plate_tank.hpp"
 
@@ -23,8 +23,6 @@ namespace vantor::velour_verb {
 
 class GatedNetwork {
 public:
-    static constexpr std::size_t kLines = 8;
-
     void allocate(float sample_rate);
     void configure(const NetworkSettings& settings) noexcept;
     /// Zeroes buffers and filter states and shuts the gate until the next trigger.
@@ -36,11 +34,7 @@ public:
 private:
     float rate_ = 0, s_ = 1;
     InputDiffuser diffuser_;
-    std::array<dsp::DelayLine, kLines> lines_;
-    std::array<LoopFilter, kLines> filters_;
-    std::array<std::size_t, kLines> reads_{};
-    float damping_coef_ = 0, low_coef_ = 0, low_gain_ = 1;
-    bool low_band_ = false;
+    HadamardLines lines_;
     std::uint64_t hold_ = 0;
     std::uint64_t counter_ = UINT64_MAX;  ///< samples since the gate opened; at its largest, shut
     std::uint32_t sub_counter_ = 0;

@@ -115,27 +115,4 @@ struct LoopFilter {
     return std::exp(-2.0f * static_cast<float>(M_PI) * hz / rate);
 }
 
-/// H = W y / √8 with W the 8 × 8 Hadamard matrix in Sylvester order (orthonormal, so the mix
-/// neither adds nor loses energy).
-inline void hadamard8(std::array<float, 8>& y) noexcept {
-    for (std::size_t span = 1; span < 8; span *= 2) {
-        for (std::size_t i = 0; i < 8; i += 2 * span) {
-            for (std::size_t j = i; j < i + span; ++j) {
-                const float a = y[j], b = y[j + span];
-                y[j] = a + b;
-                y[j + span] = a - b;
-            }
-        }
-    }
-    for (float& v : y) v *= 0.3535534f;
-}
-
-/// The stereo taps of the eight-line networks.
-[[nodiscard]] inline float hadamard_left(const std::array<float, 8>& h) noexcept {
-    return 0.35f * (h[0] + h[2] - h[4] + h[6]);
-}
-[[nodiscard]] inline float hadamard_right(const std::array<float, 8>& h) noexcept {
-    return 0.35f * (h[1] - h[3] + h[5] + h[7]);
-}
-
 }  // namespace vantor::velour_verb

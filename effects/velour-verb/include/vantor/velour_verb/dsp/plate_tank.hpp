@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "vantor/base/dsp/delay_line.hpp"
+#include "vantor/velour_verb/dsp/hadamard_lines.hpp"
 #include "vantor/velour_verb/dsp/network_parts.hpp"
 #include "vantor/velour_verb/mode_voicing.hpp"
 
@@ -23,10 +24,6 @@ struct NetworkSettings {
     float high_freq = 4000, high_mult = 0.5f, bass_freq = 200, bass_mult = 1, mod_rate = 0.5f, diffusion = 0.75f;
     std::uint32_t color = 0;  ///< hall only
     float attack = 0;         ///< gated only: the gate's shape
-};
-
-struct StereoSample {
-    float left = 0, right = 0;
 };
 
 class PlateTank {
