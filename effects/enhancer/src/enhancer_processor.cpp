@@ -26,8 +26,6 @@ float EnhancerProcessor::Stage::process(float x) noexcept {
     return y;
 }
 
-EnhancerProcessor::EnhancerProcessor(std::shared_ptr<EnhancerShared> shared) : shared_(std::move(shared)) {}
-
 void EnhancerProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_block_frames*/) {
     sample_rate_ = static_cast<float>(sample_rate);
     const float r = std::max(sample_rate_, 1.0f);

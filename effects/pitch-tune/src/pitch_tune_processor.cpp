@@ -18,8 +18,6 @@ std::int64_t rounded(float x) noexcept {
 }
 }  // namespace
 
-PitchTuneProcessor::PitchTuneProcessor(std::shared_ptr<PitchTuneShared> shared) : shared_(std::move(shared)) {}
-
 void PitchTuneProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_block_frames*/) {
     sample_rate_ = static_cast<float>(sample_rate);
     decimation_ = std::max<std::uint32_t>(static_cast<std::uint32_t>(std::round(sample_rate_ / kAnalysisRate)), 1);

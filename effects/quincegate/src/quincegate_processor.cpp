@@ -26,8 +26,6 @@ struct QuinceGateProcessor::BlockSettings {
     bool adaptive;
 };
 
-QuinceGateProcessor::QuinceGateProcessor(std::shared_ptr<QuinceGateShared> shared) : shared_(std::move(shared)) {}
-
 void QuinceGateProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_block_frames*/) {
     sample_rate_ = static_cast<float>(sample_rate);
     bands_ = {};

@@ -14,8 +14,6 @@ constexpr double kLowestAutoGain = 0.25, kHighestAutoGain = 4.0;
 constexpr float kUnityTolerance = 0.001f;
 }  // namespace
 
-TesselEqProcessor::TesselEqProcessor(std::shared_ptr<TesselEqShared> shared) : shared_(std::move(shared)) {}
-
 void TesselEqProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_block_frames*/) {
     sample_rate_ = static_cast<float>(sample_rate);
     coef_up_ = dsp::time_coefficient(0.2, double(sample_rate));

@@ -22,8 +22,6 @@ struct VCompProcessor::BlockSettings {
     bool release_manual, punchy, warm;
 };
 
-VCompProcessor::VCompProcessor(std::shared_ptr<VCompShared> shared) : shared_(std::move(shared)) {}
-
 void VCompProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_block_frames*/) {
     sample_rate_ = static_cast<float>(sample_rate);
     detector_coef_ = dsp::time_coefficient(kDetectorSeconds, sample_rate_);

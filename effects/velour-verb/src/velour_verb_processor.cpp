@@ -14,8 +14,6 @@ constexpr float kCrossfadeSeconds = 0.08f;
 constexpr float kSwellOff = 0.01f;
 }  // namespace
 
-VelourVerbProcessor::VelourVerbProcessor(std::shared_ptr<VelourVerbShared> shared) : shared_(std::move(shared)) {}
-
 void VelourVerbProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_block_frames*/) {
     const float r = static_cast<float>(sample_rate);
     sample_rate_ = r;

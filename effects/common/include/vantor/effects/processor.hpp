@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace vantor::effects {
 
@@ -31,6 +33,18 @@ protected:
     Processor() = default;
     Processor(const Processor&) = default;
     Processor& operator=(const Processor&) = default;
+};
+
+/// A processor that reads and meters one effect's shared record, which it keeps alive.
+template <class Shared>
+class RecordProcessor : public Processor {
+public:
+    explicit RecordProcessor(std::shared_ptr<Shared> shared) noexcept : shared_(std::move(shared)) {}
+
+    [[nodiscard]] const std::shared_ptr<Shared>& shared() const noexcept { return shared_; }
+
+protected:
+    std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace vantor::effects

@@ -27,16 +27,14 @@ struct Voicing {
 /// −16.3 dB at 0, before scaling by the compression amount.
 [[nodiscard]] float leveller_curve_db(float level_db) noexcept;
 
-class EnhancerProcessor final : public effects::Processor {
+class EnhancerProcessor final : public effects::RecordProcessor<EnhancerShared> {
 public:
-    explicit EnhancerProcessor(std::shared_ptr<EnhancerShared> shared);
+    using RecordProcessor::RecordProcessor;
 
     void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
     void process(float* interleaved, std::size_t frames) noexcept override;
     /// Clears filter states and the envelope; the next block starts its smoothed values at their targets.
     void reset() noexcept override;
-
-    [[nodiscard]] const std::shared_ptr<EnhancerShared>& shared() const noexcept { return shared_; }
 
 private:
     struct Smoothed {
@@ -51,7 +49,6 @@ private:
     void apply_model(std::uint32_t model) noexcept;
     [[nodiscard]] Smoothed targets() const noexcept;
 
-    std::shared_ptr<EnhancerShared> shared_;
     std::array<Stage, 3> left_{}, right_{};
     float sample_rate_ = 0, pre_gain_ = 1, envelope_ = 0;
     float attack_ = 0, release_ = 0, smoothing_ = 0;

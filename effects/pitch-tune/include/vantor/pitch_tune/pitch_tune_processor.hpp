@@ -22,18 +22,16 @@
 
 namespace vantor::pitch_tune {
 
-class PitchTuneProcessor final : public effects::Processor {
+class PitchTuneProcessor final : public effects::RecordProcessor<PitchTuneShared> {
 public:
     static constexpr std::size_t kLatencyFrames = 1024;
 
-    explicit PitchTuneProcessor(std::shared_ptr<PitchTuneShared> shared);
+    using RecordProcessor::RecordProcessor;
 
     void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
     void process(float* interleaved, std::size_t frames) noexcept override;
     /// Clears rings, detector and glide, and zeroes the meters; the next 1024 frames are silent.
     void reset() noexcept override;
-
-    [[nodiscard]] const std::shared_ptr<PitchTuneShared>& shared() const noexcept { return shared_; }
 
 private:
     static constexpr std::size_t kRing = 8192, kRingMask = kRing - 1;
@@ -53,7 +51,6 @@ private:
     void become_voiced(float pitch_hz, std::size_t frames, std::uint32_t mask, std::uint32_t engine) noexcept;
     void update_noise_floor(float rms) noexcept;
 
-    std::shared_ptr<PitchTuneShared> shared_;
     float sample_rate_ = 0, analysis_rate_ = 0;
     std::uint32_t decimation_ = 1;
 

@@ -19,16 +19,15 @@
 
 namespace vantor::quincegate {
 
-class QuinceGateProcessor final : public effects::Processor {
+class QuinceGateProcessor final : public effects::RecordProcessor<QuinceGateShared> {
 public:
-    explicit QuinceGateProcessor(std::shared_ptr<QuinceGateShared> shared);
+    using RecordProcessor::RecordProcessor;
 
     void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
     void process(float* interleaved, std::size_t frames) noexcept override;
     /// Clears the filters and envelopes and abandons a learning run; gains and the noise tracker stay.
     void reset() noexcept override;
 
-    [[nodiscard]] const std::shared_ptr<QuinceGateShared>& shared() const noexcept { return shared_; }
     /// Frames one learning run takes: one second.
     [[nodiscard]] std::uint32_t learn_target() const noexcept { return learn_target_; }
 
@@ -42,7 +41,6 @@ private:
     void update_gains(const BlockSettings& block, std::size_t frames) noexcept;
     void zero_meters() noexcept;
 
-    std::shared_ptr<QuinceGateShared> shared_;
     std::array<GateBand, kBandCount> bands_;
     std::array<double, kBandCount> learn_sums_{};
     std::uint32_t learn_count_ = 0, learn_target_ = 0;

@@ -16,16 +16,15 @@
 
 namespace vantor::tessel_eq {
 
-class TesselEqProcessor final : public effects::Processor {
+class TesselEqProcessor final : public effects::RecordProcessor<TesselEqShared> {
 public:
-    explicit TesselEqProcessor(std::shared_ptr<TesselEqShared> shared);
+    using RecordProcessor::RecordProcessor;
 
     void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
     void process(float* interleaved, std::size_t frames) noexcept override;
     /// Clears the band filters and the automatic gain (back to 1).
     void reset() noexcept override;
 
-    [[nodiscard]] const std::shared_ptr<TesselEqShared>& shared() const noexcept { return shared_; }
     [[nodiscard]] const TesselEqBandFilter& band(std::size_t i) const noexcept { return bands_[i]; }
 
 private:
@@ -33,7 +32,6 @@ private:
     [[nodiscard]] float update_auto_gain(double sum_in, double sum_out, std::size_t frames) noexcept;
     void publish_meters(float input_peak, float output_peak, float auto_gain_db) noexcept;
 
-    std::shared_ptr<TesselEqShared> shared_;
     std::array<TesselEqBandFilter, kBandCount> bands_;
     float sample_rate_ = 0;
     double rms_in_ = 0, rms_out_ = 0, auto_gain_value_ = 1;

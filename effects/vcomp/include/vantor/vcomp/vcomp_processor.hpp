@@ -15,16 +15,15 @@
 
 namespace vantor::vcomp {
 
-class VCompProcessor final : public effects::Processor {
+class VCompProcessor final : public effects::RecordProcessor<VCompShared> {
 public:
-    explicit VCompProcessor(std::shared_ptr<VCompShared> shared);
+    using RecordProcessor::RecordProcessor;
 
     void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
     void process(float* interleaved, std::size_t frames) noexcept override;
     void reset() noexcept override;
 
     [[nodiscard]] std::size_t latency_frames() const noexcept { return limiter_.lookahead(); }
-    [[nodiscard]] const std::shared_ptr<VCompShared>& shared() const noexcept { return shared_; }
 
 private:
     struct BlockSettings;
@@ -32,7 +31,6 @@ private:
     [[nodiscard]] float release_coefficient(const BlockSettings& block) const noexcept;
     void publish_meters(float input_peak, float gr_db, float output_peak, bool limited) noexcept;
 
-    std::shared_ptr<VCompShared> shared_;
     LookaheadLimiter limiter_;
     float sample_rate_ = 0;
     float detector_state_ = 0;  ///< smoothed mean square of the input

@@ -20,16 +20,15 @@
 
 namespace vantor::velour_verb {
 
-class VelourVerbProcessor final : public effects::Processor {
+class VelourVerbProcessor final : public effects::RecordProcessor<VelourVerbShared> {
 public:
-    explicit VelourVerbProcessor(std::shared_ptr<VelourVerbShared> shared);
+    using RecordProcessor::RecordProcessor;
 
     void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
     void process(float* interleaved, std::size_t frames) noexcept override;
     /// Silences both networks, the pre-delay and the filters; the glides stay where they are.
     void reset() noexcept override;
 
-    [[nodiscard]] const std::shared_ptr<VelourVerbShared>& shared() const noexcept { return shared_; }
     [[nodiscard]] bool crossfading() const noexcept { return crossfading_; }
 
 private:
@@ -48,7 +47,6 @@ private:
     void switch_networks(std::uint32_t mode, std::uint32_t color) noexcept;
     [[nodiscard]] StereoSample wet_for(float input, float depth) noexcept;
 
-    std::shared_ptr<VelourVerbShared> shared_;
     float sample_rate_ = 0;
     dsp::DelayLine pre_delay_left_, pre_delay_right_;
     std::array<ReverbNetwork, 2> networks_;
