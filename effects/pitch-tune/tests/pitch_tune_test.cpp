@@ -70,15 +70,31 @@ TEST(PitchTuneTest, TheNearestAllowedNoteIsChosenByDistanceToTheSungPitch) {
     for (const auto& c : cases) EXPECT_EQ(nearest_allowed_note(c.pitch, c.mask), c.expected) << c.pitch;
 }
 
-TEST(PitchTuneTest, CorrectsA430HertzSineTo440InA) {
+TEST(PitchTuneTest, CorrectsA430HertzSineTo440InAWithEitherDetector) {
+    for (std::uint32_t engine : {0u, 1u}) {
+        Rig rig;
+        rig.shared->set_scale_mask(kAMajor);
+        rig.shared->set_engine(engine);
+        const auto out = rig.play_sine(430.0, 2.0);
+        SCOPED_TRACE(engine);
+        EXPECT_TRUE(rig.shared->voiced.load());
+        EXPECT_NEAR(rig.shared->detected_hz.load(), 430.0f, 1.0f);
+        EXPECT_EQ(rig.shared->target_midi.load(), 69.0f);
+        // Grains are spaced by whole samples: 48000 / 109 = 440.4 Hz.
+        EXPECT_NEAR(measured_hz(out, kRate), 440.0, 1.0);
+    }
+}
+
+TEST(PitchTuneTest, ARetuneTimeGlidesTowardsTheNote) {
     Rig rig;
-    rig.shared->set_scale_mask(kAMajor);
-    const auto out = rig.play_sine(430.0, 2.0);
-    EXPECT_TRUE(rig.shared->voiced.load());
-    EXPECT_NEAR(rig.shared->detected_hz.load(), 430.0f, 1.0f);
-    EXPECT_EQ(rig.shared->target_midi.load(), 69.0f);
-    // Grains are spaced by whole samples: 48000 / 109 = 440.4 Hz.
-    EXPECT_NEAR(measured_hz(out, kRate), 440.0, 1.0);
+    rig.shared->set_retune_ms(400);
+    const auto out = rig.play_sine(430.0, 2.5);
+    // Voiced from about 43 ms (2048 frames of analysis); by 0.1 s into the glide the pitch has
+    // moved only part of the way from 430 towards 440.
+    const double early = measured_hz(std::vector<float>(out.begin() + 4800, out.begin() + 9600), 0);
+    EXPECT_GT(early, 430.5);
+    EXPECT_LT(early, 438.0);
+    EXPECT_NEAR(measured_hz(out, 2 * kRate), 440.0, 1.0) << "five time constants on";
 }
 
 TEST(PitchTuneTest, ASineOnANoteKeepsItsPitch) {
