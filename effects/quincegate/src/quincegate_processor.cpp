@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "vantor/base/dsp/decibels.hpp"
 #include "vantor/base/dsp/one_pole.hpp"
@@ -14,11 +13,6 @@ constexpr float kMusicTimeScale = 1.5f;
 constexpr float kSilenceDb = -180.0f;
 constexpr float kTolerance = 1.1920929e-7f;
 
-std::uint32_t frames_in_one_second(float sample_rate) noexcept {
-    if (!(sample_rate > 0)) return 0;
-    constexpr auto most = std::numeric_limits<std::uint32_t>::max();
-    return sample_rate >= float(most) ? most : static_cast<std::uint32_t>(sample_rate);
-}
 }  // namespace
 
 struct QuinceGateProcessor::BlockSettings {
@@ -60,36 +54,6 @@ void QuinceGateProcessor::update_time_coefficients(float attack_ms, float releas
         last_release_ms_ = release;
     }
     last_music_ = music;
-}
-
-void QuinceGateProcessor::control_learning(bool requested) noexcept {
-    if (requested && !learning_) {
-        learning_ = true;
-        learn_count_ = 0;
-        learn_target_ = frames_in_one_second(sample_rate_);
-        learn_sums_.fill(0.0);
-    } else if (!requested && learning_) {
-        learning_ = false;  // abandoned: the profile stays as it was
-    }
-}
-
-void QuinceGateProcessor::learn_frame() noexcept {
-    for (std::size_t k = 0; k < kBandCount; ++k) learn_sums_[k] += double(bands_[k].envelope) * bands_[k].envelope;
-    if (++learn_count_ >= learn_target_) finish_learning();
-}
-
-// The profile is the RMS of each band's envelope over exactly one second of frames.
-void QuinceGateProcessor::finish_learning() noexcept {
-    QuinceGateShared& s = *shared_;
-    for (std::size_t k = 0; k < kBandCount; ++k) {
-        const double r = std::sqrt(learn_sums_[k] / double(std::max<std::uint32_t>(learn_count_, 1)));
-        s.profile_db[k].store(r < 1e-9 ? kNoProfileDb : static_cast<float>(20.0 * std::log10(r)));
-    }
-    s.has_profile.store(true);
-    s.learn_active.store(false);
-    s.learn_progress.store(1.0f);
-    s.profiles_captured.store(s.profiles_captured.load() + 1);
-    learning_ = false;
 }
 
 void QuinceGateProcessor::zero_meters() noexcept {

@@ -34,6 +34,9 @@ public:
 private:
     struct BlockSettings;
 
+    /// The sample rate as whole frames, within the range of u32.
+    [[nodiscard]] static std::uint32_t frames_in_one_second(float sample_rate) noexcept;
+
     void update_time_coefficients(float attack_ms, float release_ms, bool music) noexcept;
     void control_learning(bool requested) noexcept;
     void learn_frame() noexcept;
