@@ -12,7 +12,6 @@ namespace {
 constexpr float kMusicTimeScale = 1.5f;
 constexpr float kSilenceDb = -180.0f;
 constexpr float kTolerance = 1.1920929e-7f;
-
 }  // namespace
 
 struct QuinceGateProcessor::BlockSettings {
