@@ -10,7 +10,6 @@ namespace vantor::pitch_tune {
 namespace {
 constexpr float kAnalysisRate = 12000.0f;
 constexpr std::size_t kHann = 2048;
-constexpr float kTolerance = 1.1920929e-7f;
 }  // namespace
 
 void PitchTuneProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_block_frames*/) {
@@ -65,7 +64,7 @@ void PitchTuneProcessor::process(float* interleaved, std::size_t frames) noexcep
     }
     mix_ = s.mix.load();
     humanize_ = s.humanize.load();
-    if (const float retune = s.retune_ms.load(); std::fabs(retune - retune_ms_) > kTolerance) {
+    if (const float retune = s.retune_ms.load(); dsp::setting_moved(retune, retune_ms_)) {
         retune_coef_ = retune <= 0 ? 0.0f : dsp::ms_coefficient(retune, sample_rate_);
         retune_ms_ = retune;
     }

@@ -11,7 +11,6 @@ namespace vantor::quincegate {
 namespace {
 constexpr float kMusicTimeScale = 1.5f;
 constexpr float kSilenceDb = -180.0f;
-constexpr float kTolerance = 1.1920929e-7f;
 }  // namespace
 
 struct QuinceGateProcessor::BlockSettings {
@@ -44,11 +43,11 @@ void QuinceGateProcessor::reset() noexcept {
 void QuinceGateProcessor::update_time_coefficients(float attack_ms, float release_ms, bool music) noexcept {
     const float scale = music ? kMusicTimeScale : 1.0f;
     const float attack = attack_ms * scale, release = release_ms * scale;
-    if (std::fabs(attack - last_attack_ms_) > kTolerance || music != last_music_) {
+    if (dsp::setting_moved(attack, last_attack_ms_) || music != last_music_) {
         attack_coef_ = dsp::ms_coefficient(attack, sample_rate_);
         last_attack_ms_ = attack;
     }
-    if (std::fabs(release - last_release_ms_) > kTolerance || music != last_music_) {
+    if (dsp::setting_moved(release, last_release_ms_) || music != last_music_) {
         release_coef_ = dsp::ms_coefficient(release, sample_rate_);
         last_release_ms_ = release;
     }

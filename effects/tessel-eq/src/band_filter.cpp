@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "vantor/base/dsp/cookbook.hpp"
+#include "vantor/base/dsp/relaxed.hpp"
 
 namespace vantor::tessel_eq {
 
@@ -15,7 +16,6 @@ using Coefficients = dsp::BiquadCoefficients<float>;
 constexpr float kButterworthQ1 = 0.5412f, kButterworthQ2 = 1.3066f;
 // A peak or shelf closer to 0 dB than this is left out entirely.
 constexpr float kFlatDb = 0.01f;
-constexpr float kParameterTolerance = 1.1920929e-7f;
 
 Coefficients pass_section(FilterType type, float freq, float q, float rate) noexcept {
     const auto a = cookbook::angle(freq, rate);
@@ -67,9 +67,8 @@ BandDesign design_band(const BandState& band, float sample_rate) noexcept {
 }
 
 void TesselEqBandFilter::update(const BandState& band, float sample_rate) noexcept {
-    const bool unchanged = std::fabs(band.freq - last_.freq) <= kParameterTolerance &&
-                           std::fabs(band.gain_db - last_.gain_db) <= kParameterTolerance &&
-                           std::fabs(band.q - last_.q) <= kParameterTolerance &&
+    const bool unchanged = !dsp::setting_moved(band.freq, last_.freq) &&
+                           !dsp::setting_moved(band.gain_db, last_.gain_db) && !dsp::setting_moved(band.q, last_.q) &&
                            band.filter_type == last_.filter_type && band.enabled == last_.enabled;
     if (unchanged) return;
     design_ = design_band(band, sample_rate);

@@ -14,7 +14,6 @@ constexpr float kDetectorSeconds = 0.010f;
 constexpr float kSilenceDb = -180.0f;
 constexpr float kDeepestGainDb = -80.0f;
 constexpr float kWarmth = 0.18f;
-constexpr float kCoefficientTolerance = 1.1920929e-7f;
 }  // namespace
 
 struct VCompProcessor::BlockSettings {
@@ -54,11 +53,11 @@ void VCompProcessor::process(float* interleaved, std::size_t frames) noexcept {
     if (s.bypass.load()) return publish_meters(0, 0, 0, false);
 
     const float attack_ms = s.attack_ms.load(), release_ms = s.release_ms.load();
-    if (std::fabs(attack_ms - last_attack_ms_) > kCoefficientTolerance) {
+    if (dsp::setting_moved(attack_ms, last_attack_ms_)) {
         attack_coef_ = dsp::ms_coefficient(attack_ms, sample_rate_);
         last_attack_ms_ = attack_ms;
     }
-    if (std::fabs(release_ms - last_release_ms_) > kCoefficientTolerance) {
+    if (dsp::setting_moved(release_ms, last_release_ms_)) {
         release_coef_ = dsp::ms_coefficient(release_ms, sample_rate_);
         last_release_ms_ = release_ms;
     }

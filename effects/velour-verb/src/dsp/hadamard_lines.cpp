@@ -49,7 +49,7 @@ void HadamardLines::set_filters(float damping_hz, float bass_hz, float bass_mult
                                 float sample_rate) noexcept {
     damping_coef_ = one_pole_corner(damping_hz, sample_rate);
     low_coef_ = one_pole_corner(bass_hz, sample_rate);
-    low_band_ = std::fabs(bass_mult - 1.0f) >= kTolerance;
+    low_band_ = dsp::setting_moved(bass_mult, 1.0f);
     low_gain_ = stable_low_band_gain(bass_mult, feedback);
 }
 

@@ -69,7 +69,7 @@ void PlateTank::configure(const ModeVoicing& v, const NetworkSettings& p) noexce
 
     damping_coef_ = one_pole_corner(damping_corner(p.high_mult, v.damping_scale, p.high_freq), rate_);
     low_coef_ = one_pole_corner(p.bass_freq, rate_);
-    low_band_ = std::fabs(p.bass_mult - 1.0f) >= kTolerance;
+    low_band_ = dsp::setting_moved(p.bass_mult, 1.0f);
     low_gain_ = stable_low_band_gain(p.bass_mult, g_);
 
     const float q = p.mod_rate * v.rate_scale;

@@ -37,6 +37,14 @@ using SharedFlag = Relaxed<bool>;
     return value > high ? high : value;
 }
 
+/// A setting counts as moved when it changed by more than one float epsilon; coefficients are
+/// recomputed only then.
+inline constexpr float kSettingTolerance = 1.1920929e-7f;
+
+[[nodiscard]] inline bool setting_moved(float now, float before) noexcept {
+    return std::fabs(now - before) > kSettingTolerance;
+}
+
 /// The clamping setter of one float field.
 inline void store_clamped(SharedFloat& field, float value, float low, float high) noexcept {
     field.store(clamp_setting(value, low, high));

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "vantor/base/dsp/delay_line.hpp"
+#include "vantor/base/dsp/relaxed.hpp"
 #include "vantor/velour_verb/dsp/network_parts.hpp"
 
 namespace vantor::velour_verb {

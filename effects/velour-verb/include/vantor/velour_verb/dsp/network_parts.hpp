@@ -12,8 +12,6 @@
 namespace vantor::velour_verb {
 
 inline constexpr float kReferenceRate = 29761.0f;
-/// Parameter changes smaller than this count as none.
-inline constexpr float kTolerance = 1.1920929e-7f;
 
 /// Four allpass stages in series that smear the input before it enters a network.
 class InputDiffuser {
