@@ -34,6 +34,12 @@ effects::PresetFile<QuinceGatePreset> presets_file(const fs::path& data_dir) {
     return effects::PresetFile<QuinceGatePreset>(quincegate_presets_path(data_dir));
 }
 
+json::Value numbers(const float* values, std::size_t count) {
+    json::Array list;
+    for (std::size_t i = 0; i < count; ++i) list.emplace_back(values[i]);
+    return json::Value(std::move(list));
+}
+
 }  // namespace
 
 fs::path quincegate_state_path(const fs::path& data_dir) {
@@ -44,9 +50,28 @@ fs::path quincegate_presets_path(const fs::path& data_dir) {
     return effects::stored_file_path(data_dir, "quincegate_presets.json");
 }
 
+json::Value to_json(const QuinceGateState& s) {
+    return json::object({{"bypass", s.bypass},
+                         {"master_threshold_db", s.master_threshold_db},
+                         {"reduction_db", s.reduction_db},
+                         {"attack_ms", s.attack_ms},
+                         {"release_ms", s.release_ms},
+                         {"sensitivity", s.sensitivity},
+                         {"noise_mode", s.noise_mode},
+                         {"optimize_mode", s.optimize_mode},
+                         {"learn_active", s.learn_active},
+                         {"learn_progress", s.learn_progress},
+                         {"has_profile", s.has_profile},
+                         {"band_centers", numbers(s.band_centers.data(), kBandCount)},
+                         {"profile_db", numbers(s.profile_db.data(), kBandCount)},
+                         {"live_noise_db", numbers(s.live_noise_db.data(), kBandCount)},
+                         {"band_gr_db", numbers(s.band_gr_db.data(), kBandCount)},
+                         {"input_peak", s.input_peak},
+                         {"output_peak", s.output_peak},
+                         {"avg_gr_db", s.avg_gr_db}});
+}
+
 json::Value to_json(const PresetData& data) {
-    json::Array profile;
-    for (float db : data.profile_db) profile.emplace_back(db);
     return json::object({{"master_threshold_db", data.master_threshold_db},
                          {"reduction_db", data.reduction_db},
                          {"attack_ms", data.attack_ms},
@@ -54,7 +79,7 @@ json::Value to_json(const PresetData& data) {
                          {"sensitivity", data.sensitivity},
                          {"noise_mode", data.noise_mode},
                          {"optimize_mode", data.optimize_mode},
-                         {"profile_db", json::Value(std::move(profile))},
+                         {"profile_db", numbers(data.profile_db.data(), data.profile_db.size())},
                          {"has_profile", data.has_profile}});
 }
 

@@ -15,6 +15,33 @@ void QuinceGateShared::clear_profile() noexcept {
     has_profile.store(false);
 }
 
+QuinceGateState QuinceGateShared::snapshot() const {
+    QuinceGateState state{.bypass = bypass.load(),
+                          .master_threshold_db = master_threshold_db.load(),
+                          .reduction_db = reduction_db.load(),
+                          .attack_ms = attack_ms.load(),
+                          .release_ms = release_ms.load(),
+                          .sensitivity = sensitivity.load(),
+                          .noise_mode = noise_mode.load() == 1 ? "adaptive" : "manual",
+                          .optimize_mode = optimize_mode.load() == 1 ? "music" : "dialogue",
+                          .learn_active = learn_active.load(),
+                          .learn_progress = learn_progress.load(),
+                          .has_profile = has_profile.load(),
+                          .band_centers = kBandCentresHz,
+                          .profile_db = {},
+                          .live_noise_db = {},
+                          .band_gr_db = {},
+                          .input_peak = input_peak.load(),
+                          .output_peak = output_peak.load(),
+                          .avg_gr_db = avg_gr_db.load()};
+    for (std::size_t k = 0; k < kBandCount; ++k) {
+        state.profile_db[k] = profile_db[k].load();
+        state.live_noise_db[k] = live_noise_db[k].load();
+        state.band_gr_db[k] = band_gr_db[k].load();
+    }
+    return state;
+}
+
 PresetData QuinceGateShared::to_preset_data() const {
     const QuinceGateShared& s = *this;
     PresetData data{.master_threshold_db = s.master_threshold_db.load(),

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "vantor/base/dsp/relaxed.hpp"
+#include "vantor/base/json.hpp"
 
 namespace vantor::pitch_tune {
 
@@ -23,6 +24,9 @@ struct PitchTuneState {
 
     friend bool operator==(const PitchTuneState&, const PitchTuneState&) = default;
 };
+
+/// The reply's text form, keys in the order of the fields.
+[[nodiscard]] json::Value to_json(const PitchTuneState& state);
 
 struct PitchTuneShared {
     dsp::SharedFlag bypass{false};

@@ -66,6 +66,7 @@ struct QuinceGateShared {
     /// Forgets the profile: every band back to "none".
     void clear_profile() noexcept;
 
+    [[nodiscard]] QuinceGateState snapshot() const;
     /// The current settings and profile.
     [[nodiscard]] PresetData to_preset_data() const;
     /// Stores settings within their limits, and the profile only when it has exactly 16 values.

@@ -2,6 +2,7 @@
 /// The gate's settings and learned profile as plain values: what a preset and the state file
 /// carry. Command-side types; the audio thread never sees them.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,17 @@ struct PresetData {
 };
 
 using QuinceGatePreset = effects::NamedPreset<PresetData>;
+
+/// A copy of the whole record: the reply of the gate's state command.
+struct QuinceGateState {
+    bool bypass = false;
+    float master_threshold_db = 0, reduction_db = 18, attack_ms = 5, release_ms = 80, sensitivity = 50;
+    std::string noise_mode = "adaptive", optimize_mode = "dialogue";
+    bool learn_active = false;
+    float learn_progress = 0;
+    bool has_profile = false;
+    std::array<float, 16> band_centers{}, profile_db{}, live_noise_db{}, band_gr_db{};
+    float input_peak = 0, output_peak = 0, avg_gr_db = 0;
+};
 
 }  // namespace vantor::quincegate
