@@ -30,13 +30,13 @@ constexpr float kLow = -std::numeric_limits<float>::infinity();
 constexpr float kHigh = std::numeric_limits<float>::infinity();
 
 struct Subject {
-    std::string name;
+    std::string family, name;
     std::function<std::unique_ptr<effects::Processor>()> make;
 };
 
 template <class Shared, class Processor>
-Subject subject(std::string name, std::function<void(Shared&)> settings) {
-    return {std::move(name), [settings] {
+Subject subject(std::string family, std::string name, std::function<void(Shared&)> settings) {
+    return {std::move(family), std::move(name), [settings] {
                 auto shared = std::make_shared<Shared>();
                 settings(*shared);
                 return std::make_unique<Processor>(shared);
@@ -49,41 +49,49 @@ std::vector<Subject> subjects() {
     for (float end : {kLow, kHigh}) {
         const bool on = end > 0;
         const std::string side = on ? " high" : " low";
-        all.push_back(subject<vcomp::VCompShared, vcomp::VCompProcessor>("VComp" + side, [=](auto& s) {
+        all.push_back(subject<vcomp::VCompShared, vcomp::VCompProcessor>("VComp", "VComp" + side, [=](auto& s) {
             s.set_threshold_db(end), s.set_ratio(end), s.set_attack_ms(end), s.set_release_ms(end);
             s.set_output_gain_db(end);
             s.release_manual.store(on), s.char_punchy.store(on), s.char_warm.store(on);
         }));
-        all.push_back(subject<tessel_eq::TesselEqShared, tessel_eq::TesselEqProcessor>("TesselEq" + side, [=](auto& s) {
-            for (std::uint32_t i = 0; i < tessel_eq::kBandCount; ++i) {
-                s.bands[i].set_freq(end), s.bands[i].set_gain_db(end), s.bands[i].set_q(end);
-                s.bands[i].filter_type.store(on ? i : 6 - i);
-            }
-            s.set_output_gain_db(end);
-            s.auto_gain.store(on);
-        }));
-        all.push_back(
-            subject<quincegate::QuinceGateShared, quincegate::QuinceGateProcessor>("QuinceGate" + side, [=](auto& s) {
+        all.push_back(subject<tessel_eq::TesselEqShared, tessel_eq::TesselEqProcessor>(
+            "TesselEq", "TesselEq" + side, [=](auto& s) {
+                for (std::uint32_t i = 0; i < tessel_eq::kBandCount; ++i) {
+                    s.bands[i].set_freq(end), s.bands[i].set_gain_db(end), s.bands[i].set_q(end);
+                    s.bands[i].filter_type.store(on ? i : 6 - i);
+                }
+                s.set_output_gain_db(end);
+                s.auto_gain.store(on);
+            }));
+        all.push_back(subject<quincegate::QuinceGateShared, quincegate::QuinceGateProcessor>(
+            "QuinceGate", "QuinceGate" + side, [=](auto& s) {
                 s.set_master_threshold_db(end), s.set_reduction_db(end), s.set_attack_ms(end), s.set_release_ms(end);
                 s.set_sensitivity(end), s.set_noise_mode(on), s.set_optimize_mode(on);
                 s.start_learning();
             }));
-        all.push_back(subject<enhancer::EnhancerShared, enhancer::EnhancerProcessor>("Enhancer" + side, [=](auto& s) {
-            s.set_model(on ? 1 : 0), s.set_dry(end), s.set_wet(-end), s.set_compression(end), s.set_output_gain_db(end);
-        }));
         all.push_back(
-            subject<pitch_tune::PitchTuneShared, pitch_tune::PitchTuneProcessor>("PitchTune" + side, [=](auto& s) {
+            subject<enhancer::EnhancerShared, enhancer::EnhancerProcessor>("Enhancer", "Enhancer" + side, [=](auto& s) {
+                s.set_model(on ? 1 : 0), s.set_dry(end), s.set_wet(-end), s.set_compression(end),
+                    s.set_output_gain_db(end);
+            }));
+        all.push_back(subject<pitch_tune::PitchTuneShared, pitch_tune::PitchTuneProcessor>(
+            "PitchTune", "PitchTune" + side, [=](auto& s) {
                 s.set_scale_mask(on ? 0x0AD5 : 0x0001), s.set_retune_ms(end), s.set_humanize(end), s.set_mix(end);
                 s.set_engine(on ? 1 : 0);
             }));
         for (std::uint32_t mode = 0; mode < velour_verb::kModeCount; ++mode) {
             const std::string label = "VelourVerb " + std::string(velour_verb::velour_verb_mode_name(mode)) + side;
-            all.push_back(subject<velour_verb::VelourVerbShared, velour_verb::VelourVerbProcessor>(label, [=](auto& s) {
-                s.set_mode(mode), s.set_color(on ? 2 : 1), s.set_pre_delay_ms(end), s.set_size(end), s.set_decay(end);
-                s.set_bass_freq(end), s.set_bass_mult(-end), s.set_bass_mult(end), s.set_high_freq(end);
-                s.set_high_mult(end), s.set_mod_depth(end), s.set_mod_rate(end), s.set_diffusion(end);
-                s.set_attack(end), s.set_mix(on ? 1.0f : 0.5f);
-            }));
+            const char* family = mode < 9    ? "VelourVerbHallsAndPlates"
+                                 : mode < 17 ? "VelourVerbRoomsAndChambers"
+                                             : "VelourVerbSpaces";
+            all.push_back(
+                subject<velour_verb::VelourVerbShared, velour_verb::VelourVerbProcessor>(family, label, [=](auto& s) {
+                    s.set_mode(mode), s.set_color(on ? 2 : 1), s.set_pre_delay_ms(end), s.set_size(end),
+                        s.set_decay(end);
+                    s.set_bass_freq(end), s.set_bass_mult(-end), s.set_bass_mult(end), s.set_high_freq(end);
+                    s.set_high_mult(end), s.set_mod_depth(end), s.set_mod_rate(end), s.set_diffusion(end);
+                    s.set_attack(end), s.set_mix(on ? 1.0f : 0.5f);
+                }));
         }
     }
     return all;
@@ -145,10 +153,15 @@ Outcome run(effects::Processor& processor, std::vector<float> signal, std::size_
 
 }  // namespace
 
-TEST(EffectSweepTest, EveryProcessorStaysFiniteBoundedAndAllocationFree) {
+class EffectSweepTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EffectSweepTest, StaysFiniteBoundedAndAllocationFree) {
     const std::uint32_t rates[] = {44100, 48000, 96000};
     const std::size_t blocks[] = {1, 31, 64, 256, 480, 512, 4096};
-    const auto all = subjects();
+    auto all = subjects();
+    std::erase_if(all, [](const Subject& s) { return s.family != GetParam(); });
+    ASSERT_FALSE(all.empty());
+    realtime::reset_audio_allocations();
     {
         realtime::AudioThreadScope audio_thread;
         auto probe = std::make_unique<int>(0);
@@ -177,3 +190,9 @@ TEST(EffectSweepTest, EveryProcessorStaysFiniteBoundedAndAllocationFree) {
     }
     EXPECT_EQ(realtime::audio_allocations(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(AllEffects, EffectSweepTest,
+                         ::testing::Values("VComp", "TesselEq", "QuinceGate", "Enhancer", "PitchTune",
+                                           "VelourVerbHallsAndPlates", "VelourVerbRoomsAndChambers",
+                                           "VelourVerbSpaces"),
+                         [](const ::testing::TestParamInfo<const char*>& family) { return std::string(family.param); });
