@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "vantor/base/files.hpp"
 #include "vantor/effects/testing/temp_folder.hpp"
@@ -117,4 +118,14 @@ TEST_F(TesselEqFilesTest, StateIsWrittenPrettyWithFloatsInTheirShortestForm) {
               "  \"output_gain_db\": 0.0,\n  \"auto_gain\": true\n}");
     EXPECT_FALSE(fs::exists(dir_ / "tessel_eq_state.json.tmp"));
     EXPECT_EQ(load_tessel_eq_state(dir_).value(), data);
+}
+
+TEST_F(TesselEqFilesTest, SavesFromTwoThreadsAtOnceLoseNoPreset) {
+    auto save_many = [this](const char* prefix) {
+        for (int i = 0; i < 40; ++i) ASSERT_TRUE(save_tessel_eq_preset(dir_, preset(prefix + std::to_string(i), 1)));
+    };
+    std::thread first(save_many, "a"), second(save_many, "b");
+    first.join();
+    second.join();
+    EXPECT_EQ(load_tessel_eq_presets(dir_).size(), 80u) << "each read, change and write runs alone";
 }

@@ -90,12 +90,15 @@ TEST(GatedNetworkTest, StaysShutUntilATriggerAndHoldsForTheSetTime) {
     GatedNetwork gate;
     gate.allocate(48000);
     gate.clear();
-    gate.configure(NetworkSettings{.size = 0, .attack = 0});
-    EXPECT_EQ(gate.hold_samples(), 4800u);
-    for (int i = 0; i < 48000; ++i) {
+    // The default size holds for 1.55 s, longer than the hold the network was created with:
+    // still no sound until a trigger.
+    gate.configure(NetworkSettings{});
+    for (int i = 0; i < 96000; ++i) {
         const auto out = gate.process(0.04f * std::sin(0.01f * float(i)));  // below the threshold
         ASSERT_EQ(out.left, 0.0f) << i;
     }
+    gate.configure(NetworkSettings{.size = 0, .attack = 0});
+    EXPECT_EQ(gate.hold_samples(), 4800u);
     double heard = 0, after = 0;
     for (int i = 0; i < 48000; ++i) {
         const auto out = gate.process(i == 0 ? 0.5f : 0.0f);
