@@ -29,6 +29,9 @@ public:
     /// coefficients stay. Runs under the chain's lock, never during `process`.
     virtual void reset() noexcept = 0;
 
+    /// How many frames late the output is while the processor runs (0 for most).
+    [[nodiscard]] virtual std::size_t latency_frames() const noexcept { return 0; }
+
 protected:
     Processor() = default;
     Processor(const Processor&) = default;

@@ -32,6 +32,7 @@ public:
     void process(float* interleaved, std::size_t frames) noexcept override;
     /// Clears rings, detector and glide, and zeroes the meters; the next 1024 frames are silent.
     void reset() noexcept override;
+    [[nodiscard]] std::size_t latency_frames() const noexcept override { return kLatencyFrames; }
 
 private:
     static constexpr std::size_t kRing = 8192, kRingMask = kRing - 1;

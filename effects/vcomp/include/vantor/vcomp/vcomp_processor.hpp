@@ -23,7 +23,8 @@ public:
     void process(float* interleaved, std::size_t frames) noexcept override;
     void reset() noexcept override;
 
-    [[nodiscard]] std::size_t latency_frames() const noexcept { return limiter_.lookahead(); }
+    /// The limiter's look-ahead: 1.5 ms.
+    [[nodiscard]] std::size_t latency_frames() const noexcept override { return limiter_.lookahead(); }
 
 private:
     struct BlockSettings;
