@@ -84,7 +84,8 @@ void VelourVerbProcessor::process(float* interleaved, std::size_t frames) noexce
     }
     if (frames == 0) return;
     const std::uint32_t mode = effective_mode(s.mode.load());
-    const std::uint32_t color = s.color.load() == 1 || s.color.load() == 2 ? s.color.load() : 0;
+    const std::uint32_t stored_color = s.color.load();
+    const std::uint32_t color = stored_color == 1 || stored_color == 2 ? stored_color : 0;
     if (mode != current_mode_ || color != current_color_) switch_networks(mode, color);
 
     glides_.pre_delay.set_target(s.pre_delay_ms.load());

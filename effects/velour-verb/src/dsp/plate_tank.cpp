@@ -63,9 +63,10 @@ void PlateTank::configure(const ModeVoicing& v, const NetworkSettings& p) noexce
     right_.base_delay = v.tank[4] * o;
     decay_diffusion_1_ = v.decay_diffusion_1;
 
-    // −60 dB after `decay` seconds: each pass through one half takes (D1 + D2) samples.
-    const float loop_samples = static_cast<float>(reads_[0] + reads_[1] + reads_[2] + reads_[3]) / (2 * rate_);
-    g_ = std::min(std::pow(10.0f, -3.0f * loop_samples / std::max(p.decay, 0.1f)), 0.9999f);
+    // −60 dB after `decay` seconds, counting a pass through one half as its two delays (the
+    // allpasses make the real pass a little longer, and the tail with it).
+    const float pass_seconds = static_cast<float>(reads_[0] + reads_[1] + reads_[2] + reads_[3]) / (2 * rate_);
+    g_ = std::min(std::pow(10.0f, -3.0f * pass_seconds / std::max(p.decay, 0.1f)), 0.9999f);
 
     damping_coef_ = one_pole_corner(damping_corner(p.high_mult, v.damping_scale, p.high_freq), rate_);
     low_coef_ = one_pole_corner(p.bass_freq, rate_);
