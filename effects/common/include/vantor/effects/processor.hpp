@@ -5,10 +5,13 @@
 /// record's fields without a lock, and `process` reads them once at the start of each block and
 /// writes the meters back at its end.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
+
+#include "vantor/base/realtime.hpp"
 
 namespace vantor::effects {
 
@@ -47,6 +50,9 @@ public:
     [[nodiscard]] const std::shared_ptr<Shared>& shared() const noexcept { return shared_; }
 
 protected:
+    /// Called first by every `prepare`: preparing allocates, which an audio thread never may.
+    static void assert_off_audio_thread() noexcept { assert(!realtime::on_audio_thread()); }
+
     std::shared_ptr<Shared> shared_;
 };
 
