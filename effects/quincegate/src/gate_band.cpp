@@ -9,7 +9,7 @@ namespace vantor::quincegate {
 
 namespace {
 namespace cookbook = dsp::cookbook;
-constexpr float kDetectorQ = 2.0f, kCutQ = 1.5f;
+constexpr float kCutQ = 1.5f;
 constexpr float kDeepestGainDb = -60.0f;
 constexpr float kRedesignStepDb = 0.01f;
 // The tracker replaces its minimum after this many blocks, so the floor can rise again.
@@ -18,19 +18,13 @@ constexpr std::uint32_t kMinimumHoldBlocks = 63;
 constexpr float kNoiseRatio = 5.0f;
 }  // namespace
 
-dsp::BiquadCoefficients<float> detector_design(float centre_hz, float sample_rate) noexcept {
-    if (!(centre_hz > 0) || !(sample_rate > 0)) return {0, 0, 0, 0, 0};
-    const auto a = cookbook::angle(centre_hz, sample_rate);
-    return cookbook::band_pass(a, cookbook::alpha_for_q(a, kDetectorQ));
-}
-
 dsp::BiquadCoefficients<float> cut_design(float centre_hz, float gain_db, float sample_rate) noexcept {
     if (std::fabs(gain_db) < kRedesignStepDb || !(centre_hz > 0) || !(sample_rate > 0)) return {};
     const auto a = cookbook::angle(centre_hz, sample_rate);
     return cookbook::peak(a, cookbook::alpha_for_q(a, kCutQ), cookbook::shelf_amplitude(gain_db));
 }
 
-float GateBand::track_noise() noexcept {
+float GateBand::track_noise(float envelope) noexcept {
     power_avg = 0.07999998f * envelope * envelope + 0.92f * power_avg;
     ++min_age;
     if (min_age > kMinimumHoldBlocks || power_min > power_avg) {
@@ -52,10 +46,8 @@ void GateBand::move_gain(float target_db, float attack, float release, std::size
 }
 
 void GateBand::clear() noexcept {
-    detector_state.clear();
     cut_left.clear();
     cut_right.clear();
-    envelope = 0;
 }
 
 }  // namespace vantor::quincegate

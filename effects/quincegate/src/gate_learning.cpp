@@ -28,7 +28,8 @@ void QuinceGateProcessor::control_learning(bool requested) noexcept {
 }
 
 void QuinceGateProcessor::learn_frame() noexcept {
-    for (std::size_t k = 0; k < kBandCount; ++k) learn_sums_[k] += double(bands_[k].envelope) * bands_[k].envelope;
+    const auto& envelopes = detectors_.envelopes();
+    for (std::size_t k = 0; k < kBandCount; ++k) learn_sums_[k] += double(envelopes[k]) * envelopes[k];
     if (++learn_count_ >= learn_target_) finish_learning();
 }
 

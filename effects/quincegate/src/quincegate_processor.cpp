@@ -22,10 +22,9 @@ void QuinceGateProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_b
     assert_off_audio_thread();
     sample_rate_ = static_cast<float>(sample_rate);
     bands_ = {};
-    for (std::size_t k = 0; k < kBandCount; ++k) {
-        bands_[k].centre_hz = kBandCentresHz[k];
-        bands_[k].detector = detector_design(kBandCentresHz[k], sample_rate_);
-    }
+    for (std::size_t k = 0; k < kBandCount; ++k) bands_[k].centre_hz = kBandCentresHz[k];
+    detectors_.design(sample_rate_);
+    detectors_.clear();
     last_attack_ms_ = 5;
     last_release_ms_ = 80;
     last_music_ = false;
@@ -38,6 +37,7 @@ void QuinceGateProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_b
 
 void QuinceGateProcessor::reset() noexcept {
     for (auto& band : bands_) band.clear();
+    detectors_.clear();
     learning_ = false;
 }
 
@@ -81,7 +81,7 @@ void QuinceGateProcessor::process(float* interleaved, std::size_t frames) noexce
     for (std::size_t i = 0; i < frames; ++i) {
         float left = interleaved[2 * i], right = interleaved[2 * i + 1];
         const float mono = (left + right) * 0.5f;
-        for (auto& band : bands_) band.detect(mono, detector_release);
+        detectors_.process(mono, detector_release);
         if (learning_) learn_frame();
         input_peak = dsp::peak_with(dsp::peak_with(input_peak, left), right);
         for (auto& band : bands_) {
@@ -109,10 +109,11 @@ void QuinceGateProcessor::update_gains(const BlockSettings& block, std::size_t f
     std::array<float, kBandCount> target{};
     for (std::size_t k = 0; k < kBandCount; ++k) {
         GateBand& band = bands_[k];
-        const float level = dsp::gain_to_db(band.envelope, 1e-9f, kSilenceDb);
+        const float envelope = detectors_.envelopes()[k];
+        const float level = dsp::gain_to_db(envelope, 1e-9f, kSilenceDb);
         float reference = kSilenceDb;
         if (block.adaptive) {
-            reference = band.track_noise();
+            reference = band.track_noise(envelope);
             s.live_noise_db[k].store(reference);
         } else if (const float profile = s.profile_db[k].load(); profile > -99.0f) {
             reference = profile;

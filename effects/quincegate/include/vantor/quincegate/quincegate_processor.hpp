@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "vantor/effects/processor.hpp"
+#include "vantor/quincegate/detector_bank.hpp"
 #include "vantor/quincegate/gate_band.hpp"
 #include "vantor/quincegate/quincegate_shared.hpp"
 
@@ -44,6 +45,7 @@ private:
     void update_gains(const BlockSettings& block, std::size_t frames) noexcept;
     void zero_meters() noexcept;
 
+    DetectorBank detectors_;
     std::array<GateBand, kBandCount> bands_;
     std::array<double, kBandCount> learn_sums_{};
     std::uint32_t learn_count_ = 0, learn_target_ = 0;
