@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "vantor/effects/testing/sine_response.hpp"
 #include "vantor/enhancer/enhancer_processor.hpp"
 
 using namespace vantor::enhancer;
@@ -16,22 +17,9 @@ struct Rig {
     EnhancerProcessor processor{shared};
     Rig() { processor.prepare(kRate, 256); }
 
-    /// Output over input in dB for a sine, after 0.5 s to settle.
+    /// Output over input in dB for a sine, after 0.67 s to settle.
     double gain_db(double frequency, float amplitude) {
-        std::vector<float> block(512);
-        double in_power = 0, out_power = 0;
-        long n = 0;
-        for (int b = 0; b < 188; ++b) {
-            for (std::size_t i = 0; i < 256; ++i, ++n) {
-                block[2 * i] = block[2 * i + 1] =
-                    amplitude * static_cast<float>(std::sin(2 * M_PI * frequency * double(n) / kRate));
-            }
-            const auto input = block;
-            processor.process(block.data(), 256);
-            if (b < 94) continue;
-            for (std::size_t i = 0; i < 512; ++i) in_power += input[i] * input[i], out_power += block[i] * block[i];
-        }
-        return 10 * std::log10(out_power / in_power);
+        return vantor::effects::testing::sine_response_db(processor, kRate, frequency, amplitude, 1.0);
     }
 };
 

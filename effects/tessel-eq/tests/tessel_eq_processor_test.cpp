@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "vantor/effects/testing/sine_response.hpp"
 #include "vantor/tessel_eq/tessel_eq_processor.hpp"
 
 using namespace vantor::tessel_eq;
@@ -20,21 +21,7 @@ struct Rig {
     /// Gain in dB of a sine at `frequency` through the equaliser over the last third of
     /// `seconds`, in blocks of `frames`.
     double response_db(double frequency, double seconds = 2.0, std::size_t frames = 256) {
-        std::vector<float> block(2 * frames);
-        double in_power = 0, out_power = 0;
-        const long total = long(seconds * kRate);
-        for (long n = 0; n < total;) {
-            for (std::size_t i = 0; i < frames; ++i, ++n) {
-                block[2 * i] = block[2 * i + 1] =
-                    0.25f * static_cast<float>(std::sin(2 * M_PI * frequency * double(n) / kRate));
-            }
-            const std::vector<float> input = block;
-            processor.process(block.data(), frames);
-            if (3 * n < 2 * total) continue;
-            for (std::size_t i = 0; i < block.size(); ++i)
-                in_power += input[i] * input[i], out_power += block[i] * block[i];
-        }
-        return 10 * std::log10(out_power / in_power);
+        return vantor::effects::testing::sine_response_db(processor, kRate, frequency, 0.25f, seconds, frames);
     }
 
     void set_band(std::size_t i, FilterType type, float freq, float gain_db, float q) {
