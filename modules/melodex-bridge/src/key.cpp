@@ -100,8 +100,8 @@ Bridged<crypto::Key256> Vault::create_key() {
     if (sealed_files_exist()) {
         return tl::unexpected(key_store_failure(fmt::format(
             "keyring get failed: no key is stored, yet sealed files exist in {}. Unlock or restore the keyring "
-            "that sealed them, or name the file that holds their key with VANTOR_KEY_FILE; a new key would "
-            "make them unreadable",
+            "that sealed them, or name the file that holds their key with VANTOR_KEY_FILE; if that key is lost "
+            "for good, move the *.enc files aside to start afresh (a new key cannot open them)",
             folder_.string())));
     }
     crypto::Key256 key{};

@@ -36,6 +36,15 @@ BridgeError replace_failure(const std::string& message) {
     return BridgeError{std::string(step), message, false};
 }
 
+/// The cause of a failure goes to the log; the commands show only the message.
+template <class T>
+Bridged<T> logged(Bridged<T> result) {
+    if (!result && !result.error().cause.empty()) {
+        kLog.error("{}: {}", result.error().message, result.error().cause);
+    }
+    return result;
+}
+
 }  // namespace
 
 LocalSongDetail::~LocalSongDetail() {
@@ -124,7 +133,7 @@ Bridged<void> LocalDetailStore::save_local_details(const std::vector<LocalSongDe
 
 Bridged<std::vector<LocalSongDetail>> LocalDetailStore::load_all() {
     std::lock_guard lock(mutex_);
-    return load_local_details();
+    return logged(load_local_details());
 }
 
 Bridged<void> LocalDetailStore::upsert(LocalSongDetail detail) {
@@ -133,21 +142,21 @@ Bridged<void> LocalDetailStore::upsert(LocalSongDetail detail) {
                                        nesting_depth(*detail.tonalis), kDetailTonalisDepth));
     }
     std::lock_guard lock(mutex_);
-    auto details = load_local_details();
+    auto details = logged(load_local_details());
     if (!details) return tl::unexpected(details.error());
     std::erase_if(*details, [&](const LocalSongDetail& d) { return d.song_client_id == detail.song_client_id; });
     if (detail.has_content()) details->push_back(std::move(detail));
-    return save_local_details(*details);
+    return logged(save_local_details(*details));
 }
 
 Bridged<void> LocalDetailStore::remove(const std::string& song_client_id) {
     std::lock_guard lock(mutex_);
-    auto details = load_local_details();
+    auto details = logged(load_local_details());
     if (!details) return tl::unexpected(details.error());
     std::size_t before = details->size();
     std::erase_if(*details, [&](const LocalSongDetail& d) { return d.song_client_id == song_client_id; });
     if (details->size() == before) return {};
-    return save_local_details(*details);
+    return logged(save_local_details(*details));
 }
 
 }  // namespace vantor::melodex
