@@ -26,8 +26,8 @@ melodex::MelodexDatabase songs(std::size_t count) {
     melodex::MelodexDatabase database;
     for (std::size_t i = 0; i < count; ++i) {
         melodex::AddSongPayload add;
-        add.title = "夜に駆ける " + std::to_string(i);
-        add.artist = i % 3 == 0 ? "YOASOBI" : "Artist " + std::to_string(i % 97);
+        add.title = "星の停車場 " + std::to_string(i);
+        add.artist = i % 3 == 0 ? "Kumoiro" : "Artist " + std::to_string(i % 97);
         add.memo = "サビ前で息継ぎ、ラスサビは半音上げ";
         add.tags = std::vector<std::string>{"live", "upbeat"};
         add.release_year = static_cast<std::uint32_t>(1990 + i % 35);
@@ -53,7 +53,7 @@ BENCHMARK(MelodexListDefaultOrder)->Unit(benchmark::kMillisecond);
 void MelodexListWithKeyword(benchmark::State& state) {
     auto database = songs(2500);
     melodex::MelodexFilterPayload payload;
-    payload.keyword = "yoasobi";
+    payload.keyword = "kumoiro";
     payload.sort_by = melodex::SortField::title;
     auto filter = melodex::filter_from(payload);
     for (auto _ : state) {

@@ -24,7 +24,7 @@ protected:
 TEST_F(MelodexCommands, AddEditListAndFindSongsAcrossARestart) {
     auto core = start(key());
     std::string added =
-        core->call("melodex_add", R"({"payload":{"title":"夜に駆ける","artist":"A","release_year":2019}})");
+        core->call("melodex_add", R"({"payload":{"title":"星の停車場","artist":"A","release_year":2019}})");
     ASSERT_TRUE(added.starts_with("ok ")) << added;
     auto song = json::parse(added.substr(3)).value();
     std::string id = song.find("id")->as_string();
@@ -38,10 +38,10 @@ TEST_F(MelodexCommands, AddEditListAndFindSongsAcrossARestart) {
 
     auto restarted = start(key());
     std::string listed = restarted->call("melodex_list", R"({"filter":{"sort_by":"title","sort_asc":true}})");
-    EXPECT_LT(listed.find(R"("title":"B")"), listed.find("夜に駆ける")) << listed;
+    EXPECT_LT(listed.find(R"("title":"B")"), listed.find("星の停車場")) << listed;
     EXPECT_NE(listed.find(R"("memo":"サビ高い")"), std::string::npos);
     EXPECT_NE(listed.find(R"("sing_count":1)"), std::string::npos);
-    EXPECT_NE(restarted->call("melodex_search", R"({"query":"夜"})").find(id), std::string::npos);
+    EXPECT_NE(restarted->call("melodex_search", R"({"query":"停車"})").find(id), std::string::npos);
     EXPECT_EQ(restarted->call("melodex_get_stats"),
               R"(ok {"total_songs":2,"genre_counts":[{"genre":"other","label":"その他","count":2}]})");
     EXPECT_EQ(restarted->call("melodex_delete", R"({"id":")" + id + R"("})"), "ok null");
