@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "fixture.hpp"
@@ -79,6 +82,32 @@ TEST_F(Vault, CallersThatFindNoKeyAtOnceAgreeOnOne) {
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(keyring->writes, 1);
     for (const auto& bytes : sealed) EXPECT_EQ(bridges[0]->vault().open(bytes).value(), "same key");
+}
+
+TEST_F(Vault, RunningCopiesThatFindNoKeyAtOnceAgreeOnOne) {
+    const auto key_file = folder.parent_path() / "key";
+    std::vector<pid_t> children;
+    for (int i = 0; i < 6; ++i) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Bridge copy(folder, credentials::key_file(key_file));
+            auto sealed = copy.vault().seal("same key");
+            write_file("sealed-" + std::to_string(i), sealed.value_or(""));
+            ::_exit(sealed ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    Bridge reader(folder, credentials::key_file(key_file));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(reader.vault().open(read_file("sealed-" + std::to_string(i))).value_or("not opened"), "same key")
+            << i;
+    }
 }
 
 }  // namespace
