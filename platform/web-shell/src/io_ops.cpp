@@ -4,7 +4,6 @@
 
 #include "dialogs.hpp"
 #include "ops.hpp"
-#include "vantor/base/text.hpp"
 
 namespace vantor::web_shell {
 namespace {

@@ -62,9 +62,15 @@ export async function openSession() {
     new Executor(new HttpClient(`http://127.0.0.1:${port}`)),
     capabilities,
   );
+  await driver.getSession();
   return {
     driver,
     started,
+    /// The program's process: the driver's one child.
+    async programPid() {
+      const { stdout } = await promisify(execFile)("pgrep", ["-P", String(driverProcess.pid)]);
+      return Number(stdout.trim().split("\n")[0]);
+    },
     async close() {
       await driver.quit().catch(() => {});
       driverProcess.kill("SIGTERM");

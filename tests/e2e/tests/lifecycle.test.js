@@ -1,0 +1,68 @@
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { describe, it } from "node:test";
+import { call, openSession } from "../lib/session.js";
+
+const dataDir = path.join(process.env.XDG_DATA_HOME, "NORVYKA", "VantorStudio");
+
+function alive(pid) {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+async function waitUntil(test, timeoutMs) {
+  const deadline = Date.now() + timeoutMs;
+  while (!test()) {
+    if (Date.now() > deadline) return false;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  return true;
+}
+
+/// Runs `body` with a fresh session of its own and always ends it.
+async function withSession(body) {
+  const session = await openSession();
+  try {
+    await body(session);
+  } finally {
+    await session.close();
+  }
+}
+
+describe("a run of vantor-desk", () => {
+  it("keeps the key-value store and local storage, and ends when main is destroyed", async () => {
+    await withSession(async (session) => {
+      const { driver } = session;
+      const pid = await session.programPid();
+      for (const [op, args] of [
+        ["set", { path: "settings.json", key: "overlay", value: { theme: "dark", port: 8181 } }],
+        ["save", { path: "settings.json" }],
+      ]) {
+        assert.deepEqual(await call(driver, "shell", "store", op, args), { ok: null });
+      }
+      assert.deepEqual(JSON.parse(readFileSync(path.join(dataDir, "stores", "settings.json"), "utf8")), {
+        overlay: { theme: "dark", port: 8181 },
+      });
+      assert.deepEqual(await call(driver, "shell", "store", "load", { path: "../escape.json" }), {
+        err: "Invalid store name: ../escape.json",
+      });
+      await driver.executeScript("localStorage.setItem('vantor.e2e', 'kept')");
+
+      // The answer cannot travel back through the driver once the page is gone: send and wait.
+      await driver.executeScript("setTimeout(() => window.__vantor.shell('window', 'destroy', { label: 'main' }), 200)");
+      assert.ok(await waitUntil(() => !alive(pid), 5_000), "the program ends with its main window");
+    });
+
+    await withSession(async ({ driver }) => {
+      assert.equal(await driver.executeScript("return localStorage.getItem('vantor.e2e')"), "kept");
+      assert.deepEqual(await call(driver, "shell", "store", "get", { path: "settings.json", key: "overlay" }), {
+        ok: { theme: "dark", port: 8181 },
+      });
+    });
+  });
+});
