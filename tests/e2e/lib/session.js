@@ -38,11 +38,15 @@ async function waitForPort(port, timeoutMs) {
   }
 }
 
-/// A page of another origin: plain HTTP on a loopback port.
+/// A site of another origin: plain HTTP on a loopback port. "/sign-in" sets a lasting cookie;
+/// every page shows the cookies it was sent.
 export async function startForeignSite() {
   const server = createServer((request, response) => {
-    response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
-    response.end("<!doctype html><title>foreign</title><p>another origin</p>");
+    const headers = { "content-type": "text/html; charset=utf-8" };
+    if (request.url === "/sign-in") headers["set-cookie"] = "session=signed-in; Max-Age=3600; Path=/";
+    response.writeHead(200, headers);
+    const cookies = (request.headers.cookie ?? "").replace(/[<&]/g, "");
+    response.end(`<!doctype html><title>foreign</title><p>another origin</p><p id="cookies">${cookies}</p>`);
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };

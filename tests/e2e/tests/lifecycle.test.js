@@ -1,8 +1,8 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import { describe, it } from "node:test";
-import { call, openSession } from "../lib/session.js";
+import { after, before, describe, it } from "node:test";
+import { call, openSession, startForeignSite } from "../lib/session.js";
 
 const dataDir = path.join(process.env.XDG_DATA_HOME, "NORVYKA", "VantorStudio");
 
@@ -34,8 +34,31 @@ async function withSession(body) {
   }
 }
 
+/// Opens `url` in a second window "yt-login" and returns the cookies that its page was sent.
+async function cookiesSeenIn(driver, url) {
+  const main = await driver.getWindowHandle();
+  assert.deepEqual(await call(driver, "shell", "webview", "create", { label: "yt-login", url }), { ok: null });
+  let other;
+  await driver.wait(async () => {
+    other = (await driver.getAllWindowHandles()).find((h) => h !== main);
+    return other !== undefined;
+  }, 5_000);
+  await driver.switchTo().window(other);
+  await driver.wait(async () => (await driver.getCurrentUrl()) === url, 5_000);
+  const cookies = await driver.executeScript("return document.getElementById('cookies').textContent");
+  await driver.switchTo().window(main);
+  assert.deepEqual(await call(driver, "shell", "window", "destroy", { label: "yt-login" }), { ok: null });
+  return cookies;
+}
+
 describe("a run of vantor-desk", () => {
-  it("keeps the key-value store and local storage, and ends when main is destroyed", async () => {
+  let site;
+  before(async () => {
+    site = await startForeignSite();
+  });
+  after(() => site.close());
+
+  it("keeps the key-value store, local storage and cookies, and ends when main is destroyed", async () => {
     await withSession(async (session) => {
       const { driver } = session;
       const pid = await session.programPid();
@@ -52,6 +75,7 @@ describe("a run of vantor-desk", () => {
         err: "Invalid store name: ../escape.json",
       });
       await driver.executeScript("localStorage.setItem('vantor.e2e', 'kept')");
+      assert.equal(await cookiesSeenIn(driver, `${site.url}sign-in`), "");
 
       // The answer cannot travel back through the driver once the page is gone: send and wait.
       await driver.executeScript("setTimeout(() => window.__vantor.shell('window', 'destroy', { label: 'main' }), 200)");
@@ -59,6 +83,7 @@ describe("a run of vantor-desk", () => {
     });
 
     await withSession(async ({ driver }) => {
+      assert.equal(await cookiesSeenIn(driver, `${site.url}account`), "session=signed-in");
       assert.equal(await driver.executeScript("return localStorage.getItem('vantor.e2e')"), "kept");
       assert.deepEqual(await call(driver, "shell", "store", "get", { path: "settings.json", key: "overlay" }), {
         ok: { theme: "dark", port: 8181 },
