@@ -1,6 +1,7 @@
 // The command bridge of "main": one script message handler with reply. Only "main" has it, and
 // only while it shows the program's own page.
 
+#include <exception>
 #include <utility>
 
 #include "bridge_script.hpp"
@@ -30,6 +31,23 @@ Reply make_reply(std::string name, WebKitScriptMessageReply* message_reply, JSCC
         });
     };
     return Reply(std::make_shared<detail::PendingReply>(std::move(name), std::move(deliver)));
+}
+
+/// The one entry into the program's handler: nothing it throws may unwind through WebKit's C frames.
+bool dispatch(Shell::Impl& impl, AppCall&& call) noexcept {
+    if (!impl.options.on_call) return false;
+    Reply reply = call.reply;
+    const std::string name = call.command;
+    try {
+        return impl.options.on_call(std::move(call));
+    } catch (const std::exception& error) {
+        kLog.error("[bridge] command {} threw: {}", name, error.what());
+        reply.reject("Command " + name + " failed: " + error.what());
+    } catch (...) {
+        kLog.error("[bridge] command {} threw", name);
+        reply.reject("Command " + name + " failed");
+    }
+    return true;
 }
 
 std::string text_of(const json::Value* value) {
@@ -65,9 +83,9 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
             reply.resolve(std::move(arguments));
             return TRUE;
         }
-        const bool known =
-            impl.options.on_call && impl.options.on_call(AppCall{name, std::move(arguments), caller->label, reply});
-        if (!known && !reply.settled()) reply.reject("Command " + name + " not found");
+        if (!dispatch(impl, AppCall{name, std::move(arguments), caller->label, reply}) && !reply.settled()) {
+            reply.reject("Command " + name + " not found");
+        }
         return TRUE;
     }
     const std::string plugin = text_of(call.find("plugin"));

@@ -1,5 +1,10 @@
 import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
+import { mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
 import { after, before, describe, it } from "node:test";
+import { promisify } from "node:util";
 import { call, openSession, shoot, startForeignSite } from "../lib/session.js";
 
 describe("vantor-desk", () => {
@@ -99,6 +104,26 @@ describe("vantor-desk", () => {
     await driver.switchTo().window(mainHandle);
     assert.deepEqual(await call(driver, "shell", "window", "close", { label: "yt-login" }), { ok: null });
     await driver.wait(async () => (await driver.getAllWindowHandles()).length === 1, 5_000);
+  });
+
+  it("opens a native file dialog for the page and hands back the chosen path", async () => {
+    const track = path.join(mkdtempSync(path.join(tmpdir(), "vantor-e2e-")), "track.wav");
+    writeFileSync(track, "");
+    const chosen = call(driver, "shell", "dialog", "open", {
+      title: "Choose a track",
+      filters: [{ name: "Audio", extensions: ["wav", "mp3"] }],
+    });
+    const xdotool = (...args) => promisify(execFile)("xdotool", args);
+    const { stdout } = await xdotool("search", "--sync", "--name", "^Choose a track$");
+    const dialog = stdout.trim().split("\n")[0];
+    await xdotool("windowfocus", "--sync", dialog);
+    // Ctrl+L opens the location entry; keys typed while it opens would be lost.
+    await xdotool("key", "ctrl+l");
+    await new Promise((r) => setTimeout(r, 300));
+    await xdotool("type", "--delay", "20", track);
+    await new Promise((r) => setTimeout(r, 300));
+    await xdotool("key", "Return");
+    assert.deepEqual(await chosen, { ok: track });
   });
 
   it("lets the page decide when the main window is asked to close", async () => {
