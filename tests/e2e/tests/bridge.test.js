@@ -34,6 +34,16 @@ describe("vantor-desk", () => {
     await shoot(driver, "main-light");
     await driver.executeScript("document.documentElement.dataset.theme = 'dark'");
     await shoot(driver, "main-dark");
+
+    // Neither the keyboard nor the wheel zooms the page.
+    const xdotool = (...args) => promisify(execFile)("xdotool", args);
+    const { stdout } = await xdotool("search", "--name", "^Vantor Studio$");
+    await xdotool("windowfocus", "--sync", stdout.trim().split("\n")[0]);
+    await xdotool("mousemove", "640", "400");
+    await xdotool("key", "ctrl+plus", "ctrl+equal", "ctrl+minus");
+    await xdotool("keydown", "ctrl", "click", "4", "click", "4", "keyup", "ctrl");
+    await driver.sleep(200);
+    assert.deepEqual(await driver.executeScript("return [window.innerWidth, window.innerHeight]"), [1280, 800]);
   });
 
   it("answers a command from the page, and its failure with the message text", async () => {
@@ -42,6 +52,26 @@ describe("vantor-desk", () => {
     assert.deepEqual(await call(driver, "invoke", "no_such_command", {}), {
       err: "Command no_such_command not found",
     });
+  });
+
+  it("delivers events from the program to every listener until it stops listening", async () => {
+    await driver.executeScript(`
+      window.__events = [];
+      window.__stopA = window.__vantor.listen("audio:auto-recovered", (e) => window.__events.push(["a", e]));
+      window.__stopB = window.__vantor.listen("audio:auto-recovered", (e) => window.__events.push(["b", e]));`);
+    const emit = (payload) => call(driver, "invoke", "e2e_emit", { event: "audio:auto-recovered", payload });
+    assert.deepEqual(await emit("stream error on Interface"), { ok: null });
+    await driver.wait(() => driver.executeScript("return window.__events.length === 2"), 5_000);
+    await driver.executeScript("window.__stopA()");
+    assert.deepEqual(await emit({ attempt: 2 }), { ok: null });
+    await driver.wait(() => driver.executeScript("return window.__events.length === 3"), 5_000);
+    await driver.executeScript("window.__stopB()");
+    const event = (payload) => ({ event: "audio:auto-recovered", payload });
+    assert.deepEqual(await driver.executeScript("return window.__events"), [
+      ["a", event("stream error on Interface")],
+      ["b", event("stream error on Interface")],
+      ["b", event({ attempt: 2 })],
+    ]);
   });
 
   it("refuses shell operations outside the grant", async () => {
