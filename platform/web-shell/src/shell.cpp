@@ -67,6 +67,12 @@ Shell::Impl::~Impl() {
     if (context != nullptr) g_object_unref(context);
 }
 
+void Shell::Impl::require_main_thread(std::string_view operation) const {
+    if (std::this_thread::get_id() == main_thread) return;
+    kLog.error("Shell::{} was called off the main thread", operation);
+    std::abort();
+}
+
 WindowEntry* Shell::Impl::find(std::string_view label) {
     const auto it = windows.find(label);
     return it == windows.end() ? nullptr : &it->second;
@@ -109,6 +115,7 @@ Result<std::unique_ptr<Shell>> Shell::create(ShellOptions options) {
 }
 
 int Shell::run(const WindowOptions& main_window) {
+    impl_->require_main_thread("run");
     if (auto created = create_window(main_window); !created) {
         kLog.error("Creating the main window failed: {}", created.error().message);
         return 1;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -46,6 +47,8 @@ struct Shell::Impl {
     HttpClient http;
     /// Checked by posted tasks, which may outlive the shell in the main context's queue.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    /// GTK and WebKit may be used from this thread only: the one that created the shell.
+    std::thread::id main_thread = std::this_thread::get_id();
     int exit_code = 0;
     bool restart_requested = false;
     bool loop_running = false;
@@ -53,6 +56,9 @@ struct Shell::Impl {
     explicit Impl(ShellOptions o);
     ~Impl();
 
+    /// Stops the program when called off the main thread: GTK would fail in ways that are much
+    /// harder to trace.
+    void require_main_thread(std::string_view operation) const;
     [[nodiscard]] WindowEntry* find(std::string_view label);
     [[nodiscard]] WindowEntry* main_window() { return find(kMainLabel); }
     void quit(int code);

@@ -60,6 +60,7 @@ bool valid_label(std::string_view label) {
 }  // namespace
 
 Status Shell::create_window(const WindowOptions& o) {
+    impl_->require_main_thread("create_window");
     auto& impl = *impl_;
     if (!valid_label(o.label)) return fail("Invalid window label: {}", o.label);
     if (impl.find(o.label) != nullptr) return fail("A window labelled {} exists already", o.label);
@@ -119,6 +120,7 @@ std::vector<std::string> Shell::window_labels() const {
 }
 
 Status Shell::close_window(std::string_view label) {
+    impl_->require_main_thread("close_window");
     WindowEntry* entry = impl_->find(label);
     if (entry == nullptr) return fail("No window labelled {}", label);
     request_close(*impl_, *entry);
@@ -126,6 +128,7 @@ Status Shell::close_window(std::string_view label) {
 }
 
 Status Shell::destroy_window(std::string_view label) {
+    impl_->require_main_thread("destroy_window");
     WindowEntry* entry = impl_->find(label);
     if (entry == nullptr) return fail("No window labelled {}", label);
     gtk_widget_destroy(GTK_WIDGET(entry->window));
@@ -133,6 +136,7 @@ Status Shell::destroy_window(std::string_view label) {
 }
 
 Result<std::string> Shell::window_title(std::string_view label) const {
+    impl_->require_main_thread("window_title");
     WindowEntry* entry = impl_->find(label);
     if (entry == nullptr) return fail("No window labelled {}", label);
     // The page's own title where it has one: a page may report its state through it.

@@ -38,7 +38,11 @@ describe("vantor-desk", () => {
     // Neither the keyboard nor the wheel zooms the page.
     const xdotool = (...args) => promisify(execFile)("xdotool", args);
     const { stdout } = await xdotool("search", "--name", "^Vantor Studio$");
-    await xdotool("windowfocus", "--sync", stdout.trim().split("\n")[0]);
+    const window = stdout.trim().split("\n")[0];
+    const hints = await promisify(execFile)("xprop", ["-id", window, "WM_NORMAL_HINTS", "_NET_WM_ICON"]);
+    assert.match(hints.stdout, /minimum size: 1024 by 600/);
+    assert.match(hints.stdout, /Icon \(32 x 32\)/);
+    await xdotool("windowfocus", "--sync", window);
     await xdotool("mousemove", "640", "400");
     await xdotool("key", "ctrl+plus", "ctrl+equal", "ctrl+minus");
     await xdotool("keydown", "ctrl", "click", "4", "click", "4", "keyup", "ctrl");
