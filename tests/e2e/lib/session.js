@@ -106,3 +106,14 @@ export async function shoot(driver, name) {
   await promisify(execFile)("import", ["-window", "root", file]);
   return file;
 }
+
+/// Makes the window other than `mainHandle` the driver's current one once it shows `url`.
+export async function switchToSecondWindow(driver, mainHandle, url) {
+  let other;
+  await driver.wait(async () => {
+    other = (await driver.getAllWindowHandles()).find((h) => h !== mainHandle);
+    return other !== undefined;
+  }, 5_000);
+  await driver.switchTo().window(other);
+  await driver.wait(async () => (await driver.getCurrentUrl()).startsWith(url), 5_000);
+}

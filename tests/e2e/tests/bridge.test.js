@@ -5,7 +5,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { promisify } from "node:util";
-import { call, openSession, shoot, startForeignSite } from "../lib/session.js";
+import { call, openSession, shoot, startForeignSite, switchToSecondWindow } from "../lib/session.js";
 
 describe("vantor-desk", () => {
   let session;
@@ -122,13 +122,7 @@ describe("vantor-desk", () => {
     assert.deepEqual(created, { ok: null });
     assert.deepEqual((await call(driver, "shell", "window", "list")).ok.sort(), ["main", "yt-login"]);
 
-    let other;
-    await driver.wait(async () => {
-      other = (await driver.getAllWindowHandles()).find((h) => h !== mainHandle);
-      return other !== undefined;
-    }, 5_000);
-    await driver.switchTo().window(other);
-    await driver.wait(async () => (await driver.getCurrentUrl()).startsWith(foreign.url), 5_000);
+    await switchToSecondWindow(driver, mainHandle, foreign.url);
     await shoot(driver, "foreign-window");
     const reach = await driver.executeScript(
       "return [typeof window.__vantor, typeof window.__vantorDispatch, typeof window.webkit?.messageHandlers?.vantor]",

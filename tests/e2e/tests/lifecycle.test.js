@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
-import { call, openSession, startForeignSite } from "../lib/session.js";
+import { call, openSession, startForeignSite, switchToSecondWindow } from "../lib/session.js";
 
 const dataDir = path.join(process.env.XDG_DATA_HOME, "NORVYKA", "VantorStudio");
 
@@ -38,13 +38,7 @@ async function withSession(body) {
 async function cookiesSeenIn(driver, url) {
   const main = await driver.getWindowHandle();
   assert.deepEqual(await call(driver, "shell", "webview", "create", { label: "yt-login", url }), { ok: null });
-  let other;
-  await driver.wait(async () => {
-    other = (await driver.getAllWindowHandles()).find((h) => h !== main);
-    return other !== undefined;
-  }, 5_000);
-  await driver.switchTo().window(other);
-  await driver.wait(async () => (await driver.getCurrentUrl()) === url, 5_000);
+  await switchToSecondWindow(driver, main, url);
   const cookies = await driver.executeScript("return document.getElementById('cookies').textContent");
   await driver.switchTo().window(main);
   assert.deepEqual(await call(driver, "shell", "window", "destroy", { label: "yt-login" }), { ok: null });
