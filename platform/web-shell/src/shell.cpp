@@ -42,12 +42,6 @@ void post_to_main(std::function<void()> task) {
                                delete_task);
 }
 
-bool is_own_page(std::string_view uri) {
-    if (!uri.starts_with(kOrigin)) return false;
-    const auto rest = uri.substr(kOrigin.size());
-    return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
-}
-
 bool automation_requested(int argc, const char* const* argv) {
     bool flag = false;
     for (int i = 1; i < argc; ++i) flag = flag || std::strcmp(argv[i], "--automation") == 0;

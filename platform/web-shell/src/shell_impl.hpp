@@ -13,6 +13,7 @@
 
 #include "http_client.hpp"
 #include "kv_store.hpp"
+#include "page_origin.hpp"
 #include "shell_envelope.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/web-shell/shell.hpp"
@@ -20,9 +21,6 @@
 namespace vantor::web_shell {
 
 inline constexpr log::Target kLog{"web_shell"};
-inline constexpr std::string_view kScheme = "vantor";
-/// The page's origin. Its local storage belongs to it, so it never changes.
-inline constexpr std::string_view kOrigin = "vantor://app";
 inline constexpr std::string_view kMainLabel = "main";
 
 /// One window and the view in it. The view is owned by the window.
@@ -32,9 +30,6 @@ struct WindowEntry {
     WebKitWebView* view = nullptr;
     bool bridge = false;  ///< the command bridge is installed (only in "main")
 };
-
-/// Whether `uri` is a page of the program's own origin ("vantor://app/…").
-[[nodiscard]] bool is_own_page(std::string_view uri);
 
 struct Shell::Impl {
     ShellOptions options;

@@ -9,12 +9,6 @@
 namespace vantor::web_shell {
 namespace {
 
-/// Pages that a frame of "main" may show: the program's own, and the empty documents that the
-/// page itself creates.
-bool main_may_show(std::string_view uri) {
-    return is_own_page(uri) || uri == "about:blank" || uri == "about:srcdoc";
-}
-
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
     auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
