@@ -52,10 +52,12 @@ export async function startForeignSite() {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
 }
 
-export async function openSession() {
+/// `env` adds variables to the program's environment (the driver hands its own on).
+export async function openSession({ env = {} } = {}) {
   const port = await freePort();
   const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
     stdio: ["ignore", "inherit", "inherit"],
+    env: { ...process.env, ...env },
   });
   await waitForPort(port, 10_000);
   const capabilities = new Capabilities();

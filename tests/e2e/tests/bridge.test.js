@@ -11,10 +11,13 @@ describe("vantor-desk", () => {
   let session;
   let driver;
   let foreign;
+  let service;
 
   before(async () => {
     foreign = await startForeignSite();
-    session = await openSession();
+    // A local stand-in of the web service: plain HTTP is in scope only for such a loopback override.
+    service = await startForeignSite();
+    session = await openSession({ env: { VANTOR_WEB_SERVICE_URL: service.url } });
     driver = session.driver;
     await driver.wait(() => driver.executeScript("return document.readyState === 'complete'"), 10_000);
   });
@@ -22,6 +25,7 @@ describe("vantor-desk", () => {
   after(async () => {
     await session?.close();
     foreign?.close();
+    service?.close();
   });
 
   it("opens the main window at 1280 × 800 with the embedded page, in either theme", async () => {
@@ -89,6 +93,20 @@ describe("vantor-desk", () => {
         err: `Shell operation ${plugin}.${op} is not allowed in window main`,
       });
     }
+  });
+
+  it("fetches for the page from the web service only", async () => {
+    const answer = await call(driver, "shell", "http", "fetch", {
+      url: `${service.url}api/v1/me?x=1`,
+      method: "GET",
+      headers: { Accept: "text/html" },
+    });
+    assert.equal(answer.ok?.status, 200, JSON.stringify(answer));
+    assert.match(answer.ok.body, /another origin/);
+    assert.equal(answer.ok.headers["content-type"], "text/html; charset=utf-8");
+    assert.deepEqual(await call(driver, "shell", "http", "fetch", { url: foreign.url }), {
+      err: `URL not allowed by the fetch scope: ${foreign.url}`,
+    });
   });
 
   it("keeps the main window on its own origin", async () => {
