@@ -74,11 +74,10 @@ describe("vantor-desk", () => {
     assert.deepEqual(await emit({ attempt: 2 }), { ok: null });
     await driver.wait(() => driver.executeScript("return window.__events.length === 3"), 5_000);
     await driver.executeScript("window.__stopB()");
-    const event = (payload) => ({ event: "audio:auto-recovered", payload });
     assert.deepEqual(await driver.executeScript("return window.__events"), [
-      ["a", event("stream error on Interface")],
-      ["b", event("stream error on Interface")],
-      ["b", event({ attempt: 2 })],
+      ["a", "stream error on Interface"],
+      ["b", "stream error on Interface"],
+      ["b", { attempt: 2 }],
     ]);
   });
 
@@ -180,7 +179,7 @@ describe("vantor-desk", () => {
     assert.deepEqual(await call(driver, "shell", "window", "close", { label: "main" }), { ok: null });
     await driver.wait(() => driver.executeScript("return window.__closeRequests.length === 1"), 5_000);
     const request = await driver.executeScript("return window.__closeRequests[0]");
-    assert.deepEqual(request, { event: "window:main:close-requested", payload: { label: "main" } });
+    assert.deepEqual(request, { label: "main" });
     await driver.executeScript("window.__unlisten()");
   });
 });

@@ -57,15 +57,15 @@ describe("a run of vantor-desk", () => {
       const { driver } = session;
       const pid = await session.programPid();
       for (const [op, args] of [
-        ["set", { path: "settings.json", key: "overlay", value: { theme: "dark", port: 8181 } }],
-        ["save", { path: "settings.json" }],
+        ["set", { store: "settings.json", key: "overlay", value: { theme: "dark", port: 8181 } }],
+        ["save", { store: "settings.json" }],
       ]) {
         assert.deepEqual(await call(driver, "shell", "store", op, args), { ok: null });
       }
       assert.deepEqual(JSON.parse(readFileSync(path.join(dataDir, "stores", "settings.json"), "utf8")), {
         overlay: { theme: "dark", port: 8181 },
       });
-      assert.deepEqual(await call(driver, "shell", "store", "load", { path: "../escape.json" }), {
+      assert.deepEqual(await call(driver, "shell", "store", "load", { store: "../escape.json" }), {
         err: "Invalid store name: ../escape.json",
       });
       await driver.executeScript("localStorage.setItem('vantor.e2e', 'kept')");
@@ -79,7 +79,7 @@ describe("a run of vantor-desk", () => {
     await withSession(async ({ driver }) => {
       assert.equal(await cookiesSeenIn(driver, `${site.url}account`), "session=signed-in");
       assert.equal(await driver.executeScript("return localStorage.getItem('vantor.e2e')"), "kept");
-      assert.deepEqual(await call(driver, "shell", "store", "get", { path: "settings.json", key: "overlay" }), {
+      assert.deepEqual(await call(driver, "shell", "store", "get", { store: "settings.json", key: "overlay" }), {
         ok: { theme: "dark", port: 8181 },
       });
     });
