@@ -81,6 +81,31 @@ describe("vantor-desk", () => {
     ]);
   });
 
+  it("reports the window's geometry and its resizes", async () => {
+    const shell = async (op) => (await call(driver, "shell", "window", op, { label: "main" })).ok;
+    assert.deepEqual(await shell("outer_size"), { width: 1280, height: 800 });
+    assert.equal(await shell("scale_factor"), 1);
+    const monitor = await shell("current_monitor");
+    assert.deepEqual([monitor.position, monitor.size, monitor.scaleFactor], [
+      { x: 0, y: 0 },
+      { width: 1920, height: 1080 },
+      1,
+    ]);
+    assert.deepEqual(Object.keys(await shell("outer_position")), ["x", "y"]);
+
+    await driver.executeScript(`
+      window.__sizes = [];
+      window.__stopSizes = window.__vantor.listen("window:main:resized", (size) => window.__sizes.push(size));`);
+    await driver.sleep(100);
+    await driver.manage().window().setRect({ width: 1100, height: 700 });
+    await driver.wait(
+      () => driver.executeScript("return window.__sizes.some((s) => s.width === 1100 && s.height === 700)"),
+      5_000,
+    );
+    await driver.manage().window().setRect({ width: 1280, height: 800 });
+    await driver.executeScript("window.__stopSizes()");
+  });
+
   it("refuses shell operations outside the grant", async () => {
     for (const [plugin, op] of [
       ["window", "minimize"],
