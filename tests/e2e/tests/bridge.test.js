@@ -176,6 +176,21 @@ describe("vantor-desk", () => {
     await driver.wait(async () => (await driver.getAllWindowHandles()).length === 1, 5_000);
   });
 
+  it("loads pages in hidden windows too, in the one profile that all windows share", async () => {
+    const create = (label, url, visible) =>
+      call(driver, "shell", "webview", "create", { label, url, visible, width: 480, height: 600 });
+    assert.deepEqual(await create("yt-logout", `${foreign.url}sign-in`, false), { ok: null });
+    await driver.sleep(1_000);
+    assert.deepEqual(await call(driver, "shell", "window", "destroy", { label: "yt-logout" }), { ok: null });
+
+    const mainHandle = await driver.getWindowHandle();
+    assert.deepEqual(await create("yt-player", `${foreign.url}watch`, true), { ok: null });
+    await switchToSecondWindow(driver, mainHandle, `${foreign.url}watch`);
+    assert.equal(await driver.executeScript("return document.getElementById('cookies').textContent"), "session=signed-in");
+    await driver.switchTo().window(mainHandle);
+    assert.deepEqual(await call(driver, "shell", "window", "destroy", { label: "yt-player" }), { ok: null });
+  });
+
   it("opens a native file dialog for the page and hands back the chosen path", async () => {
     const track = path.join(mkdtempSync(path.join(tmpdir(), "vantor-e2e-")), "track.wav");
     writeFileSync(track, "");

@@ -4,7 +4,9 @@ import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { call, openSession, startForeignSite, switchToSecondWindow } from "../lib/session.js";
 
-const dataDir = path.join(process.env.XDG_DATA_HOME, "NORVYKA", "VantorStudio");
+// A data folder of its own: what other tests stored must not show here.
+const dataHome = path.join(process.env.XDG_DATA_HOME, "lifecycle");
+const dataDir = path.join(dataHome, "NORVYKA", "VantorStudio");
 
 function alive(pid) {
   try {
@@ -26,7 +28,7 @@ async function waitUntil(test, timeoutMs) {
 
 /// Runs `body` with a fresh session of its own and always ends it.
 async function withSession(body) {
-  const session = await openSession();
+  const session = await openSession({ env: { XDG_DATA_HOME: dataHome } });
   try {
     await body(session);
   } finally {
