@@ -94,6 +94,9 @@ Shell::~Shell() = default;
 
 Result<std::unique_ptr<Shell>> Shell::create(ShellOptions options) {
     gdk_set_allowed_backends("x11");
+    // The windows' class is the application's identifier, which names its desktop entry too, so
+    // that the desktop puts the entry's icon and name on them.
+    if (!options.identifier.empty()) g_set_prgname(options.identifier.c_str());
     if (gtk_init_check(nullptr, nullptr) == FALSE) {
         return fail_text("The window system could not be opened: no X11 display (is DISPLAY set?)");
     }
