@@ -204,9 +204,9 @@ describe("vantor-desk", () => {
     await xdotool("windowfocus", "--sync", dialog);
     // Ctrl+L opens the location entry; keys typed while it opens would be lost.
     await xdotool("key", "ctrl+l");
-    await new Promise((r) => setTimeout(r, 300));
+    await new Promise((r) => setTimeout(r, 800));
     await xdotool("type", "--delay", "20", track);
-    await new Promise((r) => setTimeout(r, 300));
+    await new Promise((r) => setTimeout(r, 800));
     await xdotool("key", "Return");
     assert.deepEqual(await chosen, { ok: track });
   });
