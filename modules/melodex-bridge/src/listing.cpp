@@ -88,13 +88,17 @@ bool compare_songs(const SongFilter& filter, const SongEntry& a, const SongEntry
 }
 
 std::vector<SongEntry> list_songs(const std::vector<SongEntry>& songs, const SongFilter& filter) {
+    // Sorts pointers, so that each song is copied once, into its place.
     auto keyword = lowered(filter.keyword);
-    std::vector<SongEntry> out;
+    std::vector<const SongEntry*> picked;
     for (const auto& song : songs) {
-        if (matches(filter, keyword, song)) out.push_back(clone_song_entry(song));
+        if (matches(filter, keyword, song)) picked.push_back(&song);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [&](const SongEntry& a, const SongEntry& b) { return compare_songs(filter, a, b); });
+    std::stable_sort(picked.begin(), picked.end(),
+                     [&](const SongEntry* a, const SongEntry* b) { return compare_songs(filter, *a, *b); });
+    std::vector<SongEntry> out;
+    out.reserve(picked.size());
+    for (const SongEntry* song : picked) out.push_back(clone_song_entry(*song));
     return out;
 }
 

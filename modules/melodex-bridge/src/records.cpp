@@ -1,19 +1,27 @@
 #include "vantor/melodex/records.hpp"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace vantor::melodex {
 namespace {
 
-template <class T>
-json::Value or_null(const std::optional<T>& value) {
-    return value ? json::Value(*value) : json::Value(nullptr);
+template <class Optional>
+json::Value or_null(Optional&& value) {
+    return value ? json::Value(*std::forward<Optional>(value)) : json::Value(nullptr);
 }
 
-json::Value texts(const std::vector<std::string>& list) {
+template <class List>
+json::Value texts(List&& list) {
     json::Array out;
     out.reserve(list.size());
-    for (const auto& text : list) out.emplace_back(text);
+    for (auto&& text : list) {
+        if constexpr (std::is_rvalue_reference_v<List&&>) {
+            out.emplace_back(std::move(text));
+        } else {
+            out.emplace_back(text);
+        }
+    }
     return out;
 }
 
@@ -30,40 +38,59 @@ std::string_view label(Genre genre) noexcept {
     return kLabels[static_cast<std::size_t>(genre)];
 }
 
-json::Value to_json(const SongEntry& s) {
+namespace {
+
+/// The song's object; from a song given as an rvalue, its texts and lists are moved, not copied.
+template <class Song>
+json::Value song_json(Song&& song) {
+    const SongEntry& s = song;  // members read, never moved
     json::Object o;
     o.reserve(24);
-    o.emplace_back("id", s.id);
-    o.emplace_back("title", s.title);
-    o.emplace_back("artist", s.artist);
+    o.emplace_back("id", std::forward<Song>(song).id);
+    o.emplace_back("title", std::forward<Song>(song).title);
+    o.emplace_back("artist", std::forward<Song>(song).artist);
     o.emplace_back("genre", text(s.genre));
     o.emplace_back("era", text(s.era));
     o.emplace_back("release_year", or_null(s.release_year));
-    o.emplace_back("lyrics_url", or_null(s.lyrics_url));
-    o.emplace_back("memo", s.memo);
-    o.emplace_back("credit", s.credit);
-    o.emplace_back("shared_with", texts(s.shared_with));
-    o.emplace_back("local_file_path", or_null(s.local_file_path));
-    o.emplace_back("youtube_url", or_null(s.youtube_url));
+    o.emplace_back("lyrics_url", or_null(std::forward<Song>(song).lyrics_url));
+    o.emplace_back("memo", std::forward<Song>(song).memo);
+    o.emplace_back("credit", std::forward<Song>(song).credit);
+    o.emplace_back("shared_with", texts(std::forward<Song>(song).shared_with));
+    o.emplace_back("local_file_path", or_null(std::forward<Song>(song).local_file_path));
+    o.emplace_back("youtube_url", or_null(std::forward<Song>(song).youtube_url));
     o.emplace_back("visibility", text(s.visibility));
     o.emplace_back("is_favorite", s.is_favorite);
-    o.emplace_back("last_sung_at", or_null(s.last_sung_at));
+    o.emplace_back("last_sung_at", or_null(std::forward<Song>(song).last_sung_at));
     o.emplace_back("sing_count", s.sing_count);
-    o.emplace_back("tags", texts(s.tags));
-    o.emplace_back("tonalis", or_null(s.tonalis));
-    o.emplace_back("lowest_note", or_null(s.lowest_note));
-    o.emplace_back("chest_max_note", or_null(s.chest_max_note));
-    o.emplace_back("falsetto_max_note", or_null(s.falsetto_max_note));
+    o.emplace_back("tags", texts(std::forward<Song>(song).tags));
+    o.emplace_back("tonalis", or_null(std::forward<Song>(song).tonalis));
+    o.emplace_back("lowest_note", or_null(std::forward<Song>(song).lowest_note));
+    o.emplace_back("chest_max_note", or_null(std::forward<Song>(song).chest_max_note));
+    o.emplace_back("falsetto_max_note", or_null(std::forward<Song>(song).falsetto_max_note));
     o.emplace_back("oke_key_offset", or_null(s.oke_key_offset));
-    o.emplace_back("created_at", s.created_at);
-    o.emplace_back("updated_at", s.updated_at);
+    o.emplace_back("created_at", std::forward<Song>(song).created_at);
+    o.emplace_back("updated_at", std::forward<Song>(song).updated_at);
     return o;
+}
+
+}  // namespace
+
+json::Value to_json(const SongEntry& song) {
+    return song_json(song);
 }
 
 json::Value to_json(const std::vector<SongEntry>& songs) {
     json::Array out;
     out.reserve(songs.size());
-    for (const auto& song : songs) out.push_back(to_json(song));
+    for (const auto& song : songs) out.push_back(song_json(song));
+    return out;
+}
+
+json::Value to_json(std::vector<SongEntry>&& songs) {
+    json::Array out;
+    out.reserve(songs.size());
+    for (auto& song : songs) out.push_back(song_json(std::move(song)));
+    songs.clear();
     return out;
 }
 
