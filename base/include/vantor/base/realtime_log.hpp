@@ -52,6 +52,10 @@ public:
         emit(Level::info, format, std::forward<Args>(args)...);
     }
     template <class... Args>
+    void debug(fmt::format_string<Args...> format, Args&&... args) const noexcept {
+        emit(Level::debug, format, std::forward<Args>(args)...);
+    }
+    template <class... Args>
     void trace(fmt::format_string<Args...> format, Args&&... args) const noexcept {
         emit(Level::trace, format, std::forward<Args>(args)...);
     }
