@@ -1,0 +1,7 @@
+#include "alsa/backend.hpp"
+#include "simulated/backend.hpp"
+namespace vantor::audio_device::alsa {
+std::unique_ptr<Backend> make_backend() {
+    return simulated::make_empty_backend(Api::wasapi_shared);
+}
+}  // namespace vantor::audio_device::alsa
