@@ -1,0 +1,23 @@
+#pragma once
+// Which devices a start uses, and in which arrangement.
+
+#include <optional>
+#include <vector>
+
+#include "vantor/audio-engine/streams/stream_set.hpp"
+
+namespace vantor::audio::streams {
+
+struct Plan {
+    Arrangement arrangement = Arrangement::separate_streams;
+    audio_device::DeviceInfo input;
+    audio_device::DeviceInfo output;                  // the mixing clock's device
+    std::optional<audio_device::DeviceInfo> monitor;  // separate streams only
+    std::optional<std::string> cable;                 // master clock and duplex: the sink's device
+};
+
+/// Resolves the configured names (absent ones to the system's defaults) against the device list.
+/// Fails with "Input device not found: {}" and the like.
+Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& backend, audio_device::Api api);
+
+}  // namespace vantor::audio::streams
