@@ -64,6 +64,7 @@ public:
 
     /// Accessors for a value already known to be of that kind.
     [[nodiscard]] bool as_bool() const { return std::get<bool>(storage_); }
+    /// Any number as a double (integers beyond 2^53 round).
     [[nodiscard]] double as_double() const;
     [[nodiscard]] const std::string& as_string() const { return std::get<std::string>(storage_); }
     [[nodiscard]] const Array& as_array() const { return std::get<Array>(storage_); }
@@ -74,7 +75,8 @@ public:
     /// The member named `key` of an object, or nullptr (also when this is no object).
     [[nodiscard]] const Value* find(std::string_view key) const noexcept;
 
-    /// Appends a member to an object (this becomes an object if it was null) and returns *this.
+    /// Sets the member `key` of an object: replaces its value where it exists, else appends it
+    /// (a null value becomes an object first). Returns *this.
     Value& set(std::string key, Value value);
 
     [[nodiscard]] const Storage& storage() const noexcept { return storage_; }
@@ -95,19 +97,24 @@ struct ReadError {
 
     /// "<message> at line <L> column <C>"
     [[nodiscard]] std::string text() const;
+
+    friend bool operator==(const ReadError&, const ReadError&) = default;
 };
 
 /// How text input is treated: bytes are checked to be UTF-8 inside every string that is read;
 /// text is assumed valid already (the caller checked it).
 enum class InputForm { bytes, text };
 
-/// Reads one whole document as a JSON value.
+/// Reads one whole document as a JSON value. The parser keeps its open containers on the heap,
+/// so its stack use does not grow with the nesting (which the budget limits to 127 anyway).
 [[nodiscard]] tl::expected<Value, ReadError> parse(std::string_view input, InputForm form = InputForm::bytes);
 
 enum class Layout { compact, pretty };
 
 /// Writes a value: members in their order, strings escaped as needed (non-ASCII stays raw),
-/// non-finite numbers as null. `pretty` indents by two spaces.
+/// non-finite numbers as null, every floating value with a point or an exponent so that it reads
+/// back as floating (100.0, 1e-7). `pretty` indents by two spaces. Recurses once per nesting
+/// level: values from `parse` are at most 127 deep.
 [[nodiscard]] std::string write(const Value& value, Layout layout = Layout::compact);
 
 }  // namespace vantor::json

@@ -1,0 +1,19 @@
+import { appearanceTexts } from "@/features/appearance/texts";
+import { coreStatusTexts } from "@/features/diagnostics/texts";
+import { languageTexts } from "@/features/language/texts";
+import { composeTexts } from "@/shared/i18n";
+import { commonTexts } from "@/shared/i18n/commonTexts";
+import { dialogTexts } from "@/shared/ui/dialog/texts";
+import { frameTexts } from "./texts";
+
+/** Every text of the page, in all eight languages; a screen that lands adds its set here. */
+export const TEXT_SETS = [
+  commonTexts,
+  dialogTexts,
+  frameTexts,
+  coreStatusTexts,
+  appearanceTexts,
+  languageTexts,
+];
+
+export const TEXT_TABLES = composeTexts(TEXT_SETS);

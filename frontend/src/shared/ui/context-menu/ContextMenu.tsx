@@ -1,0 +1,61 @@
+import { type ReactNode, type SyntheticEvent, useEffect, useRef } from "react";
+import { createPortal } from "react-dom";
+import { isComposing } from "@/shared/ui/keys";
+import { LAYER } from "@/shared/ui/layers";
+
+export interface ContextMenuProps {
+  /** The top-left corner in CSS px of the window: where the right-click was. */
+  pos: { x: number; y: number };
+  onClose: () => void;
+  /** A title line, as a rule the name of the row. */
+  header?: string;
+  children: ReactNode;
+}
+
+const keepInside = (event: SyntheticEvent) => {
+  event.stopPropagation();
+  if (event.type === "contextmenu") event.preventDefault();
+};
+
+/**
+ * A right-click menu, dark in both themes, placed at the pointer and not moved to fit the window.
+ * Any click or right-click that reaches the document closes it; those inside the menu do not.
+ */
+export function ContextMenu({ pos, onClose, header, children }: ContextMenuProps) {
+  const close = useRef(onClose);
+  close.current = onClose;
+  useEffect(() => {
+    const onOutside = () => close.current();
+    // Listen from the next task on: the right-click that opened the menu is still on its way up.
+    const timer = window.setTimeout(() => {
+      document.addEventListener("click", onOutside);
+      document.addEventListener("contextmenu", onOutside);
+    }, 0);
+    return () => {
+      window.clearTimeout(timer);
+      document.removeEventListener("click", onOutside);
+      document.removeEventListener("contextmenu", onOutside);
+    };
+  }, []);
+  return createPortal(
+    <div
+      role="menu"
+      data-testid="context-menu"
+      className="fixed min-w-40 overflow-hidden rounded-lg border border-[#ffffff1a] bg-[#0f172a] shadow-2xl"
+      style={{ left: pos.x, top: pos.y, zIndex: LAYER.menu }}
+      onClick={keepInside}
+      onContextMenu={keepInside}
+      onKeyDown={(event) => {
+        if (event.key === "Escape" && !isComposing(event.nativeEvent)) onClose();
+      }}
+    >
+      {header !== undefined && (
+        <div className="truncate bg-[#070e1b] px-3 py-1.5 text-[10px] font-black tracking-widest text-(--color-slate-500) uppercase">
+          {header}
+        </div>
+      )}
+      {children}
+    </div>,
+    document.body,
+  );
+}

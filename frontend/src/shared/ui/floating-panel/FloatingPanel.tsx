@@ -1,0 +1,45 @@
+import { type ReactNode, useLayoutEffect, useRef } from "react";
+import { createPortal } from "react-dom";
+import { usePanelLayoutStore } from "./panelLayoutStore";
+import { clampToWindow } from "./placement";
+import { usePanelDrag } from "./usePanelDrag";
+
+export interface FloatingPanelProps {
+  id: string;
+  open: boolean;
+  /** The caller's close action, for the panel's own close button; the frame never calls it. */
+  onClose: () => void;
+  width?: number;
+  /** When given, only elements inside this class start a drag; else `[data-drag-handle]`. */
+  dragHandleClass?: string;
+  className?: string;
+  children: ReactNode;
+}
+
+/** A draggable box placed against the window; its height follows the content. */
+export function FloatingPanel({ id, open, width = 400, ...props }: FloatingPanelProps) {
+  const record = usePanelLayoutStore((s) => s.panels[id]);
+  const bringToFront = usePanelLayoutStore((s) => s.bringToFront);
+  const element = useRef<HTMLDivElement>(null);
+  const onMouseDown = usePanelDrag(id, element, props.dragHandleClass);
+  useLayoutEffect(() => {
+    if (open) bringToFront(id);
+  }, [open, id, bringToFront]);
+  if (!open || !record) return null;
+  // A position stored in a larger window is pulled back in, so the handle stays reachable.
+  const shown = clampToWindow(record.x, record.y);
+  return createPortal(
+    <div
+      ref={element}
+      role="dialog"
+      aria-label={`floating-panel-${id}`}
+      data-testid={`floating-panel-${id}`}
+      className={`fixed select-none ${props.className ?? ""}`}
+      style={{ left: shown.x, top: shown.y, width, zIndex: record.z }}
+      onMouseDown={onMouseDown}
+    >
+      {props.children}
+    </div>,
+    document.body,
+  );
+}

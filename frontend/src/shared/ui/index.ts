@@ -1,0 +1,11 @@
+export { ContextMenu, type ContextMenuProps } from "./context-menu/ContextMenu";
+export { ContextMenuItem, type ContextMenuItemProps } from "./context-menu/ContextMenuItem";
+export { ResizableDialog, type ResizableDialogProps } from "./dialog/ResizableDialog";
+export { FloatingPanel, type FloatingPanelProps } from "./floating-panel/FloatingPanel";
+export {
+  type PanelId,
+  type PanelRecord,
+  usePanelLayoutStore,
+} from "./floating-panel/panelLayoutStore";
+export { isComposing, isFieldTarget } from "./keys";
+export { LAYER } from "./layers";
