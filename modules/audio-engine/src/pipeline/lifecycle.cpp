@@ -126,8 +126,10 @@ Status AudioPipeline::start() {
     running_ = true;
     noted_rates_.clear();
     const auto& devices = stream_->devices();
-    noted_rates_[devices.input] = devices.input_default_rate;
-    if (!devices.monitor.empty()) noted_rates_[devices.monitor] = devices.monitor_default_rate;
+    noted_rates_.push_back({devices.input, audio_device::Direction::input, devices.input_default_rate});
+    if (!devices.monitor.empty()) {
+        noted_rates_.push_back({devices.monitor, audio_device::Direction::output, devices.monitor_default_rate});
+    }
     kLog.info("Audio pipeline started: {}Hz, {} samples buffer", config_.sample_rate, config_.buffer_size);
     return ok();
 }

@@ -81,8 +81,12 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
     set->buffer_frames_ = r.buffer_frames;
     set->stats_ = r.shared.stats;
     set->gate_control_ = std::make_shared<GateControl>();
-    set->devices_ = {plan->input.name, plan->output.name, plan->monitor ? plan->monitor->name : std::string(),
-                     plan->input.default_rate, plan->monitor ? plan->monitor->default_rate : 0};
+    // In the master-clock arrangement the interface's output is the singer's monitor.
+    const audio_device::DeviceInfo* heard = plan->monitor                                        ? &*plan->monitor
+                                            : plan->arrangement != Arrangement::separate_streams ? &plan->output
+                                                                                                 : nullptr;
+    set->devices_ = {plan->input.name, plan->output.name, heard != nullptr ? heard->name : std::string(),
+                     plan->input.default_rate, heard != nullptr ? heard->default_rate : 0};
     r.shared.stats->sample_rate.store(r.sample_rate);
     (void)r.shared.stats->monitor.with_even_if_poisoned([&](MonitorResolution& m) {
         m = {r.config->monitor_device, plan->monitor ? std::optional(plan->monitor->name) : std::nullopt,

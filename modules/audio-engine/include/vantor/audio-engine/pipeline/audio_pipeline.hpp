@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +18,13 @@
 #include "vantor/audio-engine/streams/stream_set.hpp"
 
 namespace vantor::audio {
+
+/// A device's default rate when a start succeeded: the watchdog compares the device with it.
+struct NotedRate {
+    std::string device;
+    audio_device::Direction direction = audio_device::Direction::input;
+    std::uint32_t rate = 0;
+};
 
 /// A (rate, buffer) pair a start tries; buffer 0 leaves the size to the device.
 struct Candidate {
@@ -60,11 +66,8 @@ public:
     [[nodiscard]] ResolvedDevices running_devices() const;
     [[nodiscard]] std::optional<Arrangement> arrangement() const;
 
-    /// The default rates of the input and monitor devices when the last start succeeded, by
-    /// device name: what the watchdog compares each device with.
-    [[nodiscard]] const std::map<std::string, std::uint32_t>& noted_default_rates() const noexcept {
-        return noted_rates_;
-    }
+    /// The default rates of the input and monitor devices when the last start succeeded.
+    [[nodiscard]] const std::vector<NotedRate>& noted_default_rates() const noexcept { return noted_rates_; }
 
     // Shared records.
     [[nodiscard]] const std::shared_ptr<MixerParams>& mixer() const noexcept { return mixer_; }
@@ -106,7 +109,7 @@ private:
     gate::GateConfig gate_config_;
     bool running_ = false;
     bool rehearsal_ = false;
-    std::map<std::string, std::uint32_t> noted_rates_;
+    std::vector<NotedRate> noted_rates_;
 
     std::optional<std::thread::id> main_thread_;
     std::function<void(std::function<void()>)> post_to_main_;
