@@ -28,30 +28,37 @@ constexpr std::size_t kCentre = 5;  // the sample at history index 5 is the fram
 TruePeakEstimator::TruePeakEstimator() noexcept {
     for (std::size_t p = 0; p < kPhases; ++p) {
         double fraction = static_cast<double>(p + 1) / 4.0;
+        std::array<double, kTaps> taps{};
         double sum = 0;
         for (std::size_t k = 0; k < kTaps; ++k) {
             double t = static_cast<double>(k) - static_cast<double>(kCentre) - fraction;
             double sinc = std::sin(std::numbers::pi * t) / (std::numbers::pi * t);
-            taps_[p][k] = sinc * kaiser(t / (kTaps / 2.0), kWindowBeta);
-            sum += taps_[p][k];
+            taps[k] = sinc * kaiser(t / (kTaps / 2.0), kWindowBeta);
+            sum += taps[k];
         }
-        for (double& tap : taps_[p]) tap /= sum;  // unity gain at DC
+        for (std::size_t k = 0; k < kTaps; ++k) taps_[p][k] = static_cast<float>(taps[k] / sum);  // unity gain at DC
     }
 }
 
-double TruePeakEstimator::chunk_peak(std::array<double, kHistory + kChunk>& line, std::size_t frames) const noexcept {
-    // The sample points themselves.
-    double peak = 0;
-    for (std::size_t j = 0; j < frames; ++j) peak = std::max(peak, std::fabs(line[j + kCentre]));
-    // Each phase as a sum of shifted runs, so the inner loop runs over frames and vectorises.
+float TruePeakEstimator::chunk_peak(std::array<float, kHistory + kChunk>& line, std::size_t frames) const noexcept {
+    // The sample points themselves, then each phase as a sum of shifted runs, so that every
+    // inner loop runs over frames and vectorises. Comparisons written as below skip NaN.
+    float peak = 0;
+    for (std::size_t j = 0; j < frames; ++j) {
+        float m = std::fabs(line[j + kCentre]);
+        peak = m > peak ? m : peak;
+    }
     for (const auto& taps : taps_) {
-        std::array<double, kChunk> point{};
+        std::array<float, kChunk> point{};
         for (std::size_t k = 0; k < kTaps; ++k) {
-            const double tap = taps[k];
-            const double* from = line.data() + k;
+            const float tap = taps[k];
+            const float* from = line.data() + k;
             for (std::size_t j = 0; j < frames; ++j) point[j] += tap * from[j];
         }
-        for (std::size_t j = 0; j < frames; ++j) peak = std::max(peak, std::fabs(point[j]));
+        for (std::size_t j = 0; j < frames; ++j) {
+            float m = std::fabs(point[j]);
+            peak = m > peak ? m : peak;
+        }
     }
     std::copy(line.begin() + static_cast<std::ptrdiff_t>(frames),
               line.begin() + static_cast<std::ptrdiff_t>(frames + kHistory), line.begin());
@@ -65,7 +72,8 @@ void TruePeakEstimator::process(const float* interleaved, std::size_t frames) no
             left_[kHistory + j] = interleaved[2 * j];
             right_[kHistory + j] = interleaved[2 * j + 1];
         }
-        peak_ = std::max({peak_, chunk_peak(left_, n), chunk_peak(right_, n)});
+        peak_ =
+            std::max({peak_, static_cast<double>(chunk_peak(left_, n)), static_cast<double>(chunk_peak(right_, n))});
         interleaved += 2 * n;
         frames -= n;
     }

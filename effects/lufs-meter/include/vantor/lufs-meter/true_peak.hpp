@@ -2,7 +2,9 @@
 /// True-peak estimate of a stereo signal by four-times oversampling: each frame's estimate is the
 /// largest magnitude among the sample itself and three points between it and the next (a quarter,
 /// a half and three quarters on), interpolated by 12-tap windowed sinc filters over the last twelve
-/// samples. Delay: 6 frames. Fixed storage; `process` never allocates.
+/// samples. The interpolation runs in 32-bit floats, four frames at a time (its rounding is some
+/// 1e-7 of full scale); the running maximum is kept in 64 bits. Delay: 6 frames. Fixed storage;
+/// `process` never allocates.
 
 #include <array>
 #include <cstddef>
@@ -26,10 +28,10 @@ private:
     static constexpr std::size_t kChunk = 256;
     static constexpr std::size_t kHistory = kTaps - 1;
 
-    double chunk_peak(std::array<double, kHistory + kChunk>& line, std::size_t frames) const noexcept;
+    float chunk_peak(std::array<float, kHistory + kChunk>& line, std::size_t frames) const noexcept;
 
-    std::array<std::array<double, kTaps>, kPhases> taps_{};
-    std::array<double, kHistory + kChunk> left_{}, right_{};
+    std::array<std::array<float, kTaps>, kPhases> taps_{};
+    std::array<float, kHistory + kChunk> left_{}, right_{};
     double peak_ = 0;
 };
 
