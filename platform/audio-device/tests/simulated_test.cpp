@@ -151,6 +151,26 @@ TEST(SimulatedDevices, FailAStreamWhoseDeviceHasGone) {
     EXPECT_FALSE(devices.backend().open_output({"Headphones", 48000, 0, false}, {}, {}));
 }
 
+TEST(SimulatedDevices, CountAllocationsInCallbacksAndGiveTimeBetweenThem) {
+    SimulatedDevices devices;
+    int between = 0;
+    devices.set_between_callbacks([&] { ++between; });
+    auto out = devices.backend().open_output(
+        {"Headphones", 48000, 480, false},
+        [](float* y, std::size_t) {
+            void* block = ::operator new(16);  // what the audio thread must never do (a call, not elided)
+            y[0] = 0.0f;
+            ::operator delete(block);
+        },
+        {});
+    ASSERT_TRUE(out && out->start());
+    auto report = devices.render({0.1, false, {}, {}});
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->blocks, 10u);  // the only output is the clock when none is marked
+    EXPECT_EQ(report->allocations, 10u);
+    EXPECT_EQ(between, 10);
+}
+
 TEST(SimulatedDevices, RefuseBadListsAndBadRenders) {
     SimulatedDevices devices;
     EXPECT_FALSE(devices.set_devices({{"A", true, false, 48000, 0}, {"A", false, true, 48000, 0}}));

@@ -82,20 +82,14 @@ public:
         SimStream s;
         s.kind = Kind::input;
         s.on_input = std::move(data);
-        auto device = resolve(config.device, Direction::input);
-        if (!device) return tl::unexpected(device.error());
-        s.input_device = *device;
-        return open(std::move(s), config.sample_rate, config.buffer_frames, config.master_clock, std::move(error));
+        return open_one(std::move(s), config, std::move(error));
     }
 
     Result<Stream> open_output(const StreamConfig& config, OutputCallback data, ErrorCallback error) override {
         SimStream s;
         s.kind = Kind::output;
         s.on_output = std::move(data);
-        auto device = resolve(config.device, Direction::output);
-        if (!device) return tl::unexpected(device.error());
-        s.output_device = *device;
-        return open(std::move(s), config.sample_rate, config.buffer_frames, config.master_clock, std::move(error));
+        return open_one(std::move(s), config, std::move(error));
     }
 
     Result<Stream> open_duplex(const DuplexConfig& config, DuplexCallback data, ErrorCallback error) override {
@@ -128,6 +122,15 @@ private:
         if (d == nullptr && name.empty()) return fail("There is no default {} device", kind);
         if (d == nullptr) return fail("No {} device named \"{}\"", kind, name);
         return d->name;
+    }
+
+    /// An input or output stream on the one device the config names.
+    Result<Stream> open_one(SimStream s, const StreamConfig& config, ErrorCallback error) {
+        const Direction direction = s.kind == Kind::input ? Direction::input : Direction::output;
+        auto device = resolve(config.device, direction);
+        if (!device) return tl::unexpected(device.error());
+        (direction == Direction::input ? s.input_device : s.output_device) = *device;
+        return open(std::move(s), config.sample_rate, config.buffer_frames, config.master_clock, std::move(error));
     }
 
     Result<Stream> open(SimStream s, std::uint32_t rate, std::uint32_t frames, bool master_clock, ErrorCallback error) {

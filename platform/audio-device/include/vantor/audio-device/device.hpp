@@ -79,7 +79,8 @@ using InputCallback = std::function<void(const float* interleaved, std::size_t f
 using OutputCallback = std::function<void(float* interleaved, std::size_t frames)>;
 using DuplexCallback = std::function<void(const float* in, float* out, std::size_t frames)>;
 /// Runs once when the stream fails for good (device lost, server gone); no data callback follows.
-/// It may log; it runs on a device-layer thread.
+/// It runs on a device-layer thread, often the stream's own: it may log and set flags, but must
+/// not close or reopen its stream (that waits for the very thread it runs on).
 using ErrorCallback = std::function<void(std::string_view what)>;
 
 /// What a backend implements for each open stream. Streams open paused.

@@ -21,4 +21,8 @@ class SimulatedDevices;
 [[nodiscard]] Result<json::Value> handle_drive_request(SimulatedDevices& devices, std::string_view name,
                                                        const json::Value& args);
 
+/// The same on the process's simulated devices (`use_simulated_devices`); fails when the real
+/// devices are in use.
+[[nodiscard]] Result<json::Value> handle_drive_request(std::string_view name, const json::Value& args);
+
 }  // namespace vantor::audio_device
