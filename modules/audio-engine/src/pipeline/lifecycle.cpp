@@ -134,11 +134,18 @@ Status AudioPipeline::start() {
     return ok();
 }
 
-Status AudioPipeline::stop() {
+void AudioPipeline::close_streams() {
+    // A stream whose device has gone cannot be paused; closing it still works, and keeping it
+    // would leave the pipeline "running" on dead streams that no restart could replace.
     if (stream_) {
-        if (auto stopped = stream_->stop(); !stopped) return stopped;
+        if (auto stopped = stream_->stop(); !stopped)
+            kLog.warn("Pausing the streams failed: {}", stopped.error().message);
     }
     drop_stream();
+}
+
+Status AudioPipeline::stop() {
+    close_streams();
     running_ = false;
     kLog.info("Audio pipeline stopped");
     return ok();
@@ -151,10 +158,7 @@ Status AudioPipeline::restart(AudioConfig config) {
     };
     auto [bypass_before, plugins_before] = insert_state();
     kLog.info("[restart] BEFORE: bypass={}, plugins={}", bypass_before, plugins_before);
-    if (stream_) {
-        if (auto stopped = stream_->stop(); !stopped) return stopped;
-    }
-    drop_stream();
+    close_streams();
     running_ = false;
     kLog.info("Audio pipeline stopped");
     std::this_thread::sleep_for(restart_pause_);

@@ -193,10 +193,12 @@ Status StreamSet::start() {
 }
 
 Status StreamSet::stop() {
+    Status result = ok();
     for (auto& stream : streams_) {
-        if (auto paused = stream.pause(); !paused) return paused;
+        if (auto paused = stream.pause(); !paused && result) result = paused;
     }
     stats_->streams_active.store(false);
+    if (!result) return result;
     kLog.info("Audio streams stopped{}", arrangement_ == Arrangement::duplex ? " (ASIO duplex)" : "");
     return ok();
 }

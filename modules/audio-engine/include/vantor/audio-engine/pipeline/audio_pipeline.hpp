@@ -41,7 +41,8 @@ public:
     /// start while running succeeds and changes nothing. On success the stored rate and buffer
     /// are the effective ones.
     Status start();
-    /// Succeeds also when stopped; logs "Audio pipeline stopped".
+    /// Closes the streams; succeeds also when stopped or when a lost stream cannot be paused.
+    /// Logs "Audio pipeline stopped".
     Status stop();
     /// Stops, waits 300 ms, stores `config` and starts; a failed start leaves it fully stopped.
     Status restart(AudioConfig config);
@@ -97,6 +98,7 @@ private:
     Result<std::unique_ptr<StreamSet>> attempt(const Candidate& candidate, audio_device::Api api);
     void set_up_chains(std::uint32_t rate, std::uint32_t block);
     void drop_stream() noexcept;
+    void close_streams();
 
     std::unique_ptr<StreamSet> stream_;
     AudioConfig config_;
