@@ -1,0 +1,58 @@
+#include "vantor/app/app_main.hpp"
+
+#include <vector>
+
+#include "shell_adapter.hpp"
+#include "vantor/app-config/app_context.hpp"
+#include "vantor/app-config/embedded.hpp"
+#include "vantor/app/child_modes.hpp"
+#include "vantor/app/core.hpp"
+#include "vantor/app/data_folder.hpp"
+#include "vantor/base/log.hpp"
+
+namespace vantor::app {
+namespace {
+
+constexpr log::Target kLog{"vantor_desk_lib"};
+
+/// Exit code of a start that cannot go on.
+constexpr int kFatal = 101;
+
+/// Builds the application around the core and runs the window event loop until it ends.
+int run(int argc, char** argv) {
+    Settings settings = load_settings();
+    auto context = app_config::build_app_context(web_shell::FileTable(page::files()),
+                                                 {settings.web_service_url, settings.update_public_key});
+    if (!context) {
+        kLog.error("building the generated application context failed: {}", context.error().message);
+        return kFatal;
+    }
+    ShellHandle handle;
+    Core core(std::move(settings), handle);
+
+    web_shell::ShellOptions options = app_config::shell_options(*context);
+    options.data_dir = app_data_dir();
+    options.automation = web_shell::automation_requested(argc, argv);
+    options.restart_arguments.assign(argv, argv + argc);
+    options.on_call = dispatch_through(core.dispatcher());
+    options.on_ready = [&core] { core.setup_app(); };
+    auto shell = web_shell::Shell::create(std::move(options));
+    if (!shell) {
+        kLog.error("running the application failed: {}", shell.error().message);
+        return kFatal;
+    }
+    handle.attach(**shell);
+    return (*shell)->run(context->main_window);
+}
+
+}  // namespace
+
+int app_main(int argc, char** argv) {
+    std::vector<std::string_view> arguments(argv, argv + argc);
+    ChildMode mode = child_mode(arguments);
+    if (!std::holds_alternative<std::monostate>(mode)) return run_child_mode(mode);
+    start_logging();
+    return run(argc, argv);
+}
+
+}  // namespace vantor::app
