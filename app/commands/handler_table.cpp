@@ -20,6 +20,7 @@ const HandlerTable& all_handlers() {
     static const HandlerTable table = [] {
         HandlerTable built;
         bind_frame_commands(built);
+        bind_audio_commands(built);
         bind_shortcut_commands(built);
         return built;
     }();

@@ -41,6 +41,7 @@ private:
 [[nodiscard]] const HandlerTable& all_handlers();
 
 void bind_frame_commands(HandlerTable& table);
+void bind_audio_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
 
 }  // namespace vantor::commands

@@ -48,12 +48,28 @@ Core::Core(Settings settings, AppHandle& app)
       dispatcher_(states_, app_, *runtime_, commands::all_handlers()) {}
 
 Core::~Core() {
+    watchdog_.reset();
     runtime_.reset();
 }
 
 void Core::setup_app() {
     kLog.info("Vantor Studio started");
-    states_.register_poll(std::make_unique<Guarded<AppPollState>>());
+    // The session snapshot's fader levels and the "instant" set list are restored here once
+    // their stores exist; an unreadable "instant.json" is then copied aside before anything
+    // can write over it.
+    auto handles = states_.audio().with_even_if_poisoned([](AppAudioState& pipeline) {
+        if (auto started = pipeline.start(); started) {
+            kLog.info("Audio pipeline auto-started successfully");
+        } else {
+            kLog.warn("Audio pipeline auto-start failed: {} (user can start manually)", started.error().message);
+        }
+        return audio::commands::poll_handles(pipeline);
+    });
+    states_.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{handles}));
+    watchdog_ = std::make_unique<audio::PipelineWatchdog>(
+        states_.audio_handle(), handles.stats,
+        [this](std::string_view event, std::string_view payload) { app_.emit(event, json::Value(payload)); });
+    watchdog_->start();
 }
 
 }  // namespace vantor::app

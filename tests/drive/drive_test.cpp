@@ -67,7 +67,7 @@ TEST_F(Drive, AnswersEachRequestWithItsId) {
               R"({"id":1,"ok":{"version":"0.7.11","is_rehearsal":false,"audio_engine_ready":false,)"
               R"("overlay_running":false,"overlay_port":null}})"
               "\n"
-              R"({"id":"two","err":"set_channel_volume: not built yet"})"
+              R"({"id":"two","ok":null})"
               "\n"
               R"({"id":3,"err":"Command no_such_command not found"})"
               "\n"
