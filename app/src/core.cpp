@@ -7,6 +7,7 @@
 #include "vantor/app/data_folder.hpp"
 #include "vantor/app/env_files.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/base/realtime_log.hpp"
 
 namespace vantor::app {
 namespace {
@@ -45,7 +46,9 @@ Core::Core(Settings settings, AppHandle& app)
     : settings_(std::move(settings)),
       app_(app),
       runtime_(std::make_unique<TaskRuntime>(worker_count(), kBlockingWorkers)),
-      dispatcher_(states_, app_, *runtime_, commands::all_handlers()) {}
+      dispatcher_(states_, app_, *runtime_, commands::all_handlers()) {
+    log::start_realtime_drain();
+}
 
 Core::~Core() {
     watchdog_.reset();

@@ -93,6 +93,28 @@ TEST_P(ContinuousOutput, InterfaceAndCableCarryTheVoiceSampleForSample) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, ContinuousOutput, ::testing::Values(44100u, 48000u, 96000u));
 
+TEST_F(SimulatedPipeline, ACableAtItsOwnRateGetsTheMixConvertedWithoutUnderrun) {
+    ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 48000, 0}, {"Virtual Cable", false, true, 44100, 0}}));
+    auto pipeline = quick_pipeline(config_at(48000));
+    ASSERT_TRUE(pipeline->start());
+    std::vector<float> tone(2 * 3 * 48000);
+    for (std::size_t i = 0; i < tone.size() / 2; ++i) {
+        tone[2 * i] = tone[2 * i + 1] = 0.5f * static_cast<float>(std::sin(2 * 3.14159265358979 * 1000 * static_cast<double>(i) / 48000.0));
+    }
+    audio_device::RenderRequest request;
+    request.seconds = 3;
+    request.play["Interface"] = write_track("tone.f32", tone);
+    request.record["Virtual Cable"] = path("cable.f32");
+    ASSERT_TRUE(devices_->render(request));
+    auto cable = read_track(path("cable.f32"));
+    ASSERT_GE(cable.size(), 2u * 3 * 44100 - 2);
+    double sum = 0;
+    std::size_t from = 44100, to = 2 * 44100;  // the second second, at the cable's rate
+    for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(cable[2 * i]) * cable[2 * i];
+    EXPECT_NEAR(std::sqrt(sum / static_cast<double>(to - from)), 0.5 / std::sqrt(2.0) * 0.6, 0.01);
+    EXPECT_EQ(pipeline->stats()->counter(Counter::vb_cable_underrun), 0u);
+}
+
 TEST_F(SimulatedPipeline, TheVoiceReachesTheMonitorWithinThreePeriods) {
     struct Case {
         const char* name;
