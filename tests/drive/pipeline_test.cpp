@@ -99,7 +99,8 @@ TEST_F(SimulatedPipeline, ACableAtItsOwnRateGetsTheMixConvertedWithoutUnderrun) 
     ASSERT_TRUE(pipeline->start());
     std::vector<float> tone(2 * 3 * 48000);
     for (std::size_t i = 0; i < tone.size() / 2; ++i) {
-        tone[2 * i] = tone[2 * i + 1] = 0.5f * static_cast<float>(std::sin(2 * 3.14159265358979 * 1000 * static_cast<double>(i) / 48000.0));
+        tone[2 * i] = tone[2 * i + 1] =
+            0.5f * static_cast<float>(std::sin(2 * 3.14159265358979 * 1000 * static_cast<double>(i) / 48000.0));
     }
     audio_device::RenderRequest request;
     request.seconds = 3;

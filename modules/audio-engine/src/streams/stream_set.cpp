@@ -142,6 +142,7 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
             },
             restart_on_error(r.shared.stats, "[MasterClock] duplex stream error: ", true));
         if (!stream) return tl::unexpected(stream.error());
+        if (stream->buffer_frames() != 0) set->buffer_frames_ = stream->buffer_frames();
         set->streams_.push_back(std::move(*stream));
         return set;
     }
