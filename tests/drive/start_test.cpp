@@ -94,11 +94,11 @@ TEST_F(SimulatedPipeline, GateSettingsReachTheRunningGateAndALostCableShowsInThe
     ASSERT_TRUE(devices_->render({0.1, false, {}, {}}));
     EXPECT_EQ(p->gate_status().state, gate::GateState::Locked);
 
-    auto cable = records::diagnostics(*p->stats()).find("cable");
-    ASSERT_NE(cable, nullptr);
-    EXPECT_TRUE(cable->find("open")->as_bool());
+    json::Value before = records::diagnostics(*p->stats());
+    ASSERT_NE(before.find("cable"), nullptr);
+    EXPECT_TRUE(before.find("cable")->find("open")->as_bool());
     ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 48000, 0}}));
-    cable = records::diagnostics(*p->stats()).find("cable");
-    EXPECT_FALSE(cable->find("open")->as_bool());
-    EXPECT_TRUE(cable->find("lost")->as_bool());
+    json::Value after = records::diagnostics(*p->stats());
+    EXPECT_FALSE(after.find("cable")->find("open")->as_bool());
+    EXPECT_TRUE(after.find("cable")->find("lost")->as_bool());
 }
