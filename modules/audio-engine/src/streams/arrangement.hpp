@@ -20,4 +20,8 @@ struct Plan {
 /// Fails with "Input device not found: {}" and the like.
 Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& backend, audio_device::Api api);
 
+/// Opens the cable sink that the route asks for on `cable` and adds it to the bus; a sink that
+/// cannot be opened is logged and recorded in the statistics' `CableStatus`, and the start goes on.
+void open_cable(const StreamRequest& request, const std::optional<std::string>& cable, const SharedBus& bus);
+
 }  // namespace vantor::audio::streams
