@@ -84,6 +84,9 @@ TEST_F(AlsaTest, ReportsADeviceWhoseServerDiesAndClosesWithoutHanging) {
     const std::size_t after = tone.callbacks();
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(tone.callbacks(), after);
+    const double cpu_before = cpu_seconds();
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(cpu_seconds() - cpu_before, 0.05);  // nothing spins on the dead server
     const auto started = std::chrono::steady_clock::now();
     out->close();
     EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);

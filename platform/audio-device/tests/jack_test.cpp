@@ -102,7 +102,7 @@ TEST_F(JackServerTest, RunsOneDuplexCallbackThatPassesAToneAtItsLevel) {
     ASSERT_TRUE(duplex->start());
     Helper helper;
     helper.connect_to("Vantor Studio");
-    ASSERT_TRUE(eventually([&] { return helper.heard.frames() >= 48000; }));
+    ASSERT_TRUE(eventually([&] { return helper.heard.frames() >= 48000; }, 10s));
     expect_tone_level(helper.heard.samples());
     EXPECT_GT(callbacks.load(), 100u);
 }

@@ -9,6 +9,7 @@
 #include "capture.hpp"
 #include "pulse/backend.hpp"
 #include "servers.hpp"
+#include "vantor/audio-device/commands.hpp"
 
 namespace vantor::audio_device {
 namespace {
@@ -119,6 +120,9 @@ TEST_F(PulseServerTest, ReportsAServerThatDiesAndClosesWithoutHanging) {
     ASSERT_TRUE(eventually([&] { return tone.callbacks() > 5; }));
     server.kill();
     EXPECT_TRUE(eventually([&] { return errors.load() == 2; }, 3s));
+    const double cpu_before = cpu_seconds();
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(cpu_seconds() - cpu_before, 0.05);  // nothing spins on the dead server
     const auto started = std::chrono::steady_clock::now();
     in->close();
     out->close();
@@ -126,6 +130,21 @@ TEST_F(PulseServerTest, ReportsAServerThatDiesAndClosesWithoutHanging) {
     auto list = pulse->list_devices();
     ASSERT_FALSE(list);
     EXPECT_NE(list.error().message.find("No PulseAudio or PipeWire sound server answers"), std::string::npos);
+}
+
+TEST_F(PulseServerTest, AnswerTheDeviceCommandsOnTheRealDevices) {
+    setenv("JACK_DEFAULT_SERVER", "vantor-test-none", 1);
+    setenv("JACK_NO_START_SERVER", "1", 1);
+    const json::Value shared = get_audio_devices_for_api(Api::wasapi_shared);
+    EXPECT_EQ(json::write(*shared.find("default_input")), R"("Monitor of Test Microphone")");
+    const auto& outputs = shared.find("outputs")->as_array();
+    ASSERT_EQ(outputs.size(), 3u);
+    EXPECT_EQ(json::write(*outputs[2].find("name")), R"("Vantor Cable")");
+    EXPECT_EQ(json::write(*outputs[2].find("is_vb_cable")), "true");
+    EXPECT_EQ(json::write(*get_audio_devices_for_api(Api::asio).find("error")), R"("No JACK server is running")");
+    EXPECT_EQ(
+        json::write(list_audio_apis().as_array()[0]),
+        R"({"api":"wasapi_shared","label":"WASAPI Shared","served_by":"PulseAudio / PipeWire","available":true})");
 }
 
 TEST(PulseWithoutServer, FailsAtOnceWithAClearError) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,15 +115,34 @@ std::vector<float> PulseServer::listen_to(const std::string& source, std::chrono
     return read_floats(file);
 }
 
-JackServer::JackServer(unsigned rate, unsigned period) {
-    const std::string name = "vantor-test-" + std::to_string(getpid());
-    setenv("JACK_DEFAULT_SERVER", name.c_str(), 1);
+JackServer::JackServer(unsigned rate, unsigned period) : name_("vantor-test-" + std::to_string(getpid())) {
+    setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
     setenv("JACK_NO_START_SERVER", "1", 1);
     setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
-    server_ = Child({"jackd", "--no-realtime", "-n", name, "-d", "dummy", "-r", std::to_string(rate), "-p",
-                     std::to_string(period), "-C", "2", "-P", "2"},
+    // A generous client timeout: on a busy machine JACK would otherwise drop a client it finds slow.
+    server_ = Child({"jackd", "--no-realtime", "-t", "5000", "-n", name_, "-d", "dummy", "-r", std::to_string(rate),
+                     "-p", std::to_string(period), "-C", "2", "-P", "2"},
                     folder_.file("jackd.log"));
     ready_ = eventually([&] { return run({"jack_lsp"}) == 0; });
+}
+
+JackServer::~JackServer() {
+    server_.stop();
+    // A client's semaphore outlives a server that ended under it.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", ec)) {
+        const std::string file = entry.path().filename().string();
+        if (file.find("_" + name_ + "_") != std::string::npos) std::filesystem::remove(entry.path(), ec);
+    }
+}
+
+double cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double rms(const std::vector<float>& stereo, int channel, std::size_t skip) {

@@ -70,16 +70,23 @@ private:
 class JackServer {
 public:
     JackServer(unsigned rate, unsigned period);
+    ~JackServer();
+    JackServer(const JackServer&) = delete;
+    JackServer& operator=(const JackServer&) = delete;
     [[nodiscard]] bool ready() const { return ready_; }
     /// Ends the server by SIGTERM: one killed by SIGKILL leaves its slot in the machine-wide
     /// registry of JACK servers, which holds only eight.
     void kill() { server_.stop(15); }
 
 private:
+    std::string name_;
     TempFolder folder_;
     Child server_;
     bool ready_ = false;
 };
+
+/// CPU time this process has used, user and system, in seconds.
+[[nodiscard]] double cpu_seconds();
 
 /// Root mean square of one channel of interleaved stereo, skipping `skip` frames at the start.
 [[nodiscard]] double rms(const std::vector<float>& stereo, int channel, std::size_t skip = 0);

@@ -3,78 +3,21 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <unordered_map>
 
 #include "simulated/state.hpp"
+#include "simulated/tracks.hpp"
 #include "vantor/base/files.hpp"
 #include "vantor/base/realtime.hpp"
 
 namespace vantor::audio_device {
 namespace {
 
+using simulated::Cursor;
 using simulated::Kind;
 using simulated::SimStream;
-
-/// A play file read whole before the render starts, and a record buffer written after it.
-struct Tracks {
-    std::unordered_map<std::string, std::vector<float>> play;
-    std::unordered_map<std::string, std::vector<float>> record;
-};
-
-/// Where one stream stands in the files of this render.
-struct Cursor {
-    const std::vector<float>* play = nullptr;
-    std::size_t play_frame = 0;
-    std::vector<float>* record = nullptr;
-    std::size_t record_frame = 0;
-};
-
-Result<std::vector<float>> read_play_file(const std::string& path) {
-    auto bytes = files::read(path);
-    if (!bytes) return fail("play file {} cannot be read: {}", path, bytes.error().message);
-    if (bytes->size() % (2 * sizeof(float)) != 0) {
-        return fail("play file {} is not raw stereo f32: {} bytes is no whole number of frames", path, bytes->size());
-    }
-    std::vector<float> samples(bytes->size() / sizeof(float));
-    std::memcpy(samples.data(), bytes->data(), bytes->size());
-    return samples;
-}
-
-Status check_record_folder(const std::string& path) {
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (folder.empty()) folder = ".";
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return fail("record file {}: no folder {}", path, folder.string());
-    return ok();
-}
-
-void fill_input(Cursor& cursor, std::vector<float>& in, std::size_t frames, bool loop) {
-    std::fill(in.begin(), in.end(), 0.0f);
-    if (cursor.play == nullptr || cursor.play->empty()) return;
-    const std::size_t total = cursor.play->size() / 2;
-    for (std::size_t done = 0; done < frames;) {
-        if (cursor.play_frame >= total) {
-            if (!loop) return;
-            cursor.play_frame = 0;
-        }
-        const std::size_t n = std::min(frames - done, total - cursor.play_frame);
-        std::copy_n(cursor.play->data() + cursor.play_frame * 2, n * 2, in.data() + done * 2);
-        cursor.play_frame += n;
-        done += n;
-    }
-}
-
-void add_to_record(Cursor& cursor, const std::vector<float>& out, std::size_t frames) {
-    if (cursor.record == nullptr) return;
-    const std::size_t end = (cursor.record_frame + frames) * 2;
-    if (cursor.record->size() < end) cursor.record->resize(end, 0.0f);
-    float* to = cursor.record->data() + cursor.record_frame * 2;
-    for (std::size_t i = 0; i < frames * 2; ++i) to[i] += out[i];
-    cursor.record_frame += frames;
-}
+using simulated::Tracks;
 
 /// The stream whose callback is the clock: the first one marked, else the first output opened.
 const SimStream* master_of(const std::list<SimStream>& streams) {
@@ -149,12 +92,12 @@ Result<RenderReport> SimulatedDevices::render(const RenderRequest& request) {
         between = state_->between_callbacks;
     }
     for (const auto& [device, path] : request.play) {
-        auto samples = read_play_file(path);
+        auto samples = simulated::read_play_file(path);
         if (!samples) return tl::unexpected(samples.error());
         tracks.play.emplace(device, std::move(*samples));
     }
     for (const auto& [device, path] : request.record) {
-        if (auto checked = check_record_folder(path); !checked) return tl::unexpected(checked.error());
+        if (auto checked = simulated::check_record_folder(path); !checked) return tl::unexpected(checked.error());
         tracks.record[device];
     }
 
@@ -179,7 +122,7 @@ Result<RenderReport> SimulatedDevices::render(const RenderRequest& request) {
                 cursor.record = &r->second;
             }
         }
-        if (s->kind != Kind::output) fill_input(cursor, s->in, s->frames, request.loop);
+        if (s->kind != Kind::output) simulated::fill_input(cursor, s->in, s->frames, request.loop);
         if (s->kind != Kind::input) std::fill(s->out.begin(), s->out.end(), 0.0f);
 
         const bool timed = s == master_of(state_->streams);
@@ -188,7 +131,7 @@ Result<RenderReport> SimulatedDevices::render(const RenderRequest& request) {
         const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - started;
         if (timed) durations_us.push_back(took.count());
 
-        if (s->kind != Kind::input) add_to_record(cursor, s->out, s->frames);
+        if (s->kind != Kind::input) simulated::add_to_record(cursor, s->out, s->frames);
         ++s->block;
         if (between) {
             lock.unlock();

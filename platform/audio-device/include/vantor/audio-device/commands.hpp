@@ -10,7 +10,7 @@
 ///                    default_input, default_output (names or null), error (text or null)}
 ///   DeviceConfig    {name, sample_rate, channels, buffer_size_default ({min, max} or null),
 ///                    preferred_buffer_frames}
-///   NdiRuntimeStatus {available, path, variable, searched: [folders]}
+///   NdiRuntimeStatus {available, path, variable, version, searched: [folders]}
 
 #include <optional>
 #include <string_view>
