@@ -69,7 +69,7 @@ void Core::setup_app() {
         return audio::commands::poll_handles(pipeline);
     });
     states_.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{handles}));
-    watchdog_ = std::make_unique<audio::PipelineWatchdog>(
+    watchdog_ = std::make_unique<PipelineWatchdog>(
         states_.audio_handle(), handles.stats,
         [this](std::string_view event, std::string_view payload) { app_.emit(event, json::Value(payload)); });
     watchdog_->start();

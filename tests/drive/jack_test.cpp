@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "servers.hpp"
-#include "vantor/audio-engine/pipeline/watchdog.hpp"
+#include "vantor/app/watchdog.hpp"
 
 using namespace vantor;
 using namespace vantor::audio;
+using vantor::app::PipelineWatchdog;
+using vantor::app::WatchdogTiming;
 using namespace vantor::audio_device::testing;
 using namespace std::chrono_literals;
 

@@ -21,7 +21,7 @@
 
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 
-namespace vantor::audio {
+namespace vantor::app {
 
 struct WatchdogTiming {
     std::chrono::milliseconds tick{500}, settle{800}, quiet{4000}, window{60000}, backoff{300000};
@@ -35,7 +35,7 @@ public:
     static constexpr std::string_view kStreamErrorReason = "audio device stream error";
     static constexpr std::string_view kRateChangeReason = "vendor-driver SR change (poll)";
 
-    PipelineWatchdog(AppAudioState audio, std::shared_ptr<AudioSessionStats> stats, Emit emit,
+    PipelineWatchdog(audio::AppAudioState audio, std::shared_ptr<audio::AudioSessionStats> stats, Emit emit,
                      WatchdogTiming timing = {});
     ~PipelineWatchdog() { stop(); }
 
@@ -53,8 +53,8 @@ private:
     bool wait(std::chrono::milliseconds period);  // false when stopped
     bool pass();                                  // false when the watchdog must end
 
-    AppAudioState audio_;
-    std::shared_ptr<AudioSessionStats> stats_;
+    audio::AppAudioState audio_;
+    std::shared_ptr<audio::AudioSessionStats> stats_;
     Emit emit_;
     WatchdogTiming timing_;
 
@@ -69,4 +69,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace vantor::audio
+}  // namespace vantor::app

@@ -1,18 +1,22 @@
-#include "vantor/audio-engine/pipeline/watchdog.hpp"
+#include "vantor/app/watchdog.hpp"
 
 #include "vantor/audio-device/system.hpp"
 #include "vantor/base/log.hpp"
 
-namespace vantor::audio {
+namespace vantor::app {
 namespace {
+
+using audio::AudioConfig;
+using audio::AudioPipeline;
+using audio::NotedRate;
 
 constexpr log::Target kLog{"vantor_desk_lib"};
 using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
-PipelineWatchdog::PipelineWatchdog(AppAudioState audio, std::shared_ptr<AudioSessionStats> stats, Emit emit,
-                                   WatchdogTiming timing)
+PipelineWatchdog::PipelineWatchdog(audio::AppAudioState audio, std::shared_ptr<audio::AudioSessionStats> stats,
+                                   Emit emit, WatchdogTiming timing)
     : audio_(std::move(audio)),
       stats_(std::move(stats)),
       emit_(std::move(emit)),
@@ -117,4 +121,4 @@ bool PipelineWatchdog::pass() {
     return true;
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::app
