@@ -102,3 +102,15 @@ TEST_F(SimulatedPipeline, GateSettingsReachTheRunningGateAndALostCableShowsInThe
     EXPECT_FALSE(after.find("cable")->find("open")->as_bool());
     EXPECT_TRUE(after.find("cable")->find("lost")->as_bool());
 }
+
+TEST_F(SimulatedPipeline, AMonitorThatIsGoneLeavesTheSingerOnTheMainOutput) {
+    AudioConfig config;
+    config.monitor_device = "Studio Monitors";
+    auto p = quick_pipeline(config);
+    ASSERT_TRUE(p->start());
+    auto monitor = p->stats()->monitor.with_even_if_poisoned([](MonitorResolution& m) { return m; });
+    EXPECT_TRUE(monitor.fell_back);
+    EXPECT_EQ(monitor.reason, "device_not_found");
+    EXPECT_EQ(monitor.mode, "single_stream");
+    EXPECT_EQ(monitor.requested, "Studio Monitors");
+}
