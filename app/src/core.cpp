@@ -60,7 +60,11 @@ void Core::setup_app() {
     // The session snapshot's fader levels and the "instant" set list are restored here once
     // their stores exist; an unreadable "instant.json" is then copied aside before anything
     // can write over it.
-    auto handles = states_.audio().with_even_if_poisoned([](AppAudioState& pipeline) {
+    auto handles = states_.audio().with_even_if_poisoned([this](AppAudioState& pipeline) {
+        // Effects are set up on this, the main thread; a restart elsewhere posts their set-up here.
+        pipeline.set_main_thread(std::this_thread::get_id(), [this](std::function<void()> task) {
+            if (!app_.post_to_main(task)) task();
+        });
         if (auto started = pipeline.start(); started) {
             kLog.info("Audio pipeline auto-started successfully");
         } else {
