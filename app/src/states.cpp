@@ -6,7 +6,7 @@
 namespace vantor::app {
 
 States::States()
-    : audio_(std::make_unique<Guarded<AppAudioState>>()),
+    : audio_(audio::new_shared_pipeline()),
       setlist_(std::make_unique<Guarded<AppSetlistState>>()),
       overlay_(std::make_unique<AppOverlayState>()),
       melodex_(std::make_unique<Guarded<AppMelodexState>>()),
