@@ -40,7 +40,10 @@ private:
 /// The table with every handler that exists.
 [[nodiscard]] const HandlerTable& all_handlers();
 
+void bind_device_commands(HandlerTable& table);
 void bind_frame_commands(HandlerTable& table);
+void bind_audio_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
+void bind_melodex_commands(HandlerTable& table);
 
 }  // namespace vantor::commands

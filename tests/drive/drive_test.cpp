@@ -64,14 +64,14 @@ TEST_F(Drive, AnswersEachRequestWithItsId) {
                           R"({"id":6,"cmd":"scan_vst3_plugins"})"
                           "\n");
     EXPECT_EQ(out,
-              R"({"id":1,"ok":{"version":"0.7.11","is_rehearsal":false,"audio_engine_ready":false,)"
+              R"({"id":1,"ok":{"version":"0.7.11","is_rehearsal":false,"audio_engine_ready":true,)"
               R"("overlay_running":false,"overlay_port":null}})"
               "\n"
-              R"({"id":"two","err":"set_channel_volume: not built yet"})"
+              R"({"id":"two","ok":null})"
               "\n"
               R"({"id":3,"err":"Command no_such_command not found"})"
               "\n"
-              R"({"id":4,"err":"drive devices: not built yet"})"
+              R"({"id":4,"ok":null})"
               "\n"
               R"({"id":5,"err":"invalid args `index` for command `remove_vst3_plugin`: invalid type: floating point )"
               R"(`2.0`, expected usize"})"
@@ -80,6 +80,34 @@ TEST_F(Drive, AnswersEachRequestWithItsId) {
               "\n"
               R"({"id":6,"err":"scan_vst3_plugins: not built yet"})"
               "\n");
+}
+
+TEST_F(Drive, RunsOnSimulatedDevicesThatTheDevicesRequestReplaces) {
+    std::string out = run(
+        R"({"id":1,"cmd":"get_device_default_config","args":{"deviceName":"Interface","isInput":true}})"
+        "\n"
+        R"({"id":2,"drive":"devices","args":{"devices":[{"name":"Interface","input":true,"output":true,"rate":44100}]}})"
+        "\n"
+        R"({"id":3,"cmd":"get_device_default_config","args":{"deviceName":"Interface","isInput":false}})"
+        "\n"
+        R"({"id":4,"cmd":"get_device_default_config","args":{"deviceName":"Headphones","isInput":false}})"
+        "\n"
+        R"({"id":5,"drive":"render","args":{"seconds":0.5}})"
+        "\n");
+    const std::string settled = R"({"id":1,"ok":{"name":"Interface","sample_rate":48000,"channels":2,)"
+                                R"("buffer_size_default":{"min":64,"max":8192},"preferred_buffer_frames":0}})"
+                                "\n"
+                                R"({"id":2,"ok":null})"
+                                "\n"
+                                R"({"id":3,"ok":{"name":"Interface","sample_rate":44100,"channels":2,)"
+                                R"("buffer_size_default":{"min":64,"max":8192},"preferred_buffer_frames":0}})"
+                                "\n"
+                                R"({"id":4,"err":"Device not found: Headphones"})"
+                                "\n"
+                                R"({"id":5,"ok":{"blocks":94,"mean_us":)";
+    // The engine, started by the start-up hook, runs on the interface; its times vary.
+    EXPECT_TRUE(out.starts_with(settled)) << out;
+    EXPECT_NE(out.find(R"("allocations":0}})"), std::string::npos) << out;
 }
 
 TEST_F(Drive, KeepsItsFilesInTheDataFolder) {
