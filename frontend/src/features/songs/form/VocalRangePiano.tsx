@@ -20,7 +20,7 @@ function Band({ from, to, tone }: { from: number | null; to: number | null; tone
   const right = notePosition(Math.max(from, to)) * 100;
   return (
     <div
-      className={`absolute inset-y-0 ${tone} opacity-40`}
+      className={`absolute inset-y-0 ${tone} opacity-50`}
       style={{ left: `${left}%`, width: `${right - left}%` }}
     />
   );
@@ -69,23 +69,23 @@ export function VocalRangePiano(props: VocalRangePianoProps) {
         )}
       </header>
       <div className="relative mt-5 h-14 select-none">
-        <Band from={low} to={chest} tone="bg-rose-300" />
-        <Band from={chest} to={falsetto} tone="bg-sky-300" />
         <div className="absolute inset-0 flex">
           {WHITES.map((n) => (
-            <div key={n} className="relative flex-1 border border-slate-300 bg-white/40">
+            <div key={n} className="relative flex-1 border border-[#94a3b8] bg-[#f8fafc]">
               {n % 12 === 0 && (
-                <span className="absolute bottom-0.5 w-full text-center text-[8px] text-slate-400">
+                <span className="absolute bottom-0.5 w-full text-center text-[8px] text-[#64748b]">
                   C{n / 12 - 1}
                 </span>
               )}
             </div>
           ))}
         </div>
+        <Band from={low} to={chest} tone="bg-rose-300" />
+        <Band from={chest} to={falsetto} tone="bg-sky-300" />
         {blackKeys().map(({ midi, at }) => (
           <div
             key={midi}
-            className="absolute top-0 h-[62%] bg-slate-700"
+            className="absolute top-0 h-[62%] rounded-b-sm bg-[#1e293b]"
             style={{ left: `${(at - 0.3) * whiteWidth}%`, width: `${0.6 * whiteWidth}%` }}
           />
         ))}
