@@ -3,6 +3,7 @@
 
 #include "commands/handlers.hpp"
 #include "vantor/app/data_folder.hpp"
+#include "vantor/melodex/operations.hpp"
 #include "vantor/session-manager/exchange.hpp"
 #include "vantor/session-manager/snapshot.hpp"
 
@@ -30,9 +31,14 @@ Result<json::Value> reply(Result<session::Setlist> setlist) {
 }
 
 /// A song of the library as a new entry: both paths from its local file, notes from its memo,
-/// key 0. Filled by the song library; none until it exists.
-std::optional<session::SetlistEntry> library_entry(app::AppMelodexState&, std::string_view) {
-    return std::nullopt;
+/// key 0 (the song's own karaoke key is not carried over).
+std::optional<session::SetlistEntry> library_entry(app::AppMelodexState& library, std::string_view id) {
+    const melodex::SongEntry* song = melodex::find_song(library.database.songs, id);
+    if (song == nullptr) return std::nullopt;
+    session::SetlistEntry entry = session::setlist_entry_new(song->title, song->artist);
+    entry.bgm_path = entry.oke_path = song->local_file_path;
+    entry.notes = song->memo;
+    return entry;
 }
 
 Result<json::Value> setlist_get_active(Context& context, const Arguments&) {

@@ -1,8 +1,8 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { beforeEach, describe, expect, it, vi } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
 import { changeLanguage, initTranslation } from "@/shared/i18n";
 import type { Setlist } from "@/shared/ipc/records";
-import { TEXT_TABLES } from "@/app/textTables";
 import { connectSetlistLinks } from "./links";
 import { previewEntry, previewSetlist } from "./preview";
 import { SetlistPanel } from "./SetlistPanel";
