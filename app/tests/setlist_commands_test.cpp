@@ -68,6 +68,27 @@ TEST_F(SetlistCommands, ImportRefusesHostileIdsAndListsWhatIsStored) {
     EXPECT_EQ(core.call("melodex_import_to_setlist", R"({"songId":"nope"})"), "err 曲が見つかりません: nope");
 }
 
+TEST_F(SetlistCommands, LibrarySongsArriveWithTheirFileAndMemo) {
+    (void)core.states.melodex().with([](AppMelodexState& library) {
+        melodex::SongEntry song;
+        song.id = "song-1";
+        song.title = "Title";
+        song.artist = "Artist";
+        song.memo = "capo 2";
+        song.local_file_path = "/music/title.flac";
+        song.oke_key_offset = 3;
+        library.database.songs.push_back(song);
+    });
+    EXPECT_EQ(core.call("melodex_import_to_setlist", R"({"songId":"song-1"})"), "err セットリストが選択されていません");
+    activate_instant();
+    const std::string reply = core.call("melodex_import_to_setlist", R"({"songId":"song-1"})");
+    EXPECT_NE(reply.find(R"("title":"Title","artist":"Artist","bgm_path":"/music/title.flac")"), std::string::npos)
+        << reply;
+    EXPECT_NE(reply.find(R"("oke_path":"/music/title.flac","key_offset":0,"notes":"capo 2")"), std::string::npos)
+        << reply;
+    EXPECT_TRUE(std::filesystem::exists(data() / "setlists" / "instant.json"));
+}
+
 TEST_F(SetlistCommands, ExportedFilesAndSnapshotsGoThroughTheDataFolder) {
     const std::string path = (base() / "show.vmsl").string();
     EXPECT_EQ(core.call("setlist_export_file", R"({"path":")" + path + R"(","content":"QUJD"})"), "ok null");
