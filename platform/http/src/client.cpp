@@ -104,6 +104,8 @@ struct WebSocketClient::Impl {
     asio::io_context context;
     beast::websocket::stream<tcp::socket> stream{context};
     beast::flat_buffer buffer;
+    bool pending = false;
+    std::optional<beast::error_code> result;
 };
 
 WebSocketClient::WebSocketClient(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -121,21 +123,20 @@ Result<WebSocketClient> WebSocketClient::connect(std::uint16_t port, std::string
 }
 
 Result<std::string> WebSocketClient::read(milliseconds timeout) {
-    // An asynchronous read run for at most the timeout: the stream may already hold the next
-    // frame in its own buffer, so waiting on the socket would not do.
-    impl_->buffer.consume(impl_->buffer.size());
-    std::optional<beast::error_code> result;
-    impl_->stream.async_read(impl_->buffer, [&](beast::error_code error, std::size_t) { result = error; });
+    // An asynchronous read, run for at most the timeout. One that times out stays pending and is
+    // taken up by the next call: cancelling it would leave the stream unusable.
+    if (!impl_->pending) {
+        impl_->buffer.consume(impl_->buffer.size());
+        impl_->result.reset();
+        impl_->pending = true;
+        impl_->stream.async_read(impl_->buffer,
+                                 [impl = impl_.get()](beast::error_code error, std::size_t) { impl->result = error; });
+    }
     impl_->context.restart();
     impl_->context.run_for(timeout);
-    if (!result) {
-        beast::error_code ignored;
-        impl_->stream.next_layer().cancel(ignored);
-        impl_->context.restart();
-        impl_->context.run();
-        return fail_text("no message in time");
-    }
-    if (*result) return fail("WebSocket read: {}", result->message());
+    if (!impl_->result) return fail_text("no message in time");
+    impl_->pending = false;
+    if (*impl_->result) return fail("WebSocket read: {}", impl_->result->message());
     return beast::buffers_to_string(impl_->buffer.data());
 }
 
