@@ -21,6 +21,7 @@ const HandlerTable& all_handlers() {
         HandlerTable built;
         bind_device_commands(built);
         bind_frame_commands(built);
+        bind_overlay_commands(built);
         bind_shortcut_commands(built);
         return built;
     }();

@@ -42,6 +42,7 @@ private:
 
 void bind_device_commands(HandlerTable& table);
 void bind_frame_commands(HandlerTable& table);
+void bind_overlay_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
 
 }  // namespace vantor::commands
