@@ -1,6 +1,7 @@
 import { appearanceTexts } from "@/features/appearance/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
 import { languageTexts } from "@/features/language/texts";
+import { overlayTexts } from "@/features/overlay/texts";
 import { composeTexts } from "@/shared/i18n";
 import { commonTexts } from "@/shared/i18n/commonTexts";
 import { dialogTexts } from "@/shared/ui/dialog/texts";
@@ -14,6 +15,7 @@ export const TEXT_SETS = [
   coreStatusTexts,
   appearanceTexts,
   languageTexts,
+  overlayTexts,
 ];
 
 export const TEXT_TABLES = composeTexts(TEXT_SETS);
