@@ -117,6 +117,7 @@ Result<WebSocketClient> WebSocketClient::connect(std::uint16_t port, std::string
     auto impl = std::make_unique<Impl>();
     beast::error_code error;
     impl->stream.next_layer().connect(tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), port), error);
+    if (!error) impl->stream.next_layer().set_option(tcp::no_delay(true), error);
     if (!error) impl->stream.handshake(fmt::format("127.0.0.1:{}", port), std::string(target), error);
     if (error) return fail("WebSocket connect: {}", error.message());
     return WebSocketClient(std::move(impl));

@@ -284,6 +284,8 @@ void ServerImpl::accept() {
                 ::close(fd);
                 continue;
             }
+            // Frames are small and must leave at once, not wait for the page's delayed ACK.
+            socket.set_option(tcp::no_delay(true), assigned);
             auto connection = std::make_shared<HttpConnection>(*this, std::move(socket));
             add(connection);
             connection->read();
