@@ -32,18 +32,12 @@ export function OverlayThemeDetails() {
           ))}
         </select>
       </label>
-      <div className="flex items-center gap-3 text-sm">
-        <span className="w-28 text-slate-600">{t("overlay.theme.accent")}</span>
-        <input
-          type="color"
-          aria-label={t("overlay.theme.accent")}
-          value={theme.accent || "#ff5577"}
-          onChange={(e) => void setTheme({ accent: e.target.value.toLowerCase() })}
-        />
-        <button type="button" className={chip(false)} onClick={() => void setTheme({ accent: "" })}>
-          {t("overlay.theme.templateDefault")}
-        </button>
-      </div>
+      <ColorRow
+        label={t("overlay.theme.accent")}
+        value={theme.accent}
+        shownWhenEmpty="#ff5577"
+        onChange={(accent) => void setTheme({ accent })}
+      />
       <div className="flex flex-wrap items-center gap-2 text-sm">
         <span className="w-28 text-slate-600">{t("overlay.theme.font")}</span>
         {FONT_CHOICES.map((id) => (
@@ -133,22 +127,12 @@ function SungSection() {
   return (
     <fieldset className="flex flex-col gap-2 rounded-lg border border-slate-200 p-3">
       <legend className="px-1 text-sm font-medium">{t("overlay.theme.sungSection")}</legend>
-      <div className="flex items-center gap-3 text-sm">
-        <span className="w-28 text-slate-600">{t("overlay.theme.sungColor")}</span>
-        <input
-          type="color"
-          aria-label={t("overlay.theme.sungColor")}
-          value={theme.sung_color || "#888888"}
-          onChange={(e) => void setTheme({ sung_color: e.target.value.toLowerCase() })}
-        />
-        <button
-          type="button"
-          className={chip(false)}
-          onClick={() => void setTheme({ sung_color: "" })}
-        >
-          {t("overlay.theme.templateDefault")}
-        </button>
-      </div>
+      <ColorRow
+        label={t("overlay.theme.sungColor")}
+        value={theme.sung_color}
+        shownWhenEmpty="#888888"
+        onChange={(sung_color) => void setTheme({ sung_color })}
+      />
       <ThemeSlider
         label={t("overlay.theme.sungFontSize")}
         value={theme.sung_scale}
@@ -169,5 +153,32 @@ function SungSection() {
       />
       <p className="text-xs text-slate-500">{t("overlay.theme.sungVisibleHint")}</p>
     </fieldset>
+  );
+}
+
+interface ColorRowProps {
+  label: string;
+  /** Empty: the template's own colour. */
+  value: string;
+  shownWhenEmpty: string;
+  onChange: (colour: string) => void;
+}
+
+/** A colour picker that writes "#rrggbb" in lower case, and a button back to the template's colour. */
+function ColorRow({ label, value, shownWhenEmpty, onChange }: ColorRowProps) {
+  const { t } = useTranslation("settings");
+  return (
+    <div className="flex items-center gap-3 text-sm">
+      <span className="w-28 text-slate-600">{label}</span>
+      <input
+        type="color"
+        aria-label={label}
+        value={value || shownWhenEmpty}
+        onChange={(e) => onChange(e.target.value.toLowerCase())}
+      />
+      <button type="button" className={chip(false)} onClick={() => onChange("")}>
+        {t("overlay.theme.templateDefault")}
+      </button>
+    </div>
   );
 }
