@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "vantor/http/client.hpp"
 
@@ -67,6 +68,18 @@ TEST(Server, HalfSentRequestsAndStalledReadersHoldUpNeitherOthersNorTheStop) {
     EXPECT_LT(took, 1500ms);
     EXPECT_FALSE(running.server->running());
     EXPECT_TRUE(half->closed_by_server(1s));
+}
+
+TEST(Server, AClientThatLeavesMidAnswerIsNoSignal) {
+    auto running = start();
+    for (int i = 0; i < 20; ++i) {
+        auto leaving = client::RawConnection::open(running.port);
+        std::string many;
+        for (int r = 0; r < 20; ++r) many += "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
+        ASSERT_TRUE(leaving->send(many));
+    }  // each closes with unread answers queued: the server's next write meets a reset connection
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(client::get(running.port, "/small")->ends_with("small"));
 }
 
 TEST(Server, AStopAndStartKeepsThePortAndSocketsAreCloseOnExec) {
