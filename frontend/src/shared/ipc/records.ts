@@ -1,6 +1,9 @@
 // The records that commands carry, as the page sees them: JSON objects with snake_case fields.
 // Written by hand as each module arrives; until then a record is an object of unknown fields.
 
+// The closed enumerations come with the generated command table.
+import type { Era, Genre, SortField, Visibility } from "./commands";
+
 /** What a report says about the program, the system and the audio set-up. */
 export interface SystemInfo {
   app_version: string;
@@ -53,7 +56,6 @@ export interface ShortcutBinding {
 type Pending = Record<string, unknown>;
 
 export type AddEntryPayload = Pending;
-export type AddSongPayload = Pending;
 export type AudioApiInfo = Pending;
 export type AudioConfigPayload = Pending;
 export type AudioDeviceInfo = Pending;
@@ -76,10 +78,7 @@ export type GoogleAccount = Pending;
 export type LimiterState = Pending;
 export type LinkXAccountPayload = Pending;
 export type LinkYouTubePayload = Pending;
-export type LocalSongDetail = Pending;
 export type LoudnessReadings = Pending;
-export type MelodexFilterPayload = Pending;
-export type MelodexStats = Pending;
 export type MetersSnapshot = Pending;
 export type NdiRuntimeStatus = Pending;
 export type OkeNormalizerState = Pending;
@@ -123,16 +122,126 @@ export type SessionSnapshot = Pending;
 export type SessionSnapshotPayload = Pending;
 export type Setlist = Pending;
 export type SetlistSummary = Pending;
-export type SongEntry = Pending;
 export type TesselEqPreset = Pending;
 export type TesselEqPresetData = Pending;
 export type TesselEqState = Pending;
-export type TonalisAnalysis = Pending;
 export type UpdateProfilePayload = Pending;
-export type UpdateSongPayload = Pending;
 export type UserProfile = Pending;
 export type VCompState = Pending;
 export type VelourVerbState = Pending;
 export type VocalLevelerState = Pending;
 export type VstPluginInfo = Pending;
 export type YtPlayerState = Pending;
+
+// The song library. Optional fields may arrive absent or as null; both mean "none".
+
+export type { Era, Genre, SortField, Visibility };
+
+/** The stored key, tempo and chord analysis; kept whole, only these fields are read here. */
+export interface TonalisAnalysis {
+  music_key?: string | null;
+  bpm?: number | null;
+  [field: string]: unknown;
+}
+
+export interface SongEntry {
+  id: string;
+  title: string;
+  artist: string;
+  genre: Genre;
+  era: Era;
+  release_year?: number | null;
+  lyrics_url?: string | null;
+  memo: string;
+  credit: string;
+  shared_with: string[];
+  local_file_path?: string | null;
+  youtube_url?: string | null;
+  visibility: Visibility;
+  is_favorite: boolean;
+  last_sung_at?: string | null;
+  sing_count: number;
+  tags: string[];
+  tonalis?: TonalisAnalysis | null;
+  lowest_note?: string | null;
+  chest_max_note?: string | null;
+  falsetto_max_note?: string | null;
+  /** Semitones of the backing track against the original key, −6..+6. */
+  oke_key_offset?: number | null;
+  /** UTC "YYYY-MM-DDTHH:MM:SSZ". */
+  created_at: string;
+  updated_at: string;
+}
+
+/** The fields that adding and updating share; each is left out unless given. */
+interface SongFields {
+  genre?: Genre;
+  era?: Era;
+  release_year?: number;
+  lyrics_url?: string;
+  memo?: string;
+  credit?: string;
+  shared_with?: string[];
+  local_file_path?: string;
+  youtube_url?: string;
+  visibility?: Visibility;
+  is_favorite?: boolean;
+  tags?: string[];
+  lowest_note?: string;
+  chest_max_note?: string;
+  falsetto_max_note?: string;
+  oke_key_offset?: number;
+}
+
+export interface AddSongPayload extends SongFields {
+  title: string;
+  artist: string;
+}
+
+/** A patch: only the keys given change; an empty text clears, `release_year` 0 clears. */
+export interface UpdateSongPayload extends SongFields {
+  title?: string;
+  artist?: string;
+  /** null clears the stored analysis. */
+  tonalis?: TonalisAnalysis | null;
+}
+
+export interface MelodexFilterPayload {
+  genre?: Genre;
+  era?: Era;
+  keyword?: string;
+  sort_by?: SortField;
+  sort_asc?: boolean;
+  favorites_only?: boolean;
+  tags_any?: string[];
+}
+
+export interface GenreCount {
+  genre: Genre;
+  label: string;
+  count: number;
+}
+
+export interface MelodexStats {
+  total_songs: number;
+  genre_counts: GenreCount[];
+}
+
+/** The private fields of a song of an online account, kept on this computer. */
+export interface LocalSongDetail {
+  song_client_id: string;
+  lyrics_url: string | null;
+  youtube_url: string | null;
+  local_file_path: string | null;
+  memo: string;
+  credit: string;
+  release_year: number | null;
+  last_sung_at: string | null;
+  sing_count: number;
+  tags: string[];
+  tonalis: TonalisAnalysis | null;
+  lowest_note: string | null;
+  chest_max_note: string | null;
+  falsetto_max_note: string | null;
+  oke_key_offset: number | null;
+}
