@@ -33,12 +33,12 @@ std::optional<std::uint16_t> port_argument(const Arguments& args, std::string_vi
     return static_cast<std::uint16_t>(*port);
 }
 
-/// Publishes the active set list, if there is one, while its lock is held: the set-list state
-/// names it `active` once the set lists arrive; until then there is nothing to publish.
+/// Publishes the active set list, if there is one, while its lock is held. The set-list state
+/// holds it as `list` once the set lists are in; until then there is nothing to publish.
 template <class SetlistState>
 void publish_active(SetlistState& setlists, overlay::OverlayServer& server) {
-    if constexpr (requires { setlists.active; }) {
-        if (setlists.active) server.publish(overlay::state_from_setlist(*setlists.active));
+    if constexpr (requires { setlists.list; }) {
+        if (setlists.list) server.publish(overlay::state_from_setlist(*setlists.list));
     } else {
         (void)setlists;
         (void)server;
