@@ -4,9 +4,6 @@ import type { TextSet } from "@/shared/i18n";
 export const overlayTexts: TextSet = {
   ja: {
     settings: {
-      tabs: {
-        overlay: "OBSオーバーレイ",
-      },
       overlay: {
         serverTitle: "OBS ブラウザソース オーバーレイ",
         statusRunning: "稼働中 :{{port}}",
@@ -117,9 +114,6 @@ export const overlayTexts: TextSet = {
   },
   en: {
     settings: {
-      tabs: {
-        overlay: "OBS Overlay",
-      },
       overlay: {
         serverTitle: "OBS browser-source overlay",
         statusRunning: "running :{{port}}",
@@ -231,9 +225,6 @@ export const overlayTexts: TextSet = {
   },
   "zh-TW": {
     settings: {
-      tabs: {
-        overlay: "OBS 疊加層",
-      },
       overlay: {
         serverTitle: "OBS 瀏覽器來源疊加層",
         statusRunning: "運作中 :{{port}}",
@@ -342,9 +333,6 @@ export const overlayTexts: TextSet = {
   },
   ko: {
     settings: {
-      tabs: {
-        overlay: "OBS 오버레이",
-      },
       overlay: {
         serverTitle: "OBS 브라우저 소스 오버레이",
         statusRunning: "실행 중 :{{port}}",
@@ -454,9 +442,6 @@ export const overlayTexts: TextSet = {
   },
   id: {
     settings: {
-      tabs: {
-        overlay: "Overlay OBS",
-      },
       overlay: {
         serverTitle: "Overlay sumber browser OBS",
         statusRunning: "berjalan :{{port}}",
@@ -567,9 +552,6 @@ export const overlayTexts: TextSet = {
   },
   es: {
     settings: {
-      tabs: {
-        overlay: "Superposición de OBS",
-      },
       overlay: {
         serverTitle: "Superposición de fuente de navegador de OBS",
         statusRunning: "en marcha :{{port}}",
@@ -682,9 +664,6 @@ export const overlayTexts: TextSet = {
   },
   de: {
     settings: {
-      tabs: {
-        overlay: "OBS-Overlay",
-      },
       overlay: {
         serverTitle: "OBS-Browserquellen-Overlay",
         statusRunning: "läuft :{{port}}",
@@ -796,9 +775,6 @@ export const overlayTexts: TextSet = {
   },
   fr: {
     settings: {
-      tabs: {
-        overlay: "Superposition OBS",
-      },
       overlay: {
         serverTitle: "Superposition de source navigateur OBS",
         statusRunning: "en marche :{{port}}",
