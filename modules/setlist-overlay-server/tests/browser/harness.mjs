@@ -89,8 +89,13 @@ export class Browser {
     this.socket = socket;
     this.nextId = 1;
     this.pending = new Map();
+    this.listeners = new Set();
     socket.addEventListener("message", (event) => {
       const message = JSON.parse(event.data);
+      if (message.method) {
+        for (const listener of this.listeners) listener(message);
+        return;
+      }
       const waiter = this.pending.get(message.id);
       if (!waiter) return;
       this.pending.delete(message.id);
@@ -126,6 +131,17 @@ export class Page {
     this.sessionId = sessionId;
   }
   send(method, params) { return this.browser.send(method, params, this.sessionId); }
+  /** The next protocol event `method` of this page. */
+  next(method) {
+    return new Promise((resolve) => {
+      const listener = (message) => {
+        if (message.method !== method || message.sessionId !== this.sessionId) return;
+        this.browser.listeners.delete(listener);
+        resolve(message.params);
+      };
+      this.browser.listeners.add(listener);
+    });
+  }
   goto(url) { return this.send("Page.navigate", { url }); }
   async evaluate(expression) {
     const { result, exceptionDetails } = await this.send("Runtime.evaluate", {

@@ -113,3 +113,19 @@ test("a page reconnects after the server restarts on its port", async () => {
   assert.equal(await stand.start(port), port);
   await page.until(`${nowTitle} === "さくら色の午後"`, "the state after the restart", 10000);
 });
+
+test("a late answer to the first fetch does not undo a pushed state", async () => {
+  await stand.publish(setlist(SONGS, 0));
+  await page.send("Fetch.enable", { patterns: [{ urlPattern: "*/api/state*" }] });
+  const paused = page.next("Fetch.requestPaused");
+  await page.goto(overlayUrl(stand.port, "mini"));
+  const { requestId } = await paused;
+  await page.until(`${nowTitle} === "夜明けのうた"`, "the socket's first state");
+  await stand.publish(setlist(SONGS, 4));
+  await page.until(`${nowTitle} === "Last Train"`, "the pushed state");
+  const stale = Buffer.from(JSON.stringify(setlist(SONGS, 1))).toString("base64");
+  await page.send("Fetch.fulfillRequest", { requestId, responseCode: 200, body: stale });
+  await page.send("Fetch.disable");
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.equal(await page.evaluate(nowTitle), "Last Train");
+});
