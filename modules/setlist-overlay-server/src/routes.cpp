@@ -15,30 +15,6 @@ Response not_found() {
     return Response::bare(404, "not found");
 }
 
-std::string_view content_type(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    static constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
-        {".html", "text/html; charset=utf-8"},
-        {".css", "text/css; charset=utf-8"},
-        {".js", "application/javascript; charset=utf-8"},
-        {".json", "application/json; charset=utf-8"},
-        {".svg", "image/svg+xml"},
-        {".png", "image/png"},
-        {".woff2", "font/woff2"},
-    };
-    for (const auto& [suffix, type] : kTypes) {
-        if (lower.ends_with(suffix)) return type;
-    }
-    return "application/octet-stream";
-}
-
-Response file_answer(std::string_view directory, std::string_view name) {
-    const std::string* bytes = find_embedded_file(fmt::format("{}/{}", directory, name));
-    if (bytes == nullptr) return not_found();
-    return Response::no_store(std::string(content_type(name)), *bytes);
-}
-
 Response serve_page(const Request& request) {
     std::string_view name = "simple-white-a";
     bool given = false;
@@ -76,10 +52,10 @@ std::shared_ptr<http::Router> build_overlay_router(std::shared_ptr<OverlayShared
     });
     router->get("/templates/:template/:file", [](const Request& request) {
         if (!is_template(request.param("template"))) return not_found();
-        return file_answer(request.param("template"), request.param("file"));
+        return template_tree().answer(request.param("template"), request.param("file"));
     });
     router->get("/templates/_shared/:file",
-                [](const Request& request) { return file_answer("_shared", request.param("file")); });
+                [](const Request& request) { return template_tree().answer("_shared", request.param("file")); });
     router->socket("/ws", [shared, hub]() -> std::shared_ptr<http::SocketPeer> {
         return std::make_shared<SocketSession>(shared, hub);
     });

@@ -9,6 +9,7 @@
 #include "broadcast.hpp"
 #include "vantor/base/guarded.hpp"
 #include "vantor/http/router.hpp"
+#include "vantor/http/static_files.hpp"
 #include "vantor/setlist-overlay-server/view_model.hpp"
 
 namespace vantor::overlay {
@@ -32,6 +33,9 @@ public:
 private:
     std::unordered_map<SocketSession*, std::weak_ptr<SocketSession>> sessions_;
 };
+
+/// The template folder built into the program (see templates.hpp for its paths).
+[[nodiscard]] const http::StaticFiles& template_tree();
 
 /// The routes over the shared record: "/", "/api/state", "/ws" and the template files.
 [[nodiscard]] std::shared_ptr<http::Router> build_overlay_router(std::shared_ptr<OverlayShared> shared,

@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "shared.hpp"
 #include "vantor/setlist-overlay-server/server.hpp"
 #include "vantor/web-shell/file_table.hpp"
 
@@ -22,33 +23,20 @@ constexpr std::array<std::string_view, 13> kTemplates{
 
 constexpr std::array<std::string_view, 4> kRowStates{"played", "current", "next", "upcoming"};
 
+}  // namespace
+
 /// Decompressed once, on first use, and kept for the run: about 60 kB.
-const std::unordered_map<std::string, std::string>& tree() {
-    static const auto files = [] {
+const http::StaticFiles& template_tree() {
+    static const http::StaticFiles files = [] {
         std::unordered_map<std::string, std::string> out;
         for (const auto& file : embedded::files()) {
             auto bytes = web_shell::decompress(file.compressed, file.size);
             if (bytes) out.emplace(std::string(file.path.substr(1)), std::move(*bytes));
         }
-        return out;
+        return http::StaticFiles(std::move(out));
     }();
     return files;
 }
-
-std::string normalise(std::string_view path) {
-    std::string out;
-    while (!path.empty()) {
-        const auto cut = path.find_first_of("/\\");
-        const auto part = path.substr(0, cut);
-        path = cut == std::string_view::npos ? std::string_view{} : path.substr(cut + 1);
-        if (part.empty() || part == ".") continue;
-        if (!out.empty()) out += '/';
-        out += part;
-    }
-    return out;
-}
-
-}  // namespace
 
 std::vector<std::string> template_names() {
     return {kTemplates.begin(), kTemplates.end()};
@@ -69,9 +57,7 @@ std::string_view resolve_template(std::string_view name) noexcept {
 }
 
 const std::string* find_embedded_file(std::string_view path) {
-    const auto& files = tree();
-    const auto found = files.find(normalise(path));
-    return found == files.end() ? nullptr : &found->second;
+    return template_tree().find(path);
 }
 
 std::optional<std::string> build_overlay_url(const OverlayServer& server, std::string_view name,
