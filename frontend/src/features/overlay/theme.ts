@@ -1,4 +1,5 @@
 import type { OverlayTheme } from "@/shared/ipc/records";
+import { overlayTexts } from "./texts";
 
 export const DEFAULT_TEMPLATE = "simple-white-a";
 
@@ -140,19 +141,7 @@ export const FONT_SUGGESTIONS = [
   "Segoe UI",
 ];
 
-/** Each template's own caption when the translation lacks one. */
-export const TEMPLATE_LABELS: Record<string, string> = {
-  "simple-white-a": "トゥルーホワイトＡ",
-  "simple-white-b": "トゥルーホワイトＢ",
-  "simple-black-a": "デジタルブラックＡ",
-  "simple-black-b": "デジタルブラックＢ",
-  mini: "ミニマル（曲のみ）",
-  "text-only": "テキストのみ",
-  label: "ラベル",
-  ranking: "ランキング",
-  kadomaru: "角丸プレート",
-  shirowaku: "白枠",
-  neon: "ネオン",
-  aurora: "オーロラ",
-  sakura: "さくら",
-};
+/** Each template's own caption when the translation lacks one: its Japanese text. */
+export const TEMPLATE_LABELS = (
+  overlayTexts.ja.settings as { overlay: { templateLabels: Record<string, string> } }
+).overlay.templateLabels;
