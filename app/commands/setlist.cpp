@@ -6,12 +6,9 @@
 #include "vantor/melodex/operations.hpp"
 #include "vantor/session-manager/exchange.hpp"
 #include "vantor/session-manager/snapshot.hpp"
+#include "vantor/setlist-overlay-server/view_model.hpp"
 
 namespace vantor::commands {
-
-/// Shows the active list on the overlay pages: the overlay server's step, run under the
-/// set-list lock. It must never fail or wait, and takes none of `AppOverlayState`'s mutexes.
-void publish_active_setlist(const session::Setlist& setlist, app::AppOverlayState& overlay);
 
 namespace {
 
@@ -149,7 +146,9 @@ Result<json::Value> save_session_snapshot(Context&, const Arguments& args) {
 
 }  // namespace
 
-void publish_active_setlist(const session::Setlist&, app::AppOverlayState&) {}
+void publish_active_setlist(const session::Setlist& setlist, app::AppOverlayState& overlay) {
+    overlay.server->publish(overlay::state_from_setlist(setlist));
+}
 
 void bind_setlist_commands(HandlerTable& table) {
     table.bind("setlist_get_active", setlist_get_active);
