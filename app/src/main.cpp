@@ -1,8 +1,5 @@
-#include "vantor/base/log.hpp"
+#include "vantor/app/app_main.hpp"
 
-int main() {
-    vantor::log::install_stderr("info", vantor::log::Style::automatic);
-    constexpr vantor::log::Target kLog{"vantor_desk"};
-    kLog.info("Vantor Studio started");
-    return 0;
+int main(int argc, char** argv) {
+    return vantor::app::app_main(argc, argv);
 }

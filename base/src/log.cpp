@@ -85,14 +85,6 @@ Logger& logger() {
     return instance;
 }
 
-Style parse_style(const char* text) {
-    if (text == nullptr) return Style::automatic;
-    std::string_view value(text);
-    if (value == "always") return Style::always;
-    if (value == "never") return Style::never;
-    return Style::automatic;
-}
-
 bool console_has_colour() {
     const char* term = std::getenv("TERM");
     return isatty(STDERR_FILENO) == 1 && term != nullptr && std::string_view(term) != "dumb";
@@ -178,11 +170,10 @@ void set_filter(std::string_view filter) {
     logger().directives = std::move(directives);
 }
 
-void install(const std::string& file_path) {
+void install(const std::string& file_path, std::string_view filter, Style style) {
     Logger& log = logger();
-    const char* filter = std::getenv("VANTOR_LOG");
-    set_filter(filter != nullptr ? filter : "info");
-    log.style = parse_style(std::getenv("VANTOR_LOG_STYLE"));
+    set_filter(filter);
+    log.style = style;
 
     int fd = -1;
     if (!file_path.empty()) {

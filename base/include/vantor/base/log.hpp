@@ -3,9 +3,9 @@
 ///
 ///     [2026-03-01T09:05:07Z INFO  audio_engine::pipeline] [restart] started at 48000 Hz
 ///
-/// `VANTOR_LOG` is the filter ("info" when unset): a default level and per-target levels,
+/// The filter (the program's `VANTOR_LOG` setting) is a default level and per-target levels,
 /// "warn,audio_engine=debug". A target matches a directive when it equals the directive's name
-/// or continues it with "::". `VANTOR_LOG_STYLE` is "auto", "always" or "never" (colour).
+/// or continues it with "::". The style (`VANTOR_LOG_STYLE`) decides on colour codes.
 /// Any thread may log except an audio thread; records of different threads never interleave.
 
 #include <string>
@@ -19,10 +19,10 @@ enum class Level { off = 0, error, warn, info, debug, trace };
 
 enum class Style { automatic, always, never };
 
-/// Sets the filter and style from the environment and opens the log file at `file_path`,
-/// truncating it. With an empty path, or when the file cannot be opened, records go to the
-/// standard error stream only. Safe to call again; the last call wins.
-void install(const std::string& file_path);
+/// Sets the filter and style and opens the log file at `file_path`, truncating it. With an empty
+/// path, or when the file cannot be opened, records go to the standard error stream only. Safe to
+/// call again; the last call wins.
+void install(const std::string& file_path, std::string_view filter, Style style);
 
 /// Installs the standard-error-only logger with an explicit filter and style (tests, child modes).
 void install_stderr(std::string_view filter, Style style);

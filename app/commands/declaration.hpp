@@ -1,0 +1,65 @@
+#pragma once
+/// The vocabulary in which every command is declared: its name, its arguments, the shared states
+/// it is handed, whether it answers on the calling thread or from a task, and what it answers.
+///
+/// Rows are written in the notation of the command reference ("channel: text; volume: f32?")
+/// and parsed at compile time, so a misspelt type stops the build instead of a call.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace vantor::commands {
+
+/// What a JSON argument or result may be. `record` and `enumeration` carry a type name.
+enum class Kind : std::uint8_t { none, text, boolean, f32, f64, u16, u32, index, i8, enumeration, record, list };
+
+struct Type {
+    Kind kind = Kind::none;
+    Kind element = Kind::none;  ///< for `list`: the kind of its elements
+    std::string_view name;      ///< record or enumeration name (of the element for a list)
+    bool optional = false;      ///< a missing key or null means absent (results: may be null)
+};
+
+struct Argument {
+    std::string_view key;  ///< camelCase, as the page sends it
+    Type type;
+};
+
+/// The shared states a command is handed; the page never sends them.
+enum State : std::uint8_t {
+    kAudio = 1 << 0,
+    kSetlist = 1 << 1,
+    kOverlay = 1 << 2,
+    kMelodex = 1 << 3,
+    kCommunity = 1 << 4,
+    kPoll = 1 << 5,
+    kApp = 1 << 6,
+};
+
+enum class Mode : std::uint8_t { sync, async };
+
+inline constexpr std::size_t kMaxArguments = 15;
+
+struct Command {
+    std::string_view name;
+    std::array<Argument, kMaxArguments> arguments{};
+    std::uint8_t argument_count = 0;
+    std::uint8_t states = 0;
+    Mode mode = Mode::sync;
+    Type result;
+    /// Reads that only copy a value out answer even when a state's lock is poisoned.
+    bool reads_through_poison = false;
+
+    [[nodiscard]] constexpr bool takes(State state) const { return (states & state) != 0; }
+};
+
+/// An enumeration that travels as text: its values in their declared order.
+struct Enumeration {
+    std::string_view name;
+    std::array<std::string_view, 12> values{};
+    std::uint8_t count = 0;
+};
+
+}  // namespace vantor::commands

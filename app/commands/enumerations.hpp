@@ -1,0 +1,29 @@
+#pragma once
+/// Enumerations that travel as lower-case text. Commands read `AudioApi` directly; the song
+/// enumerations are read inside their records and listed for the page.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "commands/declaration.hpp"
+
+namespace vantor::commands {
+
+inline constexpr std::array kEnumerations = {
+    Enumeration{"AudioApi", {"wasapi_shared", "wasapi_exclusive", "asio"}, 3},
+    Enumeration{"Genre", {"jpop", "anisong", "vocaloid", "western", "kpop", "enka", "game", "other"}, 8},
+    Enumeration{"Era", {"before2000", "2000s", "2010s", "2020s", "unknown"}, 5},
+    Enumeration{"Visibility", {"public", "friends_only", "private"}, 3},
+    Enumeration{
+        "SortField", {"title", "artist", "created_at", "updated_at", "is_favorite", "last_sung_at", "sing_count"}, 7},
+};
+
+[[nodiscard]] constexpr const Enumeration* find_enumeration(std::string_view name) {
+    for (const auto& enumeration : kEnumerations) {
+        if (enumeration.name == name) return &enumeration;
+    }
+    return nullptr;
+}
+
+}  // namespace vantor::commands

@@ -1,0 +1,105 @@
+// Commands that serve the page's frame rather than one feature.
+
+#include "commands/handlers.hpp"
+#include "vantor/base/log.hpp"
+
+namespace vantor::commands {
+namespace {
+
+constexpr log::Target kLog{"vantor_desk_lib::commands"};
+constexpr std::string_view kVersion = "0.7.11";
+
+#if defined(__x86_64__)
+constexpr std::string_view kArch = "x86_64";
+#elif defined(__aarch64__)
+constexpr std::string_view kArch = "aarch64";
+#else
+constexpr std::string_view kArch = "unknown";
+#endif
+
+/// The names under which reports carry the audio API (not the lower-case texts of commands).
+std::string_view report_name(app::AudioApi api) {
+    switch (api) {
+        case app::AudioApi::wasapi_exclusive:
+            return "WasapiExclusive";
+        case app::AudioApi::asio:
+            return "Asio";
+        case app::AudioApi::wasapi_shared:
+            break;
+    }
+    return "WasapiShared";
+}
+
+json::Value optional_text(const std::optional<std::string>& text) {
+    return text ? json::Value(*text) : json::Value(nullptr);
+}
+
+/// Exact names only: "WARN" or "Error" are written as info.
+log::Level page_level(std::string_view level) {
+    if (level == "error") return log::Level::error;
+    if (level == "warn") return log::Level::warn;
+    if (level == "debug") return log::Level::debug;
+    if (level == "trace") return log::Level::trace;
+    return log::Level::info;
+}
+
+Result<json::Value> log_frontend(Context&, const Arguments& args) {
+    kLog.emit(page_level(args.text("level")), "[front] {}", args.text("msg"));
+    return nullptr;
+}
+
+Result<json::Value> open_external_url(Context& context, const Arguments& args) {
+    const std::string& url = args.text("url");
+    if (!url.starts_with("http://") && !url.starts_with("https://")) return fail("Only http(s) URLs are allowed");
+    kLog.info("Opening external URL: {}", url);
+    if (auto opened = context.app.open_url(url); !opened) return fail("Failed to open URL: {}", opened.error().message);
+    return nullptr;
+}
+
+Result<json::Value> collect_system_info(Context& context, const Arguments&) {
+    return context.states.audio().with_even_if_poisoned([](const app::AppAudioState& audio) {
+        const app::PipelineConfig& config = audio.config;
+        return json::object({
+            {"app_version", kVersion},
+            {"os", "linux"},
+            {"os_version", ""},
+            {"arch", kArch},
+            {"shell_version", "2"},
+            {"audio_api", report_name(config.audio_api)},
+            {"input_device", optional_text(config.input_device)},
+            {"output_device", optional_text(config.output_device)},
+            {"monitor_device", optional_text(config.monitor_device)},
+            {"sample_rate", config.sample_rate},
+            {"buffer_size", config.buffer_size},
+            {"is_running", audio.running},
+            {"is_rehearsal", audio.rehearsal},
+            {"locale_hint", nullptr},
+        });
+    });
+}
+
+Result<json::Value> get_app_state(Context& context, const Arguments&) {
+    auto [running, rehearsal] = context.states.audio().with_even_if_poisoned(
+        [](const app::AppAudioState& audio) { return std::pair{audio.running, audio.rehearsal}; });
+    const app::OverlayServerFlags& overlay = *context.states.overlay().server;
+    bool overlay_running = overlay.running.load(std::memory_order_relaxed);
+    return json::object({
+        {"version", kVersion},
+        {"is_rehearsal", rehearsal},
+        {"audio_engine_ready", running},
+        {"overlay_running", overlay_running},
+        {"overlay_port",
+         overlay_running ? json::Value(unsigned{overlay.port.load(std::memory_order_relaxed)}) : json::Value(nullptr)},
+    });
+}
+
+}  // namespace
+
+void bind_frame_commands(HandlerTable& table) {
+    table.bind("log_frontend", log_frontend);
+    table.bind("open_external_url", open_external_url);
+    table.bind("collect_system_info", collect_system_info);
+    table.bind("get_app_state", get_app_state);
+}
+
+}  // namespace vantor::commands

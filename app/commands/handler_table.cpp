@@ -1,0 +1,29 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "commands/handlers.hpp"
+#include "commands/lookup.hpp"
+
+namespace vantor::commands {
+
+void HandlerTable::bind(std::string_view name, Handler handler) {
+    auto index = find_command(name);
+    if (!index || handlers_[*index] != nullptr) {
+        std::fprintf(stderr, "handler for `%.*s`: %s\n", static_cast<int>(name.size()), name.data(),
+                     index ? "bound twice" : "no such command is declared");
+        std::abort();
+    }
+    handlers_[*index] = handler;
+}
+
+const HandlerTable& all_handlers() {
+    static const HandlerTable table = [] {
+        HandlerTable built;
+        bind_frame_commands(built);
+        bind_shortcut_commands(built);
+        return built;
+    }();
+    return table;
+}
+
+}  // namespace vantor::commands

@@ -1,0 +1,46 @@
+#pragma once
+/// Handlers are bound to declared commands by name, one feature file at a time. A handler takes
+/// what it needs from the context, calls its module and returns the JSON of the result.
+
+#include <array>
+#include <string_view>
+
+#include "commands/arguments.hpp"
+#include "commands/table.hpp"
+#include "vantor/app/app_handle.hpp"
+#include "vantor/app/states.hpp"
+#include "vantor/app/task_runtime.hpp"
+#include "vantor/base/json.hpp"
+#include "vantor/base/result.hpp"
+
+namespace vantor::commands {
+
+/// What every handler may reach. The dispatcher has checked that the states the command
+/// declares are registered.
+struct Context {
+    app::States& states;
+    app::AppHandle& app;
+    app::TaskRuntime& runtime;
+};
+
+using Handler = Result<json::Value> (*)(Context& context, const Arguments& args);
+
+class HandlerTable {
+public:
+    /// Binds `handler` to the declared command `name`. An undeclared or twice-bound name is a
+    /// programming error that ends the program at start.
+    void bind(std::string_view name, Handler handler);
+
+    [[nodiscard]] Handler at(std::size_t command) const noexcept { return handlers_[command]; }
+
+private:
+    std::array<Handler, kCommands.size()> handlers_{};
+};
+
+/// The table with every handler that exists.
+[[nodiscard]] const HandlerTable& all_handlers();
+
+void bind_frame_commands(HandlerTable& table);
+void bind_shortcut_commands(HandlerTable& table);
+
+}  // namespace vantor::commands

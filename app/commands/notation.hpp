@@ -1,0 +1,93 @@
+#pragma once
+/// Compile-time reader of the command notation:
+///
+///     arguments  "filePath: text; loopIn: f64?; bindings: list of ShortcutBinding"  ("" for none)
+///     states     "app, audio"                                                        ("" for none)
+///     result     "null", "bool", "f32?", "list of text", "SystemInfo", "TesselEqState?"
+///
+/// A capitalised name is a record unless `kEnumerations` lists it. Any other word is refused by
+/// throwing, which inside a constant expression is a compile error pointing at the row.
+
+#include <stdexcept>
+#include <string_view>
+
+#include "commands/declaration.hpp"
+#include "commands/enumerations.hpp"
+
+namespace vantor::commands::notation {
+
+constexpr std::string_view trim(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+constexpr Kind scalar_kind(std::string_view word) {
+    constexpr std::pair<std::string_view, Kind> kScalars[] = {
+        {"text", Kind::text}, {"bool", Kind::boolean}, {"f32", Kind::f32},     {"f64", Kind::f64},
+        {"u16", Kind::u16},   {"u32", Kind::u32},      {"index", Kind::index}, {"i8", Kind::i8},
+    };
+    for (auto [name, kind] : kScalars) {
+        if (name == word) return kind;
+    }
+    if (!word.empty() && word.front() >= 'A' && word.front() <= 'Z') {
+        return find_enumeration(word) != nullptr ? Kind::enumeration : Kind::record;
+    }
+    throw std::invalid_argument("unknown type in command notation");
+}
+
+constexpr Type type(std::string_view text) {
+    Type result;
+    text = trim(text);
+    if (text.ends_with('?')) {
+        result.optional = true;
+        text = trim(text.substr(0, text.size() - 1));
+    }
+    if (text == "null") return result;
+    constexpr std::string_view kList = "list of ";
+    std::string_view element = text;
+    if (text.starts_with(kList)) {
+        element = trim(text.substr(kList.size()));
+        result.kind = Kind::list;
+        result.element = scalar_kind(element);
+    } else {
+        result.kind = scalar_kind(element);
+    }
+    Kind named = result.kind == Kind::list ? result.element : result.kind;
+    if (named == Kind::record || named == Kind::enumeration) result.name = element;
+    return result;
+}
+
+constexpr Command command(std::string_view name, std::string_view arguments, std::string_view states, Mode mode,
+                          std::string_view result) {
+    Command out;
+    out.name = name;
+    out.mode = mode;
+    out.result = type(result);
+    while (!trim(arguments).empty()) {
+        std::size_t end = arguments.find(';');
+        std::string_view item = arguments.substr(0, end);
+        arguments = end == std::string_view::npos ? std::string_view{} : arguments.substr(end + 1);
+        std::size_t colon = item.find(':');
+        if (colon == std::string_view::npos) throw std::invalid_argument("argument without a type");
+        if (out.argument_count == kMaxArguments) throw std::invalid_argument("too many arguments");
+        out.arguments[out.argument_count++] = {trim(item.substr(0, colon)), type(item.substr(colon + 1))};
+    }
+    constexpr std::pair<std::string_view, State> kStates[] = {
+        {"audio", kAudio},         {"setlist", kSetlist}, {"overlay", kOverlay}, {"melodex", kMelodex},
+        {"community", kCommunity}, {"poll", kPoll},       {"app", kApp},
+    };
+    while (!trim(states).empty()) {
+        std::size_t end = states.find(',');
+        std::string_view word = trim(states.substr(0, end));
+        states = end == std::string_view::npos ? std::string_view{} : states.substr(end + 1);
+        bool known = false;
+        for (auto [state_name, state] : kStates) {
+            if (state_name == word) out.states = static_cast<std::uint8_t>(out.states | state), known = true;
+        }
+        if (!known) throw std::invalid_argument("unknown state in command notation");
+    }
+    return out;
+}
+
+}  // namespace vantor::commands::notation

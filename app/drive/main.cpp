@@ -1,0 +1,27 @@
+// vantor-drive: the real core without a window, driven through standard input and output; see
+// DESIGN.md. Tests and benchmarks that span modules run the program through it.
+//
+//     vantor-drive [--system-audio]
+
+#include <iostream>
+#include <vector>
+
+#include "drive/session.hpp"
+#include "vantor/app/child_modes.hpp"
+#include "vantor/app/core.hpp"
+
+int main(int argc, char** argv) {
+    using namespace vantor;
+    std::vector<std::string_view> arguments(argv, argv + argc);
+    app::ChildMode mode = app::child_mode(arguments);
+    if (!std::holds_alternative<std::monostate>(mode)) return app::run_child_mode(mode);
+
+    app::start_logging();
+    drive::Output output(stdout);
+    drive::DriveHandle handle(output);
+    app::Core core(app::load_settings(), handle);
+    core.setup_app();
+    drive::Session session(core.dispatcher(), output);
+    session.run(std::cin);
+    return 0;
+}

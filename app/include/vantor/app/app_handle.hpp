@@ -1,0 +1,31 @@
+#pragma once
+/// What the commands may ask of the program around them: events to the page and the system's
+/// handler for addresses. The window shell provides it; vantor-drive and tests provide their own.
+
+#include <string_view>
+
+#include "vantor/base/json.hpp"
+#include "vantor/base/result.hpp"
+
+namespace vantor::app {
+
+class AppHandle {
+public:
+    virtual ~AppHandle() = default;
+
+    /// Sends an event to every window; a failure to deliver is dropped. Any thread.
+    virtual void emit(std::string_view event, const json::Value& payload) = 0;
+
+    /// Opens an http(s) address with the desktop's handler. Returns once the handler has been
+    /// started, not when it is done.
+    virtual Status open_url(std::string_view url) = 0;
+};
+
+/// Opens addresses through the desktop's handler and emits nowhere: the base of real handles.
+class DesktopHandle : public AppHandle {
+public:
+    void emit(std::string_view, const json::Value&) override {}
+    Status open_url(std::string_view url) override;
+};
+
+}  // namespace vantor::app

@@ -1,0 +1,37 @@
+#pragma once
+/// The two child modes in which the program only vets a plug-in for the plug-in host and ends:
+///
+///     vantor-desk --probe-cp <module path> [ignored...]
+///     vantor-desk --probe-plugin <plug-in path> <kind> [ignored...]
+///
+/// The switch must be the first argument, exactly as written. Any other command line, also one
+/// of these switches with too few arguments, is a normal start. Child modes log to the standard
+/// error stream only and touch neither the data folder nor the log file.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace vantor::app {
+
+struct ProbeConnectionPoint {
+    std::string module_path;
+    friend bool operator==(const ProbeConnectionPoint&, const ProbeConnectionPoint&) = default;
+};
+
+struct ProbePlugin {
+    std::string plugin_path;
+    std::string kind;  ///< "vst2" or "Vst2" selects VST2, any other text VST3
+    friend bool operator==(const ProbePlugin&, const ProbePlugin&) = default;
+};
+
+using ChildMode = std::variant<std::monostate, ProbeConnectionPoint, ProbePlugin>;
+
+/// `arguments[0]` is the program path.
+[[nodiscard]] ChildMode child_mode(std::span<const std::string_view> arguments);
+
+/// Runs a child mode and returns the process exit code.
+[[nodiscard]] int run_child_mode(const ChildMode& mode);
+
+}  // namespace vantor::app

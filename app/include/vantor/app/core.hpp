@@ -1,0 +1,44 @@
+#pragma once
+/// The program's core as every front runs it (the window, vantor-drive, tests): the settings,
+/// the shared states in start-up order, the task runtime and the dispatcher.
+
+#include <filesystem>
+
+#include "vantor/app/app_handle.hpp"
+#include "vantor/app/dispatcher.hpp"
+#include "vantor/app/settings.hpp"
+#include "vantor/app/states.hpp"
+#include "vantor/app/task_runtime.hpp"
+
+namespace vantor::app {
+
+/// The steps of a normal start that come before the core: merges the legacy data folder, opens
+/// logs/vantor.log (truncated) beside the console and reports the merge when it did anything.
+void start_logging();
+
+/// Seeds the environment from the ".env" files of this build and reads the settings.
+[[nodiscard]] Settings load_settings();
+
+class Core {
+public:
+    /// `app` must outlive the core.
+    Core(Settings settings, AppHandle& app);
+
+    /// The start-up hook: brings the core into its working state. Runs once, on the thread that
+    /// delivers calls, before the first call.
+    void setup_app();
+
+    [[nodiscard]] const Settings& settings() const noexcept { return settings_; }
+    [[nodiscard]] States& states() noexcept { return states_; }
+    [[nodiscard]] TaskRuntime& runtime() noexcept { return runtime_; }
+    [[nodiscard]] Dispatcher& dispatcher() noexcept { return dispatcher_; }
+
+private:
+    Settings settings_;
+    AppHandle& app_;
+    States states_;
+    TaskRuntime runtime_;
+    Dispatcher dispatcher_;
+};
+
+}  // namespace vantor::app

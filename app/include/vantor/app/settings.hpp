@@ -1,0 +1,38 @@
+#pragma once
+/// The program's settings: one record, each value a build default (cmake/VantorSettings.cmake)
+/// that a `VANTOR_*` variable of the same name overrides at run time. The update key has no
+/// override: whoever can set the environment must not be able to choose which releases verify.
+/// docs/configuration.md lists them.
+
+#include <string>
+
+#include "vantor/base/log.hpp"
+
+namespace vantor::app {
+
+struct LogSettings {
+    std::string filter;  ///< VANTOR_LOG: "info", "warn,audio_engine=debug"
+    log::Style style;    ///< VANTOR_LOG_STYLE: auto, always or never
+};
+
+struct Settings {
+    std::string web_service_url;    ///< VANTOR_WEB_SERVICE_URL, checked; empty: online features are off
+    std::string update_public_key;  ///< build only; empty: updates are off
+    std::string key_file;           ///< VANTOR_KEY_FILE; empty: the credential store
+    LogSettings log;
+};
+
+/// Read before anything else runs, so that the log exists before the ".env" files are read.
+[[nodiscard]] LogSettings log_settings_from_environment();
+
+[[nodiscard]] Settings settings_from_environment();
+
+/// The web-service address as the features may use it: https, or plain http only when the
+/// environment overrode it with a loopback address (a local test server). Anything else is
+/// refused with a warning and gives the empty address, which turns the online features off.
+[[nodiscard]] std::string checked_web_service_url(const std::string& url, bool overridden);
+
+/// Whether ".env" files are looked for above the working folder (VANTOR_DEVELOPMENT builds).
+[[nodiscard]] bool development_build() noexcept;
+
+}  // namespace vantor::app

@@ -1,0 +1,67 @@
+#include "vantor/app/data_folder.hpp"
+
+#include "vantor/base/files.hpp"
+#include "vantor/process/environment.hpp"
+
+namespace vantor::app {
+namespace fs = std::filesystem;
+namespace {
+
+/// Folders below the legacy folder that are still merged; deeper entries are left out silently.
+constexpr std::uint32_t kDeepestLevel = 8;
+
+fs::path base_folder() {
+    if (auto data_home = process::variable("XDG_DATA_HOME"); data_home && fs::path(*data_home).is_absolute()) {
+        return *data_home;
+    }
+    if (auto home = process::home_folder()) return *home / ".local" / "share";
+    return ".";
+}
+
+}  // namespace
+
+fs::path app_data_dir() {
+    return base_folder() / "NORVYKA" / "VantorStudio";
+}
+
+fs::path legacy_app_data_dir() {
+    return base_folder() / "Norvika" / "VantorStudio";
+}
+
+std::optional<MergeCounts> migrate_legacy_data_dir() {
+    fs::path legacy = legacy_app_data_dir();
+    std::error_code error;
+    if (!fs::is_directory(legacy, error)) return std::nullopt;
+    MergeCounts counts;
+    copy_missing_files(legacy, app_data_dir(), counts, 0);
+    return counts;
+}
+
+void copy_missing_files(const fs::path& source, const fs::path& destination, MergeCounts& counts, std::uint32_t depth) {
+    if (depth > kDeepestLevel) return;
+    std::error_code listing;
+    for (fs::directory_iterator entry(source, listing), end; !listing && entry != end; entry.increment(listing)) {
+        const fs::path name = entry->path().filename();
+        if (depth == 0 && name == "logs") continue;
+        const fs::path target = destination / name;
+        std::error_code error;
+        if (fs::is_directory(entry->path(), error)) {
+            copy_missing_files(entry->path(), target, counts, depth + 1);
+            continue;
+        }
+        // Only regular files are copied: reading a pipe or a device would stall the start.
+        if (error || !fs::is_regular_file(entry->path(), error)) continue;
+        if (fs::exists(target, error)) continue;
+        fs::create_directories(destination, error);
+        if (error) {
+            ++counts.errors;
+        } else if (files::copy_atomically(entry->path(), target)) {
+            ++counts.copied;
+        } else {
+            ++counts.errors;
+        }
+    }
+    if (listing) ++counts.errors;
+}
+
+}  // namespace vantor::app

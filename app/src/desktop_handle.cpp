@@ -1,0 +1,10 @@
+#include "vantor/app/app_handle.hpp"
+#include "vantor/process/spawn.hpp"
+
+namespace vantor::app {
+
+Status DesktopHandle::open_url(std::string_view url) {
+    return process::open_with_desktop(url);
+}
+
+}  // namespace vantor::app

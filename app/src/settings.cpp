@@ -1,0 +1,59 @@
+#include "vantor/app/settings.hpp"
+
+#include "vantor/app/build_defaults.hpp"
+#include "vantor/base/log.hpp"
+#include "vantor/process/environment.hpp"
+
+namespace vantor::app {
+namespace {
+
+std::string overridable(const char* variable, const char* build_default) {
+    return process::variable(variable).value_or(build_default);
+}
+
+log::Style style_named(const std::string& name) {
+    if (name == "always") return log::Style::always;
+    if (name == "never") return log::Style::never;
+    return log::Style::automatic;
+}
+
+bool is_loopback_http(std::string_view url) {
+    constexpr std::string_view kScheme = "http://";
+    if (!url.starts_with(kScheme)) return false;
+    std::string_view rest = url.substr(kScheme.size());
+    std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+    if (host.starts_with("[::1]")) return host.size() == 5 || host[5] == ':';
+    host = host.substr(0, host.find(':'));
+    return host == "localhost" || host.starts_with("127.");
+}
+
+}  // namespace
+
+std::string checked_web_service_url(const std::string& url, bool overridden) {
+    if (url.empty() || url.starts_with("https://") || (overridden && is_loopback_http(url))) return url;
+    constexpr log::Target kLog{"vantor_desk_lib"};
+    kLog.warn("web-service address {} refused: it must be https (plain http only for an overridden loopback address)",
+              url);
+    return {};
+}
+
+LogSettings log_settings_from_environment() {
+    return {overridable("VANTOR_LOG", build::kLogFilter),
+            style_named(overridable("VANTOR_LOG_STYLE", build::kLogStyle))};
+}
+
+Settings settings_from_environment() {
+    return {
+        .web_service_url = checked_web_service_url(overridable("VANTOR_WEB_SERVICE_URL", build::kWebServiceUrl),
+                                                   process::variable("VANTOR_WEB_SERVICE_URL").has_value()),
+        .update_public_key = build::kUpdatePublicKey,
+        .key_file = overridable("VANTOR_KEY_FILE", build::kKeyFile),
+        .log = log_settings_from_environment(),
+    };
+}
+
+bool development_build() noexcept {
+    return build::kDevelopment;
+}
+
+}  // namespace vantor::app

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "vantor/app/child_modes.hpp"
+
+namespace vantor::app {
+namespace {
+
+ChildMode mode_of(const std::vector<std::string_view>& arguments) {
+    std::vector<std::string_view> command_line{"vantor-desk"};
+    for (auto argument : arguments) command_line.push_back(argument);
+    return child_mode(command_line);
+}
+
+TEST(ChildModes, SwitchFirstWithEnoughArguments) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        ChildMode expected;
+    };
+    const Case cases[] = {
+        {{}, std::monostate{}},
+        {{"--probe-cp"}, std::monostate{}},
+        {{"--probe-plugin", "/p/x.vst3"}, std::monostate{}},
+        {{"--probe-cp", "/p/x.vst3"}, ProbeConnectionPoint{"/p/x.vst3"}},
+        {{"--probe-cp", "/p/x.vst3", "ignored", "too"}, ProbeConnectionPoint{"/p/x.vst3"}},
+        {{"--probe-plugin", "/p/x.so", "vst2"}, ProbePlugin{"/p/x.so", "vst2"}},
+        {{"--probe-plugin", "/p/x.so", "Vst2", "ignored"}, ProbePlugin{"/p/x.so", "Vst2"}},
+        {{"--PROBE-CP", "/p/x.vst3"}, std::monostate{}},
+        {{"--automation", "--probe-cp", "/p/x.vst3"}, std::monostate{}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mode_of(c.arguments), c.expected) << ::testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(ChildModes, ProbesFailUntilThePluginHostIsBuilt) {
+    ::testing::internal::CaptureStderr();
+    int code = run_child_mode(ProbePlugin{"/p/x.so", "vst3"});
+    std::string stderr_text = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(stderr_text.find("not built yet"), std::string::npos) << stderr_text;
+}
+
+}  // namespace
+}  // namespace vantor::app

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "commands/lookup.hpp"
+
+namespace vantor::commands {
+namespace {
+
+TEST(CommandTable, DeclaresEveryCommandOnce) {
+    std::size_t asynchronous = 0;
+    std::set<std::string_view> names;
+    for (const auto& command : kCommands) {
+        names.insert(command.name);
+        asynchronous += command.mode == Mode::async ? 1 : 0;
+        EXPECT_GE(command.name.size(), 8u) << command.name;
+        EXPECT_EQ(find_command(command.name), static_cast<std::size_t>(&command - kCommands.data()));
+    }
+    EXPECT_EQ(names.size(), 226u);
+    EXPECT_EQ(asynchronous, 10u);
+    EXPECT_EQ(kLongestName, 31u);
+}
+
+TEST(CommandTable, NearMissesAreUnknown) {
+    for (std::string_view name : {"Poll_all", "poll_all ", "poll_al", "get_app_stat", "", "x",
+                                  "an_unreasonably_long_name_that_no_command_has"}) {
+        EXPECT_FALSE(find_command(name)) << '"' << name << '"';
+    }
+}
+
+TEST(CommandTable, ReadsTheNotation) {
+    const Command& bgm_load = kCommands[*find_command("bgm_load")];
+    ASSERT_EQ(bgm_load.argument_count, 5);
+    EXPECT_EQ(bgm_load.arguments[0].key, "filePath");
+    EXPECT_EQ(bgm_load.arguments[0].type.kind, Kind::text);
+    EXPECT_FALSE(bgm_load.arguments[0].type.optional);
+    EXPECT_EQ(bgm_load.arguments[4].type.kind, Kind::f32);
+    EXPECT_TRUE(bgm_load.arguments[4].type.optional);
+
+    const Command& save = kCommands[*find_command("save_shortcut_bindings")];
+    EXPECT_EQ(save.arguments[0].type.kind, Kind::list);
+    EXPECT_EQ(save.arguments[0].type.element, Kind::record);
+    EXPECT_EQ(save.arguments[0].type.name, "ShortcutBinding");
+
+    const Command& latency = kCommands[*find_command("get_device_actual_latency_ms")];
+    EXPECT_EQ(latency.arguments[2].type.kind, Kind::enumeration);
+    EXPECT_EQ(latency.result.kind, Kind::f32);
+    EXPECT_TRUE(latency.result.optional);
+
+    const Command& editor = kCommands[*find_command("open_plugin_editor")];
+    EXPECT_EQ(editor.mode, Mode::async);
+    EXPECT_TRUE(editor.takes(kApp) && editor.takes(kAudio) && !editor.takes(kPoll));
+}
+
+}  // namespace
+}  // namespace vantor::commands

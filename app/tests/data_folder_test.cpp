@@ -1,0 +1,82 @@
+#include <cstdlib>
+
+#include "temporary_home.hpp"
+#include "vantor/app/data_folder.hpp"
+
+namespace vantor::app {
+namespace {
+
+namespace fs = std::filesystem;
+using DataFolder = testing::TemporaryHome;
+
+TEST_F(DataFolder, ResolvesBelowTheDataHomeOrTheHomeFolder) {
+    EXPECT_EQ(app_data_dir(), data());
+    EXPECT_EQ(legacy_app_data_dir(), legacy());
+
+    std::string saved_home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    ::setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+    ::setenv("HOME", "/home/singer", 1);
+    EXPECT_EQ(app_data_dir(), fs::path("/home/singer/.local/share/NORVYKA/VantorStudio"));
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(legacy_app_data_dir(), fs::path("/home/singer/.local/share/Norvika/VantorStudio"));
+    ::setenv("HOME", saved_home.c_str(), 1);
+}
+
+TEST_F(DataFolder, NoLegacyFolderMeansNoMerge) {
+    EXPECT_FALSE(migrate_legacy_data_dir());
+    write(base() / "Norvika" / "VantorStudio", "a file, not a folder");
+    EXPECT_FALSE(migrate_legacy_data_dir());
+}
+
+TEST_F(DataFolder, CopiesWhatIsMissingAndNeverOverwrites) {
+    write(legacy() / "session_snapshot.json", "old snapshot");
+    write(legacy() / "setlists" / "instant.json", "old instant");
+    write(legacy() / "shortcuts.json", "legacy bindings");
+    write(legacy() / "logs" / "vantor.log", "old log");
+    write(legacy() / "melodex" / "logs" / "kept.txt", "a logs folder one level down");
+    write(legacy() / "Logs" / "kept.txt", "only the exact name is skipped");
+    fs::create_directories(legacy() / "empty");
+    write(data() / "shortcuts.json", "current bindings");
+
+    auto counts = migrate_legacy_data_dir();
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->copied, 4u);
+    EXPECT_EQ(counts->errors, 0u);
+    EXPECT_EQ(read(data() / "setlists" / "instant.json"), "old instant");
+    EXPECT_EQ(read(data() / "shortcuts.json"), "current bindings");
+    EXPECT_TRUE(fs::exists(data() / "melodex" / "logs" / "kept.txt"));
+    EXPECT_TRUE(fs::exists(data() / "Logs" / "kept.txt"));
+    EXPECT_FALSE(fs::exists(data() / "logs"));
+    EXPECT_FALSE(fs::exists(data() / "empty"));
+    EXPECT_FALSE(fs::exists(data() / "setlists" / "instant.json.tmp"));
+    EXPECT_EQ(read(legacy() / "shortcuts.json"), "legacy bindings");
+
+    auto again = migrate_legacy_data_dir();
+    EXPECT_EQ(again->copied, 0u);
+    fs::remove(data() / "session_snapshot.json");
+    EXPECT_EQ(migrate_legacy_data_dir()->copied, 1u);
+}
+
+TEST_F(DataFolder, StopsEightFoldersBelowTheLegacyFolder) {
+    fs::path eight = legacy() / "1" / "2" / "3" / "4" / "5" / "6" / "7" / "8";
+    write(eight / "kept.txt", "eight deep");
+    write(eight / "9" / "dropped.txt", "nine deep");
+    auto counts = migrate_legacy_data_dir();
+    EXPECT_EQ(counts->copied, 1u);
+    EXPECT_EQ(counts->errors, 0u);
+    EXPECT_TRUE(fs::exists(data() / "1" / "2" / "3" / "4" / "5" / "6" / "7" / "8" / "kept.txt"));
+    EXPECT_FALSE(fs::exists(data() / "1" / "2" / "3" / "4" / "5" / "6" / "7" / "8" / "9"));
+}
+
+TEST_F(DataFolder, CountsEachFailureAndGoesOn) {
+    write(legacy() / "session_snapshot.json", "snapshot");
+    write(legacy() / "setlists" / "instant.json", "instant");
+    // A file where the data folder should be: no destination folder can be created.
+    write(base() / "NORVYKA", "in the way");
+    auto counts = migrate_legacy_data_dir();
+    EXPECT_EQ(counts->copied, 0u);
+    EXPECT_EQ(counts->errors, 2u);
+}
+
+}  // namespace
+}  // namespace vantor::app

@@ -1,0 +1,79 @@
+#include <stdexcept>
+
+#include "dispatcher_fixture.hpp"
+#include "temporary_home.hpp"
+#include "vantor/base/log.hpp"
+
+namespace vantor::app {
+namespace {
+
+class FrameCommands : public testing::TemporaryHome {
+protected:
+    testing::DispatcherFixture core{commands::all_handlers()};
+};
+
+TEST_F(FrameCommands, SystemInfoAndAppStateOfAFreshStart) {
+    EXPECT_EQ(core.call("collect_system_info", R"({"ignored":true})"),
+              R"(ok {"app_version":"0.7.11","os":"linux","os_version":"","arch":"x86_64","shell_version":"2",)"
+              R"("audio_api":"WasapiShared","input_device":null,"output_device":null,"monitor_device":null,)"
+              R"("sample_rate":48000,"buffer_size":256,"is_running":false,"is_rehearsal":false,"locale_hint":null})");
+    EXPECT_EQ(core.call("get_app_state"),
+              R"(ok {"version":"0.7.11","is_rehearsal":false,"audio_engine_ready":false,"overlay_running":false,)"
+              R"("overlay_port":null})");
+}
+
+TEST_F(FrameCommands, StateReadsAnswerThroughAPoisonedLock) {
+    (void)core.states.audio().with([](AppAudioState& audio) {
+        audio.config.input_device = "Interface";
+        audio.config.audio_api = AudioApi::asio;
+        audio.running = true;
+    });
+    core.states.overlay().server->port = 8090;
+    core.states.overlay().server->running = true;
+    EXPECT_THROW((void)core.states.audio().with([](AppAudioState&) -> int { throw std::runtime_error("x"); }),
+                 std::runtime_error);
+    std::string info = core.call("collect_system_info");
+    EXPECT_NE(info.find(R"("audio_api":"Asio","input_device":"Interface")"), std::string::npos) << info;
+    EXPECT_EQ(core.call("get_app_state"),
+              R"(ok {"version":"0.7.11","is_rehearsal":false,"audio_engine_ready":true,"overlay_running":true,)"
+              R"("overlay_port":8090})");
+}
+
+TEST_F(FrameCommands, OpensOnlyWebAddresses) {
+    for (const char* refused :
+         {"HTTPS://example.org", "mailto:a@example.org", " https://example.org", "", "http:/", "file:///etc/passwd"}) {
+        EXPECT_EQ(core.call("open_external_url", json::write(json::object({{"url", refused}}))),
+                  "err Only http(s) URLs are allowed")
+            << refused;
+    }
+    EXPECT_TRUE(core.handle.opened.empty());
+    EXPECT_EQ(core.call("open_external_url", R"({"url":"http://"})"), "ok null");
+    core.handle.open_error = "xdg-open was not found on PATH";
+    EXPECT_EQ(core.call("open_external_url", R"({"url":"https://example.org/a"})"),
+              "err Failed to open URL: xdg-open was not found on PATH");
+    EXPECT_EQ(core.handle.opened, (std::vector<std::string>{"http://", "https://example.org/a"}));
+}
+
+TEST_F(FrameCommands, PageLinesGoToTheLogAtTheirLevel) {
+    std::filesystem::path file = base() / "frame.log";
+    log::install(file.string(), "info", log::Style::never);
+    ::testing::internal::CaptureStderr();
+    for (const char* level : {"warn", "WARN", "Error", "error", "", "debug"}) {
+        EXPECT_EQ(core.call("log_frontend", json::write(json::object({{"level", level}, {"msg", " as is "}}))),
+                  "ok null");
+    }
+    (void)::testing::internal::GetCapturedStderr();
+    std::string text = read(file);
+    log::install_stderr("info", log::Style::never);
+    // Each line less its time stamp "[2026-03-01T09:05:07Z ".
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+        lines.push_back(text.substr(at + 22, end - at - 22));
+    }
+    const std::string line = " vantor_desk_lib::commands] [front]  as is ";
+    EXPECT_EQ(lines, (std::vector<std::string>{"WARN " + line, "INFO " + line, "INFO " + line, "ERROR" + line,
+                                               "INFO " + line}));
+}
+
+}  // namespace
+}  // namespace vantor::app

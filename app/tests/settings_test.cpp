@@ -1,0 +1,48 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "vantor/app/settings.hpp"
+
+namespace vantor::app {
+namespace {
+
+TEST(Settings, EnvironmentOverridesTheBuildDefaults) {
+    ::setenv("VANTOR_LOG", "warn,audio_engine=debug", 1);
+    ::setenv("VANTOR_LOG_STYLE", "sometimes", 1);
+    ::setenv("VANTOR_KEY_FILE", "/tmp/key", 1);
+    ::setenv("VANTOR_UPDATE_PUBLIC_KEY", "attacker's key", 1);
+    Settings settings = settings_from_environment();
+    EXPECT_EQ(settings.log.filter, "warn,audio_engine=debug");
+    EXPECT_EQ(settings.log.style, log::Style::automatic);
+    EXPECT_EQ(settings.key_file, "/tmp/key");
+    EXPECT_EQ(settings.update_public_key, "");
+    for (const char* name : {"VANTOR_LOG", "VANTOR_LOG_STYLE", "VANTOR_KEY_FILE", "VANTOR_UPDATE_PUBLIC_KEY"}) {
+        ::unsetenv(name);
+    }
+    EXPECT_EQ(settings_from_environment().log.filter, "info");
+}
+
+TEST(Settings, PlainHttpOnlyForAnOverriddenLoopbackAddress) {
+    ::testing::internal::CaptureStderr();
+    struct Case {
+        const char* url;
+        bool overridden;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"https://api.example.org", false, "https://api.example.org"},
+        {"http://127.0.0.1:8080/api", true, "http://127.0.0.1:8080/api"},
+        {"http://localhost", true, "http://localhost"},
+        {"http://[::1]:9000", true, "http://[::1]:9000"},
+        {"http://127.0.0.1:8080", false, ""},
+        {"http://api.example.org", true, ""},
+        {"http://localhost.example.org", true, ""},
+        {"ftp://api.example.org", true, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(checked_web_service_url(c.url, c.overridden), c.kept) << c.url;
+    (void)::testing::internal::GetCapturedStderr();
+}
+
+}  // namespace
+}  // namespace vantor::app

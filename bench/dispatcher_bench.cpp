@@ -1,0 +1,73 @@
+// Figures of the core's command path. Each benchmark's "target" counter is the figure it must
+// stay below, in the benchmark's own unit.
+//
+//     build/release/bin/vantor-bench
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "commands/handlers.hpp"
+#include "commands/lookup.hpp"
+#include "vantor/app/dispatcher.hpp"
+
+namespace {
+
+using namespace vantor;
+
+class CountingReply : public app::Reply {
+public:
+    explicit CountingReply(std::string& out) : out_(out) {}
+    void resolve(json::Value value) override { out_ = json::write(value); }
+    void reject(std::string message) override { out_ = std::move(message); }
+
+private:
+    std::string& out_;
+};
+
+class NowhereHandle : public app::AppHandle {
+public:
+    void emit(std::string_view, const json::Value&) override {}
+    Status open_url(std::string_view) override { return ok(); }
+};
+
+/// The core's share of one page call: the request text is read, dispatched to a synchronous
+/// command that takes the audio state's lock, and the reply written, as the shell does it.
+void round_trip(benchmark::State& state, const char* name, const char* args) {
+    app::States states;
+    NowhereHandle handle;
+    app::TaskRuntime runtime(1, 1);
+    app::Dispatcher dispatcher(states, handle, runtime, commands::all_handlers());
+    std::string reply;
+    for (auto _ : state) {
+        auto parsed = json::parse(args);
+        app::Call call{name, std::move(*parsed), std::make_unique<CountingReply>(reply)};
+        benchmark::DoNotOptimize(dispatcher.dispatch(std::move(call)));
+        benchmark::DoNotOptimize(reply.data());
+    }
+    state.counters["target_us"] = 20;
+}
+
+void BM_RoundTripCollectSystemInfo(benchmark::State& state) {
+    round_trip(state, "collect_system_info", "{}");
+}
+BENCHMARK(BM_RoundTripCollectSystemInfo)->Unit(benchmark::kMicrosecond);
+
+void BM_RoundTripArgumentError(benchmark::State& state) {
+    round_trip(state, "set_channel_volume", R"({"channel":"vocal","volume":"loud"})");
+}
+BENCHMARK(BM_RoundTripArgumentError)->Unit(benchmark::kMicrosecond);
+
+void BM_FindCommand(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(commands::find_command("vocal_leveler_set_oke_offset_db"));
+        benchmark::DoNotOptimize(commands::find_command("poll_all"));
+        benchmark::DoNotOptimize(commands::find_command("not_a_command_at_all"));
+    }
+    state.counters["target_ns"] = 200;
+}
+BENCHMARK(BM_FindCommand);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,110 @@
+// Runs vantor-drive as a release check does: a private data folder, requests on standard input,
+// replies read back from standard output and the log file.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "vantor/base/files.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Drive : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("vantor-drive-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "bin");
+        // A stand-in desktop handler that records what it was asked to open.
+        std::ofstream opener(root_ / "bin" / "xdg-open");
+        opener << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << (root_ / "opened.tmp").string() << "\"\nmv \""
+               << (root_ / "opened.tmp").string() << "\" \"" << (root_ / "opened").string() << "\"\n";
+        opener.close();
+        fs::permissions(root_ / "bin" / "xdg-open", fs::perms::owner_all);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    /// Feeds `requests` to vantor-drive and returns its standard output.
+    std::string run(const std::string& requests) {
+        std::ofstream(root_ / "in.jsonl") << requests;
+        std::string command = "cd '" + root_.string() + "' && XDG_DATA_HOME='" + (root_ / "share").string() +
+                              "' PATH='" + (root_ / "bin").string() +
+                              ":/usr/bin:/bin' '" VANTOR_DRIVE "' < in.jsonl > out.jsonl 2> err.txt";
+        EXPECT_EQ(std::system(command.c_str()), 0) << read("err.txt");
+        return read("out.jsonl");
+    }
+    std::string read(const fs::path& relative) const {
+        return vantor::files::read(root_ / relative).value_or("<missing>");
+    }
+
+    fs::path root_;
+};
+
+TEST_F(Drive, AnswersEachRequestWithItsId) {
+    std::string out = run(R"({"id":1,"cmd":"get_app_state","args":{}})"
+                          "\n"
+                          R"({"id":"two","cmd":"set_channel_volume","args":{"channel":"vocal","volume":0.5}})"
+                          "\n"
+                          R"({"id":3,"cmd":"no_such_command"})"
+                          "\n"
+                          R"({"id":4,"drive":"devices","args":{"devices":[]}})"
+                          "\n"
+                          R"({"id":5,"cmd":"remove_vst3_plugin","args":{"index":2.0}})"
+                          "\n"
+                          "[1]\n"
+                          R"({"id":6,"cmd":"scan_vst3_plugins"})"
+                          "\n");
+    EXPECT_EQ(out,
+              R"({"id":1,"ok":{"version":"0.7.11","is_rehearsal":false,"audio_engine_ready":false,)"
+              R"("overlay_running":false,"overlay_port":null}})"
+              "\n"
+              R"({"id":"two","err":"set_channel_volume: not built yet"})"
+              "\n"
+              R"({"id":3,"err":"Command no_such_command not found"})"
+              "\n"
+              R"({"id":4,"err":"drive devices: not built yet"})"
+              "\n"
+              R"({"id":5,"err":"invalid args `index` for command `remove_vst3_plugin`: expected an integer from 0 to )"
+              R"(18446744073709551615, found a fraction"})"
+              "\n"
+              R"({"id":null,"err":"bad request: a request is a JSON object"})"
+              "\n"
+              R"({"id":6,"err":"scan_vst3_plugins: not built yet"})"
+              "\n");
+}
+
+TEST_F(Drive, KeepsItsFilesInTheDataFolder) {
+    std::string out = run(
+        R"({"id":1,"cmd":"save_shortcut_bindings","args":{"bindings":[{"action":"MuteAll","accelerator":"F1","enabled":false}]}})"
+        "\n"
+        R"({"id":2,"cmd":"get_shortcut_bindings"})"
+        "\n"
+        R"({"id":3,"cmd":"log_frontend","args":{"level":"warn","msg":"from the page"}})"
+        "\n"
+        R"({"id":4,"cmd":"open_external_url","args":{"url":"https://example.org/?a=1&b=2"}})"
+        "\n");
+    EXPECT_EQ(out, R"({"id":1,"ok":null})"
+                   "\n"
+                   R"({"id":2,"ok":[{"action":"MuteAll","accelerator":"F1","enabled":false}]})"
+                   "\n"
+                   R"({"id":3,"ok":null})"
+                   "\n"
+                   R"({"id":4,"ok":null})"
+                   "\n");
+    std::string log = read("share/NORVYKA/VantorStudio/logs/vantor.log");
+    EXPECT_NE(log.find("INFO  vantor_desk_lib] Vantor Studio started\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("WARN  vantor_desk_lib::commands] [front] from the page\n"), std::string::npos) << log;
+    for (int i = 0; i < 500 && !fs::exists(root_ / "opened"); ++i) ::usleep(10000);
+    EXPECT_EQ(read("opened"), "https://example.org/?a=1&b=2\n");
+}
+
+}  // namespace
