@@ -1,4 +1,5 @@
 import { vi } from "vitest";
+import type { ShellEvent } from "@/shared/ipc/bridge";
 
 type Handler = (args: Record<string, unknown>) => unknown;
 
@@ -8,7 +9,7 @@ type Handler = (args: Record<string, unknown>) => unknown;
  */
 export function installShell(handlers: Record<string, Handler> = {}) {
   const calls: { cmd: string; args: Record<string, unknown> }[] = [];
-  const listeners = new Map<string, Set<(message: unknown) => void>>();
+  const listeners = new Map<string, Set<(message: ShellEvent) => void>>();
   const invoke = vi.fn(async (cmd: string, args: Record<string, unknown> = {}) => {
     calls.push({ cmd, args });
     const handler = handlers[cmd];

@@ -119,6 +119,7 @@ export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
           bufferSize: typeof c.buffer_size === "number" ? c.buffer_size : get().bufferSize,
           effectiveApi: typeof c.audio_api === "string" ? c.audio_api : null,
         });
+        if (get().isRunning) get().startLevelPolling();
         return c;
       } catch (error) {
         console.warn("[audioStore] effective config failed:", messageOf(error));
@@ -165,7 +166,6 @@ export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
       }
       await get().refreshEffectiveConfig();
       set({ isLoading: false });
-      if (get().isRunning) get().startLevelPolling();
     },
 
     stopEngine: async () => {

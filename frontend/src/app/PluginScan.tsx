@@ -1,0 +1,82 @@
+import { useEffect, useState } from "react";
+import { useAudioStore } from "@/features/audio/store";
+import { useTranslation } from "@/shared/i18n";
+import { readText } from "@/shared/storage/local";
+import { LAYER } from "@/shared/ui";
+
+export const PLUGIN_CACHE_KEY = "vst3_plugin_cache";
+export const hasPluginCache = () => readText(PLUGIN_CACHE_KEY) !== null;
+
+const card =
+  "flex w-full max-w-sm flex-col items-center gap-3 rounded-2xl bg-white p-6 text-center shadow-2xl";
+
+/** Offered once after a first sign-in on a computer without a plug-in list. */
+export function PluginScanPrompt({ onClose }: { onClose: () => void }) {
+  const { t } = useTranslation("app");
+  const scan = useAudioStore((s) => s.scanVst3);
+  return (
+    <div
+      className="fixed inset-0 flex items-center justify-center bg-black/50 p-4"
+      style={{ zIndex: LAYER.overlayTop }}
+    >
+      <div role="dialog" data-testid="scan-prompt" className={card}>
+        <span className="text-3xl" aria-hidden>
+          🔌
+        </span>
+        <h2 className="text-lg font-bold text-slate-900">{t("scanDialog.title")}</h2>
+        <p className="text-sm text-slate-600">{t("scanDialog.body")}</p>
+        <p className="text-xs text-slate-400">{t("scanDialog.note")}</p>
+        <div className="flex gap-2">
+          <button
+            type="button"
+            data-testid="scan-skip"
+            onClick={onClose}
+            className="rounded-lg border border-slate-200 px-4 py-2 text-sm text-slate-700 hover:bg-slate-50"
+          >
+            {t("scanDialog.skip")}
+          </button>
+          <button
+            type="button"
+            onClick={() => {
+              onClose();
+              void scan(true);
+            }}
+            className="rounded-lg bg-primary px-4 py-2 text-sm font-semibold text-white hover:bg-primary-hover"
+          >
+            {t("scanDialog.scan")}
+          </button>
+        </div>
+      </div>
+    </div>
+  );
+}
+
+/** Covers the page while a scan runs, until sent to the background; each new scan shows it again. */
+export function PluginScanOverlay() {
+  const { t } = useTranslation("app");
+  const scanning = useAudioStore((s) => s.vst3Scanning);
+  const [background, setBackground] = useState(false);
+  useEffect(() => {
+    if (scanning) setBackground(false);
+  }, [scanning]);
+  if (!scanning || background) return null;
+  return (
+    <div
+      className="fixed inset-0 flex items-center justify-center bg-black/50"
+      style={{ zIndex: LAYER.overlayTop - 1 }}
+    >
+      <div className={card}>
+        <span className="inline-block size-8 animate-spin rounded-full border-4 border-primary border-t-transparent" />
+        <p className="font-semibold text-slate-800">{t("scanOverlay.scanning")}</p>
+        <p className="text-sm text-slate-500">{t("scanOverlay.wait")}</p>
+        <button
+          type="button"
+          onClick={() => setBackground(true)}
+          className="rounded-lg border border-slate-200 px-4 py-2 text-sm text-slate-700 hover:bg-slate-50"
+        >
+          {t("scanOverlay.background")}
+        </button>
+      </div>
+    </div>
+  );
+}
