@@ -146,6 +146,8 @@
       account: ["account-button"],
     }[query.get("shot")] ?? [];
   window.addEventListener("load", () => {
-    steps.forEach((id, i) => setTimeout(() => click(id), 600 + i * 300));
+    steps.forEach((id, i) => {
+      setTimeout(() => click(id), 600 + i * 300);
+    });
   });
 })();
