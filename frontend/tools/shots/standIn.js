@@ -3,6 +3,7 @@
 // is refused as the dispatcher refuses an unknown one. Query: ?lang=de&theme=dark&shot=settings-audio
 (() => {
   const query = new URLSearchParams(location.search);
+  const failing = query.get("shot") === "failed";
   localStorage.clear();
   localStorage.setItem("vantorstudio.lang", query.get("lang") ?? "ja");
   localStorage.setItem("vantor.theme", query.get("theme") ?? "light");
@@ -62,13 +63,12 @@
     ],
     get_audio_devices_for_api: () => devices,
     get_effective_audio_config: () => ({
-      running: true,
+      running: !failing,
       audio_api: "WasapiShared",
       sample_rate: 48000,
       buffer_size: 256,
     }),
-    start_audio: () =>
-      query.get("fail") ? Promise.reject("Output device is no longer available") : "ok",
+    start_audio: () => (failing ? Promise.reject("Output device is no longer available") : "ok"),
     poll_all: () => ({
       levels: {
         vocal_rms: level(0.7, 0.4),
@@ -149,5 +149,14 @@
     steps.forEach((id, i) => {
       setTimeout(() => click(id), 600 + i * 300);
     });
+    // ?scroll=N moves the settings body down by N pixels, to see what lies below the fold.
+    const scroll = Number(query.get("scroll") ?? 0);
+    setTimeout(
+      () => {
+        const body = document.querySelector('[data-testid="settings-dialog"] .overflow-y-auto');
+        if (body) body.scrollTop = scroll;
+      },
+      600 + steps.length * 300 + 300,
+    );
   });
 })();

@@ -35,7 +35,10 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
           className="flex min-w-0 flex-1 items-center gap-1 text-accent"
           data-testid="footer-error"
         >
-          <span title={described} className="line-clamp-2 min-w-0 leading-tight tracking-normal">
+          <span
+            title={described}
+            className="line-clamp-3 min-w-0 text-[10px] leading-[11px] font-semibold tracking-normal"
+          >
             {described}
           </span>
           <button

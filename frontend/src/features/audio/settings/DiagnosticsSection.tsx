@@ -13,6 +13,14 @@ const COUNTERS = [
   "monitor_vocal_overflow",
 ] as const;
 const ms = (v: number | null) => (v === null ? "—" : `${v.toFixed(1)} ms`);
+/** The core names its API "WasapiShared" or "wasapi_shared"; either is shown by its label. */
+const API_KEYS: Record<string, string> = {
+  wasapishared: "wasapi_shared",
+  wasapiexclusive: "wasapi_exclusive",
+  asio: "asio",
+};
+const apiKey = (name: string | null) =>
+  name ? API_KEYS[name.toLowerCase().replaceAll("_", "")] : undefined;
 
 function Row({ label, value, testId }: { label: string; value: string; testId?: string }) {
   return (
@@ -86,7 +94,14 @@ export function DiagnosticsSection() {
       )}
       <dl className="grid grid-cols-2 gap-x-6 text-xs">
         <div>
-          <Row label={t("audio.diagnostics.api")} value={s.effectiveApi ?? "—"} />
+          <Row
+            label={t("audio.diagnostics.api")}
+            value={
+              apiKey(s.effectiveApi)
+                ? t(`audio.api.${apiKey(s.effectiveApi)}`)
+                : (s.effectiveApi ?? "—")
+            }
+          />
           <Row
             label={t("audio.diagnostics.rate")}
             value={s.rate > 0 ? `${s.rate} Hz` : "—"}
