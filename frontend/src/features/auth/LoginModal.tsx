@@ -4,7 +4,8 @@ import { isInShell } from "@/shared/ipc/commands";
 import { readText } from "@/shared/storage/local";
 import { SunEmblem } from "@/shared/ui/brand/SunEmblem";
 import { ConsentLine } from "./ConsentLine";
-import { GoogleMark, ModalCard, Spinner, WideButton } from "./ModalCard";
+import { GoogleMark, ModalCard, WideButton } from "./ModalCard";
+import { AuthStatus, ScreenHeader, useBusyLabel } from "./parts";
 import { type AppUser, newGuest, useAuthStore } from "./store";
 
 export const LAST_LOGIN_METHOD_KEY = "vantor.lastLoginMethod";
@@ -61,7 +62,7 @@ export function LoginModal({ onLogin, onSwitchToSignup }: LoginModalProps) {
 function LoginStep({ onBack }: { onBack: () => void }) {
   const { t } = useTranslation("auth");
   const busy = useAuthStore((s) => s.isAuthenticating);
-  const error = useAuthStore((s) => s.error);
+  const label = useBusyLabel("loginModal");
   const last = readText(LAST_LOGIN_METHOD_KEY);
   const badge = (method: string) =>
     last === method ? (
@@ -69,29 +70,9 @@ function LoginStep({ onBack }: { onBack: () => void }) {
         {t("loginModal.lastUsedBadge")}
       </span>
     ) : null;
-  const label = (key: string) =>
-    busy ? (
-      <>
-        <Spinner /> {t("loginModal.authenticatingInBrowser")}
-      </>
-    ) : (
-      t(key)
-    );
   return (
     <div className="flex flex-col gap-3">
-      <div className="flex items-center gap-2">
-        <button
-          type="button"
-          disabled={busy}
-          onClick={onBack}
-          className="text-sm text-slate-500 hover:text-slate-700 disabled:opacity-50"
-        >
-          ← {t("loginModal.back")}
-        </button>
-        <h2 className="flex-1 text-center text-lg font-bold text-slate-900">
-          {t("loginModal.loginTitle")}
-        </h2>
-      </div>
+      <ScreenHeader screen="loginModal" title="loginTitle" onBack={onBack} />
       {isInShell() && (
         <>
           <WideButton
@@ -100,7 +81,7 @@ function LoginStep({ onBack }: { onBack: () => void }) {
             disabled={busy}
             onClick={() => void useAuthStore.getState().loginWithGoogle()}
           >
-            <GoogleMark /> {label("loginModal.loginWithGoogle")} {badge("google")}
+            <GoogleMark /> {label("loginWithGoogle")} {badge("google")}
           </WideButton>
           <WideButton
             tone="discord"
@@ -108,22 +89,9 @@ function LoginStep({ onBack }: { onBack: () => void }) {
             disabled={busy}
             onClick={() => void useAuthStore.getState().loginWithDiscord()}
           >
-            {label("loginModal.loginWithDiscord")} {badge("discord")}
+            {label("loginWithDiscord")} {badge("discord")}
           </WideButton>
-          {error && (
-            <p data-testid="login-error" className="text-sm text-red-600">
-              {error}
-            </p>
-          )}
-          {busy && (
-            <button
-              type="button"
-              className="text-xs text-slate-500 underline"
-              onClick={() => useAuthStore.getState().abandonAuth(t("loginModal.authCancelled"))}
-            >
-              {t("loginModal.cancelAuth")}
-            </button>
-          )}
+          <AuthStatus screen="loginModal" testId="login-error" />
           <div className="flex items-center gap-2 text-xs text-slate-400">
             <hr className="flex-1 border-slate-200" /> {t("loginModal.orDivider")}{" "}
             <hr className="flex-1 border-slate-200" />

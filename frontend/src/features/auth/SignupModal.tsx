@@ -2,69 +2,33 @@ import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { isInShell } from "@/shared/ipc/commands";
 import { ConsentLine } from "./ConsentLine";
-import { GoogleMark, ModalCard, Spinner, WideButton } from "./ModalCard";
+import { GoogleMark, ModalCard, WideButton } from "./ModalCard";
+import { AuthStatus, ConsentBox, ScreenHeader, useBusyLabel } from "./parts";
 import { useAuthStore } from "./store";
 
 /** Sign-up: two consents, then a provider. The e-mail form is shown for what is to come. */
 export function SignupModal({ onSwitchToLogin }: { onSwitchToLogin: () => void }) {
   const { t } = useTranslation("auth");
   const busy = useAuthStore((s) => s.isAuthenticating);
-  const error = useAuthStore((s) => s.error);
+  const label = useBusyLabel("signupModal");
   const [rights, setRights] = useState(false);
   const [terms, setTerms] = useState(false);
   const ready = rights && terms && !busy;
-  const label = (key: string) =>
-    busy ? (
-      <>
-        <Spinner /> {t("signupModal.authenticatingInBrowser")}
-      </>
-    ) : (
-      t(key)
-    );
+  const field = "rounded-lg border border-slate-200 px-3 py-2 text-sm disabled:bg-slate-50";
   return (
     <ModalCard testId="signup-modal" onDismiss={onSwitchToLogin} busy={busy} width={480}>
       <div className="flex flex-col gap-3">
-        <div className="flex items-center gap-2">
-          <button
-            type="button"
-            disabled={busy}
-            onClick={onSwitchToLogin}
-            className="text-sm text-slate-500 hover:text-slate-700 disabled:opacity-50"
-          >
-            ← {t("signupModal.back")}
-          </button>
-          <h2 className="flex-1 text-center text-lg font-bold text-slate-900">
-            {t("signupModal.signupTitle")}
-          </h2>
-        </div>
-        <label className="flex items-start gap-2 rounded-lg bg-slate-50 p-3 text-xs text-slate-600">
-          <input
-            type="checkbox"
-            className="mt-0.5"
-            disabled={busy}
-            checked={rights}
-            data-testid="consent-rights"
-            onChange={(e) => setRights(e.target.checked)}
-          />
-          <span>
-            {t("signupModal.copyrightConsentBody")}
-            <strong>{t("signupModal.copyrightConsentStrong1")}</strong>
-            {t("signupModal.copyrightConsentMiddle")}
-            <strong>{t("signupModal.copyrightConsentStrong2")}</strong>
-            {t("signupModal.copyrightConsentEnd")}
-          </span>
-        </label>
-        <label className="flex items-start gap-2 rounded-lg bg-slate-50 p-3 text-xs text-slate-600">
-          <input
-            type="checkbox"
-            className="mt-0.5"
-            disabled={busy}
-            checked={terms}
-            data-testid="consent-terms"
-            onChange={(e) => setTerms(e.target.checked)}
-          />
+        <ScreenHeader screen="signupModal" title="signupTitle" onBack={onSwitchToLogin} />
+        <ConsentBox checked={rights} onChange={setRights} testId="consent-rights">
+          {t("signupModal.copyrightConsentBody")}
+          <strong>{t("signupModal.copyrightConsentStrong1")}</strong>
+          {t("signupModal.copyrightConsentMiddle")}
+          <strong>{t("signupModal.copyrightConsentStrong2")}</strong>
+          {t("signupModal.copyrightConsentEnd")}
+        </ConsentBox>
+        <ConsentBox checked={terms} onChange={setTerms} testId="consent-terms">
           <ConsentLine prefix="signupModal" />
-        </label>
+        </ConsentBox>
         <section className="flex flex-col gap-2">
           <h3 className="flex items-center gap-2 text-sm font-semibold text-slate-700">
             {t("signupModal.emailSignupSectionTitle")}
@@ -72,23 +36,19 @@ export function SignupModal({ onSwitchToLogin }: { onSwitchToLogin: () => void }
               {t("signupModal.comingSoon")}
             </span>
           </h3>
-          <input
-            disabled
-            placeholder={t("signupModal.emailPlaceholder")}
-            className="rounded-lg border border-slate-200 px-3 py-2 text-sm disabled:bg-slate-50"
-          />
+          <input disabled placeholder={t("signupModal.emailPlaceholder")} className={field} />
           <input
             disabled
             type="password"
             minLength={8}
             placeholder={t("signupModal.passwordPlaceholder")}
-            className="rounded-lg border border-slate-200 px-3 py-2 text-sm disabled:bg-slate-50"
+            className={field}
           />
           <input
             disabled
             type="password"
             placeholder={t("signupModal.passwordConfirmPlaceholder")}
-            className="rounded-lg border border-slate-200 px-3 py-2 text-sm disabled:bg-slate-50"
+            className={field}
           />
           <WideButton tone="plain" disabled>
             {t("signupModal.signupWithEmail")}
@@ -105,7 +65,7 @@ export function SignupModal({ onSwitchToLogin }: { onSwitchToLogin: () => void }
               disabled={!ready}
               onClick={() => void useAuthStore.getState().signupWithGoogle()}
             >
-              <GoogleMark /> {label("signupModal.signupWithGoogle")}
+              <GoogleMark /> {label("signupWithGoogle")}
             </WideButton>
             <WideButton
               tone="discord"
@@ -113,25 +73,12 @@ export function SignupModal({ onSwitchToLogin }: { onSwitchToLogin: () => void }
               disabled={!ready}
               onClick={() => void useAuthStore.getState().signupWithDiscord()}
             >
-              {label("signupModal.signupWithDiscord")}
+              {label("signupWithDiscord")}
             </WideButton>
             {!ready && !busy && (
               <p className="text-xs text-slate-500">{t("signupModal.consentHint")}</p>
             )}
-            {error && (
-              <p data-testid="signup-error" className="text-sm text-red-600">
-                {error}
-              </p>
-            )}
-            {busy && (
-              <button
-                type="button"
-                className="text-xs text-slate-500 underline"
-                onClick={() => useAuthStore.getState().abandonAuth(t("signupModal.authCancelled"))}
-              >
-                {t("signupModal.cancelAuth")}
-              </button>
-            )}
+            <AuthStatus screen="signupModal" testId="signup-error" />
           </section>
         )}
       </div>

@@ -5,6 +5,11 @@ import { type DeviceRole, useAudioStore } from "../store";
 import { Choice, Section } from "./Section";
 
 const NONE = "";
+const ROLES: readonly { role: DeviceRole; list: "inputs" | "outputs"; none: string }[] = [
+  { role: "input", list: "inputs", none: "systemDefault" },
+  { role: "output", list: "outputs", none: "systemDefault" },
+  { role: "monitor", list: "outputs", none: "noMonitor" },
+];
 
 function options(
   list: DeviceInfo[],
@@ -45,6 +50,11 @@ export function DeviceSection() {
   const inputs = s.devices?.inputs ?? [];
   const outputs = s.devices?.outputs ?? [];
   const cable = t("audio.devices.cableMark");
+  const chosen: Record<DeviceRole, string | null> = {
+    input: s.inputDevice,
+    output: s.outputDevice,
+    monitor: s.monitorDevice,
+  };
   return (
     <Section
       title={t("audio.devices.title")}
@@ -52,27 +62,21 @@ export function DeviceSection() {
       testId="audio-devices"
     >
       <div className="grid grid-cols-2 gap-3">
-        <Choice
-          label={t("audio.devices.input")}
-          testId="device-input"
-          value={s.inputDevice ?? NONE}
-          options={options(inputs, s.inputDevice, t("audio.devices.systemDefault"), cable)}
-          onChange={choose("input")}
-        />
-        <Choice
-          label={t("audio.devices.output")}
-          testId="device-output"
-          value={s.outputDevice ?? NONE}
-          options={options(outputs, s.outputDevice, t("audio.devices.systemDefault"), cable)}
-          onChange={choose("output")}
-        />
-        <Choice
-          label={t("audio.devices.monitor")}
-          testId="device-monitor"
-          value={s.monitorDevice ?? NONE}
-          options={options(outputs, s.monitorDevice, t("audio.devices.noMonitor"), cable)}
-          onChange={choose("monitor")}
-        />
+        {ROLES.map(({ role, list, none }) => (
+          <Choice
+            key={role}
+            label={t(`audio.devices.${role}`)}
+            testId={`device-${role}`}
+            value={chosen[role] ?? NONE}
+            options={options(
+              list === "inputs" ? inputs : outputs,
+              chosen[role],
+              t(`audio.devices.${none}`),
+              cable,
+            )}
+            onChange={choose(role)}
+          />
+        ))}
         <label className="flex items-end gap-2 pb-1.5 text-sm text-slate-700">
           <input
             type="checkbox"

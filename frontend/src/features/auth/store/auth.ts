@@ -57,6 +57,11 @@ function refuseSignIn(set: (s: Partial<AuthState>) => void, provider: Provider, 
   set({ isAuthenticating: false, error: translate(key) });
 }
 
+function forgetActiveAccount() {
+  removeKey(ACTIVE_ACCOUNT_KEY);
+  removeKey(ME_PROFILE_KEY);
+}
+
 export const useAuthStore = create<AuthState>()((set, get) => ({
   mode: "loggedOut",
   sessionRestored: false,
@@ -109,8 +114,7 @@ export const useAuthStore = create<AuthState>()((set, get) => ({
 
   loginAsGuest: (user) => {
     storeUser(user);
-    removeKey(ACTIVE_ACCOUNT_KEY);
-    removeKey(ME_PROFILE_KEY);
+    forgetActiveAccount();
     if (isInShell()) authRefreshTokenClear().catch(() => {});
     set({
       mode: "guest",
@@ -137,8 +141,7 @@ export const useAuthStore = create<AuthState>()((set, get) => ({
 
   logout: async () => {
     forgetUser();
-    removeKey(ACTIVE_ACCOUNT_KEY);
-    removeKey(ME_PROFILE_KEY);
+    forgetActiveAccount();
     set({
       mode: "loggedOut",
       remoteProfile: null,
