@@ -2,7 +2,7 @@ import { useEffect, useState } from "react";
 import { useAudioStore } from "@/features/audio/store";
 import { useTranslation } from "@/shared/i18n";
 import { readText } from "@/shared/storage/local";
-import { LAYER } from "@/shared/ui";
+import { Button, LAYER } from "@/shared/ui";
 
 export const PLUGIN_CACHE_KEY = "vst3_plugin_cache";
 export const hasPluginCache = () => readText(PLUGIN_CACHE_KEY) !== null;
@@ -27,24 +27,18 @@ export function PluginScanPrompt({ onClose }: { onClose: () => void }) {
         <p className="text-sm text-slate-600">{t("scanDialog.body")}</p>
         <p className="text-xs text-slate-400">{t("scanDialog.note")}</p>
         <div className="flex gap-2">
-          <button
-            type="button"
-            data-testid="scan-skip"
-            onClick={onClose}
-            className="rounded-lg border border-slate-200 px-4 py-2 text-sm text-slate-700 hover:bg-slate-50"
-          >
+          <Button tone="plain" testId="scan-skip" onClick={onClose}>
             {t("scanDialog.skip")}
-          </button>
-          <button
-            type="button"
+          </Button>
+          <Button
+            tone="primary"
             onClick={() => {
               onClose();
               void scan(true);
             }}
-            className="rounded-lg bg-primary px-4 py-2 text-sm font-semibold text-white hover:bg-primary-hover"
           >
             {t("scanDialog.scan")}
-          </button>
+          </Button>
         </div>
       </div>
     </div>
@@ -69,13 +63,9 @@ export function PluginScanOverlay() {
         <span className="inline-block size-8 animate-spin rounded-full border-4 border-primary border-t-transparent" />
         <p className="font-semibold text-slate-800">{t("scanOverlay.scanning")}</p>
         <p className="text-sm text-slate-500">{t("scanOverlay.wait")}</p>
-        <button
-          type="button"
-          onClick={() => setBackground(true)}
-          className="rounded-lg border border-slate-200 px-4 py-2 text-sm text-slate-700 hover:bg-slate-50"
-        >
+        <Button tone="plain" onClick={() => setBackground(true)}>
           {t("scanOverlay.background")}
-        </button>
+        </Button>
       </div>
     </div>
   );

@@ -2,7 +2,7 @@ import { useState } from "react";
 import { AudioTab } from "@/features/audio/settings/AudioTab";
 import { ShortcutsTab } from "@/features/shortcuts/ShortcutsTab";
 import { useTranslation } from "@/shared/i18n";
-import { ResizableDialog } from "@/shared/ui";
+import { Button, ResizableDialog } from "@/shared/ui";
 import { OtherTab } from "./OtherTab";
 import { PendingTab } from "./PendingTab";
 import { YouTubePinSetting } from "./YouTubePinSetting";
@@ -69,14 +69,9 @@ export function AudioSettings({ open, onClose }: { open: boolean; onClose: () =>
           <TabContent tab={tab} />
         </div>
         <div className="flex justify-end border-t border-slate-200 px-6 py-3">
-          <button
-            type="button"
-            data-testid="settings-close"
-            onClick={onClose}
-            className="rounded-lg bg-primary px-4 py-1.5 text-sm font-semibold text-white hover:bg-primary-hover"
-          >
+          <Button tone="primary" testId="settings-close" onClick={onClose}>
             {t("header.close")}
-          </button>
+          </Button>
         </div>
       </div>
     </ResizableDialog>

@@ -1,6 +1,6 @@
 import { useEffect, useRef } from "react";
 import { useTranslation } from "@/shared/i18n";
-import { LAYER } from "@/shared/ui";
+import { Button, LAYER } from "@/shared/ui";
 import { GoogleMark, ModalCard, Spinner, WideButton } from "./ModalCard";
 import { useAuthStore } from "./store";
 
@@ -84,22 +84,12 @@ export function ExitConfirm({ onConfirm, onCancel }: ExitConfirmProps) {
           </p>
         )}
         <div className="flex justify-end gap-2">
-          <button
-            type="button"
-            data-testid="exit-cancel"
-            onClick={onCancel}
-            className="rounded-lg border border-slate-200 px-4 py-2 text-sm font-medium text-slate-700 hover:bg-slate-50"
-          >
+          <Button tone="plain" testId="exit-cancel" onClick={onCancel}>
             {t("exitConfirm.cancel")}
-          </button>
-          <button
-            type="button"
-            data-testid="exit-anyway"
-            onClick={onConfirm}
-            className="rounded-lg bg-accent px-4 py-2 text-sm font-semibold text-white hover:opacity-90"
-          >
+          </Button>
+          <Button tone="danger" testId="exit-anyway" onClick={onConfirm}>
             {t("exitConfirm.exitAnyway")}
-          </button>
+          </Button>
         </div>
       </div>
     </ModalCard>

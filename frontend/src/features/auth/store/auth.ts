@@ -89,14 +89,8 @@ export const useAuthStore = create<AuthState>()((set, get) => ({
         console.warn(
           "[auth] a stored web-service session needs sign-in settings that are not set up",
         );
-        set({
-          mode: "loggedOut",
-          remoteProfile: null,
-          guestProfile: null,
-          activeAccountId: null,
-          accounts,
-        });
-      } else if (user && active === null) {
+      }
+      if (!token && user && active === null) {
         set({ mode: "guest", guestProfile: user, error: null, accounts });
       } else {
         set({
