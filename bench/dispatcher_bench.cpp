@@ -69,5 +69,3 @@ void BM_FindCommand(benchmark::State& state) {
 BENCHMARK(BM_FindCommand);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,75 +1,52 @@
 #include "commands/arguments.hpp"
 
-#include <cmath>
-#include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 #include <fmt/format.h>
 
 #include "commands/enumerations.hpp"
+#include "vantor/base/json_arguments.hpp"
 #include "vantor/base/text.hpp"
 
 namespace vantor::commands {
 namespace {
 
-std::string_view found(const json::Value& value) {
-    if (value.is_null()) return "null";
-    if (value.is_bool()) return "a boolean";
-    if (value.is_integer()) return "an integer";
-    if (value.is_number()) return "a fraction";
-    if (value.is_string()) return "a string";
-    if (value.is_array()) return "an array";
-    return "an object";
+/// What stood where a value was expected, in the JSON layer's words ("floating point `2.0`").
+std::string found(const json::Value& value) {
+    json::Token token;
+    std::visit(
+        [&](const auto& held) {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                token.kind = json::Token::Kind::boolean, token.boolean = held;
+            } else if constexpr (std::is_same_v<T, std::uint64_t>) {
+                token.kind = json::Token::Kind::unsigned_integer, token.u = held;
+            } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                token.kind = json::Token::Kind::signed_integer, token.i = held;
+            } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>) {
+                token.kind = json::Token::Kind::floating, token.d = held;
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                token.kind = json::Token::Kind::string, token.text = held;
+            } else if constexpr (std::is_same_v<T, json::Array>) {
+                token.kind = json::Token::Kind::array;
+            } else if constexpr (std::is_same_v<T, json::Object>) {
+                token.kind = json::Token::Kind::object;
+            }
+        },
+        value.storage());
+    return json::describe(token);
 }
 
-struct Range {
-    std::int64_t low;
-    std::uint64_t high;
-};
-
-Range integer_range(Kind kind) {
-    switch (kind) {
-        case Kind::u16:
-            return {0, std::numeric_limits<std::uint16_t>::max()};
-        case Kind::u32:
-            return {0, std::numeric_limits<std::uint32_t>::max()};
-        case Kind::i8:
-            return {-128, 127};
-        default:
-            return {0, std::numeric_limits<std::uint64_t>::max()};
-    }
+/// Converts with the JSON layer's typed reader and keeps the value at its declared width.
+template <class Stored, class Read>
+Result<ArgumentValue> convert(Read read, const json::Value& value) {
+    auto converted = read(value);
+    if (!converted) return tl::unexpected(converted.error());
+    return ArgumentValue{static_cast<Stored>(*converted)};
 }
 
-/// An integer literal within the range of `kind`; fractions (2.0 too) are refused.
-Result<ArgumentValue> read_integer(Kind kind, const json::Value& value) {
-    Range range = integer_range(kind);
-    auto refuse = [&](std::string_view what) {
-        return fail("expected an integer from {} to {}, found {}", range.low, range.high, what);
-    };
-    if (const auto* u = std::get_if<std::uint64_t>(&value.storage())) {
-        if (*u > range.high) return refuse(fmt::to_string(*u));
-        if (kind == Kind::i8) return ArgumentValue{static_cast<std::int64_t>(*u)};
-        return ArgumentValue{*u};
-    }
-    if (const auto* i = std::get_if<std::int64_t>(&value.storage())) {
-        if (*i < range.low) return refuse(fmt::to_string(*i));
-        if (kind == Kind::i8) return ArgumentValue{*i};
-        return ArgumentValue{static_cast<std::uint64_t>(*i)};
-    }
-    return refuse(found(value));
-}
-
-Result<ArgumentValue> read_number(Kind kind, const json::Value& value) {
-    if (!value.is_number()) return fail("expected a number, found {}", found(value));
-    double number = value.as_double();
-    if (kind == Kind::f64) return ArgumentValue{number};
-    if (std::abs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
-        return fail("number {} is out of range for a 32-bit float", number);
-    }
-    return ArgumentValue{static_cast<float>(number)};
-}
-
-/// Every text inside a record or list must be valid UTF-8, member names included.
+/// Every text inside a value must be valid UTF-8, member names included.
 bool all_text_valid(const json::Value& value) {
     if (value.is_string()) return text::is_valid_utf8(value.as_string());
     if (value.is_array()) {
@@ -86,7 +63,7 @@ bool all_text_valid(const json::Value& value) {
 }
 
 Result<ArgumentValue> read_enumeration(std::string_view name, const json::Value& value) {
-    if (!value.is_string()) return fail("expected a string, found {}", found(value));
+    if (auto text = json::to_text(value); !text) return tl::unexpected(text.error());
     const Enumeration* enumeration = find_enumeration(name);
     if (enumeration == nullptr) throw std::logic_error("undeclared enumeration");
     std::string expected;
@@ -97,27 +74,38 @@ Result<ArgumentValue> read_enumeration(std::string_view name, const json::Value&
     return fail("unknown variant `{}`, expected one of {}", value.as_string(), expected);
 }
 
+/// Records are read whole by their owning module; here only their kind is checked, by the JSON
+/// layer's record rule: an object of members, or an array of the members' values.
+Result<ArgumentValue> read_record(std::string_view name, const json::Value& value) {
+    if (!value.is_object() && !value.is_array()) {
+        return fail("invalid type: {}, expected struct {}", found(value), name);
+    }
+    return ArgumentValue{&value};
+}
+
 Result<ArgumentValue> read_value(Kind kind, std::string_view name, const json::Value& value) {
     switch (kind) {
         case Kind::text:
-            if (!value.is_string()) return fail("expected a string, found {}", found(value));
+            if (auto text = json::to_text(value); !text) return tl::unexpected(text.error());
             return ArgumentValue{&value};
         case Kind::boolean:
-            if (!value.is_bool()) return fail("expected a boolean, found {}", found(value));
-            return ArgumentValue{value.as_bool()};
+            return convert<bool>(json::to_bool, value);
         case Kind::f32:
+            return convert<float>(json::to_f32, value);
         case Kind::f64:
-            return read_number(kind, value);
+            return convert<double>(json::to_f64, value);
         case Kind::u16:
+            return convert<std::uint64_t>(json::to_u16, value);
         case Kind::u32:
+            return convert<std::uint64_t>(json::to_u32, value);
         case Kind::index:
+            return convert<std::uint64_t>(json::to_index, value);
         case Kind::i8:
-            return read_integer(kind, value);
+            return convert<std::int64_t>(json::to_i8, value);
         case Kind::enumeration:
             return read_enumeration(name, value);
         case Kind::record:
-            if (!value.is_object()) return fail("expected an object, found {}", found(value));
-            return ArgumentValue{&value};
+            return read_record(name, value);
         case Kind::list:
         case Kind::none:
             break;
@@ -128,7 +116,7 @@ Result<ArgumentValue> read_value(Kind kind, std::string_view name, const json::V
 Result<ArgumentValue> read_argument(const Type& type, const json::Value& value) {
     if (!all_text_valid(value)) return fail("text is not valid UTF-8");
     if (type.kind != Kind::list) return read_value(type.kind, type.name, value);
-    if (!value.is_array()) return fail("expected an array, found {}", found(value));
+    if (!value.is_array()) return fail("invalid type: {}, expected a sequence", found(value));
     const auto& elements = value.as_array();
     for (std::size_t i = 0; i < elements.size(); ++i) {
         auto element = read_value(type.element, type.name, elements[i]);

@@ -19,6 +19,7 @@ void HandlerTable::bind(std::string_view name, Handler handler) {
 const HandlerTable& all_handlers() {
     static const HandlerTable table = [] {
         HandlerTable built;
+        bind_device_commands(built);
         bind_frame_commands(built);
         bind_shortcut_commands(built);
         return built;

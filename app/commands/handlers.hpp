@@ -40,6 +40,7 @@ private:
 /// The table with every handler that exists.
 [[nodiscard]] const HandlerTable& all_handlers();
 
+void bind_device_commands(HandlerTable& table);
 void bind_frame_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
 

@@ -3,12 +3,14 @@
 //
 //     vantor-drive [--system-audio]
 
+#include <algorithm>
 #include <iostream>
 #include <vector>
 
 #include "drive/session.hpp"
 #include "vantor/app/child_modes.hpp"
 #include "vantor/app/core.hpp"
+#include "vantor/audio-device/system.hpp"
 
 int main(int argc, char** argv) {
     using namespace vantor;
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
     app::ChildMode mode = app::child_mode(arguments);
     if (!std::holds_alternative<std::monostate>(mode)) return app::run_child_mode(mode);
 
+    // The simulated devices unless the real ones are asked for; chosen before any stream opens.
+    const bool system_audio = std::find(arguments.begin(), arguments.end(), "--system-audio") != arguments.end();
+    if (!system_audio) audio_device::use_simulated_devices();
     app::start_logging();
     drive::Output output(stdout);
     drive::DriveHandle handle(output);

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "vantor/audio-device/drive.hpp"
+
 namespace vantor::drive {
 
 void Output::line(const json::Value& value) {
@@ -65,7 +67,10 @@ void Session::serve(std::string_view line) {
     const json::Value* command = request->find("cmd");
     if (const json::Value* drive = request->find("drive"); drive != nullptr && command == nullptr) {
         std::string name = drive->is_string() ? drive->as_string() : json::write(*drive);
-        output_.line(json::object({{"id", id}, {"err", fmt::format("drive {}: not built yet", name)}}));
+        const json::Value* args = request->find("args");
+        auto reply = audio_device::handle_drive_request(name, args != nullptr ? *args : json::Value(nullptr));
+        output_.line(reply ? json::object({{"id", id}, {"ok", std::move(*reply)}})
+                           : json::object({{"id", id}, {"err", reply.error().message}}));
         return;
     }
     if (command == nullptr || !command->is_string()) {

@@ -1,8 +1,13 @@
+#include "vantor/app/app_main.hpp"
+
 #include <vector>
 
-#include "vantor/app/app_main.hpp"
+#include "shell_adapter.hpp"
+#include "vantor/app-config/app_context.hpp"
+#include "vantor/app-config/embedded.hpp"
 #include "vantor/app/child_modes.hpp"
 #include "vantor/app/core.hpp"
+#include "vantor/app/data_folder.hpp"
 #include "vantor/base/log.hpp"
 
 namespace vantor::app {
@@ -10,15 +15,34 @@ namespace {
 
 constexpr log::Target kLog{"vantor_desk_lib"};
 
-/// Builds the application and runs it until the process ends. Until the window shell is part of
-/// the build, the core starts and the program ends after its start-up hook.
-int run() {
+/// Exit code of a start that cannot go on.
+constexpr int kFatal = 101;
+
+/// Builds the application around the core and runs the window event loop until it ends.
+int run(int argc, char** argv) {
     Settings settings = load_settings();
-    DesktopHandle desktop;
-    Core core(std::move(settings), desktop);
-    core.setup_app();
-    kLog.warn("the window shell is not built yet; ending after start-up");
-    return 0;
+    auto context = app_config::build_app_context(web_shell::FileTable(page::files()),
+                                                 {settings.web_service_url, settings.update_public_key});
+    if (!context) {
+        kLog.error("building the generated application context failed: {}", context.error().message);
+        return kFatal;
+    }
+    ShellHandle handle;
+    Core core(std::move(settings), handle);
+
+    web_shell::ShellOptions options = app_config::shell_options(*context);
+    options.data_dir = app_data_dir();
+    options.automation = web_shell::automation_requested(argc, argv);
+    options.restart_arguments.assign(argv, argv + argc);
+    options.on_call = dispatch_through(core.dispatcher());
+    options.on_ready = [&core] { core.setup_app(); };
+    auto shell = web_shell::Shell::create(std::move(options));
+    if (!shell) {
+        kLog.error("running the application failed: {}", shell.error().message);
+        return kFatal;
+    }
+    handle.attach(**shell);
+    return (*shell)->run(context->main_window);
 }
 
 }  // namespace
@@ -28,7 +52,7 @@ int app_main(int argc, char** argv) {
     ChildMode mode = child_mode(arguments);
     if (!std::holds_alternative<std::monostate>(mode)) return run_child_mode(mode);
     start_logging();
-    return run();
+    return run(argc, argv);
 }
 
 }  // namespace vantor::app

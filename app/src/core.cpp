@@ -44,8 +44,12 @@ Settings load_settings() {
 Core::Core(Settings settings, AppHandle& app)
     : settings_(std::move(settings)),
       app_(app),
-      runtime_(worker_count(), kBlockingWorkers),
-      dispatcher_(states_, app_, runtime_, commands::all_handlers()) {}
+      runtime_(std::make_unique<TaskRuntime>(worker_count(), kBlockingWorkers)),
+      dispatcher_(states_, app_, *runtime_, commands::all_handlers()) {}
+
+Core::~Core() {
+    runtime_.reset();
+}
 
 void Core::setup_app() {
     kLog.info("Vantor Studio started");

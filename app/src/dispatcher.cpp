@@ -9,7 +9,6 @@ namespace vantor::app {
 namespace {
 
 using commands::Command;
-using commands::State;
 
 /// The missing-state error: a command that needs a state nobody has registered yet.
 Status require_states(const Command& command, States& states) {
@@ -48,17 +47,19 @@ bool Dispatcher::dispatch(Call&& call) {
     return true;
 }
 
+/// Nothing is thrown past the dispatcher: a handler that ends abnormally is answered with
+/// "{name} failed: {what}" (its state's lock is poisoned by then if it held one).
 void Dispatcher::answer(std::size_t index, Call& call) {
     const Command& command = commands::kCommands[index];
     Result<json::Value> result = [&]() -> Result<json::Value> {
-        if (auto states = require_states(command, states_); !states) return tl::unexpected(states.error());
-        auto args = commands::check_arguments(command, call.args);
-        if (!args) return tl::unexpected(args.error());
-        commands::Handler handler = handlers_.at(index);
-        if (handler == nullptr) return fail("{}: not built yet", command.name);
-        if (!command.reads_through_poison && any_poisoned(command, states_)) return fail_text(kPoisonedLock);
-        commands::Context context{states_, app_, runtime_};
         try {
+            if (auto states = require_states(command, states_); !states) return tl::unexpected(states.error());
+            auto args = commands::check_arguments(command, call.args);
+            if (!args) return tl::unexpected(args.error());
+            commands::Handler handler = handlers_.at(index);
+            if (handler == nullptr) return fail("{}: not built yet", command.name);
+            if (!command.reads_through_poison && any_poisoned(command, states_)) return fail_text(kPoisonedLock);
+            commands::Context context{states_, app_, runtime_};
             return handler(context, *args);
         } catch (const std::exception& e) {
             return fail("{} failed: {}", command.name, e.what());

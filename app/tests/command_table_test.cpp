@@ -3,6 +3,7 @@
 #include <set>
 
 #include "commands/lookup.hpp"
+#include "vantor/base/realtime.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -26,6 +27,19 @@ TEST(CommandTable, NearMissesAreUnknown) {
                                   "an_unreasonably_long_name_that_no_command_has"}) {
         EXPECT_FALSE(find_command(name)) << '"' << name << '"';
     }
+}
+
+TEST(CommandTable, LookupAllocatesNothing) {
+    realtime::reset_audio_allocations();
+    {
+        // The probe counts allocations on marked threads only.
+        realtime::AudioThreadScope marked;
+        for (std::string_view name : {"poll_all", "vocal_leveler_set_oke_offset_db", "not_a_command_at_all"}) {
+            volatile bool found = find_command(name).has_value();
+            (void)found;
+        }
+    }
+    EXPECT_EQ(realtime::audio_allocations(), 0u);
 }
 
 TEST(CommandTable, ReadsTheNotation) {

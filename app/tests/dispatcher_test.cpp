@@ -80,29 +80,28 @@ TEST_F(DispatcherTest, ChecksArgumentsAgainstTheDeclaration) {
         {"set_channel_volume", R"({"channel":"vocal","volume":1})", R"(ok {"channel":"vocal","volume":1.0})"},
         {"set_channel_volume", R"({"volume":0.5,"channel":"bgm","extra":[1]})", R"(ok {"channel":"bgm","volume":0.5})"},
         {"set_channel_volume", R"({"channel":"vocal"})", "err command set_channel_volume missing required key volume"},
-        {"set_channel_volume", R"({"channel":null,"volume":0.5})",
-         "err invalid args `channel` for command `set_channel_volume`: expected a string, found null"},
-        {"set_channel_volume", R"({"channel":"vocal","volume":"0.5"})",
-         "err invalid args `volume` for command `set_channel_volume`: expected a number, found a string"},
-        {"set_channel_volume", R"({"channel":"vocal","volume":1e300})",
-         "err invalid args `volume` for command `set_channel_volume`: number 1e+300 is out of range for a 32-bit "
-         "float"},
         {"set_channel_volume", R"({"channel_name":"vocal","volume":1})",
          "err command set_channel_volume missing required key channel"},
+        {"set_channel_volume", R"({"channel":null,"volume":0.5})",
+         "err invalid args `channel` for command `set_channel_volume`: invalid type: null, expected a string"},
+        {"set_channel_volume", R"({"channel":"vocal","volume":"0.5"})",
+         "err invalid args `volume` for command `set_channel_volume`: invalid type: string \"0.5\", expected f32"},
+        {"set_channel_volume", R"({"channel":"vocal","volume":1e39})",
+         "err invalid args `volume` for command `set_channel_volume`: invalid value: floating point "
+         "`1000000000000000000000000000000000000000.0`, expected f32"},
         {"remove_vst3_plugin", R"({"index":2.0})",
-         "err invalid args `index` for command `remove_vst3_plugin`: expected an integer from 0 to "
-         "18446744073709551615, found a fraction"},
+         "err invalid args `index` for command `remove_vst3_plugin`: invalid type: floating point `2.0`, expected "
+         "usize"},
         {"remove_vst3_plugin", R"({"index":-1})",
-         "err invalid args `index` for command `remove_vst3_plugin`: expected an integer from 0 to "
-         "18446744073709551615, found -1"},
+         "err invalid args `index` for command `remove_vst3_plugin`: invalid value: integer `-1`, expected usize"},
         {"remove_vst3_plugin", R"({"index":18446744073709551615})", R"(ok {"index":18446744073709551615})"},
         {"setlist_set_entry_key_offset", R"({"index":0,"keyOffset":-128})", R"(ok {"index":0,"keyOffset":-128})"},
         {"setlist_set_entry_key_offset", R"({"index":0,"keyOffset":200})",
-         "err invalid args `keyOffset` for command `setlist_set_entry_key_offset`: expected an integer from -128 to "
-         "127, found 200"},
+         "err invalid args `keyOffset` for command `setlist_set_entry_key_offset`: invalid value: integer `200`, "
+         "expected i8"},
         {"set_oke_pitch_method", R"({"method":4294967296})",
-         "err invalid args `method` for command `set_oke_pitch_method`: expected an integer from 0 to 4294967295, "
-         "found 4294967296"},
+         "err invalid args `method` for command `set_oke_pitch_method`: invalid value: integer `4294967296`, "
+         "expected u32"},
         {"get_audio_devices_for_api", R"({"api":"asio"})", R"(ok {"api":"asio"})"},
         {"get_audio_devices_for_api", R"({"api":"ASIO"})",
          "err invalid args `api` for command `get_audio_devices_for_api`: unknown variant `ASIO`, expected one of "
@@ -110,10 +109,11 @@ TEST_F(DispatcherTest, ChecksArgumentsAgainstTheDeclaration) {
         {"overlay_set_preferred_port", R"({})", R"(ok {"port":null})"},
         {"overlay_set_preferred_port", R"({"port":null})", R"(ok {"port":null})"},
         {"overlay_set_preferred_port", R"({"port":65536})",
-         "err invalid args `port` for command `overlay_set_preferred_port`: expected an integer from 0 to 65535, "
-         "found 65536"},
-        {"set_gate_config", R"({"config":[1]})",
-         "err invalid args `config` for command `set_gate_config`: expected an object, found an array"},
+         "err invalid args `port` for command `overlay_set_preferred_port`: invalid value: integer `65536`, "
+         "expected u16"},
+        {"set_gate_config", R"({"config":"calm"})",
+         "err invalid args `config` for command `set_gate_config`: invalid type: string \"calm\", expected struct "
+         "GateConfig"},
         {"bgm_load", R"({"filePath":"/m/a.ogg","loopIn":2})",
          R"(ok {"filePath":"/m/a.ogg","loopIn":2.0,"loopOut":null,"bpm":null,"volume":null})"},
     };
@@ -171,8 +171,9 @@ TEST_F(DispatcherTest, AsynchronousCommandsAnswerFromATask) {
     EXPECT_EQ(core.call("tonalis_analyze_file", R"({"path":"/m/a.wav"})"), R"(ok {"path":"/m/a.wav"})");
     testing::Dispatch bad = core.send("tonalis_analyze_file", json::object({{"path", 3}}));
     EXPECT_TRUE(bad.taken);
-    EXPECT_EQ(bad.answer.get(),
-              "err invalid args `path` for command `tonalis_analyze_file`: expected a string, found an integer");
+    EXPECT_EQ(
+        bad.answer.get(),
+        "err invalid args `path` for command `tonalis_analyze_file`: invalid type: integer `3`, expected a string");
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ TEST_F(ShortcutStore, ReadsTheFileAsSavedOrFallsBackWhole) {
          "\n \t",
          partial},
         {R"([{"action":"MuteAll","accelerator":"F1"}])", defaults},
+        {R"([{"action":"MuteAll","accelerator":"F1","enabled":true,"enabled":false}])", defaults},
         {R"([{"action":"MuteAll","accelerator":"F1","enabled":"yes"}])", defaults},
         {R"([{"action":"muteall","accelerator":"F1","enabled":true}])", defaults},
         {"\xEF\xBB\xBF[]", defaults},
@@ -65,11 +66,10 @@ TEST_F(ShortcutStore, SaveRefusesIncompleteBindingsBeforeWriting) {
     EXPECT_EQ(
         core.call("save_shortcut_bindings",
                   R"({"bindings":[{"action":"NextSong","accelerator":"F2","enabled":true},{"action":"NextSong"}]})"),
-        "err invalid args `bindings` for command `save_shortcut_bindings`: element 1: missing field "
-        "`accelerator`");
+        "err invalid args `bindings` for command `save_shortcut_bindings`: missing field `accelerator`");
     EXPECT_EQ(core.call("save_shortcut_bindings", R"({"bindings":[3]})"),
-              "err invalid args `bindings` for command `save_shortcut_bindings`: element 0: expected an object, found "
-              "an integer");
+              "err invalid args `bindings` for command `save_shortcut_bindings`: element 0: invalid type: integer `3`, "
+              "expected struct ShortcutBinding");
     EXPECT_EQ(read(file()), "[]");
 }
 

@@ -117,6 +117,7 @@ TEST(JsonParseTest, ByteFormChecksUtf8AndTextFormTrustsIt) {
     EXPECT_EQ(outcome("[\"ok\", \"a\xFF\"]"), "invalid unicode code point at line 1 column 11");
     EXPECT_EQ(outcome("{\"\xC0\xAF\":1}"), "invalid unicode code point at line 1 column 5");
     EXPECT_EQ(outcome("\"a\xFF\"", json::InputForm::text), "\"a\xFF\"");
+    EXPECT_EQ(outcome("\xEF\xBB\xBF[]", json::InputForm::text), "expected value at line 1 column 1");
 }
 
 TEST(JsonParseTest, NestingBudget) {

@@ -66,6 +66,9 @@ TEST(JsonRecordTest, ObjectForm) {
               R"({"title":"A","artist":"B","count":7,"offset":-3,"favorite":true,"tags":["x","x",""],)"
               R"("extra":{"a":[2],"b":1}})");
     EXPECT_EQ(stored(R"({"title":"A","artist":"B","count":null})"), stored(R"({"title":"A","artist":"B"})"));
+    EXPECT_EQ(stored(R"({"title":"A","artist":"B","count":4294967295,"offset":-2147483648})"),
+              R"({"title":"A","artist":"B","count":4294967295,"offset":-2147483648,"favorite":false,"tags":[],)"
+              R"("extra":null})");
     EXPECT_EQ(stored(R"({"titl\u0065":"A","artist":"B"})").substr(0, 12), R"({"title":"A")");
 }
 
@@ -90,6 +93,7 @@ TEST(JsonRecordTest, ObjectFormRefusals) {
          " at line 1 column 37"},
         {R"({"title":"A","artist":"B","count":-0})", "invalid type: floating point `-0.0`, expected u32",
          " at line 1 column 36"},
+        {R"({"title":"A","artist":"B","count":01})", "invalid number", " at line 1 column 36"},
         {R"({"title":"A","artist":"B","count":"7"})", "invalid type: string \"7\", expected u32",
          " at line 1 column 37"},
         {R"({"title":"A","artist":"B","offset":2147483648})", "invalid value: integer `2147483648`, expected i32",
@@ -109,8 +113,9 @@ TEST(JsonRecordTest, ObjectFormRefusals) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(stored(c.document), std::string(c.message) + std::string(c.position)) << c.document;
-        // A parsed value cannot repeat a name: the last one stands, so the record reads.
-        if (c.message.starts_with("duplicate")) continue;
+        // A parsed value cannot repeat a name (the last one stands, so the record reads), and
+        // syntax faults never reach it.
+        if (c.message.starts_with("duplicate") || !json::parse(c.document)) continue;
         EXPECT_EQ(parsed(c.document), c.message) << c.document;
     }
 }

@@ -71,15 +71,41 @@ TEST_F(Drive, AnswersEachRequestWithItsId) {
               "\n"
               R"({"id":3,"err":"Command no_such_command not found"})"
               "\n"
-              R"({"id":4,"err":"drive devices: not built yet"})"
+              R"({"id":4,"ok":null})"
               "\n"
-              R"({"id":5,"err":"invalid args `index` for command `remove_vst3_plugin`: expected an integer from 0 to )"
-              R"(18446744073709551615, found a fraction"})"
+              R"({"id":5,"err":"invalid args `index` for command `remove_vst3_plugin`: invalid type: floating point )"
+              R"(`2.0`, expected usize"})"
               "\n"
               R"({"id":null,"err":"bad request: a request is a JSON object"})"
               "\n"
               R"({"id":6,"err":"scan_vst3_plugins: not built yet"})"
               "\n");
+}
+
+TEST_F(Drive, RunsOnSimulatedDevicesThatTheDevicesRequestReplaces) {
+    std::string out = run(
+        R"({"id":1,"cmd":"get_device_default_config","args":{"deviceName":"Interface","isInput":true}})"
+        "\n"
+        R"({"id":2,"drive":"devices","args":{"devices":[{"name":"Interface","input":true,"output":true,"rate":44100}]}})"
+        "\n"
+        R"({"id":3,"cmd":"get_device_default_config","args":{"deviceName":"Interface","isInput":false}})"
+        "\n"
+        R"({"id":4,"cmd":"get_device_default_config","args":{"deviceName":"Headphones","isInput":false}})"
+        "\n"
+        R"({"id":5,"drive":"render","args":{"seconds":0.5}})"
+        "\n");
+    EXPECT_EQ(out, R"({"id":1,"ok":{"name":"Interface","sample_rate":48000,"channels":2,)"
+                   R"("buffer_size_default":{"min":64,"max":8192},"preferred_buffer_frames":0}})"
+                   "\n"
+                   R"({"id":2,"ok":null})"
+                   "\n"
+                   R"({"id":3,"ok":{"name":"Interface","sample_rate":44100,"channels":2,)"
+                   R"("buffer_size_default":{"min":64,"max":8192},"preferred_buffer_frames":0}})"
+                   "\n"
+                   R"({"id":4,"err":"Device not found: Headphones"})"
+                   "\n"
+                   R"({"id":5,"ok":{"blocks":0,"mean_us":0.0,"p999_us":0.0,"allocations":0}})"
+                   "\n");
 }
 
 TEST_F(Drive, KeepsItsFilesInTheDataFolder) {

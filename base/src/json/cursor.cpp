@@ -11,10 +11,6 @@ namespace {
 bool is_whitespace(int c) noexcept {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
-bool is_digit(int c) noexcept {
-    return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 int Cursor::peek_token() noexcept {
@@ -97,39 +93,50 @@ ReadStatus Cursor::colon() {
     return fail_at_next(std::string(message::expected_colon));
 }
 
+Read<Token> Cursor::token(std::string& text, bool skipping) {
+    Token token;
+    int c = peek_token();
+    if (c == '"') {
+        if (auto s = string(text, !skipping); !s) return tl::unexpected(s.error());
+        token.kind = Token::Kind::string;
+        token.text = text;
+    } else if (c == '-' || is_digit(c)) {
+        if (!skipping) return number();
+        if (auto n = number_text(); !n) return tl::unexpected(n.error());
+        token.kind = Token::Kind::floating;
+    } else if (c == 'n' || c == 't' || c == 'f') {
+        if (auto s = literal(c == 'n' ? "null" : c == 't' ? "true" : "false"); !s) return tl::unexpected(s.error());
+        token.kind = c == 'n' ? Token::Kind::null : Token::Kind::boolean;
+        token.boolean = c == 't';
+    } else if (c == '[' || c == '{') {
+        token.kind = c == '[' ? Token::Kind::array : Token::Kind::object;
+    } else if (c < 0) {
+        return fail(std::string(message::eof_value));
+    } else {
+        return fail_at_next(std::string(message::expected_value));
+    }
+    return token;
+}
+
 ReadStatus Cursor::skip_value() {
     std::vector<bool> open;  // true: an object
     std::string scratch;
     for (;;) {
-        int c = peek_token();
-        if (c == '"') {
-            if (auto s = string(scratch, false); !s) return s;
-        } else if (c == '-' || is_digit(c)) {
-            if (auto n = number_text(); !n) return tl::unexpected(n.error());
-        } else if (c == 'n' || c == 't' || c == 'f') {
-            if (auto l = literal(c == 'n' ? "null" : c == 't' ? "true" : "false"); !l) return l;
-        } else if (c == '[') {
+        auto token = this->token(scratch, true);
+        if (!token) return tl::unexpected(token.error());
+        if (token->kind == Token::Kind::array || token->kind == Token::Kind::object) {
+            bool object = token->kind == Token::Kind::object;
             ++index_;
-            auto more = next_element(true);
+            auto more = object ? next_member(true) : next_element(true);
             if (!more) return tl::unexpected(more.error());
             if (*more) {
-                open.push_back(false);
+                if (object) {
+                    if (auto s = string(scratch, false); !s) return s;
+                    if (auto s = colon(); !s) return s;
+                }
+                open.push_back(object);
                 continue;
             }
-        } else if (c == '{') {
-            ++index_;
-            auto more = next_member(true);
-            if (!more) return tl::unexpected(more.error());
-            if (*more) {
-                if (auto s = string(scratch, false); !s) return s;
-                if (auto s = colon(); !s) return s;
-                open.push_back(true);
-                continue;
-            }
-        } else if (c < 0) {
-            return fail(std::string(message::eof_value));
-        } else {
-            return fail_at_next(std::string(message::expected_value));
         }
         // A value is complete: close every container that ends with it.
         for (;;) {

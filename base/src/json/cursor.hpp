@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "vantor/base/json.hpp"
+#include "vantor/base/json_read.hpp"
 
 namespace vantor::json::detail {
 
@@ -16,13 +16,9 @@ template <class T>
 using Read = tl::expected<T, ReadError>;
 using ReadStatus = Read<void>;
 
-/// A number as the document writes it: an integer literal within 64 bits, or a floating value.
-struct Number {
-    enum class Kind { unsigned_integer, signed_integer, floating } kind = Kind::unsigned_integer;
-    std::uint64_t u = 0;
-    std::int64_t i = 0;
-    double d = 0;
-};
+inline bool is_digit(int c) noexcept {
+    return c >= '0' && c <= '9';
+}
 
 class Cursor {
 public:
@@ -41,6 +37,11 @@ public:
     [[nodiscard]] ReadError error(std::string message) const;
     /// An error placed at the next byte, the one that could not be taken.
     [[nodiscard]] ReadError error_at_next(std::string message) const;
+    /// An error placed at the byte at `index`.
+    [[nodiscard]] ReadError error_at(std::size_t index, std::string message) const {
+        return position(std::move(message), index + 1);
+    }
+    [[nodiscard]] std::size_t index() const noexcept { return index_; }
     [[nodiscard]] tl::unexpected<ReadError> fail(std::string message) const {
         return tl::unexpected(error(std::move(message)));
     }
@@ -52,8 +53,13 @@ public:
     /// valid UTF-8 (byte form) and may hold no lone surrogate escape; unchecked ones (skipped
     /// values) only need escapes of a valid form.
     ReadStatus string(std::string& out, bool checked = true);
+    /// Reads the scalar that starts at the next value, or announces the array or object whose
+    /// opening byte is next (and leaves it there). A string's text goes to `text`. Skipping
+    /// reads strings unchecked and numbers by their grammar alone (as a floating token).
+    Read<Token> token(std::string& text, bool skipping = false);
+
     /// Reads a number whose first byte (a minus sign or a digit) is next.
-    Read<Number> number();
+    Read<Token> number();
     /// Checks a number's grammar only, as a skipped value needs; returns its text.
     Read<std::string_view> number_text();
     /// Reads the literal `word` (null, true, false) whose first byte is next.
@@ -89,6 +95,9 @@ private:
     std::size_t index_ = 0;
     int budget_ = kNestingBudget;
 };
+
+/// The value of a scalar token (null, boolean, number, string).
+Value scalar_value(const Token& token);
 
 /// Reads one value of any kind whole, taking nesting budget for its containers. Iterative: the
 /// open containers are kept on the heap.

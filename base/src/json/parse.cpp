@@ -22,6 +22,23 @@ Value close(Open& open) {
 
 }  // namespace
 
+Value scalar_value(const Token& token) {
+    switch (token.kind) {
+        case Token::Kind::boolean:
+            return Value(token.boolean);
+        case Token::Kind::unsigned_integer:
+            return Value(token.u);
+        case Token::Kind::signed_integer:
+            return Value(token.i);
+        case Token::Kind::floating:
+            return Value(token.d);
+        case Token::Kind::string:
+            return Value(token.text);
+        default:
+            return Value();
+    }
+}
+
 void sort_members(Object& members) {
     std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     auto kept = members.begin();
@@ -35,49 +52,30 @@ void sort_members(Object& members) {
 
 Read<Value> read_value(Cursor& cursor) {
     std::vector<Open> stack;
+    std::string text;
     for (;;) {
         Value value;
-        int c = cursor.peek_token();
-        if (c == '"') {
-            std::string text;
-            if (auto s = cursor.string(text); !s) return tl::unexpected(s.error());
+        auto token = cursor.token(text);
+        if (!token) return tl::unexpected(token.error());
+        if (token->kind == Token::Kind::string) {
             value = Value(std::move(text));
-        } else if (c == '-' || (c >= '0' && c <= '9')) {
-            auto number = cursor.number();
-            if (!number) return tl::unexpected(number.error());
-            switch (number->kind) {
-                case Number::Kind::unsigned_integer:
-                    value = Value(number->u);
-                    break;
-                case Number::Kind::signed_integer:
-                    value = Value(number->i);
-                    break;
-                case Number::Kind::floating:
-                    value = Value(number->d);
-                    break;
-            }
-        } else if (c == 'n' || c == 't' || c == 'f') {
-            std::string_view word = c == 'n' ? "null" : c == 't' ? "true" : "false";
-            if (auto s = cursor.literal(word); !s) return tl::unexpected(s.error());
-            if (c != 'n') value = Value(c == 't');
-        } else if (c == '[' || c == '{') {
+        } else if (token->kind != Token::Kind::array && token->kind != Token::Kind::object) {
+            value = scalar_value(*token);
+        } else {
+            bool object = token->kind == Token::Kind::object;
             if (auto s = cursor.open_container(); !s) return tl::unexpected(s.error());
-            auto more = c == '[' ? cursor.next_element(true) : cursor.next_member(true);
+            auto more = object ? cursor.next_member(true) : cursor.next_element(true);
             if (!more) return tl::unexpected(more.error());
             if (*more) {
-                stack.emplace_back().object = c == '{';
-                if (c == '{') {
+                stack.emplace_back().object = object;
+                if (object) {
                     if (auto s = cursor.string(stack.back().key); !s) return tl::unexpected(s.error());
                     if (auto s = cursor.colon(); !s) return tl::unexpected(s.error());
                 }
                 continue;
             }
             cursor.close_container();
-            value = c == '[' ? Value(Array{}) : Value(Object{});
-        } else if (c < 0) {
-            return cursor.fail(std::string(message::eof_value));
-        } else {
-            return cursor.fail_at_next(std::string(message::expected_value));
+            value = object ? Value(Object{}) : Value(Array{});
         }
         // Place the value; every container that ends with it closes and is placed in turn.
         for (;;) {

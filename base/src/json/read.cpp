@@ -4,8 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "json/numbers.hpp"
+#include "json/number_text.hpp"
 #include "json/sources.hpp"
+#include "vantor/base/json_enumeration.hpp"
 
 namespace vantor::json {
 namespace {
@@ -110,6 +111,15 @@ ReadError invalid_value(const Source& source, const Token& found, std::string_vi
 }
 
 namespace detail {
+
+std::string expected_variants(std::span<const std::string_view> texts) {
+    if (texts.size() == 1) return fmt::format("`{}`", texts[0]);
+    if (texts.size() == 2) return fmt::format("`{}` or `{}`", texts[0], texts[1]);
+    std::string list = "one of ";
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        fmt::format_to(std::back_inserter(list), "{}`{}`", i ? ", " : "", texts[i]);
+    return list;
+}
 
 Read<void> read_scalar(Source& source, const Token& token, bool& out) {
     if (token.kind != Token::Kind::boolean) return tl::unexpected(invalid_type(source, token, "a boolean"));

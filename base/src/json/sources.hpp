@@ -9,8 +9,6 @@
 namespace vantor::json::detail {
 
 Token token_of(const Value& value);
-/// The value of a scalar token (null, boolean, number, string).
-Value scalar_value(const Token& token);
 
 class StreamSource final : public Source {
 public:
@@ -22,7 +20,9 @@ public:
     Read<std::optional<std::string_view>> next_key(bool first) override;
     Read<void> skip() override;
     Read<Value> value(const Token& token) override;
-    Read<void> end_of_record(std::size_t members) override;
+    Read<void> end_of_record() override;
+    Read<std::string_view> variant(const Token& token) override;
+    Read<void> end_variant() override;
     [[nodiscard]] ReadError error(std::string message) const override;
 
     /// After the top value: nothing but whitespace.
@@ -32,9 +32,11 @@ private:
     Read<void> take_colon();
 
     Cursor cursor_;
-    std::string scratch_;         ///< the last string or member name read
-    bool colon_pending_ = false;  ///< a member name was read; its colon comes before its value
-    bool announced_ = false;      ///< `next` saw an opening bracket or brace and left it in place
+    std::string scratch_;          ///< the last string or member name read
+    bool colon_pending_ = false;   ///< a member name was read; its colon comes before its value
+    bool announced_ = false;       ///< `next` saw an opening bracket or brace and left it in place
+    bool in_variant_ = false;      ///< a variant's object is open after its name
+    std::size_t token_start_ = 0;  ///< where the value that `next` took began
 };
 
 /// Walks a parsed value; it never fails on its own, and its errors carry no position.
@@ -48,7 +50,9 @@ public:
     Read<std::optional<std::string_view>> next_key(bool first) override;
     Read<void> skip() override { return {}; }
     Read<Value> value(const Token&) override { return *pending_; }
-    Read<void> end_of_record(std::size_t members) override;
+    Read<void> end_of_record() override;
+    Read<std::string_view> variant(const Token& token) override;
+    Read<void> end_variant() override;
     [[nodiscard]] ReadError error(std::string message) const override { return ReadError{std::move(message), 0, 0}; }
 
 private:
@@ -59,6 +63,7 @@ private:
 
     const Value* pending_;  ///< the value that `next` describes
     std::vector<Open> open_;
+    bool in_variant_ = false;  ///< `pending_` is the value of a variant's object
 };
 
 }  // namespace vantor::json::detail

@@ -10,34 +10,10 @@ Read<void> StreamSource::take_colon() {
 
 Read<Token> StreamSource::next() {
     if (auto colon = take_colon(); !colon) return tl::unexpected(colon.error());
-    announced_ = false;
-    Token token;
-    int c = cursor_.peek_token();
-    if (c == '"') {
-        if (auto s = cursor_.string(scratch_); !s) return tl::unexpected(s.error());
-        token.kind = Token::Kind::string;
-        token.text = scratch_;
-    } else if (c == '-' || (c >= '0' && c <= '9')) {
-        auto number = cursor_.number();
-        if (!number) return tl::unexpected(number.error());
-        token.kind = number->kind == Number::Kind::unsigned_integer ? Token::Kind::unsigned_integer
-                     : number->kind == Number::Kind::signed_integer ? Token::Kind::signed_integer
-                                                                    : Token::Kind::floating;
-        token.u = number->u, token.i = number->i, token.d = number->d;
-    } else if (c == 'n' || c == 't' || c == 'f') {
-        if (auto s = cursor_.literal(c == 'n' ? "null" : c == 't' ? "true" : "false"); !s) {
-            return tl::unexpected(s.error());
-        }
-        token.kind = c == 'n' ? Token::Kind::null : Token::Kind::boolean;
-        token.boolean = c == 't';
-    } else if (c == '[' || c == '{') {
-        announced_ = true;
-        token.kind = c == '[' ? Token::Kind::array : Token::Kind::object;
-    } else if (c < 0) {
-        return cursor_.fail(std::string(message::eof_value));
-    } else {
-        return cursor_.fail_at_next(std::string(message::expected_value));
-    }
+    cursor_.peek_token();
+    token_start_ = cursor_.index();
+    auto token = cursor_.token(scratch_);
+    announced_ = token && (token->kind == Token::Kind::array || token->kind == Token::Kind::object);
     return token;
 }
 
@@ -75,7 +51,7 @@ Read<Value> StreamSource::value(const Token& token) {
     return read_value(cursor_);
 }
 
-Read<void> StreamSource::end_of_record(std::size_t) {
+Read<void> StreamSource::end_of_record() {
     int c = cursor_.peek_token();
     if (c == ']') {
         cursor_.advance();
@@ -88,6 +64,38 @@ Read<void> StreamSource::end_of_record(std::size_t) {
         if (cursor_.peek_token() == ']') return cursor_.fail_at_next(std::string(message::trailing_comma));
     }
     return cursor_.fail_at_next(std::string(message::trailing_characters));
+}
+
+Read<std::string_view> StreamSource::variant(const Token& token) {
+    if (token.kind == Token::Kind::string) return token.text;
+    if (token.kind != Token::Kind::object) {
+        return tl::unexpected(cursor_.error_at(token_start_, std::string(message::expected_value)));
+    }
+    if (auto open = enter(); !open) return tl::unexpected(open.error());
+    if (cursor_.peek_token() != '"') {
+        auto name = next();
+        if (!name) return tl::unexpected(name.error());
+        return tl::unexpected(invalid_type(*this, *name, "variant identifier"));
+    }
+    if (auto s = cursor_.string(scratch_); !s) return tl::unexpected(s.error());
+    in_variant_ = true;
+    return std::string_view(scratch_);
+}
+
+Read<void> StreamSource::end_variant() {
+    if (!in_variant_) return {};
+    in_variant_ = false;
+    if (auto colon = cursor_.colon(); !colon) return colon;
+    auto unit = next();
+    if (!unit) return tl::unexpected(unit.error());
+    if (unit->kind != Token::Kind::null) return tl::unexpected(invalid_type(*this, *unit, "unit"));
+    int c = cursor_.peek_token();
+    if (c == '}') {
+        cursor_.advance();
+        cursor_.close_container();
+        return {};
+    }
+    return cursor_.fail(std::string(c < 0 ? message::eof_object : message::expected_value));
 }
 
 ReadError StreamSource::error(std::string message) const {

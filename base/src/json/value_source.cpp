@@ -31,23 +31,6 @@ Token token_of(const Value& value) {
     return token;
 }
 
-Value scalar_value(const Token& token) {
-    switch (token.kind) {
-        case Token::Kind::boolean:
-            return Value(token.boolean);
-        case Token::Kind::unsigned_integer:
-            return Value(token.u);
-        case Token::Kind::signed_integer:
-            return Value(token.i);
-        case Token::Kind::floating:
-            return Value(token.d);
-        case Token::Kind::string:
-            return Value(token.text);
-        default:
-            return Value();
-    }
-}
-
 Read<void> ValueSource::enter() {
     open_.push_back(Open{pending_});
     return {};
@@ -76,12 +59,30 @@ Read<std::optional<std::string_view>> ValueSource::next_key(bool) {
     return std::string_view(name);
 }
 
-Read<void> ValueSource::end_of_record(std::size_t) {
+Read<void> ValueSource::end_of_record() {
     std::size_t length = open_.back().container->as_array().size();
     if (open_.back().next < length) {
         return tl::unexpected(error(fmt::format("invalid length {}, expected fewer elements in array", length)));
     }
     open_.pop_back();
+    return {};
+}
+
+Read<std::string_view> ValueSource::variant(const Token& token) {
+    if (token.kind == Token::Kind::string) return token.text;
+    if (token.kind != Token::Kind::object) return tl::unexpected(invalid_type(*this, token, "string or map"));
+    const Object& members = pending_->as_object();
+    if (members.size() != 1) return tl::unexpected(invalid_value(*this, token, "map with a single key"));
+    pending_ = &members.front().second;
+    in_variant_ = true;
+    return std::string_view(members.front().first);
+}
+
+Read<void> ValueSource::end_variant() {
+    if (!in_variant_) return {};
+    in_variant_ = false;
+    Token unit = token_of(*pending_);
+    if (unit.kind != Token::Kind::null) return tl::unexpected(invalid_type(*this, unit, "unit"));
     return {};
 }
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "json/numbers.hpp"
+#include "json/number_text.hpp"
 #include "vantor/base/json.hpp"
 
 namespace vantor::json {

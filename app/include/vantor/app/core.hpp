@@ -3,6 +3,7 @@
 /// the shared states in start-up order, the task runtime and the dispatcher.
 
 #include <filesystem>
+#include <memory>
 
 #include "vantor/app/app_handle.hpp"
 #include "vantor/app/dispatcher.hpp"
@@ -23,6 +24,11 @@ class Core {
 public:
     /// `app` must outlive the core.
     Core(Settings settings, AppHandle& app);
+    /// Runs the tasks still queued and joins the runtime's threads while the dispatcher, which
+    /// their tasks use, still exists.
+    ~Core();
+    Core(const Core&) = delete;
+    Core& operator=(const Core&) = delete;
 
     /// The start-up hook: brings the core into its working state. Runs once, on the thread that
     /// delivers calls, before the first call.
@@ -30,14 +36,14 @@ public:
 
     [[nodiscard]] const Settings& settings() const noexcept { return settings_; }
     [[nodiscard]] States& states() noexcept { return states_; }
-    [[nodiscard]] TaskRuntime& runtime() noexcept { return runtime_; }
+    [[nodiscard]] TaskRuntime& runtime() noexcept { return *runtime_; }
     [[nodiscard]] Dispatcher& dispatcher() noexcept { return dispatcher_; }
 
 private:
     Settings settings_;
     AppHandle& app_;
     States states_;
-    TaskRuntime runtime_;
+    std::unique_ptr<TaskRuntime> runtime_;
     Dispatcher dispatcher_;
 };
 

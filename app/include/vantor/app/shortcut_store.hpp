@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "vantor/base/json.hpp"
+#include "vantor/base/json_enumeration.hpp"
+#include "vantor/base/json_record.hpp"
 #include "vantor/base/result.hpp"
 
 namespace vantor::app {
@@ -24,9 +26,9 @@ inline constexpr std::array<std::string_view, 8> kActionNames = {
 };
 
 struct ShortcutBinding {
-    Action action;
+    Action action = Action::NextSong;
     std::string accelerator;  ///< e.g. "CmdOrCtrl+Shift+R"; never parsed or checked
-    bool enabled;
+    bool enabled = false;
 
     friend bool operator==(const ShortcutBinding&, const ShortcutBinding&) = default;
 };
@@ -47,8 +49,27 @@ struct ShortcutBinding {
 /// The JSON form: objects with "action", "accelerator" and "enabled", in that order.
 [[nodiscard]] json::Value to_json(const std::vector<ShortcutBinding>& bindings);
 
-/// Reads a JSON array of complete bindings; other members are skipped. The error says what is
-/// wrong ("element 1: missing field `enabled`").
+/// Reads a JSON array of complete bindings, each field once; other members are skipped.
 [[nodiscard]] Result<std::vector<ShortcutBinding>> bindings_from_json(const json::Value& value);
 
 }  // namespace vantor::app
+
+namespace vantor::json {
+
+/// An action travels as its exact name.
+template <>
+struct Enumeration<app::Action> {
+    static constexpr auto texts = app::kActionNames;
+};
+
+template <>
+struct Record<app::ShortcutBinding> {
+    static constexpr std::string_view name = "ShortcutBinding";
+    static constexpr auto members = std::tuple{
+        member("action", &app::ShortcutBinding::action, Presence::required),
+        member("accelerator", &app::ShortcutBinding::accelerator, Presence::required),
+        member("enabled", &app::ShortcutBinding::enabled, Presence::required),
+    };
+};
+
+}  // namespace vantor::json

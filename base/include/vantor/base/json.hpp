@@ -90,12 +90,14 @@ private:
 /// Builds an object in the given member order: `json::object({{"a", 1}, {"b", "x"}})`.
 [[nodiscard]] Value object(std::initializer_list<std::pair<std::string, Value>> members = {});
 
+/// A refused document. Line and column count from 1 (column 0: an empty line, or no input at
+/// all); line 0 means no position, as for a value that was parsed before it was read.
 struct ReadError {
     std::string message;  ///< e.g. "trailing comma"
     std::size_t line = 1;
     std::size_t column = 1;
 
-    /// "<message> at line <L> column <C>"
+    /// "<message> at line <L> column <C>", or the message alone without a position
     [[nodiscard]] std::string text() const;
 
     friend bool operator==(const ReadError&, const ReadError&) = default;

@@ -7,8 +7,9 @@
 ///
 /// A reader takes tokens from a `Source`. Scalars are `Reader<T>` specialisations below; lists,
 /// optional values and whole JSON values are built in; records are described once by
-/// `json::Record<T>` (json_record.hpp). A type of one's own (an enumeration) specialises
-/// `Reader` with `expected()` and `from()`.
+/// `json::Record<T>` (json_record.hpp), enumerations by `json::Enumeration<E>`
+/// (json_enumeration.hpp). Any other type of one's own specialises `Reader` with `expected()`
+/// and `from()`, built on the `Source` calls.
 
 #include <cstdint>
 #include <optional>
@@ -58,7 +59,12 @@ public:
     /// The whole value whose token `next` gave.
     virtual Read<Value> value(const Token& token) = 0;
     /// Closes an array that held a whole record; the array must end here.
-    virtual Read<void> end_of_record(std::size_t members) = 0;
+    virtual Read<void> end_of_record() = 0;
+    /// The name of an enumeration's variant: a string, or the one member of an object, whose
+    /// value `end_variant` then checks to be null. The name is valid until the next call.
+    virtual Read<std::string_view> variant(const Token& token) = 0;
+    /// After the variant's name was matched: the rest of its object form, if it had one.
+    virtual Read<void> end_variant() = 0;
     /// A failure at the current place.
     [[nodiscard]] virtual ReadError error(std::string message) const = 0;
 };
@@ -176,50 +182,6 @@ template <class T>
     auto into = [](Source& source, void* o) { return read_next(source, *static_cast<T*>(o)); };
     if (auto status = detail::read_parsed(value, into, &out); !status) return fail_text(status.error().message);
     return out;
-}
-
-/// The value types of command arguments. Messages name the kind as in "invalid type: floating
-/// point `2.0`, expected u32"; the dispatcher adds the key and the command.
-[[nodiscard]] inline Result<std::string> to_text(const Value& v) {
-    return to<std::string>(v);
-}
-[[nodiscard]] inline Result<bool> to_bool(const Value& v) {
-    return to<bool>(v);
-}
-/// Any number; an integer 1 reads as 1.0f. Finite values beyond the float range are refused.
-[[nodiscard]] inline Result<float> to_f32(const Value& v) {
-    return to<float>(v);
-}
-[[nodiscard]] inline Result<double> to_f64(const Value& v) {
-    return to<double>(v);
-}
-[[nodiscard]] inline Result<std::uint16_t> to_u16(const Value& v) {
-    return to<std::uint16_t>(v);
-}
-[[nodiscard]] inline Result<std::uint32_t> to_u32(const Value& v) {
-    return to<std::uint32_t>(v);
-}
-[[nodiscard]] inline Result<std::int32_t> to_i32(const Value& v) {
-    return to<std::int32_t>(v);
-}
-[[nodiscard]] inline Result<std::int8_t> to_i8(const Value& v) {
-    return to<std::int8_t>(v);
-}
-/// A position in a list: an integer literal from 0 to 2^64 - 1 (2.0 and -1 are refused).
-static_assert(std::is_same_v<std::size_t, std::uint64_t>, "positions are read as u64");
-[[nodiscard]] inline Result<std::size_t> to_index(const Value& v) {
-    return to<std::uint64_t>(v);
-}
-/// An array of T: `to_list<float>(v)`.
-template <class T>
-[[nodiscard]] Result<std::vector<T>> to_list(const Value& v) {
-    return to<std::vector<T>>(v);
-}
-/// A key that is missing (`value` is nullptr) or null is absent; any other value must be a T.
-template <class T>
-[[nodiscard]] Result<std::optional<T>> to_optional(const Value* value) {
-    if (value == nullptr) return std::optional<T>{};
-    return to<std::optional<T>>(*value);
 }
 
 }  // namespace vantor::json

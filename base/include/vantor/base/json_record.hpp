@@ -65,7 +65,7 @@ constexpr std::size_t member_count = std::tuple_size_v<std::remove_cvref_t<declt
 template <class R, class F, std::size_t... I>
 Read<void> visit_member(std::size_t index, F&& f, std::index_sequence<I...>) {
     Read<void> result;
-    ((I == index ? (result = f(std::get<I>(Record<R>::members)), true) : false) || ...);
+    (void)((I == index ? (result = f(std::get<I>(Record<R>::members)), true) : false) || ...);
     return result;
 }
 
@@ -136,7 +136,7 @@ Read<void> read_array(Source& source, R& out) {
         }
         return {};
     }
-    return source.end_of_record(presence.size());
+    return source.end_of_record();
 }
 
 }  // namespace detail

@@ -1,17 +1,10 @@
-// The scanners of strings and numbers.
-
-#include <charconv>
-#include <cmath>
+// The scanner of strings: escapes, surrogate pairs, control bytes and the UTF-8 check.
 
 #include "json/cursor.hpp"
 #include "vantor/base/text.hpp"
 
 namespace vantor::json::detail {
 namespace {
-
-bool is_digit(int c) noexcept {
-    return c >= '0' && c <= '9';
-}
 
 int hex_digit(char c) noexcept {
     if (c >= '0' && c <= '9') return c - '0';
@@ -32,33 +25,6 @@ void append_utf8(std::string& out, std::uint32_t code) {
         byte(0xF0 | (code >> 18)), byte(0x80 | ((code >> 12) & 0x3F));
         byte(0x80 | ((code >> 6) & 0x3F)), byte(0x80 | (code & 0x3F));
     }
-}
-
-/// For a literal that overflows or underflows a double: the decimal order of its first
-/// significant digit (positive: too large; negative: too small). The exponent is clamped, since
-/// only its sign matters here.
-long decimal_order(std::string_view text) {
-    long order = 0;
-    bool seen_digit = false, in_fraction = false;
-    std::size_t i = text.front() == '-' ? 1 : 0;
-    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
-        if (text[i] == '.') {
-            in_fraction = true;
-        } else if (seen_digit || text[i] != '0') {
-            if (!seen_digit && in_fraction) --order;
-            seen_digit = true;
-            if (!in_fraction) ++order;
-        } else if (in_fraction) {
-            --order;
-        }
-    }
-    long exponent = 0;
-    bool negative = false;
-    for (++i; i < text.size(); ++i) {
-        if (text[i] == '-') negative = true;
-        if (is_digit(text[i])) exponent = std::min(exponent * 10 + (text[i] - '0'), 1'000'000'000L);
-    }
-    return order + (negative ? -exponent : exponent);
 }
 
 }  // namespace
@@ -149,55 +115,6 @@ ReadStatus Cursor::escape(std::string& out, bool checked) {
     }
     append_utf8(out, *code);
     return {};
-}
-
-Read<std::string_view> Cursor::number_text() {
-    std::size_t start = index_;
-    auto digits = [&] {
-        if (!is_digit(peek())) return false;
-        while (is_digit(peek())) ++index_;
-        return true;
-    };
-    if (peek() == '-') ++index_;
-    if (peek() == '0') {
-        ++index_;
-        if (is_digit(peek())) return fail_at_next("invalid number");
-    } else if (!digits()) {
-        return fail_at_next("invalid number");
-    }
-    if (peek() == '.') {
-        ++index_;
-        if (!digits()) return fail_at_next("invalid number");
-    }
-    if (peek() == 'e' || peek() == 'E') {
-        ++index_;
-        if (peek() == '+' || peek() == '-') ++index_;
-        if (!digits()) return fail_at_next("invalid number");
-    }
-    return input_.substr(start, index_ - start);
-}
-
-Read<Number> Cursor::number() {
-    auto text = number_text();
-    if (!text) return tl::unexpected(text.error());
-    const char* first = text->data();
-    const char* last = first + text->size();
-    Number number;
-    if (text->find_first_of(".eE") == std::string_view::npos) {
-        if (text->front() != '-') {
-            if (std::from_chars(first, last, number.u).ec == std::errc{}) return number;
-        } else if (std::from_chars(first, last, number.i).ec == std::errc{} && number.i != 0) {
-            number.kind = Number::Kind::signed_integer;
-            return number;
-        }
-    }
-    number.kind = Number::Kind::floating;
-    auto [end, ec] = std::from_chars(first, last, number.d);
-    if (ec == std::errc::result_out_of_range) {
-        if (decimal_order(*text) > 0) return fail("number out of range");
-        number.d = text->front() == '-' ? -0.0 : 0.0;
-    }
-    return number;
 }
 
 }  // namespace vantor::json::detail

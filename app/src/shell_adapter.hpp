@@ -1,0 +1,29 @@
+#pragma once
+/// Joins the window shell and the core: the page's calls go to the dispatcher, and the core's
+/// events go to the page through the shell.
+
+#include <atomic>
+
+#include "vantor/app/app_handle.hpp"
+#include "vantor/app/dispatcher.hpp"
+#include "vantor/web-shell/shell.hpp"
+
+namespace vantor::app {
+
+/// Events reach the page once the shell exists; before that they are dropped, as the page that
+/// would receive them is not loaded yet. Addresses open as on the desktop.
+class ShellHandle : public DesktopHandle {
+public:
+    /// Main thread, once, before the shell runs.
+    void attach(web_shell::Shell& shell) noexcept { shell_.store(&shell, std::memory_order_release); }
+
+    void emit(std::string_view event, const json::Value& payload) override;
+
+private:
+    std::atomic<web_shell::Shell*> shell_{nullptr};
+};
+
+/// The shell's command handler: every app command of the page, through `dispatcher`.
+[[nodiscard]] web_shell::AppHandler dispatch_through(Dispatcher& dispatcher);
+
+}  // namespace vantor::app

@@ -1,0 +1,65 @@
+#include "vantor/tonalis/analysis.hpp"
+
+#include <algorithm>
+
+#include "numeric.hpp"
+#include "vantor/tonalis/chords.hpp"
+#include "vantor/tonalis/decode.hpp"
+#include "vantor/tonalis/features.hpp"
+#include "vantor/tonalis/key.hpp"
+#include "vantor/tonalis/tempo.hpp"
+
+namespace vantor::tonalis {
+namespace {
+
+constexpr float kShortSignalSeconds = 5.0f;
+constexpr float kShortestChordSeconds = 0.25f;
+
+}  // namespace
+
+TonalisAnalysis tonalis_analyze(std::span<const float> samples, std::uint32_t sample_rate) {
+    TonalisAnalysis analysis;
+    const float rate = sample_rate == 0 ? 1.0f : static_cast<float>(sample_rate);
+    const float length = static_cast<float>(samples.size()) / rate;
+    if (length < kShortSignalSeconds) analysis.warnings.emplace_back(warning::kShortSignal);
+
+    const ChromaFeatures features = extract_chroma(samples, sample_rate);
+    const TempoEstimate tempo = estimate_bpm(features.onset, features.frame_rate, length);
+    if (!(tempo.bpm > 0.0f)) analysis.warnings.emplace_back(warning::kNoTempo);
+
+    const std::vector<ChordTemplate> templates = build_chord_templates();
+    const FrameLabels frames = label_frames(features.chroma, features.rms, templates);
+    std::vector<ChordLabel> labels = mode_filter_labels(frames.labels, kModeWindow, kChordClasses);
+    merge_short_segments(labels, frames_for(kShortestChordSeconds, features.hop_seconds));
+    const std::vector<LabelSegment> segments = label_segments(labels);
+
+    const KeyResult key =
+        estimate_key(features.chroma, features.hop_seconds, chord_events_for_key(segments, features.hop_seconds));
+    const Spelling spelling = key_spelling(key.song.tonic, key.song.minor);
+    if (key.song.confidence > 0.0f) {
+        analysis.music_key = key_name(key.song);
+    } else {
+        analysis.warnings.emplace_back(warning::kNoKey);
+    }
+    analysis.key_confidence = key.song.confidence;
+
+    analysis.chords = chord_chart(segments, frames.confidences, features.hop_seconds, tempo.beats, spelling);
+    if (!analysis.chords.empty() &&
+        std::ranges::all_of(analysis.chords, [](const ChordSegment& chord) { return chord.chord == "N.C."; }))
+        analysis.warnings.emplace_back(warning::kAllNoChord);
+
+    analysis.duration_sec = round_to(length, 100.0f);
+    analysis.bpm = tempo.bpm;
+    analysis.bpm_confidence = tempo.confidence;
+    analysis.key_segments = key_segment_records(key.spans);
+    analysis.modulations = build_modulations(key.changes);
+    return analysis;
+}
+
+Result<FileAnalysis> analyze_file(const std::filesystem::path& path) {
+    auto decoded = decode_audio_file(path);
+    if (!decoded) return tl::unexpected(decoded.error());
+    return FileAnalysis{tonalis_analyze(decoded->samples, kAnalysisRate), decoded->truncated};
+}
+
+}  // namespace vantor::tonalis

@@ -1,0 +1,90 @@
+#include "vantor/tonalis/decode.hpp"
+
+#include <algorithm>
+
+#include "vantor/audio-file/decoder.hpp"
+#include "vantor/base/log.hpp"
+#include "vantor/tonalis/analysis.hpp"
+
+namespace vantor::tonalis {
+namespace {
+
+constexpr log::Target kLog{"tonalis_engine::decode"};
+constexpr std::uint32_t kUnstatedRate = 44100;  // Hz, for a track that states none
+constexpr std::uint64_t kLimitSeconds = 900;
+constexpr int kProblemLimit = 50;  // consecutive read or decode problems tolerated
+
+Error open_error(const audio_file::OpenError& error) {
+    using audio_file::OpenFailure;
+    switch (error.failure) {
+        case OpenFailure::unreadable:
+            return Error{fmt::format("ファイルを開けません: {}", error.message)};
+        case OpenFailure::unsupported:
+            return Error{fmt::format("非対応または壊れた音声ファイルです: {}", error.message)};
+        case OpenFailure::no_audio_track:
+            return Error{"音声トラックが見つかりません"};
+        case OpenFailure::no_decoder:
+            return Error{fmt::format("デコーダ初期化に失敗しました: {}", error.message)};
+    }
+    return Error{error.message};
+}
+
+// Appends the mean of each complete frame of `interleaved` to `mono`.
+void mix_down(std::span<const float> interleaved, std::uint32_t channels, std::vector<float>& mono) {
+    const std::size_t frames = interleaved.size() / channels;
+    for (std::size_t f = 0; f < frames; ++f) {
+        float sum = 0.0f;
+        for (std::size_t c = 0; c < channels; ++c) sum += interleaved[f * channels + c];
+        mono.push_back(sum / static_cast<float>(channels));
+    }
+}
+
+}  // namespace
+
+Result<DecodedAudio> decode_audio_file(const std::filesystem::path& path) {
+    auto decoder = audio_file::Decoder::open(path);
+    if (!decoder) return tl::unexpected(open_error(decoder.error()));
+    const audio_file::StreamInfo& info = decoder->info();
+    const std::uint32_t source_rate = info.sample_rate != 0 ? info.sample_rate : kUnstatedRate;
+    const std::uint64_t limit = std::uint64_t{source_rate} * kLimitSeconds;
+
+    LinearResampler resampler(source_rate, kAnalysisRate);
+    DecodedAudio decoded;
+    // One allocation for the whole result: growing would briefly hold it twice. Pages that are
+    // never written cost no memory, so an unstated length may reserve the limit.
+    const std::uint64_t expected = std::min(info.frame_count.value_or(limit), limit) + source_rate;
+    decoded.samples.reserve(resampler.output_length(expected));
+    std::vector<float> interleaved, mono;
+    std::uint64_t mono_count = 0;  // at the source rate
+    for (int problems = 0;;) {
+        interleaved.clear();
+        const audio_file::Step step = decoder->next(interleaved);
+        if (step.kind == audio_file::StepKind::end_of_stream) break;
+        if (step.kind == audio_file::StepKind::decode_error) {
+            kLog.warn("tonalis decode: fatal decode error: {}", step.error);
+            break;
+        }
+        if (step.kind == audio_file::StepKind::read_error) kLog.warn("tonalis decode: packet error: {}", step.error);
+        if (step.kind == audio_file::StepKind::malformed_data)
+            kLog.warn("tonalis decode: recoverable decode error: {}", step.error);
+        if (step.kind != audio_file::StepKind::audio) {
+            if (++problems > kProblemLimit) break;
+            continue;
+        }
+        mono.clear();
+        mix_down(interleaved, std::max<std::uint32_t>(step.channels, 1), mono);
+        resampler.push(mono, decoded.samples);
+        mono_count += mono.size();
+        if (mono_count >= limit) {
+            kLog.info("tonalis decode: {}分を超えたため打ち切り", kLimitSeconds / 60);
+            decoded.truncated = true;
+            break;
+        }
+        problems = 0;
+    }
+    if (mono_count == 0) return fail_text("音声データをデコードできませんでした");
+    resampler.finish(decoded.samples);
+    return decoded;
+}
+
+}  // namespace vantor::tonalis

@@ -1,0 +1,60 @@
+#include "vantor/tonalis/features.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "spectral_frame.hpp"
+#include "vantor/base/log.hpp"
+
+namespace vantor::tonalis {
+namespace {
+
+constexpr log::Target kLog{"tonalis_engine::features"};
+
+// Root mean square of the hop's raw samples.
+float hop_rms(const float* samples) noexcept {
+    float energy = 0.0f;
+    for (std::size_t k = 0; k < kHop; ++k) energy += samples[k] * samples[k];
+    return std::sqrt(energy / static_cast<float>(kHop));
+}
+
+}  // namespace
+
+ChromaFeatures extract_chroma(std::span<const float> samples, std::uint32_t sample_rate) {
+    const float rate = sample_rate == 0 ? 1.0f : static_cast<float>(sample_rate);
+    ChromaFeatures features;
+    features.frame_rate = rate * (1.0f / static_cast<float>(kHop));
+    features.hop_seconds = static_cast<float>(kHop) / rate;
+
+    std::vector<float> padded;
+    if (samples.size() < kTransformSize) {
+        padded.assign(kTransformSize, 0.0f);
+        std::ranges::copy(samples, padded.begin());
+        samples = padded;
+    }
+    const std::size_t frames = (samples.size() - kTransformSize) / kHop + 1;
+
+    auto spectral = SpectralFrame::create(rate);
+    if (!spectral) {  // out of memory: one silent frame, so that every later stage still runs
+        kLog.error("tonalis features: {}", spectral.error().message);
+        features.chroma.assign(1, Chroma{});
+        features.onset.assign(1, 0.0f);
+        features.rms.assign(1, 0.0f);
+        return features;
+    }
+    features.chroma.reserve(frames);
+    features.onset.reserve(frames);
+    features.rms.reserve(frames);
+    for (std::size_t g = 0; g < frames; ++g) {
+        const float* frame = samples.data() + kHop * g;
+        Chroma chroma;
+        float flux = 0.0f;
+        spectral->analyse(frame, chroma, flux);
+        features.chroma.push_back(chroma);
+        features.onset.push_back(g == 0 ? 0.0f : flux);
+        features.rms.push_back(hop_rms(frame));
+    }
+    return features;
+}
+
+}  // namespace vantor::tonalis

@@ -1,0 +1,37 @@
+#pragma once
+/// The per-window evidence of the key search (inside the engine).
+
+#include <vector>
+
+#include "vantor/tonalis/key.hpp"
+
+namespace vantor::tonalis {
+
+struct Cadence {
+    float time = 0;       ///< start of the tonic chord
+    std::size_t key = 0;  ///< key index it points to
+};
+
+struct KeyWindow {
+    std::size_t start = 0;  ///< frames
+    std::size_t end = 0;    ///< frames, exclusive
+    float start_time = 0, end_time = 0, centre_time = 0;
+    KeyScores scores{};
+};
+
+/// Correlation of `mean` with the profile of each key; all 0 when `mean` is flat.
+[[nodiscard]] KeyScores profile_scores(const Chroma& mean);
+
+/// 16 s windows every 4 s, the last one flush with the end; one window when the song is shorter.
+[[nodiscard]] std::vector<KeyWindow> key_windows(std::size_t frame_count, float hop_seconds);
+
+[[nodiscard]] std::vector<Cadence> find_cadences(std::span<const ChordEvent> chords);
+
+/// Fills each window's scores: 0.6 × profile correlation + chord fit + 0.2 per cadence inside.
+void score_windows(std::vector<KeyWindow>& windows, std::span<const Chroma> frames, std::span<const ChordEvent> chords,
+                   std::span<const Cadence> cadences);
+
+/// The diagnostic dump of the windows and cadences to standard error.
+void dump_key_scores(std::span<const KeyWindow> windows, std::span<const Cadence> cadences);
+
+}  // namespace vantor::tonalis

@@ -1,0 +1,44 @@
+#pragma once
+/// One hop of the feature extractor: Hann window, 4096-point transform, magnitudes, and from them
+/// the chroma of the frame and its spectral flux against the frame before. Owns its FFT plan and
+/// buffers; allocates only when made.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "vantor/audio-file/fft.hpp"
+#include "vantor/base/result.hpp"
+#include "vantor/tonalis/features.hpp"
+
+namespace vantor::tonalis {
+
+class SpectralFrame {
+public:
+    static constexpr std::size_t kBins = kTransformSize / 2 + 1;
+
+    /// Fails only when the FFT plan cannot be made.
+    [[nodiscard]] static Result<SpectralFrame> create(float rate);
+
+    /// `samples` holds the frame's 4096 samples. The first frame's flux is against silence.
+    void analyse(const float* samples, Chroma& chroma, float& flux);
+
+private:
+    // Bins of one pitch class lie next to each other; adding run by run, in bin order, gives the
+    // same sums as visiting every bin and looking its class up.
+    struct ClassRun {
+        std::size_t first, end;
+        std::size_t pitch_class;
+    };
+
+    explicit SpectralFrame(audio_file::RealFft fft) : fft_(std::move(fft)) {}
+
+    audio_file::RealFft fft_;
+    std::array<float, kTransformSize> window_{};
+    std::vector<ClassRun> runs_;
+    std::size_t onset_bins_ = 0;                         // below 8 kHz
+    std::size_t used_bins_ = 0;                          // bins above the onset band and the chroma range feed nothing
+    std::vector<float> previous_, current_, magnitude_;  // ln(1 + magnitude) of the frames, and magnitudes
+};
+
+}  // namespace vantor::tonalis

@@ -1,0 +1,152 @@
+#include "vantor/tonalis/analysis.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "synth.hpp"
+#include "vantor/tonalis/notes.hpp"
+
+namespace vantor::tonalis {
+namespace {
+
+std::string expected_key(int tonic, bool minor) {
+    return key_name(KeyChoice{static_cast<std::uint64_t>(tonic), minor, 1});
+}
+
+TEST(Analysis, ProgressionsInAll24KeysComeOutInTheirKey) {
+    for (const bool minor : {false, true}) {
+        for (int tonic = 0; tonic < 12; ++tonic) {
+            SCOPED_TRACE(expected_key(tonic, minor));
+            auto signal = synth::silence(32);
+            synth::add_progression(signal, tonic, minor, 0, 32);
+            const TonalisAnalysis analysis = tonalis_analyze(signal, synth::kRate);
+            ASSERT_TRUE(analysis.music_key);
+            EXPECT_EQ(*analysis.music_key, expected_key(tonic, minor));
+            EXPECT_GT(analysis.key_confidence, 0.3f);
+            EXPECT_TRUE(analysis.modulations.empty());
+            ASSERT_FALSE(analysis.chords.empty());
+            // The chart names the tonic chord in the key's spelling: "Bb", "F#m".
+            const Spelling spelling = key_spelling(static_cast<std::uint64_t>(tonic), minor);
+            EXPECT_EQ(analysis.chords.front().chord,
+                      std::string(note_name(static_cast<std::uint64_t>(tonic), spelling)) + (minor ? "m" : ""));
+        }
+    }
+}
+
+TEST(Analysis, DrumHitsGiveTheirTempo) {
+    for (const double bpm : {84.0, 100.0, 120.0, 128.0, 145.0, 160.0}) {
+        SCOPED_TRACE(bpm);
+        auto signal = synth::silence(30);
+        synth::add_hits(signal, bpm, 0.5, 30);
+        const TonalisAnalysis analysis = tonalis_analyze(signal, synth::kRate);
+        EXPECT_NEAR(analysis.bpm, bpm, 1.5);
+        EXPECT_GT(analysis.bpm_confidence, 0.5f);
+    }
+}
+
+TEST(Analysis, HitsOverChordsGiveBothTempoAndKey) {
+    auto signal = synth::silence(40);
+    synth::add_progression(signal, 7, false, 0, 40);
+    synth::add_hits(signal, 120, 0, 40, 0.3f);
+    const TonalisAnalysis analysis = tonalis_analyze(signal, synth::kRate);
+    EXPECT_NEAR(analysis.bpm, 120, 1.5);
+    ASSERT_TRUE(analysis.music_key);
+    EXPECT_EQ(*analysis.music_key, "G major");
+    EXPECT_TRUE(analysis.warnings.empty());
+}
+
+TEST(Analysis, AModulationIsFoundWhereTheKeyChanges) {
+    auto signal = synth::silence(96);
+    synth::add_progression(signal, 0, false, 0, 48);   // C major
+    synth::add_progression(signal, 9, false, 48, 96);  // A major
+    const TonalisAnalysis analysis = tonalis_analyze(signal, synth::kRate);
+    ASSERT_EQ(analysis.modulations.size(), 1u);
+    EXPECT_EQ(analysis.modulations[0].from, "C major");
+    EXPECT_EQ(analysis.modulations[0].to, "A major");
+    EXPECT_NEAR(analysis.modulations[0].time, 48, 4);
+    ASSERT_EQ(analysis.key_segments.size(), 2u);
+    EXPECT_EQ(analysis.key_segments[0].start, 0);
+    EXPECT_NEAR(analysis.key_segments[1].end, analysis.duration_sec, 0.2);
+    // The middle section in another key, at least 8 s long, gives two modulations.
+    auto sandwich = synth::silence(96);
+    synth::add_progression(sandwich, 2, false, 0, 40);
+    synth::add_progression(sandwich, 10, false, 40, 64);
+    synth::add_progression(sandwich, 2, false, 64, 96);
+    const TonalisAnalysis middle = tonalis_analyze(sandwich, synth::kRate);
+    ASSERT_EQ(middle.modulations.size(), 2u);
+    EXPECT_EQ(middle.modulations[0].to, "Bb major");
+    EXPECT_EQ(middle.modulations[1].to, "D major");
+    ASSERT_TRUE(middle.music_key);
+    EXPECT_EQ(*middle.music_key, "D major");
+    // The song key is sharp (D major): chords of the Bb section are spelled with sharps too.
+    const bool sharp_spelled =
+        std::ranges::any_of(middle.chords, [](const ChordSegment& c) { return c.chord == "A#"; });
+    EXPECT_TRUE(sharp_spelled);
+}
+
+TEST(Analysis, SilenceGetsEveryWarningInOrder) {
+    const TonalisAnalysis analysis = tonalis_analyze(synth::silence(3), synth::kRate);
+    EXPECT_EQ(analysis.warnings,
+              (std::vector<std::string>{std::string(warning::kShortSignal), std::string(warning::kNoTempo),
+                                        std::string(warning::kNoKey), std::string(warning::kAllNoChord)}));
+    EXPECT_FALSE(analysis.music_key);
+    EXPECT_EQ(analysis.bpm, 0);
+    EXPECT_EQ(analysis.duration_sec, 3);
+    ASSERT_EQ(analysis.chords.size(), 1u);
+    EXPECT_EQ(analysis.chords[0].chord, "N.C.");
+    EXPECT_EQ(analysis.chords[0].start, 0);
+    EXPECT_EQ(analysis.chords[0].end, 2.8328f);
+    EXPECT_FALSE(analysis.chords[0].root);
+    EXPECT_EQ(analysis.chords[0].confidence, 1);
+
+    const TonalisAnalysis empty = tonalis_analyze({}, synth::kRate);
+    ASSERT_EQ(empty.chords.size(), 1u);
+    EXPECT_EQ(empty.chords[0].end, 0.0232f);
+    EXPECT_EQ(empty.duration_sec, 0);
+}
+
+TEST(Analysis, TheShortSignalWarningStopsAtFiveSeconds) {
+    for (const auto& [seconds, warned] : {std::pair{5.0, false}, std::pair{4.99, true}}) {
+        auto signal = synth::silence(seconds);
+        synth::add_progression(signal, 0, false, 0, 4);
+        const TonalisAnalysis analysis = tonalis_analyze(signal, synth::kRate);
+        EXPECT_EQ(std::ranges::count(analysis.warnings, warning::kShortSignal), warned ? 1 : 0) << seconds;
+    }
+}
+
+TEST(Analysis, TheJsonFormHasEveryMemberSortedAndWidened) {
+    auto signal = synth::silence(12);
+    synth::add_progression(signal, 4, true, 0, 12);
+    const json::Value value = to_json(tonalis_analyze(signal, synth::kRate));
+    const json::Object& record = value.as_object();
+    std::vector<std::string> keys;
+    for (const auto& [key, member] : record) keys.push_back(key);
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"bpm", "bpm_confidence", "chords", "duration_sec", "engine_version",
+                                        "key_confidence", "key_segments", "modulations", "music_key", "warnings"}));
+    const json::Object& chord = record[2].second.as_array().front().as_object();
+    std::vector<std::string> chord_keys;
+    for (const auto& [key, member] : chord) chord_keys.push_back(key);
+    EXPECT_EQ(chord_keys, (std::vector<std::string>{"chord", "confidence", "end", "quality", "root", "start"}));
+    // A 32-bit value travels as the double it widens to: 0.833f is 0.8330000042915344.
+    const auto& confidence = std::get<double>(chord[1].second.storage());
+    EXPECT_EQ(confidence, static_cast<double>(static_cast<float>(confidence)));
+
+    TonalisAnalysis none;
+    none.chords.push_back(ChordSegment{0, 1, "N.C.", std::nullopt, std::nullopt, 0.833f});
+    none.bpm = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(
+        json::write(to_json(none)),
+        R"({"bpm":null,"bpm_confidence":0.0,"chords":[{"chord":"N.C.","confidence":0.8330000042915344,"end":1.0,)"
+        R"("quality":null,"root":null,"start":0.0}],"duration_sec":0.0,"engine_version":"0.2.0","key_confidence":0.0,)"
+        R"("key_segments":[],"modulations":[],"music_key":null,"warnings":[]})");
+    const json::Value empty = to_json(none);
+    EXPECT_TRUE(empty.as_object()[8].second.is_null());                                      // music_key
+    EXPECT_TRUE(empty.as_object()[2].second.as_array()[0].as_object()[3].second.is_null());  // quality
+}
+
+}  // namespace
+}  // namespace vantor::tonalis

@@ -1,0 +1,52 @@
+#include "vantor/tonalis/features.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace vantor::tonalis {
+namespace {
+
+TEST(Features, FrameCountFollowsTheHop) {
+    for (const auto& [samples, frames] :
+         {std::pair<std::size_t, std::size_t>{0, 1}, {4096, 1}, {4607, 1}, {4608, 2}, {22050, 36}}) {
+        const ChromaFeatures features = extract_chroma(std::vector<float>(samples, 0.0f), 22050);
+        EXPECT_EQ(features.chroma.size(), frames) << samples;
+        EXPECT_EQ(features.onset.size(), frames);
+        EXPECT_EQ(features.rms.size(), frames);
+    }
+    const ChromaFeatures empty = extract_chroma({}, 22050);
+    EXPECT_EQ(empty.chroma[0], Chroma{});
+    EXPECT_EQ(empty.onset[0], 0.0f);
+    EXPECT_EQ(empty.rms[0], 0.0f);
+}
+
+TEST(Features, A440SineLandsOnA) {
+    std::vector<float> sine(22050);
+    for (std::size_t i = 0; i < sine.size(); ++i)
+        sine[i] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * 440.0 * static_cast<double>(i) / 22050.0));
+    const ChromaFeatures features = extract_chroma(sine, 22050);
+    const Chroma& frame = features.chroma[10];
+    float total = 0;
+    for (const float value : frame) total += value;
+    EXPECT_GT(frame[9] / total, 0.9f);
+    EXPECT_NEAR(features.rms[10], 0.5f / std::numbers::sqrt2_v<float>, 0.01f);
+}
+
+TEST(Features, AConstantSignalHasNoOnsets) {
+    const ChromaFeatures features = extract_chroma(std::vector<float>(20000, 0.25f), 22050);
+    for (const float onset : features.onset) EXPECT_EQ(onset, 0.0f);
+}
+
+TEST(Features, RatesSetTheFrameClock) {
+    const ChromaFeatures zero = extract_chroma({}, 0);
+    EXPECT_EQ(zero.frame_rate, 1.0f / 512.0f);
+    EXPECT_EQ(zero.hop_seconds, 512.0f);
+    const ChromaFeatures standard = extract_chroma({}, 22050);
+    EXPECT_EQ(standard.hop_seconds, 512.0f / 22050.0f);
+}
+
+}  // namespace
+}  // namespace vantor::tonalis

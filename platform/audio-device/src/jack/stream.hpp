@@ -1,0 +1,16 @@
+#pragma once
+#include "jack/client.hpp"
+
+namespace vantor::audio_device::jack {
+
+struct StreamRequest {
+    std::vector<std::string> captures;   ///< physical ports to hear; empty for an output stream
+    std::vector<std::string> playbacks;  ///< physical ports to feed; empty for an input stream
+    std::uint32_t rate = 48000;
+};
+
+/// One client running one process callback: capture, then render, on the server's clock. A mono
+/// capture port feeds both channels.
+[[nodiscard]] Result<Stream> open_stream(const StreamRequest& request, DuplexCallback data, ErrorCallback error);
+
+}  // namespace vantor::audio_device::jack

@@ -1,0 +1,117 @@
+#pragma once
+/// Real sound servers for tests, each on a private socket in its own temporary folder, and the
+/// measurements the tests make on what they hear.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vantor::audio_device::testing {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    [[nodiscard]] std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// A child process, killed and reaped when the object goes.
+class Child {
+public:
+    Child() = default;
+    explicit Child(const std::vector<std::string>& argv, const std::string& log_file = "/dev/null");
+    ~Child() { stop(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    Child& operator=(Child&& other) noexcept {
+        stop();
+        pid_ = other.pid_;
+        other.pid_ = -1;
+        return *this;
+    }
+    [[nodiscard]] bool running();
+    void stop(int signal_number = 15);
+
+private:
+    pid_t pid_ = -1;
+};
+
+/// Runs a program to its end (killed after `limit`); returns its exit code, -1 when it did not end.
+int run(const std::vector<std::string>& argv, std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+/// pulseaudio with the given startup script lines (after its socket module); sets PULSE_SERVER.
+class PulseServer {
+public:
+    explicit PulseServer(const std::vector<std::string>& script);
+    [[nodiscard]] bool ready() const { return ready_; }
+    [[nodiscard]] int pactl(std::vector<std::string> args);
+    /// Plays mono samples at 48 kHz into a sink with pacat, to the end.
+    [[nodiscard]] bool speak_into(const std::string& sink, const std::vector<float>& mono);
+    /// What parec hears on a source (stereo, 48 kHz) for `length`.
+    [[nodiscard]] std::vector<float> listen_to(const std::string& source, std::chrono::milliseconds length);
+    void kill() { server_.stop(9); }
+    [[nodiscard]] const TempFolder& folder() const { return folder_; }
+
+private:
+    TempFolder folder_;
+    Child server_;
+    bool ready_ = false;
+};
+
+/// jackd with the dummy driver, at `rate` with `period` frames; sets JACK_DEFAULT_SERVER.
+class JackServer {
+public:
+    JackServer(unsigned rate, unsigned period);
+    ~JackServer();
+    JackServer(const JackServer&) = delete;
+    JackServer& operator=(const JackServer&) = delete;
+    [[nodiscard]] bool ready() const { return ready_; }
+    /// Ends the server by SIGTERM: one killed by SIGKILL leaves its slot in the machine-wide
+    /// registry of JACK servers, which holds only eight.
+    void kill() { server_.stop(15); }
+
+private:
+    std::string name_;
+    TempFolder folder_;
+    Child server_;
+    bool ready_ = false;
+};
+
+/// CPU time this process has used, user and system, in seconds.
+[[nodiscard]] double cpu_seconds();
+
+/// Root mean square of one channel of interleaved stereo, skipping `skip` frames at the start.
+[[nodiscard]] double rms(const std::vector<float>& stereo, int channel, std::size_t skip = 0);
+
+/// Sine of `frequency` Hz at `amplitude`, `frames` long, interleaved stereo when `channels` is 2.
+[[nodiscard]] std::vector<float> sine(double frequency, double amplitude, unsigned rate, std::size_t frames,
+                                      int channels);
+
+void write_floats(const std::string& path, const std::vector<float>& samples);
+[[nodiscard]] std::vector<float> read_floats(const std::string& path);
+
+/// Polls `done` every 10 ms until it holds or `limit` passes.
+template <class Fn>
+bool eventually(Fn&& done, std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+}  // namespace vantor::audio_device::testing
+
+#include <thread>
+
+template <class Fn>
+bool vantor::audio_device::testing::eventually(Fn&& done, std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}

@@ -1,0 +1,86 @@
+#include "media_source.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace vantor::audio_file {
+namespace {
+
+int read_packet(void* opaque, std::uint8_t* buffer, int size) {
+    const int fd = *static_cast<int*>(opaque);
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, static_cast<std::size_t>(size));
+        if (got > 0) return static_cast<int>(got);
+        if (got == 0) return AVERROR_EOF;
+        if (errno != EINTR) return AVERROR(errno);
+    }
+}
+
+std::int64_t seek_to(void* opaque, std::int64_t offset, int whence) {
+    const int fd = *static_cast<int*>(opaque);
+    if (whence == AVSEEK_SIZE) {
+        struct stat status{};
+        return ::fstat(fd, &status) == 0 ? status.st_size : AVERROR(errno);
+    }
+    const off_t reached = ::lseek(fd, offset, whence & ~AVSEEK_FORCE);
+    return reached < 0 ? AVERROR(errno) : reached;
+}
+
+std::string system_text(int code) {
+    return std::system_category().message(code);
+}
+
+}  // namespace
+
+tl::expected<MediaSource, std::string> MediaSource::open(const std::filesystem::path& path) {
+    // O_NONBLOCK keeps a FIFO from stalling the open; it is refused just below anyway.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return tl::unexpected(system_text(errno));
+    struct stat status{};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int code = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return tl::unexpected(code == EISDIR ? system_text(code) : std::string("not a regular file"));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
+    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBufferBytes));
+    auto* fd_slot = static_cast<int*>(av_malloc(sizeof(int)));
+    AVIOContext* io = nullptr;
+    if (buffer != nullptr && fd_slot != nullptr) {
+        *fd_slot = fd;
+        io = avio_alloc_context(buffer, kBufferBytes, 0, fd_slot, read_packet, nullptr, seek_to);
+    }
+    if (io == nullptr) {
+        av_free(buffer);
+        av_free(fd_slot);
+        ::close(fd);
+        return tl::unexpected(system_text(ENOMEM));
+    }
+    io->seekable = AVIO_SEEKABLE_NORMAL;
+    return MediaSource(fd, io);
+}
+
+MediaSource::MediaSource(MediaSource&& other) noexcept : fd_(other.fd_), io_(other.io_) {
+    other.fd_ = -1;
+    other.io_ = nullptr;
+}
+
+MediaSource::~MediaSource() {
+    if (io_ != nullptr) {
+        av_free(io_->opaque);
+        av_freep(&io_->buffer);
+        avio_context_free(&io_);
+    }
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int refuse_nested_open(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
+    return AVERROR(EPERM);
+}
+
+}  // namespace vantor::audio_file

@@ -1,0 +1,100 @@
+// The command bridge of "main": one script message handler with reply. Only "main" has it, and
+// only while it shows the program's own page.
+
+#include <utility>
+
+#include "bridge_script.hpp"
+#include "pending_reply.hpp"
+#include "shell_impl.hpp"
+
+namespace vantor::web_shell {
+namespace {
+
+constexpr const char* kChannel = "vantor";
+/// Answers under the test switch only, so that the end-to-end rig has a command that needs no
+/// dispatcher.
+constexpr std::string_view kEchoCommand = "e2e_echo";
+
+/// A reply that answers through WebKit on the main thread. Holds a reference to the message
+/// reply and to the page's script context until it is delivered.
+Reply make_reply(std::string name, WebKitScriptMessageReply* message_reply, JSCContext* context) {
+    webkit_script_message_reply_ref(message_reply);
+    g_object_ref(context);
+    auto deliver = [message_reply, context](std::string envelope) {
+        post_to_main([message_reply, context, envelope = std::move(envelope)] {
+            JSCValue* value = jsc_value_new_string(context, envelope.c_str());
+            webkit_script_message_reply_return_value(message_reply, value);
+            g_object_unref(value);
+            webkit_script_message_reply_unref(message_reply);
+            g_object_unref(context);
+        });
+    };
+    return Reply(std::make_shared<detail::PendingReply>(std::move(name), std::move(deliver)));
+}
+
+std::string text_of(const json::Value* value) {
+    return value != nullptr && value->is_string() ? value->as_string() : std::string();
+}
+
+gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* message_reply,
+                    gpointer data) {
+    auto& impl = *static_cast<Shell::Impl*>(data);
+    WindowEntry* caller = impl.main_window();
+    JSCContext* context = jsc_value_get_context(message);
+    const auto refuse = [&](std::string_view text) {
+        make_reply("call", message_reply, context).reject(std::string(text));
+        return TRUE;
+    };
+    if (caller == nullptr || !caller->bridge || !is_own_page(webkit_web_view_get_uri(caller->view))) {
+        kLog.warn("[bridge] refused a call from a page that is not the program's own");
+        return refuse("This page may not call the program");
+    }
+    if (!jsc_value_is_string(message)) return refuse("Malformed call");
+    gchar* raw = jsc_value_to_string(message);
+    auto parsed = json::parse(raw);
+    g_free(raw);
+    if (!parsed || !parsed->is_object()) return refuse("Malformed call");
+    const json::Value& call = *parsed;
+    const json::Value* args = call.find("args");
+    json::Value arguments = args != nullptr ? *args : json::Value();
+
+    if (const json::Value* command = call.find("invoke"); command != nullptr && command->is_string()) {
+        const std::string name = command->as_string();
+        Reply reply = make_reply("Command " + name, message_reply, context);
+        if (impl.options.automation && name == kEchoCommand) {
+            reply.resolve(std::move(arguments));
+            return TRUE;
+        }
+        const bool known =
+            impl.options.on_call && impl.options.on_call(AppCall{name, std::move(arguments), caller->label, reply});
+        if (!known && !reply.settled()) reply.reject("Command " + name + " not found");
+        return TRUE;
+    }
+    const std::string plugin = text_of(call.find("plugin"));
+    const std::string op = text_of(call.find("op"));
+    if (plugin.empty() || op.empty()) return refuse("Malformed call");
+    impl.handle_shell_call(*caller, plugin, op, arguments, make_reply(plugin + "." + op, message_reply, context));
+    return TRUE;
+}
+
+}  // namespace
+
+void Shell::Impl::install_bridge(WebKitUserContentManager* manager) {
+    webkit_user_content_manager_register_script_message_handler_with_reply(manager, kChannel, nullptr);
+    g_signal_connect(manager, "script-message-with-reply-received::vantor", G_CALLBACK(on_message), this);
+    WebKitUserScript* script = webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(manager, script);
+    webkit_user_script_unref(script);
+}
+
+void Shell::Impl::dispatch_event(std::string_view event, const json::Value& payload) {
+    WindowEntry* main = main_window();
+    if (main == nullptr || !is_own_page(webkit_web_view_get_uri(main->view))) return;
+    const std::string script = "window.__vantorDispatch&&window.__vantorDispatch(" + json::write(json::Value(event)) +
+                               "," + json::write(payload) + ")";
+    webkit_web_view_evaluate_javascript(main->view, script.c_str(), static_cast<gssize>(script.size()), nullptr,
+                                        nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace vantor::web_shell

@@ -1,0 +1,60 @@
+#include "kv_store.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "vantor/base/files.hpp"
+
+namespace vantor::web_shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("vantor-kv-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    fs::path folder_;
+};
+
+TEST_F(KeyValueStoreTest, ValuesSurviveSaveAndLoad) {
+    {
+        KeyValueStores stores(folder_);
+        EXPECT_EQ(*stores.get("settings.json", "theme"), json::Value());
+        ASSERT_TRUE(stores.set("settings.json", "theme", json::object({{"name", "dark"}, {"size", 3}})));
+        ASSERT_TRUE(stores.set("settings.json", "port", 8080));
+        ASSERT_TRUE(stores.set("settings.json", "port", 8081));
+        ASSERT_TRUE(stores.save("settings.json"));
+    }
+    KeyValueStores again(folder_);
+    EXPECT_EQ(json::write(*again.get("settings.json", "port")), "8081");
+    EXPECT_EQ(json::write(*again.get("settings.json", "theme")), R"({"name":"dark","size":3})");
+    EXPECT_FALSE(fs::exists(folder_ / "settings.json.tmp"));
+}
+
+TEST_F(KeyValueStoreTest, AnUnreadableFileFailsAndIsKept) {
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "settings.json") << "[1, 2";
+    KeyValueStores stores(folder_);
+    EXPECT_FALSE(stores.load("settings.json"));
+    EXPECT_FALSE(stores.set("settings.json", "a", 1));
+    EXPECT_FALSE(stores.save("settings.json"));
+    EXPECT_EQ(*files::read(folder_ / "settings.json"), "[1, 2");
+}
+
+TEST_F(KeyValueStoreTest, NamesArePlainFileNames) {
+    KeyValueStores stores(folder_);
+    for (const char* name : {"", "../x.json", "a/b.json", ".hidden", "a\\b"}) {
+        EXPECT_FALSE(stores.load(name)) << name;
+    }
+    EXPECT_TRUE(stores.load("overlay-settings_2.json"));
+}
+
+}  // namespace
+}  // namespace vantor::web_shell

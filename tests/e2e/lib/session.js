@@ -1,0 +1,98 @@
+// Starts WebKitWebDriver, which starts vantor-desk with the test switch, and hands out a
+// selenium session on its main window. Everything listens on loopback ports chosen by the
+// system and is stopped by `close`.
+import { spawn, execFile } from "node:child_process";
+import { createServer } from "node:http";
+import { mkdirSync } from "node:fs";
+import net from "node:net";
+import path from "node:path";
+import { promisify } from "node:util";
+import { Capabilities, WebDriver } from "selenium-webdriver";
+import { Executor, HttpClient } from "selenium-webdriver/http/index.js";
+
+const root = path.resolve(import.meta.dirname, "../../..");
+export const binary = process.env.VANTOR_DESK ?? path.join(root, "build/release/bin/vantor-desk");
+export const shots = process.env.VANTOR_E2E_SHOTS ?? path.join(root, "build/release/e2e");
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.on("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+async function waitForPort(port, timeoutMs) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const open = await new Promise((resolve) => {
+      const socket = net.connect(port, "127.0.0.1", () => resolve(socket.end() && true));
+      socket.on("error", () => resolve(false));
+    });
+    if (open) return;
+    if (Date.now() > deadline) throw new Error(`nothing listens on port ${port}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+/// A page of another origin: plain HTTP on a loopback port.
+export async function startForeignSite() {
+  const server = createServer((request, response) => {
+    response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
+    response.end("<!doctype html><title>foreign</title><p>another origin</p>");
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+export async function openSession() {
+  const port = await freePort();
+  const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
+    stdio: ["ignore", "inherit", "inherit"],
+  });
+  await waitForPort(port, 10_000);
+  const capabilities = new Capabilities();
+  capabilities.set("webkitgtk:browserOptions", { binary, args: ["--automation"] });
+  // The driver starts the program when the session is created: the start of its clock.
+  const started = Date.now();
+  const driver = await WebDriver.createSession(
+    new Executor(new HttpClient(`http://127.0.0.1:${port}`)),
+    capabilities,
+  );
+  return {
+    driver,
+    started,
+    async close() {
+      await driver.quit().catch(() => {});
+      driverProcess.kill("SIGTERM");
+    },
+  };
+}
+
+/// Calls the page's bridge in "main" and returns {ok} or {err}.
+export function call(driver, kind, ...args) {
+  return driver.executeAsyncScript(
+    `const done = arguments[arguments.length - 1];
+     const [kind, a, b, c] = arguments;
+     const api = window.__vantor;
+     const promise = kind === "invoke" ? api.invoke(a, b) : api.shell(a, b, c);
+     promise.then((ok) => done({ ok }), (err) => done({ err: String(err) }));`,
+    kind,
+    ...args,
+  );
+}
+
+/// A picture of the whole screen of the private display, for a person to look at, taken once the
+/// page of `driver`'s current window has painted its latest change.
+export async function shoot(driver, name) {
+  await driver.executeAsyncScript(
+    "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 100)));",
+  );
+  mkdirSync(shots, { recursive: true });
+  const file = path.join(shots, `${name}.png`);
+  await promisify(execFile)("import", ["-window", "root", file]);
+  return file;
+}

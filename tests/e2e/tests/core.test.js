@@ -1,0 +1,48 @@
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { call, openSession } from "../lib/session.js";
+
+// The page's calls reach the core's dispatcher through the window shell.
+describe("vantor-desk core", () => {
+  let session;
+  let driver;
+
+  before(async () => {
+    session = await openSession();
+    driver = session.driver;
+    await driver.wait(() => driver.executeScript("return document.readyState === 'complete'"), 10_000);
+  });
+
+  after(async () => {
+    await session?.close();
+  });
+
+  it("answers the frame's commands", async () => {
+    const state = await call(driver, "invoke", "get_app_state", {});
+    assert.deepEqual(state, {
+      ok: {
+        version: "0.7.11",
+        is_rehearsal: false,
+        audio_engine_ready: false,
+        overlay_running: false,
+        overlay_port: null,
+      },
+    });
+    const info = await call(driver, "invoke", "collect_system_info", {});
+    assert.equal(info.ok.os, "linux");
+    assert.equal(info.ok.sample_rate, 48000);
+  });
+
+  it("refuses bad arguments and says which commands are not built yet", async () => {
+    assert.deepEqual(await call(driver, "invoke", "open_external_url", { url: "file:///etc/passwd" }), {
+      err: "Only http(s) URLs are allowed",
+    });
+    assert.deepEqual(await call(driver, "invoke", "log_frontend", { level: "info" }), {
+      err: "command log_frontend missing required key msg",
+    });
+    assert.deepEqual(await call(driver, "invoke", "poll_all", {}), { err: "poll_all: not built yet" });
+    assert.deepEqual(await call(driver, "invoke", "scan_vst3_plugins", {}), {
+      err: "scan_vst3_plugins: not built yet",
+    });
+  });
+});
