@@ -1,10 +1,12 @@
 import { type ReactNode, useCallback, useState } from "react";
 import { ExitConfirm } from "@/features/auth/ExitConfirm";
+import { ProfileOnboardingDialog } from "@/features/auth/ProfileOnboardingDialog";
 import { type AppUser, storedUser, useAuthStore } from "@/features/auth/store";
 import { ACTIVE_ACCOUNT_KEY } from "@/features/auth/store/user";
 import { readText } from "@/shared/storage/local";
 import { useAudioStartup } from "./boot/useAudioStartup";
 import { useCloseHandling } from "./boot/useCloseHandling";
+import { useOnboarding } from "./boot/useOnboarding";
 import { useRootKeys } from "./boot/useRootKeys";
 import { useSignInRestore } from "./boot/useSignInRestore";
 import { ErrorBoundary } from "./ErrorBoundary";
@@ -25,6 +27,7 @@ export function App() {
   const [exitConfirmOpen, setExitConfirmOpen] = useState(false);
   const { authRestored, guestReset } = useSignInRestore(setUser);
   useAudioStartup(user, guestReset);
+  const { onboardingOpen, closeOnboarding } = useOnboarding(user, authRestored);
   const closeSettings = useCallback(() => setSettingsOpen(false), []);
   useRootKeys(settingsOpen, closeSettings);
   const quit = useCloseHandling(() => setExitConfirmOpen(true));
@@ -55,6 +58,13 @@ export function App() {
   return (
     <ErrorBoundary>
       {view}
+      {user && onboardingOpen && (
+        <ProfileOnboardingDialog
+          initialName={user.name}
+          onComplete={closeOnboarding}
+          onClose={closeOnboarding}
+        />
+      )}
       {exitConfirmOpen && (
         <ExitConfirm
           onCancel={stay}

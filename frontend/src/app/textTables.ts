@@ -1,5 +1,6 @@
 import { audioTabTexts } from "@/features/audio/settings/texts";
 import { mixerTexts } from "@/features/audio/texts";
+import { onboardingTexts } from "@/features/auth/onboardingTexts";
 import { authTexts } from "@/features/auth/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
 import { shortcutTexts } from "@/features/shortcuts/texts";
@@ -24,6 +25,7 @@ export const TEXT_SETS = [
   settingsDialogTexts,
   shortcutTexts,
   authTexts,
+  onboardingTexts,
 ];
 
 export const TEXT_TABLES = composeTexts(TEXT_SETS);

@@ -113,6 +113,8 @@
     load_session_snapshot: () => null,
     auth_refresh_token_load: () => null,
     melodex_list: () => [],
+    community_get_profile: () =>
+      query.get("shot") === "onboarding" ? null : { user_id: "guest", display_name: "Guest" },
   };
   const ok = () => null;
   for (const name of [
