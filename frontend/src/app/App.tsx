@@ -1,7 +1,7 @@
 import { type ReactNode, useCallback, useState } from "react";
 import { ExitConfirm } from "@/features/auth/ExitConfirm";
 import { ProfileOnboardingDialog } from "@/features/auth/ProfileOnboardingDialog";
-import { type AppUser, storedUser, useAuthStore } from "@/features/auth/store";
+import { type AppUser, hasRemoteTraceSync, storedUser, useAuthStore } from "@/features/auth/store";
 import { ACTIVE_ACCOUNT_KEY } from "@/features/auth/store/user";
 import { readText } from "@/shared/storage/local";
 import { useAudioStartup } from "./boot/useAudioStartup";
@@ -16,7 +16,8 @@ import { SignInGate } from "./SignInGate";
 import { SplashScreen } from "./SplashScreen";
 
 /** Whether a restore may bring someone back: only then is the splash worth showing. */
-const wantsSplash = () => storedUser() !== null || readText(ACTIVE_ACCOUNT_KEY) !== null;
+const wantsSplash = () =>
+  storedUser() !== null || hasRemoteTraceSync() || readText(ACTIVE_ACCOUNT_KEY) !== null;
 
 /** The page's root: splash while the sign-in restores, then the sign-in gate or the main layout. */
 export function App() {

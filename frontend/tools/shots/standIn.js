@@ -128,6 +128,7 @@
   ]) {
     answers[name] = ok;
   }
+  const listeners = new Map();
   window.__vantor = Object.freeze({
     label: "main",
     invoke: async (cmd, args) => {
@@ -136,7 +137,10 @@
       return answer(args);
     },
     shell: async (plugin, op) => (plugin === "app" && op === "version" ? "0.7.11" : null),
-    listen: () => () => {},
+    listen: (event, handler) => {
+      listeners.set(event, handler);
+      return () => listeners.delete(event);
+    },
   });
   const click = (id) => document.querySelector(`[data-testid="${id}"]`)?.click();
   const steps =
@@ -148,6 +152,12 @@
       account: ["account-button"],
     }[query.get("shot")] ?? [];
   window.addEventListener("load", () => {
+    if (query.get("shot") === "exit") {
+      setTimeout(
+        () => listeners.get("window:main:close-requested")?.({ event: "", payload: {} }),
+        800,
+      );
+    }
     steps.forEach((id, i) => {
       setTimeout(() => click(id), 600 + i * 300);
     });
