@@ -12,8 +12,13 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
   const clearError = useAudioStore((s) => s.clearError);
   const buffer = useAudioStore((s) => s.bufferSize);
   const output = useAudioStore((s) => s.outputDevice);
+  const missing = useAudioStore((s) => s.devicesMissing.output ?? s.devicesMissing.input ?? null);
   const word = isRehearsal ? "REHEARSAL" : running ? "LIVE STREAMING" : "STANDBY";
-  const described = error ? describeAudioError(t, error) : null;
+  const described = error
+    ? describeAudioError(t, error)
+    : missing
+      ? t("dashboard.deviceMissing", { name: missing })
+      : null;
   return (
     <footer
       data-testid="status-footer"
@@ -41,15 +46,17 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
           >
             {described}
           </span>
-          <button
-            type="button"
-            title={t("dashboard.closeError")}
-            aria-label={t("dashboard.closeError")}
-            onClick={clearError}
-            className="shrink-0 px-1 hover:text-slate-700"
-          >
-            ✕
-          </button>
+          {error && (
+            <button
+              type="button"
+              title={t("dashboard.closeError")}
+              aria-label={t("dashboard.closeError")}
+              onClick={clearError}
+              className="shrink-0 px-1 hover:text-slate-700"
+            >
+              ✕
+            </button>
+          )}
         </span>
       )}
       <span className="ml-auto flex shrink-0 items-center gap-4">

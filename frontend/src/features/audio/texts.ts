@@ -33,6 +33,8 @@ export const mixerTexts: TextSet = {
         asioError:
           "ASIO エラー: {{msg}}（ドライバのコントロールパネルや他アプリの占有を確認してください）",
         audioError: "オーディオエラー: {{msg}}",
+        deviceMissing:
+          "保存したデバイス「{{name}}」が見つかりません。設定 → オーディオで選び直してください。",
       },
       recovery: {
         failed: "オーディオの自動復旧に失敗しました",
@@ -72,6 +74,8 @@ export const mixerTexts: TextSet = {
         asioError:
           "ASIO error: {{msg}} (check the driver's control panel and whether another app holds the device)",
         audioError: "Audio error: {{msg}}",
+        deviceMissing:
+          'The saved device "{{name}}" was not found. Choose again in Settings → Audio.',
       },
       recovery: {
         failed: "Automatic audio recovery failed",
@@ -109,6 +113,7 @@ export const mixerTexts: TextSet = {
         deviceUnsupported: "不支援此裝置設定（取樣率／緩衝區）。請變更設定。",
         asioError: "ASIO 錯誤：{{msg}}（請檢查驅動程式的控制台，以及是否有其他應用程式占用）",
         audioError: "音訊錯誤：{{msg}}",
+        deviceMissing: "找不到已儲存的裝置「{{name}}」。請在 設定 → 音訊 中重新選擇。",
       },
       recovery: {
         failed: "音訊自動復原失敗",
@@ -146,6 +151,8 @@ export const mixerTexts: TextSet = {
           "이 장치 설정(샘플레이트／버퍼)은 지원되지 않습니다. 설정을 변경해 주세요.",
         asioError: "ASIO 오류: {{msg}} (드라이버 제어판과 다른 앱의 점유 여부를 확인해 주세요)",
         audioError: "오디오 오류: {{msg}}",
+        deviceMissing:
+          "저장된 장치 「{{name}}」를 찾을 수 없습니다. 설정 → 오디오에서 다시 선택해 주세요.",
       },
       recovery: {
         failed: "오디오 자동 복구에 실패했습니다",
@@ -186,6 +193,8 @@ export const mixerTexts: TextSet = {
         asioError:
           "Kesalahan ASIO: {{msg}} (periksa panel kontrol driver dan apakah aplikasi lain memakai perangkat)",
         audioError: "Kesalahan audio: {{msg}}",
+        deviceMissing:
+          'Perangkat tersimpan "{{name}}" tidak ditemukan. Pilih lagi di Pengaturan → Audio.',
       },
       recovery: {
         failed: "Pemulihan audio otomatis gagal",
@@ -226,6 +235,8 @@ export const mixerTexts: TextSet = {
         asioError:
           "Error de ASIO: {{msg}} (revisa el panel de control del controlador y si otra aplicación ocupa el dispositivo)",
         audioError: "Error de audio: {{msg}}",
+        deviceMissing:
+          "No se encontró el dispositivo guardado «{{name}}». Vuelve a elegirlo en Configuración → Audio.",
       },
       recovery: {
         failed: "Falló la recuperación automática del audio",
@@ -266,6 +277,8 @@ export const mixerTexts: TextSet = {
         asioError:
           "ASIO-Fehler: {{msg}} (prüfe das Bedienfeld des Treibers und ob eine andere App das Gerät belegt)",
         audioError: "Audiofehler: {{msg}}",
+        deviceMissing:
+          "Das gespeicherte Gerät „{{name}}“ wurde nicht gefunden. Wähle neu unter Einstellungen → Audio.",
       },
       recovery: {
         failed: "Automatische Audio-Wiederherstellung fehlgeschlagen",
@@ -306,6 +319,8 @@ export const mixerTexts: TextSet = {
         asioError:
           "Erreur ASIO : {{msg}} (vérifiez le panneau de configuration du pilote et si une autre application occupe le périphérique)",
         audioError: "Erreur audio : {{msg}}",
+        deviceMissing:
+          "Le périphérique enregistré « {{name}} » est introuvable. Choisissez-en un dans Paramètres → Audio.",
       },
       recovery: {
         failed: "La récupération automatique de l'audio a échoué",

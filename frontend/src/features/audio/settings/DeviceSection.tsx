@@ -37,6 +37,7 @@ export function DeviceSection() {
       monitorDevice: a.monitorDevice,
       monitorVocal: a.monitorVocal,
       monitorFallback: a.monitorFallback,
+      missing: a.devicesMissing,
       chooseDevice: a.chooseDevice,
       startEngine: a.startEngine,
       refreshDevices: a.refreshDevices,
@@ -87,6 +88,15 @@ export function DeviceSection() {
           {t("audio.devices.monitorVocal")}
         </label>
       </div>
+      {Object.values(s.missing).map((name) => (
+        <p
+          key={name}
+          data-testid="device-missing"
+          className="rounded-lg bg-amber-50 px-3 py-2 text-xs text-amber-800"
+        >
+          {t("audio.devices.missing", { name })}
+        </p>
+      ))}
       {s.monitorFallback && (
         <p
           data-testid="monitor-fallback"

@@ -28,6 +28,7 @@ export const audioTabTexts: TextSet = {
           monitorFallback:
             "保存したモニターデバイス「{{requested}}」が見つかりません。別のデバイスを選んでください。",
           refresh: "デバイス更新",
+          missing: "保存したデバイス「{{name}}」が見つからないため、ほかのデバイスを使っています。",
         },
         route: {
           title: "配信ソフトへの出力",
@@ -102,6 +103,7 @@ export const audioTabTexts: TextSet = {
           monitorFallback:
             'The saved monitor device "{{requested}}" was not found. Please choose another device.',
           refresh: "Refresh devices",
+          missing: 'The saved device "{{name}}" was not found, so another device is used.',
         },
         route: {
           title: "Output to the streaming software",
@@ -174,6 +176,7 @@ export const audioTabTexts: TextSet = {
           monitorVocal: "在監聽中聽到自己的聲音",
           monitorFallback: "找不到已儲存的監聽裝置「{{requested}}」。請選擇其他裝置。",
           refresh: "重新整理裝置",
+          missing: "找不到已儲存的裝置「{{name}}」，因此改用其他裝置。",
         },
         route: {
           title: "輸出到直播軟體",
@@ -248,6 +251,7 @@ export const audioTabTexts: TextSet = {
           monitorFallback:
             "저장된 모니터 장치 「{{requested}}」를 찾을 수 없습니다. 다른 장치를 선택해 주세요.",
           refresh: "장치 새로고침",
+          missing: "저장된 장치 「{{name}}」를 찾지 못해 다른 장치를 사용합니다.",
         },
         route: {
           title: "방송 프로그램으로 출력",
@@ -322,6 +326,7 @@ export const audioTabTexts: TextSet = {
           monitorFallback:
             'Perangkat monitor tersimpan "{{requested}}" tidak ditemukan. Pilih perangkat lain.',
           refresh: "Segarkan perangkat",
+          missing: 'Perangkat tersimpan "{{name}}" tidak ditemukan, jadi perangkat lain dipakai.',
         },
         route: {
           title: "Keluaran ke perangkat lunak siaran",
@@ -396,6 +401,7 @@ export const audioTabTexts: TextSet = {
           monitorFallback:
             "No se encontró el dispositivo de monitor guardado «{{requested}}». Elige otro dispositivo.",
           refresh: "Actualizar dispositivos",
+          missing: "No se encontró el dispositivo guardado «{{name}}», así que se usa otro.",
         },
         route: {
           title: "Salida al programa de emisión",
@@ -471,6 +477,8 @@ export const audioTabTexts: TextSet = {
           monitorFallback:
             "Das gespeicherte Monitorgerät „{{requested}}“ wurde nicht gefunden. Bitte wähle ein anderes Gerät.",
           refresh: "Geräte aktualisieren",
+          missing:
+            "Das gespeicherte Gerät „{{name}}“ wurde nicht gefunden, daher wird ein anderes verwendet.",
         },
         route: {
           title: "Ausgabe an die Streaming-Software",
@@ -546,6 +554,8 @@ export const audioTabTexts: TextSet = {
           monitorFallback:
             "Le périphérique de retour enregistré « {{requested}} » est introuvable. Choisissez-en un autre.",
           refresh: "Actualiser les périphériques",
+          missing:
+            "Le périphérique enregistré « {{name}} » est introuvable : un autre est utilisé.",
         },
         route: {
           title: "Sortie vers le logiciel de diffusion",

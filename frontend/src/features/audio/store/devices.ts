@@ -21,6 +21,8 @@ export interface MonitorFallback {
 
 export interface DevicesSlice extends AudioPrefs {
   devices: DeviceList | null;
+  /** Saved input or output devices that the last list lacked (a cable that is gone, say). */
+  devicesMissing: Partial<Record<"input" | "output", string>>;
   monitorFallback: MonitorFallback | null;
   /** What the running pipeline reports: Hz and frames; 0 until known. */
   sampleRate: number;
@@ -64,6 +66,7 @@ export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
     outputDevice: null,
     monitorDevice: null,
     devices: null,
+    devicesMissing: {},
     monitorFallback: null,
     sampleRate: 0,
     bufferSize: 256,
@@ -88,6 +91,12 @@ export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
       const defaultMonitor =
         outputs.find((d) => d.name === list.default_output && !d.is_vb_cable)?.name ?? null;
       const change: Partial<DevicesSlice> = { devices: list };
+      const gone = (names: DeviceInfo[], name: string | null) =>
+        name !== null && listed(names, name) === null;
+      change.devicesMissing = {
+        ...(gone(list.inputs ?? [], saved.inputDevice) && { input: saved.inputDevice as string }),
+        ...(gone(outputs, saved.outputDevice) && { output: saved.outputDevice as string }),
+      };
       if (s.inputDevice === null) {
         change.inputDevice =
           listed(list.inputs ?? [], saved.inputDevice) ?? list.default_input ?? null;
@@ -145,6 +154,10 @@ export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
       const field = `${role}Device` as const;
       set({ [field]: name } as Partial<DevicesSlice>);
       saved[field] = name;
+      if (role !== "monitor") {
+        const { [role]: _chosen, ...rest } = get().devicesMissing;
+        set({ devicesMissing: rest });
+      }
       if (role === "monitor" && get().monitorFallback?.reason === "persisted_missing")
         set({ monitorFallback: null });
       keep();
