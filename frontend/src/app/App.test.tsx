@@ -47,6 +47,26 @@ describe("closing the main window", () => {
   });
 });
 
+describe("the root's keys", () => {
+  it("close the settings with Escape from a text field, composing or not", async () => {
+    localStorage.setItem(
+      "user_profile",
+      JSON.stringify({ name: "Guest_abc", avatar: "", loggedIn: true }),
+    );
+    installShell({
+      ...core,
+      get_shortcut_bindings: () => [{ action: "NextSong", accelerator: "F1", enabled: true }],
+    });
+    render(<App />);
+    fireEvent.click(await screen.findByTestId("open-settings"));
+    fireEvent.click(screen.getByTestId("tab-shortcuts"));
+    const field = await screen.findByDisplayValue("F1");
+    field.focus();
+    fireEvent.keyDown(field, { key: "Escape", isComposing: true });
+    expect(screen.queryByTestId("settings-dialog")).toBeNull();
+  });
+});
+
 describe("the sign-in gate", () => {
   it("starts a guest into the main layout", async () => {
     installShell(core);

@@ -8,6 +8,12 @@
   localStorage.setItem("vantorstudio.lang", query.get("lang") ?? "ja");
   localStorage.setItem("vantor.theme", query.get("theme") ?? "light");
   localStorage.setItem("vst3_plugin_cache", "[]");
+  if (query.get("shot") === "missing") {
+    localStorage.setItem(
+      "vantor.audio_prefs",
+      JSON.stringify({ outputDevice: "OBS Cable", audioApi: "wasapi_shared" }),
+    );
+  }
   if (query.get("shot") !== "sign-in") {
     localStorage.setItem(
       "user_profile",
