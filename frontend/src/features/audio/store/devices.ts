@@ -6,8 +6,15 @@ import {
   startAudio,
   stopAudio,
 } from "@/shared/ipc/commands";
-import { type AudioPrefs, loadAudioPrefs, saveAudioPrefs, startPayload } from "../prefs";
-import type { AudioApi, DeviceInfo, DeviceList, EffectiveAudioConfig } from "../records";
+import {
+  type AudioPrefs,
+  DEFAULT_PREFS,
+  loadAudioPrefs,
+  saveAudioPrefs,
+  startPayload,
+} from "../prefs";
+import type { AudioApi, DeviceList, EffectiveAudioConfig } from "../records";
+import { devicesFromList } from "./deviceChoice";
 import type { Slice } from "./types";
 
 export type DeviceRole = "input" | "output" | "monitor";
@@ -47,14 +54,11 @@ export interface DevicesSlice extends AudioPrefs {
   clearError: () => void;
 }
 
-const PREF_KEYS = Object.keys(loadAudioPrefs()) as (keyof AudioPrefs)[];
+const PREF_KEYS = Object.keys(DEFAULT_PREFS) as (keyof AudioPrefs)[];
 
 function prefsOf(state: AudioPrefs): AudioPrefs {
   return Object.fromEntries(PREF_KEYS.map((k) => [k, state[k]])) as unknown as AudioPrefs;
 }
-
-const listed = (list: DeviceInfo[], name: string | null) =>
-  name !== null && list.some((d) => d.name === name) ? name : null;
 
 export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
   const saved = loadAudioPrefs();
@@ -85,38 +89,7 @@ export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
         console.warn("[audioStore] device list failed:", messageOf(error));
         return;
       }
-      const s = get();
-      const outputs = list.outputs ?? [];
-      const cable = outputs.find((d) => d.is_vb_cable)?.name ?? null;
-      const defaultMonitor =
-        outputs.find((d) => d.name === list.default_output && !d.is_vb_cable)?.name ?? null;
-      const change: Partial<DevicesSlice> = { devices: list };
-      const gone = (names: DeviceInfo[], name: string | null) =>
-        name !== null && listed(names, name) === null;
-      change.devicesMissing = {
-        ...(gone(list.inputs ?? [], saved.inputDevice) && { input: saved.inputDevice as string }),
-        ...(gone(outputs, saved.outputDevice) && { output: saved.outputDevice as string }),
-      };
-      if (s.inputDevice === null) {
-        change.inputDevice =
-          listed(list.inputs ?? [], saved.inputDevice) ?? list.default_input ?? null;
-      }
-      if (s.outputDevice === null) {
-        change.outputDevice =
-          listed(outputs, saved.outputDevice) ?? cable ?? list.default_output ?? null;
-      }
-      if (s.monitorDevice === null) {
-        const kept = listed(outputs, saved.monitorDevice);
-        change.monitorDevice = kept ?? defaultMonitor;
-        if (kept === null && saved.monitorDevice !== null && api !== "asio") {
-          change.monitorFallback = {
-            requested: saved.monitorDevice,
-            actual: null,
-            reason: "persisted_missing",
-          };
-        }
-      }
-      set(change);
+      set(devicesFromList(list, api, saved, get()));
     },
 
     refreshEffectiveConfig: async () => {
