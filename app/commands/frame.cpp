@@ -17,19 +17,6 @@ constexpr std::string_view kArch = "aarch64";
 constexpr std::string_view kArch = "unknown";
 #endif
 
-/// The names under which reports carry the audio API (not the lower-case texts of commands).
-std::string_view report_name(app::AudioApi api) {
-    switch (api) {
-        case app::AudioApi::wasapi_exclusive:
-            return "WasapiExclusive";
-        case app::AudioApi::asio:
-            return "Asio";
-        case app::AudioApi::wasapi_shared:
-            break;
-    }
-    return "WasapiShared";
-}
-
 json::Value optional_text(const std::optional<std::string>& text) {
     return text ? json::Value(*text) : json::Value(nullptr);
 }
@@ -58,21 +45,21 @@ Result<json::Value> open_external_url(Context& context, const Arguments& args) {
 
 Result<json::Value> collect_system_info(Context& context, const Arguments&) {
     return context.states.audio().with_even_if_poisoned([](const app::AppAudioState& audio) {
-        const app::PipelineConfig& config = audio.config;
+        const audio::AudioConfig& config = audio.config();
         return json::object({
             {"app_version", kVersion},
             {"os", "linux"},
             {"os_version", ""},
             {"arch", kArch},
             {"shell_version", "2"},
-            {"audio_api", report_name(config.audio_api)},
+            {"audio_api", audio_device::variant_name(config.audio_api)},
             {"input_device", optional_text(config.input_device)},
             {"output_device", optional_text(config.output_device)},
             {"monitor_device", optional_text(config.monitor_device)},
             {"sample_rate", config.sample_rate},
             {"buffer_size", config.buffer_size},
-            {"is_running", audio.running},
-            {"is_rehearsal", audio.rehearsal},
+            {"is_running", audio.running()},
+            {"is_rehearsal", audio.rehearsal()},
             {"locale_hint", nullptr},
         });
     });
@@ -80,7 +67,7 @@ Result<json::Value> collect_system_info(Context& context, const Arguments&) {
 
 Result<json::Value> get_app_state(Context& context, const Arguments&) {
     auto [running, rehearsal] = context.states.audio().with_even_if_poisoned(
-        [](const app::AppAudioState& audio) { return std::pair{audio.running, audio.rehearsal}; });
+        [](const app::AppAudioState& audio) { return std::pair{audio.running(), audio.rehearsal()}; });
     const app::OverlayServerFlags& overlay = *context.states.overlay().server;
     bool overlay_running = overlay.running.load(std::memory_order_relaxed);
     return json::object({

@@ -21,7 +21,9 @@ const HandlerTable& all_handlers() {
         HandlerTable built;
         bind_device_commands(built);
         bind_frame_commands(built);
+        bind_audio_commands(built);
         bind_shortcut_commands(built);
+        bind_melodex_commands(built);
         return built;
     }();
     return table;

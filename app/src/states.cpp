@@ -6,11 +6,21 @@
 namespace vantor::app {
 
 States::States()
-    : audio_(std::make_unique<Guarded<AppAudioState>>()),
+    : audio_(audio::new_shared_pipeline()),
       setlist_(std::make_unique<Guarded<AppSetlistState>>()),
       overlay_(std::make_unique<AppOverlayState>()),
       melodex_(std::make_unique<Guarded<AppMelodexState>>()),
       community_(std::make_unique<Guarded<AppCommunityState>>()) {}
+
+void States::open_melodex(std::unique_ptr<melodex::Bridge> bridge) {
+    if (melodex_bridge_ != nullptr) {
+        std::fputs("the song library is already open\n", stderr);
+        std::abort();
+    }
+    melodex_bridge_ = std::move(bridge);
+    auto loaded = melodex_bridge_->library().load();
+    (void)melodex_->with([&](AppMelodexState& state) { state.database = std::move(loaded.database); });
+}
 
 void States::register_poll(std::unique_ptr<Guarded<AppPollState>> poll) {
     std::lock_guard lock(poll_mutex_);

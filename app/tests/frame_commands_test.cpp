@@ -2,6 +2,8 @@
 
 #include "dispatcher_fixture.hpp"
 #include "temporary_home.hpp"
+#include "vantor/audio-device/simulated.hpp"
+#include "vantor/audio-device/system.hpp"
 #include "vantor/base/log.hpp"
 
 namespace vantor::app {
@@ -23,17 +25,19 @@ TEST_F(FrameCommands, SystemInfoAndAppStateOfAFreshStart) {
 }
 
 TEST_F(FrameCommands, StateReadsAnswerThroughAPoisonedLock) {
+    (void)audio_device::use_simulated_devices().set_devices(audio_device::default_simulated_devices());
     (void)core.states.audio().with([](AppAudioState& audio) {
-        audio.config.input_device = "Interface";
-        audio.config.audio_api = AudioApi::asio;
-        audio.running = true;
+        audio.set_pauses(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+        audio::AudioConfig config;
+        config.input_device = "Interface";
+        return audio.restart(config);
     });
     core.states.overlay().server->port = 8090;
     core.states.overlay().server->running = true;
     EXPECT_THROW((void)core.states.audio().with([](AppAudioState&) -> int { throw std::runtime_error("x"); }),
                  std::runtime_error);
     std::string info = core.call("collect_system_info");
-    EXPECT_NE(info.find(R"("audio_api":"Asio","input_device":"Interface")"), std::string::npos) << info;
+    EXPECT_NE(info.find(R"("audio_api":"WasapiShared","input_device":"Interface")"), std::string::npos) << info;
     EXPECT_EQ(core.call("get_app_state"),
               R"(ok {"version":"0.7.11","is_rehearsal":false,"audio_engine_ready":true,"overlay_running":true,)"
               R"("overlay_port":8090})");

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -79,6 +81,8 @@ struct Logger {
     int file = -1;
     bool colour = false;
 };
+
+std::atomic<int> most_verbose{static_cast<int>(Level::info)};
 
 Logger& logger() {
     static Logger instance;
@@ -166,6 +170,9 @@ std::string render(Level level, std::string_view target, std::string_view messag
 
 void set_filter(std::string_view filter) {
     auto directives = parse_filter(filter);
+    Level verbose = Level::off;
+    for (const auto& d : directives) verbose = std::max(verbose, d.level);
+    most_verbose.store(static_cast<int>(verbose), std::memory_order_relaxed);
     std::unique_lock lock(logger().filter_mutex);
     logger().directives = std::move(directives);
 }
@@ -212,6 +219,10 @@ bool enabled(Level level, std::string_view target) noexcept {
         }
     }
     return level != Level::off && level <= limit;
+}
+
+Level most_verbose_level() noexcept {
+    return static_cast<Level>(most_verbose.load(std::memory_order_relaxed));
 }
 
 std::string format_line(Level level, std::string_view target, std::string_view message, long long unix_seconds) {

@@ -64,10 +64,10 @@ TEST_F(Drive, AnswersEachRequestWithItsId) {
                           R"({"id":6,"cmd":"scan_vst3_plugins"})"
                           "\n");
     EXPECT_EQ(out,
-              R"({"id":1,"ok":{"version":"0.7.11","is_rehearsal":false,"audio_engine_ready":false,)"
+              R"({"id":1,"ok":{"version":"0.7.11","is_rehearsal":false,"audio_engine_ready":true,)"
               R"("overlay_running":false,"overlay_port":null}})"
               "\n"
-              R"({"id":"two","err":"set_channel_volume: not built yet"})"
+              R"({"id":"two","ok":null})"
               "\n"
               R"({"id":3,"err":"Command no_such_command not found"})"
               "\n"
@@ -94,18 +94,20 @@ TEST_F(Drive, RunsOnSimulatedDevicesThatTheDevicesRequestReplaces) {
         "\n"
         R"({"id":5,"drive":"render","args":{"seconds":0.5}})"
         "\n");
-    EXPECT_EQ(out, R"({"id":1,"ok":{"name":"Interface","sample_rate":48000,"channels":2,)"
-                   R"("buffer_size_default":{"min":64,"max":8192},"preferred_buffer_frames":0}})"
-                   "\n"
-                   R"({"id":2,"ok":null})"
-                   "\n"
-                   R"({"id":3,"ok":{"name":"Interface","sample_rate":44100,"channels":2,)"
-                   R"("buffer_size_default":{"min":64,"max":8192},"preferred_buffer_frames":0}})"
-                   "\n"
-                   R"({"id":4,"err":"Device not found: Headphones"})"
-                   "\n"
-                   R"({"id":5,"ok":{"blocks":0,"mean_us":0.0,"p999_us":0.0,"allocations":0}})"
-                   "\n");
+    const std::string settled = R"({"id":1,"ok":{"name":"Interface","sample_rate":48000,"channels":2,)"
+                                R"("buffer_size_default":{"min":64,"max":8192},"preferred_buffer_frames":0}})"
+                                "\n"
+                                R"({"id":2,"ok":null})"
+                                "\n"
+                                R"({"id":3,"ok":{"name":"Interface","sample_rate":44100,"channels":2,)"
+                                R"("buffer_size_default":{"min":64,"max":8192},"preferred_buffer_frames":0}})"
+                                "\n"
+                                R"({"id":4,"err":"Device not found: Headphones"})"
+                                "\n"
+                                R"({"id":5,"ok":{"blocks":94,"mean_us":)";
+    // The engine, started by the start-up hook, runs on the interface; its times vary.
+    EXPECT_TRUE(out.starts_with(settled)) << out;
+    EXPECT_NE(out.find(R"("allocations":0}})"), std::string::npos) << out;
 }
 
 TEST_F(Drive, KeepsItsFilesInTheDataFolder) {

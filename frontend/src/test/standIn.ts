@@ -1,5 +1,4 @@
 import { vi } from "vitest";
-import type { ShellEvent } from "@/shared/ipc/bridge";
 
 type Handler = (args: Record<string, unknown>) => unknown;
 
@@ -9,7 +8,7 @@ type Handler = (args: Record<string, unknown>) => unknown;
  */
 export function installShell(handlers: Record<string, Handler> = {}) {
   const calls: { cmd: string; args: Record<string, unknown> }[] = [];
-  const listeners = new Map<string, Set<(message: ShellEvent) => void>>();
+  const listeners = new Map<string, Set<(payload: unknown) => void>>();
   const invoke = vi.fn(async (cmd: string, args: Record<string, unknown> = {}) => {
     calls.push({ cmd, args });
     const handler = handlers[cmd];
@@ -34,9 +33,9 @@ export function installShell(handlers: Record<string, Handler> = {}) {
   return {
     calls,
     named: (cmd: string) => calls.filter((c) => c.cmd === cmd),
-    /** Delivers an event as the shell does: {event, payload}. */
+    /** Delivers an event's payload as the shell does. */
     emit: (event: string, payload: unknown) => {
-      for (const handler of listeners.get(event) ?? []) handler({ event, payload });
+      for (const handler of listeners.get(event) ?? []) handler(payload);
     },
   };
 }

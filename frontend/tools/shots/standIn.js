@@ -159,10 +159,7 @@
     }[query.get("shot")] ?? [];
   window.addEventListener("load", () => {
     if (query.get("shot") === "exit") {
-      setTimeout(
-        () => listeners.get("window:main:close-requested")?.({ event: "", payload: {} }),
-        800,
-      );
+      setTimeout(() => listeners.get("window:main:close-requested")?.({ label: "main" }), 800);
     }
     steps.forEach((id, i) => {
       setTimeout(() => click(id), 600 + i * 300);

@@ -10,6 +10,7 @@
 #include "vantor/app/settings.hpp"
 #include "vantor/app/states.hpp"
 #include "vantor/app/task_runtime.hpp"
+#include "vantor/app/watchdog.hpp"
 
 namespace vantor::app {
 
@@ -31,7 +32,9 @@ public:
     Core& operator=(const Core&) = delete;
 
     /// The start-up hook: brings the core into its working state. Runs once, on the thread that
-    /// delivers calls, before the first call.
+    /// delivers calls, before the first call: starts the audio with the stored configuration
+    /// (a failure is only logged; the user can start it by hand), registers the poll state and
+    /// starts the pipeline watchdog.
     void setup_app();
 
     [[nodiscard]] const Settings& settings() const noexcept { return settings_; }
@@ -45,6 +48,7 @@ private:
     States states_;
     std::unique_ptr<TaskRuntime> runtime_;
     Dispatcher dispatcher_;
+    std::unique_ptr<PipelineWatchdog> watchdog_;  // first to go: it uses the states
 };
 
 }  // namespace vantor::app

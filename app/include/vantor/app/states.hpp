@@ -10,26 +10,16 @@
 #include <optional>
 #include <string>
 
+#include "vantor/audio-engine/commands/audio_commands.hpp"
+#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/base/guarded.hpp"
+#include "vantor/melodex/bridge.hpp"
+#include "vantor/melodex/records.hpp"
 
 namespace vantor::app {
 
-enum class AudioApi { wasapi_shared, wasapi_exclusive, asio };
-
-/// The start configuration of the audio pipeline; the defaults are those of a fresh start.
-struct PipelineConfig {
-    std::uint32_t sample_rate = 48000;                                       ///< Hz
-    std::uint32_t buffer_size = 256;                                         ///< frames
-    std::optional<std::string> input_device, output_device, monitor_device;  ///< none: the system's default
-    bool exclusive_input = false, exclusive_output = false;
-    AudioApi audio_api = AudioApi::wasapi_shared;
-};
-
-struct AppAudioState {
-    PipelineConfig config;
-    bool running = false;
-    bool rehearsal = false;
-};
+/// The audio pipeline with its stored configuration and its run and rehearsal flags.
+using AppAudioState = audio::AudioPipeline;
 
 struct AppSetlistState {};
 
@@ -46,11 +36,17 @@ struct AppOverlayState {
     Guarded<std::optional<std::uint16_t>> preferred_port;
 };
 
-struct AppMelodexState {};
+/// The song library as loaded at start-up; the commands change it and write it through.
+struct AppMelodexState {
+    melodex::MelodexDatabase database;
+};
 struct AppCommunityState {};
 
-/// Read handles into the running engine for the commands polled many times a second.
-struct AppPollState {};
+/// Read handles into the running engine for the commands polled many times a second; reading
+/// them never takes the audio state's lock.
+struct AppPollState {
+    audio::commands::PollHandles engine;
+};
 
 /// The registry of shared states, created in start-up order. `AppPollState` arrives later, from
 /// the start-up hook; registering it twice is a programming error that ends the program.
@@ -59,21 +55,30 @@ public:
     States();
 
     Guarded<AppAudioState>& audio() { return *audio_; }
+    /// The same state as a shared handle, for the tasks that outlive a call (the watchdog).
+    [[nodiscard]] const audio::AppAudioState& audio_handle() const noexcept { return audio_; }
     Guarded<AppSetlistState>& setlist() { return *setlist_; }
     AppOverlayState& overlay() { return *overlay_; }
     Guarded<AppMelodexState>& melodex() { return *melodex_; }
     Guarded<AppCommunityState>& community() { return *community_; }
+
+    /// The song library's files; nullptr until `open_melodex`. Not behind the library's lock:
+    /// the local-detail commands use it without taking that lock.
+    melodex::Bridge* melodex_bridge() noexcept { return melodex_bridge_.get(); }
+    /// Loads the library into `AppMelodexState`, once, before the window opens.
+    void open_melodex(std::unique_ptr<melodex::Bridge> bridge);
 
     /// nullptr until registered.
     Guarded<AppPollState>* poll() noexcept { return poll_.load(std::memory_order_acquire); }
     void register_poll(std::unique_ptr<Guarded<AppPollState>> poll);
 
 private:
-    std::unique_ptr<Guarded<AppAudioState>> audio_;
+    audio::AppAudioState audio_;
     std::unique_ptr<Guarded<AppSetlistState>> setlist_;
     std::unique_ptr<AppOverlayState> overlay_;
     std::unique_ptr<Guarded<AppMelodexState>> melodex_;
     std::unique_ptr<Guarded<AppCommunityState>> community_;
+    std::unique_ptr<melodex::Bridge> melodex_bridge_;
     std::mutex poll_mutex_;
     std::unique_ptr<Guarded<AppPollState>> poll_owner_;
     std::atomic<Guarded<AppPollState>*> poll_{nullptr};

@@ -32,6 +32,10 @@ void set_filter(std::string_view filter);
 
 [[nodiscard]] bool enabled(Level level, std::string_view target) noexcept;
 
+/// The most verbose level that any directive of the filter lets through; one relaxed load, no
+/// lock, so an audio thread may ask it before it formats a record.
+[[nodiscard]] Level most_verbose_level() noexcept;
+
 /// Writes one record; the message may hold line breaks.
 void write(Level level, std::string_view target, std::string_view message);
 

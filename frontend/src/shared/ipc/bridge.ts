@@ -4,19 +4,13 @@
 /** Removes the listener it was returned for; calling it twice is harmless. */
 export type Unlisten = () => void;
 
-/** One delivery of an event: its name and its payload. */
-export interface ShellEvent {
-  event: string;
-  payload: unknown;
-}
-
 export interface VantorShellApi {
   /** Sends one app command to the core's dispatcher; rejects with the core's message string. */
   invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown>;
   /** Runs one of the shell's own operations (windows, dialogs, store …) if the capability grants it. */
   shell(plugin: string, op: string, args?: Record<string, unknown>): Promise<unknown>;
-  /** Subscribes to an event of the core or the shell; the handler receives {event, payload}. */
-  listen(event: string, handler: (message: ShellEvent) => void): Unlisten;
+  /** Subscribes to an event of the core or the shell; the handler receives the event's payload. */
+  listen(event: string, handler: (payload: unknown) => void): Unlisten;
   /** Label of the window that shows this page, such as "main". */
   label: string;
 }

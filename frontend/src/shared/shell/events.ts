@@ -16,8 +16,8 @@ export function listen<P = unknown>(event: string, handler: (payload: P) => void
   const api = shellApi();
   if (!api) return () => {};
   let active = true;
-  const unlisten = api.listen(event, (message) => {
-    if (active) handler(message?.payload as P);
+  const unlisten = api.listen(event, (payload) => {
+    if (active) handler(payload as P);
   });
   return () => {
     if (!active) return;

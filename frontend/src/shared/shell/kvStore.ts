@@ -5,9 +5,9 @@ import { shellCall } from "./call";
  * "settings.json"). `set` changes memory only; `save` writes the file.
  */
 export const kvStore = {
-  load: (store: string) => shellCall<void>("store", "load", { path: store }),
-  get: <T>(store: string, key: string) => shellCall<T | null>("store", "get", { path: store, key }),
+  load: (store: string) => shellCall<void>("store", "load", { store }),
+  get: <T>(store: string, key: string) => shellCall<T | null>("store", "get", { store, key }),
   set: (store: string, key: string, value: unknown) =>
-    shellCall<void>("store", "set", { path: store, key, value }),
-  save: (store: string) => shellCall<void>("store", "save", { path: store }),
+    shellCall<void>("store", "set", { store, key, value }),
+  save: (store: string) => shellCall<void>("store", "save", { store }),
 };

@@ -1,0 +1,59 @@
+// The audio commands through the dispatcher, on the simulated devices.
+
+#include "dispatcher_fixture.hpp"
+#include "temporary_home.hpp"
+#include "vantor/audio-device/simulated.hpp"
+#include "vantor/audio-device/system.hpp"
+
+namespace vantor::app {
+namespace {
+
+class AudioCommands : public testing::TemporaryHome {
+protected:
+    void SetUp() override {
+        (void)audio_device::use_simulated_devices().set_devices(audio_device::default_simulated_devices());
+        (void)core.states.audio().with(
+            [](AppAudioState& p) { p.set_pauses(std::chrono::milliseconds(0), std::chrono::milliseconds(0)); });
+    }
+    testing::DispatcherFixture core{commands::all_handlers()};
+};
+
+TEST_F(AudioCommands, FadersMutesAndTheLimiter) {
+    EXPECT_EQ(core.call("set_channel_volume", R"({"channel":"master","volume":2})"), "ok null");
+    EXPECT_EQ(core.call("set_channel_mute", R"({"channel":"drums","muted":true})"), "err Unknown channel: drums");
+    EXPECT_EQ(core.call("master_limiter_set_ceiling", R"({"ceiling":0.2})"), "ok null");
+    EXPECT_EQ(core.call("master_limiter_get_state"),
+              R"(ok {"enabled":true,"ceiling":0.5,"threshold":1.0,"gr_db":0.0})");
+    EXPECT_EQ(core.call("fx_send2_set_level", R"({"level":0.25})"), "ok null");
+    EXPECT_EQ(core.call("fx_send2_get_level"), "ok 0.25");
+    EXPECT_EQ(core.call("set_rehearsal_mode", R"({"enabled":true,"outputInRehearsal":false})"), "ok null");
+    EXPECT_EQ(core.call("get_rehearsal_mode"), "ok true");
+}
+
+TEST_F(AudioCommands, StartWithAConfigurationAndReadWhatRuns) {
+    EXPECT_EQ(core.call("start_audio", R"({"config":{"output_device":"Virtual Cable","audio_api":"wasapi_shared"}})"),
+              R"(ok "Audio pipeline started: 48000Hz, 256 samples buffer")");
+    std::string effective = core.call("get_effective_audio_config");
+    EXPECT_NE(effective.find(R"("running":true,"audio_api":"wasapi_shared","sample_rate":48000)"), std::string::npos)
+        << effective;
+    EXPECT_NE(effective.find(R"("arrangement":"master_clock","input_device":"Interface")"), std::string::npos)
+        << effective;
+    EXPECT_EQ(core.call("start_audio"), R"(ok "Audio pipeline started: 48000Hz, 256 samples buffer")")
+        << "a start while running succeeds";
+    EXPECT_EQ(core.call("stop_audio"), R"(ok "Audio pipeline stopped")");
+}
+
+TEST_F(AudioCommands, PollAndDiagnosticsThroughThePollState) {
+    auto handles = core.states.audio().with([](AppAudioState& p) { return audio::commands::poll_handles(p); });
+    core.states.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{*handles}));
+    std::string poll = core.call("poll_all");
+    EXPECT_TRUE(poll.starts_with(R"(ok {"levels":{"vocal_rms":0.0)")) << poll;
+    EXPECT_NE(poll.find(R"("gate":{"state":"Idle")"), std::string::npos);
+    std::string stats = core.call("get_audio_session_stats");
+    EXPECT_NE(stats.find(R"("main_input_underrun":0)"), std::string::npos) << stats;
+    EXPECT_NE(stats.find(R"("cable":{"device":null,"open":false,"lost":false,"error":null})"), std::string::npos);
+    EXPECT_EQ(core.call("reset_audio_session_stats"), "ok null");
+}
+
+}  // namespace
+}  // namespace vantor::app

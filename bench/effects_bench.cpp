@@ -1,0 +1,139 @@
+// The cost of the six built-in effects on one 256-frame block at 48 kHz, as a share of the
+// block's period (5.33 ms): all six on (five on the insert path, the reverb on a send copy),
+// for a sung-like signal and for the silence after it. Reports mean and 99.9th percentile, and
+// the allocations made on the audio thread (must be 0).
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "vantor/base/realtime.hpp"
+#include "vantor/enhancer/enhancer_processor.hpp"
+#include "vantor/pitch_tune/pitch_tune_processor.hpp"
+#include "vantor/quincegate/quincegate_processor.hpp"
+#include "vantor/tessel_eq/tessel_eq_processor.hpp"
+#include "vantor/vcomp/vcomp_processor.hpp"
+#include "vantor/velour_verb/velour_verb_processor.hpp"
+
+using namespace vantor;
+
+namespace {
+
+constexpr std::uint32_t kRate = 48000;
+constexpr std::size_t kFrames = 256;
+constexpr int kBlocks = 20000;  // 107 s of audio per phase
+constexpr double kPeriodSeconds = double(kFrames) / kRate;
+
+struct Chain {
+    std::vector<std::unique_ptr<effects::Processor>> insert;
+    std::unique_ptr<effects::Processor> reverb;
+
+    Chain() {
+        auto eq = std::make_shared<tessel_eq::TesselEqShared>();
+        eq->bands[1].set_gain_db(-3);
+        eq->bands[3].set_gain_db(4);
+        eq->auto_gain.store(true);
+        insert.push_back(
+            std::make_unique<quincegate::QuinceGateProcessor>(std::make_shared<quincegate::QuinceGateShared>()));
+        insert.push_back(std::make_unique<tessel_eq::TesselEqProcessor>(eq));
+        insert.push_back(std::make_unique<vcomp::VCompProcessor>(std::make_shared<vcomp::VCompShared>()));
+        insert.push_back(std::make_unique<enhancer::EnhancerProcessor>(std::make_shared<enhancer::EnhancerShared>()));
+        insert.push_back(
+            std::make_unique<pitch_tune::PitchTuneProcessor>(std::make_shared<pitch_tune::PitchTuneShared>()));
+        reverb = std::make_unique<velour_verb::VelourVerbProcessor>(std::make_shared<velour_verb::VelourVerbShared>());
+        for (auto& p : insert) p->prepare(kRate, kFrames);
+        reverb->prepare(kRate, kFrames);
+    }
+
+    void process(std::vector<float>& vocal, std::vector<float>& send) noexcept {
+        for (auto& p : insert) p->process(vocal.data(), kFrames);
+        std::copy(vocal.begin(), vocal.end(), send.begin());
+        reverb->process(send.data(), kFrames);
+    }
+};
+
+/// A voice-like test tone: a vibrato around 220 Hz with harmonics and a little breath noise.
+void fill_voice(std::vector<float>& block, long& n) {
+    static std::uint32_t seed = 7;
+    for (std::size_t i = 0; i < kFrames; ++i, ++n) {
+        const double t = double(n) / kRate;
+        // 220 Hz with a vibrato of ±1 % at 5.5 Hz: the phase is the integral of the frequency.
+        const double phase = 2 * M_PI * 220 * t - 220 * 0.01 / 5.5 * std::cos(2 * M_PI * 5.5 * t);
+        seed = seed * 1664525u + 1013904223u;
+        const float breath = (float(seed >> 8) / 8388608.0f - 1.0f) * 0.01f;
+        const auto v = float(0.3 * std::sin(phase) + 0.12 * std::sin(2 * phase) + 0.05 * std::sin(3 * phase)) + breath;
+        block[2 * i] = block[2 * i + 1] = v;
+    }
+}
+
+struct Figures {
+    double mean, p999;
+};
+
+/// The mean share of one processor alone, on the voice.
+double measure_alone(effects::Processor& p) {
+    std::vector<float> block(2 * kFrames);
+    long n = 0;
+    double spent_total = 0;
+    for (int b = 0; b < kBlocks / 4; ++b) {
+        fill_voice(block, n);
+        const auto start = std::chrono::steady_clock::now();
+        {
+            realtime::AudioThreadScope audio_thread;
+            p.process(block.data(), kFrames);
+        }
+        spent_total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return spent_total / (kBlocks / 4) / kPeriodSeconds;
+}
+
+Figures measure(Chain& chain, bool sound) {
+    std::vector<float> vocal(2 * kFrames), send(2 * kFrames);
+    std::vector<double> shares;
+    shares.reserve(kBlocks);
+    long n = 0;
+    for (int b = 0; b < kBlocks; ++b) {
+        if (sound) {
+            fill_voice(vocal, n);
+        } else {
+            std::fill(vocal.begin(), vocal.end(), 0.0f);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        {
+            realtime::AudioThreadScope audio_thread;
+            chain.process(vocal, send);
+        }
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        shares.push_back(spent.count() / kPeriodSeconds);
+    }
+    double sum = 0;
+    for (double s : shares) sum += s;
+    std::sort(shares.begin(), shares.end());
+    return {sum / kBlocks, shares[static_cast<std::size_t>(0.999 * (kBlocks - 1))]};
+}
+
+}  // namespace
+
+int main() {
+    Chain chain;
+    realtime::reset_audio_allocations();
+    measure(chain, true);  // warm-up: caches, branch predictors, the detectors' state
+    const Figures sound = measure(chain, true);
+    const Figures silence = measure(chain, false);  // the tails of the sound decay meanwhile
+    std::printf("effects: six built-in effects, 256 frames at 48 kHz (period %.3f ms)\n", kPeriodSeconds * 1e3);
+    std::printf("  sound:   mean %.2f %%  p99.9 %.2f %% of the period\n", 100 * sound.mean, 100 * sound.p999);
+    std::printf("  silence: mean %.2f %%  p99.9 %.2f %% of the period\n", 100 * silence.mean, 100 * silence.p999);
+    std::printf("  silence after sound costs %.2f times the sound\n", silence.mean / sound.mean);
+    const char* names[] = {"QuinceGate", "Tessel EQ", "VComp", "Enhancer", "PitchTune"};
+    Chain alone;
+    for (std::size_t i = 0; i < alone.insert.size(); ++i) {
+        std::printf("  %-11s alone: mean %.2f %%\n", names[i], 100 * measure_alone(*alone.insert[i]));
+    }
+    std::printf("  %-11s alone: mean %.2f %%\n", "VelourVerb", 100 * measure_alone(*alone.reverb));
+    std::printf("  allocations on the audio thread: %llu\n",
+                static_cast<unsigned long long>(realtime::audio_allocations()));
+    return realtime::audio_allocations() == 0 ? 0 : 1;
+}

@@ -1,0 +1,81 @@
+// Simulated hours with the cable's clock 200 ppm away from the interface's: the cable's delay
+// stays bounded and the cable never underruns after its first second.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "figures.hpp"
+#include "vantor/audio-device/simulated.hpp"
+#include "vantor/audio-device/system.hpp"
+#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
+#include "vantor/base/files.hpp"
+
+namespace vantor::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t onset(const fs::path& file) {
+    auto bytes = files::read(file);
+    if (!bytes) return 0;
+    std::vector<float> samples(bytes->size() / sizeof(float));
+    std::memcpy(samples.data(), bytes->data(), samples.size() * sizeof(float));
+    auto it = std::find_if(samples.begin(), samples.end(), [](float x) { return x != 0.0f; });
+    return static_cast<std::size_t>(it - samples.begin()) / 2;
+}
+
+}  // namespace
+
+void drift(Verdict& verdict, double hours) {
+    auto& devices = audio_device::use_simulated_devices();
+    for (double ppm : {200.0, -200.0}) {
+        (void)devices.set_devices({{"Interface", true, true, 48000, 0},
+                                   {"Headphones", false, true, 48000, 0},
+                                   {"Virtual Cable", false, true, 48000, ppm}});
+        audio::AudioConfig config;
+        config.output_device = "Virtual Cable";
+        audio::AudioPipeline pipeline(config);
+        if (!pipeline.start()) {
+            verdict.figure("drift: the pipeline starts", 0, "", "starts", false);
+            return;
+        }
+        fs::path folder = fs::temp_directory_path() / ("vantor-bench-drift-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        std::vector<float> click(2 * 48000, 0.0f);
+        click[2 * 24000] = click[2 * 24000 + 1] = 0.5f;
+        std::string bytes(click.size() * sizeof(float), '\0');
+        std::memcpy(bytes.data(), click.data(), bytes.size());
+        (void)files::replace(folder / "click.f32", bytes);
+
+        (void)devices.render({1.0, false, {}, {}});
+        pipeline.stats()->reset_counters();
+        std::size_t least = SIZE_MAX, most = 0;
+        for (double done = 0; done < hours; done += 1.0) {
+            (void)devices.render({3600.0 * std::min(1.0, hours - done) - 1.0, false, {}, {}});
+            audio_device::RenderRequest probe{
+                1.0,
+                false,
+                {{"Interface", (folder / "click.f32").string()}},
+                {{"Interface", (folder / "local.f32").string()}, {"Virtual Cable", (folder / "cable.f32").string()}}};
+            (void)devices.render(probe);
+            std::size_t delay = onset(folder / "cable.f32") - onset(folder / "local.f32");
+            least = std::min(least, delay);
+            most = std::max(most, delay);
+        }
+        fs::remove_all(folder);
+        auto underruns = static_cast<double>(pipeline.stats()->counter(audio::Counter::vb_cable_underrun));
+        std::string label = fmt::format("{:+.0f} ppm over {:.0f} h", ppm, hours);
+        verdict.figure("drift " + label + ": cable underruns after the first second", underruns, "", "0",
+                       underruns == 0);
+        verdict.figure("drift " + label + ": cable delay, largest hourly reading", static_cast<double>(most), "frames",
+                       "<= 1024", most <= 1024);
+        verdict.figure("drift " + label + ": spread of the hourly delay readings", static_cast<double>(most - least),
+                       "frames", "<= 256", most - least <= 256);
+        (void)pipeline.stop();
+    }
+}
+
+}  // namespace vantor::bench

@@ -1,0 +1,59 @@
+#pragma once
+/// What every built-in effect offers the effect chain, so that a chain slot treats the six alike.
+///
+/// A processor holds a shared reference to its effect's shared record: commands write the
+/// record's fields without a lock, and `process` reads them once at the start of each block and
+/// writes the meters back at its end.
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "vantor/base/realtime.hpp"
+
+namespace vantor::effects {
+
+class Processor {
+public:
+    virtual ~Processor() = default;
+
+    /// Builds every buffer and coefficient for `sample_rate` (Hz) and blocks of up to
+    /// `max_block_frames` frames. May allocate; never called on the audio thread. Until it has
+    /// been called, `process` leaves blocks untouched.
+    virtual void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) = 0;
+
+    /// Processes `frames` interleaved stereo frames (left, right, …) in place. Real-time safe:
+    /// never allocates, frees, waits, throws or logs.
+    virtual void process(float* interleaved, std::size_t frames) noexcept = 0;
+
+    /// Clears the signal state (filter histories, envelopes, delay lines, tails); parameters and
+    /// coefficients stay. Runs under the chain's lock, never during `process`.
+    virtual void reset() noexcept = 0;
+
+    /// How many frames late the output is while the processor runs (0 for most).
+    [[nodiscard]] virtual std::size_t latency_frames() const noexcept { return 0; }
+
+protected:
+    Processor() = default;
+    Processor(const Processor&) = default;
+    Processor& operator=(const Processor&) = default;
+};
+
+/// A processor that reads and meters one effect's shared record, which it keeps alive.
+template <class Shared>
+class RecordProcessor : public Processor {
+public:
+    explicit RecordProcessor(std::shared_ptr<Shared> shared) noexcept : shared_(std::move(shared)) {}
+
+    [[nodiscard]] const std::shared_ptr<Shared>& shared() const noexcept { return shared_; }
+
+protected:
+    /// Called first by every `prepare`: preparing allocates, which an audio thread never may.
+    static void assert_off_audio_thread() noexcept { assert(!realtime::on_audio_thread()); }
+
+    std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace vantor::effects

@@ -1,0 +1,69 @@
+#include "vantor/lufs-meter/lufs_meter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "vantor/base/log.hpp"
+
+namespace vantor::loudness {
+namespace {
+constexpr log::Target kLog{"lufs_meter"};
+}
+
+double loudness_of(double mean_square) noexcept {
+    return mean_square > 0 ? -0.691 + 10.0 * std::log10(mean_square) : LoudnessReadings::kUnmeasured;
+}
+
+LufsMeter::LufsMeter(std::uint32_t sample_rate)
+    : sample_rate_(sample_rate),
+      step_frames_(std::max<std::size_t>(sample_rate / 10, 1)),
+      left_(k_weighting_for(sample_rate)),
+      right_(k_weighting_for(sample_rate)) {
+    if (!k_weighting_for(sample_rate).exact) {
+        kLog.warn("K-weighting coefficients not available for {}Hz, using 48kHz", sample_rate);
+    }
+}
+
+LoudnessReadings LufsMeter::process(const float* block, std::size_t samples) noexcept {
+    std::size_t frames = samples / 2;
+    true_peak_.process(block, frames);
+    for (std::size_t j = 0; j < frames; ++j) {
+        double l = left_.process(block[2 * j]);
+        double r = right_.process(block[2 * j + 1]);
+        step_sum_ += l * l + r * r;
+        if (++step_count_ == step_frames_) close_step();
+    }
+    double peak = true_peak_.peak();
+    readings_.true_peak = peak > 0 ? 20.0 * std::log10(peak) : LoudnessReadings::kUnmeasured;
+    return readings_;
+}
+
+void LufsMeter::close_step() noexcept {
+    double z = step_sum_ / (2.0 * static_cast<double>(step_count_));
+    momentary_.push(z);
+    short_term_.push(z);
+    if (momentary_.filled == 4) {
+        double block = momentary_.mean();
+        double loudness = loudness_of(block);
+        if (loudness > kAbsoluteGate) gated_.add(block, loudness);
+    }
+    step_sum_ = 0;
+    step_count_ = 0;
+    update_readings();
+}
+
+void LufsMeter::update_readings() noexcept {
+    readings_.momentary = loudness_of(momentary_.mean());
+    readings_.short_term = loudness_of(short_term_.mean());
+    std::uint64_t n = gated_.count();
+    if (n == 0) return;
+    double relative = loudness_of(gated_.mean_square()) + kRelativeGate;
+    readings_.integrated = loudness_of(gated_.mean_square_above(relative));
+    if (n < 2) return;
+    auto index = [n](double fraction) {
+        return std::min(static_cast<std::uint64_t>(std::floor(fraction * static_cast<double>(n))), n - 1);
+    };
+    readings_.lra = std::max(0.0, gated_.loudness_at(index(0.95)) - gated_.loudness_at(index(0.10)));
+}
+
+}  // namespace vantor::loudness

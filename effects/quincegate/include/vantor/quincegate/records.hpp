@@ -1,0 +1,38 @@
+#pragma once
+/// The gate's settings and learned profile as plain values: what a preset and the state file
+/// carry. Command-side types; the audio thread never sees them.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "vantor/effects/named_preset.hpp"
+
+namespace vantor::quincegate {
+
+/// Values stand as read; limits apply when the data is applied to the gate.
+struct PresetData {
+    float master_threshold_db = 0, reduction_db = 18, attack_ms = 5, release_ms = 80, sensitivity = 50;
+    std::string noise_mode = "adaptive";     ///< "adaptive" or "manual"; any text reads
+    std::string optimize_mode = "dialogue";  ///< "music" or "dialogue"; any text reads
+    std::vector<float> profile_db;           ///< 16 values when written by the gate
+    bool has_profile = false;
+
+    friend bool operator==(const PresetData&, const PresetData&) = default;
+};
+
+using QuinceGatePreset = effects::NamedPreset<PresetData>;
+
+/// A copy of the whole record: the reply of the gate's state command.
+struct QuinceGateState {
+    bool bypass = false;
+    float master_threshold_db = 0, reduction_db = 18, attack_ms = 5, release_ms = 80, sensitivity = 50;
+    std::string noise_mode = "adaptive", optimize_mode = "dialogue";
+    bool learn_active = false;
+    float learn_progress = 0;
+    bool has_profile = false;
+    std::array<float, 16> band_centers{}, profile_db{}, live_noise_db{}, band_gr_db{};
+    float input_peak = 0, output_peak = 0, avg_gr_db = 0;
+};
+
+}  // namespace vantor::quincegate

@@ -1,0 +1,31 @@
+#pragma once
+/// The karaoke bus's sources as the output block sees them. The backing-track player fills its
+/// block through `BackingSource`, behind a lock that the output block only tries; the YouTube
+/// reader, the pitch shifter and the normaliser join the bus at the same place when they arrive.
+
+#include <cstddef>
+#include <memory>
+
+#include "vantor/base/guarded.hpp"
+
+namespace vantor::audio {
+
+class BackingSource {
+public:
+    virtual ~BackingSource() = default;
+    /// Writes `samples` interleaved stereo samples at the pipeline rate (silence when stopped).
+    /// Audio thread: must not wait or allocate.
+    virtual void fill_buffer(float* out, std::size_t samples) noexcept = 0;
+
+protected:
+    BackingSource() = default;
+};
+
+/// The player's slot; empty while no player is installed (the block then mixes silence).
+struct BackingSlot {
+    std::unique_ptr<BackingSource> player;
+};
+
+using SharedBacking = std::shared_ptr<Guarded<BackingSlot>>;
+
+}  // namespace vantor::audio

@@ -1,0 +1,33 @@
+#pragma once
+/// The singer's monitor on its own device: the voice from the input side (after the vocal fader,
+/// before the insert chain) plus the backing and send returns that the output block prepared,
+/// through the master fader and the soft clip. The master fader is applied here only.
+///
+/// Runs on the monitor device's callback thread; both rings come from other clocks and are read
+/// through clock bridges. Allocation-free.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "vantor/audio-engine/blocks/clock_bridge.hpp"
+#include "vantor/audio-engine/shared/mixer_params.hpp"
+#include "vantor/audio-engine/shared/session_stats.hpp"
+
+namespace vantor::audio {
+
+struct MonitorProcessContext {
+    MonitorProcessContext(RingReader monitor_vocal, RingReader monitor_bgm, const BridgePlan& vocal_plan,
+                          const BridgePlan& bgm_plan, std::shared_ptr<AudioSessionStats> stats,
+                          std::shared_ptr<const MixerParams> mixer, std::size_t max_block_frames);
+
+    RingReader monitor_vocal, monitor_bgm;
+    ClockBridge vocal_bridge, bgm_bridge;
+    std::shared_ptr<AudioSessionStats> stats;
+    std::shared_ptr<const MixerParams> mixer;
+    std::vector<float> backing;
+};
+
+void process_monitor_block(MonitorProcessContext& context, float* out, std::size_t count) noexcept;
+
+}  // namespace vantor::audio

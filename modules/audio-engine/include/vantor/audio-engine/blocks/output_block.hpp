@@ -1,0 +1,75 @@
+#pragma once
+/// One block of the main output, computed on the master clock (the output device's callback):
+/// microphone from the input side, break gate, vocal fader, insert chain, effect sends, karaoke
+/// bus, the monitor device's backing, master fader, limiter or soft clip, meters and loudness, and
+/// the broadcast sinks. Every shared part with a lock is only tried; a busy one skips its step.
+///
+/// Allocation-free and wait-free: every scratch block is sized at construction for the stream's
+/// largest block, and a longer device block is mixed in pieces.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "vantor/audio-engine/blocks/clock_bridge.hpp"
+#include "vantor/audio-engine/blocks/karaoke_source.hpp"
+#include "vantor/audio-engine/dsp/master_limiter.hpp"
+#include "vantor/audio-engine/ring.hpp"
+#include "vantor/audio-engine/shared/gate_control.hpp"
+#include "vantor/audio-engine/shared/mixer_params.hpp"
+#include "vantor/audio-engine/shared/session_stats.hpp"
+#include "vantor/audio-engine/sinks/broadcast_bus.hpp"
+#include "vantor/gate-engine/break_gate.hpp"
+#include "vantor/gate-engine/gate_status_cell.hpp"
+#include "vantor/lufs-meter/lufs_meter.hpp"
+#include "vantor/vst3-host/effect_chain.hpp"
+
+namespace vantor::audio {
+
+using SharedChain = std::shared_ptr<Guarded<plugins::EffectChain>>;
+
+/// How the stream set around this output is arranged.
+struct OutputRouting {
+    /// No separate monitor device: the main output is also what the singer hears.
+    bool single_stream = true;
+    /// The main output is a virtual cable, so it is the broadcast: the rehearsal mute silences it
+    /// and the voice always stays in it.
+    bool output_is_cable = false;
+};
+
+struct OutputShared {
+    std::shared_ptr<GateControl> gate_control;
+    std::shared_ptr<gate::GateStatusCell> gate_status;
+    std::shared_ptr<AudioSessionStats> stats;
+    std::shared_ptr<MixerParams> mixer;
+    SharedChain insert, send1, send2;
+    SharedBacking bgm;
+};
+
+struct OutputProcessContext {
+    OutputProcessContext(OutputShared shared, const gate::GateConfig& gate_config, std::uint32_t sample_rate,
+                         std::size_t max_block_frames, OutputRouting routing, RingReader main_input,
+                         const BridgePlan& input_plan, RingWriter monitor_bgm, SharedBus bus);
+
+    OutputShared shared;
+    gate::BreakGate gate;
+    std::uint32_t sample_rate;
+    OutputRouting routing;
+    RingReader main_input;
+    ClockBridge input_bridge;
+    RingWriter monitor_bgm;  // empty without a separate monitor device
+    SharedBus bus;           // null when no sink was opened
+
+    MasterLimiter limiter, broadcast_limiter;
+    loudness::LufsMeter meter;
+
+    float karaoke_level_db = -120;
+    float send1_previous = 0, send2_previous = 0;
+
+    // Scratch blocks, 2 × max_block_frames samples each.
+    std::vector<float> dry, processed, send1_block, send2_block, karaoke, bgm_block, monitor_feed, broadcast;
+};
+
+void process_output_block(OutputProcessContext& context, float* out, std::size_t count) noexcept;
+
+}  // namespace vantor::audio

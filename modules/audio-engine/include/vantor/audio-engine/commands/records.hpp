@@ -1,0 +1,35 @@
+#pragma once
+/// The engine's records as the commands answer them (JSON, snake_case fields).
+///
+///   AudioLevels        {vocal_rms, vocal_peak, karaoke_rms, karaoke_peak, bgm_rms, bgm_peak,
+///                       master_rms, master_peak}
+///   LoudnessReadings   {momentary, short_term, integrated, true_peak, lra}; unmeasured is null
+///   GateStatus         {state, active_layers {l1_break_guard … l5_auto_timeout},
+///                       silence_duration_sec, lock_duration_sec, smoothed_energy}
+///   LimiterState       {enabled, ceiling, threshold, gr_db}
+///   AudioDiagnostics   {counters by name…, audio_api_fell_back, stream_error, monitor
+///                       (MonitorResolution), asio (AsioStatus), cable {device, open, lost, error}}
+///   EffectiveAudioConfig {running, audio_api, sample_rate, buffer_size, arrangement, input_device,
+///                       output_device, monitor_device, obs_route, exclusive_input, exclusive_output,
+///                       ndi_source_name}; the device names are those of the running streams
+
+#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
+#include "vantor/base/json.hpp"
+
+namespace vantor::audio::records {
+
+[[nodiscard]] json::Value levels(const AudioLevels& levels);
+[[nodiscard]] json::Value loudness(const loudness::LoudnessReadings& readings);
+[[nodiscard]] json::Value gate_status(const gate::GateStatus& status);
+[[nodiscard]] json::Value limiter_state(const MixerParams& mixer);
+[[nodiscard]] json::Value diagnostics(AudioSessionStats& stats);
+[[nodiscard]] json::Value effective_config(const AudioPipeline& pipeline);
+
+/// `AudioConfigPayload` (snake_case fields, each optional) with the defaults applied: 48000 Hz,
+/// 256 frames, the cable route, the shared API. Fails naming a field of the wrong type.
+[[nodiscard]] Result<AudioConfig> config_from_payload(const json::Value& payload);
+
+/// `GateConfig`: the five numbers, each required.
+[[nodiscard]] Result<gate::GateConfig> gate_config_from(const json::Value& value);
+
+}  // namespace vantor::audio::records

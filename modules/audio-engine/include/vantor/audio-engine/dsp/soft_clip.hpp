@@ -1,0 +1,25 @@
+#pragma once
+/// The engine's clipper: the master path uses it when the limiter is off, and the monitor always.
+/// Below 0.95 it is the identity; above, a tanh knee that meets the line with the same value and
+/// slope at 0.95 and approaches 1.0, so a loud peak is rounded instead of folded back.
+
+#include <cmath>
+#include <cstddef>
+
+namespace vantor::audio {
+
+inline constexpr float kSoftClipKnee = 0.95f;
+inline constexpr float kSoftClipHeadroom = 0.05f;  // the curve's asymptote is knee + headroom
+
+[[nodiscard]] inline float soft_clip(float x) noexcept {
+    float magnitude = std::fabs(x);
+    if (!(magnitude > kSoftClipKnee)) return x;
+    float shaped = kSoftClipKnee + kSoftClipHeadroom * std::tanh((magnitude - kSoftClipKnee) / kSoftClipHeadroom);
+    return std::copysign(shaped, x);
+}
+
+inline void soft_clip(float* samples, std::size_t count) noexcept {
+    for (std::size_t i = 0; i < count; ++i) samples[i] = soft_clip(samples[i]);
+}
+
+}  // namespace vantor::audio

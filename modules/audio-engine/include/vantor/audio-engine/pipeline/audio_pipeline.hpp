@@ -1,0 +1,126 @@
+#pragma once
+/// The owner of the audio engine: the stored configuration, the running stream set and every
+/// record that the audio threads share with the commands. One exists for the whole run, behind
+/// the `AppAudioState` lock; the audio threads never see it, only the records it hands out.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "vantor/audio-engine/blocks/karaoke_source.hpp"
+#include "vantor/audio-engine/blocks/output_block.hpp"
+#include "vantor/audio-engine/pipeline/audio_config.hpp"
+#include "vantor/audio-engine/streams/stream_set.hpp"
+
+namespace vantor::audio {
+
+/// A device's default rate when a start succeeded: the watchdog compares the device with it.
+struct NotedRate {
+    std::string device;
+    audio_device::Direction direction = audio_device::Direction::input;
+    std::uint32_t rate = 0;
+};
+
+/// A (rate, buffer) pair a start tries; buffer 0 leaves the size to the device.
+struct Candidate {
+    std::uint32_t rate = 0, buffer = 0;
+    friend bool operator==(const Candidate&, const Candidate&) = default;
+};
+
+class AudioPipeline {
+public:
+    explicit AudioPipeline(AudioConfig config);
+    ~AudioPipeline();
+
+    /// Starts with the stored configuration, trying each candidate in turn (200 ms apart). A
+    /// start while running succeeds and changes nothing. On success the stored rate and buffer
+    /// are the effective ones.
+    Status start();
+    /// Closes the streams; succeeds also when stopped or when a lost stream cannot be paused.
+    /// Logs "Audio pipeline stopped".
+    Status stop();
+    /// Stops, waits 300 ms, stores `config` and starts; a failed start leaves it fully stopped.
+    Status restart(AudioConfig config);
+
+    /// The candidates of the stored configuration (after the memory advice), in the order tried.
+    [[nodiscard]] std::vector<Candidate> candidates() const;
+
+    // Parameters and status. Setters clamp; none fails.
+    void set_channel_volume(Channel c, float volume) noexcept { mixer_->set_volume(c, volume); }
+    void set_channel_mute(Channel c, bool muted) noexcept { mixer_->set_muted(c, muted); }
+    void set_rehearsal(bool rehearsal, bool output_in_rehearsal);
+    void set_bgm_route_to_oke(bool oke);
+    void set_gate_config(const gate::GateConfig& config);
+    void request_gate_lock_toggle() noexcept;
+    [[nodiscard]] gate::GateStatus gate_status() const noexcept { return gate_status_->unpack(); }
+
+    [[nodiscard]] const AudioConfig& config() const noexcept { return config_; }
+    [[nodiscard]] bool running() const noexcept { return running_; }
+    [[nodiscard]] bool rehearsal() const noexcept { return rehearsal_; }
+    [[nodiscard]] const gate::GateConfig& gate_config() const noexcept { return gate_config_; }
+    /// The devices the running streams use (empty names when stopped).
+    [[nodiscard]] ResolvedDevices running_devices() const;
+    [[nodiscard]] std::optional<Arrangement> arrangement() const;
+
+    /// The default rates of the input and monitor devices when the last start succeeded.
+    [[nodiscard]] const std::vector<NotedRate>& noted_default_rates() const noexcept { return noted_rates_; }
+
+    // Shared records.
+    [[nodiscard]] const std::shared_ptr<MixerParams>& mixer() const noexcept { return mixer_; }
+    [[nodiscard]] const std::shared_ptr<AudioSessionStats>& stats() const noexcept { return stats_; }
+    [[nodiscard]] const std::shared_ptr<gate::GateStatusCell>& gate_status_cell() const noexcept {
+        return gate_status_;
+    }
+    [[nodiscard]] const std::shared_ptr<PitchParams>& pitch() const noexcept { return pitch_; }
+    [[nodiscard]] const SharedChain& insert_chain() const noexcept { return insert_; }
+    [[nodiscard]] const SharedChain& send1_chain() const noexcept { return send1_; }
+    [[nodiscard]] const SharedChain& send2_chain() const noexcept { return send2_; }
+    [[nodiscard]] const SharedBacking& backing() const noexcept { return bgm_; }
+
+    /// Where effect set-up must run when a start's rate differs from the chains' rate. Plug-ins
+    /// are set up on the main thread: a start on any other thread (the watchdog's restart) posts
+    /// the set-up there instead of waiting for it, so it cannot deadlock with a command that
+    /// waits on the main thread for the audio state. Unset: the set-up runs inline.
+    void set_main_thread(std::thread::id main, std::function<void(std::function<void()>)> post);
+
+    /// The pause between attempts (200 ms) and inside a restart (300 ms); tests shorten them.
+    void set_pauses(std::chrono::milliseconds between_attempts, std::chrono::milliseconds in_restart) noexcept {
+        attempt_pause_ = between_attempts;
+        restart_pause_ = in_restart;
+    }
+
+private:
+    Result<std::unique_ptr<StreamSet>> attempt(const Candidate& candidate, audio_device::Api api);
+    void set_up_chains(std::uint32_t rate, std::uint32_t block);
+    void drop_stream() noexcept;
+    void close_streams();
+
+    std::unique_ptr<StreamSet> stream_;
+    AudioConfig config_;
+    std::shared_ptr<MixerParams> mixer_;
+    std::shared_ptr<AudioSessionStats> stats_;
+    std::shared_ptr<gate::GateStatusCell> gate_status_;
+    SharedBacking bgm_;
+    SharedChain insert_, send1_, send2_;
+    std::shared_ptr<PitchParams> pitch_;
+    gate::GateConfig gate_config_;
+    bool running_ = false;
+    bool rehearsal_ = false;
+    std::vector<NotedRate> noted_rates_;
+
+    std::optional<std::thread::id> main_thread_;
+    std::function<void(std::function<void()>)> post_to_main_;
+    std::chrono::milliseconds attempt_pause_{200}, restart_pause_{300};
+};
+
+using AppAudioState = std::shared_ptr<Guarded<AudioPipeline>>;
+
+/// The pipeline of the start-up sequence: 48000 Hz, 256 frames, the shared API, no device named.
+[[nodiscard]] AppAudioState new_shared_pipeline(AudioConfig config = {});
+
+}  // namespace vantor::audio

@@ -1,0 +1,100 @@
+#pragma once
+/// `AudioSessionStats`: what the audio threads report to the commands, shared by the pipeline,
+/// every stream set and the poll state for the whole run. Counters are atomic increments on the
+/// audio threads and are zeroed by each start and by the user; meters and loudness are single
+/// stores; the start diagnostics sit behind their own locks and are written only by the start path.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vantor/audio-engine/shared/relaxed.hpp"
+#include "vantor/base/guarded.hpp"
+#include "vantor/lufs-meter/lufs_meter.hpp"
+
+namespace vantor::audio {
+
+enum class Counter : std::size_t {
+    vb_cable_underrun,
+    vb_cable_overflow,
+    vb_cable_drift_corrections,
+    monitor_vocal_overflow,
+    main_input_underrun,
+    yt_ring_underrun,
+    yt_ring_overflow,
+    yt_active_callbacks,
+};
+inline constexpr std::size_t kCounterCount = 8;
+[[nodiscard]] std::string_view counter_name(Counter c) noexcept;
+
+/// Where the monitor feed went at the last start.
+struct MonitorResolution {
+    std::optional<std::string> requested, actual;
+    std::string mode;
+    bool fell_back = false;
+    std::optional<std::string> reason;
+};
+
+/// The duplex API's start diagnostics.
+struct AsioStatus {
+    bool attempted = false, active = false, fell_back = false;
+    std::optional<std::string> driver_name;
+    std::vector<std::string> available_drivers;
+    std::optional<std::string> input_format, output_format;
+    bool format_supported = false;
+    std::uint32_t sample_rate = 0, buffer_size = 0, input_channels = 0, output_channels = 0;
+    std::optional<std::string> fail_reason;
+};
+
+/// The virtual cable of the broadcast route: whether the stream gets audio at all.
+struct CableStatus {
+    std::optional<std::string> device;  // requested cable; absent when the route opens none
+    bool open = false;                  // the sink plays
+    std::optional<std::string> error;   // why it could not be opened, or how it was lost
+};
+
+/// Linear RMS and peak of the four strips.
+struct AudioLevels {
+    float vocal_rms = 0, vocal_peak = 0, karaoke_rms = 0, karaoke_peak = 0;
+    float bgm_rms = 0, bgm_peak = 0, master_rms = 0, master_peak = 0;
+};
+
+class AudioSessionStats {
+public:
+    void count(Counter c, std::uint64_t n = 1) noexcept { counters_[static_cast<std::size_t>(c)].add(n); }
+    [[nodiscard]] std::uint64_t counter(Counter c) const noexcept {
+        return counters_[static_cast<std::size_t>(c)].load();
+    }
+    void reset_counters() noexcept;
+
+    void set_levels(const AudioLevels& levels) noexcept;
+    [[nodiscard]] AudioLevels levels() const noexcept;
+    /// The meters of the strips a block left alone keep their last values.
+    Relaxed<float>& level(std::size_t index) noexcept { return levels_[index]; }
+
+    void set_loudness(const loudness::LoudnessReadings& r) noexcept;
+    [[nodiscard]] loudness::LoudnessReadings loudness() const noexcept;
+
+    Relaxed<std::uint32_t> sample_rate{48000};
+    Relaxed<bool> streams_active{false};
+    Relaxed<bool> monitor_vocal{true};
+    Relaxed<bool> stream_error{false};
+    Relaxed<bool> audio_api_fell_back{false};
+    /// Set by the cable's error callback: the broadcast no longer reaches the stream.
+    Relaxed<bool> cable_lost{false};
+
+    Guarded<MonitorResolution> monitor;
+    Guarded<AsioStatus> asio;
+    Guarded<CableStatus> cable;
+
+private:
+    std::array<Relaxed<std::uint64_t>, kCounterCount> counters_{};
+    std::array<Relaxed<float>, 8> levels_{};
+    std::array<Relaxed<double>, 5> loudness_{
+        loudness::LoudnessReadings::kUnmeasured, loudness::LoudnessReadings::kUnmeasured,
+        loudness::LoudnessReadings::kUnmeasured, loudness::LoudnessReadings::kUnmeasured, 0.0};
+};
+
+}  // namespace vantor::audio

@@ -1,0 +1,50 @@
+#pragma once
+/// Where the finished broadcast mix goes besides the main output: an ordered list of sinks that
+/// the output block hands each block to, when it gets the bus's lock without waiting. Adding and
+/// shutting down sinks happen off the audio thread, under the same lock.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vantor/base/guarded.hpp"
+
+namespace vantor::audio {
+
+class BroadcastSink {
+public:
+    virtual ~BroadcastSink() = default;
+    [[nodiscard]] virtual const std::string& name() const noexcept = 0;
+    /// One interleaved stereo block at the pipeline rate. Audio thread: must not wait or allocate.
+    virtual void write(const float* block, std::size_t samples) noexcept = 0;
+    /// Stops the sink's output for good; a second call does nothing.
+    virtual void shutdown() noexcept = 0;
+
+protected:
+    BroadcastSink() = default;
+};
+
+class BroadcastBus {
+public:
+    BroadcastBus() = default;
+    BroadcastBus(const BroadcastBus&) = delete;
+    BroadcastBus& operator=(const BroadcastBus&) = delete;
+    ~BroadcastBus() { shutdown(); }
+
+    /// Logs "[BroadcastBus] adding sink: {}".
+    void add_sink(std::unique_ptr<BroadcastSink> sink);
+    void write(const float* block, std::size_t samples) noexcept {
+        for (auto& sink : sinks_) sink->write(block, samples);
+    }
+    /// Shuts every sink down in order and drops them.
+    void shutdown() noexcept;
+    [[nodiscard]] std::size_t size() const noexcept { return sinks_.size(); }
+
+private:
+    std::vector<std::unique_ptr<BroadcastSink>> sinks_;
+};
+
+using SharedBus = std::shared_ptr<Guarded<BroadcastBus>>;
+
+}  // namespace vantor::audio

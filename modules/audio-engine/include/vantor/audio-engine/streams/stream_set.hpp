@@ -1,0 +1,74 @@
+#pragma once
+/// The device streams of one pipeline start, in one of two arrangements:
+///
+/// - master clock: the monitor is the input's own interface (or none is named and that interface
+///   has an output) and the output is another device. The interface runs input and monitor on
+///   one clock, its output callback mixes, and the output device becomes the broadcast bus's
+///   virtual-cable sink on its own clock.
+/// - separate streams: input, output (the mixing clock) and an optional monitor, each on its own
+///   device and clock; no bus.
+///
+/// The duplex API runs input and mix in one callback, with the cable sink beside it.
+/// Streams are built paused; `start` plays them together. Destruction closes the streams first
+/// (their callbacks and contexts end), then the bus, which shuts its sinks down.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vantor/audio-device/device.hpp"
+#include "vantor/audio-engine/blocks/output_block.hpp"
+#include "vantor/audio-engine/pipeline/audio_config.hpp"
+
+namespace vantor::audio {
+
+enum class Arrangement { master_clock, separate_streams, duplex };
+
+struct StreamRequest {
+    const AudioConfig* config = nullptr;
+    std::uint32_t sample_rate = 48000;
+    std::uint32_t buffer_frames = 256;  // 0: the device's default
+    audio_device::Api api = audio_device::Api::wasapi_shared;
+    OutputShared shared;  // gate_control is made by the build
+    gate::GateConfig gate_config;
+};
+
+/// The device names a start resolved, for the pipeline to note.
+struct ResolvedDevices {
+    std::string input, output, monitor;  // monitor empty when there is none
+    std::uint32_t input_default_rate = 0, monitor_default_rate = 0;
+};
+
+class StreamSet {
+public:
+    ~StreamSet();
+
+    /// Plays every stream; sets streams_active. Logs "Audio streams started".
+    Status start();
+    /// Pauses every stream; clears streams_active. Logs "Audio streams stopped".
+    Status stop();
+
+    [[nodiscard]] std::uint32_t sample_rate() const noexcept { return sample_rate_; }
+    [[nodiscard]] std::uint32_t buffer_frames() const noexcept { return buffer_frames_; }
+    [[nodiscard]] Arrangement arrangement() const noexcept { return arrangement_; }
+    [[nodiscard]] const std::shared_ptr<GateControl>& gate_control() const noexcept { return gate_control_; }
+    [[nodiscard]] const ResolvedDevices& devices() const noexcept { return devices_; }
+
+private:
+    friend Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& request);
+    StreamSet() = default;
+
+    std::vector<audio_device::Stream> streams_;
+    SharedBus bus_;
+    std::shared_ptr<GateControl> gate_control_;
+    std::shared_ptr<AudioSessionStats> stats_;
+    std::uint32_t sample_rate_ = 0, buffer_frames_ = 0;
+    Arrangement arrangement_ = Arrangement::separate_streams;
+    ResolvedDevices devices_;
+};
+
+/// Builds one attempt's streams; fails with the device layer's text.
+Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& request);
+
+}  // namespace vantor::audio

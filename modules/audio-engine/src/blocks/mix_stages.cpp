@@ -1,0 +1,130 @@
+#include "mix_stages.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "vantor/audio-engine/dsp/soft_clip.hpp"
+#include "vantor/base/realtime_log.hpp"
+
+namespace vantor::audio::stages {
+namespace {
+constexpr log::RealtimeTarget kLog{"audio_engine::stream::output_proc"};
+log::EveryNth bgm_misses{100};
+}  // namespace
+
+RmsPeak measure(const float* x, std::size_t n, float gain) noexcept {
+    if (n == 0) return {};
+    double sum = 0;
+    float peak = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        float y = x[i] * gain;
+        sum += static_cast<double>(y) * y;
+        peak = std::max(peak, std::fabs(y));
+    }
+    return {static_cast<float>(std::sqrt(sum / static_cast<double>(n))), peak};
+}
+
+void publish(AudioSessionStats& stats, Meter meter, RmsPeak v) noexcept {
+    stats.level(meter).store(v.rms);
+    stats.level(meter + 1).store(v.peak);
+}
+
+void scale(float* x, std::size_t n, float gain) noexcept {
+    if (is_unity(gain)) return;
+    for (std::size_t i = 0; i < n; ++i) x[i] *= gain;
+}
+
+void add_scaled(float* to, const float* from, std::size_t n, float gain) noexcept {
+    for (std::size_t i = 0; i < n; ++i) to[i] += from[i] * gain;
+}
+
+bool run_send(OutputProcessContext& c, const SharedChain& chain, float level, bool pre_insert, float& previous,
+              float* block, float* out, std::size_t n) noexcept {
+    auto sounded = chain->try_with([&](plugins::EffectChain& fx) {
+        float target = fx.empty() ? 0.0f : level;
+        bool active = previous > 0 || target > 0;
+        if (active) {
+            std::memcpy(block, pre_insert ? c.dry.data() : out, n * sizeof(float));
+            float step = (target - previous) / static_cast<float>(n);
+            for (std::size_t i = 0; i < n; ++i) block[i] *= previous + static_cast<float>(i) * step;
+            if (!fx.empty()) fx.process(block, n);
+            for (std::size_t i = 0; i < n; ++i) out[i] += block[i];
+        }
+        previous = target;
+        return active;
+    });
+    return sounded.value_or(false);
+}
+
+bool mix_backing(OutputProcessContext& c, float* out, std::size_t n) noexcept {
+    const MixerParams& m = *c.shared.mixer;
+    AudioSessionStats& stats = *c.shared.stats;
+    float* bus = c.karaoke.data();
+    float* bgm = c.bgm_block.data();
+    std::fill_n(bus, n, 0.0f);
+    bool taken = c.shared.bgm
+                     ->try_with([&](BackingSlot& slot) {
+                         std::fill_n(bgm, n, 0.0f);
+                         if (slot.player) slot.player->fill_buffer(bgm, n);
+                         return true;
+                     })
+                     .has_value();
+    if (taken) {
+        if (m.bgm_route_to_oke.load()) {
+            add_scaled(bus, bgm, n, 1.0f);
+            publish(stats, kBgm, {});
+        } else if (m.muted_of(Channel::Bgm)) {
+            publish(stats, kBgm, {});
+        } else {
+            float g = m.volume_of(Channel::Bgm);
+            publish(stats, kBgm, measure(bgm, n, g));
+            add_scaled(out, bgm, n, g);
+        }
+    } else {
+        std::uint32_t misses = 0;
+        if (bgm_misses.admit(misses)) kLog.warn("BGM try_lock failed ({} times)", misses);
+    }
+    // The YouTube reader, the pitch shifter and the normaliser take their turn on the bus here.
+    if (m.muted_of(Channel::Karaoke)) {
+        publish(stats, kKaraoke, {});
+        c.karaoke_level_db = -120;
+    } else {
+        float g = m.volume_of(Channel::Karaoke);
+        RmsPeak level = measure(bus, n, g);
+        publish(stats, kKaraoke, level);
+        c.karaoke_level_db = level.rms > 1e-6f ? 20.0f * std::log10(level.rms) : -120.0f;
+        add_scaled(out, bus, n, g);
+    }
+    return taken;
+}
+
+void feed_monitor(OutputProcessContext& c, std::size_t n, bool send1_active, bool send2_active) noexcept {
+    const MixerParams& m = *c.shared.mixer;
+    float* feed = c.monitor_feed.data();
+    std::fill_n(feed, n, 0.0f);
+    if (!m.muted_of(Channel::Master)) {
+        bool to_oke = m.bgm_route_to_oke.load();
+        if (!m.muted_of(Channel::Karaoke) && to_oke) {
+            add_scaled(feed, c.karaoke.data(), n, m.volume_of(Channel::Karaoke));
+        } else if (!to_oke && !m.muted_of(Channel::Bgm)) {
+            add_scaled(feed, c.bgm_block.data(), n, m.volume_of(Channel::Bgm));
+        }
+        if (send1_active) add_scaled(feed, c.send1_block.data(), n, 1.0f);
+        if (send2_active) add_scaled(feed, c.send2_block.data(), n, 1.0f);
+    }
+    c.monitor_bgm.push(feed, n);
+}
+
+void limit(OutputProcessContext& c, MasterLimiter& limiter, float* x, std::size_t n, bool record) noexcept {
+    const MixerParams& m = *c.shared.mixer;
+    if (m.limiter_enabled.load()) {
+        float gr = limiter.process(x, n, m.limiter_ceiling.load(), m.limiter_threshold.load(), c.sample_rate);
+        if (record) c.shared.mixer->limiter_gr_db.store(gr);
+    } else {
+        soft_clip(x, n);
+        if (record) c.shared.mixer->limiter_gr_db.store(0.0f);
+    }
+}
+
+}  // namespace vantor::audio::stages

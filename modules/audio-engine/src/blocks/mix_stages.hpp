@@ -1,0 +1,41 @@
+#pragma once
+// The stages of the output block, each over one piece of the block: meters, gains, the effect
+// sends, the karaoke bus with the backing player, the monitor device's feed and the limiter.
+
+#include <cstddef>
+
+#include "vantor/audio-engine/blocks/output_block.hpp"
+
+namespace vantor::audio::stages {
+
+enum Meter : std::size_t { kVocal = 0, kKaraoke = 2, kBgm = 4, kMaster = 6 };
+
+struct RmsPeak {
+    float rms = 0, peak = 0;
+};
+
+/// RMS (summed in 64 bits) and peak of `x` × `gain`; zeros for an empty piece.
+RmsPeak measure(const float* x, std::size_t n, float gain = 1.0f) noexcept;
+void publish(AudioSessionStats& stats, Meter meter, RmsPeak v) noexcept;
+/// Multiplies by `gain` unless it is unity.
+void scale(float* x, std::size_t n, float gain) noexcept;
+void add_scaled(float* to, const float* from, std::size_t n, float gain) noexcept;
+
+/// One effect send: ramps from the level it reached in the last block to this block's target,
+/// runs its chain and adds the return to `out`. Returns whether it sounded; a busy chain is
+/// skipped and keeps its level.
+bool run_send(OutputProcessContext& c, const SharedChain& chain, float level, bool pre_insert, float& previous,
+              float* block, float* out, std::size_t n) noexcept;
+
+/// The karaoke bus and the BGM strip, mixed into `out`. Returns whether the player's lock was
+/// taken (the monitor's backing is only sent when it was).
+bool mix_backing(OutputProcessContext& c, float* out, std::size_t n) noexcept;
+
+/// The separate monitor device's backing: karaoke or BGM plus the send returns, before the
+/// master fader, which the monitor block applies.
+void feed_monitor(OutputProcessContext& c, std::size_t n, bool send1_active, bool send2_active) noexcept;
+
+/// The limiter, or the soft clip when it is off; `record` publishes the gain reduction.
+void limit(OutputProcessContext& c, MasterLimiter& limiter, float* x, std::size_t n, bool record) noexcept;
+
+}  // namespace vantor::audio::stages

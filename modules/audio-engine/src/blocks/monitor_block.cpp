@@ -1,0 +1,67 @@
+#include "vantor/audio-engine/blocks/monitor_block.hpp"
+
+#include <algorithm>
+
+#include "vantor/audio-engine/dsp/soft_clip.hpp"
+#include "vantor/base/realtime_log.hpp"
+
+namespace vantor::audio {
+namespace {
+
+constexpr log::RealtimeTarget kLog{"audio_engine::stream::monitor_proc"};
+log::EveryNth vocal_underruns{50};
+log::EveryNth bgm_underruns{50};
+
+void note_underrun(log::EveryNth& pace, const char* what, std::size_t missing) noexcept {
+    std::uint32_t events = 0;
+    if (pace.admit(events)) kLog.warn("Monitor {} ring underrun: short {} samples ({} events)", what, missing, events);
+}
+
+void process_piece(MonitorProcessContext& c, float* out, std::size_t n) noexcept {
+    if (c.stats->monitor_vocal.load()) {
+        std::size_t before = c.monitor_vocal.readable();
+        if (c.vocal_bridge.read(c.monitor_vocal, out, n).short_read) {
+            note_underrun(vocal_underruns, "vocal", n - std::min(before, n));
+        }
+    } else {
+        c.monitor_vocal.discard_all();
+        std::fill_n(out, n, 0.0f);
+    }
+    float* backing = c.backing.data();
+    std::size_t before = c.monitor_bgm.readable();
+    if (c.bgm_bridge.read(c.monitor_bgm, backing, n).short_read) {
+        note_underrun(bgm_underruns, "BGM", n - std::min(before, n));
+    }
+    for (std::size_t i = 0; i < n; ++i) out[i] += backing[i];
+
+    if (n == 0) return;
+    if (c.mixer->muted_of(Channel::Master)) {
+        std::fill_n(out, n, 0.0f);
+        return;
+    }
+    float master = c.mixer->volume_of(Channel::Master);
+    if (!is_unity(master)) {
+        for (std::size_t i = 0; i < n; ++i) out[i] *= master;
+    }
+    soft_clip(out, n);
+}
+
+}  // namespace
+
+MonitorProcessContext::MonitorProcessContext(RingReader vocal, RingReader bgm, const BridgePlan& vocal_plan,
+                                             const BridgePlan& bgm_plan, std::shared_ptr<AudioSessionStats> s,
+                                             std::shared_ptr<const MixerParams> m, std::size_t max_block_frames)
+    : monitor_vocal(std::move(vocal)),
+      monitor_bgm(std::move(bgm)),
+      vocal_bridge(vocal_plan),
+      bgm_bridge(bgm_plan),
+      stats(std::move(s)),
+      mixer(std::move(m)),
+      backing(2 * max_block_frames, 0.0f) {}
+
+void process_monitor_block(MonitorProcessContext& context, float* out, std::size_t count) noexcept {
+    const std::size_t piece = context.backing.size();
+    for (std::size_t at = 0; at < count; at += piece) process_piece(context, out + at, std::min(piece, count - at));
+}
+
+}  // namespace vantor::audio

@@ -1,0 +1,125 @@
+#include "vantor/audio-engine/blocks/output_block.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "mix_stages.hpp"
+
+namespace vantor::audio {
+namespace {
+
+using namespace stages;
+
+void apply_gate_controls(OutputProcessContext& c) noexcept {
+    if (c.shared.gate_control->toggle_request.exchange(false)) c.gate.toggle_lock();
+    c.shared.gate_control->pending.try_with([&](std::optional<gate::GateConfig>& pending) {
+        if (pending) c.gate.set_config(*pending);
+        pending.reset();
+        return true;
+    });
+}
+
+void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
+    const MixerParams& m = *c.shared.mixer;
+    AudioSessionStats& stats = *c.shared.stats;
+    const std::size_t frames = n / 2;
+
+    apply_gate_controls(c);
+    if (c.input_bridge.read(c.main_input, out, n).short_read) stats.count(Counter::main_input_underrun);
+
+    double energy = 0;
+    for (std::size_t i = 0; i < n; ++i) energy += static_cast<double>(out[i]) * out[i];
+    float level = n == 0 ? 0.0f : static_cast<float>(std::sqrt(energy / static_cast<double>(n)));
+    c.gate.update(level, std::numeric_limits<float>::max(), static_cast<std::uint32_t>(frames));
+    c.shared.gate_status->pack(c.gate.status());
+
+    if (m.muted_of(Channel::Vocal)) {
+        std::fill_n(out, n, 0.0f);
+    } else {
+        scale(out, n, m.volume_of(Channel::Vocal));
+    }
+    std::memcpy(c.dry.data(), out, n * sizeof(float));
+    c.shared.insert->try_with([&](plugins::EffectChain& fx) {
+        fx.process(out, n);
+        return true;
+    });
+    // The vocal leveller joins here, fed with the karaoke level of the previous block.
+    publish(stats, kVocal, measure(out, n));
+    std::memcpy(c.processed.data(), out, n * sizeof(float));
+
+    const bool sends = m.sends_active.load();
+    const bool send1_active = run_send(c, c.shared.send1, sends ? m.send1_level.load() : 0.0f,
+                                       m.send1_pre_insert.load(), c.send1_previous, c.send1_block.data(), out, n);
+    const bool send2_active = run_send(c, c.shared.send2, sends ? m.send2_level.load() : 0.0f,
+                                       m.send2_pre_insert.load(), c.send2_previous, c.send2_block.data(), out, n);
+
+    const bool vocal_removed = c.routing.single_stream && !c.routing.output_is_cable && !stats.monitor_vocal.load();
+    if (vocal_removed) {
+        for (std::size_t i = 0; i < n; ++i) out[i] -= c.processed[i];
+    }
+
+    bool bgm_taken = mix_backing(c, out, n);
+    if (bgm_taken && c.monitor_bgm && !c.routing.single_stream) feed_monitor(c, n, send1_active, send2_active);
+
+    const bool master_muted = m.muted_of(Channel::Master);
+    const float master = master_muted ? 0.0f : m.volume_of(Channel::Master);
+    if (master_muted) {
+        std::fill_n(out, n, 0.0f);
+    } else {
+        scale(out, n, master);
+    }
+
+    // With the voice taken out of the local output, the broadcast puts it back: limited and
+    // measured on its own, so the stream keeps the ceiling and its loudness includes the voice.
+    float* broadcast = out;
+    if (vocal_removed) {
+        broadcast = c.broadcast.data();
+        for (std::size_t i = 0; i < n; ++i) broadcast[i] = out[i] + c.processed[i] * master;
+        limit(c, c.broadcast_limiter, broadcast, n, false);
+    }
+    limit(c, c.limiter, out, n, true);
+    publish(stats, kMaster, measure(broadcast, n));
+    stats.set_loudness(c.meter.process(broadcast, n));
+
+    const bool output_muted = m.main_output_muted.load();
+    if (c.bus) {
+        if (output_muted) {
+            std::fill_n(c.broadcast.data(), n, 0.0f);
+            broadcast = c.broadcast.data();
+        }
+        c.bus->try_with([&](BroadcastBus& sinks) {
+            sinks.write(broadcast, n);
+            return true;
+        });
+    }
+    if (output_muted && (!c.routing.single_stream || c.routing.output_is_cable)) std::fill_n(out, n, 0.0f);
+}
+
+}  // namespace
+
+OutputProcessContext::OutputProcessContext(OutputShared s, const gate::GateConfig& gate_config, std::uint32_t rate,
+                                           std::size_t max_block_frames, OutputRouting r, RingReader input,
+                                           const BridgePlan& input_plan, RingWriter monitor, SharedBus b)
+    : shared(std::move(s)),
+      gate(gate_config, rate),
+      sample_rate(rate),
+      routing(r),
+      main_input(std::move(input)),
+      input_bridge(input_plan),
+      monitor_bgm(std::move(monitor)),
+      bus(std::move(b)),
+      meter(rate) {
+    for (auto* scratch :
+         {&dry, &processed, &send1_block, &send2_block, &karaoke, &bgm_block, &monitor_feed, &broadcast}) {
+        scratch->assign(2 * max_block_frames, 0.0f);
+    }
+}
+
+void process_output_block(OutputProcessContext& context, float* out, std::size_t count) noexcept {
+    const std::size_t piece = context.dry.size();
+    for (std::size_t at = 0; at < count; at += piece) mix_piece(context, out + at, std::min(piece, count - at));
+}
+
+}  // namespace vantor::audio

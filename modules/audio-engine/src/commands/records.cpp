@@ -1,0 +1,123 @@
+#include "vantor/audio-engine/commands/records.hpp"
+
+#include "vantor/audio-device/api.hpp"
+
+namespace vantor::audio::records {
+namespace {
+
+json::Value optional_text(const std::optional<std::string>& text) {
+    return text ? json::Value(*text) : json::Value(nullptr);
+}
+
+json::Value name_or_null(const std::string& name) {
+    return name.empty() ? json::Value(nullptr) : json::Value(name);
+}
+
+}  // namespace
+
+json::Value levels(const AudioLevels& l) {
+    return json::object({{"vocal_rms", l.vocal_rms},
+                         {"vocal_peak", l.vocal_peak},
+                         {"karaoke_rms", l.karaoke_rms},
+                         {"karaoke_peak", l.karaoke_peak},
+                         {"bgm_rms", l.bgm_rms},
+                         {"bgm_peak", l.bgm_peak},
+                         {"master_rms", l.master_rms},
+                         {"master_peak", l.master_peak}});
+}
+
+json::Value loudness(const loudness::LoudnessReadings& r) {
+    return json::object({{"momentary", r.momentary},
+                         {"short_term", r.short_term},
+                         {"integrated", r.integrated},
+                         {"true_peak", r.true_peak},
+                         {"lra", r.lra}});
+}
+
+json::Value gate_status(const gate::GateStatus& s) {
+    const auto& l = s.active_layers;
+    return json::object({{"state", gate::state_name(s.state)},
+                         {"active_layers", json::object({{"l1_break_guard", l.l1_break_guard},
+                                                         {"l2_remaining_guard", l.l2_remaining_guard},
+                                                         {"l3_phrase_guard", l.l3_phrase_guard},
+                                                         {"l4_manual_lock", l.l4_manual_lock},
+                                                         {"l5_auto_timeout", l.l5_auto_timeout}})},
+                         {"silence_duration_sec", s.silence_duration_sec},
+                         {"lock_duration_sec", s.lock_duration_sec},
+                         {"smoothed_energy", s.smoothed_energy}});
+}
+
+json::Value limiter_state(const MixerParams& m) {
+    return json::object({{"enabled", m.limiter_enabled.load()},
+                         {"ceiling", m.limiter_ceiling.load()},
+                         {"threshold", m.limiter_threshold.load()},
+                         {"gr_db", m.limiter_gr_db.load()}});
+}
+
+json::Value diagnostics(AudioSessionStats& stats) {
+    json::Value out = json::object();
+    for (std::size_t i = 0; i < kCounterCount; ++i) {
+        auto c = static_cast<Counter>(i);
+        out.set(std::string(counter_name(c)), stats.counter(c));
+    }
+    out.set("audio_api_fell_back", stats.audio_api_fell_back.load());
+    out.set("stream_error", stats.stream_error.load());
+    out.set("monitor", stats.monitor.with_even_if_poisoned([](const MonitorResolution& m) {
+        return json::object({{"requested", optional_text(m.requested)},
+                             {"actual", optional_text(m.actual)},
+                             {"mode", m.mode},
+                             {"fell_back", m.fell_back},
+                             {"reason", optional_text(m.reason)}});
+    }));
+    out.set("asio", stats.asio.with_even_if_poisoned([](const AsioStatus& a) {
+        json::Array drivers;
+        for (const auto& d : a.available_drivers) drivers.emplace_back(d);
+        return json::object({{"attempted", a.attempted},
+                             {"active", a.active},
+                             {"fell_back", a.fell_back},
+                             {"driver_name", optional_text(a.driver_name)},
+                             {"available_drivers", std::move(drivers)},
+                             {"input_format", optional_text(a.input_format)},
+                             {"output_format", optional_text(a.output_format)},
+                             {"format_supported", a.format_supported},
+                             {"sample_rate", a.sample_rate},
+                             {"buffer_size", a.buffer_size},
+                             {"input_channels", a.input_channels},
+                             {"output_channels", a.output_channels},
+                             {"fail_reason", optional_text(a.fail_reason)}});
+    }));
+    bool lost = stats.cable_lost.load();
+    out.set("cable", stats.cable.with_even_if_poisoned([lost](const CableStatus& c) {
+        return json::object(
+            {{"device", optional_text(c.device)},
+             {"open", c.open && !lost},
+             {"lost", lost},
+             {"error", lost && !c.error ? json::Value("the cable's stream failed") : optional_text(c.error)}});
+    }));
+    return out;
+}
+
+json::Value effective_config(const AudioPipeline& p) {
+    const AudioConfig& c = p.config();
+    auto devices = p.running_devices();
+    auto arrangement = p.arrangement();
+    std::string_view arrangement_name = !arrangement                                ? "stopped"
+                                        : *arrangement == Arrangement::master_clock ? "master_clock"
+                                        : *arrangement == Arrangement::duplex       ? "duplex"
+                                                                                    : "separate_streams";
+    return json::object(
+        {{"running", p.running()},
+         {"audio_api", audio_device::wire_name(c.audio_api)},
+         {"sample_rate", c.sample_rate},
+         {"buffer_size", c.buffer_size},
+         {"arrangement", arrangement_name},
+         {"input_device", p.running() ? name_or_null(devices.input) : optional_text(c.input_device)},
+         {"output_device", p.running() ? name_or_null(devices.output) : optional_text(c.output_device)},
+         {"monitor_device", p.running() ? name_or_null(devices.monitor) : optional_text(c.monitor_device)},
+         {"obs_route", obs_route_name(c.obs_route)},
+         {"exclusive_input", c.exclusive_input},
+         {"exclusive_output", c.exclusive_output},
+         {"ndi_source_name", c.ndi_source_name}});
+}
+
+}  // namespace vantor::audio::records

@@ -1,0 +1,179 @@
+// Start, stop and restart of the pipeline.
+
+#include <thread>
+
+#include "vantor/audio-device/system.hpp"
+#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
+#include "vantor/base/log.hpp"
+
+namespace vantor::audio {
+namespace {
+
+using audio_device::Api;
+constexpr log::Target kLog{"audio_engine::pipeline"};
+
+void add(std::vector<Candidate>& list, Candidate c) {
+    if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
+}
+
+void add_device(std::vector<Candidate>& list, const std::optional<std::string>& name, audio_device::Direction direction,
+                std::uint32_t base_buffer) {
+    if (!name) return;
+    auto found = audio_device::backend(Api::wasapi_shared).default_config(*name, direction);
+    if (!found || !*found) return;
+    const auto& d = **found;
+    kLog.info("{} device {} default: {}Hz, preferred buffer {} frames",
+              direction == audio_device::Direction::output ? "Output" : "Input", *name, d.sample_rate,
+              d.preferred_buffer_frames);
+    if (d.preferred_buffer_frames > 0) add(list, {d.sample_rate, d.preferred_buffer_frames});
+    add(list, {d.sample_rate, base_buffer});
+}
+
+}  // namespace
+
+std::vector<Candidate> AudioPipeline::candidates() const {
+    const bool asio = config_.audio_api == Api::asio;
+    const std::uint32_t base = asio ? 0 : config_.buffer_size;
+    std::vector<Candidate> list;
+    add_device(list, config_.output_device, audio_device::Direction::output, base);
+    add_device(list, config_.input_device, audio_device::Direction::input, base);
+    add(list, {config_.sample_rate, base});
+    for (std::uint32_t rate : {48000u, 44100u}) {
+        if (asio) {
+            add(list, {rate, 0});
+        } else {
+            for (std::uint32_t buffer : {config_.buffer_size, 256u, 512u}) add(list, {rate, buffer});
+        }
+    }
+    return list;
+}
+
+Result<std::unique_ptr<StreamSet>> AudioPipeline::attempt(const Candidate& c, Api api) {
+    // The backing-track player is brought to the attempt's rate here once it joins the engine.
+    StreamRequest request;
+    request.config = &config_;
+    request.sample_rate = c.rate;
+    request.buffer_frames = c.buffer;
+    request.api = api;
+    request.shared = {nullptr, gate_status_, stats_, mixer_, insert_, send1_, send2_, bgm_};
+    request.gate_config = gate_config_;
+    return build_stream_set(request);
+}
+
+Status AudioPipeline::start() {
+    if (running_) {
+        kLog.warn("Pipeline already running");
+        return ok();
+    }
+    stats_->reset_counters();
+    stats_->audio_api_fell_back.store(false);
+    (void)stats_->asio.with_even_if_poisoned([](AsioStatus& s) { s = {}; });
+    (void)stats_->monitor.with_even_if_poisoned([](MonitorResolution& m) { m = {}; });
+    config_.buffer_size = audio_device::auto_adjust_buffer_size(config_.buffer_size);
+
+    const auto list = candidates();
+    std::unique_ptr<StreamSet> set;
+    std::optional<Error> last_error;
+    for (std::size_t i = 0; i < list.size() && !set; ++i) {
+        const Candidate& c = list[i];
+        if (i > 0) {
+            kLog.info("Retrying with different config: {}Hz / {} samples", c.rate, c.buffer);
+            std::this_thread::sleep_for(attempt_pause_);
+        }
+        auto built = attempt(c, config_.audio_api);
+        if (!built) {
+            kLog.warn("Audio stream creation attempt {} ({}Hz / {} samples) failed: {}", i + 1, c.rate, c.buffer,
+                      built.error().message);
+            last_error = built.error();
+            continue;
+        }
+        set = std::move(*built);
+        kLog.info("Audio stream created on attempt {} ({}Hz / {} samples; effective {}Hz / {} samples)", i + 1, c.rate,
+                  c.buffer, set->sample_rate(), set->buffer_frames());
+    }
+
+    if (!set && config_.audio_api == Api::asio) {
+        kLog.warn("ASIO init failed across all attempts ({} attempts); falling back to WASAPI Shared. Last error: {}",
+                  list.size(), last_error ? "Some(" + last_error->message + ")" : std::string("None"));
+        stats_->audio_api_fell_back.store(true);
+        std::string reason = last_error ? last_error->message : "ASIO init failed (no error captured)";
+        (void)stats_->asio.with_even_if_poisoned([&](AsioStatus& s) {
+            s.attempted = true;
+            s.active = false;
+            s.fell_back = true;
+            s.fail_reason = reason;
+        });
+        config_.audio_api = Api::wasapi_shared;
+        if (!list.empty()) {
+            auto built = attempt(list.front(), Api::wasapi_shared);
+            if (built) {
+                set = std::move(*built);
+                kLog.info("Audio pipeline recovered on WASAPI Shared after ASIO failure");
+            } else {
+                kLog.error("WASAPI Shared fallback also failed: {}", built.error().message);
+                last_error = built.error();
+            }
+        }
+    }
+    if (!set) return tl::unexpected(last_error.value_or(Error{"Audio stream creation failed"}));
+
+    config_.sample_rate = set->sample_rate();
+    config_.buffer_size = set->buffer_frames();
+    set_up_chains(config_.sample_rate, config_.buffer_size);
+    if (auto started = set->start(); !started) return started;
+
+    stream_ = std::move(set);
+    running_ = true;
+    noted_rates_.clear();
+    const auto& devices = stream_->devices();
+    noted_rates_.push_back({devices.input, audio_device::Direction::input, devices.input_default_rate});
+    if (!devices.monitor.empty()) {
+        noted_rates_.push_back({devices.monitor, audio_device::Direction::output, devices.monitor_default_rate});
+    }
+    kLog.info("Audio pipeline started: {}Hz, {} samples buffer", config_.sample_rate, config_.buffer_size);
+    return ok();
+}
+
+void AudioPipeline::close_streams() {
+    // A stream whose device has gone cannot be paused; closing it still works, and keeping it
+    // would leave the pipeline "running" on dead streams that no restart could replace.
+    if (stream_) {
+        if (auto stopped = stream_->stop(); !stopped)
+            kLog.warn("Pausing the streams failed: {}", stopped.error().message);
+    }
+    drop_stream();
+}
+
+Status AudioPipeline::stop() {
+    close_streams();
+    running_ = false;
+    kLog.info("Audio pipeline stopped");
+    return ok();
+}
+
+Status AudioPipeline::restart(AudioConfig config) {
+    auto insert_state = [this] {
+        return insert_->with_even_if_poisoned(
+            [](plugins::EffectChain& c) { return std::pair{c.is_bypassed(), c.size()}; });
+    };
+    auto [bypass_before, plugins_before] = insert_state();
+    kLog.info("[restart] BEFORE: bypass={}, plugins={}", bypass_before, plugins_before);
+    close_streams();
+    running_ = false;
+    kLog.info("Audio pipeline stopped");
+    std::this_thread::sleep_for(restart_pause_);
+    config_ = std::move(config);
+    if (auto started = start(); !started) {
+        kLog.warn("[restart] start() failed ({}); forcing full stop to avoid a half-built/zombie pipeline",
+                  started.error().message);
+        drop_stream();
+        running_ = false;
+        kLog.info("Audio pipeline stopped");
+        return started;
+    }
+    auto [bypass_after, plugins_after] = insert_state();
+    kLog.info("[restart] AFTER: bypass={}, plugins={}", bypass_after, plugins_after);
+    return ok();
+}
+
+}  // namespace vantor::audio

@@ -1,0 +1,75 @@
+#include "arrangement.hpp"
+
+namespace vantor::audio::streams {
+namespace {
+
+using audio_device::DeviceInfo;
+using audio_device::Direction;
+
+const DeviceInfo* find_named(const std::vector<DeviceInfo>& list, const std::optional<std::string>& name,
+                             Direction direction) {
+    if (name) return audio_device::find_device(list, *name, direction);
+    for (const auto& d : list) {
+        if (d.direction == direction && d.is_default) return &d;
+    }
+    for (const auto& d : list) {
+        if (d.direction == direction && !d.is_cable) return &d;
+    }
+    return nullptr;
+}
+
+const DeviceInfo* output_of_interface(const std::vector<DeviceInfo>& list, const DeviceInfo& input) {
+    for (const auto& d : list) {
+        if (d.direction == Direction::output && d.interface_id == input.interface_id) return &d;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& backend, audio_device::Api api) {
+    auto listed = backend.list_devices();
+    if (!listed) return tl::unexpected(listed.error());
+    const auto& list = *listed;
+
+    Plan plan;
+    const DeviceInfo* input = find_named(list, config.input_device, Direction::input);
+    if (input == nullptr) return fail("Input device not found: {}", config.input_device.value_or("(default)"));
+    plan.input = *input;
+
+    // A monitor that has gone leaves the singer on the main output rather than without sound.
+    const DeviceInfo* monitor =
+        config.monitor_device ? find_named(list, config.monitor_device, Direction::output) : nullptr;
+    plan.monitor_missing = config.monitor_device && monitor == nullptr;
+    const DeviceInfo* interface_out = output_of_interface(list, *input);
+    const DeviceInfo* output =
+        config.output_device ? find_named(list, config.output_device, Direction::output) : nullptr;
+    if (config.output_device && output == nullptr) return fail("Output device not found: {}", *config.output_device);
+
+    if (api == audio_device::Api::asio) {
+        plan.arrangement = Arrangement::duplex;
+        plan.output = monitor != nullptr ? *monitor : interface_out != nullptr ? *interface_out : plan.input;
+        if (output != nullptr && output->name != plan.output.name) plan.cable = output->name;
+        return plan;
+    }
+
+    const bool monitor_on_interface =
+        monitor != nullptr ? monitor->interface_id == input->interface_id : interface_out != nullptr;
+    const DeviceInfo* interface_monitor = monitor != nullptr ? monitor : interface_out;
+    if (monitor_on_interface && output != nullptr && interface_monitor != nullptr &&
+        output->name != interface_monitor->name) {
+        plan.arrangement = Arrangement::master_clock;
+        plan.output = *interface_monitor;
+        plan.cable = output->name;
+        return plan;
+    }
+
+    plan.arrangement = Arrangement::separate_streams;
+    if (output == nullptr) output = find_named(list, std::nullopt, Direction::output);
+    if (output == nullptr) return fail("No output device available");
+    plan.output = *output;
+    if (monitor != nullptr && monitor->name != output->name) plan.monitor = *monitor;
+    return plan;
+}
+
+}  // namespace vantor::audio::streams

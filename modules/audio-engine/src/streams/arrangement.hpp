@@ -1,0 +1,28 @@
+#pragma once
+// Which devices a start uses, and in which arrangement.
+
+#include <optional>
+#include <vector>
+
+#include "vantor/audio-engine/streams/stream_set.hpp"
+
+namespace vantor::audio::streams {
+
+struct Plan {
+    Arrangement arrangement = Arrangement::separate_streams;
+    audio_device::DeviceInfo input;
+    audio_device::DeviceInfo output;                  // the mixing clock's device
+    std::optional<audio_device::DeviceInfo> monitor;  // separate streams only
+    std::optional<std::string> cable;                 // master clock and duplex: the sink's device
+    bool monitor_missing = false;                     // a monitor was named but no such device exists: it is left out
+};
+
+/// Resolves the configured names (absent ones to the system's defaults) against the device list.
+/// Fails with "Input device not found: {}" and the like.
+Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& backend, audio_device::Api api);
+
+/// Opens the cable sink that the route asks for on `cable` and adds it to the bus; a sink that
+/// cannot be opened is logged and recorded in the statistics' `CableStatus`, and the start goes on.
+void open_cable(const StreamRequest& request, const std::optional<std::string>& cable, const SharedBus& bus);
+
+}  // namespace vantor::audio::streams

@@ -1,0 +1,196 @@
+#include "vantor/audio-engine/streams/stream_set.hpp"
+
+#include "arrangement.hpp"
+#include "vantor/audio-device/system.hpp"
+#include "vantor/audio-engine/blocks/input_block.hpp"
+#include "vantor/audio-engine/blocks/monitor_block.hpp"
+#include "vantor/base/log.hpp"
+
+namespace vantor::audio {
+namespace {
+
+using audio_device::Api;
+using audio_device::Stream;
+
+constexpr log::Target kLog{"audio_engine::stream"};
+constexpr log::Target kClockLog{"audio_engine::master_clock"};
+/// A block size to plan rings and scratch for when the device chooses its own.
+constexpr std::uint32_t kAssumedBlock = 1024;
+
+/// The error callback of a stream whose loss must restart the pipeline.
+audio_device::ErrorCallback restart_on_error(std::shared_ptr<AudioSessionStats> stats, std::string line_prefix,
+                                             bool master_clock) {
+    return [stats = std::move(stats), prefix = std::move(line_prefix), master_clock](std::string_view what) {
+        if (master_clock) {
+            kClockLog.error("{}{}", prefix, what);
+        } else {
+            kLog.error("{}{}", prefix, what);
+        }
+        stats->stream_error.store(true);
+        kLog.warn("[recovery] stream error → requesting pipeline restart");
+    };
+}
+
+}  // namespace
+
+StreamSet::~StreamSet() {
+    streams_.clear();
+    bus_.reset();
+}
+
+Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
+    auto& backend = audio_device::backend(r.api);
+    auto plan = streams::plan_streams(*r.config, backend, r.api);
+    if (!plan) return tl::unexpected(plan.error());
+
+    std::unique_ptr<StreamSet> set(new StreamSet());
+    set->arrangement_ = plan->arrangement;
+    set->sample_rate_ = r.sample_rate;
+    set->buffer_frames_ = r.buffer_frames;
+    set->stats_ = r.shared.stats;
+    set->gate_control_ = std::make_shared<GateControl>();
+    // In the master-clock arrangement the interface's output is the singer's monitor.
+    const audio_device::DeviceInfo* heard = plan->monitor                                        ? &*plan->monitor
+                                            : plan->arrangement != Arrangement::separate_streams ? &plan->output
+                                                                                                 : nullptr;
+    set->devices_ = {plan->input.name, plan->output.name, heard != nullptr ? heard->name : std::string(),
+                     plan->input.default_rate, heard != nullptr ? heard->default_rate : 0};
+    r.shared.stats->sample_rate.store(r.sample_rate);
+    (void)r.shared.stats->monitor.with_even_if_poisoned([&](MonitorResolution& m) {
+        m.requested = r.config->monitor_device;
+        m.actual = heard != nullptr ? std::optional(heard->name) : std::nullopt;
+        m.mode = plan->arrangement == Arrangement::duplex         ? "asio_integrated"
+                 : plan->arrangement == Arrangement::master_clock ? "integrated"
+                 : plan->monitor                                  ? "separate"
+                                                                  : "single_stream";
+        m.fell_back = plan->monitor_missing;
+        m.reason = plan->monitor_missing ? std::optional<std::string>("device_not_found") : std::nullopt;
+    });
+    (void)r.shared.stats->asio.with_even_if_poisoned([&](AsioStatus& a) {
+        if (plan->arrangement != Arrangement::duplex) return;
+        a.attempted = true;
+        a.driver_name = std::string(backend.served_by());
+        a.sample_rate = r.sample_rate;
+        a.buffer_size = r.buffer_frames;
+        a.input_channels = a.output_channels = 2;
+        a.input_format = a.output_format = "Float32";
+        a.format_supported = true;
+    });
+    const std::uint32_t block = r.buffer_frames != 0 ? r.buffer_frames : kAssumedBlock;
+    const bool one_clock =
+        plan->arrangement != Arrangement::separate_streams || plan->input.interface_id == plan->output.interface_id;
+    OutputShared shared = r.shared;
+    shared.gate_control = set->gate_control_;
+
+    if (plan->arrangement != Arrangement::separate_streams) {
+        set->bus_ = std::make_shared<Guarded<BroadcastBus>>();
+        streams::open_cable(r, plan->cable, set->bus_);
+    } else {
+        (void)r.shared.stats->cable.with_even_if_poisoned([](CableStatus& s) { s = {}; });
+    }
+
+    BridgePlan input_plan = BridgePlan::for_blocks(block, block, r.sample_rate, one_clock);
+    auto main_ring = make_ring(input_plan.ring_samples());
+    RingPair voice_ring, backing_ring;
+    std::shared_ptr<MonitorProcessContext> monitor;
+    if (plan->monitor) {
+        bool voice_clock = plan->monitor->interface_id == plan->input.interface_id;
+        bool backing_clock = plan->monitor->interface_id == plan->output.interface_id;
+        BridgePlan voice_plan = BridgePlan::for_blocks(block, block, r.sample_rate, voice_clock);
+        BridgePlan backing_plan = BridgePlan::for_blocks(block, block, r.sample_rate, backing_clock);
+        voice_ring = make_ring(voice_plan.ring_samples());
+        backing_ring = make_ring(backing_plan.ring_samples());
+        monitor = std::make_shared<MonitorProcessContext>(voice_ring.reader, backing_ring.reader, voice_plan,
+                                                          backing_plan, r.shared.stats, r.shared.mixer, block);
+    }
+    auto input = std::make_shared<InputProcessContext>(main_ring.writer, voice_ring.writer, r.shared.stats,
+                                                       r.shared.mixer, block);
+    OutputRouting routing{!plan->monitor, plan->arrangement == Arrangement::separate_streams && plan->output.is_cable};
+    if (plan->arrangement == Arrangement::separate_streams && !plan->monitor) {
+        kLog.info("Single-stream mode: monitor_vocal integrated into output callback");
+    }
+    auto output = std::make_shared<OutputProcessContext>(shared, r.gate_config, r.sample_rate, block, routing,
+                                                         main_ring.reader, input_plan, backing_ring.writer, set->bus_);
+
+    const bool master = plan->arrangement == Arrangement::master_clock;
+    if (plan->arrangement == Arrangement::duplex) {
+        audio_device::DuplexConfig config{plan->input.name, plan->output.name, r.sample_rate, r.buffer_frames, true};
+        auto stream = backend.open_duplex(
+            config,
+            [input, output](const float* in, float* out, std::size_t frames) {
+                process_input_block(*input, in, 2 * frames);
+                process_output_block(*output, out, 2 * frames);
+            },
+            restart_on_error(r.shared.stats, "[MasterClock] duplex stream error: ", true));
+        if (!stream) {
+            (void)r.shared.stats->asio.with_even_if_poisoned(
+                [&](AsioStatus& a) { a.fail_reason = stream.error().message; });
+            return tl::unexpected(stream.error());
+        }
+        if (stream->buffer_frames() != 0) set->buffer_frames_ = stream->buffer_frames();
+        (void)r.shared.stats->asio.with_even_if_poisoned([&](AsioStatus& a) {
+            a.active = true;
+            a.buffer_size = set->buffer_frames_;
+        });
+        set->streams_.push_back(std::move(*stream));
+        return set;
+    }
+
+    if (master) {
+        kClockLog.info("[MasterClock] building duplex on input '{}' (2ch) / output '{}' (2ch) @ {}Hz, buffer={}",
+                       plan->input.name, plan->output.name, r.sample_rate,
+                       r.buffer_frames != 0 ? fmt::format("Fixed({})", r.buffer_frames) : std::string("Default"));
+    }
+    auto in_stream = backend.open_input(
+        {plan->input.name, r.sample_rate, r.buffer_frames, false},
+        [input](const float* in, std::size_t frames) { process_input_block(*input, in, 2 * frames); },
+        restart_on_error(r.shared.stats,
+                         master ? "[MasterClock] input stream error: " : "Input stream error: ", master));
+    if (!in_stream) return tl::unexpected(in_stream.error());
+    set->streams_.push_back(std::move(*in_stream));
+
+    auto out_stream = backend.open_output(
+        {plan->output.name, r.sample_rate, r.buffer_frames, true},
+        [output](float* out, std::size_t frames) { process_output_block(*output, out, 2 * frames); },
+        restart_on_error(r.shared.stats,
+                         master ? "[MasterClock] output stream error: " : "Output stream error: ", master));
+    if (!out_stream) return tl::unexpected(out_stream.error());
+    if (out_stream->buffer_frames() != 0) set->buffer_frames_ = out_stream->buffer_frames();
+    set->streams_.push_back(std::move(*out_stream));
+    if (master) {
+        std::size_t sinks = set->bus_->with_even_if_poisoned([](BroadcastBus& b) { return b.size(); });
+        kClockLog.info("[MasterClock] streams built, broadcast_bus has {} sink(s)", sinks);
+    }
+
+    if (monitor) {
+        auto monitor_stream = backend.open_output(
+            {plan->monitor->name, r.sample_rate, r.buffer_frames, false},
+            [monitor](float* out, std::size_t frames) { process_monitor_block(*monitor, out, 2 * frames); },
+            restart_on_error(r.shared.stats, "Monitor stream error: ", false));
+        if (!monitor_stream) return tl::unexpected(monitor_stream.error());
+        set->streams_.push_back(std::move(*monitor_stream));
+    }
+    return set;
+}
+
+Status StreamSet::start() {
+    for (auto& stream : streams_) {
+        if (auto started = stream.start(); !started) return started;
+    }
+    stats_->streams_active.store(true);
+    kLog.info("Audio streams started{}", arrangement_ == Arrangement::duplex ? " (ASIO duplex)" : "");
+    return ok();
+}
+
+Status StreamSet::stop() {
+    Status result = ok();
+    for (auto& stream : streams_) {
+        if (auto paused = stream.pause(); !paused && result) result = paused;
+    }
+    stats_->streams_active.store(false);
+    if (!result) return result;
+    kLog.info("Audio streams stopped{}", arrangement_ == Arrangement::duplex ? " (ASIO duplex)" : "");
+    return ok();
+}
+
+}  // namespace vantor::audio

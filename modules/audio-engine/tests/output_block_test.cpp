@@ -1,0 +1,144 @@
+#include "vantor/audio-engine/blocks/output_block.hpp"
+
+#include <gtest/gtest.h>
+
+#include "mix_fixture.hpp"
+#include "vantor/base/realtime.hpp"
+
+using namespace vantor;
+using namespace vantor::audio;
+using namespace vantor::audio::test;
+
+TEST(OutputBlockTest, VocalAndMasterFadersAndMutes) {
+    MixFixture mix;
+    MixerParams& m = *mix.shared.mixer;
+    EXPECT_FLOAT_EQ(mix.mix(0.5f)[10], 0.5f * 0.75f * 0.8f);
+    m.set_muted(Channel::Vocal, true);
+    EXPECT_EQ(mix.mix(0.5f)[10], 0.0f);
+    m.set_muted(Channel::Vocal, false);
+    m.set_muted(Channel::Master, true);
+    EXPECT_EQ(mix.mix(0.5f)[10], 0.0f);
+    m.set_muted(Channel::Master, false);
+    m.set_volume(Channel::Vocal, 1.0f);
+    m.set_volume(Channel::Master, 1.0f);
+    EXPECT_EQ(mix.mix(0.25f)[3], 0.25f) << "unity gains pass the sample unchanged";
+    EXPECT_FLOAT_EQ(mix.shared.stats->levels().vocal_peak, 0.25f);
+    EXPECT_FLOAT_EQ(mix.shared.stats->levels().master_rms, 0.25f);
+}
+
+TEST(OutputBlockTest, AnEmptyInputRingIsSilenceCountedOncePerBlock) {
+    MixFixture mix;
+    std::vector<float> out(kSamples, 1.0f);
+    for (int i = 0; i < 3; ++i) process_output_block(*mix.context, out.data(), out.size());
+    EXPECT_EQ(out[0], 0.0f);
+    EXPECT_EQ(mix.shared.stats->counter(Counter::main_input_underrun), 3u);
+    process_output_block(*mix.context, out.data(), 0);
+    EXPECT_EQ(mix.shared.stats->counter(Counter::main_input_underrun), 3u) << "an empty block is no underrun";
+}
+
+TEST(OutputBlockTest, SendsRampAndSendTwoHearsSendOne) {
+    MixFixture mix;
+    MixerParams& m = *mix.shared.mixer;
+    m.set_volume(Channel::Vocal, 1.0f);
+    m.set_volume(Channel::Master, 1.0f);
+    m.sends_active.store(true);
+    m.set_send1_level(0.5f);
+    auto first = mix.mix(0.1f);
+    EXPECT_FLOAT_EQ(first[0], 0.1f) << "the send ramps up from 0";
+    EXPECT_NEAR(first[kSamples - 1], 0.1f * 1.5f, 1e-3);
+    EXPECT_FLOAT_EQ(mix.mix(0.1f)[0], 0.15f);
+
+    m.set_send2_level(1.0f);
+    mix.mix(0.1f);
+    // Send 2 taps the voice plus the send-1 return: 0.1 + 0.05, returned at 1.0.
+    EXPECT_FLOAT_EQ(mix.mix(0.1f)[0], 0.1f + 0.05f + 0.15f);
+    m.send2_pre_insert.store(true);
+    EXPECT_FLOAT_EQ(mix.mix(0.1f)[0], 0.1f + 0.05f + 0.1f) << "pre-insert: the dry voice only";
+
+    m.sends_active.store(false);
+    auto fading = mix.mix(0.1f);
+    EXPECT_GT(fading[0], 0.1f);
+    EXPECT_FLOAT_EQ(mix.mix(0.1f)[0], 0.1f) << "one block of ramp down, then off";
+}
+
+TEST(OutputBlockTest, WithoutMonitorVocalTheBroadcastKeepsTheVoiceLimitedAndMeasured) {
+    MixFixture mix;
+    MixerParams& m = *mix.shared.mixer;
+    m.limiter_enabled.store(true);
+    m.set_volume(Channel::Vocal, 1.0f);
+    mix.shared.bgm->with([](BackingSlot& s) { s.player = std::make_unique<ConstantBacking>(0.6f); });
+    mix.shared.stats->monitor_vocal.store(false);
+    std::vector<float> local;
+    for (int i = 0; i < 20; ++i) local = mix.mix(0.9f);
+    // Local: BGM only (0.6 × 0.4 × 0.8). Broadcast: BGM + voice at the master gain, held at the ceiling.
+    EXPECT_NEAR(local[100], 0.6f * 0.4f * 0.8f, 1e-5);
+    EXPECT_NEAR(mix.broadcast[100], 0.89f, 1e-4) << "(0.9 + 0.24) × 0.8 = 0.912 is limited";
+    EXPECT_NEAR(mix.shared.stats->levels().master_peak, 0.89f, 1e-4);
+}
+
+TEST(OutputBlockTest, LoudnessOfTheBroadcastIncludesTheVoiceWhateverTheMonitorSwitch) {
+    MixFixture removed, kept, silent;
+    removed.shared.stats->monitor_vocal.store(false);
+    for (int i = 0; i < 100; ++i) {
+        removed.mix(0.3f, true);
+        kept.mix(0.3f, true);
+        silent.mix(0.0f, true);
+    }
+    double with_voice = kept.shared.stats->loudness().momentary;
+    EXPECT_NEAR(removed.shared.stats->loudness().momentary, with_voice, 0.01);
+    EXPECT_GT(with_voice, -30.0);
+    EXPECT_EQ(silent.shared.stats->loudness().momentary, loudness::LoudnessReadings::kUnmeasured);
+}
+
+TEST(OutputBlockTest, RehearsalMuteSilencesSinksAndOnlyAnOutputThatIsBroadcast) {
+    struct Case {
+        const char* name;
+        OutputRouting routing;
+        bool local_silent;
+    };
+    const Case cases[] = {
+        {"interface that is also the monitor", {true, false}, false},
+        {"output beside a monitor device", {false, false}, true},
+        {"a cable as the only output", {true, true}, true},
+    };
+    for (const auto& c : cases) {
+        MixFixture mix(c.routing);
+        mix.shared.mixer->main_output_muted.store(true);
+        auto out = mix.mix(0.5f);
+        EXPECT_EQ(out[0] == 0.0f, c.local_silent) << c.name;
+        EXPECT_EQ(mix.broadcast[0], 0.0f) << c.name;
+    }
+    MixFixture cable({true, true});
+    cable.shared.stats->monitor_vocal.store(false);
+    EXPECT_GT(cable.mix(0.5f)[0], 0.0f) << "the voice stays in a cable output";
+}
+
+TEST(OutputBlockTest, BgmOnTheKaraokeBusFollowsTheKaraokeFader) {
+    MixFixture mix;
+    MixerParams& m = *mix.shared.mixer;
+    m.set_volume(Channel::Master, 1.0f);
+    mix.shared.bgm->with([](BackingSlot& s) { s.player = std::make_unique<ConstantBacking>(0.5f); });
+    EXPECT_FLOAT_EQ(mix.mix(0.0f)[0], 0.5f * 0.4f);
+    m.bgm_route_to_oke.store(true);
+    m.set_muted(Channel::Bgm, true);
+    EXPECT_FLOAT_EQ(mix.mix(0.0f)[0], 0.5f * 0.65f);
+    EXPECT_EQ(mix.shared.stats->levels().bgm_peak, 0.0f);
+    EXPECT_FLOAT_EQ(mix.shared.stats->levels().karaoke_peak, 0.5f * 0.65f);
+}
+
+TEST(OutputBlockTest, MixingEverythingAllocatesNothing) {
+    MixFixture mix({false, false}, true);
+    MixerParams& m = *mix.shared.mixer;
+    m.limiter_enabled.store(true);
+    m.sends_active.store(true);
+    m.set_send1_level(0.3f);
+    mix.shared.bgm->with([](BackingSlot& s) { s.player = std::make_unique<ConstantBacking>(0.1f); });
+    std::vector<float> in(8 * kSamples, 0.2f), out(8 * kSamples);
+    realtime::AudioThreadScope scope;
+    realtime::reset_audio_allocations();
+    for (int i = 0; i < 50; ++i) {
+        mix.mic.push(in.data(), in.size());
+        process_output_block(*mix.context, out.data(), out.size());
+    }
+    EXPECT_EQ(realtime::audio_allocations(), 0u);
+}

@@ -1,0 +1,39 @@
+#pragma once
+/// What sits in an effect-chain slot: a hosted plug-in or a built-in effect, seen through one
+/// interface so that the chain runs, resets and sets up all of them alike.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "vantor/base/result.hpp"
+
+namespace vantor::plugins {
+
+class SlotProcessor {
+public:
+    virtual ~SlotProcessor() = default;
+
+    /// "VComp", or the plug-in's own name: what logs and slot labels show.
+    [[nodiscard]] virtual std::string_view display_name() const noexcept = 0;
+    /// "VST3", "VST2" or "Built-in".
+    [[nodiscard]] virtual std::string_view format_name() const noexcept = 0;
+
+    /// Sets the processor up for `sample_rate` (Hz) and blocks of up to `max_block_frames`.
+    /// May allocate and may run plug-in code; called on the main thread under the chain's lock.
+    virtual Status prepare(std::uint32_t sample_rate, std::size_t max_block_frames) = 0;
+
+    /// Processes interleaved stereo frames in place on the audio thread. It must not allocate or
+    /// wait; an exception that leaves it bypasses the slot (the chain catches it).
+    virtual void process(float* interleaved, std::size_t frames) = 0;
+
+    /// Whether switching the chain from pass-through back to processing clears this processor's
+    /// state (compressor, enhancer, pitch correction), so it does not resume with a stale tail.
+    [[nodiscard]] virtual bool resets_on_resume() const noexcept { return false; }
+    virtual void reset() noexcept {}
+
+protected:
+    SlotProcessor() = default;
+};
+
+}  // namespace vantor::plugins

@@ -1,0 +1,82 @@
+#include "vantor/vst3-host/effect_chain.hpp"
+
+#include "vantor/base/log.hpp"
+#include "vantor/base/realtime_log.hpp"
+
+namespace vantor::plugins {
+namespace {
+constexpr log::Target kLog{"vst3_host::chain"};
+constexpr log::RealtimeTarget kAudioLog{"vst3_host::chain"};
+}  // namespace
+
+EffectChain::EffectChain(std::uint32_t sample_rate, std::size_t max_block_frames)
+    : bypass_(std::make_shared<std::atomic<bool>>(true)), sample_rate_(sample_rate), max_block_(max_block_frames) {}
+
+void EffectChain::process(float* interleaved, std::size_t samples) noexcept {
+    if (is_bypassed()) return;
+    for (ChainSlot& slot : slots_) {
+        if (slot.bypassed) continue;
+        try {
+            slot.processor->process(interleaved, samples / 2);
+        } catch (...) {
+            slot.bypassed = true;
+            kAudioLog.error("Plugin '{}' panicked during audio callback — auto-bypassed to prevent pipeline crash",
+                            slot.processor->display_name());
+        }
+    }
+}
+
+void EffectChain::set_bypass(bool bypass) noexcept {
+    bool was = bypass_->exchange(bypass, std::memory_order_relaxed);
+    if (was && !bypass) {
+        for (ChainSlot& slot : slots_) {
+            if (slot.processor->resets_on_resume()) slot.processor->reset();
+        }
+    }
+    kLog.info("Effect chain bypass: {}", bypass ? "ON (pass-through)" : "OFF (processing)");
+}
+
+Result<std::size_t> EffectChain::add(std::unique_ptr<SlotProcessor> processor, std::optional<std::string> path) {
+    if (auto ready = processor->prepare(sample_rate_, max_block_); !ready) return tl::unexpected(ready.error());
+    slots_.push_back({std::move(processor), std::move(path), false});
+    return slots_.size() - 1;
+}
+
+Status EffectChain::remove(std::size_t index) {
+    if (index >= slots_.size()) return fail("Plugin index {} out of range", index);
+    slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(index));
+    return ok();
+}
+
+Status EffectChain::set_slot_bypass(std::size_t index, bool bypassed) {
+    if (index >= slots_.size()) return fail("Plugin index {} out of range", index);
+    slots_[index].bypassed = bypassed;
+    kLog.info("Plugin {} bypass: {}", slots_[index].processor->display_name(), bypassed ? "ON" : "OFF");
+    return ok();
+}
+
+Status EffectChain::prepare(std::uint32_t sample_rate, std::size_t max_block_frames) {
+    sample_rate_ = sample_rate;
+    max_block_ = max_block_frames;
+    std::string refused;
+    for (ChainSlot& slot : slots_) {
+        auto ready = slot.processor->prepare(sample_rate, max_block_frames);
+        if (ready) continue;
+        slot.bypassed = true;
+        refused +=
+            fmt::format("{}{}: {}", refused.empty() ? "" : "; ", slot.processor->display_name(), ready.error().message);
+    }
+    if (!refused.empty()) return fail("Effect set-up at {} Hz failed (slot bypassed): {}", sample_rate, refused);
+    return ok();
+}
+
+std::vector<ChainSlotInfo> EffectChain::slot_infos() const {
+    std::vector<ChainSlotInfo> infos;
+    for (const ChainSlot& slot : slots_) {
+        infos.push_back({std::string(slot.processor->display_name()), std::string(slot.processor->format_name()),
+                         slot.path, slot.bypassed});
+    }
+    return infos;
+}
+
+}  // namespace vantor::plugins

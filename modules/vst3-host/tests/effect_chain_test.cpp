@@ -1,0 +1,97 @@
+#include "vantor/vst3-host/effect_chain.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "vantor/base/realtime.hpp"
+
+using namespace vantor;
+using namespace vantor::plugins;
+
+namespace {
+
+// Multiplies by a gain, or adds an offset, and records what the chain asked of it.
+class Probe final : public SlotProcessor {
+public:
+    struct Log {
+        int resets = 0;
+        std::uint32_t rate = 0;
+    };
+    Probe(std::string name, float gain, float offset, Log& log, bool resets = false, bool throws = false)
+        : name_(std::move(name)), gain_(gain), offset_(offset), log_(log), resets_(resets), throws_(throws) {}
+
+    std::string_view display_name() const noexcept override { return name_; }
+    std::string_view format_name() const noexcept override { return "Built-in"; }
+    Status prepare(std::uint32_t rate, std::size_t) override {
+        log_.rate = rate;
+        return ok();
+    }
+    void process(float* x, std::size_t frames) override {
+        for (std::size_t i = 0; i < 2 * frames; ++i) x[i] = x[i] * gain_ + offset_;
+        if (throws_) throw std::runtime_error("inside");
+    }
+    bool resets_on_resume() const noexcept override { return resets_; }
+    void reset() noexcept override { ++log_.resets; }
+
+private:
+    std::string name_;
+    float gain_, offset_;
+    Log& log_;
+    bool resets_, throws_;
+};
+
+}  // namespace
+
+TEST(EffectChainTest, RunsSlotsInOrderOnlyWhenSwitchedOn) {
+    Probe::Log log;
+    EffectChain chain(48000, 256);
+    ASSERT_TRUE(chain.add(std::make_unique<Probe>("double", 2.0f, 0.0f, log), "builtin:a"));
+    ASSERT_TRUE(chain.add(std::make_unique<Probe>("plus one", 1.0f, 1.0f, log), std::nullopt));
+    std::vector<float> block(4, 1.0f);
+    chain.process(block.data(), block.size());
+    EXPECT_EQ(block[0], 1.0f) << "a new chain is bypassed";
+    chain.set_bypass(false);
+    chain.process(block.data(), block.size());
+    EXPECT_EQ(block[0], 3.0f) << "(1 × 2) + 1: the second slot gets the first one's output";
+    ASSERT_TRUE(chain.set_slot_bypass(0, true));
+    chain.process(block.data(), block.size());
+    EXPECT_EQ(block[0], 4.0f);
+    EXPECT_FALSE(chain.set_slot_bypass(2, true));
+    EXPECT_EQ(chain.remove(5).error().message, "Plugin index 5 out of range");
+}
+
+TEST(EffectChainTest, ASlotThatThrowsIsBypassedAndTheRestStillRun) {
+    Probe::Log log;
+    EffectChain chain(48000, 256);
+    chain.add(std::make_unique<Probe>("VComp", 2.0f, 0.0f, log, false, true), "builtin:vcomp");
+    chain.add(std::make_unique<Probe>("plus one", 1.0f, 1.0f, log), std::nullopt);
+    chain.set_bypass(false);
+    std::vector<float> block(4, 1.0f);
+    realtime::AudioThreadScope scope;
+    chain.process(block.data(), block.size());
+    EXPECT_EQ(block[0], 3.0f) << "the partial write stays and the next slot processes it";
+    EXPECT_TRUE(chain.slot_infos()[0].bypassed);
+    chain.process(block.data(), block.size());
+    EXPECT_EQ(block[0], 4.0f);
+}
+
+TEST(EffectChainTest, ResumingResetsOnlyProcessorsThatAskAndANewRateSetsAllUp) {
+    Probe::Log resetting, keeping;
+    EffectChain chain(48000, 256);
+    chain.add(std::make_unique<Probe>("VComp", 1.0f, 0.0f, resetting, true), "builtin:vcomp");
+    chain.add(std::make_unique<Probe>("Tessel EQ", 1.0f, 0.0f, keeping, false), "builtin:tessel_eq");
+    chain.set_slot_bypass(0, true);
+    chain.set_bypass(false);
+    chain.set_bypass(false);
+    EXPECT_EQ(resetting.resets, 1) << "only the change from bypassed to processing, also for a bypassed slot";
+    EXPECT_EQ(keeping.resets, 0);
+
+    ASSERT_TRUE(chain.prepare(44100, 512));
+    EXPECT_EQ(resetting.rate, 44100u);
+    EXPECT_EQ(keeping.rate, 44100u);
+    auto infos = chain.slot_infos();
+    EXPECT_TRUE(infos[0].bypassed) << "bypass flags survive";
+    EXPECT_EQ(infos[1].path, "builtin:tessel_eq");
+}

@@ -1,0 +1,152 @@
+// The pipeline on a real PulseAudio server of the test's own, with null sinks: the monitor of
+// "Test Microphone" is the microphone, "Vantor Cable" the virtual cable, "Headphones" the monitor.
+// A shared machine drops blocks now and then, so these tests check levels and recovery only.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "capture.hpp"
+#include "servers.hpp"
+#include "vantor/app/watchdog.hpp"
+
+using namespace vantor;
+using namespace vantor::audio;
+using vantor::app::PipelineWatchdog;
+using vantor::app::WatchdogTiming;
+using namespace vantor::audio_device::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kMicModule =
+    R"(module-null-sink sink_name=mic channels=1 rate=48000 sink_properties=device.description="Test\ Microphone" norewinds=1)";
+const std::vector<std::string> kScript = {
+    "load-module " + kMicModule,
+    "load-module module-null-sink sink_name=headphones rate=48000 sink_properties=device.description=Headphones "
+    "norewinds=1",
+    R"(load-module module-null-sink sink_name=vantor_cable rate=48000 sink_properties=device.description="Vantor\ Cable" norewinds=1)",
+    "set-default-source mic.monitor", "set-default-sink headphones"};
+
+constexpr WatchdogTiming kTiming{50ms, 300ms, 1000ms, 60000ms, 300000ms, 5};
+
+AudioConfig studio() {
+    AudioConfig c;
+    c.input_device = "Monitor of Test Microphone";
+    c.output_device = "Vantor Cable";
+    c.monitor_device = "Headphones";
+    return c;
+}
+
+struct Events {
+    std::mutex mutex;
+    std::vector<std::string> names;
+    PipelineWatchdog::Emit emitter() {
+        return [this](std::string_view name, std::string_view) {
+            std::lock_guard lock(mutex);
+            names.emplace_back(name);
+        };
+    }
+    std::size_t size() {
+        std::lock_guard lock(mutex);
+        return names.size();
+    }
+    std::string last() {
+        std::lock_guard lock(mutex);
+        return names.empty() ? "" : names.back();
+    }
+};
+
+class PulsePipeline : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = std::make_unique<PulseServer>(kScript);
+        ASSERT_TRUE(server->ready()) << "pulseaudio did not start";
+        audio = new_shared_pipeline(studio());
+        (void)audio->with([](AudioPipeline& p) {
+            p.set_channel_volume(Channel::Vocal, 0.5f);
+            p.set_channel_volume(Channel::Master, 0.8f);
+        });
+    }
+    void TearDown() override {
+        watchdog.reset();
+        audio.reset();
+        server.reset();
+    }
+
+    Status start() {
+        return audio->with([](AudioPipeline& p) { return p.start(); });
+    }
+    bool running() {
+        return *audio->with([](AudioPipeline& p) { return p.running(); });
+    }
+    void watch() {
+        stats = *audio->with([](AudioPipeline& p) { return p.stats(); });
+        watchdog = std::make_unique<PipelineWatchdog>(audio, stats, events.emitter(), kTiming);
+        watchdog->start();
+    }
+
+    int bring_back_microphone() {
+        return server->pactl({"load-module", "module-null-sink", "sink_name=mic", "channels=1", "rate=48000",
+                              R"(sink_properties="device.description='Test Microphone'")", "norewinds=1"});
+    }
+
+    /// What the cable carries while a 1 kHz tone at 0.5 plays into the microphone.
+    double cable_level() {
+        std::thread speaker([this] { (void)server->speak_into("mic", sine(1000, 0.5, 48000, 48000, 1)); });
+        auto heard = server->listen_to("vantor_cable.monitor", 1500ms);
+        speaker.join();
+        return loudest_rms(heard, 0);
+    }
+
+    std::unique_ptr<PulseServer> server;
+    AppAudioState audio;
+    std::shared_ptr<AudioSessionStats> stats;
+    Events events;
+    std::unique_ptr<PipelineWatchdog> watchdog;
+};
+
+}  // namespace
+
+TEST_F(PulsePipeline, AToneComesOutOfTheCableAtTheFadersLevel) {
+    ASSERT_TRUE(start());
+    EXPECT_NEAR(cable_level(), kToneLevel * 0.5 * 0.8, kToneLevel * 0.4 * 0.11);
+}
+
+TEST_F(PulsePipeline, AMicrophoneLostAndBackBeforeTheRestartEndsInSoundAgain) {
+    ASSERT_TRUE(start());
+    watch();
+    ASSERT_EQ(server->pactl({"unload-module", "1"}), 0);
+    ASSERT_EQ(bring_back_microphone(), 0);
+    ASSERT_TRUE(eventually([&] { return events.size() > 0; }, 10s));
+    EXPECT_EQ(events.last(), "audio:auto-recovered");
+    ASSERT_TRUE(running());
+    EXPECT_NEAR(cable_level(), kToneLevel * 0.4, kToneLevel * 0.4 * 0.11);
+}
+
+TEST_F(PulsePipeline, AMicrophoneThatStaysAwayEndsInTheFailureEventWithoutSpinning) {
+    ASSERT_TRUE(start());
+    watch();
+    ASSERT_EQ(server->pactl({"unload-module", "1"}), 0);
+    ASSERT_TRUE(eventually([&] { return events.size() > 0; }, 10s));
+    EXPECT_EQ(events.last(), "audio:auto-recovery-failed");
+    EXPECT_FALSE(running());
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(events.size(), 1u);
+
+    ASSERT_EQ(bring_back_microphone(), 0);
+    EXPECT_TRUE(start()) << "a later start works";
+}
+
+TEST_F(PulsePipeline, AKilledServerEndsInTheFailureEventAndANewServerStartsAgain) {
+    ASSERT_TRUE(start());
+    watch();
+    server->kill();
+    ASSERT_TRUE(eventually([&] { return events.size() > 0; }, 20s)) << "no hang";
+    EXPECT_EQ(events.last(), "audio:auto-recovery-failed");
+    EXPECT_FALSE(running());
+
+    server = std::make_unique<PulseServer>(kScript);
+    ASSERT_TRUE(server->ready());
+    EXPECT_TRUE(start());
+}

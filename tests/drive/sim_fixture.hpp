@@ -1,0 +1,59 @@
+#pragma once
+// The real pipeline on the simulated devices: raw stereo f32 files in a temporary folder.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "vantor/audio-device/simulated.hpp"
+#include "vantor/audio-device/system.hpp"
+#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
+#include "vantor/base/files.hpp"
+
+namespace vantor::drive_test {
+
+class SimulatedPipeline : public ::testing::Test {
+protected:
+    void SetUp() override {
+        devices_ = &audio_device::use_simulated_devices();
+        ASSERT_TRUE(devices_->set_devices(audio_device::default_simulated_devices()));
+        folder_ =
+            std::filesystem::temp_directory_path() / ("vantor-drive-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string write_track(const std::string& name, const std::vector<float>& samples) {
+        std::string path = (folder_ / name).string();
+        std::string bytes(samples.size() * sizeof(float), '\0');
+        std::memcpy(bytes.data(), samples.data(), bytes.size());
+        EXPECT_TRUE(files::replace(path, bytes));
+        return path;
+    }
+
+    std::vector<float> read_track(const std::string& path) {
+        auto bytes = files::read(path);
+        if (!bytes) return {};
+        std::vector<float> samples(bytes->size() / sizeof(float));
+        std::memcpy(samples.data(), bytes->data(), samples.size() * sizeof(float));
+        return samples;
+    }
+
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+    audio_device::SimulatedDevices* devices_ = nullptr;
+    std::filesystem::path folder_;
+};
+
+/// A pipeline that does not pause between attempts.
+inline std::unique_ptr<audio::AudioPipeline> quick_pipeline(audio::AudioConfig config) {
+    auto p = std::make_unique<audio::AudioPipeline>(std::move(config));
+    p->set_pauses(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+    return p;
+}
+
+}  // namespace vantor::drive_test

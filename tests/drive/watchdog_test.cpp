@@ -1,0 +1,152 @@
+// Recovery from lost devices on the simulated devices, with the watchdog's times shortened.
+
+#include "vantor/app/watchdog.hpp"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+
+#include "sim_fixture.hpp"
+
+using namespace vantor;
+using namespace vantor::audio;
+using vantor::app::PipelineWatchdog;
+using vantor::app::WatchdogTiming;
+using namespace vantor::drive_test;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct EventLog {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::pair<std::string, std::string>> events;
+
+    PipelineWatchdog::Emit emitter() {
+        return [this](std::string_view event, std::string_view payload) {
+            std::lock_guard lock(mutex);
+            events.emplace_back(event, payload);
+            changed.notify_all();
+        };
+    }
+    bool wait_for(std::size_t count, std::chrono::milliseconds limit = 5000ms) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, limit, [&] { return events.size() >= count; });
+    }
+    std::size_t size() {
+        std::lock_guard lock(mutex);
+        return events.size();
+    }
+};
+
+constexpr WatchdogTiming kQuick{10ms, 20ms, 100ms, 2000ms, 3000ms, 5};
+
+class Recovery : public SimulatedPipeline {
+protected:
+    void start_pipeline(AudioConfig config = {}) {
+        config.output_device = config.output_device.value_or("Virtual Cable");
+        audio = new_shared_pipeline(config);
+        (void)audio->with([](AudioPipeline& p) { p.set_pauses(0ms, 0ms); });
+        ASSERT_TRUE(audio->with([](AudioPipeline& p) { return p.start(); }));
+        stats = *audio->with([](AudioPipeline& p) { return p.stats(); });
+        watchdog = std::make_unique<PipelineWatchdog>(audio, stats, log.emitter(), kQuick);
+        watchdog->start();
+    }
+    void TearDown() override {
+        watchdog.reset();
+        audio.reset();
+        SimulatedPipeline::TearDown();
+    }
+    bool running() {
+        return *audio->with([](AudioPipeline& p) { return p.running(); });
+    }
+
+    EventLog log;
+    AppAudioState audio;
+    std::shared_ptr<AudioSessionStats> stats;
+    std::unique_ptr<PipelineWatchdog> watchdog;
+};
+
+}  // namespace
+
+TEST_F(Recovery, ADeviceBackBeforeTheRestartEndsInSoundAgain) {
+    start_pipeline();
+    ASSERT_TRUE(devices_->set_devices({{"Headphones", false, true, 48000, 0}}));
+    ASSERT_TRUE(devices_->set_devices(audio_device::default_simulated_devices()));
+    ASSERT_TRUE(log.wait_for(1));
+    EXPECT_EQ(log.events[0].first, "audio:auto-recovered");
+    ASSERT_TRUE(running());
+
+    std::vector<float> tone(2 * 48000, 0.25f);
+    audio_device::RenderRequest request;
+    request.seconds = 1;
+    request.play["Interface"] = write_track("mic.f32", tone);
+    request.record["Interface"] = path("out.f32");
+    ASSERT_TRUE(devices_->render(request));
+    auto out = read_track(path("out.f32"));
+    ASSERT_FALSE(out.empty());
+    EXPECT_FLOAT_EQ(out[out.size() - 2], 0.25f * 0.75f * 0.8f);
+}
+
+TEST_F(Recovery, ADeviceThatStaysAwayEndsInTheFailureEventAndALaterStartWorks) {
+    start_pipeline();
+    ASSERT_TRUE(devices_->set_devices({{"Headphones", false, true, 48000, 0}}));
+    ASSERT_TRUE(log.wait_for(1));
+    EXPECT_EQ(log.events[0].first, "audio:auto-recovery-failed");
+    EXPECT_FALSE(running());
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(log.size(), 1u) << "stopped: nothing more happens";
+
+    ASSERT_TRUE(devices_->set_devices(audio_device::default_simulated_devices()));
+    EXPECT_TRUE(audio->with([](AudioPipeline& p) { return p.start(); }));
+    EXPECT_TRUE(running());
+}
+
+TEST_F(Recovery, AStreamErrorAfterTheUserStoppedDoesNotStartTheAudio) {
+    start_pipeline();
+    watchdog->stop();
+    ASSERT_TRUE(devices_->set_devices({{"Headphones", false, true, 48000, 0}}));
+    ASSERT_TRUE(stats->stream_error.load());
+    ASSERT_TRUE(audio->with([](AudioPipeline& p) { return p.stop(); }));
+    ASSERT_TRUE(devices_->set_devices(audio_device::default_simulated_devices()));
+    watchdog = std::make_unique<PipelineWatchdog>(audio, stats, log.emitter(), kQuick);
+    watchdog->start();
+    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(running());
+    EXPECT_EQ(log.size(), 0u);
+    EXPECT_FALSE(stats->stream_error.load()) << "the sign is dropped";
+}
+
+TEST_F(Recovery, EachDeviceIsComparedWithItsOwnRate) {
+    ASSERT_TRUE(devices_->set_devices({{"Mic", true, false, 44100, 0},
+                                       {"Speakers", false, true, 48000, 0},
+                                       {"Virtual Cable", false, true, 48000, 0}}));
+    AudioConfig config;
+    config.input_device = "Mic";
+    config.output_device = "Speakers";
+    config.monitor_device = "Speakers";
+    start_pipeline(config);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(log.size(), 0u) << "a 44.1 kHz microphone beside a 48 kHz output is no change";
+
+    ASSERT_TRUE(devices_->set_devices({{"Mic", true, false, 48000, 0},
+                                       {"Speakers", false, true, 48000, 0},
+                                       {"Virtual Cable", false, true, 48000, 0}}));
+    ASSERT_TRUE(log.wait_for(1));
+    EXPECT_EQ(log.events[0],
+              (std::pair<std::string, std::string>{"audio:auto-recovered", "vendor-driver SR change (poll)"}));
+}
+
+TEST_F(Recovery, TheThirdRestartWithinTheWindowStartsABackOff) {
+    start_pipeline();
+    for (std::size_t i = 1; i <= 3; ++i) {
+        std::this_thread::sleep_for(150ms);  // past the quiet period
+        stats->stream_error.store(true);
+        ASSERT_TRUE(log.wait_for(i)) << i;
+    }
+    std::this_thread::sleep_for(150ms);
+    stats->stream_error.store(true);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(log.size(), 3u) << "signs during the back-off are dropped";
+    EXPECT_FALSE(stats->stream_error.load());
+}
