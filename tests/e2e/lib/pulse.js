@@ -1,6 +1,5 @@
 // A PulseAudio server of the test's own: a private socket, no D-Bus, null sinks as devices. A
-// null sink's monitor is a microphone. `PULSE_SERVER` points the program (started later by the
-// driver, which inherits this environment) at it.
+// null sink's monitor is a microphone. Hand `env` to openSession to point the program at it.
 import { spawn } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
@@ -21,10 +20,9 @@ export async function startPulse(sinkLines) {
     if (Date.now() > deadline || server.exitCode !== null) throw new Error("pulseaudio did not start");
     await new Promise((r) => setTimeout(r, 50));
   }
-  process.env.PULSE_SERVER = `unix:${socket}`;
   return {
+    env: { PULSE_SERVER: `unix:${socket}` },
     stop() {
-      delete process.env.PULSE_SERVER;
       server.kill("SIGTERM");
       rmSync(dir, { recursive: true, force: true });
     },

@@ -36,6 +36,19 @@ async function endProgram(driver) {
   await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
 }
 
+async function ended(pid, timeoutMs) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      process.kill(pid, 0);
+    } catch {
+      return true;
+    }
+    if (Date.now() > deadline) return false;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
 async function choose(driver, selectId, value) {
   await (await waitFor(driver, selectId)).findElement(By.css(`option[value="${value}"]`)).click();
 }
@@ -48,7 +61,7 @@ describe("the main window", () => {
   after(() => pulse?.stop());
 
   it("starts a guest, keeps the choices over a restart, and asks before a guest quits", async () => {
-    const first = await openSession();
+    const first = await openSession({ env: pulse.env });
     try {
       const { driver } = first;
       // Earlier tests of this run share the data folder: start from an empty page store.
@@ -74,7 +87,7 @@ describe("the main window", () => {
       await first.close();
     }
 
-    const second = await openSession();
+    const second = await openSession({ env: pulse.env });
     try {
       const { driver } = second;
       await waitFor(driver, "status-footer");
@@ -89,7 +102,11 @@ describe("the main window", () => {
       assert.deepEqual(await call(driver, "shell", "window", "close", { label: "main" }), { ok: null });
       await press(driver, "exit-cancel");
       assert.equal((await driver.findElements(byId("main-layout"))).length, 1);
-      await endProgram(driver);
+      // Quitting saves the session and destroys "main", which ends the program.
+      const pid = await second.programPid();
+      await driver.executeScript(`setTimeout(() => window.__vantor.shell("window", "close", { label: "main" }), 100)`);
+      await press(driver, "exit-anyway");
+      assert.ok(await ended(pid, 10_000), "the program ends once the guest quits");
     } finally {
       await second.close();
     }
