@@ -21,6 +21,7 @@ export async function startPulse(sinkLines) {
     await new Promise((r) => setTimeout(r, 50));
   }
   return {
+    dir,
     env: { PULSE_SERVER: `unix:${socket}` },
     stop() {
       server.kill("SIGTERM");

@@ -215,8 +215,9 @@ describe("vantor-desk", () => {
     // A guest is asked before the page closes the window, so the window stays for the checks.
     await driver.executeScript(
       `localStorage.setItem("user_profile", JSON.stringify({ name: "Guest_e2e", avatar: "", loggedIn: true }));
-       location.reload();`,
+       setTimeout(() => location.reload(), 50);`,
     );
+    await driver.sleep(200);
     await driver.wait(() => driver.executeScript(`return !!document.querySelector('[data-testid="main-layout"]')`), 10_000);
     await driver.executeScript(`
       window.__closeRequests = [];
