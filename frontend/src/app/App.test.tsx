@@ -4,9 +4,13 @@ import { initTranslation } from "@/shared/i18n";
 import { closeRequestedEvent } from "@/shared/shell/events";
 import { installShell } from "@/test/standIn";
 import { App } from "./App";
+import { installSessionKeeper } from "./boot/sessionPorts";
 import { TEXT_TABLES } from "./textTables";
 
-beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
+beforeAll(() => {
+  initTranslation(TEXT_TABLES, ["en"]);
+  installSessionKeeper();
+});
 
 const core = {
   auth_refresh_token_load: () => null,

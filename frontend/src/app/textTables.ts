@@ -3,7 +3,9 @@ import { mixerTexts } from "@/features/audio/texts";
 import { onboardingTexts } from "@/features/auth/onboardingTexts";
 import { authTexts } from "@/features/auth/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
+import { setlistTexts } from "@/features/setlist/texts";
 import { shortcutTexts } from "@/features/shortcuts/texts";
+import { songTexts } from "@/features/songs/texts";
 import { composeTexts } from "@/shared/i18n";
 import { backendErrorTexts } from "@/shared/i18n/backendErrorTexts";
 import { commonTexts } from "@/shared/i18n/commonTexts";
@@ -26,6 +28,8 @@ export const TEXT_SETS = [
   shortcutTexts,
   authTexts,
   onboardingTexts,
+  setlistTexts,
+  songTexts,
 ];
 
 export const TEXT_TABLES = composeTexts(TEXT_SETS);

@@ -15,13 +15,15 @@
 #include "vantor/base/guarded.hpp"
 #include "vantor/melodex/bridge.hpp"
 #include "vantor/melodex/records.hpp"
+#include "vantor/session-manager/active_setlist.hpp"
 
 namespace vantor::app {
 
 /// The audio pipeline with its stored configuration and its run and rehearsal flags.
 using AppAudioState = audio::AudioPipeline;
 
-struct AppSetlistState {};
+/// The active set list behind the set-list lock.
+using AppSetlistState = session::ActiveSetlist;
 
 /// The overlay server's flags, read without a lock by whoever holds the handle.
 struct OverlayServerFlags {

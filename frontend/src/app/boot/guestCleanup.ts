@@ -1,4 +1,4 @@
-import { emptySetlist, useSetlistStore } from "@/features/setlist/store";
+import { useSetlistStore } from "@/features/setlist/store";
 import { translate } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
 import { isInShell, melodexClearAll, melodexList } from "@/shared/ipc/commands";
@@ -9,12 +9,7 @@ import { isInShell, melodexClearAll, melodexList } from "@/shared/ipc/commands";
  */
 export async function clearGuestData(): Promise<void> {
   try {
-    const active = useSetlistStore.getState().activeSetlist;
-    if (!active || active.entries.length > 0) {
-      useSetlistStore
-        .getState()
-        .replaceActive(emptySetlist("instant", translate("app:defaultSetlistName")));
-    }
+    useSetlistStore.getState().startEmpty(translate("app:defaultSetlistName"));
   } catch (error) {
     console.warn("[App] guest setlist clear failed:", messageOf(error));
   }

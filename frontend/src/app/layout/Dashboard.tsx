@@ -1,5 +1,7 @@
 import { useEffect } from "react";
 import { useAudioStore } from "@/features/audio/store";
+import { SetlistPanel, setlistLinkForSongs } from "@/features/setlist";
+import { SongPanel } from "@/features/songs";
 import { useTranslation } from "@/shared/i18n";
 import { PanelPlace } from "./PanelPlace";
 import { StatusFooter } from "./StatusFooter";
@@ -17,7 +19,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
       <div className="grid min-h-0 flex-1 grid-cols-12 gap-4 p-4">
         <div className="col-span-9 flex min-h-0 flex-col gap-4">
           <section className={`${card} flex-1 p-4`}>
-            <PanelPlace id="melodex" icon="🎵" />
+            <SongPanel setlist={setlistLinkForSongs} />
           </section>
           <section className={`${card} flex h-[104px] shrink-0 items-stretch gap-4 px-4 py-3`}>
             <div className="flex min-w-0 flex-1 flex-col justify-center gap-2">
@@ -44,7 +46,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
         <section className={`${card} relative col-span-3 flex flex-col`}>
           <span aria-hidden className="absolute inset-y-0 left-0 w-1 bg-primary" />
           <div className="min-h-0 flex-1 p-4">
-            <PanelPlace id="setlist" icon="📋" />
+            <SetlistPanel />
           </div>
           <div className="h-px bg-slate-200" />
           <div className="h-[132px] shrink-0 p-4">

@@ -3,7 +3,6 @@ import { installShell } from "@/test/standIn";
 import { AUDIO_PREFS_KEY } from "../prefs";
 import { useAudioStore } from ".";
 import { POLL_PERIOD_MS } from "./polling";
-import { RESTORE_WAIT_MS } from "./session";
 
 const initial = useAudioStore.getState();
 const state = useAudioStore.getState;
@@ -117,39 +116,6 @@ describe("choosing devices", () => {
       requested: "Headset",
       actual: null,
       reason: "persisted_missing",
-    });
-  });
-});
-
-describe("flushing the session", () => {
-  it("skips the save when the restore never finishes", async () => {
-    const shell = installShell({ save_session_snapshot: () => null });
-    const flushed = state().flushSession();
-    await vi.advanceTimersByTimeAsync(RESTORE_WAIT_MS + 200);
-    await flushed;
-    expect(shell.named("save_session_snapshot")).toHaveLength(0);
-  });
-
-  it("saves once the restore finishes within the wait", async () => {
-    const shell = installShell({
-      save_session_snapshot: () => null,
-      get_effect_chain_info: () => [],
-      get_send_chain_info: () => [],
-      get_send2_chain_info: () => [],
-      auth_refresh_token_load: () => null,
-    });
-    state().setVolume("vocal", 50);
-    const flushed = state().flushSession();
-    await vi.advanceTimersByTimeAsync(2000);
-    useAudioStore.setState({ _sessionRestored: true });
-    await vi.advanceTimersByTimeAsync(200);
-    await flushed;
-    const saves = shell.named("save_session_snapshot");
-    expect(saves).toHaveLength(1);
-    expect(saves[0]?.args.payload).toMatchObject({
-      fader_vocal: 0.5,
-      insert_chain: [],
-      setlist_id: null,
     });
   });
 });
