@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "pitch_measure.hpp"
 #include "vantor/base/realtime.hpp"
 
 namespace vantor::oke_pitch {
@@ -46,21 +47,8 @@ std::vector<float> sine(double hz, double seconds, double gain = 0.5) {
     return x;
 }
 
-/// The median period between rising zero crossings (linearly placed) from frame `from`, as a
-/// frequency: what the ear hears as pitch, unmoved by the phase steps at splices.
 double measured_hz(const std::vector<float>& x, std::size_t from) {
-    std::vector<double> periods;
-    double last = -1;
-    for (std::size_t i = from + 1; i < x.size(); ++i) {
-        if (x[i - 1] < 0 && x[i] >= 0) {
-            double at = static_cast<double>(i - 1) + x[i - 1] / (x[i - 1] - x[i]);
-            if (last >= 0) periods.push_back(at - last);
-            last = at;
-        }
-    }
-    if (periods.empty()) return 0;
-    std::nth_element(periods.begin(), periods.begin() + static_cast<long>(periods.size() / 2), periods.end());
-    return kRate / periods[periods.size() / 2];
+    return vantor::testing::median_pitch_hz(x, from, x.size(), kRate);
 }
 
 double cents(double measured, double expected) {
