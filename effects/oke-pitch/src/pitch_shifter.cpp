@@ -7,9 +7,6 @@ namespace {
 constexpr float kOffBelowSemitones = 0.001f;
 }
 
-PitchShifter::PitchShifter(std::shared_ptr<const PitchParams> params)
-    : params_(std::move(params)), last_method_(params_->current_method()) {}
-
 void PitchShifter::reset(PitchMethod method) noexcept {
     left_.reset();
     right_.reset();
@@ -18,9 +15,9 @@ void PitchShifter::reset(PitchMethod method) noexcept {
     last_method_ = method;
 }
 
-void PitchShifter::process(float* block, std::size_t samples) noexcept {
-    const PitchMethod method = params_->current_method();
-    const float semitones = params_->semitones.load();
+void PitchShifter::process(float* block, std::size_t samples, PitchSetting setting) noexcept {
+    const PitchMethod method = setting.method;
+    const float semitones = setting.semitones;
     if (method != last_method_) reset(method);
     const bool on = std::fabs(semitones) >= kOffBelowSemitones;
     const float ratio = std::exp2(semitones / 12.0f);

@@ -17,13 +17,10 @@ constexpr double kRate = 48000;
 constexpr std::size_t kBlock = 256;  // frames
 
 struct Rig {
-    std::shared_ptr<PitchParams> params = std::make_shared<PitchParams>();
-    PitchShifter shifter{params};
+    PitchSetting setting;
+    PitchShifter shifter;
 
-    Rig(float semitones, PitchMethod method) {
-        params->set_semitones(semitones);
-        params->set_method(static_cast<std::uint32_t>(method));
-    }
+    Rig(float semitones, PitchMethod method) : setting{semitones, method}, shifter(method) {}
 
     /// Runs `signal` (one value per frame, both channels alike) block by block; returns the left
     /// channel of the result.
@@ -33,7 +30,7 @@ struct Rig {
         realtime::AudioThreadScope audio;
         for (std::size_t first = 0; first + kBlock <= signal.size(); first += kBlock) {
             for (std::size_t f = 0; f < kBlock; ++f) block[2 * f] = block[2 * f + 1] = signal[first + f];
-            shifter.process(block.data(), block.size());
+            shifter.process(block.data(), block.size(), setting);
             for (std::size_t f = 0; f < kBlock; ++f) out[first + f] = block[2 * f];
         }
         return out;
@@ -107,17 +104,13 @@ TEST(PitchShifter, AnOctaveDownDoesNotFallBehindTheBus) {
 
 TEST(PitchShifter, NoShiftPassesTheBlockBitForBitAndLeavesAnOddLastSample) {
     for (auto method : {PitchMethod::wsola, PitchMethod::two_tap}) {
-        auto params = std::make_shared<PitchParams>();
-        params->set_method(static_cast<std::uint32_t>(method));
-        params->set_semitones(0.0009f);
-        PitchShifter shifter(params);
+        PitchShifter shifter(method);
         std::vector<float> block(2 * kBlock + 1);
         for (std::size_t i = 0; i < block.size(); ++i) block[i] = std::sin(0.37f * static_cast<float>(i));
         auto before = block;
-        shifter.process(block.data(), block.size());
+        shifter.process(block.data(), block.size(), {0.0009f, method});
         EXPECT_EQ(block, before);
-        params->set_semitones(7);
-        shifter.process(block.data(), block.size());
+        shifter.process(block.data(), block.size(), {7, method});
         EXPECT_EQ(block.back(), before.back());
     }
 }
@@ -128,26 +121,14 @@ TEST(PitchShifter, TwoTapSwitchedOnMidStreamPlaysTheRingWithoutSilence) {
     std::vector<float> block(2 * kBlock);
     for (std::size_t first = 0; first < 8 * kBlock; first += kBlock) {
         for (std::size_t f = 0; f < kBlock; ++f) block[2 * f] = block[2 * f + 1] = input[first + f];
-        rig.shifter.process(block.data(), block.size());
+        rig.shifter.process(block.data(), block.size(), rig.setting);
     }
-    rig.params->set_semitones(3);
+    rig.setting.semitones = 3;
     for (std::size_t f = 0; f < kBlock; ++f) block[2 * f] = block[2 * f + 1] = input[8 * kBlock + f];
-    rig.shifter.process(block.data(), block.size());
+    rig.shifter.process(block.data(), block.size(), rig.setting);
     float peak = 0;
     for (float x : block) peak = std::max(peak, std::fabs(x));
     EXPECT_GT(peak, 0.4f);
-}
-
-TEST(PitchParams, SettersClampAndNormalise) {
-    PitchParams p;
-    p.set_semitones(30);
-    EXPECT_EQ(p.semitones.load(), 24);
-    p.set_semitones(std::nanf(""));
-    EXPECT_EQ(p.semitones.load(), -24);
-    p.set_method(7);
-    EXPECT_EQ(p.method.load(), 1u);
-    p.set_method(0);
-    EXPECT_EQ(p.current_method(), PitchMethod::two_tap);
 }
 
 }  // namespace

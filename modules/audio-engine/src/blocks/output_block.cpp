@@ -110,6 +110,8 @@ OutputProcessContext::OutputProcessContext(OutputShared s, const gate::GateConfi
       input_bridge(input_plan),
       monitor_bgm(std::move(monitor)),
       bus(std::move(b)),
+      pitch_shifter(shared.pitch && shared.pitch->method.load() == 0 ? oke_pitch::PitchMethod::two_tap
+                                                                     : oke_pitch::PitchMethod::wsola),
       meter(rate) {
     for (auto* scratch :
          {&dry, &processed, &send1_block, &send2_block, &karaoke, &bgm_block, &monitor_feed, &broadcast}) {

@@ -22,6 +22,7 @@
 #include "vantor/gate-engine/break_gate.hpp"
 #include "vantor/gate-engine/gate_status_cell.hpp"
 #include "vantor/lufs-meter/lufs_meter.hpp"
+#include "vantor/oke-pitch/pitch_shifter.hpp"
 #include "vantor/vst3-host/effect_chain.hpp"
 
 namespace vantor::audio {
@@ -44,6 +45,7 @@ struct OutputShared {
     std::shared_ptr<MixerParams> mixer;
     SharedChain insert, send1, send2;
     SharedBacking bgm;
+    std::shared_ptr<PitchParams> pitch;  // null: the bus is not transposed
 };
 
 struct OutputProcessContext {
@@ -61,6 +63,7 @@ struct OutputProcessContext {
     SharedBus bus;           // null when no sink was opened
 
     MasterLimiter limiter, broadcast_limiter;
+    oke_pitch::PitchShifter pitch_shifter;
     loudness::LufsMeter meter;
 
     float karaoke_level_db = -120;
