@@ -3,6 +3,7 @@
 
 #include "commands/handlers.hpp"
 #include "vantor/audio-engine/commands/audio_commands.hpp"
+#include "vantor/bgm-player/installed_player.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -25,7 +26,11 @@ Result<json::Value> on_poll(Context& context, Fn&& fn) {
         return on_pipeline(context, [&](AudioPipeline & p) -> Result<json::Value> body); \
     }
 
-VANTOR_AUDIO_HANDLER(start_audio, { return engine::start_audio(p, args.json("config")); })
+VANTOR_AUDIO_HANDLER(start_audio, {
+    auto started = engine::start_audio(p, args.json("config"));
+    if (started) bgm::fit_to_rate(p);
+    return started;
+})
 VANTOR_AUDIO_HANDLER(stop_audio, { return engine::stop_audio(p); })
 VANTOR_AUDIO_HANDLER(get_loudness, { return audio::records::loudness(p.stats()->loudness()); })
 VANTOR_AUDIO_HANDLER(set_channel_volume,
@@ -71,7 +76,9 @@ Result<json::Value> get_audio_levels(Context& context, const Arguments&) {
 }
 
 Result<json::Value> poll_all(Context& context, const Arguments&) {
-    return on_poll(context, [](const engine::PollHandles& h) { return engine::poll_all(h); });
+    auto poll = on_poll(context, [](const engine::PollHandles& h) { return engine::poll_all(h); });
+    if (poll) poll->set("bgm", bgm::to_json(bgm::current_status()));
+    return poll;
 }
 
 Result<json::Value> get_audio_session_stats(Context& context, const Arguments&) {

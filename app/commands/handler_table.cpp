@@ -22,6 +22,7 @@ const HandlerTable& all_handlers() {
         bind_device_commands(built);
         bind_frame_commands(built);
         bind_audio_commands(built);
+        bind_bgm_commands(built);
         bind_shortcut_commands(built);
         return built;
     }();
