@@ -1,5 +1,6 @@
 #include "vantor/oke-pitch/wsola.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -51,27 +52,35 @@ void Wsola::drop_owed_input() noexcept {
     owed_drop_ -= dropped;
 }
 
-// The correlation of every offset is accumulated lag-major (offset innermost), so both sums
-// vectorise without reassociation and each offset still adds its terms in sample order.
+// The correlation of every offset is accumulated lag-major (offset innermost), so the sum
+// vectorises without reassociation and each offset still adds its terms in sample order. The
+// window energies slide along the input in 64-bit sums.
 std::size_t Wsola::best_offset() noexcept {
-    constexpr std::size_t kN = WsolaChannel::kSearch;
-    correlation_.fill(0.0f);
-    energy_.fill(0.0f);
-    const float* in_l = left_.input.data();
-    const float* in_r = right_.input.data();
-    for (std::size_t j = 0; j < WsolaChannel::kOverlap; ++j) {
+    constexpr std::size_t kN = WsolaChannel::kSearch, kL = WsolaChannel::kOverlap;
+    float* __restrict correlation = correlation_.data();
+    float* __restrict energy = energy_.data();
+    const float* __restrict in_l = left_.input.data();
+    const float* __restrict in_r = right_.input.data();
+    std::fill_n(correlation, kN, 0.0f);
+    for (std::size_t j = 0; j < kL; ++j) {
         const float tl = left_.tail[j], tr = right_.tail[j];
-        const float* xl = in_l + j;
-        const float* xr = in_r + j;
-        for (std::size_t o = 0; o < kN; ++o) {
-            correlation_[o] += tl * xl[o] + tr * xr[o];
-            energy_[o] += xl[o] * xl[o] + xr[o] * xr[o];
-        }
+        const float* __restrict xl = in_l + j;
+        const float* __restrict xr = in_r + j;
+        for (std::size_t o = 0; o < kN; ++o) correlation[o] += tl * xl[o] + tr * xr[o];
+    }
+    auto power = [&](std::size_t i) {
+        return static_cast<double>(in_l[i]) * in_l[i] + static_cast<double>(in_r[i]) * in_r[i];
+    };
+    double window = 0;
+    for (std::size_t j = 0; j < kL; ++j) window += power(j);
+    for (std::size_t o = 0; o < kN; ++o) {
+        energy[o] = static_cast<float>(window);
+        window += power(o + kL) - power(o);
     }
     std::size_t best = 0;
     float best_score = -std::numeric_limits<float>::infinity();
     for (std::size_t o = 0; o < kN; ++o) {
-        float score = energy_[o] > 1e-9f ? correlation_[o] / std::sqrt(energy_[o]) : 0.0f;
+        float score = energy[o] > 1e-9f ? correlation[o] / std::sqrt(energy[o]) : 0.0f;
         if (score > best_score) {
             best_score = score;
             best = o;
