@@ -23,6 +23,7 @@ const HandlerTable& all_handlers() {
         bind_frame_commands(built);
         bind_audio_commands(built);
         bind_bgm_commands(built);
+        bind_loudness_commands(built);
         bind_shortcut_commands(built);
         return built;
     }();

@@ -44,6 +44,7 @@ void bind_device_commands(HandlerTable& table);
 void bind_frame_commands(HandlerTable& table);
 void bind_audio_commands(HandlerTable& table);
 void bind_bgm_commands(HandlerTable& table);
+void bind_loudness_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
 
 }  // namespace vantor::commands

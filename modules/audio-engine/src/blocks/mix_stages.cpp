@@ -90,7 +90,7 @@ bool mix_backing(OutputProcessContext& c, float* out, std::size_t n) noexcept {
         auto method = pitch->method.load() == 0 ? oke_pitch::PitchMethod::two_tap : oke_pitch::PitchMethod::wsola;
         c.pitch_shifter.process(bus, n, {pitch->semitones.load(), method});
     }
-    // The normaliser takes its turn on the bus here.
+    if (c.normalizer) c.normalizer->process(bus, n);
     if (m.muted_of(Channel::Karaoke)) {
         publish(stats, kKaraoke, {});
         c.karaoke_level_db = -120;
