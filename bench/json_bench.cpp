@@ -41,7 +41,7 @@ const std::string& library() {
     static const std::string text = [] {
         json::Array songs;
         for (int i = 0; i < 5000; ++i) {
-            songs.push_back(json::object({{"title", "夜に駆ける " + std::to_string(i)},
+            songs.push_back(json::object({{"title", "星の停車場 " + std::to_string(i)},
                                           {"artist", "Artist \"quoted\""},
                                           {"release_year", 1990 + i % 35},
                                           {"tags", json::Array{"ballad", "duet", "high key"}},

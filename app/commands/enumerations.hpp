@@ -19,6 +19,15 @@ inline constexpr std::array kEnumerations = {
         "SortField", {"title", "artist", "created_at", "updated_at", "is_favorite", "last_sung_at", "sing_count"}, 7},
 };
 
+/// Asked while the command table is built at compile time: it compares no pointers, which a
+/// sanitised build cannot evaluate as a constant.
+[[nodiscard]] constexpr bool is_enumeration(std::string_view name) {
+    for (const auto& enumeration : kEnumerations) {
+        if (enumeration.name == name) return true;
+    }
+    return false;
+}
+
 [[nodiscard]] constexpr const Enumeration* find_enumeration(std::string_view name) {
     for (const auto& enumeration : kEnumerations) {
         if (enumeration.name == name) return &enumeration;

@@ -25,6 +25,7 @@ const HandlerTable& all_handlers() {
         bind_bgm_commands(built);
         bind_loudness_commands(built);
         bind_shortcut_commands(built);
+        bind_melodex_commands(built);
         return built;
     }();
     return table;

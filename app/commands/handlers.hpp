@@ -46,5 +46,6 @@ void bind_audio_commands(HandlerTable& table);
 void bind_bgm_commands(HandlerTable& table);
 void bind_loudness_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
+void bind_melodex_commands(HandlerTable& table);
 
 }  // namespace vantor::commands

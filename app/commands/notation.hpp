@@ -31,7 +31,7 @@ constexpr Kind scalar_kind(std::string_view word) {
         if (name == word) return kind;
     }
     if (!word.empty() && word.front() >= 'A' && word.front() <= 'Z') {
-        return find_enumeration(word) != nullptr ? Kind::enumeration : Kind::record;
+        return is_enumeration(word) ? Kind::enumeration : Kind::record;
     }
     throw std::invalid_argument("unknown type in command notation");
 }

@@ -8,6 +8,7 @@
 #include "vantor/app/env_files.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/base/realtime_log.hpp"
+#include "vantor/platform/credential_store.hpp"
 
 namespace vantor::app {
 namespace {
@@ -17,6 +18,13 @@ constexpr log::Target kLog{"vantor_desk_lib"};
 
 /// Workers mostly wait on locks, the network or the main thread; blocking work gets its own.
 constexpr unsigned kBlockingWorkers = 8;
+
+/// The key of sealed files: the Secret Service, or the key file that the settings name. The
+/// program never turns to a key file by itself.
+std::unique_ptr<credentials::CredentialStore> key_store(const Settings& settings) {
+    if (!settings.key_file.empty()) return credentials::key_file(settings.key_file);
+    return credentials::secret_service(std::string(melodex::kKeyService), std::string(melodex::kKeyAccount));
+}
 
 unsigned worker_count() {
     return std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
@@ -47,6 +55,7 @@ Core::Core(Settings settings, AppHandle& app)
       app_(app),
       runtime_(std::make_unique<TaskRuntime>(worker_count(), kBlockingWorkers)),
       dispatcher_(states_, app_, *runtime_, commands::all_handlers()) {
+    states_.open_melodex(std::make_unique<melodex::Bridge>(app_data_dir() / "melodex", key_store(settings_)));
     log::start_realtime_drain();
 }
 
@@ -60,7 +69,11 @@ void Core::setup_app() {
     // The session snapshot's fader levels and the "instant" set list are restored here once
     // their stores exist; an unreadable "instant.json" is then copied aside before anything
     // can write over it.
-    auto handles = states_.audio().with_even_if_poisoned([](AppAudioState& pipeline) {
+    auto handles = states_.audio().with_even_if_poisoned([this](AppAudioState& pipeline) {
+        // Effects are set up on this, the main thread; a restart elsewhere posts their set-up here.
+        pipeline.set_main_thread(std::this_thread::get_id(), [this](std::function<void()> task) {
+            if (!app_.post_to_main(task)) task();
+        });
         if (auto started = pipeline.start(); started) {
             kLog.info("Audio pipeline auto-started successfully");
         } else {
@@ -69,7 +82,7 @@ void Core::setup_app() {
         return audio::commands::poll_handles(pipeline);
     });
     states_.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{handles}));
-    watchdog_ = std::make_unique<audio::PipelineWatchdog>(
+    watchdog_ = std::make_unique<PipelineWatchdog>(
         states_.audio_handle(), handles.stats,
         [this](std::string_view event, std::string_view payload) { app_.emit(event, json::Value(payload)); });
     watchdog_->start();

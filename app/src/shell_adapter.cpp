@@ -20,6 +20,13 @@ void ShellHandle::emit(std::string_view event, const json::Value& payload) {
     if (web_shell::Shell* shell = shell_.load(std::memory_order_acquire)) shell->emit(event, payload);
 }
 
+bool ShellHandle::post_to_main(std::function<void()> task) {
+    web_shell::Shell* shell = shell_.load(std::memory_order_acquire);
+    if (shell == nullptr) return false;
+    shell->post(std::move(task));
+    return true;
+}
+
 web_shell::AppHandler dispatch_through(Dispatcher& dispatcher) {
     return [&dispatcher](web_shell::AppCall&& shell_call) {
         Call call{shell_call.command, std::move(shell_call.args), std::make_unique<ShellReply>(shell_call.reply)};

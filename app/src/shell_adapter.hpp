@@ -18,6 +18,7 @@ public:
     void attach(web_shell::Shell& shell) noexcept { shell_.store(&shell, std::memory_order_release); }
 
     void emit(std::string_view event, const json::Value& payload) override;
+    bool post_to_main(std::function<void()> task) override;
 
 private:
     std::atomic<web_shell::Shell*> shell_{nullptr};

@@ -12,6 +12,16 @@ States::States()
       melodex_(std::make_unique<Guarded<AppMelodexState>>()),
       community_(std::make_unique<Guarded<AppCommunityState>>()) {}
 
+void States::open_melodex(std::unique_ptr<melodex::Bridge> bridge) {
+    if (melodex_bridge_ != nullptr) {
+        std::fputs("the song library is already open\n", stderr);
+        std::abort();
+    }
+    melodex_bridge_ = std::move(bridge);
+    auto loaded = melodex_bridge_->library().load();
+    (void)melodex_->with([&](AppMelodexState& state) { state.database = std::move(loaded.database); });
+}
+
 void States::register_poll(std::unique_ptr<Guarded<AppPollState>> poll) {
     std::lock_guard lock(poll_mutex_);
     if (poll_owner_ != nullptr) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "servers.hpp"
-#include "vantor/audio-engine/pipeline/watchdog.hpp"
+#include "vantor/app/watchdog.hpp"
 
 using namespace vantor;
 using namespace vantor::audio;
+using vantor::app::PipelineWatchdog;
+using vantor::app::WatchdogTiming;
 using namespace vantor::audio_device::testing;
 using namespace std::chrono_literals;
 
@@ -23,6 +25,11 @@ TEST(JackPipeline, RunsTheDuplexAtTheServersPeriodAndFailsCleanlyWhenItDies) {
     EXPECT_EQ(effective.audio_api, audio_device::Api::asio) << "no fall-back";
     EXPECT_EQ(effective.sample_rate, 48000u);
     EXPECT_EQ(effective.buffer_size, 256u) << "the driver's own period";
+    auto asio = *audio->with(
+        [](AudioPipeline& p) { return p.stats()->asio.with_even_if_poisoned([](AsioStatus& a) { return a; }); });
+    EXPECT_TRUE(asio.attempted && asio.active && !asio.fell_back);
+    EXPECT_EQ(asio.driver_name, "JACK");
+    EXPECT_EQ(asio.buffer_size, 256u);
 
     std::atomic<int> failures{0};
     auto stats = *audio->with([](AudioPipeline& p) { return p.stats(); });

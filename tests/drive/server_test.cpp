@@ -8,10 +8,12 @@
 
 #include "capture.hpp"
 #include "servers.hpp"
-#include "vantor/audio-engine/pipeline/watchdog.hpp"
+#include "vantor/app/watchdog.hpp"
 
 using namespace vantor;
 using namespace vantor::audio;
+using vantor::app::PipelineWatchdog;
+using vantor::app::WatchdogTiming;
 using namespace vantor::audio_device::testing;
 using namespace std::chrono_literals;
 

@@ -102,3 +102,33 @@ TEST_F(SimulatedPipeline, GateSettingsReachTheRunningGateAndALostCableShowsInThe
     EXPECT_FALSE(after.find("cable")->find("open")->as_bool());
     EXPECT_TRUE(after.find("cable")->find("lost")->as_bool());
 }
+
+TEST_F(SimulatedPipeline, AMonitorThatIsGoneLeavesTheSingerOnTheMainOutput) {
+    AudioConfig config;
+    config.monitor_device = "Studio Monitors";
+    auto p = quick_pipeline(config);
+    ASSERT_TRUE(p->start());
+    auto monitor = p->stats()->monitor.with_even_if_poisoned([](MonitorResolution& m) { return m; });
+    EXPECT_TRUE(monitor.fell_back);
+    EXPECT_EQ(monitor.reason, "device_not_found");
+    EXPECT_EQ(monitor.mode, "single_stream");
+    EXPECT_EQ(monitor.requested, "Studio Monitors");
+}
+
+TEST_F(SimulatedPipeline, ARestartOffTheMainThreadPostsTheEffectsSetUpThere) {
+    ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 44100, 0}}));
+    AudioConfig config;
+    config.output_device = "Interface";
+    auto p = quick_pipeline(config);
+    std::uint32_t rate = 0;
+    (void)p->insert_chain()->with(
+        [&](plugins::EffectChain& c) { (void)c.add(std::make_unique<RateProbe>(rate), "x"); });
+    std::vector<std::function<void()>> posted;
+    p->set_main_thread(std::this_thread::get_id(), [&](std::function<void()> task) { posted.push_back(task); });
+    std::thread other([&] { ASSERT_TRUE(p->start()); });
+    other.join();
+    EXPECT_EQ(rate, 48000u) << "not set up on the restarting thread";
+    ASSERT_EQ(posted.size(), 1u);
+    posted.front()();
+    EXPECT_EQ(rate, 44100u);
+}

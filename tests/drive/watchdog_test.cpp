@@ -1,6 +1,6 @@
 // Recovery from lost devices on the simulated devices, with the watchdog's times shortened.
 
-#include "vantor/audio-engine/pipeline/watchdog.hpp"
+#include "vantor/app/watchdog.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 
 using namespace vantor;
 using namespace vantor::audio;
+using vantor::app::PipelineWatchdog;
+using vantor::app::WatchdogTiming;
 using namespace vantor::drive_test;
 using namespace std::chrono_literals;
 

@@ -1,19 +1,31 @@
-import { appearanceTexts } from "@/features/appearance/texts";
+import { audioTabTexts } from "@/features/audio/settings/texts";
+import { mixerTexts } from "@/features/audio/texts";
+import { onboardingTexts } from "@/features/auth/onboardingTexts";
+import { authTexts } from "@/features/auth/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
-import { languageTexts } from "@/features/language/texts";
+import { shortcutTexts } from "@/features/shortcuts/texts";
 import { composeTexts } from "@/shared/i18n";
+import { backendErrorTexts } from "@/shared/i18n/backendErrorTexts";
 import { commonTexts } from "@/shared/i18n/commonTexts";
 import { dialogTexts } from "@/shared/ui/dialog/texts";
+import { layoutTexts } from "./layout/texts";
+import { settingsDialogTexts } from "./settings/texts";
 import { frameTexts } from "./texts";
 
 /** Every text of the page, in all eight languages; a screen that lands adds its set here. */
 export const TEXT_SETS = [
   commonTexts,
   dialogTexts,
+  backendErrorTexts,
   frameTexts,
   coreStatusTexts,
-  appearanceTexts,
-  languageTexts,
+  mixerTexts,
+  layoutTexts,
+  audioTabTexts,
+  settingsDialogTexts,
+  shortcutTexts,
+  authTexts,
+  onboardingTexts,
 ];
 
 export const TEXT_TABLES = composeTexts(TEXT_SETS);

@@ -1,6 +1,8 @@
 // The command bridge of "main": one script message handler with reply. Only "main" has it, and
 // only while it shows the program's own page.
 
+#include <exception>
+#include <thread>
 #include <utility>
 
 #include "bridge_script.hpp"
@@ -11,9 +13,30 @@ namespace vantor::web_shell {
 namespace {
 
 constexpr const char* kChannel = "vantor";
-/// Answers under the test switch only, so that the end-to-end rig has a command that needs no
-/// dispatcher.
+/// Answered under the test switch only, so that the end-to-end rig needs no dispatcher: the echo
+/// returns its arguments; the emitter sends args.payload as the event args.event from a thread of
+/// its own, as the program's workers do.
 constexpr std::string_view kEchoCommand = "e2e_echo";
+constexpr std::string_view kEmitCommand = "e2e_emit";
+
+bool answer_test_command(Shell::Impl& impl, const std::string& name, json::Value& arguments, const Reply& reply) {
+    if (name == kEchoCommand) {
+        reply.resolve(std::move(arguments));
+        return true;
+    }
+    if (name != kEmitCommand) return false;
+    const json::Value* event = arguments.find("event");
+    const json::Value* payload = arguments.find("payload");
+    if (event == nullptr || !event->is_string()) {
+        reply.reject("Missing argument event");
+        return true;
+    }
+    std::thread([shell = impl.owner, event = event->as_string(), payload = payload ? *payload : json::Value()] {
+        shell->emit(event, payload);
+    }).join();
+    reply.resolve(nullptr);
+    return true;
+}
 
 /// A reply that answers through WebKit on the main thread. Holds a reference to the message
 /// reply and to the page's script context until it is delivered.
@@ -30,6 +53,23 @@ Reply make_reply(std::string name, WebKitScriptMessageReply* message_reply, JSCC
         });
     };
     return Reply(std::make_shared<detail::PendingReply>(std::move(name), std::move(deliver)));
+}
+
+/// The one entry into the program's handler: nothing it throws may unwind through WebKit's C frames.
+bool dispatch(Shell::Impl& impl, AppCall&& call) noexcept {
+    if (!impl.options.on_call) return false;
+    Reply reply = call.reply;
+    const std::string name = call.command;
+    try {
+        return impl.options.on_call(std::move(call));
+    } catch (const std::exception& error) {
+        kLog.error("[bridge] command {} threw: {}", name, error.what());
+        reply.reject("Command " + name + " failed: " + error.what());
+    } catch (...) {
+        kLog.error("[bridge] command {} threw", name);
+        reply.reject("Command " + name + " failed");
+    }
+    return true;
 }
 
 std::string text_of(const json::Value* value) {
@@ -61,13 +101,10 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
     if (const json::Value* command = call.find("invoke"); command != nullptr && command->is_string()) {
         const std::string name = command->as_string();
         Reply reply = make_reply("Command " + name, message_reply, context);
-        if (impl.options.automation && name == kEchoCommand) {
-            reply.resolve(std::move(arguments));
-            return TRUE;
+        if (impl.options.automation && answer_test_command(impl, name, arguments, reply)) return TRUE;
+        if (!dispatch(impl, AppCall{name, std::move(arguments), caller->label, reply}) && !reply.settled()) {
+            reply.reject("Command " + name + " not found");
         }
-        const bool known =
-            impl.options.on_call && impl.options.on_call(AppCall{name, std::move(arguments), caller->label, reply});
-        if (!known && !reply.settled()) reply.reject("Command " + name + " not found");
         return TRUE;
     }
     const std::string plugin = text_of(call.find("plugin"));

@@ -55,7 +55,7 @@ const char* const kBridgeScript = R"js((() => {
     if (!set) return;
     for (const { handler } of [...set]) {
       try {
-        handler({ event, payload });
+        handler(payload);
       } catch (error) {
         console.error("[shell] listener of", event, "failed:", error);
       }

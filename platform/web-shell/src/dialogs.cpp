@@ -93,26 +93,31 @@ bool show_message(GtkWindow* parent, const MessageOptions& options, GtkButtonsTy
 }
 
 void Shell::message(const MessageOptions& options) {
+    impl_->require_main_thread("message");
     WindowEntry* main = impl_->main_window();
     show_message(main != nullptr ? main->window : nullptr, options, GTK_BUTTONS_OK);
 }
 
 bool Shell::confirm(const MessageOptions& options) {
+    impl_->require_main_thread("confirm");
     WindowEntry* main = impl_->main_window();
     return show_message(main != nullptr ? main->window : nullptr, options, GTK_BUTTONS_OK_CANCEL);
 }
 
 bool Shell::ask(const MessageOptions& options) {
+    impl_->require_main_thread("ask");
     WindowEntry* main = impl_->main_window();
     return show_message(main != nullptr ? main->window : nullptr, options, GTK_BUTTONS_YES_NO);
 }
 
 std::vector<fs::path> Shell::open_file(const FileDialogOptions& options) {
+    impl_->require_main_thread("open_file");
     WindowEntry* main = impl_->main_window();
     return choose_files_now(main != nullptr ? main->window : nullptr, options, FileAction::open);
 }
 
 std::optional<fs::path> Shell::save_file(const FileDialogOptions& options) {
+    impl_->require_main_thread("save_file");
     WindowEntry* main = impl_->main_window();
     auto paths = choose_files_now(main != nullptr ? main->window : nullptr, options, FileAction::save);
     if (paths.empty()) return std::nullopt;

@@ -4,7 +4,6 @@
 
 #include "dialogs.hpp"
 #include "ops.hpp"
-#include "vantor/base/text.hpp"
 
 namespace vantor::web_shell {
 namespace {
@@ -64,30 +63,30 @@ void save_file(Shell::Impl&, WindowEntry& caller, const OpArgs& args, const Repl
 }
 
 void store_load(Shell::Impl& impl, WindowEntry&, const OpArgs& args, const Reply& reply) {
-    auto path = args.string("path");
-    if (!path) return reply.reject(path.error().message);
-    settle(reply, impl.stores.load(*path));
+    auto store = args.string("store");
+    if (!store) return reply.reject(store.error().message);
+    settle(reply, impl.stores.load(*store));
 }
 
 void store_get(Shell::Impl& impl, WindowEntry&, const OpArgs& args, const Reply& reply) {
-    auto path = args.string("path");
+    auto store = args.string("store");
     auto key = args.string("key");
-    if (!path || !key) return reply.reject((!path ? path : key).error().message);
-    settle(reply, impl.stores.get(*path, *key));
+    if (!store || !key) return reply.reject((!store ? store : key).error().message);
+    settle(reply, impl.stores.get(*store, *key));
 }
 
 void store_set(Shell::Impl& impl, WindowEntry&, const OpArgs& args, const Reply& reply) {
-    auto path = args.string("path");
+    auto store = args.string("store");
     auto key = args.string("key");
-    if (!path || !key) return reply.reject((!path ? path : key).error().message);
+    if (!store || !key) return reply.reject((!store ? store : key).error().message);
     const json::Value* value = args.raw().find("value");
-    settle(reply, impl.stores.set(*path, *key, value != nullptr ? *value : json::Value()));
+    settle(reply, impl.stores.set(*store, *key, value != nullptr ? *value : json::Value()));
 }
 
 void store_save(Shell::Impl& impl, WindowEntry&, const OpArgs& args, const Reply& reply) {
-    auto path = args.string("path");
-    if (!path) return reply.reject(path.error().message);
-    settle(reply, impl.stores.save(*path));
+    auto store = args.string("store");
+    if (!store) return reply.reject(store.error().message);
+    settle(reply, impl.stores.save(*store));
 }
 
 constexpr std::array kOps{

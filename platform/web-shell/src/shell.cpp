@@ -42,12 +42,6 @@ void post_to_main(std::function<void()> task) {
                                delete_task);
 }
 
-bool is_own_page(std::string_view uri) {
-    if (!uri.starts_with(kOrigin)) return false;
-    const auto rest = uri.substr(kOrigin.size());
-    return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
-}
-
 bool automation_requested(int argc, const char* const* argv) {
     bool flag = false;
     for (int i = 1; i < argc; ++i) flag = flag || std::strcmp(argv[i], "--automation") == 0;
@@ -65,6 +59,12 @@ Shell::Impl::~Impl() {
     windows.clear();
     for (const auto& [label, entry] : remaining) gtk_widget_destroy(GTK_WIDGET(entry.window));
     if (context != nullptr) g_object_unref(context);
+}
+
+void Shell::Impl::require_main_thread(std::string_view operation) const {
+    if (std::this_thread::get_id() == main_thread) return;
+    kLog.error("Shell::{} was called off the main thread", operation);
+    std::abort();
 }
 
 WindowEntry* Shell::Impl::find(std::string_view label) {
@@ -94,6 +94,9 @@ Shell::~Shell() = default;
 
 Result<std::unique_ptr<Shell>> Shell::create(ShellOptions options) {
     gdk_set_allowed_backends("x11");
+    // The windows' class is the application's identifier, which names its desktop entry too, so
+    // that the desktop puts the entry's icon and name on them.
+    if (!options.identifier.empty()) g_set_prgname(options.identifier.c_str());
     if (gtk_init_check(nullptr, nullptr) == FALSE) {
         return fail_text("The window system could not be opened: no X11 display (is DISPLAY set?)");
     }
@@ -109,6 +112,7 @@ Result<std::unique_ptr<Shell>> Shell::create(ShellOptions options) {
 }
 
 int Shell::run(const WindowOptions& main_window) {
+    impl_->require_main_thread("run");
     if (auto created = create_window(main_window); !created) {
         kLog.error("Creating the main window failed: {}", created.error().message);
         return 1;

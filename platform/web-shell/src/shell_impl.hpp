@@ -6,12 +6,14 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include "http_client.hpp"
 #include "kv_store.hpp"
+#include "page_origin.hpp"
 #include "shell_envelope.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/web-shell/shell.hpp"
@@ -19,9 +21,6 @@
 namespace vantor::web_shell {
 
 inline constexpr log::Target kLog{"web_shell"};
-inline constexpr std::string_view kScheme = "vantor";
-/// The page's origin. Its local storage belongs to it, so it never changes.
-inline constexpr std::string_view kOrigin = "vantor://app";
 inline constexpr std::string_view kMainLabel = "main";
 
 /// One window and the view in it. The view is owned by the window.
@@ -31,9 +30,6 @@ struct WindowEntry {
     WebKitWebView* view = nullptr;
     bool bridge = false;  ///< the command bridge is installed (only in "main")
 };
-
-/// Whether `uri` is a page of the program's own origin ("vantor://app/…").
-[[nodiscard]] bool is_own_page(std::string_view uri);
 
 struct Shell::Impl {
     ShellOptions options;
@@ -46,6 +42,8 @@ struct Shell::Impl {
     HttpClient http;
     /// Checked by posted tasks, which may outlive the shell in the main context's queue.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    /// GTK and WebKit may be used from this thread only: the one that created the shell.
+    std::thread::id main_thread = std::this_thread::get_id();
     int exit_code = 0;
     bool restart_requested = false;
     bool loop_running = false;
@@ -53,6 +51,9 @@ struct Shell::Impl {
     explicit Impl(ShellOptions o);
     ~Impl();
 
+    /// Stops the program when called off the main thread: GTK would fail in ways that are much
+    /// harder to trace.
+    void require_main_thread(std::string_view operation) const;
     [[nodiscard]] WindowEntry* find(std::string_view label);
     [[nodiscard]] WindowEntry* main_window() { return find(kMainLabel); }
     void quit(int code);

@@ -27,6 +27,7 @@ void on_evaluated(GObject* view, GAsyncResult* result, gpointer data) {
 }  // namespace
 
 Result<WindowGeometry> Shell::window_geometry(std::string_view label) const {
+    impl_->require_main_thread("window_geometry");
     WindowEntry* entry = impl_->find(label);
     if (entry == nullptr) return fail("No window labelled {}", label);
     const int scale = gtk_widget_get_scale_factor(GTK_WIDGET(entry->window));
@@ -48,6 +49,7 @@ Result<WindowGeometry> Shell::window_geometry(std::string_view label) const {
 }
 
 Result<Monitor> Shell::window_monitor(std::string_view label) const {
+    impl_->require_main_thread("window_monitor");
     WindowEntry* entry = impl_->find(label);
     if (entry == nullptr) return fail("No window labelled {}", label);
     GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(entry->window));
@@ -66,6 +68,7 @@ Result<Monitor> Shell::window_monitor(std::string_view label) const {
 }
 
 void Shell::evaluate(std::string_view label, std::string script, std::function<void(Result<std::string>)> done) {
+    impl_->require_main_thread("evaluate");
     WindowEntry* entry = impl_->find(label);
     if (entry == nullptr) {
         done(fail("No window labelled {}", label));

@@ -9,12 +9,6 @@
 namespace vantor::web_shell {
 namespace {
 
-/// Pages that a frame of "main" may show: the program's own, and the empty documents that the
-/// page itself creates.
-bool main_may_show(std::string_view uri) {
-    return is_own_page(uri) || uri == "about:blank" || uri == "about:srcdoc";
-}
-
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
     auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
@@ -60,6 +54,7 @@ bool valid_label(std::string_view label) {
 }  // namespace
 
 Status Shell::create_window(const WindowOptions& o) {
+    impl_->require_main_thread("create_window");
     auto& impl = *impl_;
     if (!valid_label(o.label)) return fail("Invalid window label: {}", o.label);
     if (impl.find(o.label) != nullptr) return fail("A window labelled {} exists already", o.label);
@@ -119,6 +114,7 @@ std::vector<std::string> Shell::window_labels() const {
 }
 
 Status Shell::close_window(std::string_view label) {
+    impl_->require_main_thread("close_window");
     WindowEntry* entry = impl_->find(label);
     if (entry == nullptr) return fail("No window labelled {}", label);
     request_close(*impl_, *entry);
@@ -126,6 +122,7 @@ Status Shell::close_window(std::string_view label) {
 }
 
 Status Shell::destroy_window(std::string_view label) {
+    impl_->require_main_thread("destroy_window");
     WindowEntry* entry = impl_->find(label);
     if (entry == nullptr) return fail("No window labelled {}", label);
     gtk_widget_destroy(GTK_WIDGET(entry->window));
@@ -133,6 +130,7 @@ Status Shell::destroy_window(std::string_view label) {
 }
 
 Result<std::string> Shell::window_title(std::string_view label) const {
+    impl_->require_main_thread("window_title");
     WindowEntry* entry = impl_->find(label);
     if (entry == nullptr) return fail("No window labelled {}", label);
     // The page's own title where it has one: a page may report its state through it.

@@ -27,52 +27,61 @@ async function firstPaint(session) {
   return painted - session.started;
 }
 
-async function roundTrips(driver) {
+/// `command` is "e2e_echo" (the bridge alone) or a command of the core's dispatcher.
+async function roundTrips(driver, command, args) {
   return driver.executeAsyncScript(
-    `const [batches, size, done] = arguments;
+    `const [batches, size, command, args, done] = arguments;
      const api = window.__vantor;
-     const args = { channel: "vocal", volume: 0.5 };
      (async () => {
-       for (let i = 0; i < 200; i++) await api.invoke("e2e_echo", args);
+       for (let i = 0; i < 200; i++) await api.invoke(command, args);
        const each = [];
        const start = performance.now();
        for (let b = 0; b < batches; b++) {
          const t = performance.now();
-         for (let i = 0; i < size; i++) await api.invoke("e2e_echo", args);
+         for (let i = 0; i < size; i++) await api.invoke(command, args);
          each.push((performance.now() - t) / size);
        }
        done({ total: performance.now() - start, each });
      })();`,
     batches,
     batch,
+    command,
+    args,
   );
 }
 
+function summary(trips) {
+  const each = trips.each.sort((a, b) => a - b);
+  return {
+    calls: batches * batch,
+    mean: trips.total / (batches * batch),
+    batch_of: batch,
+    batch_median: percentile(each, 50),
+    batch_p99: percentile(each, 99),
+    batch_max: each.at(-1),
+  };
+}
+
 const paints = [];
-let trips;
+const trips = {};
 for (let i = 0; i < launches; i++) {
   const session = await openSession();
   try {
     paints.push(await firstPaint(session));
-    if (i === launches - 1) trips = await roundTrips(session.driver);
+    if (i === launches - 1) {
+      trips.bridge = summary(await roundTrips(session.driver, "e2e_echo", { channel: "vocal", volume: 0.5 }));
+      trips.get_app_state = summary(await roundTrips(session.driver, "get_app_state", {}));
+    }
   } finally {
     await session.close();
   }
 }
 paints.sort((a, b) => a - b);
-const each = trips.each.sort((a, b) => a - b);
 console.log(
   JSON.stringify(
     {
       first_paint_ms: { launches, min: paints[0], median: percentile(paints, 50), max: paints.at(-1) },
-      command_round_trip_ms: {
-        calls: batches * batch,
-        mean: trips.total / (batches * batch),
-        batch_of: batch,
-        batch_median: percentile(each, 50),
-        batch_p99: percentile(each, 99),
-        batch_max: each.at(-1),
-      },
+      command_round_trip_ms: trips,
     },
     null,
     2,

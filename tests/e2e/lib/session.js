@@ -38,20 +38,26 @@ async function waitForPort(port, timeoutMs) {
   }
 }
 
-/// A page of another origin: plain HTTP on a loopback port.
+/// A site of another origin: plain HTTP on a loopback port. "/sign-in" sets a lasting cookie;
+/// every page shows the cookies it was sent.
 export async function startForeignSite() {
   const server = createServer((request, response) => {
-    response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
-    response.end("<!doctype html><title>foreign</title><p>another origin</p>");
+    const headers = { "content-type": "text/html; charset=utf-8" };
+    if (request.url === "/sign-in") headers["set-cookie"] = "session=signed-in; Max-Age=3600; Path=/";
+    response.writeHead(200, headers);
+    const cookies = (request.headers.cookie ?? "").replace(/[<&]/g, "");
+    response.end(`<!doctype html><title>foreign</title><p>another origin</p><p id="cookies">${cookies}</p>`);
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
 }
 
-export async function openSession() {
+/// `env` adds variables to the program's environment (the driver hands its own on).
+export async function openSession({ env = {} } = {}) {
   const port = await freePort();
   const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
     stdio: ["ignore", "inherit", "inherit"],
+    env: { ...process.env, ...env },
   });
   await waitForPort(port, 10_000);
   const capabilities = new Capabilities();
@@ -62,9 +68,15 @@ export async function openSession() {
     new Executor(new HttpClient(`http://127.0.0.1:${port}`)),
     capabilities,
   );
+  await driver.getSession();
   return {
     driver,
     started,
+    /// The program's process: the driver's one child.
+    async programPid() {
+      const { stdout } = await promisify(execFile)("pgrep", ["-P", String(driverProcess.pid)]);
+      return Number(stdout.trim().split("\n")[0]);
+    },
     async close() {
       await driver.quit().catch(() => {});
       driverProcess.kill("SIGTERM");
@@ -95,4 +107,15 @@ export async function shoot(driver, name) {
   const file = path.join(shots, `${name}.png`);
   await promisify(execFile)("import", ["-window", "root", file]);
   return file;
+}
+
+/// Makes the window other than `mainHandle` the driver's current one once it shows `url`.
+export async function switchToSecondWindow(driver, mainHandle, url) {
+  let other;
+  await driver.wait(async () => {
+    other = (await driver.getAllWindowHandles()).find((h) => h !== mainHandle);
+    return other !== undefined;
+  }, 5_000);
+  await driver.switchTo().window(other);
+  await driver.wait(async () => (await driver.getCurrentUrl()).startsWith(url), 5_000);
 }

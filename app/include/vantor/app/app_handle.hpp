@@ -2,6 +2,7 @@
 /// What the commands may ask of the program around them: events to the page and the system's
 /// handler for addresses. The window shell provides it; vantor-drive and tests provide their own.
 
+#include <functional>
 #include <string_view>
 
 #include "vantor/base/json.hpp"
@@ -19,6 +20,13 @@ public:
     /// Opens an http(s) address with the desktop's handler. Returns once the handler has been
     /// started, not when it is done.
     virtual Status open_url(std::string_view url) = 0;
+
+    /// Runs `task` on the main thread after the events queued there. False when this front has
+    /// no main loop (vantor-drive, tests): the caller then runs the task itself. Any thread.
+    virtual bool post_to_main(std::function<void()> task) {
+        (void)task;
+        return false;
+    }
 };
 
 /// Opens addresses through the desktop's handler and emits nowhere: the base of real handles.

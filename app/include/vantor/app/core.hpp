@@ -10,7 +10,7 @@
 #include "vantor/app/settings.hpp"
 #include "vantor/app/states.hpp"
 #include "vantor/app/task_runtime.hpp"
-#include "vantor/audio-engine/pipeline/watchdog.hpp"
+#include "vantor/app/watchdog.hpp"
 
 namespace vantor::app {
 
@@ -48,7 +48,7 @@ private:
     States states_;
     std::unique_ptr<TaskRuntime> runtime_;
     Dispatcher dispatcher_;
-    std::unique_ptr<audio::PipelineWatchdog> watchdog_;  // first to go: it uses the states
+    std::unique_ptr<PipelineWatchdog> watchdog_;  // first to go: it uses the states
 };
 
 }  // namespace vantor::app

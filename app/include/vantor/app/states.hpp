@@ -13,6 +13,8 @@
 #include "vantor/audio-engine/commands/audio_commands.hpp"
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/base/guarded.hpp"
+#include "vantor/melodex/bridge.hpp"
+#include "vantor/melodex/records.hpp"
 
 namespace vantor::app {
 
@@ -34,7 +36,10 @@ struct AppOverlayState {
     Guarded<std::optional<std::uint16_t>> preferred_port;
 };
 
-struct AppMelodexState {};
+/// The song library as loaded at start-up; the commands change it and write it through.
+struct AppMelodexState {
+    melodex::MelodexDatabase database;
+};
 struct AppCommunityState {};
 
 /// Read handles into the running engine for the commands polled many times a second; reading
@@ -57,6 +62,12 @@ public:
     Guarded<AppMelodexState>& melodex() { return *melodex_; }
     Guarded<AppCommunityState>& community() { return *community_; }
 
+    /// The song library's files; nullptr until `open_melodex`. Not behind the library's lock:
+    /// the local-detail commands use it without taking that lock.
+    melodex::Bridge* melodex_bridge() noexcept { return melodex_bridge_.get(); }
+    /// Loads the library into `AppMelodexState`, once, before the window opens.
+    void open_melodex(std::unique_ptr<melodex::Bridge> bridge);
+
     /// nullptr until registered.
     Guarded<AppPollState>* poll() noexcept { return poll_.load(std::memory_order_acquire); }
     void register_poll(std::unique_ptr<Guarded<AppPollState>> poll);
@@ -67,6 +78,7 @@ private:
     std::unique_ptr<AppOverlayState> overlay_;
     std::unique_ptr<Guarded<AppMelodexState>> melodex_;
     std::unique_ptr<Guarded<AppCommunityState>> community_;
+    std::unique_ptr<melodex::Bridge> melodex_bridge_;
     std::mutex poll_mutex_;
     std::unique_ptr<Guarded<AppPollState>> poll_owner_;
     std::atomic<Guarded<AppPollState>*> poll_{nullptr};

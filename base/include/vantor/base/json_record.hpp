@@ -13,6 +13,8 @@
 ///     };
 ///
 /// A member that is not given keeps the value that the struct's default constructor gave it.
+/// A member whose stored form differs from its type's usual one names its own reader:
+/// `json::member<StoredVisibility>("visibility", &Song::visibility, json::Presence::defaulted)`.
 
 #include <array>
 #include <cstddef>
@@ -33,9 +35,10 @@ enum class Presence {
     defaulted,  ///< may be left out of an object, and off the end of an array
 };
 
-template <class R, class M>
+template <class R, class M, class ReadAs = Reader<M>>
 struct Member {
     using Type = M;
+    using ReaderType = ReadAs;
     std::string_view name;
     M R::* field;
     Presence presence;
@@ -43,6 +46,12 @@ struct Member {
 
 template <class R, class M>
 constexpr Member<R, M> member(std::string_view name, M R::* field, Presence presence = Presence::optional) {
+    return {name, field, presence};
+}
+
+/// A member read by `ReadAs` (a struct with `expected()` and `from()`, like `Reader<M>`).
+template <class ReadAs, class R, class M>
+constexpr Member<R, M, ReadAs> member(std::string_view name, M R::* field, Presence presence = Presence::optional) {
     return {name, field, presence};
 }
 
@@ -88,7 +97,12 @@ constexpr auto member_presence() {
 
 template <class R>
 Read<void> read_member(Source& source, std::size_t index, R& out) {
-    return visit_member<R>(index, [&](const auto& m) { return read_next(source, out.*(m.field)); });
+    return visit_member<R>(index, [&](const auto& m) -> Read<void> {
+        using ReadAs = typename std::remove_cvref_t<decltype(m)>::ReaderType;
+        auto token = source.next();
+        if (!token) return tl::unexpected(token.error());
+        return ReadAs::from(source, *token, out.*(m.field));
+    });
 }
 
 template <class R>
@@ -130,8 +144,10 @@ Read<void> read_array(Source& source, R& out) {
         }
         for (std::size_t rest = i; rest < presence.size(); ++rest) {
             if (presence[rest] != Presence::defaulted) {
+                // The position of the first member that cannot be left off, as the defaulted ones
+                // before it are filled in.
                 return tl::unexpected(source.error(fmt::format("invalid length {}, expected struct {} with {} elements",
-                                                               i, Record<R>::name, presence.size())));
+                                                               rest, Record<R>::name, presence.size())));
             }
         }
         return {};

@@ -37,10 +37,10 @@ Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& back
     if (input == nullptr) return fail("Input device not found: {}", config.input_device.value_or("(default)"));
     plan.input = *input;
 
+    // A monitor that has gone leaves the singer on the main output rather than without sound.
     const DeviceInfo* monitor =
         config.monitor_device ? find_named(list, config.monitor_device, Direction::output) : nullptr;
-    if (config.monitor_device && monitor == nullptr)
-        return fail("Monitor device not found: {}", *config.monitor_device);
+    plan.monitor_missing = config.monitor_device && monitor == nullptr;
     const DeviceInfo* interface_out = output_of_interface(list, *input);
     const DeviceInfo* output =
         config.output_device ? find_named(list, config.output_device, Direction::output) : nullptr;

@@ -57,12 +57,25 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
                      plan->input.default_rate, heard != nullptr ? heard->default_rate : 0};
     r.shared.stats->sample_rate.store(r.sample_rate);
     (void)r.shared.stats->monitor.with_even_if_poisoned([&](MonitorResolution& m) {
-        m = {r.config->monitor_device, plan->monitor ? std::optional(plan->monitor->name) : std::nullopt,
-             plan->arrangement == Arrangement::separate_streams ? (plan->monitor ? "separate" : "single_stream")
-                                                                : "integrated",
-             false, std::nullopt};
+        m.requested = r.config->monitor_device;
+        m.actual = heard != nullptr ? std::optional(heard->name) : std::nullopt;
+        m.mode = plan->arrangement == Arrangement::duplex         ? "asio_integrated"
+                 : plan->arrangement == Arrangement::master_clock ? "integrated"
+                 : plan->monitor                                  ? "separate"
+                                                                  : "single_stream";
+        m.fell_back = plan->monitor_missing;
+        m.reason = plan->monitor_missing ? std::optional<std::string>("device_not_found") : std::nullopt;
     });
-
+    (void)r.shared.stats->asio.with_even_if_poisoned([&](AsioStatus& a) {
+        if (plan->arrangement != Arrangement::duplex) return;
+        a.attempted = true;
+        a.driver_name = std::string(backend.served_by());
+        a.sample_rate = r.sample_rate;
+        a.buffer_size = r.buffer_frames;
+        a.input_channels = a.output_channels = 2;
+        a.input_format = a.output_format = "Float32";
+        a.format_supported = true;
+    });
     const std::uint32_t block = r.buffer_frames != 0 ? r.buffer_frames : kAssumedBlock;
     const bool one_clock =
         plan->arrangement != Arrangement::separate_streams || plan->input.interface_id == plan->output.interface_id;
@@ -109,8 +122,16 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
                 process_output_block(*output, out, 2 * frames);
             },
             restart_on_error(r.shared.stats, "[MasterClock] duplex stream error: ", true));
-        if (!stream) return tl::unexpected(stream.error());
+        if (!stream) {
+            (void)r.shared.stats->asio.with_even_if_poisoned(
+                [&](AsioStatus& a) { a.fail_reason = stream.error().message; });
+            return tl::unexpected(stream.error());
+        }
         if (stream->buffer_frames() != 0) set->buffer_frames_ = stream->buffer_frames();
+        (void)r.shared.stats->asio.with_even_if_poisoned([&](AsioStatus& a) {
+            a.active = true;
+            a.buffer_size = set->buffer_frames_;
+        });
         set->streams_.push_back(std::move(*stream));
         return set;
     }

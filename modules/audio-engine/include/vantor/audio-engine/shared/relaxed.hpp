@@ -2,9 +2,14 @@
 /// Parameters shared with the audio threads: single values stored and loaded as relaxed atomics.
 /// Writers store one field at a time; the audio thread loads each field once per block. No
 /// ordering between fields is promised: a block may see a new volume with an old mute.
+///
+/// Unlike the effects' `dsp::Relaxed` (one 32-bit value or flag a field), the engine's records also
+/// hold 64-bit counters and loudness readings, so any lock-free type is allowed here.
 
 #include <atomic>
 #include <cstdint>
+
+#include "vantor/base/dsp/relaxed.hpp"
 
 namespace vantor::audio {
 
@@ -30,16 +35,11 @@ private:
     std::atomic<T> value_;
 };
 
-/// Clamps a setting into [low, high]; NaN counts as below the range, so no record holds one.
-[[nodiscard]] constexpr float clamp_setting(float value, float low, float high) noexcept {
-    if (!(value >= low)) return low;
-    return value > high ? high : value;
-}
+using dsp::clamp_setting;
 
 /// Within one float step of unity: the multiply would change nothing audible and is skipped.
-[[nodiscard]] constexpr bool is_unity(float gain) noexcept {
-    float d = gain - 1.0f;
-    return (d < 0 ? -d : d) <= 1.1920929e-7f;
+[[nodiscard]] inline bool is_unity(float gain) noexcept {
+    return !dsp::setting_moved(gain, 1.0f);
 }
 
 }  // namespace vantor::audio

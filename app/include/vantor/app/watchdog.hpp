@@ -1,0 +1,72 @@
+#pragma once
+/// Keeps the pipeline running without the singer's help. Every 500 ms it looks at the streams'
+/// error flag, and every fifth pass at the default rates of the input and monitor devices; on
+/// either sign it restarts the pipeline with the configuration it holds and reports the outcome
+/// as "audio:auto-recovered" (the reason) or "audio:auto-recovery-failed" (the error). After a
+/// restart it keeps quiet for 4 s; a third restart within 60 s starts a 300 s back-off.
+///
+/// A device is compared with its own default rate as noted at the last successful start, so a
+/// 44.1 kHz microphone beside a 48 kHz output is no change. A stream error found after the user
+/// stopped the audio is dropped under the lock instead of starting it again.
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
+
+namespace vantor::app {
+
+struct WatchdogTiming {
+    std::chrono::milliseconds tick{500}, settle{800}, quiet{4000}, window{60000}, backoff{300000};
+    int rate_check_every = 5;
+};
+
+class PipelineWatchdog {
+public:
+    using Emit = std::function<void(std::string_view event, std::string_view payload)>;
+
+    static constexpr std::string_view kStreamErrorReason = "audio device stream error";
+    static constexpr std::string_view kRateChangeReason = "vendor-driver SR change (poll)";
+
+    PipelineWatchdog(audio::AppAudioState audio, std::shared_ptr<audio::AudioSessionStats> stats, Emit emit,
+                     WatchdogTiming timing = {});
+    ~PipelineWatchdog() { stop(); }
+
+    /// Runs on a thread of its own until `stop` or a poisoned audio state.
+    void start();
+    /// Ends the thread, cutting a wait short; a restart in progress is finished first.
+    void stop();
+
+    /// True when the input or monitor device now reports another default rate than at the last
+    /// successful start. Never waits for the audio state: a busy lock reports false.
+    [[nodiscard]] bool check_sample_rate_drift();
+
+private:
+    void run();
+    bool wait(std::chrono::milliseconds period);  // false when stopped
+    bool pass();                                  // false when the watchdog must end
+
+    audio::AppAudioState audio_;
+    std::shared_ptr<audio::AudioSessionStats> stats_;
+    Emit emit_;
+    WatchdogTiming timing_;
+
+    std::uint64_t tick_ = 0;
+    std::chrono::steady_clock::time_point last_restart_;
+    std::deque<std::chrono::steady_clock::time_point> restart_times_;
+    std::optional<std::chrono::steady_clock::time_point> backoff_until_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace vantor::app

@@ -1,0 +1,127 @@
+#include "vantor/app/watchdog.hpp"
+#include "vantor/bgm-player/installed_player.hpp"
+
+#include "vantor/audio-device/system.hpp"
+#include "vantor/base/log.hpp"
+
+namespace vantor::app {
+namespace {
+
+using audio::AudioConfig;
+using audio::AudioPipeline;
+using audio::NotedRate;
+
+constexpr log::Target kLog{"vantor_desk_lib"};
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
+PipelineWatchdog::PipelineWatchdog(audio::AppAudioState audio, std::shared_ptr<audio::AudioSessionStats> stats,
+                                   Emit emit, WatchdogTiming timing)
+    : audio_(std::move(audio)),
+      stats_(std::move(stats)),
+      emit_(std::move(emit)),
+      timing_(timing),
+      last_restart_(Clock::now() - timing.window) {}
+
+void PipelineWatchdog::start() {
+    thread_ = std::thread([this] { run(); });
+}
+
+void PipelineWatchdog::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+bool PipelineWatchdog::wait(std::chrono::milliseconds period) {
+    std::unique_lock lock(mutex_);
+    return !wake_.wait_for(lock, period, [this] { return stopping_; });
+}
+
+void PipelineWatchdog::run() {
+    while (wait(timing_.tick) && pass()) {
+    }
+}
+
+bool PipelineWatchdog::check_sample_rate_drift() {
+    auto noted = audio_->try_with(
+        [](AudioPipeline& p) { return p.running() ? p.noted_default_rates() : std::vector<NotedRate>{}; });
+    if (!noted) return false;
+    for (const NotedRate& device : *noted) {
+        if (device.rate == 0) continue;
+        auto now =
+            audio_device::backend(audio_device::Api::wasapi_shared).default_config(device.device, device.direction);
+        if (!now || !*now || (*now)->sample_rate == 0 || (*now)->sample_rate == device.rate) continue;
+        kLog.warn("[recovery] {} device '{}' default {}Hz != {}Hz at the last start — vendor-driver SR change?",
+                  device.direction == audio_device::Direction::input ? "input" : "monitor", device.device,
+                  (*now)->sample_rate, device.rate);
+        return true;
+    }
+    return false;
+}
+
+bool PipelineWatchdog::pass() {
+    ++tick_;
+    bool error = stats_->stream_error.load();
+    bool rate_changed = !error && timing_.rate_check_every > 0 &&
+                        tick_ % static_cast<std::uint64_t>(timing_.rate_check_every) == 0 && check_sample_rate_drift();
+    if (!error && !rate_changed) return true;
+    if (Clock::now() - last_restart_ < timing_.quiet) return true;
+    if (backoff_until_) {
+        if (Clock::now() < *backoff_until_) {
+            stats_->stream_error.store(false);
+            return true;
+        }
+        backoff_until_.reset();
+        restart_times_.clear();
+        kLog.info("[recovery] back-off window cleared — re-arming");
+    }
+    std::string_view reason = error ? kStreamErrorReason : kRateChangeReason;
+    kLog.info("[recovery] {} detected — restarting pipeline", reason);
+    if (!wait(timing_.settle)) return false;
+    stats_->stream_error.store(false);
+
+    if (audio_->poisoned()) {
+        kLog.error("[recovery] audio state lock poisoned — automatic recovery ends");
+        return false;
+    }
+    std::optional<Status> outcome;
+    (void)audio_->with([&](AudioPipeline& p) {
+        if (!p.running()) {
+            // Stopped by the user since the sign was raised: starting it would put the microphone on air.
+            kLog.info("[recovery] pipeline stopped meanwhile — sign dropped");
+            return;
+        }
+        AudioConfig copy = p.config();
+        outcome = p.restart(std::move(copy));
+        // A device that came back at another rate would play the track off pitch and speed.
+        if (*outcome) bgm::fit_to_rate(p);
+    });
+    if (!outcome) return true;
+
+    auto now = Clock::now();
+    last_restart_ = now;
+    while (!restart_times_.empty() && now - restart_times_.front() >= timing_.window) restart_times_.pop_front();
+    std::size_t recent = restart_times_.size();
+    restart_times_.push_back(now);
+    if (recent >= 2) {
+        kLog.warn("[recovery] {} restart attempts in {}s — backing off {}s", recent + 1,
+                  std::chrono::duration_cast<std::chrono::seconds>(timing_.window).count(),
+                  std::chrono::duration_cast<std::chrono::seconds>(timing_.backoff).count());
+        backoff_until_ = now + timing_.backoff;
+    }
+    if (!*outcome) {
+        kLog.error("[recovery] pipeline restart failed: {}", outcome->error().message);
+        emit_("audio:auto-recovery-failed", outcome->error().message);
+    } else {
+        kLog.info("[recovery] pipeline restart succeeded");
+        emit_("audio:auto-recovered", reason);
+    }
+    return true;
+}
+
+}  // namespace vantor::app

@@ -1,0 +1,112 @@
+#include <filesystem>
+
+#include "dispatcher_fixture.hpp"
+#include "temporary_home.hpp"
+#include "vantor/platform/credential_store.hpp"
+
+namespace vantor::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MelodexCommands : public testing::TemporaryHome {
+protected:
+    /// A start of the program with the key in `key_path`.
+    std::unique_ptr<testing::DispatcherFixture> start(const fs::path& key_path) {
+        auto core = std::make_unique<testing::DispatcherFixture>(commands::all_handlers());
+        core->states.open_melodex(
+            std::make_unique<melodex::Bridge>(data() / "melodex", credentials::key_file(key_path)));
+        return core;
+    }
+    fs::path key() const { return base() / "vantor-desk" / "key"; }
+};
+
+TEST_F(MelodexCommands, AddEditListAndFindSongsAcrossARestart) {
+    auto core = start(key());
+    std::string added =
+        core->call("melodex_add", R"({"payload":{"title":"星の停車場","artist":"A","release_year":2019}})");
+    ASSERT_TRUE(added.starts_with("ok ")) << added;
+    auto song = json::parse(added.substr(3)).value();
+    std::string id = song.find("id")->as_string();
+    EXPECT_EQ(song.find("era")->as_string(), "2010s");
+    (void)core->call(
+        "melodex_add",
+        R"({"payload":["B","b",null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null]})");
+    EXPECT_TRUE(core->call("melodex_update", R"({"id":")" + id + R"(","payload":{"memo":"サビ高い","tags":["live"]}})")
+                    .starts_with("ok "));
+    EXPECT_TRUE(core->call("melodex_mark_sung", R"({"id":")" + id + R"("})").starts_with("ok "));
+
+    auto restarted = start(key());
+    std::string listed = restarted->call("melodex_list", R"({"filter":{"sort_by":"title","sort_asc":true}})");
+    EXPECT_LT(listed.find(R"("title":"B")"), listed.find("星の停車場")) << listed;
+    EXPECT_NE(listed.find(R"("memo":"サビ高い")"), std::string::npos);
+    EXPECT_NE(listed.find(R"("sing_count":1)"), std::string::npos);
+    EXPECT_NE(restarted->call("melodex_search", R"({"query":"停車"})").find(id), std::string::npos);
+    EXPECT_EQ(restarted->call("melodex_get_stats"),
+              R"(ok {"total_songs":2,"genre_counts":[{"genre":"other","label":"その他","count":2}]})");
+    EXPECT_EQ(restarted->call("melodex_delete", R"({"id":")" + id + R"("})"), "ok null");
+    EXPECT_EQ(restarted->call("melodex_get", R"({"id":")" + id + R"("})"), "err 曲が見つかりません: " + id);
+    EXPECT_EQ(restarted->call("melodex_clear_all"), "ok null");
+    EXPECT_EQ(start(key())->call("melodex_list"), "ok []");
+}
+
+TEST_F(MelodexCommands, ArgumentsAreReadByTheRecordsRules) {
+    auto core = start(key());
+    EXPECT_EQ(core->call("melodex_add", R"({"payload":{}})"),
+              "err invalid args `payload` for command `melodex_add`: missing field `title`");
+    EXPECT_EQ(
+        core->call("melodex_add", R"({"payload":null})"),
+        "err invalid args `payload` for command `melodex_add`: invalid type: null, expected struct AddSongPayload");
+    EXPECT_EQ(core->call("melodex_list", R"({"filter":{"genre":"JPOP"}})"),
+              "err invalid args `filter` for command `melodex_list`: unknown variant `JPOP`, expected one of `jpop`, "
+              "`anisong`, `vocaloid`, `western`, `kpop`, `enka`, `game`, `other`");
+    EXPECT_EQ(core->call("melodex_add", R"({"payload":{"title":"　","artist":""}})"), "err 曲名は必須です");
+    EXPECT_EQ(core->call("local_detail_upsert", R"({"detail":[]})"),
+              "err invalid args `detail` for command `local_detail_upsert`: invalid length 0, expected struct "
+              "LocalSongDetail with 15 elements");
+    EXPECT_EQ(core->call("local_detail_upsert", R"({"detail":{"song_client_id":"a","memo":null}})"),
+              "err invalid args `detail` for command `local_detail_upsert`: invalid type: null, expected a string");
+}
+
+TEST_F(MelodexCommands, AStartWithTheKeyStoreGoneLosesNothing) {
+    (void)start(key())->call("melodex_add", R"({"payload":{"title":"kept","artist":"a"}})");
+    std::string sealed = read(data() / "melodex" / "songs.enc");
+
+    auto without_key = start(base() / "no-such-key-file");  // another keyring: no key at all
+    std::string refused = without_key->call("melodex_add", R"({"payload":{"title":"new","artist":"a"}})");
+    EXPECT_TRUE(refused.starts_with("err keyring get failed: no key is stored, yet sealed files exist")) << refused;
+    EXPECT_TRUE(without_key->call("melodex_clear_all").starts_with("err keyring get failed"));
+    EXPECT_EQ(read(data() / "melodex" / "songs.enc"), sealed);
+    EXPECT_FALSE(fs::exists(base() / "no-such-key-file"));
+
+    auto back = start(key());
+    std::string listed = back->call("melodex_list");
+    EXPECT_NE(listed.find(R"("title":"kept")"), std::string::npos) << listed;
+}
+
+TEST_F(MelodexCommands, AChangeWhoseSaveFailedStaysInMemoryForTheNextSave) {
+    auto core = start(key());
+    (void)core->call("melodex_add", R"({"payload":{"title":"first","artist":"a"}})");
+    fs::create_directories(data() / "melodex" / "songs.enc.tmp");  // the next save cannot write
+    EXPECT_TRUE(core->call("melodex_add", R"({"payload":{"title":"second","artist":"a"}})").starts_with("err "));
+    EXPECT_NE(core->call("melodex_list").find("second"), std::string::npos);
+    EXPECT_EQ(start(key())->call("melodex_list").find("second"), std::string::npos);
+    fs::remove(data() / "melodex" / "songs.enc.tmp");
+    EXPECT_EQ(core->call("melodex_get_stats").substr(0, 20), R"(ok {"total_songs":2,)");
+    (void)core->call("melodex_add", R"({"payload":{"title":"third","artist":"a"}})");
+    std::string listed = start(key())->call("melodex_list");
+    EXPECT_NE(listed.find("second"), std::string::npos) << listed;
+}
+
+TEST_F(MelodexCommands, LocalDetailsRoundTripWithoutTheLibrary) {
+    auto core = start(key());
+    EXPECT_EQ(core->call("local_detail_load_all"), "ok []");
+    EXPECT_EQ(core->call("local_detail_upsert", R"({"detail":{"song_client_id":"c1","oke_key_offset":0}})"), "ok null");
+    std::string listed = core->call("local_detail_load_all");
+    EXPECT_NE(listed.find(R"("song_client_id":"c1")"), std::string::npos) << listed;
+    EXPECT_EQ(core->call("local_detail_delete", R"({"songClientId":"c1"})"), "ok null");
+    EXPECT_EQ(core->call("local_detail_load_all"), "ok []");
+}
+
+}  // namespace
+}  // namespace vantor::app

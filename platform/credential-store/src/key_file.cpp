@@ -1,0 +1,41 @@
+#include "vantor/base/files.hpp"
+#include "vantor/platform/credential_store.hpp"
+
+namespace vantor::credentials {
+namespace {
+
+namespace fs = std::filesystem;
+
+class KeyFile final : public CredentialStore {
+public:
+    explicit KeyFile(fs::path path) : path_(std::move(path)) {}
+
+    Result<std::optional<std::string>> read() override {
+        auto content = files::read(path_);
+        if (!content) {
+            if (content.error().kind == files::ReadFailure::not_found) return std::optional<std::string>{};
+            return fail_text(content.error().message);
+        }
+        std::string secret = std::move(*content);
+        if (secret.ends_with('\n')) secret.pop_back();
+        return std::optional<std::string>(std::move(secret));
+    }
+
+    Status write(std::string_view secret) override {
+        std::error_code ignored;
+        if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ignored);
+        return files::replace(path_, std::string(secret) + "\n",
+                              {.temporary_extension = "tmp", .mode = fs::perms::owner_read | fs::perms::owner_write});
+    }
+
+private:
+    fs::path path_;
+};
+
+}  // namespace
+
+std::unique_ptr<CredentialStore> key_file(std::filesystem::path path) {
+    return std::make_unique<KeyFile>(std::move(path));
+}
+
+}  // namespace vantor::credentials

@@ -1,0 +1,49 @@
+#pragma once
+/// The ciphers and the random source that sealed files need, behind one small interface so that
+/// nothing outside platform/ sees the library that provides them.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "vantor/base/result.hpp"
+
+namespace vantor::crypto {
+
+using Key256 = std::array<std::uint8_t, 32>;
+using Nonce96 = std::array<std::uint8_t, 12>;
+inline constexpr std::size_t kTagBytes = 16;
+
+/// Fills `out` from the operating system's secure generator. A failure is reported, never
+/// papered over with weaker bytes.
+[[nodiscard]] Status random_bytes(std::span<std::uint8_t> out);
+
+/// Failures of the cipher: which stage refused, and the library's description.
+struct CipherError {
+    enum class Stage { init, encrypt, decrypt };
+    Stage stage;
+    std::string detail;
+};
+
+/// AES-256-GCM without associated data. `seal` returns the ciphertext followed by its 16-byte
+/// tag (plaintext size + 16 bytes, one allocation).
+[[nodiscard]] tl::expected<std::string, CipherError> seal(const Key256& key, const Nonce96& nonce,
+                                                          std::string_view plaintext);
+/// The plaintext, or a decrypt failure when the tag does not verify (a wrong key, damaged or
+/// truncated input). No partial plaintext is ever returned.
+[[nodiscard]] tl::expected<std::string, CipherError> open(const Key256& key, const Nonce96& nonce,
+                                                          std::string_view ciphertext_and_tag);
+
+/// Overwrites the bytes in a way the compiler may not drop, before their memory is given back.
+void wipe(std::span<char> bytes) noexcept;
+
+/// Standard Base64 (RFC 4648, "+" and "/", "=" padding).
+[[nodiscard]] std::string base64_encode(std::span<const std::uint8_t> bytes);
+/// Strict: only the canonical text of some bytes is accepted (padding as required, no stray
+/// bits in the last character, no whitespace). The error names the first fault.
+[[nodiscard]] Result<std::string> base64_decode(std::string_view text);
+
+}  // namespace vantor::crypto
