@@ -2,6 +2,7 @@ import { audioTabTexts } from "@/features/audio/settings/texts";
 import { mixerTexts } from "@/features/audio/texts";
 import { onboardingTexts } from "@/features/auth/onboardingTexts";
 import { authTexts } from "@/features/auth/texts";
+import { bgmTexts } from "@/features/bgm/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
 import { shortcutTexts } from "@/features/shortcuts/texts";
 import { composeTexts } from "@/shared/i18n";
@@ -14,6 +15,7 @@ import { frameTexts } from "./texts";
 
 /** Every text of the page, in all eight languages; a screen that lands adds its set here. */
 export const TEXT_SETS = [
+  bgmTexts,
   commonTexts,
   dialogTexts,
   backendErrorTexts,
