@@ -4,6 +4,7 @@ import { onboardingTexts } from "@/features/auth/onboardingTexts";
 import { authTexts } from "@/features/auth/texts";
 import { bgmTexts } from "@/features/bgm/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
+import { toolsRowTexts } from "@/features/loudness/texts";
 import { shortcutTexts } from "@/features/shortcuts/texts";
 import { composeTexts } from "@/shared/i18n";
 import { backendErrorTexts } from "@/shared/i18n/backendErrorTexts";
@@ -16,6 +17,7 @@ import { frameTexts } from "./texts";
 /** Every text of the page, in all eight languages; a screen that lands adds its set here. */
 export const TEXT_SETS = [
   bgmTexts,
+  toolsRowTexts,
   commonTexts,
   dialogTexts,
   backendErrorTexts,
