@@ -2,7 +2,9 @@ import { audioTabTexts } from "@/features/audio/settings/texts";
 import { mixerTexts } from "@/features/audio/texts";
 import { onboardingTexts } from "@/features/auth/onboardingTexts";
 import { authTexts } from "@/features/auth/texts";
+import { bgmTexts } from "@/features/bgm/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
+import { toolsRowTexts } from "@/features/loudness/texts";
 import { overlayTexts } from "@/features/overlay/texts";
 import { setlistTexts } from "@/features/setlist/texts";
 import { shortcutTexts } from "@/features/shortcuts/texts";
@@ -17,6 +19,8 @@ import { frameTexts } from "./texts";
 
 /** Every text of the page, in all eight languages; a screen that lands adds its set here. */
 export const TEXT_SETS = [
+  bgmTexts,
+  toolsRowTexts,
   commonTexts,
   dialogTexts,
   backendErrorTexts,

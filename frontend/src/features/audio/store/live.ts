@@ -1,7 +1,9 @@
+import { useBgmStore } from "@/features/bgm/store";
+import { backToStandby, extractVideoId, playSongFile } from "./singing";
 import type { Slice } from "./types";
 
-// The live phase of a song: the set list starts singing, the poll ends it. Starting songs arrives
-// with the set-list player; this slice holds the fields the poll reads and the way back to standby.
+// The live phase of a song: the set list starts singing, the poll ends it. This slice holds the
+// fields the poll reads, the start of a song and the way back to standby.
 
 export type LivePhase = "standby" | "transition" | "singing";
 
@@ -12,6 +14,8 @@ export interface LiveHooks {
   endLive: () => Promise<void>;
   /** Called with the song's length in ms when a song of at least 5 s ends. */
   recordSinging: (durationMs: number) => void;
+  /** Opens a song's video in the YouTube player window; rejects when there is none. */
+  playVideo: (videoId: string) => Promise<void>;
 }
 
 export interface LiveSlice {
@@ -29,6 +33,8 @@ export interface LiveSlice {
   _adSeen: boolean;
   _liveHooks: LiveHooks;
   setLiveHooks: (hooks: Partial<LiveHooks>) => void;
+  /** A YouTube video (by link or id) or a local file (a path starting with "/"). */
+  startSinging: (source: string) => Promise<void>;
   returnToStandby: () => void;
 }
 
@@ -43,8 +49,32 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
   _bgmStateLockUntil: 0,
   _stopBgmOnVideoPlay: false,
   _adSeen: false,
-  _liveHooks: { goLive: async () => true, endLive: async () => {}, recordSinging: () => {} },
+  _liveHooks: {
+    goLive: async () => true,
+    endLive: async () => {},
+    recordSinging: () => {},
+    playVideo: async () => {
+      throw "YouTube player unavailable";
+    },
+  },
   setLiveHooks: (hooks) => set((s) => ({ _liveHooks: { ...s._liveHooks, ...hooks } })),
+
+  startSinging: async (source) => {
+    set({ livePhase: "transition" });
+    const videoId = extractVideoId(source);
+    try {
+      if (videoId !== null) await get()._liveHooks.playVideo(videoId);
+      else await playSongFile(source, useBgmStore.getState());
+      set({
+        livePhase: "singing",
+        isYouTubeMode: videoId !== null,
+        _singingStartedAt: Date.now(),
+        error: null,
+      });
+    } catch (e) {
+      set({ livePhase: "standby", isYouTubeMode: false, error: String(e) });
+    }
+  },
 
   returnToStandby: () => {
     const started = get()._singingStartedAt;
@@ -53,5 +83,6 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
     }
     set({ livePhase: "standby", isYouTubeMode: false, _singingStartedAt: null, _adSeen: false });
     void get()._syncEffectBypass();
+    void backToStandby(useBgmStore.getState());
   },
 });

@@ -125,10 +125,9 @@ export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
         set({ _stopBgmOnVideoPlay: false });
         void fadeOutBgmForVideo(useBgmStore.getState());
       }
-      if (yt.state === "ended" && s.livePhase === "singing" && sungFor > SONG_MIN_MS) {
-        set({ _singingStartedAt: null });
+      // returnToStandby reads the start time to record the song, then forgets it.
+      if (yt.state === "ended" && s.livePhase === "singing" && sungFor > SONG_MIN_MS)
         s.returnToStandby();
-      }
       return;
     }
     const bgm = snap.bgm;
@@ -144,7 +143,6 @@ export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
       trackEnded &&
       now >= s._seekGraceUntil
     ) {
-      set({ _singingStartedAt: null });
       s.returnToStandby();
     }
   }

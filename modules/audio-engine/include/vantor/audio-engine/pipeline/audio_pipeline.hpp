@@ -81,6 +81,9 @@ public:
     [[nodiscard]] const SharedChain& send1_chain() const noexcept { return send1_; }
     [[nodiscard]] const SharedChain& send2_chain() const noexcept { return send2_; }
     [[nodiscard]] const SharedBacking& backing() const noexcept { return bgm_; }
+    /// The loudness tools' records: created with the pipeline, bypassed, kept across restarts.
+    [[nodiscard]] oke_normalizer::OkeNormalizerShared& normalizer() const noexcept { return *normalizer_; }
+    [[nodiscard]] vocal_leveler::VocalLevelerShared& leveler() const noexcept { return *leveler_; }
 
     /// Where effect set-up must run when a start's rate differs from the chains' rate. Plug-ins
     /// are set up on the main thread: a start on any other thread (the watchdog's restart) posts
@@ -108,6 +111,8 @@ private:
     SharedBacking bgm_;
     SharedChain insert_, send1_, send2_;
     std::shared_ptr<PitchParams> pitch_;
+    std::shared_ptr<oke_normalizer::OkeNormalizerShared> normalizer_;
+    std::shared_ptr<vocal_leveler::VocalLevelerShared> leveler_;
     gate::GateConfig gate_config_;
     bool running_ = false;
     bool rehearsal_ = false;
