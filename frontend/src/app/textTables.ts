@@ -1,3 +1,4 @@
+import { analysisTexts } from "@/features/analysis/texts";
 import { appearanceTexts } from "@/features/appearance/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
 import { languageTexts } from "@/features/language/texts";
@@ -16,6 +17,7 @@ export const TEXT_SETS = [
   appearanceTexts,
   languageTexts,
   songTexts,
+  analysisTexts,
 ];
 
 export const TEXT_TABLES = composeTexts(TEXT_SETS);
