@@ -42,7 +42,7 @@ export function KeyBar({ result }: { result: AnalysisView }) {
       {segments.map((s, i) => (
         <div
           key={`${s.start}:${s.end}`}
-          className={`shrink-0 truncate px-1 text-[10px] leading-5 text-sky-900 ${i % 2 ? "bg-sky-300" : "bg-sky-200"}`}
+          className={`shrink-0 truncate px-1 text-[10px] leading-5 text-sky-950 ${i % 2 ? "bg-sky-300" : "bg-cyan-300"}`}
           style={{ width: `${cellWidth(s.start, s.end, duration, 1)}%` }}
           title={`${s.key} (${minutesSeconds(s.start)}–${minutesSeconds(s.end)})`}
         >

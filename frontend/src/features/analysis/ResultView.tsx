@@ -40,7 +40,7 @@ export function ResultView({ result }: { result: AnalysisView }) {
         )}
       </section>
       <PitchLinkRow musicKey={result.music_key ?? null} warnings={result.warnings ?? []} />
-      <footer className="text-[11px] text-slate-400">
+      <footer className="text-[11px] text-slate-500">
         {t(
           result.source === "youtube_capture"
             ? "tonalisPanel.sourceCapture"

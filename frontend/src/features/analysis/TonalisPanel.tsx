@@ -32,6 +32,7 @@ export function TonalisPanel({ song, onClose }: TonalisPanelProps) {
       minHeight={480}
       closeOnEsc={closable}
       closeOnBackdrop={closable}
+      className="rounded-xl bg-white shadow-2xl"
     >
       <div className="flex h-full flex-col gap-4 overflow-y-auto p-5">
         <header className="flex items-center gap-2">
