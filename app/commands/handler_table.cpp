@@ -28,6 +28,7 @@ const HandlerTable& all_handlers() {
         bind_loudness_commands(built);
         bind_shortcut_commands(built);
         bind_melodex_commands(built);
+        bind_tonalis_commands(built);
         return built;
     }();
     return table;

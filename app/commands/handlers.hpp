@@ -49,6 +49,7 @@ void bind_bgm_commands(HandlerTable& table);
 void bind_loudness_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
 void bind_melodex_commands(HandlerTable& table);
+void bind_tonalis_commands(HandlerTable& table);
 
 /// Shows the active list on the overlay pages: the overlay server's step, run under the
 /// set-list lock. It never fails or waits, and takes none of `AppOverlayState`'s mutexes.

@@ -17,6 +17,7 @@
 #include "vantor/melodex/records.hpp"
 #include "vantor/session-manager/active_setlist.hpp"
 #include "vantor/setlist-overlay-server/server.hpp"
+#include "vantor/tonalis/capture/buffer.hpp"
 
 namespace vantor::app {
 
@@ -41,10 +42,19 @@ struct AppMelodexState {
 };
 struct AppCommunityState {};
 
+/// What the analysis capture reaches of the YouTube audio bridge, behind the bridge's own lock.
+/// The bridge sets `running` while its local server runs and its client connection feeds
+/// `capture` (through a `tonalis::CaptureDownsampler`) without taking this lock.
+struct YtAudioBridge {
+    std::atomic<bool> running{false};
+    std::shared_ptr<tonalis::CaptureBuffer> capture = std::make_shared<tonalis::CaptureBuffer>();
+};
+
 /// Read handles into the running engine for the commands polled many times a second; reading
 /// them never takes the audio state's lock.
 struct AppPollState {
     audio::commands::PollHandles engine;
+    std::shared_ptr<Guarded<YtAudioBridge>> yt_bridge = std::make_shared<Guarded<YtAudioBridge>>();
 };
 
 /// The registry of shared states, created in start-up order. `AppPollState` arrives later, from
