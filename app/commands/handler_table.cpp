@@ -25,6 +25,7 @@ const HandlerTable& all_handlers() {
         bind_setlist_commands(built);
         bind_shortcut_commands(built);
         bind_melodex_commands(built);
+        bind_sign_in_commands(built);
         return built;
     }();
     return table;

@@ -65,6 +65,25 @@ Settings settings_from_environment() {
         .setlist_scramble_key =
             checked_scramble_key(overridable("VANTOR_SETLIST_SCRAMBLE_KEY", build::kSetlistScrambleKey)),
         .log = log_settings_from_environment(),
+        .sign_in = sign_in_settings_from_environment(),
+    };
+}
+
+sign_in::SignInSettings sign_in_settings_from_environment() {
+    auto address = [](const char* variable, const char* build_default) {
+        const auto set = process::variable(variable);
+        // A refused provider address gives the empty text, on which every request fails.
+        return checked_web_service_url(set.value_or(build_default), set.has_value());
+    };
+    return {
+        .google = {overridable("VANTOR_GOOGLE_CLIENT_ID", build::kGoogleClientId),
+                   overridable("VANTOR_GOOGLE_CLIENT_SECRET", build::kGoogleClientSecret)},
+        .discord = {overridable("VANTOR_DISCORD_CLIENT_ID", build::kDiscordClientId),
+                    overridable("VANTOR_DISCORD_CLIENT_SECRET", build::kDiscordClientSecret)},
+        .addresses = {.google_accounts = address("VANTOR_GOOGLE_ACCOUNTS_URL", build::kGoogleAccountsUrl),
+                      .google_token = address("VANTOR_GOOGLE_TOKEN_URL", build::kGoogleTokenUrl),
+                      .google_api = address("VANTOR_GOOGLE_API_URL", build::kGoogleApiUrl),
+                      .discord = address("VANTOR_DISCORD_URL", build::kDiscordUrl)},
     };
 }
 
