@@ -26,6 +26,7 @@ const HandlerTable& all_handlers() {
         bind_shortcut_commands(built);
         bind_melodex_commands(built);
         bind_sign_in_commands(built);
+        bind_community_commands(built);
         return built;
     }();
     return table;

@@ -47,5 +47,6 @@ void bind_setlist_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
 void bind_melodex_commands(HandlerTable& table);
 void bind_sign_in_commands(HandlerTable& table);
+void bind_community_commands(HandlerTable& table);
 
 }  // namespace vantor::commands
