@@ -156,6 +156,7 @@ Server::Reply Server::route(const Seen& request) {
     if (request.method == "POST" && request.path == "/api/oauth2/token") return token(request, true);
     if (request.path == "/oauth2/v2/userinfo") return profile(request, false);
     if (request.path == "/api/users/@me") return profile(request, true);
+    if (request.path.starts_with("/api/v1/")) return web_service(request);
     if (request.path.starts_with("/youtube/v3/")) {
         std::lock_guard lock(mutex_);
         auto found = access_.find(request.authorization.substr(request.authorization.find(' ') + 1));
@@ -196,7 +197,11 @@ Server::Reply Server::token(const Seen& request, bool discord) {
     refresh_[refresh] = account;
     json::Value answer = json::object({{"access_token", access}, {"token_type", "Bearer"}});
     answer.set("expires_in", discord ? 604800 : 3599);
-    if (!discord) answer.set("id_token", issue("id"));
+    if (!discord) {
+        const std::string id_token = issue("id");
+        id_tokens_[id_token] = "google:" + account.id;
+        answer.set("id_token", id_token);
+    }
     answer.set("refresh_token", refresh);
     answer.set("scope", discord ? "identify" : "openid email profile");
     for (const auto& member : omitted_) {
@@ -216,6 +221,77 @@ Server::Reply Server::profile(const Seen& request, bool discord) {
                          {{"id", user.id}, {"username", user.name}, {"global_name", nullptr}, {"avatar", nullptr}}))};
     return {200, json::write(json::object(
                      {{"id", user.id}, {"email", user.email}, {"name", user.name}, {"picture", user.picture}}))};
+}
+
+std::string Server::me(const std::string& key) const {
+    return json::write(json::object({{"public_id", key},
+                                     {"user_handle", handles_.at(key)},
+                                     {"display_name", handles_.at(key)},
+                                     {"avatar", "\U0001F3A4"},
+                                     {"bio", ""},
+                                     {"profile_image_url", nullptr},
+                                     {"x_username", nullptr},
+                                     {"youtube_channel_id", nullptr},
+                                     {"youtube_channel_name", nullptr},
+                                     {"youtube_channel_url", nullptr},
+                                     {"public_list_enabled", false},
+                                     {"song_requests_enabled", false},
+                                     {"created_at", "2026-01-01T00:00:00Z"},
+                                     {"updated_at", "2026-01-01T00:00:00Z"}}));
+}
+
+Server::Reply Server::session_for(const std::string& key) {
+    const std::string access = issue("jwt"), refresh = issue("service-refresh");
+    service_access_[access] = key;
+    service_refresh_[refresh] = key;
+    return {200, fmt::format(R"({{"access_jwt":"{}","refresh_token":"{}","user":{}}})", access, refresh, me(key))};
+}
+
+Server::Reply Server::web_service(const Seen& request) {
+    auto body = json::parse(request.body.empty() ? "{}" : request.body);
+    auto field = [&](std::string_view key) {
+        const json::Value* value = body ? body->find(key) : nullptr;
+        return value != nullptr && value->is_string() ? value->as_string() : std::string();
+    };
+    const std::string path = request.path.substr(8);
+    std::lock_guard lock(mutex_);
+    if (path == "auth/login" || path == "auth/signup" || path == "auth/login-discord" ||
+        path == "auth/signup-discord") {
+        std::string key;
+        if (path.ends_with("discord")) {
+            auto found = access_.find(field("access_token"));
+            if (found != access_.end()) key = "discord:" + found->second.id;
+        } else if (auto found = id_tokens_.find(field("id_token")); found != id_tokens_.end()) {
+            key = found->second;
+        }
+        if (key.empty()) return {401, error_body("invalid provider token")};
+        const bool known = handles_.contains(key);
+        if (path.starts_with("auth/signup")) {
+            if (known) return {409, error_body("already registered")};
+            handles_[key] = fmt::format("user{}", handles_.size() + 1);
+        } else if (!known) {
+            return {404, error_body("not registered")};
+        }
+        return session_for(key);
+    }
+    if (path == "auth/refresh") {
+        auto found = service_refresh_.find(field("refresh_token"));
+        if (found == service_refresh_.end()) return {401, error_body("refresh token refused")};
+        const std::string key = found->second;
+        service_refresh_.erase(found);
+        auto session = session_for(key);
+        auto doc = json::parse(session.body);
+        return {200, json::write(json::object({{"access_jwt", doc->find("access_jwt")->as_string()},
+                                               {"refresh_token", doc->find("refresh_token")->as_string()}}))};
+    }
+    auto caller = service_access_.find(request.authorization.substr(request.authorization.find(' ') + 1));
+    if (caller == service_access_.end()) return {401, error_body("unauthorized")};
+    if (path == "auth/logout") {
+        service_access_.erase(caller);
+        return {204, "", "text/plain"};
+    }
+    if (path == "me" && request.method == "GET") return {200, me(caller->second)};
+    return {404, error_body("no such resource")};
 }
 
 void Server::consent(const std::string& authorize_url, const Account& account,

@@ -15,10 +15,15 @@
 
 namespace vantor::stand_in {
 
+using json_text = std::string;
+
 struct Account {
     std::string id, email, name, picture;  ///< Google's profile; Discord uses id and name
 };
 
+/// The web service part serves, under "/api/v1/": auth login, signup, login-discord,
+/// signup-discord (404 for an unknown account, 409 for a known one at sign-up), refresh (rotating,
+/// the old token then refused with 401), logout, and GET /me.
 /// A request as the stand-in saw it, for tests that check what was sent.
 struct Seen {
     std::string method, path, query, body, authorization;
@@ -61,6 +66,9 @@ private:
     void handle(int fd);
     Reply route(const Seen& request);
     Reply token(const Seen& request, bool discord);
+    Reply web_service(const Seen& request);
+    Reply session_for(const std::string& account_key);
+    [[nodiscard]] json_text me(const std::string& account_key) const;
     Reply profile(const Seen& request, bool discord);
     std::string issue(const std::string& prefix);
 
@@ -70,6 +78,9 @@ private:
     std::thread thread_;
     mutable std::mutex mutex_;
     std::map<std::string, Account> codes_, access_, refresh_;
+    std::map<std::string, std::string> id_tokens_;  ///< Google id_token -> account key
+    /// The web service: accounts by provider key ("google:<id>", "discord:<id>"), its sessions.
+    std::map<std::string, std::string> handles_, service_access_, service_refresh_;
     std::map<std::string, int> failing_;
     std::set<std::string> stalled_, omitted_;
     std::vector<Seen> seen_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "stand_in.hpp"
+#include "vantor/http/client.hpp"
 #include "vantor/sign-in/providers.hpp"
 #include "vantor/sign-in/redirect_receiver.hpp"
 
@@ -118,6 +119,33 @@ TEST_F(Flows, AStalledProviderEndsInATimeOut) {
     server.stall("/api/oauth2/token");
     auto stalled = discord_sign_in(settings, host);
     EXPECT_TRUE(stalled.error().message.starts_with("Token exchange failed: ")) << stalled.error().message;
+}
+
+/// What the page will do with the account: sign up at the web service, then renew its session.
+TEST_F(Flows, TheWebServiceStandInSignsUpAndRotatesItsRefreshToken) {
+    auto account = google_sign_in(settings, host, std::nullopt, false);
+    ASSERT_TRUE(account);
+    auto post = [&](const std::string& path, const json::Value& body) {
+        return http::perform({.method = http::Request::Method::post,
+                              .url = server.address() + "/api/v1/" + path,
+                              .headers = {{"Content-Type", "application/json"}},
+                              .body = json::write(body),
+                              .timeout = std::nullopt})
+            .value();
+    };
+    const json::Value login = json::object({{"id_token", account->find("id_token")->as_string()},
+                                            {"device_fingerprint", "fp_0"},
+                                            {"device_label", "test"}});
+    EXPECT_EQ(post("auth/login", login).status, 404);
+    auto signed_up = post("auth/signup", login);
+    ASSERT_EQ(signed_up.status, 200);
+    EXPECT_EQ(post("auth/signup", login).status, 409);
+    const std::string first = json::parse(signed_up.body)->find("refresh_token")->as_string();
+    auto renewed = post("auth/refresh", json::object({{"refresh_token", first}}));
+    ASSERT_EQ(renewed.status, 200);
+    EXPECT_NE(json::parse(renewed.body)->find("refresh_token")->as_string(), first);
+    EXPECT_EQ(post("auth/refresh", json::object({{"refresh_token", first}})).status, 401);
+    EXPECT_EQ(post("auth/login", login).status, 200);
 }
 
 }  // namespace
