@@ -121,6 +121,20 @@ TEST_F(Flows, AStalledProviderEndsInATimeOut) {
     EXPECT_TRUE(stalled.error().message.starts_with("Token exchange failed: ")) << stalled.error().message;
 }
 
+TEST_F(Flows, NoRedirectOrAServiceThatIsDownEndInAClearMessage) {
+    host.open_url = [](std::string_view) { return ok(); };  // the user never finishes the consent
+    host.redirect_limit = 300ms;
+    EXPECT_EQ(google_sign_in(settings, host, std::nullopt, false).error().message,
+              "Auth error: 認証がタイムアウトしました (2分)");
+    EXPECT_EQ(discord_sign_in(settings, host).error().message, kTimeoutText);
+
+    auto closed = Listener::bind_loopback(0);
+    ASSERT_TRUE(closed);
+    settings.addresses.google_token = fmt::format("http://127.0.0.1:{}", closed->port());
+    closed = Listener::bind_loopback(0);  // the port is closed again: nothing listens there
+    EXPECT_TRUE(google_refresh(settings, "rt").error().message.starts_with("Token refresh failed: "));
+}
+
 /// What the page will do with the account: sign up at the web service, then renew its session.
 TEST_F(Flows, TheWebServiceStandInSignsUpAndRotatesItsRefreshToken) {
     auto account = google_sign_in(settings, host, std::nullopt, false);
