@@ -1,7 +1,10 @@
 // The sign-in, token-file and community commands through the whole core: what the page sees,
 // and what lies in the data folder afterwards.
 
+#include <thread>
+
 #include "drive_fixture.hpp"
+#include "stand_in.hpp"
 
 namespace {
 
@@ -32,6 +35,30 @@ TEST_F(SignInDrive, WithoutClientSettingsSignInSaysSoAndOpensNothing) {
     EXPECT_NE(out.find(R"({"id":2,"err":"sign-in is not set up: Discord client id and secret are missing"})"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(root_ / "opened"));
+}
+
+TEST_F(SignInDrive, GoogleSignInThroughTheBrowserLeavesNoSecretBehind) {
+    vantor::stand_in::Server server;
+    const std::string at = server.address();
+    environment_ =
+        "VANTOR_KEY_FILE='" + (root_ / "key").string() +
+        "' VANTOR_GOOGLE_CLIENT_ID=gid-1 VANTOR_GOOGLE_CLIENT_SECRET=gsecret-1 VANTOR_GOOGLE_ACCOUNTS_URL=" + at +
+        " VANTOR_GOOGLE_TOKEN_URL=" + at + " VANTOR_GOOGLE_API_URL=" + at;
+    // Plays the user in the browser: approves once the desktop handler was asked to open the page.
+    std::jthread browser([&](std::stop_token stop) {
+        while (!stop.stop_requested() && !fs::exists(root_ / "opened"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (fs::exists(root_ / "opened"))
+            server.consent(read("opened"), {"g-7", "kim@example.test", "Kim", "https://pictures.example.test/k"});
+    });
+    std::string out = run(R"({"id":1,"cmd":"google_auth_start","args":{}})"
+                          "\n");
+    EXPECT_NE(out.find(R"({"id":1,"ok":{"id":"g-7","email":"kim@example.test","name":"Kim",)"), std::string::npos)
+        << out;
+    const std::string stored = data_folder_bytes();
+    EXPECT_NE(stored.find("Google OAuth success: Kim"), std::string::npos) << "the log lies in the data folder";
+    for (std::string_view secret : {"gsecret-1", "code-", "access-", "refresh-", "id-"})
+        EXPECT_EQ(stored.find(secret), std::string::npos) << secret << " reached the data folder";
 }
 
 TEST_F(SignInDrive, TokensAreSealedAndTheFamiliesApart) {
