@@ -67,6 +67,16 @@ TEST_F(CommunityFile, AnUnreadableFileIsSetAsideBeforeTheNextSave) {
     }
 }
 
+TEST_F(CommunityFile, AFailedSaveKeepsTheFormerFile) {
+    ASSERT_TRUE(save_community_database(folder, {}));
+    const std::string before = read();
+    fs::create_directory(folder / "community.json.tmp");  // the temporary file cannot be created
+    CommunityDatabase db;
+    ASSERT_TRUE(create_profile(db, "alice", "Alice"));
+    EXPECT_FALSE(save_community_database(folder, db).error().message.empty());
+    EXPECT_EQ(read(), before);
+}
+
 TEST(CommunityOperations, IdAndNameRules) {
     const std::vector<std::pair<std::string, std::string>> refused = {
         {"ab", "ユーザーIDは3〜20文字にしてください"},
