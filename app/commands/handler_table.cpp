@@ -29,6 +29,8 @@ const HandlerTable& all_handlers() {
         bind_shortcut_commands(built);
         bind_melodex_commands(built);
         bind_tonalis_commands(built);
+        bind_sign_in_commands(built);
+        bind_community_commands(built);
         return built;
     }();
     return table;

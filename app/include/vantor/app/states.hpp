@@ -14,6 +14,7 @@
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/base/guarded.hpp"
 #include "vantor/melodex/bridge.hpp"
+#include "vantor/melodex/community.hpp"
 #include "vantor/melodex/records.hpp"
 #include "vantor/session-manager/active_setlist.hpp"
 #include "vantor/setlist-overlay-server/server.hpp"
@@ -40,7 +41,11 @@ struct AppOverlayState {
 struct AppMelodexState {
     melodex::MelodexDatabase database;
 };
-struct AppCommunityState {};
+/// The local community store as loaded at start-up, and the folder its file is saved to.
+struct AppCommunityState {
+    melodex::CommunityDatabase database;
+    std::filesystem::path folder;
+};
 
 /// What the analysis capture reaches of the YouTube audio bridge, behind the bridge's own lock.
 /// The bridge sets `running` while its local server runs and its client connection feeds
@@ -74,7 +79,8 @@ public:
     /// The song library's files; nullptr until `open_melodex`. Not behind the library's lock:
     /// the local-detail commands use it without taking that lock.
     melodex::Bridge* melodex_bridge() noexcept { return melodex_bridge_.get(); }
-    /// Loads the library into `AppMelodexState`, once, before the window opens.
+    /// Loads the library into `AppMelodexState` and the community store into
+    /// `AppCommunityState`, once, before the window opens.
     void open_melodex(std::unique_ptr<melodex::Bridge> bridge);
 
     /// nullptr until registered.
