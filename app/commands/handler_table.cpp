@@ -24,6 +24,7 @@ const HandlerTable& all_handlers() {
         bind_audio_commands(built);
         bind_shortcut_commands(built);
         bind_melodex_commands(built);
+        bind_plugin_commands(built);
         return built;
     }();
     return table;

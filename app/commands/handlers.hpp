@@ -45,5 +45,6 @@ void bind_frame_commands(HandlerTable& table);
 void bind_audio_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
 void bind_melodex_commands(HandlerTable& table);
+void bind_plugin_commands(HandlerTable& table);
 
 }  // namespace vantor::commands
