@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "vantor/base/log.hpp"
+#include "vantor/vst3-host/vst2_instance.hpp"
 #include "vantor/vst3-host/vst3_instance.hpp"
 
 namespace vantor::plugins {
@@ -72,7 +73,11 @@ Status vet_plugin(const std::filesystem::path& executable, const PluginRequest& 
 Result<std::unique_ptr<SlotProcessor>> load_plugin(const PluginRequest& request, std::uint32_t sample_rate,
                                                    std::size_t max_block) {
     if (request.format == PluginFormat::Vst2) {
-        return fail_text("このプラグインの読み込みに失敗しました: VST2 plug-ins cannot be hosted yet");
+        auto instance = Vst2Instance::load(request.path);
+        if (!instance) return fail("このプラグインの読み込みに失敗しました: {}", instance.error().message);
+        if (auto prepared = (*instance)->prepare(sample_rate, max_block); !prepared)
+            return tl::unexpected(prepared.error());
+        return std::unique_ptr<SlotProcessor>(std::move(*instance));
     }
     auto module = load_vst3_module(request.path);
     if (!module) return fail("このプラグインの読み込みに失敗しました: {}", module.error().message);
