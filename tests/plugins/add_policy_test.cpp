@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <chrono>
 
 #include "vantor/vst3-host/add_policy.hpp"
@@ -12,6 +14,9 @@ const std::filesystem::path kChild = VANTOR_PROBE_CHILD;
 const std::filesystem::path kFixtures = VANTOR_FIXTURES;
 
 TEST(AddPolicy, RefusesWhatTheProbeCondemnsWithTheUsersTexts) {
+#if defined(__SANITIZE_ADDRESS__)
+    ::setenv("ASAN_OPTIONS", "handle_segv=0:handle_abort=0", 1);  // crashes as the system delivers them
+#endif
     struct Case {
         std::filesystem::path path;
         ChainTarget target;

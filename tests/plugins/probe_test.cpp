@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <unistd.h>
 #include <chrono>
 
@@ -51,7 +52,16 @@ TEST(ProbeVerdict, FollowsExitCodeAndStatusLine) {
     }
 }
 
+/// A sanitised build's children would report a plug-in's crash themselves and exit with an
+/// error; the probe must see the crash as the system delivers it.
+void let_children_crash() {
+#if defined(__SANITIZE_ADDRESS__)
+    ::setenv("ASAN_OPTIONS", "handle_segv=0:handle_abort=0", 1);
+#endif
+}
+
 TEST(Probe, JudgesMisbehavingPluginsInAChildAndLeavesNothingOpen) {
+    let_children_crash();
     std::size_t before = open_descriptors();
     EXPECT_TRUE(std::holds_alternative<ProbeCrashed>(run_probe(kChild, kFixtures / "crash.so", "vst3")));
     auto missing = run_probe(kChild, kFixtures / "no_factory.so", "vst3");
