@@ -61,7 +61,7 @@ TEST_F(Drive, AnswersEachRequestWithItsId) {
                           R"({"id":5,"cmd":"remove_vst3_plugin","args":{"index":2.0}})"
                           "\n"
                           "[1]\n"
-                          R"({"id":6,"cmd":"scan_vst3_plugins"})"
+                          R"({"id":6,"cmd":"collabo_get_state"})"
                           "\n");
     EXPECT_EQ(out,
               R"({"id":1,"ok":{"version":"0.7.11","is_rehearsal":false,"audio_engine_ready":true,)"
@@ -78,7 +78,7 @@ TEST_F(Drive, AnswersEachRequestWithItsId) {
               "\n"
               R"({"id":null,"err":"bad request: a request is a JSON object"})"
               "\n"
-              R"({"id":6,"err":"scan_vst3_plugins: not built yet"})"
+              R"({"id":6,"err":"collabo_get_state: not built yet"})"
               "\n");
 }
 
