@@ -136,3 +136,35 @@ TEST_F(Drive, KeepsItsFilesInTheDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Drive, AddsBypassesAndRemovesAnInstalledPluginWhileRefusingABrokenOne) {
+    if (!fs::exists("/usr/lib/vst3/ZamCompX2.vst3")) GTEST_SKIP() << "zam-plugins is not installed";
+    std::string out = run(R"({"id":1,"cmd":"add_vst3_plugin","args":{"path":"/usr/lib/vst3/ZamCompX2.vst3"}})"
+                          "\n"
+                          R"({"id":2,"cmd":"add_vst3_plugin","args":{"path":"/usr/lib/vst3/missing.vst3"}})"
+                          "\n"
+                          R"({"id":3,"cmd":"set_plugin_bypass","args":{"index":0,"bypass":true}})"
+                          "\n"
+                          R"({"id":4,"cmd":"remove_vst3_plugin","args":{"index":1}})"
+                          "\n"
+                          R"({"id":5,"cmd":"remove_vst3_plugin","args":{"index":0}})"
+                          "\n");
+    EXPECT_EQ(
+        out,
+        R"({"id":1,"ok":0})"
+        "\n"
+        R"({"id":2,"err":"プラグインの事前チェックに失敗したため、読み込みを中止しました: FAIL:load:dlopen failed for )"
+        R"(/usr/lib/vst3/missing.vst3: /usr/lib/vst3/missing.vst3: cannot open shared object file: No such file )"
+        R"(or directory"})"
+        "\n"
+        R"({"id":3,"ok":null})"
+        "\n"
+        R"({"id":4,"err":"Plugin index 1 out of range"})"
+        "\n"
+        R"({"id":5,"ok":null})"
+        "\n");
+}
+
+}  // namespace
