@@ -25,6 +25,7 @@ const HandlerTable& all_handlers() {
         bind_shortcut_commands(built);
         bind_melodex_commands(built);
         bind_plugin_commands(built);
+        bind_collabo_commands(built);
         return built;
     }();
     return table;

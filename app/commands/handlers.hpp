@@ -46,5 +46,6 @@ void bind_audio_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
 void bind_melodex_commands(HandlerTable& table);
 void bind_plugin_commands(HandlerTable& table);
+void bind_collabo_commands(HandlerTable& table);
 
 }  // namespace vantor::commands

@@ -15,6 +15,7 @@
 #include "vantor/base/log.hpp"
 #include "vantor/process/environment.hpp"
 #include "vantor/vst3-host/add_policy.hpp"
+#include "vantor/vst3-host/plugin_record.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -34,20 +35,8 @@ const audio::SharedChain& chain_of(const AudioPipeline& p, ChainTarget target) {
     return p.insert_chain();
 }
 
-json::Value plugin_record(const plugins::VstPluginInfo& plugin) {
-    return json::object({{"name", plugin.name},
-                         {"path", plugin.path},
-                         {"vendor", plugin.vendor},
-                         {"category", plugin.category},
-                         {"sub_categories", plugin.sub_categories},
-                         {"format", plugin.format == plugins::PluginFormat::Vst3 ? "Vst3" : "Vst2"},
-                         {"has_dll", plugin.has_dll}});
-}
-
 Result<json::Value> scan(Context&, const Arguments&) {
-    json::Array list;
-    for (const auto& plugin : plugins::scan_plugins()) list.push_back(plugin_record(plugin));
-    return json::Value(std::move(list));
+    return plugins::to_json(plugins::scan_plugins());
 }
 
 /// Loads the vetted plug-in and appends it to the target chain under the audio state's lock and
