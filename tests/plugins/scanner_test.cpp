@@ -71,5 +71,41 @@ TEST_F(ScannerTest, FindsTheSharedObjectOfABundleOrAFile) {
     EXPECT_EQ(find_bundle_dll(root_ / "nothing"), std::nullopt);
 }
 
+TEST_F(ScannerTest, NamesAndClassifiesBundlesByTheirModuleInfoWhenItIsStrictlyFormed) {
+    struct Case {
+        std::string file;
+        std::vector<std::string> expected;  // name|vendor|category|sub_categories of each description
+    };
+    const std::string two = R"({"Vendor":"Acme","Extra":[1,{"x":null}],"Classes":[)"
+                            R"({"Name":"Acme Verb","Category":"Audio Module Class","Sub Categories":"Fx|Reverb"},)"
+                            R"({"Name":"Acme Ctl","Category":"Component Controller Class"},)"
+                            R"({"Category":"Audio Module Class","Sub Categories":"Instrument|Synth"}]}  )"
+                            "\n";
+    const std::vector<std::string> fallback{"B|Unknown|Audio Module|"};
+    const Case cases[] = {
+        {two, {"Acme Verb|Acme|Effect|Fx|Reverb", "B|Acme|Instrument|Instrument|Synth"}},
+        {R"(["M", null, [["id", "Array Form", "Audio Module Class", "fx"]]])", {"Array Form|Unknown|Audio Module|fx"}},
+        {R"({"Vendor":"Acme","Classes":[{"Category":"audio module class","Name":"X"}]})", {"B|Acme|Audio Module|"}},
+        {R"({"Classes":[{"Category":"Audio Module Class","Sub Categories":["Fx"]}]})", fallback},
+        {R"({"Vendor":"A","Vendor":"B"})", fallback},
+        {R"({"Vendor":"A",})", fallback},
+        {R"({"Vendor":"A"} // c)", fallback},
+        {"\xEF\xBB\xBF{}", fallback},
+        {R"({"Vendor":"A"} x)", fallback},
+        {R"(["M", null])", fallback},
+    };
+    for (const auto& c : cases) {
+        auto path = bundle("B.vst3");
+        std::ofstream(path / "Contents" / "moduleinfo.json") << c.file;
+        std::vector<std::string> got;
+        for (const auto& plugin : probe_bundle(path)) {
+            got.push_back(plugin.name + "|" + plugin.vendor + "|" + plugin.category + "|" + plugin.sub_categories);
+            EXPECT_EQ(plugin.path, path.string());
+            EXPECT_TRUE(plugin.has_dll);
+        }
+        EXPECT_EQ(got, c.expected) << c.file;
+    }
+}
+
 }  // namespace
 }  // namespace vantor::plugins

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "vantor/base/log.hpp"
+#include "vantor/vst3-host/module_info.hpp"
 #include "vantor/vst3-host/scanner.hpp"
 
 namespace vantor::plugins {
@@ -45,8 +46,12 @@ std::vector<VstPluginInfo> probe_bundle(const fs::path& bundle) {
         return {};
     }
     std::string stem = name == ".vst3" ? name : bundle.stem().string();
-    return {VstPluginInfo{stem, bundle.string(), "Unknown", "Audio Module", "", PluginFormat::Vst3,
-                          find_bundle_dll(bundle).has_value()}};
+    bool has_dll = find_bundle_dll(bundle).has_value();
+    std::error_code error;
+    if (fs::is_directory(bundle, error)) {
+        if (auto info = read_module_info(bundle)) return describe_module(*info, stem, bundle.string(), has_dll);
+    }
+    return {VstPluginInfo{stem, bundle.string(), "Unknown", "Audio Module", "", PluginFormat::Vst3, has_dll}};
 }
 
 std::vector<VstPluginInfo> scan_plugins(const std::vector<fs::path>& folders) {
