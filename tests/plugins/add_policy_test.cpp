@@ -2,7 +2,10 @@
 
 #include <stdlib.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 
 #include "vantor/vst3-host/add_policy.hpp"
 #include "vantor/vst3-host/effect_chain.hpp"
@@ -73,6 +76,41 @@ TEST(AddPolicy, AVettedPluginRunsInAChainAndComesOutAgain) {
     chain.process(block.data(), block.size());
     EXPECT_TRUE(chain.remove(*index));
     EXPECT_FALSE(load_plugin({kFixtures / "no_factory.so"}, 48000, 256));
+}
+
+std::size_t children_of_this_process() {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, command, state, parent;
+        if (stat >> pid >> command >> state >> parent && parent == std::to_string(::getpid())) ++count;
+    }
+    return count;
+}
+
+TEST(AddPolicy, AHundredAddAndRemoveRoundsLeakNoDescriptorAndNoChild) {
+    const std::filesystem::path bundle = "/usr/lib/vst3/ZamCompX2.vst3";
+    if (!std::filesystem::exists(bundle)) GTEST_SKIP() << "zam-plugins is not installed";
+    auto descriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    auto before = descriptors();
+    EffectChain chain(48000, 256);
+    chain.set_bypass(false);
+    std::vector<float> block(2 * 480, 0.25F);
+    for (int round = 0; round < 100; ++round) {
+        PluginRequest request{bundle};
+        ASSERT_TRUE(vet_plugin(kChild, request));
+        auto processor = load_plugin(request, chain.sample_rate(), chain.max_block_frames());
+        ASSERT_TRUE(processor);
+        auto index = chain.add(std::move(*processor), bundle.string());
+        ASSERT_TRUE(index);
+        chain.process(block.data(), block.size());
+        ASSERT_TRUE(chain.remove(*index));
+    }
+    EXPECT_EQ(descriptors(), before);
+    EXPECT_EQ(children_of_this_process(), 0U);
 }
 
 }  // namespace

@@ -52,24 +52,5 @@ TEST(InstalledPlugins, EveryBundleLoadsProcessesAndUnloads) {
     }
 }
 
-TEST(InstalledPlugins, HundredAddAndRemoveRoundsLeaveNoDescriptor) {
-    const std::filesystem::path bundle = "/usr/lib/vst3/ZamCompX2.vst3";
-    if (!std::filesystem::exists(bundle)) GTEST_SKIP() << "zam-plugins is not installed";
-    auto count = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                             std::filesystem::directory_iterator());
-    };
-    auto before = count();
-    std::vector<float> block(2 * kBlock, 0.25F);
-    for (int round = 0; round < 100; ++round) {
-        auto module = load_vst3_module(bundle);
-        ASSERT_TRUE(module);
-        auto instance = make_vst3_instance(*module, kRate, kMaxBlock);
-        ASSERT_TRUE(instance);
-        (*instance)->process(block.data(), kBlock);
-    }
-    EXPECT_EQ(count(), before);
-}
-
 }  // namespace
 }  // namespace vantor::plugins
