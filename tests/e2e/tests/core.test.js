@@ -41,8 +41,8 @@ describe("vantor-desk core", () => {
       err: "command log_frontend missing required key msg",
     });
     assert.deepEqual(await call(driver, "invoke", "collabo_get_state", {}), { err: "collabo_get_state: not built yet" });
-    assert.deepEqual(await call(driver, "invoke", "scan_vst3_plugins", {}), {
-      err: "scan_vst3_plugins: not built yet",
+    assert.deepEqual(await call(driver, "invoke", "close_plugin_editor", {}), {
+      err: "close_plugin_editor: not built yet",
     });
   });
 });

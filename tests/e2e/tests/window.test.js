@@ -29,6 +29,7 @@ async function press(driver, id) {
       return true;
     } catch (error) {
       if (error.name === "StaleElementReferenceError") return false;
+      await shoot(driver, `window-press-${id}-failed`).catch(() => {});
       throw error;
     }
   }, 10_000);
@@ -75,6 +76,11 @@ describe("the main window", () => {
       await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
       await press(driver, "guest-start");
       await press(driver, "scan-skip");
+      // A new guest is asked for a community profile first.
+      await (await waitFor(driver, "profile-id")).sendKeys("e2e_singer");
+      await driver.wait(async () => (await (await waitFor(driver, "profile-submit")).isEnabled()), 10_000);
+      await press(driver, "profile-submit");
+      await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
       await press(driver, "open-settings");
       const api = await waitFor(driver, "audio-api");
       assert.match(await api.getText(), /PulseAudio/);
