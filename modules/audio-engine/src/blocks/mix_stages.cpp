@@ -85,7 +85,10 @@ bool mix_backing(OutputProcessContext& c, float* out, std::size_t n) noexcept {
         std::uint32_t misses = 0;
         if (bgm_misses.admit(misses)) kLog.warn("BGM try_lock failed ({} times)", misses);
     }
-    // The YouTube reader, the pitch shifter and the normaliser take their turn on the bus here.
+    if (c.shared.youtube && c.shared.youtube->running.load(std::memory_order_relaxed)) {
+        c.youtube_reader.read(*c.shared.youtube, stats, bus, n);
+    }
+    // The pitch shifter and the normaliser take their turn on the bus here.
     if (m.muted_of(Channel::Karaoke)) {
         publish(stats, kKaraoke, {});
         c.karaoke_level_db = -120;

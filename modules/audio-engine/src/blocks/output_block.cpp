@@ -110,7 +110,8 @@ OutputProcessContext::OutputProcessContext(OutputShared s, const gate::GateConfi
       input_bridge(input_plan),
       monitor_bgm(std::move(monitor)),
       bus(std::move(b)),
-      meter(rate) {
+      meter(rate),
+      youtube_reader(2 * max_block_frames) {
     for (auto* scratch :
          {&dry, &processed, &send1_block, &send2_block, &karaoke, &bgm_block, &monitor_feed, &broadcast}) {
         scratch->assign(2 * max_block_frames, 0.0f);

@@ -13,6 +13,7 @@
 
 #include "vantor/audio-engine/blocks/clock_bridge.hpp"
 #include "vantor/audio-engine/blocks/karaoke_source.hpp"
+#include "vantor/audio-engine/blocks/youtube_reader.hpp"
 #include "vantor/audio-engine/dsp/master_limiter.hpp"
 #include "vantor/audio-engine/ring.hpp"
 #include "vantor/audio-engine/shared/gate_control.hpp"
@@ -44,6 +45,7 @@ struct OutputShared {
     std::shared_ptr<MixerParams> mixer;
     SharedChain insert, send1, send2;
     SharedBacking bgm;
+    SharedYtFeed youtube;  // null: no YouTube bridge in this engine
 };
 
 struct OutputProcessContext {
@@ -62,6 +64,8 @@ struct OutputProcessContext {
 
     MasterLimiter limiter, broadcast_limiter;
     loudness::LufsMeter meter;
+
+    YoutubeReader youtube_reader;
 
     float karaoke_level_db = -120;
     float send1_previous = 0, send2_previous = 0;

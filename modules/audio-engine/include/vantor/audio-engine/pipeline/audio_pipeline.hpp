@@ -81,6 +81,8 @@ public:
     [[nodiscard]] const SharedChain& send1_chain() const noexcept { return send1_; }
     [[nodiscard]] const SharedChain& send2_chain() const noexcept { return send2_; }
     [[nodiscard]] const SharedBacking& backing() const noexcept { return bgm_; }
+    /// The YT ring slot and running flag that the YouTube bridge fills and every output reads.
+    [[nodiscard]] const SharedYtFeed& youtube_feed() const noexcept { return youtube_; }
 
     /// Where effect set-up must run when a start's rate differs from the chains' rate. Plug-ins
     /// are set up on the main thread: a start on any other thread (the watchdog's restart) posts
@@ -106,6 +108,7 @@ private:
     std::shared_ptr<AudioSessionStats> stats_;
     std::shared_ptr<gate::GateStatusCell> gate_status_;
     SharedBacking bgm_;
+    SharedYtFeed youtube_;
     SharedChain insert_, send1_, send2_;
     std::shared_ptr<PitchParams> pitch_;
     gate::GateConfig gate_config_;
