@@ -2,6 +2,7 @@ import { appearanceTexts } from "@/features/appearance/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
 import { languageTexts } from "@/features/language/texts";
 import { setlistTexts } from "@/features/setlist/texts";
+import { overlayTexts } from "@/features/overlay/texts";
 import { songTexts } from "@/features/songs/texts";
 import { composeTexts } from "@/shared/i18n";
 import { commonTexts } from "@/shared/i18n/commonTexts";
@@ -17,6 +18,7 @@ export const TEXT_SETS = [
   appearanceTexts,
   languageTexts,
   setlistTexts,
+  overlayTexts,
   songTexts,
 ];
 

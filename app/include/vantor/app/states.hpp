@@ -16,6 +16,7 @@
 #include "vantor/melodex/bridge.hpp"
 #include "vantor/melodex/records.hpp"
 #include "vantor/session-manager/active_setlist.hpp"
+#include "vantor/setlist-overlay-server/server.hpp"
 
 namespace vantor::app {
 
@@ -25,16 +26,12 @@ using AppAudioState = audio::AudioPipeline;
 /// The active set list behind the set-list lock.
 using AppSetlistState = session::ActiveSetlist;
 
-/// The overlay server's flags, read without a lock by whoever holds the handle.
-struct OverlayServerFlags {
-    std::atomic<bool> running{false};
-    std::atomic<std::uint16_t> port{0};  ///< meaningful only while running
-};
-
-/// Not one lock: the server and each setting have their own.
+/// Not one lock: the server and each setting have their own. A poisoned setting is never
+/// reported: reads give the default ("simple-white-a", no port) and writes are skipped.
 struct AppOverlayState {
-    std::shared_ptr<OverlayServerFlags> server = std::make_shared<OverlayServerFlags>();
+    std::shared_ptr<overlay::OverlayServer> server = std::make_shared<overlay::OverlayServer>();
     Guarded<std::string> selected_template{"simple-white-a"};
+    /// Asked for at the next start without an explicit port; 0 counts as none.
     Guarded<std::optional<std::uint16_t>> preferred_port;
 };
 

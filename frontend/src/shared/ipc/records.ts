@@ -176,8 +176,37 @@ export type LoudnessReadings = Pending;
 export type MetersSnapshot = Pending;
 export type NdiRuntimeStatus = Pending;
 export type OkeNormalizerState = Pending;
-export type OverlayServerStatus = Pending;
-export type OverlayTheme = Pending;
+/** The overlay server as the core reports it; `port` and `url` are null while it is stopped. */
+export interface OverlayServerStatus {
+  running: boolean;
+  port: number | null;
+  template: string;
+  url: string | null;
+}
+/** The overlay pages' look. The core holds the numbers to their limits and keeps the texts as given. */
+export interface OverlayTheme {
+  preset: string;
+  /** A CSS colour; empty: the template's own. */
+  accent: string;
+  /** "gothic", "rounded", "mincho", "pop" or "custom:<family>". */
+  font: string;
+  /** px, 0..6 */
+  outline: number;
+  /** 0..3 */
+  glow: number;
+  /** "none", "slide", "fade", "pop" or "type". */
+  animation: string;
+  /** %, 0..100; kept, drawn by no page. */
+  bg_opacity: number;
+  /** %, 50..200 */
+  scale: number;
+  uppercase: boolean;
+  sung_color: string;
+  /** %, 50..200 */
+  sung_scale: number;
+  /** Newest played rows shown; 0: all. */
+  sung_max_visible: number;
+}
 export type PitchTuneState = Pending;
 export type QuinceGatePreset = Pending;
 export type QuinceGatePresetData = Pending;
