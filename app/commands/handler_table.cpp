@@ -24,6 +24,7 @@ const HandlerTable& all_handlers() {
         bind_audio_commands(built);
         bind_setlist_commands(built);
         bind_overlay_commands(built);
+        bind_youtube_commands(built);
         bind_shortcut_commands(built);
         bind_melodex_commands(built);
         return built;

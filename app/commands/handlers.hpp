@@ -45,6 +45,7 @@ void bind_frame_commands(HandlerTable& table);
 void bind_audio_commands(HandlerTable& table);
 void bind_setlist_commands(HandlerTable& table);
 void bind_overlay_commands(HandlerTable& table);
+void bind_youtube_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
 void bind_melodex_commands(HandlerTable& table);
 
