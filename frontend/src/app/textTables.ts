@@ -1,8 +1,8 @@
 import { appearanceTexts } from "@/features/appearance/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
 import { languageTexts } from "@/features/language/texts";
-import { setlistTexts } from "@/features/setlist/texts";
 import { overlayTexts } from "@/features/overlay/texts";
+import { setlistTexts } from "@/features/setlist/texts";
 import { songTexts } from "@/features/songs/texts";
 import { composeTexts } from "@/shared/i18n";
 import { commonTexts } from "@/shared/i18n/commonTexts";
