@@ -26,6 +26,7 @@ const HandlerTable& all_handlers() {
         bind_overlay_commands(built);
         bind_bgm_commands(built);
         bind_loudness_commands(built);
+        bind_youtube_commands(built);
         bind_shortcut_commands(built);
         bind_melodex_commands(built);
         bind_tonalis_commands(built);

@@ -47,6 +47,7 @@ void bind_setlist_commands(HandlerTable& table);
 void bind_overlay_commands(HandlerTable& table);
 void bind_bgm_commands(HandlerTable& table);
 void bind_loudness_commands(HandlerTable& table);
+void bind_youtube_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
 void bind_melodex_commands(HandlerTable& table);
 void bind_tonalis_commands(HandlerTable& table);

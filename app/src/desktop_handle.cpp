@@ -3,6 +3,10 @@
 
 namespace vantor::app {
 
+Status AppHandle::run_in_window(std::string_view label, std::string) {
+    return fail("{} window not found", label);
+}
+
 Status DesktopHandle::open_url(std::string_view url) {
     return process::open_with_desktop(url);
 }

@@ -27,6 +27,13 @@ bool ShellHandle::post_to_main(std::function<void()> task) {
     return true;
 }
 
+Status ShellHandle::run_in_window(std::string_view label, std::string script) {
+    web_shell::Shell* shell = shell_.load(std::memory_order_acquire);
+    if (shell == nullptr || !shell->has_window(label)) return AppHandle::run_in_window(label, {});
+    shell->evaluate(label, std::move(script), [](Result<std::string>) {});
+    return ok();
+}
+
 web_shell::AppHandler dispatch_through(Dispatcher& dispatcher) {
     return [&dispatcher](web_shell::AppCall&& shell_call) {
         Call call{shell_call.command, std::move(shell_call.args), std::make_unique<ShellReply>(shell_call.reply)};

@@ -19,6 +19,7 @@ public:
 
     void emit(std::string_view event, const json::Value& payload) override;
     bool post_to_main(std::function<void()> task) override;
+    Status run_in_window(std::string_view label, std::string script) override;
 
 private:
     std::atomic<web_shell::Shell*> shell_{nullptr};

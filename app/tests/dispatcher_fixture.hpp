@@ -2,6 +2,7 @@
 /// A dispatcher over real states and runtime, with handlers chosen by the test, and replies that
 /// can be waited for.
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <string>
@@ -35,7 +36,15 @@ public:
         if (!open_error.empty()) return fail_text(open_error);
         return ok();
     }
-    std::vector<std::string> events, opened;
+    /// Records the script when `label` is among `windows`.
+    Status run_in_window(std::string_view label, std::string script) override {
+        if (std::find(windows.begin(), windows.end(), label) == windows.end()) {
+            return AppHandle::run_in_window(label, std::move(script));
+        }
+        scripts.push_back(std::string(label) + " " + script);
+        return ok();
+    }
+    std::vector<std::string> events, opened, windows, scripts;
     std::string open_error;
 };
 

@@ -142,8 +142,16 @@ Result<std::string> WebSocketClient::read(milliseconds timeout) {
 }
 
 Status WebSocketClient::send(std::string_view text) {
+    return send_message(text, false);
+}
+
+Status WebSocketClient::send_binary(std::string_view bytes) {
+    return send_message(bytes, true);
+}
+
+Status WebSocketClient::send_message(std::string_view text, bool binary) {
     beast::error_code error;
-    impl_->stream.text(true);
+    impl_->stream.binary(binary);
     impl_->stream.write(asio::buffer(text.data(), text.size()), error);
     if (error) return fail("WebSocket write: {}", error.message());
     return ok();

@@ -70,6 +70,10 @@ void Router::socket(std::string path, SocketRoute route) {
     sockets_.emplace_back(std::move(path), std::move(route));
 }
 
+void Router::socket(std::string path, std::function<std::shared_ptr<SocketPeer>()> route) {
+    socket(std::move(path), [route = std::move(route)](const Request&) { return route(); });
+}
+
 const SocketRoute* Router::socket_at(std::string_view path) const noexcept {
     for (const auto& [socket_path, route] : sockets_) {
         if (socket_path == path) return &route;

@@ -32,7 +32,7 @@ constexpr std::size_t kBodyLimit = 64 * 1024;    ///< bytes; no route reads a bo
 
 class ServerImpl;
 
-/// One WebSocket connection after the handshake. Reads and discards frames to notice the end.
+/// One WebSocket connection after the handshake. Hands each whole message to its peer.
 class SocketConnection final : public Socket, public std::enable_shared_from_this<SocketConnection> {
 public:
     SocketConnection(ServerImpl& server, tcp::socket socket, std::shared_ptr<SocketPeer> peer)
@@ -119,6 +119,7 @@ private:
 void SocketConnection::accept(bhttp::request<bhttp::string_body> request) {
     beast::get_lowest_layer(stream_).expires_never();
     stream_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+    stream_.read_message_max(peer_->max_message_bytes());
     stream_.async_accept(request, [self = shared_from_this()](beast::error_code error) {
         if (error) {
             self->server_.remove(self.get());
@@ -133,7 +134,13 @@ void SocketConnection::accept(bhttp::request<bhttp::string_body> request) {
 void SocketConnection::read() {
     stream_.async_read(incoming_, [self = shared_from_this()](beast::error_code error, std::size_t) {
         if (error) return self->finish();
+        if (auto peer = self->peer_) {
+            const auto bytes = self->incoming_.cdata();
+            peer->received(std::string_view(static_cast<const char*>(bytes.data()), bytes.size()),
+                           self->stream_.got_binary());
+        }
         self->incoming_.consume(self->incoming_.size());
+        if (!self->open_) return;
         self->read();
     });
 }
@@ -189,21 +196,25 @@ void HttpConnection::close() {
 
 void HttpConnection::answer() {
     auto request = parser_->release();
-    if (const auto* route = server_.router().socket_at(
-            std::string_view(request.target()).substr(0, std::string_view(request.target()).find('?')));
-        route != nullptr && websocket::is_upgrade(request) && !server_.stopping()) {
-        auto socket = std::make_shared<SocketConnection>(server_, stream_.release_socket(), (*route)());
-        closed_ = true;
-        server_.remove(this);
-        server_.add(socket);
-        return socket->accept(std::move(request));
-    }
     Request plain;
     plain.method = std::string(request.method_string());
     const std::string_view target = request.target();
     const auto question = target.find('?');
     plain.path = std::string(target.substr(0, question));
     if (question != std::string_view::npos) plain.query = std::string(target.substr(question + 1));
+    if (const auto* route = server_.router().socket_at(plain.path);
+        route != nullptr && websocket::is_upgrade(request) && !server_.stopping()) {
+        if (auto peer = (*route)(plain)) {
+            auto socket = std::make_shared<SocketConnection>(server_, stream_.release_socket(), std::move(peer));
+            closed_ = true;
+            server_.remove(this);
+            server_.add(socket);
+            return socket->accept(std::move(request));
+        }
+        bhttp::response<bhttp::string_body> refused{bhttp::status::forbidden, request.version()};
+        refused.prepare_payload();
+        return write(std::move(refused), false);
+    }
     Response answer = server_.router().answer(plain);
 
     bhttp::response<bhttp::string_body> response{static_cast<bhttp::status>(answer.status), request.version()};

@@ -51,9 +51,10 @@ Result<WindowOptions> webview_options(const OpArgs& args) {
         std::string_view key;
         bool* field;
     };
-    for (const Flag flag : {Flag{"resizable", &options.resizable}, Flag{"decorations", &options.decorations},
-                            Flag{"alwaysOnTop", &options.always_on_top}, Flag{"center", &options.center},
-                            Flag{"visible", &options.visible}}) {
+    for (const Flag flag :
+         {Flag{"resizable", &options.resizable}, Flag{"decorations", &options.decorations},
+          Flag{"alwaysOnTop", &options.always_on_top}, Flag{"center", &options.center},
+          Flag{"visible", &options.visible}, Flag{"allowInsecureLoopback", &options.allow_insecure_loopback}}) {
         auto value = args.optional_bool(flag.key);
         if (!value) return tl::unexpected(value.error());
         if (*value) *flag.field = **value;

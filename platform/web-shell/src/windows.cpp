@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "mixed_content.hpp"
 #include "shell_impl.hpp"
 #include "window_events.hpp"
 
@@ -66,6 +67,11 @@ Status Shell::create_window(const WindowOptions& o) {
     WebKitSettings* settings = webkit_settings_new_with_settings(
         "enable-developer-extras", impl.options.automation ? TRUE : FALSE, "javascript-can-open-windows-automatically",
         FALSE, "enable-back-forward-navigation-gestures", FALSE, nullptr);
+    if (o.allow_insecure_loopback) {
+        if (Status allowed = allow_loopback_from_secure_page(settings); !allowed) {
+            kLog.warn("Window {}: {}", o.label, allowed.error().message);
+        }
+    }
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", impl.context, "user-content-manager",
                                               content, "settings", settings, "is-controlled-by-automation",
                                               impl.options.automation ? TRUE : FALSE, nullptr));

@@ -20,7 +20,8 @@ TEST(WebviewOptions, ReadsThePlayerWindow) {
                                        {"alwaysOnTop", true},
                                        {"x", 1288},
                                        {"y", -8},
-                                       {"visible", nullptr}}));
+                                       {"visible", nullptr},
+                                       {"allowInsecureLoopback", true}}));
     ASSERT_TRUE(options) << options.error().message;
     EXPECT_EQ(options->size, (Size{720, 480}));
     EXPECT_EQ(options->min_size, (Size{480, 320}));
@@ -29,6 +30,8 @@ TEST(WebviewOptions, ReadsThePlayerWindow) {
     EXPECT_EQ(options->position, (Point{1288, -8}));
     EXPECT_TRUE(options->visible);
     EXPECT_TRUE(options->decorations);
+    EXPECT_TRUE(options->allow_insecure_loopback);
+    EXPECT_FALSE(parse(json::object({{"label", "main"}}))->allow_insecure_loopback);
 }
 
 TEST(WebviewOptions, RefusesBadInput) {

@@ -27,6 +27,11 @@ public:
         (void)task;
         return false;
     }
+
+    /// Runs `script` in the page of the window `label`, its value unused. Fails with
+    /// "{label} window not found" when there is no such window (always, without windows).
+    /// Main thread.
+    virtual Status run_in_window(std::string_view label, std::string script);
 };
 
 /// Opens addresses through the desktop's handler and emits nowhere: the base of real handles.

@@ -36,6 +36,8 @@ export interface WebviewWindowOptions {
   decorations?: boolean;
   alwaysOnTop?: boolean;
   visible?: boolean;
+  /** Lets this window's https:// page reach ws:// sockets on the loopback address (the player). */
+  allowInsecureLoopback?: boolean;
 }
 
 export const listWindows = () => shellCall<string[]>("window", "list");

@@ -85,7 +85,9 @@ bool mix_backing(OutputProcessContext& c, float* out, std::size_t n) noexcept {
         std::uint32_t misses = 0;
         if (bgm_misses.admit(misses)) kLog.warn("BGM try_lock failed ({} times)", misses);
     }
-    // The YouTube reader joins the bus here, before the transposition.
+    if (c.shared.youtube && c.shared.youtube->running.load(std::memory_order_relaxed)) {
+        c.youtube_reader.read(*c.shared.youtube, stats, bus, n);
+    }
     if (const PitchParams* pitch = c.shared.pitch.get()) {
         auto method = pitch->method.load() == 0 ? oke_pitch::PitchMethod::two_tap : oke_pitch::PitchMethod::wsola;
         c.pitch_shifter.process(bus, n, {pitch->semitones.load(), method});

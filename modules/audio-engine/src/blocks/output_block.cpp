@@ -112,7 +112,8 @@ OutputProcessContext::OutputProcessContext(OutputShared s, const gate::GateConfi
       bus(std::move(b)),
       pitch_shifter(shared.pitch && shared.pitch->method.load() == 0 ? oke_pitch::PitchMethod::two_tap
                                                                      : oke_pitch::PitchMethod::wsola),
-      meter(rate) {
+      meter(rate),
+      youtube_reader(2 * max_block_frames) {
     for (auto* scratch :
          {&dry, &processed, &send1_block, &send2_block, &karaoke, &bgm_block, &monitor_feed, &broadcast}) {
         scratch->assign(2 * max_block_frames, 0.0f);

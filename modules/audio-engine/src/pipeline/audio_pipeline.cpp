@@ -19,6 +19,8 @@ AudioPipeline::AudioPipeline(AudioConfig config)
       stats_(std::make_shared<AudioSessionStats>()),
       gate_status_(gate::new_gate_status_cell()),
       bgm_(std::make_shared<Guarded<BackingSlot>>()),
+      youtube_(std::make_shared<YtFeed>()),
+      yt_bridge_(std::make_shared<Guarded<YtAudioBridge>>(youtube_, stats_)),
       insert_(new_chain(config_)),
       send1_(new_chain(config_)),
       send2_(new_chain(config_)),

@@ -48,11 +48,13 @@ public:
     /// The next text message; fails on timeout or when the connection ended.
     Result<std::string> read(milliseconds timeout = milliseconds{3000});
     Status send(std::string_view text);
+    Status send_binary(std::string_view bytes);
     void close();
 
 private:
     struct Impl;
     explicit WebSocketClient(std::unique_ptr<Impl> impl);
+    Status send_message(std::string_view bytes, bool binary);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -50,23 +50,32 @@ public:
     virtual void send(std::shared_ptr<const std::string> text, std::function<void(bool)> done) = 0;
 };
 
-/// What a WebSocket route attaches to each upgraded connection. Frames from the page are read
-/// and discarded; their only effect is noticing the end of the connection.
+/// What a WebSocket route attaches to each upgraded connection. Every call comes on the server
+/// thread, and nothing is called after `closed`.
 class SocketPeer {
 public:
     virtual ~SocketPeer() = default;
     /// After the handshake; `socket` stays valid until `closed`.
     virtual void opened(Socket& socket) = 0;
+    /// One whole message from the page, `binary` for a binary one; the bytes are valid during
+    /// the call only. Pages that only listen leave this alone.
+    virtual void received(std::string_view /*bytes*/, bool /*binary*/) {}
     /// The page closed, the connection failed or the server stopped; nothing is called after it.
     virtual void closed() = 0;
+    /// Longest message read, in bytes; a longer one ends the connection unread.
+    [[nodiscard]] virtual std::size_t max_message_bytes() const noexcept { return 64 * 1024; }
 };
 
-using SocketRoute = std::function<std::shared_ptr<SocketPeer>()>;
+/// Admits one WebSocket handshake on its path: the peer for the connection, or null to refuse
+/// it with 403. The request carries the path and query the page asked for.
+using SocketRoute = std::function<std::shared_ptr<SocketPeer>(const Request&)>;
 
 class Router {
 public:
     void get(std::string_view pattern, Handler handler);
     void socket(std::string path, SocketRoute route);
+    /// A route that admits every handshake.
+    void socket(std::string path, std::function<std::shared_ptr<SocketPeer>()> route);
 
     /// The answer to a request that is not a WebSocket handshake on a socket path: the route's,
     /// 404 (empty body) when no route matches, 405 with "Allow: GET, HEAD" for another method,

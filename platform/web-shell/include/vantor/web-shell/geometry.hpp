@@ -42,6 +42,9 @@ struct WindowOptions {
     bool center = false;
     bool has_position = false;
     Point position;
+    /// Lets this view's https:// page open ws:// sockets on the loopback address (the player's
+    /// view, for the local audio bridge); no other view should have it.
+    bool allow_insecure_loopback = false;
 };
 
 }  // namespace vantor::web_shell

@@ -14,6 +14,7 @@
 
 #include "vantor/audio-engine/blocks/clock_bridge.hpp"
 #include "vantor/audio-engine/blocks/karaoke_source.hpp"
+#include "vantor/audio-engine/blocks/youtube_reader.hpp"
 #include "vantor/audio-engine/dsp/master_limiter.hpp"
 #include "vantor/audio-engine/ring.hpp"
 #include "vantor/audio-engine/shared/gate_control.hpp"
@@ -51,6 +52,7 @@ struct OutputShared {
     std::shared_ptr<PitchParams> pitch;                               // null: the bus is not transposed
     std::shared_ptr<oke_normalizer::OkeNormalizerShared> normalizer;  // null: no normaliser
     std::shared_ptr<vocal_leveler::VocalLevelerShared> leveler;       // null: no leveller
+    SharedYtFeed youtube;                                             // null: no YouTube bridge in this engine
 };
 
 struct OutputProcessContext {
@@ -72,6 +74,8 @@ struct OutputProcessContext {
     std::optional<oke_normalizer::OkeNormalizer> normalizer;
     std::optional<vocal_leveler::VocalLeveler> leveler;
     loudness::LufsMeter meter;
+
+    YoutubeReader youtube_reader;
 
     float karaoke_level_db = -120;
     float send1_previous = 0, send2_previous = 0;

@@ -16,6 +16,7 @@
 #include "vantor/audio-engine/blocks/output_block.hpp"
 #include "vantor/audio-engine/pipeline/audio_config.hpp"
 #include "vantor/audio-engine/streams/stream_set.hpp"
+#include "vantor/audio-engine/youtube/yt_bridge.hpp"
 
 namespace vantor::audio {
 
@@ -84,6 +85,20 @@ public:
     /// The loudness tools' records: created with the pipeline, bypassed, kept across restarts.
     [[nodiscard]] oke_normalizer::OkeNormalizerShared& normalizer() const noexcept { return *normalizer_; }
     [[nodiscard]] vocal_leveler::VocalLevelerShared& leveler() const noexcept { return *leveler_; }
+    using SharedYtBridge = std::shared_ptr<Guarded<YtAudioBridge>>;
+    /// The local YouTube audio bridge, behind its own lock; it survives every restart.
+    [[nodiscard]] const SharedYtBridge& yt_bridge() const noexcept { return yt_bridge_; }
+    /// Starts the bridge at the running streams' rate (the stored rate when stopped), or answers
+    /// the port it already listens on. Fails with the poisoned-lock text or the bridge's error.
+    Result<std::uint16_t> start_yt_bridge();
+    void stop_yt_bridge();
+    /// 0 when stopped or when the bridge's lock is poisoned.
+    [[nodiscard]] std::uint16_t yt_bridge_port() const;
+    /// The neutral state (empty text) when the lock is poisoned or the page reported none.
+    [[nodiscard]] YtPlayerState yt_bridge_state() const;
+
+    /// The YT ring slot and running flag that the YouTube bridge fills and every output reads.
+    [[nodiscard]] const SharedYtFeed& youtube_feed() const noexcept { return youtube_; }
 
     /// Where effect set-up must run when a start's rate differs from the chains' rate. Plug-ins
     /// are set up on the main thread: a start on any other thread (the watchdog's restart) posts
@@ -109,6 +124,8 @@ private:
     std::shared_ptr<AudioSessionStats> stats_;
     std::shared_ptr<gate::GateStatusCell> gate_status_;
     SharedBacking bgm_;
+    SharedYtFeed youtube_;
+    SharedYtBridge yt_bridge_;
     SharedChain insert_, send1_, send2_;
     std::shared_ptr<PitchParams> pitch_;
     std::shared_ptr<oke_normalizer::OkeNormalizerShared> normalizer_;

@@ -1,0 +1,82 @@
+// The YouTube player's commands: the audio bridge and scripts run in the player window.
+
+#include "commands/handlers.hpp"
+
+namespace vantor::commands {
+namespace {
+
+using audio::AudioPipeline;
+
+constexpr std::string_view kPlayerWindow = "yt-player";
+/// Stands for the running bridge's token in a script run in the player window, so that the token
+/// reaches the capture script without passing through the main page.
+constexpr std::string_view kTokenPlaceholder = "__TOKEN__";
+
+template <class Fn>
+Result<json::Value> on_pipeline(Context& context, Fn&& fn) {
+    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> { return fn(p); });
+}
+
+json::Value player_state(const audio::YtPlayerState& s) {
+    return json::object({{"state", s.state.value_or("")},
+                         {"current_time", s.current_time},
+                         {"duration", s.duration},
+                         {"ad_showing", s.ad_showing},
+                         {"logged_in", s.logged_in ? json::Value(*s.logged_in) : json::Value(nullptr)}});
+}
+
+Result<json::Value> yt_bridge_start(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+        auto port = p.start_yt_bridge();
+        if (!port) return tl::unexpected(port.error());
+        return json::Value(static_cast<unsigned>(*port));
+    });
+}
+
+Result<json::Value> yt_bridge_stop(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+        p.stop_yt_bridge();
+        return json::Value(nullptr);
+    });
+}
+
+Result<json::Value> yt_bridge_port(Context& context, const Arguments&) {
+    return on_pipeline(
+        context, [](AudioPipeline& p) -> Result<json::Value> { return static_cast<unsigned>(p.yt_bridge_port()); });
+}
+
+Result<json::Value> yt_bridge_state(Context& context, const Arguments&) {
+    return on_pipeline(context,
+                       [](AudioPipeline& p) -> Result<json::Value> { return player_state(p.yt_bridge_state()); });
+}
+
+Result<json::Value> yt_webview_eval(Context& context, const Arguments& args) {
+    std::string script(args.text("js"));
+    if (script.find(kTokenPlaceholder) != std::string::npos) {
+        std::string token = context.states.audio()
+                                .with([](AudioPipeline& p) {
+                                    return p.yt_bridge()->with([](audio::YtAudioBridge& b) { return b.token(); });
+                                })
+                                .value_or("");
+        for (auto at = script.find(kTokenPlaceholder); at != std::string::npos;
+             at = script.find(kTokenPlaceholder, at)) {
+            script.replace(at, kTokenPlaceholder.size(), token);
+            at += token.size();
+        }
+    }
+    auto ran = context.app.run_in_window(kPlayerWindow, std::move(script));
+    if (!ran) return tl::unexpected(ran.error());
+    return json::Value(nullptr);
+}
+
+}  // namespace
+
+void bind_youtube_commands(HandlerTable& table) {
+    table.bind("yt_bridge_start", yt_bridge_start);
+    table.bind("yt_bridge_stop", yt_bridge_stop);
+    table.bind("yt_bridge_port", yt_bridge_port);
+    table.bind("yt_bridge_state", yt_bridge_state);
+    table.bind("yt_webview_eval", yt_webview_eval);
+}
+
+}  // namespace vantor::commands

@@ -1,0 +1,144 @@
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { ytCaptureScript, ytCaptureTeardownScript, ytPreMuteScript } from "./captureScripts";
+
+// Stand-ins for what the player page offers: a Web Audio graph that records its wiring and a
+// socket that records what it sends.
+class FakeNode {
+  connected: FakeNode[] = [];
+  gain = { value: 1 };
+  onaudioprocess: ((e: unknown) => void) | null = null;
+  connect(to: FakeNode) {
+    this.connected.push(to);
+  }
+  disconnect() {
+    this.connected = [];
+  }
+}
+class FakeContext {
+  static made: FakeContext[] = [];
+  sampleRate = 44100;
+  state = "running";
+  destination = new FakeNode();
+  nodes: FakeNode[] = [];
+  closed = false;
+  constructor() {
+    FakeContext.made.push(this);
+  }
+  private node() {
+    const n = new FakeNode();
+    this.nodes.push(n);
+    return n;
+  }
+  createMediaElementSource() {
+    return this.node();
+  }
+  createScriptProcessor() {
+    return this.node();
+  }
+  createGain() {
+    return this.node();
+  }
+  close() {
+    this.closed = true;
+  }
+}
+class FakeSocket {
+  static made: FakeSocket[] = [];
+  readyState = 0;
+  bufferedAmount = 0;
+  binaryType = "";
+  sent: unknown[] = [];
+  onopen: (() => void) | null = null;
+  constructor(public url: string) {
+    FakeSocket.made.push(this);
+  }
+  send(data: unknown) {
+    this.sent.push(data);
+  }
+  close() {
+    this.readyState = 3;
+  }
+}
+
+const run = (script: string) => new Function(script)();
+const only = <T>(made: T[]): T => {
+  expect(made).toHaveLength(1);
+  return made[0] as T;
+};
+const capture = (port: number) =>
+  ytCaptureScript.replace("__PORT__", String(port)).replace("__TOKEN__", "t0k");
+const globals = window as unknown as Record<string, unknown>;
+
+describe("player window scripts", () => {
+  beforeEach(() => {
+    FakeContext.made = [];
+    FakeSocket.made = [];
+    globals.AudioContext = FakeContext;
+    globals.WebSocket = FakeSocket;
+    document.body.innerHTML = "<video></video>";
+  });
+  afterEach(() => {
+    run(ytCaptureTeardownScript);
+  });
+
+  it("keeps the video silent across source changes until the capture attaches", () => {
+    const video = document.querySelector("video") as HTMLVideoElement;
+    run(ytPreMuteScript);
+    run(ytPreMuteScript);
+    expect([video.muted, video.volume]).toEqual([true, 0]);
+    video.muted = false;
+    video.volume = 1;
+    video.dispatchEvent(new Event("loadstart"));
+    expect([video.muted, video.volume]).toEqual([true, 0]);
+
+    run(capture(4321));
+    run(ytPreMuteScript);
+    video.dispatchEvent(new Event("volumechange"));
+    expect([video.muted, video.volume]).toEqual([false, 1]);
+  });
+
+  it("waits for a video, attaches once and ends its graph in a silent gain", () => {
+    document.body.innerHTML = "";
+    run(capture(4321));
+    expect(FakeSocket.made).toHaveLength(0);
+    document.body.innerHTML = "<video></video>";
+    run(capture(4321));
+    run(capture(4321));
+    expect(FakeSocket.made).toHaveLength(1);
+    expect(only(FakeSocket.made).url).toBe("ws://127.0.0.1:4321/audio?token=t0k");
+    const [, tap, gain] = only(FakeContext.made).nodes as [FakeNode, FakeNode, FakeNode];
+    expect(tap.connected).toEqual([gain]);
+    expect(gain.gain.value).toBe(0);
+    expect(gain.connected).toEqual([only(FakeContext.made).destination]);
+    expect((globals.__ytAudioCapture as { ws: unknown }).ws).toBe(only(FakeSocket.made));
+  });
+
+  it("sends the rate first, then interleaved stereo blocks", () => {
+    run(capture(4321));
+    const ws = only(FakeSocket.made);
+    const tap = only(FakeContext.made).nodes[1] as FakeNode;
+    tap.onaudioprocess?.({
+      inputBuffer: { numberOfChannels: 2, getChannelData: () => new Float32Array(4) },
+    });
+    expect(ws.sent).toHaveLength(0); // not open yet
+    ws.readyState = 1;
+    ws.onopen?.();
+    expect(JSON.parse(ws.sent[0] as string)).toEqual({ type: "rate", rate: 44100 });
+    expect(JSON.parse(ws.sent[1] as string)).toMatchObject({ type: "state", adShowing: false });
+    const channels = [new Float32Array([1, 2]), new Float32Array([-1, -2])];
+    tap.onaudioprocess?.({
+      inputBuffer: { numberOfChannels: 2, getChannelData: (c: number) => channels[c] },
+    });
+    expect(Array.from(new Float32Array(ws.sent[2] as ArrayBuffer))).toEqual([1, -1, 2, -2]);
+  });
+
+  it("tears down the socket, the graph and the global, and runs harmlessly without one", () => {
+    run(ytCaptureTeardownScript);
+    run(capture(4321));
+    run(ytCaptureTeardownScript);
+    expect(only(FakeSocket.made).readyState).toBe(3);
+    expect(only(FakeContext.made).closed).toBe(true);
+    expect(only(FakeContext.made).nodes.every((n) => n.connected.length === 0)).toBe(true);
+    expect(globals.__ytAudioCapture).toBeUndefined();
+  });
+});

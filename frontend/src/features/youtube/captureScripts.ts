@@ -1,0 +1,108 @@
+// Scripts run in the player window's page through `yt_webview_eval`. They are plain ES2017 text,
+// evaluated in the page's own world, so they import nothing and leave one global behind:
+// `__ytAudioCapture` ({ ws, teardown }).
+//
+// The capture routes the video element into a Web Audio graph of its own: the element's sound
+// reaches the bridge and nothing else, because the graph ends in a gain node at 0 (on WebKitGTK
+// the element's `muted` and `volume` do not silence what `createMediaElementSource` takes, so
+// they cannot be relied on). Audio leaves in blocks of 1024 frames (21 ms at 48 kHz) as
+// interleaved stereo 32-bit floats; the first message is the rate handshake.
+
+/** Keeps every video element silent until the capture has attached. Harmless when run again. */
+export const ytPreMuteScript = `(() => {
+  if (window.__ytAudioCapture) return;
+  const hush = (v) => {
+    if (window.__ytAudioCapture) return;
+    v.muted = true;
+    v.volume = 0;
+  };
+  for (const v of document.querySelectorAll("video")) {
+    hush(v);
+    if (v.__ytPreMuted) continue;
+    v.__ytPreMuted = true;
+    for (const e of ["loadstart", "play", "volumechange"]) v.addEventListener(e, () => hush(v));
+  }
+})();`;
+
+/**
+ * Attaches the capture once per page, when the page has a video element. "__PORT__" is replaced
+ * by the page with the bridge's port, "__TOKEN__" by the core with the bridge's token.
+ */
+export const ytCaptureScript = `(() => {
+  if (window.__ytAudioCapture) return;
+  const video = document.querySelector("video");
+  if (!video) return;
+  const Context = window.AudioContext || window.webkitAudioContext;
+  if (!Context) return;
+  const ctx = new Context({ latencyHint: "interactive" });
+  const source = ctx.createMediaElementSource(video);
+  const tap = ctx.createScriptProcessor(1024, 2, 2);
+  const silence = ctx.createGain();
+  silence.gain.value = 0;
+  source.connect(tap);
+  tap.connect(silence);
+  silence.connect(ctx.destination);
+
+  const ws = new WebSocket("ws://127.0.0.1:__PORT__/audio?token=__TOKEN__");
+  ws.binaryType = "arraybuffer";
+  const maxQueued = 1 << 20; // bytes: about 2.7 s at 48 kHz; beyond it blocks are dropped
+  const loggedIn = () => {
+    if (document.querySelector("#avatar-btn, ytm-topbar-menu-button-renderer img")) return true;
+    if (document.querySelector('a[href*="ServiceLogin"]')) return false;
+    return undefined;
+  };
+  const stateText = () =>
+    video.ended ? "ended" : video.paused ? "paused" : video.readyState < 3 ? "buffering" : "playing";
+  const sendState = () => {
+    if (ws.readyState !== 1) return;
+    ws.send(JSON.stringify({
+      type: "state",
+      state: stateText(),
+      currentTime: Number.isFinite(video.currentTime) ? video.currentTime : 0,
+      duration: Number.isFinite(video.duration) ? video.duration : 0,
+      adShowing: !!document.querySelector(".ad-showing"),
+      loggedIn: loggedIn(),
+    }));
+  };
+  ws.onopen = () => {
+    ws.send(JSON.stringify({ type: "rate", rate: ctx.sampleRate }));
+    sendState();
+  };
+  tap.onaudioprocess = (event) => {
+    if (ws.readyState !== 1 || ws.bufferedAmount > maxQueued) return;
+    const input = event.inputBuffer;
+    const left = input.getChannelData(0);
+    const right = input.numberOfChannels > 1 ? input.getChannelData(1) : left;
+    const block = new Float32Array(2 * left.length);
+    for (let i = 0; i < left.length; i++) {
+      block[2 * i] = left[i];
+      block[2 * i + 1] = right[i];
+    }
+    ws.send(block.buffer);
+  };
+  const timer = setInterval(sendState, 500);
+  const events = ["play", "pause", "seeked", "ended", "waiting", "playing"];
+  for (const e of events) video.addEventListener(e, sendState);
+  window.__ytAudioCapture = {
+    ws,
+    teardown() {
+      clearInterval(timer);
+      for (const e of events) video.removeEventListener(e, sendState);
+      tap.onaudioprocess = null;
+      try { ws.close(); } catch (_) {}
+      try { source.disconnect(); tap.disconnect(); silence.disconnect(); } catch (_) {}
+      try { ctx.close(); } catch (_) {}
+    },
+  };
+  // After the global: the pre-mute's listeners leave the element alone from here on.
+  video.muted = false;
+  video.volume = 1;
+  if (ctx.state === "suspended") ctx.resume();
+})();`;
+
+/** Closes the socket, takes the graph and its timers down and clears the global. */
+export const ytCaptureTeardownScript = `(() => {
+  const capture = window.__ytAudioCapture;
+  if (capture) capture.teardown();
+  delete window.__ytAudioCapture;
+})();`;

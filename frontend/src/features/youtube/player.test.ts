@@ -1,0 +1,104 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+
+const calls: string[] = [];
+let windows = new Set<string>();
+let title = "";
+vi.mock("@/shared/ipc/commands", () => ({
+  ytBridgeStart: vi.fn(async () => {
+    calls.push("start");
+    return 4321;
+  }),
+  ytBridgeStop: vi.fn(async () => calls.push("stop")),
+  ytWebviewEval: vi.fn(async (js: string) => {
+    if (!windows.has("yt-player")) throw new Error("yt-player window not found");
+    calls.push(
+      js.includes("__ytAudioCapture.teardown") || js.includes("capture.teardown()")
+        ? "teardown"
+        : js.includes("ws://127.0.0.1:")
+          ? `capture:${/127\.0\.0\.1:(\d+)/.exec(js)?.[1]}`
+          : "script",
+    );
+  }),
+}));
+vi.mock("@/shared/shell/windows", () => ({
+  createWebviewWindow: vi.fn(async (o: { label: string }) => {
+    windows.add(o.label);
+  }),
+  closeWindow: vi.fn(async (label: string) => {
+    calls.push(`close:${label}`);
+    windows.delete(label);
+  }),
+  windowExists: vi.fn(async (label: string) => windows.has(label)),
+  windowTitle: vi.fn(async () => title),
+}));
+
+import { createWebviewWindow } from "@/shared/shell/windows";
+import { closeYouTubePlayer, openYouTubePlayer, parseTitleState } from "./player";
+
+describe("the YouTube player window", () => {
+  beforeEach(() => {
+    vi.useFakeTimers();
+    calls.length = 0;
+    windows = new Set();
+    title = "";
+  });
+  afterEach(async () => {
+    await closeYouTubePlayer();
+    vi.useRealTimers();
+  });
+
+  it("parses only an exact title-state text", () => {
+    expect(parseTitleState("[YT:playing:12.5:200.0:0]")).toEqual({
+      state: "playing",
+      currentTime: 12.5,
+      duration: 200,
+      adShowing: false,
+    });
+    for (const t of [
+      "[YT:playing:12.5:200.0:2]",
+      "x[YT:paused:1:2:0]",
+      "[YT:dancing:1:2:0]",
+      "YouTube",
+    ]) {
+      expect(parseTitleState(t)).toBeNull();
+    }
+  });
+
+  it("opens on the secure page with loopback allowed and injects the capture with the port", async () => {
+    await openYouTubePlayer("abcdefghijk");
+    expect(vi.mocked(createWebviewWindow).mock.calls.at(-1)?.[0]).toMatchObject({
+      label: "yt-player",
+      allowInsecureLoopback: true,
+      width: 720,
+      height: 480,
+    });
+    await vi.advanceTimersByTimeAsync(600);
+    expect(calls).toContain("capture:4321");
+  });
+
+  it("ends the first opening's loops when a second opening comes within 15 s", async () => {
+    await openYouTubePlayer("first");
+    await vi.advanceTimersByTimeAsync(1000);
+    await openYouTubePlayer("second");
+    const from = calls.length;
+    await vi.advanceTimersByTimeAsync(20000);
+    const after = calls.slice(from);
+    // One capture loop and one pre-mute loop run: about 15 s / 200 ms captures, none doubled.
+    const captures = after.filter((c) => c.startsWith("capture:")).length;
+    expect(captures).toBeGreaterThan(40);
+    expect(captures).toBeLessThan(80);
+  });
+
+  it("closes the window by its label even after a failed tick cleared the open state", async () => {
+    const ended = vi.fn();
+    await openYouTubePlayer("abcdefghijk", ended);
+    windows.delete("yt-player"); // the user closed it: the next tick reports ended once
+    await vi.advanceTimersByTimeAsync(4000);
+    expect(ended).toHaveBeenCalledTimes(1);
+    expect(ended.mock.calls[0]?.[0]).toMatchObject({ state: "ended" });
+    windows.add("yt-player"); // a window the module no longer believes in
+    await closeYouTubePlayer();
+    expect(calls).toContain("close:yt-player");
+    expect(calls.at(-1)).toBe("stop");
+  });
+});

@@ -1,0 +1,165 @@
+import { ytBridgeStart, ytBridgeStop, ytWebviewEval } from "@/shared/ipc/commands";
+import {
+  closeWindow,
+  createWebviewWindow,
+  windowExists,
+  windowTitle,
+} from "@/shared/shell/windows";
+import { readText } from "@/shared/storage/local";
+import { ytCaptureScript, ytCaptureTeardownScript, ytPreMuteScript } from "./captureScripts";
+
+// The YouTube player window: opens the watch page, keeps it silent, injects the capture that
+// carries its sound to the audio bridge, and reports the video's state from the page's title.
+//
+// Every injection loop and the poll belong to one opening: a later opening (or a close) ends
+// them, so an old loop never injects a stopped bridge's port into the next page.
+
+export interface YtPlayerStatus {
+  state: "playing" | "paused" | "buffering" | "ended";
+  currentTime: number;
+  duration: number;
+  adShowing: boolean;
+}
+export type YtStateCallback = (status: YtPlayerStatus) => void;
+
+export const PLAYER_LABEL = "yt-player";
+const PRE_MUTE_MS = 8000;
+const PRE_MUTE_EVERY_MS = 50;
+const CAPTURE_DELAY_MS = 300;
+const CAPTURE_EVERY_MS = 200;
+const CAPTURE_FOR_MS = 15000;
+const POLL_AFTER_MS = 3000;
+const POLL_EVERY_MS = 500;
+
+/** Where the watch page lives; a stand-in page replaces it in tests. */
+let watchBase = "https://www.youtube.com";
+export function setWatchBase(base: string): void {
+  watchBase = base;
+}
+
+const log = (...args: unknown[]) => console.info("[YT]", ...args);
+const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+const run = (js: string) => ytWebviewEval(js).catch(() => undefined);
+
+/** The script that writes the title-state text into the page's title. */
+export const ytTitleStateScript = `(() => {
+  const v = document.querySelector("video");
+  if (!v) return;
+  const state = v.ended ? "ended" : v.paused ? "paused" : v.readyState < 3 ? "buffering" : "playing";
+  const d = Number.isFinite(v.duration) ? v.duration.toFixed(1) : "0";
+  const ad = document.querySelector(".ad-showing") ? "1" : "0";
+  document.title = "[YT:" + state + ":" + v.currentTime.toFixed(1) + ":" + d + ":" + ad + "]";
+})();`;
+
+const TITLE = /^\[YT:(\w+):([\d.]+):([\d.]+):([01])\]$/;
+const STATES = new Set(["playing", "paused", "buffering", "ended"]);
+
+export function parseTitleState(title: string): YtPlayerStatus | null {
+  const m = TITLE.exec(title);
+  if (!m || !STATES.has(m[1] as string)) return null;
+  const currentTime = Number(m[2]);
+  const duration = Number(m[3]);
+  if (!Number.isFinite(currentTime) || !Number.isFinite(duration)) return null;
+  return { state: m[1] as YtPlayerStatus["state"], currentTime, duration, adShowing: m[4] === "1" };
+}
+
+let opening = 0; // the current opening; 0: none
+let callback: YtStateCallback | null = null;
+
+/** Runs `step` now and again `every` ms after each run, for `forMs`, while opening `id` lasts. */
+async function repeat(id: number, forMs: number, every: number, step: () => Promise<unknown>) {
+  const end = Date.now() + forMs;
+  while (opening === id && Date.now() < end) {
+    await step();
+    await sleep(every);
+  }
+}
+
+async function poll(id: number) {
+  await sleep(POLL_AFTER_MS);
+  while (opening === id) {
+    let status: YtPlayerStatus | null = null;
+    try {
+      if (!(await windowExists(PLAYER_LABEL))) throw new Error("gone");
+      status = parseTitleState(await windowTitle(PLAYER_LABEL));
+      await ytWebviewEval(ytTitleStateScript);
+    } catch {
+      if (opening !== id) return;
+      const cb = callback;
+      opening = 0;
+      callback = null;
+      cb?.({ state: "ended", currentTime: 0, duration: 0, adShowing: false });
+      return;
+    }
+    if (status && opening === id) callback?.(status);
+    await sleep(POLL_EVERY_MS);
+  }
+}
+
+export async function openYouTubePlayer(videoId: string, onState?: YtStateCallback): Promise<void> {
+  await closeYouTubePlayer();
+  const id = Date.now() * 1000 + Math.floor(Math.random() * 1000);
+  const url = `${watchBase}/watch?v=${encodeURIComponent(videoId)}&autoplay=1`;
+  const onTop = readText("vantor.yt_always_on_top") !== "false";
+  await createWebviewWindow({
+    label: PLAYER_LABEL,
+    url,
+    title: "♪ YouTube — VANTOR",
+    width: 720,
+    height: 480,
+    minWidth: 480,
+    minHeight: 320,
+    resizable: true,
+    alwaysOnTop: onTop,
+    center: true,
+    allowInsecureLoopback: true,
+  });
+  opening = id;
+  callback = onState ?? null;
+
+  let port = 0;
+  try {
+    port = await ytBridgeStart();
+    log("YT audio bridge started on port", port);
+  } catch (error) {
+    log("YT audio bridge start failed:", error);
+  }
+  void repeat(id, PRE_MUTE_MS, PRE_MUTE_EVERY_MS, () => run(ytPreMuteScript));
+  if (port > 0) {
+    const script = ytCaptureScript.replace("__PORT__", String(port));
+    void sleep(CAPTURE_DELAY_MS).then(() =>
+      repeat(id, CAPTURE_FOR_MS, CAPTURE_EVERY_MS, () => run(script)),
+    );
+    log("YT audio capture injection scheduled (port", port, ")");
+  }
+  void poll(id);
+}
+
+/** Tears the capture down and closes the window by its label, whatever this module believed. */
+export async function closeYouTubePlayer(): Promise<void> {
+  opening = 0;
+  callback = null;
+  if (await windowExists(PLAYER_LABEL).catch(() => false)) {
+    await run(ytCaptureTeardownScript);
+    await closeWindow(PLAYER_LABEL).catch(() => undefined);
+  }
+  await ytBridgeStop().catch(() => undefined);
+}
+
+export const ytPlayerPlay = () => run(`document.querySelector("video")?.play();`);
+export const ytPlayerPause = () => run(`document.querySelector("video")?.pause();`);
+export const ytPlayerSetVolume = (volume: number) =>
+  run(
+    `(() => { const v = document.querySelector("video"); if (v) v.volume = ${Math.min(1, Math.max(0, volume) || 0)}; })();`,
+  );
+export function ytPlayerSeek(time: number) {
+  const t = Number.isFinite(time) ? Math.max(0, time) : 0;
+  return run(`(() => {
+  const v = document.querySelector("video");
+  if (!v) return;
+  v.currentTime = ${t};
+  const ws = window.__ytAudioCapture && window.__ytAudioCapture.ws;
+  if (ws && ws.readyState === 1) ws.send(JSON.stringify({ type: "state", state: "playing", currentTime: ${t},
+    duration: Number.isFinite(v.duration) ? v.duration : 0, adShowing: !!document.querySelector(".ad-showing") }));
+})();`);
+}

@@ -1,0 +1,88 @@
+#pragma once
+/// The local YouTube audio bridge: a loopback WebSocket server that the capture script in the
+/// player window connects to. The script sends text messages
+///     {"type":"rate","rate":44100}       once, before any audio (the player's context rate, Hz)
+///     {"type":"state","state":"playing","currentTime":s,"duration":s,"adShowing":b,"loggedIn":b}
+/// and binary messages of interleaved stereo 32-bit floats at that rate, at most 64 KiB each.
+/// The audio goes through a resampler to the pipeline rate into the YT ring (which the output
+/// block reads, see `YoutubeReader`) and, while a capture runs, into the capture buffer.
+///
+/// Only a connection to "/audio?token=<token>" is admitted, the token being drawn afresh at each
+/// start: no other page or process can play into the broadcast. A message that is malformed, not
+/// whole frames, carries a sample that is not finite, or arrives while an advertisement shows is
+/// dropped whole.
+///
+/// Command side only (one caller at a time, under the pipeline's bridge lock); the server runs on
+/// its own thread.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vantor/audio-engine/blocks/youtube_reader.hpp"
+#include "vantor/audio-engine/shared/session_stats.hpp"
+#include "vantor/base/result.hpp"
+
+namespace vantor::audio {
+
+struct YtPlayerState {
+    /// What a stopped bridge answers.
+    static YtPlayerState stopped() {
+        YtPlayerState s;
+        s.state = "stopped";
+        return s;
+    }
+
+    std::optional<std::string> state;       // absent until the page reports one
+    double current_time = 0, duration = 0;  // seconds
+    bool ad_showing = false;
+    std::optional<bool> logged_in;
+    friend bool operator==(const YtPlayerState&, const YtPlayerState&) = default;
+};
+
+struct CaptureStatus {
+    bool capturing = false;
+    float seconds = 0;
+};
+
+class YtAudioBridge {
+public:
+    static constexpr std::uint32_t kCaptureRate = 22'050;
+    static constexpr std::size_t kCaptureMaxSamples = 19'845'000;  // 900 s
+    static constexpr std::size_t kMaxMessageBytes = 64 * 1024;
+
+    YtAudioBridge(SharedYtFeed feed, std::shared_ptr<AudioSessionStats> stats);
+    ~YtAudioBridge();
+    YtAudioBridge(const YtAudioBridge&) = delete;
+    YtAudioBridge& operator=(const YtAudioBridge&) = delete;
+
+    /// Starts at `pipeline_rate` with a fresh ring and token, or answers the running port.
+    Result<std::uint16_t> start(std::uint32_t pipeline_rate);
+    /// Stops the server, installs a fresh empty ring and forgets the player; keeps the capture.
+    void stop();
+
+    [[nodiscard]] bool running() const noexcept;
+    [[nodiscard]] std::uint16_t port() const noexcept;
+    /// The token the capture script must present; empty while stopped.
+    [[nodiscard]] const std::string& token() const noexcept;
+    [[nodiscard]] YtPlayerState player_state() const;
+
+    void capture_start();
+    void capture_cancel();
+    [[nodiscard]] CaptureStatus capture_status() const;
+    /// The captured mono samples at 22,050 Hz, oldest first; the buffer is left empty.
+    std::vector<float> capture_finish();
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> shared_;
+    struct Running;
+    std::unique_ptr<Running> running_;
+    std::string token_;
+    std::uint16_t port_ = 0;
+};
+
+}  // namespace vantor::audio

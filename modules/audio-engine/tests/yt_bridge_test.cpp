@@ -1,0 +1,148 @@
+#include "vantor/audio-engine/youtube/yt_bridge.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <thread>
+#include <vector>
+
+#include "vantor/http/loopback_client.hpp"
+
+using namespace vantor;
+using namespace vantor::audio;
+using vantor::http::client::WebSocketClient;
+
+namespace {
+
+struct BridgeRig {
+    BridgeRig() : feed(std::make_shared<YtFeed>()), stats(std::make_shared<AudioSessionStats>()), bridge(feed, stats) {
+        port = bridge.start(48'000).value();
+    }
+    std::size_t fill() {
+        return feed->slot.with([](YtRingSlot& s) { return s.ring ? s.ring.readable() : 0; }).value();
+    }
+    /// Waits until the ring holds at least `samples` or 2 s pass; returns the fill.
+    std::size_t fill_reaching(std::size_t samples) {
+        for (int i = 0; i < 200 && fill() < samples; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return fill();
+    }
+    Result<WebSocketClient> player() { return WebSocketClient::connect(port, "/audio?token=" + bridge.token()); }
+
+    SharedYtFeed feed;
+    std::shared_ptr<AudioSessionStats> stats;
+    YtAudioBridge bridge;
+    std::uint16_t port = 0;
+};
+
+std::string frames_of(std::size_t frames, float value = 0.25f) {
+    std::vector<float> x(2 * frames, value);
+    return {reinterpret_cast<const char*>(x.data()), x.size() * sizeof(float)};
+}
+
+}  // namespace
+
+TEST(YtBridgeTest, AdmitsOnlyTheConnectionThatPresentsTheToken) {
+    BridgeRig rig;
+    EXPECT_TRUE(rig.feed->running);
+    EXPECT_EQ(rig.bridge.token().size(), 32u);
+    for (const std::string& target :
+         std::vector<std::string>{"/audio", "/audio?token=", "/audio?token=" + std::string(32, '0'), "/other"}) {
+        EXPECT_FALSE(WebSocketClient::connect(rig.port, target)) << target;
+    }
+    auto player = rig.player();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(player->send_binary(frames_of(2'000)));
+    EXPECT_EQ(rig.fill_reaching(4'000), 4'000u);
+    EXPECT_EQ(rig.bridge.start(48'000).value(), rig.port);  // running: the same port
+}
+
+// The player's rate reaches the ring at the pipeline's: a second of 44.1 kHz makes a second of
+// 48 kHz, give or take the resampler's held chunk.
+TEST(YtBridgeTest, TheRateHandshakeResamplesToThePipelineRate) {
+    for (std::uint32_t rate : {44'100u, 96'000u}) {
+        BridgeRig rig;
+        auto player = rig.player();
+        ASSERT_TRUE(player);
+        ASSERT_TRUE(player->send(fmt::format(R"({{"type":"rate","rate":{}}})", rate)));
+        std::uint32_t sent = 0;
+        for (; sent < rate; sent += 4'000) ASSERT_TRUE(player->send_binary(frames_of(4'000)));
+        const double want = 48'000.0 * sent / rate, held = 48'000.0 * 256 / rate + 2;
+        std::size_t frames = rig.fill_reaching(2 * static_cast<std::size_t>(want - held)) / 2;
+        EXPECT_NEAR(static_cast<double>(frames), want, held) << rate;
+    }
+}
+
+TEST(YtBridgeTest, ReportsThePlayerStateAndForgetsItOnStop) {
+    BridgeRig rig;
+    auto player = rig.player();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(player->send(
+        R"({"type":"state","state":"playing","currentTime":12.5,"duration":200,"adShowing":false,"loggedIn":false})"));
+    YtPlayerState want{"playing", 12.5, 200, false, false};
+    for (int i = 0; i < 200 && rig.bridge.player_state() != want; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(rig.bridge.player_state(), want);
+
+    rig.bridge.stop();
+    EXPECT_FALSE(rig.feed->running);
+    EXPECT_EQ(rig.bridge.port(), 0u);
+    EXPECT_EQ(rig.bridge.player_state(), YtPlayerState::stopped());
+    EXPECT_EQ(rig.fill(), 0u);
+}
+
+// Nothing that a page can send harms the bridge: every bad message is dropped whole and the next
+// good one plays.
+TEST(YtBridgeTest, MalformedOversizedAndNonFiniteMessagesAreDroppedWhole) {
+    BridgeRig rig;
+    auto player = rig.player();
+    ASSERT_TRUE(player);
+    std::string nan = frames_of(100);
+    const float bad = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    std::memcpy(nan.data() + 40, &bad, 4);
+    std::string infinite = frames_of(100);
+    std::memcpy(infinite.data() + 4, &inf, 4);
+    for (const std::string& text : {std::string("{"), std::string("[1,2]"), std::string(R"({"type":"rate","rate":-5})"),
+                                    std::string(R"({"type":"rate","rate":1e300})"), std::string(R"({"type":7})")}) {
+        ASSERT_TRUE(player->send(text));
+    }
+    for (const std::string& bytes : {nan, infinite, frames_of(100).substr(0, 796), frames_of(100).substr(0, 3)}) {
+        ASSERT_TRUE(player->send_binary(bytes));
+    }
+    ASSERT_TRUE(player->send(R"({"type":"state","state":"playing","adShowing":true})"));
+    ASSERT_TRUE(player->send_binary(frames_of(100)));  // during an advertisement
+    ASSERT_TRUE(player->send(R"({"type":"state","state":"playing","adShowing":false})"));
+    ASSERT_TRUE(player->send_binary(frames_of(10)));
+    EXPECT_EQ(rig.fill_reaching(20), 20u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(rig.fill(), 20u);
+
+    // A message above 64 KiB ends its connection unread; the bridge serves the next one.
+    (void)player->send_binary(frames_of(8'193));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(rig.fill(), 20u);
+    auto again = rig.player();
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(again->send_binary(frames_of(8'192)));
+    EXPECT_EQ(rig.fill_reaching(20 + 16'384), 20u + 16'384u);
+}
+
+TEST(YtBridgeTest, CapturesMonoAt22050AndKeepsItAcrossAStop) {
+    BridgeRig rig;
+    auto player = rig.player();
+    ASSERT_TRUE(player);
+    rig.bridge.capture_start();
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(player->send_binary(frames_of(4'000)));
+    rig.fill_reaching(2 * 48'000);
+    rig.bridge.stop();
+    CaptureStatus status = rig.bridge.capture_status();
+    EXPECT_TRUE(status.capturing);
+    EXPECT_NEAR(status.seconds, 1.0f, 0.02f);
+    auto samples = rig.bridge.capture_finish();
+    ASSERT_FALSE(samples.empty());
+    EXPECT_NEAR(samples[samples.size() / 2], 0.25f, 1e-4f);
+    EXPECT_FALSE(rig.bridge.capture_status().capturing);
+    EXPECT_EQ(rig.bridge.capture_status().seconds, 0.0f);
+}
