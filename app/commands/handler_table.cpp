@@ -24,6 +24,12 @@ const HandlerTable& all_handlers() {
         bind_audio_commands(built);
         bind_shortcut_commands(built);
         bind_melodex_commands(built);
+        bind_vcomp_commands(built);
+        bind_tessel_eq_commands(built);
+        bind_velour_verb_commands(built);
+        bind_quince_gate_commands(built);
+        bind_enhancer_commands(built);
+        bind_pitch_tune_commands(built);
         return built;
     }();
     return table;

@@ -45,5 +45,11 @@ void bind_frame_commands(HandlerTable& table);
 void bind_audio_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
 void bind_melodex_commands(HandlerTable& table);
+void bind_vcomp_commands(HandlerTable& table);
+void bind_tessel_eq_commands(HandlerTable& table);
+void bind_velour_verb_commands(HandlerTable& table);
+void bind_quince_gate_commands(HandlerTable& table);
+void bind_enhancer_commands(HandlerTable& table);
+void bind_pitch_tune_commands(HandlerTable& table);
 
 }  // namespace vantor::commands

@@ -14,6 +14,7 @@
 
 #include "vantor/audio-engine/blocks/karaoke_source.hpp"
 #include "vantor/audio-engine/blocks/output_block.hpp"
+#include "vantor/audio-engine/effects/builtin_effects.hpp"
 #include "vantor/audio-engine/pipeline/audio_config.hpp"
 #include "vantor/audio-engine/streams/stream_set.hpp"
 
@@ -81,6 +82,9 @@ public:
     [[nodiscard]] const SharedChain& send1_chain() const noexcept { return send1_; }
     [[nodiscard]] const SharedChain& send2_chain() const noexcept { return send2_; }
     [[nodiscard]] const SharedBacking& backing() const noexcept { return bgm_; }
+    /// The built-in effects present in the chains; none when the pipeline is built.
+    [[nodiscard]] builtin::Handles& builtins() noexcept { return builtins_; }
+    [[nodiscard]] const builtin::Handles& builtins() const noexcept { return builtins_; }
 
     /// Where effect set-up must run when a start's rate differs from the chains' rate. Plug-ins
     /// are set up on the main thread: a start on any other thread (the watchdog's restart) posts
@@ -108,6 +112,7 @@ private:
     SharedBacking bgm_;
     SharedChain insert_, send1_, send2_;
     std::shared_ptr<PitchParams> pitch_;
+    builtin::Handles builtins_;
     gate::GateConfig gate_config_;
     bool running_ = false;
     bool rehearsal_ = false;
