@@ -1,5 +1,6 @@
 import { appearanceTexts } from "@/features/appearance/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
+import { effectTexts } from "@/features/effects/texts";
 import { languageTexts } from "@/features/language/texts";
 import { composeTexts } from "@/shared/i18n";
 import { commonTexts } from "@/shared/i18n/commonTexts";
@@ -14,6 +15,7 @@ export const TEXT_SETS = [
   coreStatusTexts,
   appearanceTexts,
   languageTexts,
+  effectTexts,
 ];
 
 export const TEXT_TABLES = composeTexts(TEXT_SETS);

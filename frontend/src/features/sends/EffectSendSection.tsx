@@ -1,0 +1,89 @@
+import { useEffect, useState } from "react";
+import { useOpenPanels } from "@/features/effects/storeOfPanels";
+import { useVelourVerbStore } from "@/features/effects/stores";
+import { useTranslation } from "@/shared/i18n";
+import { getSend2ChainInfo } from "@/shared/ipc/commands";
+import { Knob } from "@/shared/ui";
+import { type SendNumber, useSendStore } from "./sendStore";
+
+export interface EffectSendSectionProps {
+  /** Whether the background music plays: the send's hint says the reverb is heard only with a voice. */
+  bgmPlaying: boolean;
+}
+
+function ReverbSlot() {
+  const { t } = useTranslation("mixer");
+  const { inChain, initialize, add } = useVelourVerbStore();
+  const show = useOpenPanels((s) => s.show);
+  useEffect(() => void initialize(), [initialize]);
+  return (
+    <button
+      type="button"
+      data-testid="send1-slot"
+      className="rounded border px-2 py-0.5 text-xs"
+      onClick={() => (inChain ? show("velour_verb") : void add().then(() => show("velour_verb")))}
+    >
+      VelourVerb · {t(inChain ? "fxSend.inserted" : "fxSend.add")}
+    </button>
+  );
+}
+
+function Send2Slot() {
+  const { t } = useTranslation("mixer");
+  const [names, setNames] = useState<string[]>([]);
+  useEffect(() => {
+    getSend2ChainInfo()
+      .then((slots) => setNames(slots.map((slot) => String(slot.name ?? ""))))
+      .catch(() => setNames([]));
+  }, []);
+  return (
+    <span data-testid="send2-slot" className="text-xs opacity-80">
+      {names.length > 0 ? names.join(", ") : t("fxSend.empty")}
+    </span>
+  );
+}
+
+function SendStrip({ send }: { send: SendNumber }) {
+  const { t } = useTranslation("mixer");
+  const { level, active } = useSendStore((s) => s.sends[send]);
+  const { setLevel, setActive } = useSendStore();
+  return (
+    <div className="flex items-center gap-2" data-testid={`send-${send}`}>
+      <Knob
+        label={t(`fxSend.send${send}`)}
+        value={level}
+        min={0}
+        max={100}
+        display={`${level}`}
+        onChange={(v) => void setLevel(send, v)}
+      />
+      <label className="flex items-center gap-1 text-xs">
+        <input
+          type="checkbox"
+          checked={active}
+          onChange={(e) => void setActive(send, e.target.checked)}
+        />
+        {t("fxSend.on")}
+      </label>
+      {send === 1 ? <ReverbSlot /> : <Send2Slot />}
+    </div>
+  );
+}
+
+/** The two effect sends, each with its level, its switch and what sits in its chain. */
+export function EffectSendSection({ bgmPlaying }: EffectSendSectionProps) {
+  const { t } = useTranslation("mixer");
+  const error = useSendStore((s) => s.error);
+  return (
+    <section
+      className="flex flex-col gap-1"
+      aria-label={t("fxSend.title")}
+      data-testid="effect-sends"
+    >
+      <SendStrip send={1} />
+      <SendStrip send={2} />
+      {bgmPlaying && <span className="text-[10px] opacity-70">{t("fxSend.voiceOnly")}</span>}
+      {error && <span className="text-[10px] text-red-600">{error}</span>}
+    </section>
+  );
+}
