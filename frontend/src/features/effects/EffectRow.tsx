@@ -26,7 +26,7 @@ function EffectChip({ effect }: { effect: (typeof INSERT_EFFECTS)[number] }) {
       data-testid={`effect-${effect.id}`}
       aria-pressed={inChain}
       title={t(inChain ? "effects.openPanel" : "effects.addTitle", { name: effect.label })}
-      className={`flex items-center gap-1 rounded border px-2 py-0.5 text-xs ${inChain ? "border-[var(--color-accent,#d97706)]" : "border-dashed opacity-70"}`}
+      className={`flex items-center gap-1 rounded border px-2 py-0.5 text-xs ${inChain ? "border-accent" : "border-dashed opacity-70"}`}
       onClick={() => (inChain ? show(effect.id) : void add().then(() => show(effect.id)))}
     >
       <span className={`size-2 rounded-full ${on ? "bg-emerald-500" : "bg-gray-400"}`} />

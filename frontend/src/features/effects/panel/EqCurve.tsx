@@ -43,7 +43,7 @@ export function EqCurve({ bands, outputGainDb, onBandChange }: EqCurveProps) {
     <svg
       ref={svg}
       viewBox={`0 0 ${W} ${H}`}
-      className="w-full touch-none rounded bg-[var(--color-surface-sunken,#f3f3f3)]"
+      className="w-full touch-none rounded bg-background"
       role="img"
       aria-label="EQ"
       onPointerMove={move}
@@ -63,7 +63,7 @@ export function EqCurve({ bands, outputGainDb, onBandChange }: EqCurveProps) {
         />
       ))}
       <line x1={0} x2={W} y1={H / 2} y2={H / 2} stroke="currentColor" strokeOpacity={0.3} />
-      <path d={path} fill="none" stroke="var(--color-accent,#d97706)" strokeWidth={2} />
+      <path d={path} fill="none" stroke="var(--color-accent)" strokeWidth={2} />
       {bands.map((band, index) => (
         <circle
           // biome-ignore lint/suspicious/noArrayIndexKey: the six bands are fixed places
@@ -73,7 +73,7 @@ export function EqCurve({ bands, outputGainDb, onBandChange }: EqCurveProps) {
           cy={y(band.filter_type.includes("pass") ? 0 : band.gain_db)}
           r={6}
           className="cursor-grab"
-          fill={band.enabled ? "var(--color-accent,#d97706)" : "gray"}
+          fill={band.enabled ? "var(--color-accent)" : "gray"}
           fillOpacity={0.8}
           onPointerDown={(event) => {
             svg.current?.setPointerCapture(event.pointerId);

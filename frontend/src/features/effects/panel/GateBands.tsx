@@ -17,7 +17,7 @@ export function GateBands({ centres, profileDb, liveNoiseDb, reductionDb }: Gate
   return (
     <svg
       viewBox={`0 0 380 ${H}`}
-      className="w-full rounded bg-[var(--color-surface-sunken,#f3f3f3)]"
+      className="w-full rounded bg-background"
       role="img"
       aria-label="bands"
     >

@@ -29,10 +29,10 @@ export function PanelFrame({
   const { t } = useTranslation("mixer");
   return (
     <FloatingPanel id={id} open={open} onClose={onClose} width={420}>
-      <div className="rounded-lg border border-[var(--color-border,#888)] bg-[var(--color-surface,#fff)] text-[var(--color-text,#111)] shadow-xl">
+      <div className="rounded-lg border border-border bg-surface text-text shadow-xl">
         <div
           data-drag-handle
-          className="flex cursor-move items-center gap-2 border-b border-[var(--color-border,#888)] px-3 py-1.5"
+          className="flex cursor-move items-center gap-2 border-b border-border px-3 py-1.5"
         >
           <button
             type="button"
@@ -56,7 +56,7 @@ export function PanelFrame({
         </div>
         <div className="flex flex-col gap-3 p-3">{children}</div>
         {(bypassed || error) && (
-          <div className="border-t border-[var(--color-border,#888)] px-3 py-1 text-xs opacity-80">
+          <div className="border-t border-border px-3 py-1 text-xs opacity-80">
             {error ?? t("effects.bypassed")}
           </div>
         )}

@@ -41,7 +41,7 @@ export function Knob({ label, value, min, max, display, onChange, title }: KnobP
     onChange(clamp(value + (step * span) / 100));
   };
   return (
-    <div className="flex w-16 flex-col items-center gap-1 text-[10px]" title={title}>
+    <div className="flex w-[72px] flex-col items-center gap-1 text-[10px]" title={title}>
       <div
         role="slider"
         tabIndex={0}
@@ -50,7 +50,7 @@ export function Knob({ label, value, min, max, display, onChange, title }: KnobP
         aria-valuemax={max}
         aria-valuenow={value}
         aria-valuetext={display}
-        className="relative size-10 cursor-ns-resize touch-none rounded-full border-2 border-[var(--color-border,#888)] bg-[var(--color-surface-raised,#eee)]"
+        className="relative size-10 cursor-ns-resize touch-none rounded-full border-2 border-border bg-background"
         onPointerDown={onPointerDown}
         onPointerMove={onPointerMove}
         onPointerUp={() => {
@@ -59,11 +59,11 @@ export function Knob({ label, value, min, max, display, onChange, title }: KnobP
         onKeyDown={onKeyDown}
       >
         <span
-          className="absolute top-1 left-1/2 h-3 w-0.5 origin-[50%_16px] -translate-x-1/2 bg-[var(--color-accent,#d97706)]"
+          className="absolute top-1 left-1/2 h-3 w-0.5 origin-[50%_16px] -translate-x-1/2 bg-accent"
           style={{ transform: `translateX(-50%) rotate(${(position - 0.5) * SWEEP_DEG}deg)` }}
         />
       </div>
-      <span className="font-semibold tracking-wide">{label}</span>
+      <span className="whitespace-nowrap font-semibold tracking-wide">{label}</span>
       <span className="tabular-nums opacity-80">{display}</span>
     </div>
   );

@@ -16,7 +16,7 @@ export function LevelMeter({ label, db, floorDb = -60, reduction = false }: Leve
       className="flex w-8 flex-col items-center gap-1 text-[10px]"
       data-testid={`meter-${label}`}
     >
-      <div className="relative h-24 w-2 overflow-hidden rounded bg-[var(--color-surface-sunken,#ddd)]">
+      <div className="relative h-24 w-2 overflow-hidden rounded bg-text/15">
         <div
           className={`absolute inset-x-0 ${reduction ? "top-0 bg-amber-500" : "bottom-0 bg-emerald-500"}`}
           style={{ height: `${fill * 100}%` }}
