@@ -68,15 +68,13 @@ Result<json::Value> collect_system_info(Context& context, const Arguments&) {
 Result<json::Value> get_app_state(Context& context, const Arguments&) {
     auto [running, rehearsal] = context.states.audio().with_even_if_poisoned(
         [](const app::AppAudioState& audio) { return std::pair{audio.running(), audio.rehearsal()}; });
-    const app::OverlayServerFlags& overlay = *context.states.overlay().server;
-    bool overlay_running = overlay.running.load(std::memory_order_relaxed);
+    const auto overlay_port = context.states.overlay().server->port();
     return json::object({
         {"version", kVersion},
         {"is_rehearsal", rehearsal},
         {"audio_engine_ready", running},
-        {"overlay_running", overlay_running},
-        {"overlay_port",
-         overlay_running ? json::Value(unsigned{overlay.port.load(std::memory_order_relaxed)}) : json::Value(nullptr)},
+        {"overlay_running", overlay_port.has_value()},
+        {"overlay_port", overlay_port ? json::Value(unsigned{*overlay_port}) : json::Value(nullptr)},
     });
 }
 

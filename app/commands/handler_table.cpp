@@ -22,6 +22,8 @@ const HandlerTable& all_handlers() {
         bind_device_commands(built);
         bind_frame_commands(built);
         bind_audio_commands(built);
+        bind_setlist_commands(built);
+        bind_overlay_commands(built);
         bind_shortcut_commands(built);
         bind_melodex_commands(built);
         bind_vcomp_commands(built);

@@ -43,6 +43,8 @@ private:
 void bind_device_commands(HandlerTable& table);
 void bind_frame_commands(HandlerTable& table);
 void bind_audio_commands(HandlerTable& table);
+void bind_setlist_commands(HandlerTable& table);
+void bind_overlay_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
 void bind_melodex_commands(HandlerTable& table);
 void bind_vcomp_commands(HandlerTable& table);
@@ -51,5 +53,9 @@ void bind_velour_verb_commands(HandlerTable& table);
 void bind_quince_gate_commands(HandlerTable& table);
 void bind_enhancer_commands(HandlerTable& table);
 void bind_pitch_tune_commands(HandlerTable& table);
+
+/// Shows the active list on the overlay pages: the overlay server's step, run under the
+/// set-list lock. It never fails or waits, and takes none of `AppOverlayState`'s mutexes.
+void publish_active_setlist(const session::Setlist& setlist, app::AppOverlayState& overlay);
 
 }  // namespace vantor::commands

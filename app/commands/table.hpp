@@ -205,7 +205,7 @@ inline constexpr std::array kCommands = {
     rows::sync("setlist_import", "setlist: Setlist", "setlist, overlay", "Setlist"),
     rows::sync("setlist_delete", "id: text", "", "null"),
     rows::sync("setlist_save", "", "setlist", "null"),
-    rows::sync("setlist_get_active", "", "setlist", "Setlist?"),
+    rows::sync_reading_through_poison("setlist_get_active", "", "setlist", "Setlist?"),
     rows::sync("setlist_reset", "", "setlist, overlay", "Setlist"),
     rows::sync("setlist_next_song", "", "setlist, overlay", "Setlist"),
     rows::sync("setlist_prev_song", "", "setlist, overlay", "Setlist"),

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "commands/handlers.hpp"
+#include "session_start.hpp"
 #include "vantor/app/data_folder.hpp"
 #include "vantor/app/env_files.hpp"
 #include "vantor/base/log.hpp"
@@ -66,9 +67,8 @@ Core::~Core() {
 
 void Core::setup_app() {
     kLog.info("Vantor Studio started");
-    // The session snapshot's fader levels and the "instant" set list are restored here once
-    // their stores exist; an unreadable "instant.json" is then copied aside before anything
-    // can write over it.
+    restore_snapshot_faders(states_);
+    activate_instant_setlist(states_);
     auto handles = states_.audio().with_even_if_poisoned([this](AppAudioState& pipeline) {
         // Effects are set up on this, the main thread; a restart elsewhere posts their set-up here.
         pipeline.set_main_thread(std::this_thread::get_id(), [this](std::function<void()> task) {

@@ -1,5 +1,7 @@
 #include "vantor/app/settings.hpp"
 
+#include <algorithm>
+
 #include "vantor/app/build_defaults.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/process/environment.hpp"
@@ -37,6 +39,18 @@ std::string checked_web_service_url(const std::string& url, bool overridden) {
     return {};
 }
 
+namespace {
+
+std::string checked_scramble_key(const std::string& key) {
+    const bool ascii = std::all_of(key.begin(), key.end(), [](char c) { return c > 0x20 && c < 0x7f; });
+    if (key.size() == 16 && ascii) return key;
+    constexpr log::Target kLog{"vantor_desk_lib"};
+    kLog.warn("set-list scramble key refused: it must be 16 printable ASCII characters");
+    return build::kSetlistScrambleKey;
+}
+
+}  // namespace
+
 LogSettings log_settings_from_environment() {
     return {overridable("VANTOR_LOG", build::kLogFilter),
             style_named(overridable("VANTOR_LOG_STYLE", build::kLogStyle))};
@@ -48,6 +62,8 @@ Settings settings_from_environment() {
                                                    process::variable("VANTOR_WEB_SERVICE_URL").has_value()),
         .update_public_key = build::kUpdatePublicKey,
         .key_file = overridable("VANTOR_KEY_FILE", build::kKeyFile),
+        .setlist_scramble_key =
+            checked_scramble_key(overridable("VANTOR_SETLIST_SCRAMBLE_KEY", build::kSetlistScrambleKey)),
         .log = log_settings_from_environment(),
     };
 }

@@ -32,15 +32,16 @@ TEST_F(FrameCommands, StateReadsAnswerThroughAPoisonedLock) {
         config.input_device = "Interface";
         return audio.restart(config);
     });
-    core.states.overlay().server->port = 8090;
-    core.states.overlay().server->running = true;
+    const auto port = core.states.overlay().server->launch(std::nullopt);
+    ASSERT_TRUE(port);
     EXPECT_THROW((void)core.states.audio().with([](AppAudioState&) -> int { throw std::runtime_error("x"); }),
                  std::runtime_error);
     std::string info = core.call("collect_system_info");
     EXPECT_NE(info.find(R"("audio_api":"WasapiShared","input_device":"Interface")"), std::string::npos) << info;
     EXPECT_EQ(core.call("get_app_state"),
               R"(ok {"version":"0.7.11","is_rehearsal":false,"audio_engine_ready":true,"overlay_running":true,)"
-              R"("overlay_port":8090})");
+              R"("overlay_port":)" +
+                  std::to_string(*port) + "}");
 }
 
 TEST_F(FrameCommands, OpensOnlyWebAddresses) {

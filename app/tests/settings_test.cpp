@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "vantor/app/settings.hpp"
+#include "vantor/session-manager/exchange.hpp"
 
 namespace vantor::app {
 namespace {
@@ -21,6 +22,19 @@ TEST(Settings, EnvironmentOverridesTheBuildDefaults) {
         ::unsetenv(name);
     }
     EXPECT_EQ(settings_from_environment().log.filter, "info");
+}
+
+TEST(Settings, TheScrambleKeyIsSixteenAsciiCharacters) {
+    EXPECT_EQ(settings_from_environment().setlist_scramble_key, session::kDefaultScrambleKey);
+    ::setenv("VANTOR_SETLIST_SCRAMBLE_KEY", "0123456789abcdef", 1);
+    EXPECT_EQ(settings_from_environment().setlist_scramble_key, "0123456789abcdef");
+    ::testing::internal::CaptureStderr();
+    for (const char* refused : {"short", "0123456789abcdef0", "0123456789abcdé"}) {
+        ::setenv("VANTOR_SETLIST_SCRAMBLE_KEY", refused, 1);
+        EXPECT_EQ(settings_from_environment().setlist_scramble_key, session::kDefaultScrambleKey) << refused;
+    }
+    (void)::testing::internal::GetCapturedStderr();
+    ::unsetenv("VANTOR_SETLIST_SCRAMBLE_KEY");
 }
 
 TEST(Settings, PlainHttpOnlyForAnOverriddenLoopbackAddress) {

@@ -136,3 +136,61 @@ TEST_F(Drive, KeepsItsFilesInTheDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The "ok" value of the reply with this id, or the whole reply text when it failed.
+std::string reply_of(const std::string& out, int id) {
+    const std::string tag = "{\"id\":" + std::to_string(id) + ",";
+    const auto start = out.find(tag);
+    if (start == std::string::npos) return "<no reply>";
+    return out.substr(start, out.find('\n', start) - start);
+}
+
+TEST_F(Drive, TheSetlistAndTheMixComeBackAfterARestart) {
+    const std::string first =
+        run(R"({"id":1,"cmd":"setlist_add_entry","args":{"payload":{"title":"A","artist":"x"}}})"
+            "\n"
+            R"({"id":2,"cmd":"setlist_add_entry","args":{"payload":{"title":"B","artist":"y"}}})"
+            "\n"
+            R"({"id":3,"cmd":"setlist_add_entry","args":{"payload":{"title":"C","artist":"z"}}})"
+            "\n"
+            R"({"id":4,"cmd":"setlist_move_entry","args":{"from":2,"to":0}})"
+            "\n"
+            R"({"id":5,"cmd":"setlist_set_entry_key_offset","args":{"index":0,"keyOffset":-3}})"
+            "\n"
+            R"({"id":6,"cmd":"setlist_next_song","args":{}})"
+            "\n"
+            R"({"id":7,"cmd":"setlist_next_song","args":{}})"
+            "\n"
+            R"({"id":8,"cmd":"save_session_snapshot","args":{"payload":{"fader_vocal":0.5,"fader_karaoke":0.25,)"
+            R"("fader_bgm":0.125,"fader_master":1,"is_rehearsal":false,"send_level":0.5,"send2_level":0.25,)"
+            R"("setlist_id":"instant","current_song_index":1}}})"
+            "\n"
+            R"({"id":9,"cmd":"setlist_export_file","args":{"path":"show.vmsl","content":"c2NyYW1ibGVk"}})"
+            "\n");
+    EXPECT_NE(reply_of(first, 7).find(R"("title":"C","artist":"z","bgm_path":null,"bgm_loop_in":0.0,)"
+                                      R"("bgm_loop_out":0.0,"bgm_bpm":0.0,"oke_path":null,"key_offset":-3)"),
+              std::string::npos)
+        << first;
+    EXPECT_NE(reply_of(first, 7).find(R"("current_index":1)"), std::string::npos) << first;
+    EXPECT_EQ(reply_of(first, 9), R"({"id":9,"ok":null})");
+
+    const std::string second = run(R"({"id":1,"cmd":"setlist_get_active","args":{}})"
+                                   "\n"
+                                   R"({"id":2,"cmd":"load_session_snapshot","args":{}})"
+                                   "\n"
+                                   R"({"id":3,"cmd":"setlist_import_file","args":{"path":"show.vmsl"}})"
+                                   "\n");
+    EXPECT_EQ(reply_of(second, 1).substr(8), reply_of(first, 7).substr(8)) << "the list as it was";
+    EXPECT_NE(reply_of(second, 2).find(R"("fader_levels":{"vocal":0.5,"karaoke":0.25,"bgm":0.125,"master":1.0})"),
+              std::string::npos)
+        << second;
+    EXPECT_NE(reply_of(second, 2).find(R"("send_level":0.5,"send2_level":0.25)"), std::string::npos) << second;
+    EXPECT_EQ(reply_of(second, 3), R"({"id":3,"ok":"c2NyYW1ibGVk"})");
+    const std::string log = read("share/NORVYKA/VantorStudio/logs/vantor.log");
+    EXPECT_NE(log.find("Restored fader levels: V=50% K=25% B=13% M=100%"), std::string::npos) << log;
+    EXPECT_NE(log.find("Instant setlist loaded (3 entries)"), std::string::npos) << log;
+}
+
+}  // namespace

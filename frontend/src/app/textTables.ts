@@ -2,6 +2,9 @@ import { appearanceTexts } from "@/features/appearance/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
 import { effectTexts } from "@/features/effects/texts";
 import { languageTexts } from "@/features/language/texts";
+import { overlayTexts } from "@/features/overlay/texts";
+import { setlistTexts } from "@/features/setlist/texts";
+import { songTexts } from "@/features/songs/texts";
 import { composeTexts } from "@/shared/i18n";
 import { commonTexts } from "@/shared/i18n/commonTexts";
 import { dialogTexts } from "@/shared/ui/dialog/texts";
@@ -16,6 +19,9 @@ export const TEXT_SETS = [
   appearanceTexts,
   languageTexts,
   effectTexts,
+  setlistTexts,
+  overlayTexts,
+  songTexts,
 ];
 
 export const TEXT_TABLES = composeTexts(TEXT_SETS);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "member_order.hpp"
 #include "vantor/base/files.hpp"
 
 namespace vantor::web_shell {
@@ -24,6 +25,7 @@ Status KeyValueStores::load(std::string_view name) {
         auto parsed = json::parse(*text);
         if (!parsed) return fail("Store {} is unreadable: {}", name, parsed.error().text());
         if (!parsed->is_object()) return fail("Store {} is unreadable: not a JSON object", name);
+        restore_member_order(*parsed, *text);
         values = std::move(parsed->as_object());
     } else if (text.error().kind != files::ReadFailure::not_found) {
         return fail("Store {} is unreadable: {}", name, text.error().message);

@@ -38,6 +38,20 @@ TEST_F(KeyValueStoreTest, ValuesSurviveSaveAndLoad) {
     EXPECT_FALSE(fs::exists(folder_ / "settings.json.tmp"));
 }
 
+TEST_F(KeyValueStoreTest, ASaveKeepsTheFilesMemberOrderAtEveryDepth) {
+    fs::create_directories(folder_);
+    const std::string text =
+        "{\n  \"overlay.theme\": {\"z\": 1, \"a\": [{\"y\": \"}\\\"\", \"b\": 2}]},\n  \"b\": 1,\n"
+        "  \"a\": {},\n  \"b\": 2\n}";
+    std::ofstream(folder_ / "settings.json") << text;
+    KeyValueStores stores(folder_);
+    ASSERT_TRUE(stores.set("settings.json", "new", true));
+    ASSERT_TRUE(stores.save("settings.json"));
+    EXPECT_EQ(*files::read(folder_ / "settings.json"),
+              "{\n  \"overlay.theme\": {\n    \"z\": 1,\n    \"a\": [\n      {\n        \"y\": \"}\\\"\",\n"
+              "        \"b\": 2\n      }\n    ]\n  },\n  \"a\": {},\n  \"b\": 2,\n  \"new\": true\n}\n");
+}
+
 TEST_F(KeyValueStoreTest, AnUnreadableFileFailsAndIsKept) {
     fs::create_directories(folder_);
     std::ofstream(folder_ / "settings.json") << "[1, 2";

@@ -19,6 +19,9 @@ struct Settings {
     std::string web_service_url;    ///< VANTOR_WEB_SERVICE_URL, checked; empty: online features are off
     std::string update_public_key;  ///< build only; empty: updates are off
     std::string key_file;           ///< VANTOR_KEY_FILE; empty: the credential store
+    /// VANTOR_SETLIST_SCRAMBLE_KEY: 16 ASCII characters; files written under one key open only
+    /// under the same, so anything else falls back to the build default with a warning.
+    std::string setlist_scramble_key;
     LogSettings log;
 };
 

@@ -15,24 +15,23 @@
 #include "vantor/base/guarded.hpp"
 #include "vantor/melodex/bridge.hpp"
 #include "vantor/melodex/records.hpp"
+#include "vantor/session-manager/active_setlist.hpp"
+#include "vantor/setlist-overlay-server/server.hpp"
 
 namespace vantor::app {
 
 /// The audio pipeline with its stored configuration and its run and rehearsal flags.
 using AppAudioState = audio::AudioPipeline;
 
-struct AppSetlistState {};
+/// The active set list behind the set-list lock.
+using AppSetlistState = session::ActiveSetlist;
 
-/// The overlay server's flags, read without a lock by whoever holds the handle.
-struct OverlayServerFlags {
-    std::atomic<bool> running{false};
-    std::atomic<std::uint16_t> port{0};  ///< meaningful only while running
-};
-
-/// Not one lock: the server and each setting have their own.
+/// Not one lock: the server and each setting have their own. A poisoned setting is never
+/// reported: reads give the default ("simple-white-a", no port) and writes are skipped.
 struct AppOverlayState {
-    std::shared_ptr<OverlayServerFlags> server = std::make_shared<OverlayServerFlags>();
+    std::shared_ptr<overlay::OverlayServer> server = std::make_shared<overlay::OverlayServer>();
     Guarded<std::string> selected_template{"simple-white-a"};
+    /// Asked for at the next start without an explicit port; 0 counts as none.
     Guarded<std::optional<std::uint16_t>> preferred_port;
 };
 

@@ -1,6 +1,9 @@
 // The records that commands carry, as the page sees them: JSON objects with snake_case fields.
 // Written by hand as each module arrives; until then a record is an object of unknown fields.
 
+// The closed enumerations come with the generated command table.
+import type { Era, Genre, SortField, Visibility } from "./commands";
+
 /** What a report says about the program, the system and the audio set-up. */
 export interface SystemInfo {
   app_version: string;
@@ -49,11 +52,104 @@ export interface ShortcutBinding {
   enabled: boolean;
 }
 
+/** One song row of a set list. */
+export interface SetlistEntry {
+  id: string;
+  title: string;
+  artist: string;
+  bgm_path: string | null;
+  bgm_loop_in: number;
+  bgm_loop_out: number;
+  /** Beats per minute. */
+  bgm_bpm: number;
+  oke_path: string | null;
+  /** Semitones, -12..12 as the key command keeps it. */
+  key_offset: number;
+  notes: string;
+  /** UTC text "2024-03-05T00:00:00Z" of the last "played" mark. */
+  played_at: string | null;
+  is_played: boolean;
+}
+
+/** A set list with at most one current entry; `current_index` may point past the end. */
+export interface Setlist {
+  id: string;
+  name: string;
+  entries: SetlistEntry[];
+  current_index: number | null;
+  created_at: string;
+  updated_at: string;
+}
+
+export interface SetlistSummary {
+  id: string;
+  name: string;
+  entry_count: number;
+  updated_at: string;
+}
+
+/** Snake_case keys inside the `payload` argument; absent optional keys take the core's defaults. */
+export interface AddEntryPayload {
+  title: string;
+  artist: string;
+  bgm_path?: string | null;
+  key_offset?: number | null;
+  notes?: string | null;
+}
+
+/** One chain slot: a module path or "builtin:<id>", and the format text the chain info gave. */
+export interface ChainPluginRef {
+  path: string;
+  format: string;
+}
+
+/** Linear gains, 0 silence, 1 unity. */
+export interface FaderLevels {
+  vocal: number;
+  karaoke: number;
+  bgm: number;
+  master: number;
+}
+
+export interface SessionSnapshot {
+  current_song_index: number;
+  gate_state: string;
+  fader_levels: FaderLevels;
+  vst_preset: string | null;
+  /** Seconds since 1970 at the save. */
+  timestamp: number;
+  generation: number;
+  setlist_id: string | null;
+  is_rehearsal: boolean;
+  fx_always_on: boolean;
+  /** 0..1 */
+  send_level: number;
+  send2_level: number;
+  insert_chain: ChainPluginRef[];
+  /** Send 1's slots, then send 2's. */
+  send_chain: ChainPluginRef[];
+  monitor_vocal: boolean;
+}
+
+export interface SessionSnapshotPayload {
+  fader_vocal: number;
+  fader_karaoke: number;
+  fader_bgm: number;
+  fader_master: number;
+  is_rehearsal: boolean;
+  fx_always_on: boolean;
+  setlist_id: string | null;
+  current_song_index: number | null;
+  send_level: number;
+  send2_level: number;
+  insert_chain: ChainPluginRef[];
+  send_chain: ChainPluginRef[];
+  monitor_vocal: boolean;
+}
+
 /** A record whose module has not arrived yet. */
 type Pending = Record<string, unknown>;
 
-export type AddEntryPayload = Pending;
-export type AddSongPayload = Pending;
 export type AudioApiInfo = Pending;
 export type AudioConfigPayload = Pending;
 export type AudioDeviceInfo = Pending;
@@ -76,34 +172,166 @@ export type GoogleAccount = Pending;
 export type LimiterState = Pending;
 export type LinkXAccountPayload = Pending;
 export type LinkYouTubePayload = Pending;
-export type LocalSongDetail = Pending;
 export type LoudnessReadings = Pending;
-export type MelodexFilterPayload = Pending;
-export type MelodexStats = Pending;
 export type MetersSnapshot = Pending;
 export type NdiRuntimeStatus = Pending;
 export type OkeNormalizerState = Pending;
-export type OverlayServerStatus = Pending;
-export type OverlayTheme = Pending;
+/** The overlay server as the core reports it; `port` and `url` are null while it is stopped. */
+export interface OverlayServerStatus {
+  running: boolean;
+  port: number | null;
+  template: string;
+  url: string | null;
+}
+/** The overlay pages' look. The core holds the numbers to their limits and keeps the texts as given. */
+export interface OverlayTheme {
+  preset: string;
+  /** A CSS colour; empty: the template's own. */
+  accent: string;
+  /** "gothic", "rounded", "mincho", "pop" or "custom:<family>". */
+  font: string;
+  /** px, 0..6 */
+  outline: number;
+  /** 0..3 */
+  glow: number;
+  /** "none", "slide", "fade", "pop" or "type". */
+  animation: string;
+  /** %, 0..100; kept, drawn by no page. */
+  bg_opacity: number;
+  /** %, 50..200 */
+  scale: number;
+  uppercase: boolean;
+  sung_color: string;
+  /** %, 50..200 */
+  sung_scale: number;
+  /** Newest played rows shown; 0: all. */
+  sung_max_visible: number;
+}
 export type PitchTuneState = Pending;
 export type QuinceGatePreset = Pending;
 export type QuinceGatePresetData = Pending;
 export type QuinceGateState = Pending;
 export type SendFriendRequestPayload = Pending;
-export type SessionSnapshot = Pending;
-export type SessionSnapshotPayload = Pending;
-export type Setlist = Pending;
-export type SetlistSummary = Pending;
-export type SongEntry = Pending;
 export type TesselEqPreset = Pending;
 export type TesselEqPresetData = Pending;
 export type TesselEqState = Pending;
-export type TonalisAnalysis = Pending;
 export type UpdateProfilePayload = Pending;
-export type UpdateSongPayload = Pending;
 export type UserProfile = Pending;
 export type VCompState = Pending;
 export type VelourVerbState = Pending;
 export type VocalLevelerState = Pending;
 export type VstPluginInfo = Pending;
 export type YtPlayerState = Pending;
+
+// The song library. Optional fields may arrive absent or as null; both mean "none".
+
+export type { Era, Genre, SortField, Visibility };
+
+/** The stored key, tempo and chord analysis; kept whole, only these fields are read here. */
+export interface TonalisAnalysis {
+  music_key?: string | null;
+  bpm?: number | null;
+  [field: string]: unknown;
+}
+
+export interface SongEntry {
+  id: string;
+  title: string;
+  artist: string;
+  genre: Genre;
+  era: Era;
+  release_year?: number | null;
+  lyrics_url?: string | null;
+  memo: string;
+  credit: string;
+  shared_with: string[];
+  local_file_path?: string | null;
+  youtube_url?: string | null;
+  visibility: Visibility;
+  is_favorite: boolean;
+  last_sung_at?: string | null;
+  sing_count: number;
+  tags: string[];
+  tonalis?: TonalisAnalysis | null;
+  lowest_note?: string | null;
+  chest_max_note?: string | null;
+  falsetto_max_note?: string | null;
+  /** Semitones of the backing track against the original key, −6..+6. */
+  oke_key_offset?: number | null;
+  /** UTC "YYYY-MM-DDTHH:MM:SSZ". */
+  created_at: string;
+  updated_at: string;
+}
+
+/** The fields that adding and updating share; each is left out unless given. */
+interface SongFields {
+  genre?: Genre;
+  era?: Era;
+  release_year?: number;
+  lyrics_url?: string;
+  memo?: string;
+  credit?: string;
+  shared_with?: string[];
+  local_file_path?: string;
+  youtube_url?: string;
+  visibility?: Visibility;
+  is_favorite?: boolean;
+  tags?: string[];
+  lowest_note?: string;
+  chest_max_note?: string;
+  falsetto_max_note?: string;
+  oke_key_offset?: number;
+}
+
+export interface AddSongPayload extends SongFields {
+  title: string;
+  artist: string;
+}
+
+/** A patch: only the keys given change; an empty text clears, `release_year` 0 clears. */
+export interface UpdateSongPayload extends SongFields {
+  title?: string;
+  artist?: string;
+  /** null clears the stored analysis. */
+  tonalis?: TonalisAnalysis | null;
+}
+
+export interface MelodexFilterPayload {
+  genre?: Genre;
+  era?: Era;
+  keyword?: string;
+  sort_by?: SortField;
+  sort_asc?: boolean;
+  favorites_only?: boolean;
+  tags_any?: string[];
+}
+
+export interface GenreCount {
+  genre: Genre;
+  label: string;
+  count: number;
+}
+
+export interface MelodexStats {
+  total_songs: number;
+  genre_counts: GenreCount[];
+}
+
+/** The private fields of a song of an online account, kept on this computer. */
+export interface LocalSongDetail {
+  song_client_id: string;
+  lyrics_url: string | null;
+  youtube_url: string | null;
+  local_file_path: string | null;
+  memo: string;
+  credit: string;
+  release_year: number | null;
+  last_sung_at: string | null;
+  sing_count: number;
+  tags: string[];
+  tonalis: TonalisAnalysis | null;
+  lowest_note: string | null;
+  chest_max_note: string | null;
+  falsetto_max_note: string | null;
+  oke_key_offset: number | null;
+}

@@ -1,0 +1,276 @@
+import { create } from "zustand";
+import {
+  overlayListTemplates,
+  overlayServerStart,
+  overlayServerStatus,
+  overlayServerStop,
+  overlaySetPreferredPort,
+  overlaySetTemplate,
+  overlaySetTheme,
+} from "@/shared/ipc/commands";
+import { isInShell } from "@/shared/ipc/invoke";
+import type { OverlayServerStatus, OverlayTheme } from "@/shared/ipc/records";
+import { kvStore } from "@/shared/shell/kvStore";
+import { DEFAULT_TEMPLATE, DEFAULT_THEME, themeOver, withHideList } from "./theme";
+
+const STORE = "settings.json";
+
+export const OVERLAY_SETTING_KEYS = {
+  template: "overlay.template",
+  preferredPort: "overlay.preferred_port",
+  autostart: "overlay.autostart",
+  showPlayed: "overlay.show_played",
+  showNext: "overlay.show_next",
+  showUpcoming: "overlay.show_upcoming",
+  theme: "overlay.theme",
+  customPresets: "overlay.theme_presets",
+} as const;
+
+/** Outside the shell the tab shows a server of this form. */
+const PREVIEW_PORT = 7777;
+
+export interface OverlayState {
+  running: boolean;
+  port: number | null;
+  template: string;
+  url: string | null;
+  effectiveUrl: string | null;
+  templates: string[];
+  preferredPort: number | null;
+  autostart: boolean;
+  showPlayed: boolean;
+  showNext: boolean;
+  showUpcoming: boolean;
+  portChanged: boolean;
+  error: string | null;
+  theme: OverlayTheme;
+  customPresets: Record<string, OverlayTheme>;
+
+  init: () => Promise<void>;
+  start: () => Promise<void>;
+  stop: () => Promise<void>;
+  setTemplate: (template: string) => Promise<void>;
+  setAutostart: (on: boolean) => Promise<void>;
+  setShowPlayed: (on: boolean) => Promise<void>;
+  setShowNext: (on: boolean) => Promise<void>;
+  setShowUpcoming: (on: boolean) => Promise<void>;
+  copyUrl: () => Promise<boolean>;
+  setTheme: (fields: Partial<OverlayTheme>) => Promise<void>;
+  saveCustomPreset: (name: string) => Promise<void>;
+  deleteCustomPreset: (name: string) => Promise<void>;
+}
+
+const textOf = (failure: unknown) => (typeof failure === "string" ? failure : String(failure));
+
+async function readKey(key: string): Promise<unknown> {
+  try {
+    await kvStore.load(STORE);
+    return await kvStore.get<unknown>(STORE, key);
+  } catch {
+    return null;
+  }
+}
+
+/** Writes one key and saves at once; a failure's text comes back so that it can be shown. */
+async function writeKey(key: string, value: unknown): Promise<string | null> {
+  if (!isInShell()) return null;
+  try {
+    await kvStore.load(STORE);
+    await kvStore.set(STORE, key, value);
+    await kvStore.save(STORE);
+    return null;
+  } catch (failure) {
+    return textOf(failure);
+  }
+}
+
+const flag = (stored: unknown, fallback: boolean) =>
+  typeof stored === "boolean" ? stored : fallback;
+
+export const useOverlayStore = create<OverlayState>()((set, get) => {
+  /** Sets fields and recomputes the effective URL from the result. */
+  const update = (fields: Partial<OverlayState>) => {
+    const next = { ...get(), ...fields };
+    set({ ...fields, effectiveUrl: withHideList(next.url, next) });
+  };
+  const fromStatus = (status: OverlayServerStatus) =>
+    update({ running: status.running, port: status.port, url: status.url });
+  const store = async (key: string, value: unknown) => {
+    const failure = await writeKey(key, value);
+    if (failure) set({ error: failure });
+  };
+
+  return {
+    running: false,
+    port: null,
+    template: DEFAULT_TEMPLATE,
+    url: null,
+    effectiveUrl: null,
+    templates: [DEFAULT_TEMPLATE],
+    preferredPort: null,
+    autostart: false,
+    showPlayed: true,
+    showNext: true,
+    showUpcoming: true,
+    portChanged: false,
+    error: null,
+    theme: { ...DEFAULT_THEME },
+    customPresets: {},
+
+    init: async () => {
+      if (!isInShell()) return;
+      const keys = OVERLAY_SETTING_KEYS;
+      let templates: string[];
+      let stored: unknown[];
+      try {
+        [templates, ...stored] = await Promise.all([
+          overlayListTemplates(),
+          ...Object.values(keys).map((key) => readKey(key)),
+        ]);
+      } catch (failure) {
+        set({ error: textOf(failure) });
+        return;
+      }
+      const [template, port, autostart, showPlayed, showNext, showUpcoming, theme, presets] =
+        stored;
+      const chosen =
+        typeof template === "string" && templates.includes(template) ? template : DEFAULT_TEMPLATE;
+      const preferredPort = typeof port === "number" ? port : null;
+      const customPresets =
+        presets && typeof presets === "object" && !Array.isArray(presets)
+          ? (presets as Record<string, OverlayTheme>)
+          : {};
+      update({
+        templates,
+        template: chosen,
+        preferredPort,
+        autostart: flag(autostart, false),
+        showPlayed: flag(showPlayed, true),
+        showNext: flag(showNext, true),
+        showUpcoming: flag(showUpcoming, true),
+        theme: themeOver(theme),
+        customPresets,
+      });
+      await overlaySetTemplate(chosen).catch(() => undefined);
+      await overlaySetTheme(get().theme).catch(() => undefined);
+      await overlaySetPreferredPort(preferredPort).catch(() => undefined);
+      let status: OverlayServerStatus;
+      try {
+        status = await overlayServerStatus();
+      } catch (failure) {
+        set({ error: textOf(failure) });
+        return;
+      }
+      fromStatus(status);
+      if (get().autostart && !status.running) await get().start();
+    },
+
+    start: async () => {
+      if (!isInShell()) {
+        const url = `http://127.0.0.1:${PREVIEW_PORT}/?template=${get().template}`;
+        update({ running: true, port: PREVIEW_PORT, url });
+        return;
+      }
+      const asked = get().preferredPort;
+      try {
+        const status = await overlayServerStart(asked);
+        fromStatus(status);
+        set({
+          portChanged: asked !== null && status.port !== null && status.port !== asked,
+          error: null,
+        });
+        if (status.port !== null) {
+          set({ preferredPort: status.port });
+          void store(OVERLAY_SETTING_KEYS.preferredPort, status.port);
+        }
+      } catch (failure) {
+        set({ error: textOf(failure), running: false });
+      }
+    },
+
+    stop: async () => {
+      try {
+        if (isInShell()) await overlayServerStop();
+        update({ running: false, port: null, url: null, portChanged: false });
+      } catch (failure) {
+        set({ error: textOf(failure) });
+      }
+    },
+
+    setTemplate: async (template) => {
+      set({ template });
+      if (!isInShell()) {
+        if (get().running)
+          update({ url: `http://127.0.0.1:${PREVIEW_PORT}/?template=${template}` });
+        return;
+      }
+      try {
+        await overlaySetTemplate(template);
+        await store(OVERLAY_SETTING_KEYS.template, template);
+        fromStatus(await overlayServerStatus());
+      } catch (failure) {
+        set({ error: textOf(failure) });
+      }
+    },
+
+    setAutostart: async (on) => {
+      set({ autostart: on });
+      await store(OVERLAY_SETTING_KEYS.autostart, on);
+    },
+    setShowPlayed: async (on) => {
+      update({ showPlayed: on });
+      await store(OVERLAY_SETTING_KEYS.showPlayed, on);
+    },
+    setShowNext: async (on) => {
+      update({ showNext: on });
+      await store(OVERLAY_SETTING_KEYS.showNext, on);
+    },
+    setShowUpcoming: async (on) => {
+      update({ showUpcoming: on });
+      await store(OVERLAY_SETTING_KEYS.showUpcoming, on);
+    },
+
+    copyUrl: async () => {
+      const url = get().effectiveUrl ?? get().url;
+      if (!url) return false;
+      try {
+        await navigator.clipboard.writeText(url);
+        return true;
+      } catch {
+        return false;
+      }
+    },
+
+    setTheme: async (fields) => {
+      const theme = {
+        ...get().theme,
+        ...fields,
+        ...("preset" in fields ? {} : { preset: "custom" }),
+      };
+      set({ theme });
+      if (!isInShell()) return;
+      try {
+        await overlaySetTheme(theme);
+      } catch (failure) {
+        set({ error: textOf(failure) });
+      }
+      await store(OVERLAY_SETTING_KEYS.theme, theme);
+    },
+
+    saveCustomPreset: async (name) => {
+      const trimmed = name.trim();
+      if (!trimmed) return;
+      const theme = { ...get().theme, preset: trimmed };
+      const customPresets = { ...get().customPresets, [trimmed]: theme };
+      set({ customPresets, theme });
+      await store(OVERLAY_SETTING_KEYS.customPresets, customPresets);
+      await store(OVERLAY_SETTING_KEYS.theme, theme);
+    },
+
+    deleteCustomPreset: async (name) => {
+      const { [name]: _removed, ...customPresets } = get().customPresets;
+      set({ customPresets });
+      await store(OVERLAY_SETTING_KEYS.customPresets, customPresets);
+    },
+  };
+});

@@ -1,0 +1,147 @@
+import type { OverlayTheme } from "@/shared/ipc/records";
+import { overlayTexts } from "./texts";
+
+export const DEFAULT_TEMPLATE = "simple-white-a";
+
+export const DEFAULT_THEME: OverlayTheme = {
+  preset: "default",
+  accent: "",
+  font: "gothic",
+  outline: 0,
+  glow: 0,
+  animation: "fade",
+  bg_opacity: 100,
+  scale: 100,
+  uppercase: true,
+  sung_color: "",
+  sung_scale: 100,
+  sung_max_visible: 0,
+};
+
+/** A stored theme laid over the default field by field; fields the theme lacks pass through. */
+export function themeOver(stored: unknown): OverlayTheme {
+  if (!stored || typeof stored !== "object" || Array.isArray(stored)) return { ...DEFAULT_THEME };
+  return { ...DEFAULT_THEME, ...(stored as Partial<OverlayTheme>) };
+}
+
+/** The overlay URL with the groups that are switched off appended as "hide=…". */
+export function withHideList(
+  url: string | null,
+  show: { showPlayed: boolean; showNext: boolean; showUpcoming: boolean },
+): string | null {
+  if (!url) return null;
+  const hidden = [
+    show.showPlayed ? null : "played",
+    show.showNext ? null : "next",
+    show.showUpcoming ? null : "upcoming",
+  ].filter((name): name is string => name !== null);
+  if (hidden.length === 0) return url;
+  return `${url}${url.includes("?") ? "&" : "?"}hide=${hidden.join(",")}`;
+}
+
+/**
+ * A number typed into a theme box: rounded to a whole number first, since the core takes whole
+ * numbers only (a refused theme would stay stored and refuse every later change), then held to
+ * the slider's range. An empty box reads as 0; a text that is no number gives null (ignored).
+ */
+export function themeNumber(text: string, min: number, max: number): number | null {
+  const value = text.trim() === "" ? 0 : Number(text);
+  if (!Number.isFinite(value)) return null;
+  return Math.min(max, Math.max(min, Math.round(value)));
+}
+
+export interface ThemePreset {
+  id: string;
+  /** Caption when the translation lacks one. */
+  label: string;
+  template: string;
+  theme: OverlayTheme;
+}
+
+const preset = (
+  id: string,
+  label: string,
+  template: string,
+  fields: Pick<
+    OverlayTheme,
+    "accent" | "font" | "outline" | "glow" | "animation" | "scale" | "uppercase"
+  >,
+): ThemePreset => ({ id, label, template, theme: { ...DEFAULT_THEME, ...fields, preset: id } });
+
+export const OVERLAY_THEME_PRESETS: readonly ThemePreset[] = [
+  preset("default", "デフォルト", "simple-white-a", {
+    accent: "",
+    font: "gothic",
+    outline: 0,
+    glow: 0,
+    animation: "fade",
+    scale: 100,
+    uppercase: true,
+  }),
+  preset("neon", "ネオン", "neon", {
+    accent: "#ff3ca6",
+    font: "gothic",
+    outline: 1,
+    glow: 3,
+    animation: "pop",
+    scale: 110,
+    uppercase: true,
+  }),
+  preset("aurora", "オーロラ", "aurora", {
+    accent: "#ffd86b",
+    font: "rounded",
+    outline: 0,
+    glow: 2,
+    animation: "fade",
+    scale: 106,
+    uppercase: true,
+  }),
+  preset("sakura", "さくら", "sakura", {
+    accent: "#ff8fb3",
+    font: "rounded",
+    outline: 0,
+    glow: 1,
+    animation: "pop",
+    scale: 100,
+    uppercase: false,
+  }),
+  preset("mono", "モノクロ", "simple-black-a", {
+    accent: "#222222",
+    font: "mincho",
+    outline: 0,
+    glow: 0,
+    animation: "slide",
+    scale: 100,
+    uppercase: true,
+  }),
+  preset("pop", "ポップ", "kadomaru", {
+    accent: "#ff5d00",
+    font: "pop",
+    outline: 2,
+    glow: 1,
+    animation: "pop",
+    scale: 110,
+    uppercase: false,
+  }),
+];
+
+export const FONT_CHOICES = ["gothic", "rounded", "mincho", "pop", "custom"] as const;
+export const ANIMATION_CHOICES = ["none", "slide", "fade", "pop", "type"] as const;
+export const FONT_SUGGESTIONS = [
+  "游ゴシック",
+  "游明朝",
+  "メイリオ",
+  "BIZ UDPゴシック",
+  "BIZ UDP明朝",
+  "UD デジタル 教科書体 NK-R",
+  "HGP創英角ポップ体",
+  "HGS行書体",
+  "MS Pゴシック",
+  "Yu Gothic UI",
+  "Segoe UI",
+];
+
+/** Each template's own caption when the translation lacks one: its Japanese text. */
+export const TEMPLATE_LABELS = (
+  overlayTexts.ja.settings as { overlay: { templateLabels: Record<string, string> } }
+).overlay.templateLabels;

@@ -1,0 +1,43 @@
+import { describe, expect, it } from "vitest";
+import { chainRefs, restoreCall, restoreSteps } from "./chains";
+
+const slot = (path: string, format = "VST3") => ({ path, format });
+
+describe("chain restore", () => {
+  it("keeps slots with a path only", () => {
+    expect(
+      chainRefs([{ path: "" }, { format: "VST3" }, { path: "/a.vst3", format: "VST3" }]),
+    ).toEqual([slot("/a.vst3")]);
+  });
+
+  it("drops repeated insert slots and puts two send slots on the two sends", () => {
+    const steps = restoreSteps(
+      [slot("builtin:vcomp", "Built-in"), slot("/x.vst3"), slot("builtin:vcomp", "Built-in")],
+      [slot("/verb.vst3"), slot("/verb.vst3")],
+    );
+    expect(steps.map((s) => `${s.side} ${s.slot.path}`)).toEqual([
+      "insert builtin:vcomp",
+      "insert /x.vst3",
+      "send1 /verb.vst3",
+      "send2 /verb.vst3",
+    ]);
+    expect(restoreCall(steps[3] as (typeof steps)[number])).toEqual({
+      cmd: "add_send2_plugin",
+      args: { path: "/verb.vst3", format: "vst3" },
+    });
+    expect(restoreSteps([], [slot("builtin:velour_verb", "Built-in")])).toEqual([
+      { side: "send1", slot: slot("builtin:velour_verb", "Built-in") },
+    ]);
+  });
+
+  it.each([
+    [{ side: "insert", slot: slot("builtin:enhancer", "VST3") }, "enhancer_add_to_chain"],
+    [{ side: "send1", slot: slot("builtin:velour_verb") }, "velour_verb_add_to_send"],
+    [{ side: "insert", slot: slot("builtin:velour_verb") }, null],
+    [{ side: "insert", slot: slot("/old.so", "VST2") }, null],
+    [{ side: "insert", slot: slot("/new.vst3", "") }, "add_vst3_plugin"],
+    [{ side: "send1", slot: slot("/new.vst3") }, "add_send_plugin"],
+  ] as const)("restores %j with %s", (step, cmd) => {
+    expect(restoreCall(step)?.cmd ?? null).toBe(cmd);
+  });
+});

@@ -1,0 +1,85 @@
+import type { ChainPluginRef } from "@/shared/ipc/records";
+
+// Chain slots between the core's chain info and the snapshot: which slots are kept, and which
+// command puts each one back.
+
+export interface ChainSlotInfo {
+  path?: unknown;
+  format?: unknown;
+}
+
+/** The slots with a non-empty path, in chain order. */
+export function chainRefs(slots: ChainSlotInfo[]): ChainPluginRef[] {
+  return slots
+    .filter(
+      (slot): slot is { path: string; format?: unknown } =>
+        typeof slot.path === "string" && slot.path !== "",
+    )
+    .map((slot) => ({
+      path: slot.path,
+      format: typeof slot.format === "string" ? slot.format : "",
+    }));
+}
+
+export type ChainSide = "insert" | "send1" | "send2";
+
+export interface RestoreStep {
+  side: ChainSide;
+  slot: ChainPluginRef;
+}
+
+const once = (slots: ChainPluginRef[]) =>
+  slots.filter((s, i) => slots.findIndex((o) => o.path === s.path) === i);
+
+/**
+ * What to load where. The insert chain drops repeated paths. `send_chain` holds send 1's slots
+ * followed by send 2's, each send holding one plug-in: two slots are one per send (also when they
+ * are the same plug-in), so that send 2's does not replace send 1's; any other count goes to send 1.
+ */
+export function restoreSteps(insert: ChainPluginRef[], send: ChainPluginRef[]): RestoreStep[] {
+  const sends: RestoreStep[] =
+    send.length === 2
+      ? [
+          { side: "send1", slot: send[0] as ChainPluginRef },
+          { side: "send2", slot: send[1] as ChainPluginRef },
+        ]
+      : once(send).map((slot) => ({ side: "send1", slot }));
+  return [...once(insert).map((slot): RestoreStep => ({ side: "insert", slot })), ...sends];
+}
+
+const INSERT_BUILTINS: Record<string, string> = {
+  "builtin:vcomp": "vcomp_add_to_chain",
+  "builtin:tessel_eq": "tessel_eq_add_to_chain",
+  "builtin:quince_gate": "quince_gate_add_to_chain",
+  "builtin:pitch_tune": "pitch_tune_add_to_chain",
+  "builtin:enhancer": "enhancer_add_to_chain",
+};
+
+export interface RestoreCall {
+  cmd: string;
+  args: Record<string, unknown>;
+}
+
+/** The command that puts one slot back, or null when the slot is skipped. */
+export function restoreCall({ side, slot }: RestoreStep): RestoreCall | null {
+  if (slot.path.startsWith("builtin:")) {
+    if (side === "insert") {
+      const cmd = INSERT_BUILTINS[slot.path];
+      return cmd ? { cmd, args: {} } : null;
+    }
+    return side === "send1" && slot.path === "builtin:velour_verb"
+      ? { cmd: "velour_verb_add_to_send", args: {} }
+      : null;
+  }
+  if (slot.format.toLowerCase() === "vst2") {
+    console.warn(
+      "[restoreChainPlugin] VST2 plugin skipped (v0.6.11: no longer supported): ",
+      slot.path,
+    );
+    return null;
+  }
+  if (side === "send2")
+    return { cmd: "add_send2_plugin", args: { path: slot.path, format: "vst3" } };
+  const cmd = side === "insert" ? "add_vst3_plugin" : "add_send_plugin";
+  return { cmd, args: { path: slot.path, format: "vst3", fromRestore: true } };
+}

@@ -1,0 +1,121 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import type { SessionSnapshot } from "@/shared/ipc/records";
+import { createSessionKeeper, type MixValues, type SessionPorts } from "./sessionKeeper";
+
+const MIX: MixValues = {
+  volumes: { vocal: 75, karaoke: 65, bgm: 40, master: 80 },
+  isRehearsal: false,
+  fxAlwaysOn: false,
+  sendLevel: 0,
+  send2Level: 0,
+  monitorVocal: true,
+};
+
+const SNAPSHOT: SessionSnapshot = {
+  current_song_index: 0,
+  gate_state: "",
+  fader_levels: { vocal: 0.746, karaoke: 1, bgm: 0.4, master: 0.8 },
+  vst_preset: null,
+  timestamp: 0,
+  generation: 7,
+  setlist_id: "instant",
+  is_rehearsal: false,
+  fx_always_on: false,
+  send_level: 0.5,
+  send2_level: 0,
+  insert_chain: [{ path: "/x.vst3", format: "VST3" }],
+  send_chain: [
+    { path: "builtin:velour_verb", format: "Built-in" },
+    { path: "/delay.vst3", format: "VST3" },
+  ],
+  monitor_vocal: true,
+};
+
+function ports(guest: boolean) {
+  let mix = MIX;
+  const calls: [string, Record<string, unknown> | undefined][] = [];
+  const invoke = vi.fn(async (cmd: string, args?: Record<string, unknown>) => {
+    calls.push([cmd, args]);
+    if (cmd === "load_session_snapshot") return SNAPSHOT;
+    if (cmd.endsWith("_chain_info")) return [{ path: `/${cmd}.vst3`, format: "VST3" }];
+    return null;
+  });
+  const p: SessionPorts = {
+    inShell: () => true,
+    invoke: invoke as SessionPorts["invoke"],
+    readMix: () => mix,
+    applyMix: (m) => {
+      mix = m;
+    },
+    sendMix: () => undefined,
+    activeSetlist: () => ({ id: "instant", current_index: 2 }),
+    guestWithoutTrace: async () => guest,
+    afterChains: async () => undefined,
+  };
+  return { p, calls, mix: () => mix };
+}
+
+describe("session keeper", () => {
+  beforeEach(() => vi.useFakeTimers());
+  afterEach(() => vi.useRealTimers());
+
+  it("restores the mix and both sends' plug-ins, then saves once after a burst", async () => {
+    const { p, calls, mix } = ports(false);
+    const keeper = createSessionKeeper(p);
+    await keeper.restoreSession();
+    expect(mix().volumes.vocal).toBe(75);
+    expect(mix().sendLevel).toBe(50);
+    expect(calls.map(([cmd]) => cmd)).toEqual([
+      "load_session_snapshot",
+      "add_vst3_plugin",
+      "velour_verb_add_to_send",
+      "add_send2_plugin",
+    ]);
+
+    keeper.saveSession();
+    await vi.advanceTimersByTimeAsync(1500);
+    keeper.saveSession();
+    await vi.advanceTimersByTimeAsync(1999);
+    expect(calls.filter(([cmd]) => cmd === "save_session_snapshot")).toHaveLength(0);
+    await vi.advanceTimersByTimeAsync(1);
+    const saves = calls.filter(([cmd]) => cmd === "save_session_snapshot");
+    expect(saves).toHaveLength(1);
+    const payload = saves[0]?.[1]?.payload as Record<string, unknown>;
+    expect(payload.current_song_index).toBe(2);
+    expect(payload.send_chain).toEqual([
+      { path: "/get_send_chain_info.vst3", format: "VST3" },
+      { path: "/get_send2_chain_info.vst3", format: "VST3" },
+    ]);
+  });
+
+  it("keeps a guest's chains out of both the restore and the save", async () => {
+    const { p, calls } = ports(true);
+    const keeper = createSessionKeeper(p);
+    await keeper.restoreSession();
+    expect(calls.map(([cmd]) => cmd)).toEqual(["load_session_snapshot"]);
+    await keeper.flushSession();
+    const payload = calls.find(([cmd]) => cmd === "save_session_snapshot")?.[1]?.payload as Record<
+      string,
+      unknown
+    >;
+    expect(payload).toMatchObject({
+      setlist_id: null,
+      current_song_index: null,
+      insert_chain: [],
+      send_chain: [],
+    });
+  });
+
+  it("saves nothing at close when the restore never finished", async () => {
+    const { p, calls } = ports(false);
+    const keeper = createSessionKeeper({
+      ...p,
+      invoke: (async () => new Promise(() => undefined)) as SessionPorts["invoke"],
+    });
+    void keeper.restoreSession();
+    const flushed = keeper.flushSession();
+    await vi.advanceTimersByTimeAsync(5000);
+    await flushed;
+    expect(calls).toHaveLength(0);
+  });
+});

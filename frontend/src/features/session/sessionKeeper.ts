@@ -1,0 +1,156 @@
+import type { SessionSnapshot, SessionSnapshotPayload } from "@/shared/ipc/records";
+import { type ChainSlotInfo, chainRefs, restoreCall, restoreSteps } from "./chains";
+
+// Keeps the session snapshot current: a save 2 s after the last change, one at close, and the one
+// restore at start. The audio store owns the values; it hands them over through `SessionPorts`.
+
+/** Delay of a save after the last change, in ms. */
+export const SAVE_DELAY_MS = 2000;
+/** How long a close waits for an unfinished restore, and how often it looks, in ms. */
+export const FLUSH_WAIT_MS = 5000;
+const FLUSH_POLL_MS = 100;
+
+/** The mix as the audio store holds it: volumes and send levels in percent (gain × 100). */
+export interface MixValues {
+  volumes: { vocal: number; karaoke: number; bgm: number; master: number };
+  isRehearsal: boolean;
+  fxAlwaysOn: boolean;
+  sendLevel: number;
+  send2Level: number;
+  monitorVocal: boolean;
+}
+
+export interface SessionPorts {
+  inShell: () => boolean;
+  invoke: <T>(cmd: string, args?: Record<string, unknown>) => Promise<T>;
+  readMix: () => MixValues;
+  /** Puts restored values into the audio store in one update. */
+  applyMix: (mix: MixValues) => void;
+  /** Sends the restored values and the send state to the core (faders, rehearsal, monitor, sends). */
+  sendMix: (snapshot: SessionSnapshot) => void;
+  activeSetlist: () => { id: string; current_index: number | null } | null;
+  /** True for a guest with no trace of an account; a failure counts as false. */
+  guestWithoutTrace: () => Promise<boolean>;
+  /** Refreshes the chain views, re-initialises the built-in effects' panels and syncs the bypass. */
+  afterChains: () => Promise<void>;
+}
+
+const percent = (gain: number | undefined) => Math.floor((gain ?? 0) * 100 + 0.5);
+
+export function createSessionKeeper(ports: SessionPorts) {
+  let timer: ReturnType<typeof setTimeout> | null = null;
+  let restoreStarted = false;
+  let restored = false;
+
+  const saveNow = async () => {
+    const mix = ports.readMix();
+    if (!ports.inShell() || !restored) return;
+    const list = ports.activeSetlist();
+    let chains: ChainSlotInfo[][];
+    try {
+      chains = await Promise.all(
+        ["get_effect_chain_info", "get_send_chain_info", "get_send2_chain_info"].map((cmd) =>
+          ports.invoke<ChainSlotInfo[]>(cmd),
+        ),
+      );
+    } catch (error) {
+      console.warn("[audioStore] chain info fetch failed during save:", error);
+      console.warn("[audioStore] skip session save (chain fetch failed) — 前回 snapshot を温存");
+      return;
+    }
+    const [insert = [], send1 = [], send2 = []] = chains;
+    const guest = await ports.guestWithoutTrace().catch(() => false);
+    const payload: SessionSnapshotPayload = {
+      fader_vocal: mix.volumes.vocal / 100,
+      fader_karaoke: mix.volumes.karaoke / 100,
+      fader_bgm: mix.volumes.bgm / 100,
+      fader_master: mix.volumes.master / 100,
+      is_rehearsal: mix.isRehearsal,
+      fx_always_on: mix.fxAlwaysOn,
+      setlist_id: guest ? null : (list?.id ?? null),
+      current_song_index: guest ? null : (list?.current_index ?? null),
+      send_level: mix.sendLevel / 100,
+      send2_level: mix.send2Level / 100,
+      insert_chain: guest ? [] : chainRefs(insert),
+      send_chain: guest ? [] : [...chainRefs(send1), ...chainRefs(send2)],
+      monitor_vocal: mix.monitorVocal,
+    };
+    try {
+      await ports.invoke("save_session_snapshot", { payload });
+    } catch (error) {
+      console.error("[audioStore] save_session_snapshot failed:", error);
+    }
+  };
+
+  const restoreChains = async (snapshot: SessionSnapshot) => {
+    const steps = restoreSteps(snapshot.insert_chain ?? [], snapshot.send_chain ?? []);
+    for (const step of steps) {
+      const call = restoreCall(step);
+      if (!call) continue;
+      try {
+        await ports.invoke(call.cmd, call.args);
+      } catch (error) {
+        const side = step.side === "insert" ? "insert" : "send";
+        console.warn(`[restoreSession] ${side} ${step.slot.path} restore failed:`, error);
+      }
+    }
+    const counted = (side: string) =>
+      steps.filter((s) => (side === "insert") === (s.side === "insert")).length;
+    return { insert: counted("insert"), send: counted("send") };
+  };
+
+  return {
+    saveSession() {
+      if (timer !== null) clearTimeout(timer);
+      timer = setTimeout(() => void saveNow(), SAVE_DELAY_MS);
+    },
+    async flushSession() {
+      if (timer !== null) clearTimeout(timer);
+      timer = null;
+      for (let waited = 0; !restored && waited < FLUSH_WAIT_MS; waited += FLUSH_POLL_MS) {
+        await new Promise((resolve) => setTimeout(resolve, FLUSH_POLL_MS));
+      }
+      if (!restored) {
+        console.warn(
+          "[audioStore] flushSession: restoreSession が 5 秒経っても完了せず、保存をスキップします",
+        );
+        return;
+      }
+      await saveNow().catch((error) => console.error("[audioStore] flushSession failed:", error));
+    },
+    async restoreSession() {
+      if (!ports.inShell() || restoreStarted) return;
+      restoreStarted = true;
+      try {
+        const snapshot = await ports.invoke<SessionSnapshot | null>("load_session_snapshot");
+        if (snapshot) {
+          const levels = snapshot.fader_levels;
+          ports.applyMix({
+            volumes: {
+              vocal: percent(levels.vocal),
+              karaoke: percent(levels.karaoke),
+              bgm: percent(levels.bgm),
+              master: percent(levels.master),
+            },
+            isRehearsal: snapshot.is_rehearsal,
+            fxAlwaysOn: snapshot.fx_always_on ?? false,
+            sendLevel: percent(snapshot.send_level),
+            send2Level: percent(snapshot.send2_level),
+            monitorVocal: snapshot.monitor_vocal ?? true,
+          });
+          ports.sendMix(snapshot);
+          const guest = await ports.guestWithoutTrace().catch(() => false);
+          const tried = guest ? { insert: 0, send: 0 } : await restoreChains(snapshot);
+          await ports.afterChains();
+          console.info(
+            `Session restored (generation ${snapshot.generation}; insert=${tried.insert}, send=${tried.send})`,
+          );
+        }
+      } catch (error) {
+        console.error("Failed to restore session:", error);
+      } finally {
+        restored = true;
+      }
+    },
+  };
+}

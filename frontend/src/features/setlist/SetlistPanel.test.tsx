@@ -1,0 +1,71 @@
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
+import { changeLanguage, initTranslation } from "@/shared/i18n";
+import type { Setlist } from "@/shared/ipc/records";
+import { connectSetlistLinks } from "./links";
+import { previewEntry, previewSetlist } from "./preview";
+import { SetlistPanel } from "./SetlistPanel";
+import { useSetlistStore } from "./store";
+
+function listOf(...titles: string[]): Setlist {
+  return {
+    ...previewSetlist(),
+    entries: titles.map((title) => ({
+      ...previewEntry(`id-${title}`, { title, artist: "A" }),
+      oke_path: `/${title}.flac`,
+    })),
+  };
+}
+
+/** A core that edits like the real one for the commands the panel sends. */
+function shell() {
+  const invoke = vi.fn(async (cmd: string, args: Record<string, unknown> = {}) => {
+    const list = useSetlistStore.getState().activeSetlist as Setlist;
+    if (cmd === "setlist_remove_entry")
+      return { ...list, entries: list.entries.filter((_, i) => i !== args.index) };
+    if (cmd === "setlist_set_entry_key_offset") {
+      return {
+        ...list,
+        entries: list.entries.map((e, i) =>
+          i === args.index ? { ...e, key_offset: args.keyOffset } : e,
+        ),
+      };
+    }
+    return list;
+  });
+  window.__vantor = { invoke, shell: vi.fn(), listen: vi.fn(), label: "main" };
+}
+
+describe("SetlistPanel", () => {
+  beforeEach(() => {
+    initTranslation(TEXT_TABLES);
+    changeLanguage("ja");
+    shell();
+    useSetlistStore.setState({ activeSetlist: listOf("A", "B", "C") });
+  });
+
+  it("keeps the key buttons on the playing song after a row before it is removed", async () => {
+    const setOkePitch = vi.fn(async () => undefined);
+    const startSinging = vi.fn(async () => connectSetlistLinks({ livePhase: "singing" }));
+    connectSetlistLinks({ livePhase: "standby", setOkePitch, startSinging });
+    render(<SetlistPanel />);
+    const rows = () => screen.getAllByTestId("setlist-row");
+
+    fireEvent.click(rows()[2] as HTMLElement);
+    await act(async () => fireEvent.click(screen.getByTitle("再生")));
+    expect(startSinging).toHaveBeenCalledWith("/C.flac");
+
+    await act(async () => fireEvent.click(screen.getAllByTitle("削除")[0] as HTMLElement));
+    expect(rows()).toHaveLength(2);
+    setOkePitch.mockClear();
+    await act(async () =>
+      fireEvent.click(screen.getAllByTitle("キーを上げる (+1半音)")[0] as HTMLElement),
+    );
+    expect(setOkePitch).not.toHaveBeenCalled();
+    await act(async () =>
+      fireEvent.click(screen.getAllByTitle("キーを上げる (+1半音)")[1] as HTMLElement),
+    );
+    expect(setOkePitch).toHaveBeenCalledWith(1);
+  });
+});

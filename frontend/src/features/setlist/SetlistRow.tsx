@@ -1,0 +1,183 @@
+import type { DragEvent, MouseEvent } from "react";
+import { useTranslation } from "@/shared/i18n";
+import type { SetlistEntry } from "@/shared/ipc/records";
+import { type LivePhase, useSetlistLinks } from "./links";
+import { formatKey, librarySongOf, playSourceOf } from "./marks";
+import { KEY_LIMIT } from "./store";
+
+export interface SetlistRowProps {
+  entry: SetlistEntry;
+  index: number;
+  playing: boolean;
+  /** The list's current entry, which the overlay shows as "current". */
+  current: boolean;
+  selected: boolean;
+  dragging: boolean;
+  onSelect: () => void;
+  onMenu: (event: MouseEvent) => void;
+  onKey: (step: number) => void;
+  onRemove: () => void;
+  onPlay: () => void;
+  onStop: () => void;
+  onDragStart: (event: DragEvent) => void;
+  onDragOver: (event: DragEvent) => void;
+}
+
+const live = (phase: LivePhase) => phase === "singing" || phase === "transition";
+
+function rowTone({ dragging, playing, selected, entry }: SetlistRowProps) {
+  if (dragging) return "opacity-30";
+  if (playing) return "bg-primary/15 ring-1 ring-primary";
+  if (selected) return "bg-primary/5";
+  return entry.is_played ? "opacity-50" : "opacity-90 hover:opacity-100";
+}
+
+export function SetlistRow(props: SetlistRowProps) {
+  const { entry, index, playing } = props;
+  const { t } = useTranslation("setlist");
+  const phase = useSetlistLinks((s) => s.livePhase);
+  const badge = playing && live(phase) ? "♪" : entry.is_played ? "✓" : String(index + 1);
+  const keyButton = "size-5 rounded text-xs hover:bg-slate-200 disabled:opacity-30";
+  return (
+    // biome-ignore lint/a11y/noStaticElementInteractions: the row is selected by pointer or Enter; its buttons carry the actions
+    <div
+      draggable
+      data-testid="setlist-row"
+      onClick={props.onSelect}
+      onKeyDown={(e) => e.key === "Enter" && props.onSelect()}
+      onContextMenu={props.onMenu}
+      onDragStart={props.onDragStart}
+      onDragOver={props.onDragOver}
+      className={`group flex flex-col rounded-md border-l-2 px-2 py-1 ${props.current ? "border-primary" : "border-transparent"} ${rowTone(props)}`}
+    >
+      <div className="flex items-center gap-2">
+        <span className="w-5 text-center text-xs text-slate-500 tabular-nums">{badge}</span>
+        <div className="min-w-0 flex-1">
+          <div className="truncate text-sm font-medium">{entry.title}</div>
+          <div className="truncate text-xs text-slate-500">{entry.artist}</div>
+        </div>
+        <button
+          type="button"
+          title={t("entry.keyDownEnabled")}
+          disabled={entry.key_offset <= -KEY_LIMIT}
+          onClick={(e) => {
+            e.stopPropagation();
+            props.onKey(-1);
+          }}
+          className={keyButton}
+        >
+          −
+        </button>
+        <span data-testid="setlist-key" className="w-6 text-center text-xs tabular-nums">
+          {formatKey(entry.key_offset)}
+        </span>
+        <button
+          type="button"
+          title={t("entry.keyUpEnabled")}
+          disabled={entry.key_offset >= KEY_LIMIT}
+          onClick={(e) => {
+            e.stopPropagation();
+            props.onKey(1);
+          }}
+          className={keyButton}
+        >
+          +
+        </button>
+        {playing && (
+          <span aria-hidden="true" className="text-primary">
+            ▶
+          </span>
+        )}
+        <button
+          type="button"
+          title={t("entry.delete")}
+          onClick={(e) => {
+            e.stopPropagation();
+            props.onRemove();
+          }}
+          className="invisible text-xs text-red-500 group-hover:visible"
+        >
+          ✕
+        </button>
+      </div>
+      {(props.selected || playing) && <RowActions {...props} phase={phase} />}
+    </div>
+  );
+}
+
+function RowActions({
+  entry,
+  playing,
+  phase,
+  onPlay,
+  onStop,
+}: SetlistRowProps & { phase: LivePhase }) {
+  const { t } = useTranslation("setlist");
+  const links = useSetlistLinks();
+  const lyrics = librarySongOf(entry, links.librarySongs)?.lyrics_url;
+  const action =
+    "rounded border border-slate-200 px-2 py-0.5 text-xs hover:bg-slate-100 disabled:opacity-40";
+  const resume = () => {
+    console.info("[handleResume] resuming");
+    useSetlistLinks.setState({ bgmState: "Playing" });
+    links.resume().catch((error) => {
+      console.warn("[handleResume] failed:", error);
+      useSetlistLinks.setState({ bgmState: "Paused" });
+    });
+  };
+  return (
+    // biome-ignore lint/a11y/noStaticElementInteractions: keeps clicks on the strip from toggling the row's selection
+    <div
+      className="flex items-center gap-2 pt-1 pl-7"
+      onClick={(e) => e.stopPropagation()}
+      onKeyDown={() => undefined}
+    >
+      {playing && phase === "singing" ? (
+        <>
+          {links.bgmState === "Paused" ? (
+            <button type="button" title={t("entry.resume")} onClick={resume} className={action}>
+              ▶
+            </button>
+          ) : (
+            <button
+              type="button"
+              title={t("entry.pause")}
+              onClick={() => void links.pauseSinging()}
+              className={action}
+            >
+              ❚❚
+            </button>
+          )}
+          <button type="button" title={t("entry.stop")} onClick={onStop} className={action}>
+            ■
+          </button>
+          <span className="text-xs text-primary">
+            {links.bgmState === "Paused" ? t("entry.pauseLabel") : t("entry.playing")}
+          </span>
+        </>
+      ) : (
+        <button
+          type="button"
+          title={t("entry.play")}
+          disabled={!playSourceOf(entry, links.librarySongs)}
+          onClick={onPlay}
+          className={action}
+        >
+          ▶ {t("entry.play")}
+        </button>
+      )}
+      {lyrics && (
+        <button
+          type="button"
+          title={t("entry.openLyrics")}
+          onClick={() =>
+            links.openUrl(lyrics).catch((e) => console.warn("[Setlist] 歌詞URLを開けません:", e))
+          }
+          className={action}
+        >
+          ♪ {t("entry.openLyrics")}
+        </button>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,89 @@
+import { useTranslation } from "@/shared/i18n";
+import type { Setlist } from "@/shared/ipc/records";
+import { useSetlistLinks } from "./links";
+import { useSetlistStore } from "./store";
+
+export function OverlayRow({ list }: { list: Setlist | null }) {
+  const { t } = useTranslation("setlist");
+  const running = useSetlistLinks((s) => s.overlayRunning);
+  const current =
+    list?.current_index !== null && list ? list.entries[list.current_index] : undefined;
+  const act = () =>
+    void (running
+      ? useSetlistLinks.getState().stopOverlay()
+      : useSetlistLinks.getState().startOverlay());
+  return (
+    <div className="flex items-center gap-2 rounded bg-slate-100 px-2 py-1 text-xs">
+      <span className={`size-2 rounded-full ${running ? "bg-emerald-500" : "bg-slate-400"}`} />
+      <span className="truncate">
+        {running ? t("panel.overlayOn") : t("panel.overlayOff")}
+        {running && current && ` — ${current.title} / ${current.artist}`}
+      </span>
+      <button
+        type="button"
+        onClick={act}
+        className="ml-auto rounded border border-slate-300 px-2 hover:bg-white"
+      >
+        {running ? t("panel.overlayStop") : t("panel.overlayStart")}
+      </button>
+    </div>
+  );
+}
+
+export function NavigationRow({ list }: { list: Setlist }) {
+  const { t } = useTranslation("setlist");
+  const current = list.current_index;
+  const count = list.entries.length;
+  const { prevSong, nextSong } = useSetlistStore.getState();
+  const navButton =
+    "rounded border border-slate-200 px-3 py-0.5 hover:bg-slate-100 disabled:opacity-40";
+  return (
+    <div className="flex items-center justify-between text-xs">
+      <button
+        type="button"
+        title={t("controls.prev")}
+        disabled={!current}
+        onClick={() => void prevSong()}
+        className={navButton}
+      >
+        ◀
+      </button>
+      <span data-testid="setlist-position" className="tabular-nums">
+        {current === null ? 0 : current + 1} / {count}
+      </span>
+      <button
+        type="button"
+        title={t("controls.next")}
+        disabled={current !== null && current >= count - 1}
+        onClick={() => void nextSong()}
+        className={navButton}
+      >
+        ▶
+      </button>
+    </div>
+  );
+}
+
+export function ErrorRow() {
+  const { t } = useTranslation("setlist");
+  const error = useSetlistStore((s) => s.changeError);
+  if (!error) return null;
+  return (
+    <div
+      role="alert"
+      data-testid="setlist-error"
+      className="flex items-start gap-2 rounded bg-red-500/10 px-2 py-1 text-xs text-red-600"
+    >
+      <span className="flex-1">
+        {t("panel.changeError")}: {error}
+      </span>
+      <button
+        type="button"
+        onClick={() => useSetlistStore.getState().clearError()}
+        className="underline"
+      >
+        {t("panel.dismiss")}
+      </button>
+    </div>
+  );
+}

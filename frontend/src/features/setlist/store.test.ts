@@ -1,0 +1,98 @@
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import type { Setlist } from "@/shared/ipc/records";
+import { previewEntry, previewSetlist } from "./preview";
+import { SONG_LAST_KEYS } from "./songKeys";
+import { useSetlistStore } from "./store";
+
+type Handler = (cmd: string, args: Record<string, unknown>) => unknown;
+
+function shell(handler: Handler) {
+  const invoke = vi.fn(async (cmd: string, args: Record<string, unknown> = {}) =>
+    handler(cmd, args),
+  );
+  window.__vantor = { invoke, shell: vi.fn(), listen: vi.fn(), label: "main" };
+  return invoke;
+}
+
+const withTitles = (...titles: string[]): Setlist => {
+  const list = previewSetlist();
+  return {
+    ...list,
+    entries: titles.map((title, i) => previewEntry(`e${i}`, { title, artist: "ミナト" })),
+  };
+};
+
+describe("useSetlistStore", () => {
+  beforeEach(() =>
+    useSetlistStore.setState({
+      activeSetlist: withTitles("A", "B", "C"),
+      error: null,
+      changeError: null,
+    }),
+  );
+
+  it("takes the core's list again after a failed change, and says why", async () => {
+    // The core keeps a change whose save failed: its list already lacks "A".
+    const invoke = shell((cmd) => {
+      if (cmd === "setlist_remove_entry") throw "rename failed: No space left on device";
+      if (cmd === "setlist_get_active") return withTitles("B", "C");
+      return null;
+    });
+    await useSetlistStore.getState().removeEntry(0);
+    const state = useSetlistStore.getState();
+    expect(state.activeSetlist?.entries.map((e) => e.title)).toEqual(["B", "C"]);
+    expect(state.changeError).toBe("rename failed: No space left on device");
+    expect(invoke).toHaveBeenLastCalledWith("setlist_get_active", {});
+  });
+
+  it("rounds and clamps a key, and remembers it before the call", async () => {
+    const invoke = shell(() => useSetlistStore.getState().activeSetlist);
+    await useSetlistStore.getState().setEntryKeyOffset(0, 2.5);
+    expect(invoke).toHaveBeenCalledWith("setlist_set_entry_key_offset", { index: 0, keyOffset: 3 });
+    expect(JSON.parse(localStorage.getItem(SONG_LAST_KEYS) ?? "{}")).toEqual({ "a|ミナト": 3 });
+    useSetlistStore.setState({ activeSetlist: withTitles("A") });
+    await useSetlistStore.getState().setEntryKeyOffset(0, -20);
+    expect(invoke).toHaveBeenLastCalledWith("setlist_set_entry_key_offset", {
+      index: 0,
+      keyOffset: -12,
+    });
+    await useSetlistStore.getState().setEntryKeyOffset(0, 0);
+    expect(JSON.parse(localStorage.getItem(SONG_LAST_KEYS) ?? "{}")).toEqual({});
+  });
+
+  it("applies a remembered key only when the payload has none", async () => {
+    localStorage.setItem(SONG_LAST_KEYS, JSON.stringify({ "song|singer": -2 }));
+    const invoke = shell(() => withTitles("x"));
+    await useSetlistStore.getState().addEntry({ title: " Song ", artist: "SINGER" });
+    expect(invoke).toHaveBeenLastCalledWith("setlist_add_entry", {
+      payload: { title: " Song ", artist: "SINGER", key_offset: -2 },
+    });
+    await useSetlistStore.getState().addEntry({ title: "Song", artist: "Singer", key_offset: 0 });
+    expect(invoke).toHaveBeenLastCalledWith("setlist_add_entry", {
+      payload: { title: "Song", artist: "Singer", key_offset: 0 },
+    });
+  });
+
+  it("keeps the placeholder when instant cannot be loaded", async () => {
+    useSetlistStore.setState({ activeSetlist: withTitles() });
+    shell(() => {
+      throw "no such file";
+    });
+    await useSetlistStore.getState().loadSetlist("instant");
+    expect(useSetlistStore.getState().activeSetlist?.entries).toEqual([]);
+    expect(useSetlistStore.getState().error).toBe("no such file");
+    expect(useSetlistStore.getState().changeError).toBeNull();
+  });
+
+  it("starts a user without an account trace on an empty list, keeping one that is empty", () => {
+    useSetlistStore.getState().startEmpty("Setlist");
+    expect(useSetlistStore.getState().activeSetlist).toMatchObject({
+      id: "instant",
+      name: "Setlist",
+      entries: [],
+    });
+    const empty = useSetlistStore.getState().activeSetlist;
+    useSetlistStore.getState().startEmpty("other");
+    expect(useSetlistStore.getState().activeSetlist).toBe(empty);
+  });
+});

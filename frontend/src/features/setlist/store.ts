@@ -1,0 +1,206 @@
+import { create } from "zustand";
+import { invoke, isInShell } from "@/shared/ipc/invoke";
+import type { AddEntryPayload, Setlist, SetlistSummary } from "@/shared/ipc/records";
+import {
+  PREVIEW_SUMMARY,
+  placeholderSetlist,
+  previewEntry,
+  previewMove,
+  previewNext,
+  previewSetlist,
+} from "./preview";
+import { lastKeyOf, rememberKey } from "./songKeys";
+
+/** Semitones either way. */
+export const KEY_LIMIT = 12;
+
+export const clampKey = (offset: number) =>
+  Math.max(-KEY_LIMIT, Math.min(KEY_LIMIT, Math.floor(offset + 0.5)));
+
+interface SetlistState {
+  savedSetlists: SetlistSummary[];
+  /** The page's copy of the core's active list, replaced by every reply. */
+  activeSetlist: Setlist | null;
+  isLoading: boolean;
+  /** The text of the last failed operation; cleared only by `clearError`. */
+  error: string | null;
+  /** The text of the last change the core refused, shown until dismissed. */
+  changeError: string | null;
+  clearError: () => void;
+  refreshSavedList: () => Promise<void>;
+  createSetlist: (name: string) => Promise<void>;
+  loadSetlist: (id: string) => Promise<void>;
+  deleteSetlist: (id: string) => Promise<void>;
+  addEntry: (payload: AddEntryPayload) => Promise<void>;
+  removeEntry: (index: number) => Promise<void>;
+  setEntryKeyOffset: (index: number, offset: number) => Promise<void>;
+  moveEntry: (from: number, to: number) => Promise<void>;
+  nextSong: () => Promise<void>;
+  prevSong: () => Promise<void>;
+  jumpTo: (index: number) => Promise<void>;
+  resetPlayed: () => Promise<void>;
+  /** Puts a list the page obtained itself (a loaded file, a library import) in place. */
+  setActiveSetlist: (list: Setlist | null) => void;
+  /**
+   * For a user without an account trace, at start: an empty "instant" list named `name` takes the
+   * place of the page's copy, unless that copy is empty already. No command is sent.
+   */
+  startEmpty: (name: string) => void;
+}
+
+export const useSetlistStore = create<SetlistState>()((set, get) => {
+  /**
+   * One editing command. When it fails the core may still have made the change (it keeps a change
+   * whose save failed), so the page asks for the core's list again rather than keep its own:
+   * otherwise the next click by position would act on a different entry.
+   */
+  const edit = async (
+    command: string,
+    args: Record<string, unknown>,
+    preview: (list: Setlist) => Setlist,
+  ) => {
+    if (!isInShell()) {
+      const list = get().activeSetlist;
+      if (list) set({ activeSetlist: preview(list) });
+      return;
+    }
+    try {
+      set({ activeSetlist: await invoke<Setlist>(command, args) });
+    } catch (message) {
+      set({ error: String(message), changeError: String(message) });
+      try {
+        const current = await invoke<Setlist | null>("setlist_get_active");
+        if (current) set({ activeSetlist: current });
+      } catch (reload) {
+        console.warn("[Setlist] reload after a failed change failed:", reload);
+      }
+      throw message;
+    }
+  };
+  const quietly = (run: Promise<void>) => run.catch(() => undefined);
+
+  return {
+    savedSetlists: [],
+    activeSetlist: placeholderSetlist(),
+    isLoading: false,
+    error: null,
+    changeError: null,
+    clearError: () => set({ changeError: null }),
+    setActiveSetlist: (list) => set({ activeSetlist: list }),
+    startEmpty: (name) => {
+      if (get().activeSetlist?.entries.length === 0) return;
+      set({ activeSetlist: placeholderSetlist(name) });
+    },
+
+    refreshSavedList: async () => {
+      if (!isInShell()) return set({ savedSetlists: [PREVIEW_SUMMARY] });
+      try {
+        set({ savedSetlists: await invoke<SetlistSummary[]>("setlist_list") });
+      } catch (message) {
+        set({ error: String(message) });
+      }
+    },
+    createSetlist: async (name) => {
+      if (!isInShell()) {
+        return set({
+          activeSetlist: { ...previewSetlist(), id: `mock-${Date.now()}`, name, entries: [] },
+        });
+      }
+      set({ isLoading: true });
+      try {
+        set({ activeSetlist: await invoke<Setlist>("setlist_create", { name }) });
+      } catch (message) {
+        set({ error: String(message) });
+      } finally {
+        set({ isLoading: false });
+      }
+      await get().refreshSavedList();
+    },
+    loadSetlist: async (id) => {
+      if (!isInShell()) return set({ activeSetlist: previewSetlist() });
+      set({ isLoading: true });
+      try {
+        set({ activeSetlist: await invoke<Setlist>("setlist_load", { id }) });
+      } catch (message) {
+        set({ error: String(message) });
+      } finally {
+        set({ isLoading: false });
+      }
+    },
+    deleteSetlist: async (id) => {
+      if (isInShell()) {
+        try {
+          await invoke("setlist_delete", { id });
+        } catch (message) {
+          set({ error: String(message) });
+          return;
+        }
+      }
+      if (get().activeSetlist?.id === id) set({ activeSetlist: null });
+      await get().refreshSavedList();
+    },
+
+    addEntry: async (payload) => {
+      if (!get().activeSetlist) set({ activeSetlist: placeholderSetlist() });
+      const sent = { ...payload };
+      if (sent.key_offset === undefined || sent.key_offset === null) {
+        const remembered = lastKeyOf(sent.title, sent.artist);
+        if (remembered !== 0) sent.key_offset = remembered;
+      }
+      console.info("[Setlist] addEntry:", sent);
+      try {
+        await edit("setlist_add_entry", { payload: sent }, (list) => ({
+          ...list,
+          entries: [...list.entries, previewEntry(`e-${Date.now()}`, sent)],
+        }));
+        console.info("[Setlist] addEntry success:", get().activeSetlist?.entries.length, "entries");
+      } catch (message) {
+        console.error("[Setlist] addEntry failed:", message);
+      }
+    },
+    removeEntry: async (index) => {
+      console.info("[Setlist] removeEntry:", index);
+      await quietly(
+        edit("setlist_remove_entry", { index }, (list) => ({
+          ...list,
+          entries: list.entries.filter((_, i) => i !== index),
+        })),
+      );
+      console.info("[Setlist] removeEntry success");
+    },
+    setEntryKeyOffset: async (index, offset) => {
+      const value = clampKey(offset);
+      const entry = get().activeSetlist?.entries[index];
+      if (entry) rememberKey(entry.title, entry.artist, value);
+      await quietly(
+        edit("setlist_set_entry_key_offset", { index, keyOffset: value }, (list) => ({
+          ...list,
+          entries: list.entries.map((e, i) => (i === index ? { ...e, key_offset: value } : e)),
+        })),
+      );
+    },
+    moveEntry: (from, to) =>
+      quietly(edit("setlist_move_entry", { from, to }, (list) => previewMove(list, from, to))),
+    nextSong: () => quietly(edit("setlist_next_song", {}, previewNext)),
+    prevSong: () =>
+      quietly(
+        edit("setlist_prev_song", {}, (list) =>
+          list.current_index ? { ...list, current_index: list.current_index - 1 } : list,
+        ),
+      ),
+    jumpTo: (index) =>
+      quietly(
+        edit("setlist_jump_to", { index }, (list) =>
+          index < list.entries.length ? { ...list, current_index: index } : list,
+        ),
+      ),
+    resetPlayed: () =>
+      quietly(
+        edit("setlist_reset", {}, (list) => ({
+          ...list,
+          current_index: null,
+          entries: list.entries.map((e) => ({ ...e, is_played: false, played_at: null })),
+        })),
+      ),
+  };
+});

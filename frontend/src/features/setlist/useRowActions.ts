@@ -1,0 +1,88 @@
+import { type Dispatch, type SetStateAction, useCallback } from "react";
+import { isInShell } from "@/shared/ipc/invoke";
+import type { SetlistEntry } from "@/shared/ipc/records";
+import { useSetlistLinks } from "./links";
+import {
+  dropTarget,
+  librarySongOf,
+  marksAfterMove,
+  marksAfterRemove,
+  playSourceOf,
+  type RowMarks,
+} from "./marks";
+import { clampKey, useSetlistStore } from "./store";
+
+const pitchFailed = (error: unknown) => console.warn("setOkePitchSemitones failed:", error);
+
+/** What the rows do to the list, the player and the panel's two marks. */
+export function useRowActions(marks: RowMarks, setMarks: Dispatch<SetStateAction<RowMarks>>) {
+  const play = useCallback(
+    async (entry: SetlistEntry, index: number) => {
+      const links = useSetlistLinks.getState();
+      const source = playSourceOf(entry, links.librarySongs);
+      if (!source) return console.warn("No play source found for", entry.title);
+      if (links.livePhase === "singing") await links.stopSinging();
+      setMarks((m) => ({ ...m, playing: index }));
+      void useSetlistStore.getState().jumpTo(index);
+      if (isInShell()) links.setOkePitch(entry.key_offset).catch(pitchFailed);
+      links.addMarker(entry.title, entry.artist, "setlist");
+      const song = librarySongOf(entry, links.librarySongs);
+      if (song) links.markSung(song.id);
+      await links.startSinging(source);
+    },
+    [setMarks],
+  );
+
+  const changeKey = useCallback(
+    async (entry: SetlistEntry, index: number, step: number) => {
+      const next = clampKey(entry.key_offset + step);
+      if (next === entry.key_offset) return;
+      await useSetlistStore.getState().setEntryKeyOffset(index, next);
+      if (isInShell() && marks.playing === index)
+        useSetlistLinks.getState().setOkePitch(next).catch(pitchFailed);
+    },
+    [marks.playing],
+  );
+
+  const remove = useCallback(
+    async (index: number) => {
+      const links = useSetlistLinks.getState();
+      if (marks.playing === index && links.livePhase !== "standby") await links.stopSinging();
+      setMarks((m) => marksAfterRemove(m, index));
+      await useSetlistStore.getState().removeEntry(index);
+    },
+    [marks.playing, setMarks],
+  );
+
+  const move = useCallback(
+    async (from: number, to: number) => {
+      setMarks((m) => marksAfterMove(m, from, to));
+      await useSetlistStore.getState().moveEntry(from, to);
+    },
+    [setMarks],
+  );
+
+  const dragTo = useCallback(
+    async (from: number, gap: number, count: number) => {
+      const to = dropTarget(from, gap, count);
+      if (to !== null) await move(from, to);
+    },
+    [move],
+  );
+
+  /** Adds a dropped song at `gap`: appended first, then moved from the end, marks following. */
+  const addAt = useCallback(
+    async (song: { title: string; artist: string }, gap: number) => {
+      const store = useSetlistStore.getState();
+      const before = store.activeSetlist?.entries.length ?? 0;
+      await store.addEntry({ title: song.title, artist: song.artist, key_offset: 0 });
+      const n = useSetlistStore.getState().activeSetlist?.entries.length ?? 0;
+      if (n !== before + 1) return;
+      const to = Math.max(0, Math.min(n - 1, gap));
+      if (n > 1 && to < n - 1) await move(n - 1, to);
+    },
+    [move],
+  );
+
+  return { play, changeKey, remove, move, dragTo, addAt };
+}

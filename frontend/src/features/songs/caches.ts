@@ -1,0 +1,93 @@
+import { isRecord, readJson, writeJson } from "@/shared/storage/local";
+import type { VocalRange } from "./notes";
+
+// Local-storage memories of the song screens. Every read tolerates a missing or damaged value,
+// every write is best effort (see shared/storage).
+
+const YOMI_KEY = "vantor.yomi_cache_v1";
+const ARTIST_YOMI_KEY = "vantor.artist_yomi_cache_v1";
+const RANGE_KEY = "vantor.range_cache_v2";
+const LAST_KEYS_KEY = "song_last_keys_v1";
+
+export interface Yomi {
+  titleYomi: string;
+  artistYomi: string;
+}
+
+function readObject(key: string): Record<string, unknown> {
+  const value = readJson(key);
+  return isRecord(value) ? value : {};
+}
+
+const text = (value: unknown) => (typeof value === "string" ? value : "");
+
+/** Not trimmed: the key is the title and artist as the song holds them. */
+const yomiKey = (title: string, artist: string) =>
+  `${title.toLowerCase()}\u0000${artist.toLowerCase()}`;
+
+export function readYomi(title: string, artist: string): Yomi | null {
+  const entry = readObject(YOMI_KEY)[yomiKey(title, artist)];
+  if (!isRecord(entry)) return null;
+  return { titleYomi: text(entry.titleYomi), artistYomi: text(entry.artistYomi) };
+}
+
+export function readArtistYomi(artist: string): string {
+  return text(readObject(ARTIST_YOMI_KEY)[artist.trim().toLowerCase()]);
+}
+
+/** A new non-empty reading replaces the stored one; an empty one keeps it. */
+export function storeYomi(title: string, artist: string, yomi: Yomi): void {
+  if (yomi.titleYomi === "" && yomi.artistYomi === "") return;
+  const all = readObject(YOMI_KEY);
+  const key = yomiKey(title, artist);
+  const old = isRecord(all[key]) ? (all[key] as Record<string, unknown>) : {};
+  all[key] = {
+    titleYomi: yomi.titleYomi || text(old.titleYomi),
+    artistYomi: yomi.artistYomi || text(old.artistYomi),
+  };
+  writeJson(YOMI_KEY, all);
+  if (yomi.artistYomi !== "" && artist.trim() !== "") {
+    const artists = readObject(ARTIST_YOMI_KEY);
+    artists[artist.trim().toLowerCase()] = yomi.artistYomi;
+    writeJson(ARTIST_YOMI_KEY, artists);
+  }
+}
+
+/** The reading that sorting and kana search use: the cached yomi, else the text itself. */
+export function readingsOf(title: string, artist: string): Yomi {
+  const cached = readYomi(title, artist);
+  return {
+    titleYomi: cached?.titleYomi || title,
+    artistYomi: cached?.artistYomi || readArtistYomi(artist) || artist,
+  };
+}
+
+const rangeKey = (title: string, artist: string) =>
+  `${title.toLowerCase()} ${artist.toLowerCase()}`;
+
+const note = (value: unknown) => (typeof value === "string" && value !== "" ? value : null);
+
+export function readRange(title: string, artist: string): VocalRange | null {
+  const entry = readObject(RANGE_KEY)[rangeKey(title, artist)];
+  if (!isRecord(entry)) return null;
+  const range = {
+    lowest: note(entry.lowest),
+    chestMax: note(entry.chestMax),
+    falsettoMax: note(entry.falsettoMax),
+  };
+  return range.lowest || range.chestMax || range.falsettoMax ? range : null;
+}
+
+export function storeRange(title: string, artist: string, range: VocalRange): void {
+  if (!range.lowest && !range.chestMax && !range.falsettoMax) return;
+  const all = readObject(RANGE_KEY);
+  all[rangeKey(title, artist)] = range;
+  writeJson(RANGE_KEY, all);
+}
+
+/** The key offset last set for the song in a set list (written by the set-list store), 0 for none. */
+export function readLastKey(title: string, artist: string): number {
+  const key = `${title.trim().toLowerCase()}|${artist.trim().toLowerCase()}`;
+  const value = readObject(LAST_KEYS_KEY)[key];
+  return typeof value === "number" && Number.isInteger(value) && Math.abs(value) <= 12 ? value : 0;
+}

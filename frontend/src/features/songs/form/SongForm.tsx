@@ -1,0 +1,175 @@
+import { useState } from "react";
+import { useTranslation } from "@/shared/i18n";
+import type { AddSongPayload, SongEntry, UpdateSongPayload } from "@/shared/ipc/records";
+import { writeText } from "@/shared/storage/local";
+import { storeYomi } from "../caches";
+import { catalog } from "../seams";
+import { isValidYomi } from "../text";
+import { DeleteConfirm } from "./DeleteConfirm";
+import { Field, INPUT } from "./Field";
+import { buildAddPayload, buildPatch, LAST_VISIBILITY_KEY } from "./formValues";
+import { SongFormFields } from "./SongFormFields";
+import { TitleSuggestions } from "./TitleSuggestions";
+import { useSongForm } from "./useSongForm";
+
+export interface SongFormProps {
+  /** The song to edit, or null to add one. Give the form a `key` per song: it starts afresh. */
+  editingSong: SongEntry | null;
+  onSubmit: (payload: AddSongPayload | UpdateSongPayload) => void;
+  onCancel: () => void;
+  onDelete?: (id: string) => void;
+  overlay?: boolean;
+  /** Offered only where a web service holds the catalog. */
+  onRequestCatalogEdit?: () => void;
+}
+
+export function SongForm(props: SongFormProps) {
+  const { editingSong, onSubmit, onCancel, onDelete, overlay, onRequestCatalogEdit } = props;
+  const { t, i18n } = useTranslation("melodex");
+  const form = useSongForm(editingSong);
+  const { values, unlocked } = form;
+  const [confirming, setConfirming] = useState(false);
+  const adding = editingSong === null;
+  const yomiBad = adding && !(isValidYomi(values.titleYomi) && isValidYomi(values.artistYomi));
+  const blocked = values.title.trim() === "" || (adding && !unlocked) || yomiBad;
+
+  const submit = () => {
+    if (blocked) return;
+    if (editingSong) {
+      onSubmit(buildPatch(editingSong, values));
+      return;
+    }
+    const payload = buildAddPayload(values);
+    const yomi = { titleYomi: values.titleYomi.trim(), artistYomi: values.artistYomi.trim() };
+    storeYomi(payload.title, payload.artist, yomi);
+    writeText(LAST_VISIBILITY_KEY, values.visibility);
+    onSubmit(payload);
+    const service = catalog();
+    if (service && (yomi.titleYomi || yomi.artistYomi)) {
+      const suggestion = { title: payload.title, artist: payload.artist };
+      service
+        .suggestYomi({
+          ...suggestion,
+          ...(yomi.titleYomi ? { title_yomi: yomi.titleYomi } : {}),
+          ...(yomi.artistYomi ? { artist_yomi: yomi.artistYomi } : {}),
+        })
+        .catch((failure) => console.warn("[SongForm] yomi-suggest failed (non-fatal):", failure));
+    }
+  };
+
+  return (
+    <form
+      data-testid="song-form"
+      onSubmit={(e) => {
+        e.preventDefault();
+        submit();
+      }}
+      className={`relative flex min-h-0 flex-col gap-3 ${overlay ? "h-full" : ""}`}
+    >
+      <header className="flex items-center justify-between">
+        <h3 className="text-sm font-bold text-slate-800">
+          {adding ? t("form.overlayTitleAdd") : t("form.overlayTitleEdit")}
+        </h3>
+        {!adding && (
+          <button
+            type="button"
+            aria-label={t("form.cancelButton")}
+            onClick={onCancel}
+            className="text-slate-400 hover:text-slate-700"
+          >
+            ×
+          </button>
+        )}
+      </header>
+      <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto pr-1 scrollbar-thin">
+        {i18n.language !== "ja" && (
+          <p className="rounded-md bg-amber-50 px-3 py-2 text-[11px] text-amber-800">
+            {t("form.originalLanguageNotice")}
+          </p>
+        )}
+        <div className="relative">
+          <Field
+            label={
+              <>
+                {t("form.titleLabel")}
+                <span className="text-red-500"> {t("form.titleRequired")}</span>
+              </>
+            }
+            hint={adding && !unlocked ? t("form.titleSearchHint") : undefined}
+          >
+            <input
+              data-testid="title-input"
+              value={values.title}
+              placeholder={t("form.titlePlaceholder")}
+              onChange={(e) => form.setTitle(e.target.value)}
+              onFocus={() => adding && !unlocked && form.setListOpen(true)}
+              className={INPUT}
+            />
+          </Field>
+          {adding && form.listOpen && (
+            <>
+              {/* biome-ignore lint/a11y/noStaticElementInteractions lint/a11y/useKeyWithClickEvents: a click outside closes the list */}
+              <div className="fixed inset-0 z-0" onClick={() => form.setListOpen(false)} />
+              <TitleSuggestions
+                title={values.title}
+                suggestions={form.suggestions}
+                onChoose={form.choose}
+                onRegisterNew={form.registerNew}
+              />
+            </>
+          )}
+        </div>
+        <SongFormFields form={form} adding={adding} />
+      </div>
+      <footer className="flex items-center gap-2 border-t border-slate-100 pt-2">
+        {!adding && onDelete && (
+          <button
+            type="button"
+            data-testid="delete-song"
+            onClick={() => setConfirming(true)}
+            className="rounded px-3 py-1 text-xs text-red-600 hover:bg-red-50"
+          >
+            {t("form.deleteButton")}
+          </button>
+        )}
+        <span className="flex-1" />
+        {!adding && onRequestCatalogEdit && (
+          <button
+            type="button"
+            title={t("form.catalogEditRequestTitle")}
+            onClick={onRequestCatalogEdit}
+            className="rounded px-3 py-1 text-xs text-sky-700 hover:bg-sky-50"
+          >
+            {t("form.catalogEditRequest")}
+          </button>
+        )}
+        <button
+          type="button"
+          onClick={onCancel}
+          className="rounded px-3 py-1 text-xs text-slate-600 hover:bg-slate-100"
+        >
+          {t("form.cancelButton")}
+        </button>
+        <button
+          type="submit"
+          data-testid="submit-song"
+          disabled={blocked}
+          title={yomiBad ? t("form.yomiFieldsInvalidTip") : undefined}
+          className="rounded-md bg-primary px-4 py-1 text-xs font-semibold text-white disabled:opacity-40"
+        >
+          {adding ? t("form.submitAdd") : t("form.submitUpdate")}
+        </button>
+      </footer>
+      {confirming && editingSong && (
+        <DeleteConfirm
+          title={editingSong.title}
+          onCancel={() => setConfirming(false)}
+          onConfirm={() => {
+            setConfirming(false);
+            onDelete?.(editingSong.id);
+          }}
+        />
+      )}
+    </form>
+  );
+}

@@ -1,0 +1,32 @@
+#pragma once
+/// Exported set-list files (".vmsl"): one line of standard Base64 of the list's compact JSON,
+/// each byte XORed with a 16-byte scramble key. The key is a file format, not a secret: every
+/// build that must open the same files uses the same one.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "vantor/base/json.hpp"
+#include "vantor/base/result.hpp"
+#include "vantor/session-manager/setlist.hpp"
+
+namespace vantor::session {
+
+/// The build default of the setting VANTOR_SETLIST_SCRAMBLE_KEY; 16 ASCII characters.
+inline constexpr std::string_view kDefaultScrambleKey = "VtrSetlist7Qm2xK";
+
+/// Writes `content` at `path` through a temporary sibling and one rename, so a failed write
+/// leaves an earlier export whole. The path is used as given. Fails with "書き出し失敗: {}".
+[[nodiscard]] Status export_file(const std::filesystem::path& path, std::string_view content);
+/// The file's whole text (a byte-order mark kept). Fails with "読み込み失敗: {}".
+[[nodiscard]] Result<std::string> import_file(const std::filesystem::path& path);
+
+/// The file content for a list.
+[[nodiscard]] std::string encode_setlist_file(const Setlist& setlist, std::string_view key);
+/// The JSON value in a file's content: Base64 with whitespace ignored and padding optional, a
+/// leading byte-order mark of the decoded text dropped. Whether it is a set list is the reader's
+/// business (`setlist_from_json`).
+[[nodiscard]] Result<json::Value> decode_setlist_file(std::string_view content, std::string_view key);
+
+}  // namespace vantor::session

@@ -1,0 +1,93 @@
+#include "vantor/session-manager/setlist.hpp"
+
+#include <chrono>
+
+#include "setlist_records.hpp"
+#include "vantor/base/time.hpp"
+
+namespace vantor::session {
+
+std::string new_entity_id() {
+    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count();
+    return std::to_string(nanoseconds < 0 ? 0 : nanoseconds);
+}
+
+std::string utc_now_iso() {
+    return time::utc_now_text();
+}
+
+Setlist setlist_new(std::string name) {
+    Setlist setlist;
+    setlist.created_at = utc_now_iso();
+    setlist.id = new_entity_id();
+    setlist.name = std::move(name);
+    setlist.updated_at = setlist.created_at;
+    return setlist;
+}
+
+SetlistEntry setlist_entry_new(std::string title, std::string artist) {
+    SetlistEntry entry;
+    entry.id = new_entity_id();
+    entry.title = std::move(title);
+    entry.artist = std::move(artist);
+    return entry;
+}
+
+Result<Setlist> parse_setlist(std::string_view text) {
+    auto read = json::read<Setlist>(text, json::InputForm::bytes);
+    if (!read) return fail_text(read.error().text());
+    return std::move(*read);
+}
+
+Result<Setlist> setlist_from_json(const json::Value& value) {
+    return json::to<Setlist>(value);
+}
+
+namespace {
+json::Value optional_value(const std::optional<std::string>& text) {
+    return text ? json::Value(*text) : json::Value(nullptr);
+}
+}  // namespace
+
+json::Value to_json(const SetlistEntry& entry) {
+    return json::object({
+        {"id", entry.id},
+        {"title", entry.title},
+        {"artist", entry.artist},
+        {"bgm_path", optional_value(entry.bgm_path)},
+        {"bgm_loop_in", entry.bgm_loop_in},
+        {"bgm_loop_out", entry.bgm_loop_out},
+        {"bgm_bpm", entry.bgm_bpm},
+        {"oke_path", optional_value(entry.oke_path)},
+        {"key_offset", static_cast<int>(entry.key_offset)},
+        {"notes", entry.notes},
+        {"played_at", optional_value(entry.played_at)},
+        {"is_played", entry.is_played},
+    });
+}
+
+json::Value to_json(const Setlist& setlist) {
+    json::Array entries;
+    entries.reserve(setlist.entries.size());
+    for (const SetlistEntry& entry : setlist.entries) entries.push_back(to_json(entry));
+    return json::object({
+        {"id", setlist.id},
+        {"name", setlist.name},
+        {"entries", std::move(entries)},
+        {"current_index", setlist.current_index ? json::Value(*setlist.current_index) : json::Value(nullptr)},
+        {"created_at", setlist.created_at},
+        {"updated_at", setlist.updated_at},
+    });
+}
+
+json::Value to_json(const SetlistSummary& summary) {
+    return json::object({
+        {"id", summary.id},
+        {"name", summary.name},
+        {"entry_count", summary.entry_count},
+        {"updated_at", summary.updated_at},
+    });
+}
+
+}  // namespace vantor::session

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "temporary_folder.hpp"
+#include "vantor/session-manager/active_setlist.hpp"
+
+namespace vantor::session {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ActiveSetlistTest : public ::testing::Test {
+protected:
+    testing::TemporaryFolder home;
+    SetlistStore store{home.path()};
+    Guarded<ActiveSetlist> state;
+    std::vector<Setlist> published;
+    ActiveSetlistCommands commands{state, store, [this](const Setlist& list) { published.push_back(list); }};
+
+    void activate(std::size_t entries) {
+        Setlist list = setlist_new("show");
+        list.id = "instant";
+        for (std::size_t i = 0; i < entries; ++i)
+            list.entries.push_back(setlist_entry_new("T" + std::to_string(i), "A"));
+        ASSERT_TRUE(commands.import(list));
+        published.clear();
+    }
+    Setlist stored() const { return *store.load("instant"); }
+    /// A folder where the temporary file belongs: every save fails.
+    void block_saves() { fs::create_directories(home.path() / "setlists" / "instant.json.tmp" / "x"); }
+};
+
+TEST_F(ActiveSetlistTest, WithoutAListNothingIsWrittenOrShown) {
+    EXPECT_FALSE(commands.get());
+    EXPECT_TRUE(commands.save());
+    EXPECT_EQ(commands.next_song().error().message, kNoActiveList);
+    EXPECT_EQ(commands.set_entry_key_offset(0, 1).error().message, kNoActiveList);
+    EXPECT_EQ(commands.add_entry({"A", "B", {}, {}, {}}).error().message, kNoActiveList);
+    EXPECT_TRUE(published.empty());
+    EXPECT_TRUE(store.list().empty());
+}
+
+TEST_F(ActiveSetlistTest, EveryChangeIsSavedAndPublished) {
+    activate(2);
+    auto added = commands.add_entry({"New", "Artist", std::string("/bgm.wav"), std::int8_t{30}, std::nullopt});
+    ASSERT_TRUE(added);
+    const SetlistEntry& entry = added->entries.back();
+    EXPECT_EQ(entry.key_offset, 30);
+    EXPECT_EQ(entry.bgm_path, "/bgm.wav");
+    EXPECT_EQ(entry.notes, "");
+    EXPECT_FALSE(entry.oke_path);
+    EXPECT_EQ(stored(), *added);
+    ASSERT_EQ(published.size(), 1U);
+    EXPECT_EQ(published.back(), *added);
+
+    ASSERT_TRUE(commands.next_song());
+    auto moved = commands.move_entry(0, 2);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->current_index, 2U);
+    EXPECT_EQ(stored(), *commands.get());
+    EXPECT_EQ(published.size(), 3U);
+
+    auto unchanged = commands.jump_to(3);
+    ASSERT_TRUE(unchanged);
+    EXPECT_EQ(unchanged->current_index, 2U);
+    EXPECT_EQ(published.size(), 4U);
+}
+
+TEST_F(ActiveSetlistTest, KeyOffsetsAreClampedWithoutStampingTheList) {
+    activate(1);
+    const std::string updated = commands.get()->updated_at;
+    EXPECT_EQ(commands.set_entry_key_offset(0, 20)->entries[0].key_offset, 12);
+    EXPECT_EQ(commands.set_entry_key_offset(0, -20)->entries[0].key_offset, -12);
+    EXPECT_EQ(commands.set_entry_key_offset(0, 7)->entries[0].key_offset, 7);
+    EXPECT_EQ(commands.get()->updated_at, updated);
+
+    published.clear();
+    EXPECT_EQ(commands.set_entry_key_offset(1, 1).error().message, kNoSuchEntry);
+    EXPECT_TRUE(published.empty());
+    EXPECT_EQ(stored().entries[0].key_offset, 7);
+}
+
+TEST_F(ActiveSetlistTest, AFailedSaveKeepsTheChangeInMemoryOnly) {
+    activate(3);
+    const Setlist before = stored();
+    block_saves();
+
+    EXPECT_FALSE(commands.next_song());
+    EXPECT_EQ(published.size(), 1U) << "a step is shown before it is saved";
+    EXPECT_EQ(commands.get()->current_index, 0U);
+
+    EXPECT_FALSE(commands.remove_entry(0));
+    EXPECT_EQ(published.size(), 1U) << "an edit is shown only once saved";
+    EXPECT_EQ(commands.get()->entries.size(), 2U);
+    EXPECT_EQ(stored(), before);
+}
+
+TEST_F(ActiveSetlistTest, ImportAndCreateWriteBeforeTheyActivate) {
+    activate(1);
+    Setlist hostile = setlist_new("x");
+    hostile.id = "../escape";
+    EXPECT_FALSE(commands.import(hostile));
+    EXPECT_EQ(commands.get()->id, "instant");
+    EXPECT_TRUE(published.empty());
+    EXPECT_FALSE(fs::exists(home.path() / "escape.json"));
+
+    auto created = commands.create("");
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->name, "");
+    EXPECT_EQ(*store.load(created->id), *created);
+    EXPECT_EQ(published.size(), 1U);
+
+    EXPECT_FALSE(commands.load("missing"));
+    EXPECT_EQ(commands.get()->id, created->id);
+    auto loaded = commands.load("instant");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->entries.size(), 1U);
+}
+
+TEST_F(ActiveSetlistTest, LibrarySongsArePublishedOnceSaved) {
+    activate(1);
+    ASSERT_TRUE(commands.jump_to(0));
+    published.clear();
+    SetlistEntry song = setlist_entry_new("Song", "Singer");
+    song.oke_path = song.bgm_path = "/music/song.flac";
+    auto appended = commands.append(song);
+    ASSERT_TRUE(appended);
+    EXPECT_EQ(appended->current_index, 0U);
+    ASSERT_EQ(published.size(), 1U);
+    EXPECT_EQ(published[0].entries.size(), 2U);
+}
+
+TEST_F(ActiveSetlistTest, PayloadsReadObjectsAndArrays) {
+    auto object = json::parse(R"({"title":"A","artist":"B","keyOffset":5,"memo":1,"notes":null})");
+    auto read = add_entry_payload_from_json(*object);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->key_offset);
+    auto array = json::parse(R"(["A","B",null,null,null])");
+    EXPECT_TRUE(add_entry_payload_from_json(*array));
+    auto short_array = json::parse(R"(["A","B",null,null])");
+    EXPECT_FALSE(add_entry_payload_from_json(*short_array));
+    auto no_artist = json::parse(R"({"title":"A"})");
+    EXPECT_EQ(add_entry_payload_from_json(*no_artist).error().message, "missing field `artist`");
+}
+
+}  // namespace
+}  // namespace vantor::session

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "vantor/session-manager/setlist.hpp"
+
+namespace vantor::session {
+namespace {
+
+constexpr std::string_view kEntry =
+    R"({"id":"e1","title":"T","artist":"A","bgm_loop_in":0,"bgm_loop_out":0,"bgm_bpm":120,"key_offset":0,)"
+    R"("notes":"","is_played":false})";
+
+std::string list_with(std::string_view entry, std::string_view extra = "") {
+    return std::string(R"({"id":"s","name":"n","entries":[)") + std::string(entry) +
+           R"(],"created_at":"c","updated_at":"u")" + std::string(extra) + "}";
+}
+
+TEST(SetlistRecords, NewRecordsWriteEveryKeyInOrder) {
+    Setlist list = setlist_new("");
+    EXPECT_EQ(list.created_at, list.updated_at);
+    EXPECT_EQ(list.id.size(), 19U);
+    list.entries.push_back(setlist_entry_new("夜に駆ける", "line\nbreak"));
+    list.entries[0].id = "e";
+    list.id = "s";
+    list.created_at = list.updated_at = "t";
+    EXPECT_EQ(json::write(to_json(list)),
+              R"({"id":"s","name":"","entries":[{"id":"e","title":"夜に駆ける","artist":"line\nbreak",)"
+              R"("bgm_path":null,"bgm_loop_in":0.0,"bgm_loop_out":0.0,"bgm_bpm":0.0,"oke_path":null,)"
+              R"("key_offset":0,"notes":"","played_at":null,"is_played":false}],"current_index":null,)"
+              R"("created_at":"t","updated_at":"t"})");
+}
+
+TEST(SetlistRecords, ReadsObjectsAndArraysAlike) {
+    auto object = parse_setlist(list_with(kEntry, R"(,"current_index":2,"extra":{"x":[1]})") + "\r\n\n");
+    ASSERT_TRUE(object) << object.error().message;
+    EXPECT_EQ(object->current_index, 2U);
+    EXPECT_EQ(object->entries[0].bgm_bpm, 120.0);
+    EXPECT_FALSE(object->entries[0].bgm_path);
+    EXPECT_EQ(json::write(to_json(object->entries[0])).find(R"("bgm_bpm":120.0)") != std::string::npos, true);
+
+    auto array = parse_setlist(R"(["s","n",[["e1","T","A",null,0,0,120,null,0,"",null,false]],2,"c","u"])");
+    ASSERT_TRUE(array) << array.error().message;
+    EXPECT_EQ(*array, *object);
+}
+
+TEST(SetlistRecords, RefusesWhatBreaksTheRules) {
+    struct Case {
+        std::string text;
+        std::string message_start;
+    };
+    const std::string no_notes = R"({"id":"e","title":"T","artist":"A","bgm_loop_in":0,"bgm_loop_out":0,)"
+                                 R"("bgm_bpm":0,"key_offset":0,"is_played":false})";
+    auto with_key = [](std::string_view value) {
+        std::string entry(kEntry);
+        entry.replace(entry.find(R"("key_offset":0)"), 14, std::string(R"("key_offset":)") + std::string(value));
+        return list_with(entry);
+    };
+    const Case cases[] = {
+        {list_with(no_notes), "missing field `notes`"},
+        {list_with(kEntry, R"(,"name":"again")"), "duplicate field `name`"},
+        {list_with(kEntry, R"(,"current_index":-1)"), "invalid"},
+        {list_with(kEntry, R"(,"current_index":1.5)"), "invalid"},
+        {with_key("128"), "invalid"},
+        {with_key("-129"), "invalid"},
+        {with_key("2.0"), "invalid"},
+        {list_with(kEntry) + " {}", ""},
+        {list_with(kEntry) + "x", ""},
+        {R"(["s","n",[],null,"c"])", "invalid length 5"},
+        {R"({"id":"s","name":null,"entries":[],"created_at":"c","updated_at":"u"})", "invalid type: null"},
+        {"\"text\"", "invalid type"},
+    };
+    for (const Case& c : cases) {
+        auto read = parse_setlist(c.text);
+        ASSERT_FALSE(read) << c.text;
+        EXPECT_TRUE(read.error().message.starts_with(c.message_start)) << read.error().message;
+        EXPECT_NE(read.error().message.find(" at line "), std::string::npos) << read.error().message;
+    }
+    EXPECT_TRUE(parse_setlist(with_key("127")));
+    EXPECT_TRUE(parse_setlist(with_key("-128")));
+}
+
+TEST(SetlistRecords, ParsedValuesReadWithoutPosition) {
+    auto value = json::parse(R"({"id":"s","name":"n","entries":[],"created_at":"c"})");
+    ASSERT_TRUE(value);
+    auto read = setlist_from_json(*value);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().message, "missing field `updated_at`");
+}
+
+}  // namespace
+}  // namespace vantor::session

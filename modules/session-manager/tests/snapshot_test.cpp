@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "temporary_folder.hpp"
+#include "vantor/session-manager/snapshot.hpp"
+
+namespace vantor::session {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kMinimal =
+    R"({"current_song_index":0,"gate_state":"","fader_levels":{"vocal":1,"karaoke":0.5,"bgm":0,"master":1},)"
+    R"("timestamp":0,"generation":41)";
+
+SessionSnapshotPayload payload_of(std::string_view text) {
+    return *snapshot_payload_from_json(*json::parse(text));
+}
+
+class SnapshotTest : public ::testing::Test {
+protected:
+    testing::TemporaryFolder home;
+    SnapshotFile file{home.path() / "data"};
+    void store(std::string_view text) { testing::write_text(home.path() / "data" / "session_snapshot.json", text); }
+};
+
+TEST_F(SnapshotTest, GenerationsCountOnFromTheStoredOne) {
+    EXPECT_FALSE(file.read());
+    const auto payload =
+        payload_of(R"({"fader_vocal":1,"fader_karaoke":0.65,"fader_bgm":0.4,"fader_master":0.8,"is_rehearsal":false})");
+    EXPECT_EQ(file.save(payload)->generation, 1U);
+    EXPECT_EQ(file.save(payload)->generation, 2U);
+
+    store(std::string(kMinimal) + "}");
+    EXPECT_EQ(file.save(payload)->generation, 42U);
+    store(R"({"current_song_index":0,"gate_state":"","fader_levels":{"vocal":1,"karaoke":1,"bgm":1,"master":1},)"
+          R"("timestamp":0,"generation":4294967295})");
+    EXPECT_EQ(file.save(payload)->generation, 0U);
+    store(std::string(kMinimal).substr(0, 40));
+    EXPECT_EQ(file.save(payload)->generation, 1U);
+}
+
+TEST_F(SnapshotTest, ReadsMissingFieldsAsDefaultsAndRefusesNulls) {
+    store(std::string(kMinimal) + R"(,"vst_preset":"kept"})");
+    auto read = file.read();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->send_level, 0.0F);
+    EXPECT_TRUE(read->monitor_vocal);
+    EXPECT_TRUE(read->insert_chain.empty());
+    EXPECT_EQ(read->vst_preset, "kept");
+
+    for (std::string bad : {std::string(kMinimal) + R"(,"send_level":null})",
+                            std::string(kMinimal).replace(kMinimal.find(R"(,"timestamp":0)"), 14, "") + "}",
+                            std::string(kMinimal).replace(kMinimal.find(R"("bgm":0,)"), 8, "") + "}"}) {
+        store(bad);
+        EXPECT_FALSE(file.read()) << bad;
+    }
+}
+
+TEST_F(SnapshotTest, SavesThePayloadAsTheFileFormatWants) {
+    const auto payload = payload_of(
+        R"({"fader_vocal":1.5,"fader_karaoke":1,"fader_bgm":0.4,"fader_master":0.8,"is_rehearsal":true,)"
+        R"("setlist_id":null,"send_level":1.5,"send2_level":-0.2,)"
+        R"("insert_chain":[{"path":"builtin:vcomp","format":"Built-in"},{"path":"builtin:vcomp","format":"Built-in"}]})");
+    ASSERT_TRUE(file.save(payload));
+    auto read = file.read();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->fader_levels.vocal, 1.5F);
+    EXPECT_EQ(read->send_level, 1.0F);
+    EXPECT_EQ(read->send2_level, 0.0F);
+    EXPECT_EQ(read->insert_chain.size(), 2U);
+    EXPECT_EQ(read->current_song_index, 0U);
+    EXPECT_TRUE(read->monitor_vocal);
+    EXPECT_FALSE(read->fx_always_on);
+
+    const std::string text = testing::read_text(file.path());
+    EXPECT_TRUE(text.starts_with("{\n  \"current_song_index\": 0,\n"));
+    EXPECT_NE(text.find("\"karaoke\": 1.0"), std::string::npos);
+    EXPECT_NE(text.find("\"send_chain\": [],"), std::string::npos);
+    EXPECT_NE(text.find("\"vst_preset\": null"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("\n}"));
+    EXPECT_FALSE(fs::exists(home.path() / "data" / "session_snapshot.json.tmp"));
+
+    auto no_rehearsal = json::parse(R"({"fader_vocal":1,"fader_karaoke":1,"fader_bgm":1,"fader_master":1})");
+    EXPECT_EQ(snapshot_payload_from_json(*no_rehearsal).error().message, "missing field `is_rehearsal`");
+}
+
+}  // namespace
+}  // namespace vantor::session

@@ -1,0 +1,65 @@
+// The overlay server's answers. Every one comes from memory; only "/api/state" takes a lock, for
+// the copy of the last state, and writes the JSON after releasing it.
+
+#include "socket_session.hpp"
+#include "vantor/base/log.hpp"
+#include "vantor/setlist-overlay-server/templates.hpp"
+
+namespace vantor::overlay {
+namespace {
+
+using http::Request;
+using http::Response;
+
+Response not_found() {
+    return Response::bare(404, "not found");
+}
+
+Response serve_page(const Request& request) {
+    std::string_view name = "simple-white-a";
+    bool given = false;
+    for (const auto& [key, value] : http::query_pairs(request.query)) {
+        if (key != "template") continue;
+        if (given) return Response::bare(400, "Failed to deserialize query string: duplicate field `template`");
+        given = true;
+        name = resolve_template(value);
+    }
+    const std::string* page = find_embedded_file(fmt::format("{}/index.html", name));
+    if (page == nullptr) return not_found();
+    std::string html = *page;
+    // The name is the catalogue's own text, so it needs no escaping inside the literal.
+    if (const auto head = html.find("</head>"); head != std::string::npos) {
+        html.insert(head, fmt::format("<script>window.__OVERLAY_TEMPLATE__ = \"{}\";</script>", name));
+    }
+    return Response::no_store("text/html; charset=utf-8", std::move(html));
+}
+
+}  // namespace
+
+std::optional<OverlayState> copy_last_state(OverlayShared& shared) {
+    auto copy = shared.last_state.with([](OverlayState& state) { return state; });
+    if (!copy) return std::nullopt;
+    return std::move(*copy);
+}
+
+std::shared_ptr<http::Router> build_overlay_router(std::shared_ptr<OverlayShared> shared,
+                                                   std::shared_ptr<SocketHub> hub) {
+    auto router = std::make_shared<http::Router>();
+    router->get("/", serve_page);
+    router->get("/api/state", [shared](const Request&) {
+        const OverlayState state = copy_last_state(*shared).value_or(OverlayState{});
+        return Response::no_store("application/json; charset=utf-8", state_text(state));
+    });
+    router->get("/templates/:template/:file", [](const Request& request) {
+        if (!is_template(request.param("template"))) return not_found();
+        return template_tree().answer(request.param("template"), request.param("file"));
+    });
+    router->get("/templates/_shared/:file",
+                [](const Request& request) { return template_tree().answer("_shared", request.param("file")); });
+    router->socket("/ws", [shared, hub]() -> std::shared_ptr<http::SocketPeer> {
+        return std::make_shared<SocketSession>(shared, hub);
+    });
+    return router;
+}
+
+}  // namespace vantor::overlay

@@ -1,0 +1,129 @@
+#include "vantor/setlist-overlay-server/server.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "vantor/http/client.hpp"
+#include "vantor/http/listener.hpp"
+
+namespace vantor::overlay {
+namespace {
+
+using namespace std::chrono_literals;
+namespace client = http::client;
+
+OverlayState titled(std::string title) {
+    OverlayState state;
+    state.type = "anything";
+    state.entries.push_back({0, std::move(title), "artist", EntryState::current, 2});
+    state.total = 1;
+    return state;
+}
+
+json::Value parsed(const Result<std::string>& text) {
+    EXPECT_TRUE(text) << text.error().message;
+    return text ? *json::parse(*text) : json::Value{};
+}
+
+std::string first_title(const json::Value& state) {
+    return state.find("entries")->as_array().at(0).find("title")->as_string();
+}
+
+TEST(OverlayServer, LaunchesOnceAndStopsCleanly) {
+    OverlayServer server;
+    EXPECT_FALSE(server.port());
+    const auto port = server.launch(std::nullopt);
+    ASSERT_TRUE(port) << port.error().message;
+    EXPECT_TRUE(server.is_running());
+    EXPECT_EQ(server.launch(1), port);  // running: the preferred port is ignored
+    server.shutdown();
+    EXPECT_FALSE(server.is_running());
+    EXPECT_FALSE(server.port());
+    server.shutdown();
+    // The same port again at once, although closed connections may linger.
+    EXPECT_EQ(server.launch(*port), port);
+}
+
+TEST(OverlayServer, ABusyPreferredPortGivesWayToAnotherOne) {
+    auto taken = http::Listener::bind_loopback(0);
+    OverlayServer server;
+    const auto port = server.launch(taken->port());
+    ASSERT_TRUE(port);
+    EXPECT_NE(*port, taken->port());
+}
+
+TEST(OverlayServer, PagesGetTheLastStateThenEveryPublishInOrder) {
+    OverlayServer server;
+    server.publish(titled("before start"));
+    const auto port = *server.launch(std::nullopt);
+    auto first = *client::WebSocketClient::connect(port);
+    auto second = *client::WebSocketClient::connect(port);
+    for (auto* page : {&first, &second}) {
+        const auto state = parsed(page->read());
+        EXPECT_EQ(state.find("type")->as_string(), "state");
+        EXPECT_EQ(first_title(state), "before start");
+    }
+    for (const char* title : {"one", "two", "three"}) server.publish(titled(title));
+    for (const char* title : {"one", "two", "three"}) {
+        const auto a = first.read(), b = second.read();
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(*a, *b);
+        EXPECT_EQ(first_title(*json::parse(*a)), title);
+    }
+    // A page that talks gets no answer and stays connected.
+    ASSERT_TRUE(first.send("hello"));
+    EXPECT_FALSE(first.read(150ms));
+    server.publish(titled("four"));
+    EXPECT_EQ(first_title(parsed(first.read())), "four");
+}
+
+TEST(OverlayServer, APageThatDoesNotReadNeitherStopsPublishingNorTheStop) {
+    OverlayServer server;
+    const auto port = *server.launch(std::nullopt);
+    auto stalled = *client::WebSocketClient::connect(port);
+    OverlayState big = titled(std::string(20000, 'x'));
+    const auto before = std::chrono::steady_clock::now();
+    for (int i = 0; i < 500; ++i) server.publish(big);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 2s);
+    // It catches up with what the ring still holds, the newest last, and stays connected.
+    server.publish(titled("newest"));
+    std::string last;
+    int received = 0;
+    for (; received < 600; ++received) {
+        auto text = stalled.read(500ms);
+        if (!text) break;
+        last = *text;
+    }
+    EXPECT_LT(received, 500);  // what the sockets' buffers held, then the ring: the rest was skipped
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.size() < 1000 ? first_title(*json::parse(last)) : "a big one", "newest");
+    auto another = *client::WebSocketClient::connect(port);
+    ASSERT_TRUE(another.read());
+    const auto stop_started = std::chrono::steady_clock::now();
+    server.shutdown();
+    EXPECT_LT(std::chrono::steady_clock::now() - stop_started, 1500ms);
+    EXPECT_FALSE(another.read(1s));  // the stop closed the page's connection
+}
+
+TEST(OverlayServer, ThemesAreLimitedStampedAndRepublished) {
+    OverlayServer server;
+    const auto port = *server.launch(std::nullopt);
+    server.publish(titled("song"));
+    auto page = *client::WebSocketClient::connect(port);
+    (void)page.read();
+    OverlayTheme theme;
+    theme.scale = 10;
+    theme.accent = "#123456";
+    server.set_theme(theme);
+    const auto pushed = parsed(page.read());
+    EXPECT_EQ(first_title(pushed), "song");
+    EXPECT_EQ(pushed.find("theme")->find("scale")->as_double(), 50);
+    EXPECT_EQ(server.theme().scale, 50);
+    EXPECT_EQ(server.snapshot().theme.accent, "#123456");
+    server.publish(titled("next"));  // publishing stamps the current theme on whatever it is given
+    EXPECT_EQ(parsed(page.read()).find("theme")->find("accent")->as_string(), "#123456");
+}
+
+}  // namespace
+}  // namespace vantor::overlay

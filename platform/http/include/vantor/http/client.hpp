@@ -1,0 +1,59 @@
+#pragma once
+/// Blocking loopback clients for tests and benchmarks: a raw exchange of bytes and a WebSocket
+/// reader. Each call waits at most its timeout.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "vantor/base/result.hpp"
+
+namespace vantor::http::client {
+
+using std::chrono::milliseconds;
+
+/// Sends `bytes` as they stand and reads until the server closes or `timeout` passes.
+[[nodiscard]] Result<std::string> exchange(std::uint16_t port, std::string_view bytes,
+                                           milliseconds timeout = milliseconds{3000});
+
+/// "GET <target>" with "Connection: close"; the whole response, header and body.
+[[nodiscard]] Result<std::string> get(std::uint16_t port, std::string_view target, std::string_view method = "GET");
+
+/// A raw connection that the caller keeps open (a request sent by halves, a client that never reads).
+class RawConnection {
+public:
+    static Result<RawConnection> open(std::uint16_t port);
+    RawConnection(RawConnection&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    ~RawConnection();
+    Status send(std::string_view bytes);
+    /// True once the server has closed the connection (reads until then, at most `timeout`).
+    bool closed_by_server(milliseconds timeout);
+
+private:
+    explicit RawConnection(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+class WebSocketClient {
+public:
+    static Result<WebSocketClient> connect(std::uint16_t port, std::string_view target = "/ws");
+    WebSocketClient(WebSocketClient&&) noexcept;
+    WebSocketClient& operator=(WebSocketClient&&) noexcept;
+    ~WebSocketClient();
+
+    /// The next text message; fails on timeout or when the connection ended.
+    Result<std::string> read(milliseconds timeout = milliseconds{3000});
+    Status send(std::string_view text);
+    void close();
+
+private:
+    struct Impl;
+    explicit WebSocketClient(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vantor::http::client

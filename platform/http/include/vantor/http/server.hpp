@@ -1,0 +1,44 @@
+#pragma once
+/// A loopback HTTP/1.1 and WebSocket server on a thread of its own. Every connection runs on that
+/// one thread; callers on other threads reach it only through `post` and `stop`.
+///
+/// Stopping closes the listener, every WebSocket and every idle HTTP connection at once, lets a
+/// request in progress finish for at most `stop_wait`, then closes what is left: a client that
+/// stalls cannot hold up the caller of `stop` for longer than that.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "vantor/base/result.hpp"
+#include "vantor/http/listener.hpp"
+#include "vantor/http/router.hpp"
+
+namespace vantor::http {
+
+struct ServerOptions {
+    std::string thread_name = "http-server";  ///< at most 15 bytes are shown by the system
+    std::chrono::milliseconds stop_wait{1000};
+    /// How long a connection may take to send one request's header before it is closed.
+    std::chrono::milliseconds header_timeout{10000};
+    /// Runs on the server thread as it ends, whether stopped or failed.
+    std::function<void()> on_exit;
+};
+
+class Server {
+public:
+    /// Takes over the listener and starts the thread; fails when the thread cannot start.
+    static Result<std::unique_ptr<Server>> start(Listener listener, std::shared_ptr<const Router> router,
+                                                 ServerOptions options);
+
+    virtual ~Server() = default;
+    /// Runs `task` on the server thread; dropped once the server has stopped. Any thread.
+    virtual void post(std::function<void()> task) = 0;
+    /// Stops and joins the thread (see above); does nothing the second time. Not on the server thread.
+    virtual void stop() = 0;
+    /// False once the thread has ended, stopped or failed.
+    [[nodiscard]] virtual bool running() const noexcept = 0;
+};
+
+}  // namespace vantor::http

@@ -1,0 +1,105 @@
+#include "vantor/http/server.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "vantor/http/client.hpp"
+
+namespace vantor::http {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Running {
+    std::unique_ptr<Server> server;
+    std::uint16_t port = 0;
+};
+
+Running start(std::uint16_t port = 0) {
+    auto router = std::make_shared<Router>();
+    router->get("/", [](const Request&) { return Response::no_store("text/plain", std::string(100000, 'x')); });
+    router->get("/small", [](const Request&) { return Response::bare(200, "small"); });
+    auto listener = Listener::bind_loopback(port);
+    EXPECT_TRUE(listener) << listener.error().message;
+    const auto bound = listener->port();
+    auto server = Server::start(std::move(*listener), router, {});
+    EXPECT_TRUE(server);
+    return {std::move(*server), bound};
+}
+
+TEST(Server, AnswersHeadWithTheHeadersOfGetAndNoBody) {
+    auto running = start();
+    const auto head = client::get(running.port, "/small", "HEAD");
+    ASSERT_TRUE(head) << head.error().message;
+    EXPECT_NE(head->find("Content-Length: 5\r\n"), std::string::npos);
+    EXPECT_TRUE(head->ends_with("\r\n\r\n"));
+    const auto get = client::get(running.port, "/small");
+    EXPECT_TRUE(get->ends_with("\r\n\r\nsmall"));
+}
+
+TEST(Server, RefusesGarbageAndKeepsServing) {
+    auto running = start();
+    for (std::string_view bytes : {"PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n", "\x16\x03\x01 binary", "GET / HTTP/9\r\n\r\n"}) {
+        const auto answer = client::exchange(running.port, bytes);
+        EXPECT_TRUE(answer) << answer.error().message;
+    }
+    EXPECT_TRUE(client::get(running.port, "/small")->ends_with("small"));
+}
+
+TEST(Server, HalfSentRequestsAndStalledReadersHoldUpNeitherOthersNorTheStop) {
+    auto running = start();
+    auto half = client::RawConnection::open(running.port);
+    ASSERT_TRUE(half->send("GET /small HTTP/1.1\r\nHost: x\r\n"));
+    // A client that asks for a large answer and never reads it fills the socket buffers.
+    std::vector<client::RawConnection> stalled;
+    for (int i = 0; i < 4; ++i) {
+        stalled.push_back(std::move(*client::RawConnection::open(running.port)));
+        std::string many;
+        for (int r = 0; r < 40; ++r) many += "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
+        ASSERT_TRUE(stalled.back().send(many));
+    }
+    EXPECT_TRUE(client::get(running.port, "/small")->ends_with("small"));
+    const auto before = std::chrono::steady_clock::now();
+    running.server->stop();
+    const auto took = std::chrono::steady_clock::now() - before;
+    EXPECT_LT(took, 1500ms);
+    EXPECT_FALSE(running.server->running());
+    EXPECT_TRUE(half->closed_by_server(1s));
+}
+
+TEST(Server, AClientThatLeavesMidAnswerIsNoSignal) {
+    auto running = start();
+    for (int i = 0; i < 20; ++i) {
+        auto leaving = client::RawConnection::open(running.port);
+        std::string many;
+        for (int r = 0; r < 20; ++r) many += "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
+        ASSERT_TRUE(leaving->send(many));
+    }  // each closes with unread answers queued: the server's next write meets a reset connection
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(client::get(running.port, "/small")->ends_with("small"));
+}
+
+TEST(Server, AStopAndStartKeepsThePortAndSocketsAreCloseOnExec) {
+    auto first = start();
+    const auto port = first.port;
+    auto connection = client::get(port, "/small");  // leaves a closed connection in TIME_WAIT
+    first.server->stop();
+    auto again = Listener::bind_loopback(port);
+    ASSERT_TRUE(again) << again.error().message;
+    const int fd = again->release();
+    EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC);
+    ::close(fd);
+}
+
+TEST(Server, ABusyPortFailsWithTheSystemsText) {
+    auto running = start();
+    auto second = Listener::bind_loopback(running.port);
+    ASSERT_FALSE(second);
+    EXPECT_NE(second.error().message.find("Address already in use"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vantor::http
