@@ -3,6 +3,7 @@
 
 #include "commands/handlers.hpp"
 #include "vantor/audio-engine/commands/audio_commands.hpp"
+#include "vantor/bgm-player/installed_player.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -29,7 +30,9 @@ Result<json::Value> get_audio_levels(Context& context, const Arguments&) {
 }
 
 Result<json::Value> poll_all(Context& context, const Arguments&) {
-    return on_poll(context, [](const engine::PollHandles& h) { return engine::poll_all(h); });
+    auto poll = on_poll(context, [](const engine::PollHandles& h) { return engine::poll_all(h); });
+    if (poll) poll->set("bgm", bgm::to_json(bgm::current_status()));
+    return poll;
 }
 
 Result<json::Value> get_audio_session_stats(Context& context, const Arguments&) {
@@ -45,7 +48,9 @@ Result<json::Value> reset_audio_session_stats(Context& context, const Arguments&
 void bind_audio_commands(HandlerTable& table) {
     static constexpr std::pair<std::string_view, Handler> kHandlers[] = {
         {"start_audio", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             return engine::start_audio(p, args.json("config"));
+             auto started = engine::start_audio(p, args.json("config"));
+             if (started) bgm::fit_to_rate(p);
+             return started;
          }>},
         {"stop_audio",
          on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> { return engine::stop_audio(p); }>},

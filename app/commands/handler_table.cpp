@@ -24,6 +24,8 @@ const HandlerTable& all_handlers() {
         bind_audio_commands(built);
         bind_setlist_commands(built);
         bind_overlay_commands(built);
+        bind_bgm_commands(built);
+        bind_loudness_commands(built);
         bind_shortcut_commands(built);
         bind_melodex_commands(built);
         bind_vcomp_commands(built);

@@ -45,6 +45,8 @@ void bind_frame_commands(HandlerTable& table);
 void bind_audio_commands(HandlerTable& table);
 void bind_setlist_commands(HandlerTable& table);
 void bind_overlay_commands(HandlerTable& table);
+void bind_bgm_commands(HandlerTable& table);
+void bind_loudness_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
 void bind_melodex_commands(HandlerTable& table);
 void bind_vcomp_commands(HandlerTable& table);

@@ -1,4 +1,5 @@
 #include "vantor/app/watchdog.hpp"
+#include "vantor/bgm-player/installed_player.hpp"
 
 #include "vantor/audio-device/system.hpp"
 #include "vantor/base/log.hpp"
@@ -97,6 +98,8 @@ bool PipelineWatchdog::pass() {
         }
         AudioConfig copy = p.config();
         outcome = p.restart(std::move(copy));
+        // A device that came back at another rate would play the track off pitch and speed.
+        if (*outcome) bgm::fit_to_rate(p);
     });
     if (!outcome) return true;
 

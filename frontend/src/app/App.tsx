@@ -1,11 +1,80 @@
+import { type ReactNode, useCallback, useState } from "react";
+import { ExitConfirm } from "@/features/auth/ExitConfirm";
+import { ProfileOnboardingDialog } from "@/features/auth/ProfileOnboardingDialog";
+import { type AppUser, hasRemoteTraceSync, storedUser, useAuthStore } from "@/features/auth/store";
+import { ACTIVE_ACCOUNT_KEY } from "@/features/auth/store/user";
+import { readText } from "@/shared/storage/local";
+import { useAudioStartup } from "./boot/useAudioStartup";
+import { useCloseHandling } from "./boot/useCloseHandling";
+import { useOnboarding } from "./boot/useOnboarding";
+import { useRootKeys } from "./boot/useRootKeys";
+import { useSignInRestore } from "./boot/useSignInRestore";
 import { ErrorBoundary } from "./ErrorBoundary";
-import { WelcomeScreen } from "./welcome/WelcomeScreen";
+import { MainLayout } from "./layout/MainLayout";
+import { hasPluginCache } from "./PluginScan";
+import { SignInGate } from "./SignInGate";
+import { SplashScreen } from "./SplashScreen";
 
-/** The page's root. Theme and language are set up by `boot` before it first renders. */
+/** Whether a restore may bring someone back: only then is the splash worth showing. */
+const wantsSplash = () =>
+  storedUser() !== null || hasRemoteTraceSync() || readText(ACTIVE_ACCOUNT_KEY) !== null;
+
+/** The page's root: splash while the sign-in restores, then the sign-in gate or the main layout. */
 export function App() {
+  const [user, setUser] = useState<AppUser | null>(storedUser);
+  const [splashWanted] = useState(wantsSplash);
+  const [settingsOpen, setSettingsOpen] = useState(false);
+  const [scanPromptOpen, setScanPromptOpen] = useState(false);
+  const [exitConfirmOpen, setExitConfirmOpen] = useState(false);
+  const { authRestored, guestReset } = useSignInRestore(setUser);
+  useAudioStartup(user, guestReset);
+  const { onboardingOpen, closeOnboarding } = useOnboarding(user, authRestored);
+  const closeSettings = useCallback(() => setSettingsOpen(false), []);
+  useRootKeys(settingsOpen, closeSettings);
+  const quit = useCloseHandling(() => setExitConfirmOpen(true));
+  const signedIn = useCallback((u: AppUser) => {
+    setUser(u);
+    if (!hasPluginCache()) setScanPromptOpen(true);
+  }, []);
+  const logout = useCallback(async () => {
+    await useAuthStore.getState().logout();
+    setUser(null);
+  }, []);
+  const stay = useCallback(() => setExitConfirmOpen(false), []);
+  let view: ReactNode;
+  if (!authRestored && splashWanted) view = <SplashScreen />;
+  else if (user) {
+    view = (
+      <MainLayout
+        user={user}
+        onLogout={logout}
+        settingsOpen={settingsOpen}
+        onOpenSettings={() => setSettingsOpen(true)}
+        onCloseSettings={closeSettings}
+        scanPromptOpen={scanPromptOpen}
+        onCloseScanPrompt={() => setScanPromptOpen(false)}
+      />
+    );
+  } else view = <SignInGate onLogin={signedIn} />;
   return (
     <ErrorBoundary>
-      <WelcomeScreen />
+      {view}
+      {user && onboardingOpen && (
+        <ProfileOnboardingDialog
+          initialName={user.name}
+          onComplete={closeOnboarding}
+          onClose={closeOnboarding}
+        />
+      )}
+      {exitConfirmOpen && (
+        <ExitConfirm
+          onCancel={stay}
+          onConfirm={() => {
+            setExitConfirmOpen(false);
+            void quit();
+          }}
+        />
+      )}
     </ErrorBoundary>
   );
 }

@@ -1,24 +1,40 @@
-import { appearanceTexts } from "@/features/appearance/texts";
+import { audioTabTexts } from "@/features/audio/settings/texts";
+import { mixerTexts } from "@/features/audio/texts";
+import { onboardingTexts } from "@/features/auth/onboardingTexts";
+import { authTexts } from "@/features/auth/texts";
+import { bgmTexts } from "@/features/bgm/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
 import { effectTexts } from "@/features/effects/texts";
-import { languageTexts } from "@/features/language/texts";
+import { toolsRowTexts } from "@/features/loudness/texts";
 import { overlayTexts } from "@/features/overlay/texts";
 import { setlistTexts } from "@/features/setlist/texts";
+import { shortcutTexts } from "@/features/shortcuts/texts";
 import { songTexts } from "@/features/songs/texts";
 import { composeTexts } from "@/shared/i18n";
+import { backendErrorTexts } from "@/shared/i18n/backendErrorTexts";
 import { commonTexts } from "@/shared/i18n/commonTexts";
 import { dialogTexts } from "@/shared/ui/dialog/texts";
+import { layoutTexts } from "./layout/texts";
+import { settingsDialogTexts } from "./settings/texts";
 import { frameTexts } from "./texts";
 
 /** Every text of the page, in all eight languages; a screen that lands adds its set here. */
 export const TEXT_SETS = [
+  bgmTexts,
+  toolsRowTexts,
   commonTexts,
   dialogTexts,
+  backendErrorTexts,
   frameTexts,
   coreStatusTexts,
-  appearanceTexts,
-  languageTexts,
   effectTexts,
+  mixerTexts,
+  layoutTexts,
+  audioTabTexts,
+  settingsDialogTexts,
+  shortcutTexts,
+  authTexts,
+  onboardingTexts,
   setlistTexts,
   overlayTexts,
   songTexts,

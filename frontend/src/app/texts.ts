@@ -6,10 +6,17 @@ export const frameTexts: TextSet = {
     app: {
       defaultSetlistName: "セットリスト",
       splash: { restoring: "セッションを復元しています…" },
-      welcome: {
-        headline: "歌配信のためのオーディオワークステーション",
-        lead: "マイクから配信ソフトまで、歌声の通り道をひとつに。",
-        previewNote: "ブラウザでのプレビューです。コアには接続していません。",
+      scanDialog: {
+        title: "プラグインスキャン",
+        body: "VST3/VST2プラグインをスキャンして使用可能にしますか？",
+        note: "（後からエフェクト画面の再スキャンボタンでも実行できます）",
+        skip: "スキップ",
+        scan: "スキャン",
+      },
+      scanOverlay: {
+        scanning: "プラグインをスキャン中...",
+        wait: "しばらくお待ちください",
+        background: "バックグラウンドで続行",
       },
       errorBoundary: {
         title: "問題が発生しました",
@@ -21,10 +28,17 @@ export const frameTexts: TextSet = {
     app: {
       defaultSetlistName: "Set list",
       splash: { restoring: "Restoring your session…" },
-      welcome: {
-        headline: "The audio workstation for live singing streams",
-        lead: "From the microphone to your streaming software — one path for your voice.",
-        previewNote: "Browser preview — not connected to the core.",
+      scanDialog: {
+        title: "Plug-in scan",
+        body: "Scan for VST3/VST2 plug-ins to make them available?",
+        note: "(You can also run it later with the rescan button of the effects screen.)",
+        skip: "Skip",
+        scan: "Scan",
+      },
+      scanOverlay: {
+        scanning: "Scanning plug-ins...",
+        wait: "Please wait a moment",
+        background: "Continue in the background",
       },
       errorBoundary: {
         title: "Something went wrong",
@@ -36,11 +50,14 @@ export const frameTexts: TextSet = {
     app: {
       defaultSetlistName: "歌單",
       splash: { restoring: "正在還原工作階段…" },
-      welcome: {
-        headline: "為歌唱直播打造的音訊工作站",
-        lead: "從麥克風到直播軟體，讓歌聲走在同一條路上。",
-        previewNote: "瀏覽器預覽：未連線到核心。",
+      scanDialog: {
+        title: "外掛程式掃描",
+        body: "要掃描 VST3/VST2 外掛程式並讓它們可以使用嗎？",
+        note: "（之後也可以用效果畫面的重新掃描按鈕執行）",
+        skip: "略過",
+        scan: "掃描",
       },
+      scanOverlay: { scanning: "正在掃描外掛程式...", wait: "請稍候", background: "在背景繼續" },
       errorBoundary: {
         title: "發生問題",
         body: "顯示畫面時發生錯誤。重新載入即可繼續。",
@@ -51,10 +68,17 @@ export const frameTexts: TextSet = {
     app: {
       defaultSetlistName: "세트리스트",
       splash: { restoring: "세션을 복원하는 중…" },
-      welcome: {
-        headline: "노래 방송을 위한 오디오 워크스테이션",
-        lead: "마이크에서 방송 프로그램까지, 목소리가 지나는 길을 하나로.",
-        previewNote: "브라우저 미리보기입니다. 코어에 연결되어 있지 않습니다.",
+      scanDialog: {
+        title: "플러그인 스캔",
+        body: "VST3/VST2 플러그인을 스캔해서 사용할 수 있게 할까요?",
+        note: "(나중에 이펙트 화면의 다시 스캔 버튼으로도 실행할 수 있습니다)",
+        skip: "건너뛰기",
+        scan: "스캔",
+      },
+      scanOverlay: {
+        scanning: "플러그인을 스캔하는 중...",
+        wait: "잠시 기다려 주세요",
+        background: "백그라운드에서 계속",
       },
       errorBoundary: {
         title: "문제가 발생했습니다",
@@ -66,10 +90,17 @@ export const frameTexts: TextSet = {
     app: {
       defaultSetlistName: "Daftar lagu",
       splash: { restoring: "Memulihkan sesi…" },
-      welcome: {
-        headline: "Workstation audio untuk siaran langsung bernyanyi",
-        lead: "Dari mikrofon hingga perangkat lunak siaran — satu jalur untuk suaramu.",
-        previewNote: "Pratinjau browser — tidak terhubung ke inti.",
+      scanDialog: {
+        title: "Pemindaian plugin",
+        body: "Pindai plugin VST3/VST2 agar bisa digunakan?",
+        note: "(Nanti juga bisa dijalankan dengan tombol pindai ulang di layar efek.)",
+        skip: "Lewati",
+        scan: "Pindai",
+      },
+      scanOverlay: {
+        scanning: "Memindai plugin...",
+        wait: "Mohon tunggu sebentar",
+        background: "Lanjutkan di latar belakang",
       },
       errorBoundary: {
         title: "Terjadi masalah",
@@ -81,10 +112,17 @@ export const frameTexts: TextSet = {
     app: {
       defaultSetlistName: "Lista de canciones",
       splash: { restoring: "Restaurando la sesión…" },
-      welcome: {
-        headline: "La estación de audio para tus directos de canto",
-        lead: "Del micrófono a tu programa de emisión: un solo camino para tu voz.",
-        previewNote: "Vista previa en el navegador: sin conexión con el núcleo.",
+      scanDialog: {
+        title: "Búsqueda de plugins",
+        body: "¿Buscar plugins VST3/VST2 para poder usarlos?",
+        note: "(También puedes hacerlo más tarde con el botón de volver a buscar de la pantalla de efectos).",
+        skip: "Omitir",
+        scan: "Buscar",
+      },
+      scanOverlay: {
+        scanning: "Buscando plugins...",
+        wait: "Espera un momento",
+        background: "Continuar en segundo plano",
       },
       errorBoundary: {
         title: "Algo salió mal",
@@ -96,10 +134,17 @@ export const frameTexts: TextSet = {
     app: {
       defaultSetlistName: "Setlist",
       splash: { restoring: "Sitzung wird wiederhergestellt…" },
-      welcome: {
-        headline: "Die Audio-Workstation für Live-Gesangsstreams",
-        lead: "Vom Mikrofon bis zur Streaming-Software – ein Weg für deine Stimme.",
-        previewNote: "Browser-Vorschau – nicht mit dem Kern verbunden.",
+      scanDialog: {
+        title: "Plug-in-Suche",
+        body: "Nach VST3/VST2-Plug-ins suchen, um sie nutzen zu können?",
+        note: "(Das geht auch später mit der Schaltfläche „Neu suchen“ im Effekt-Bildschirm.)",
+        skip: "Überspringen",
+        scan: "Suchen",
+      },
+      scanOverlay: {
+        scanning: "Plug-ins werden gesucht...",
+        wait: "Bitte einen Moment warten",
+        background: "Im Hintergrund fortsetzen",
       },
       errorBoundary: {
         title: "Etwas ist schiefgelaufen",
@@ -111,10 +156,17 @@ export const frameTexts: TextSet = {
     app: {
       defaultSetlistName: "Setlist",
       splash: { restoring: "Restauration de la session…" },
-      welcome: {
-        headline: "La station audio pour vos lives de chant",
-        lead: "Du micro à votre logiciel de diffusion : un seul chemin pour votre voix.",
-        previewNote: "Aperçu dans le navigateur : non connecté au cœur du programme.",
+      scanDialog: {
+        title: "Recherche de plugins",
+        body: "Rechercher les plugins VST3/VST2 pour pouvoir les utiliser ?",
+        note: "(Vous pourrez aussi la lancer plus tard avec le bouton de nouvelle recherche de l'écran des effets.)",
+        skip: "Ignorer",
+        scan: "Rechercher",
+      },
+      scanOverlay: {
+        scanning: "Recherche des plugins...",
+        wait: "Veuillez patienter",
+        background: "Continuer en arrière-plan",
       },
       errorBoundary: {
         title: "Un problème est survenu",

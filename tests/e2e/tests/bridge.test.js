@@ -212,6 +212,13 @@ describe("vantor-desk", () => {
   });
 
   it("lets the page decide when the main window is asked to close", async () => {
+    // A guest is asked before the page closes the window, so the window stays for the checks.
+    await driver.executeScript(
+      `localStorage.setItem("user_profile", JSON.stringify({ name: "Guest_e2e", avatar: "", loggedIn: true }));
+       setTimeout(() => location.reload(), 50);`,
+    );
+    await driver.sleep(200);
+    await driver.wait(() => driver.executeScript(`return !!document.querySelector('[data-testid="main-layout"]')`), 10_000);
     await driver.executeScript(`
       window.__closeRequests = [];
       window.__unlisten = window.__vantor.listen("window:main:close-requested", (e) => window.__closeRequests.push(e));`);
@@ -220,6 +227,8 @@ describe("vantor-desk", () => {
     await driver.wait(() => driver.executeScript("return window.__closeRequests.length === 1"), 5_000);
     const request = await driver.executeScript("return window.__closeRequests[0]");
     assert.deepEqual(request, { label: "main" });
-    await driver.executeScript("window.__unlisten()");
+    await driver.wait(() => driver.executeScript(`return !!document.querySelector('[data-testid="exit-confirm"]')`), 5_000);
+    await driver.executeScript(`document.querySelector('[data-testid="exit-cancel"]').click()`);
+    await driver.executeScript(`window.__unlisten(); localStorage.removeItem("user_profile");`);
   });
 });

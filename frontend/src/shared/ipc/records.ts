@@ -150,12 +150,24 @@ export interface SessionSnapshotPayload {
 /** A record whose module has not arrived yet. */
 type Pending = Record<string, unknown>;
 
+/** The backing-music player's state, as "bgm_status" and the meter poll give it. */
+export interface BgmState {
+  state: "Playing" | "Paused" | "Stopped";
+  position_sec: number;
+  /** 0 while the length is unknown. */
+  duration_sec: number;
+  /** Linear gain, 0..1. */
+  volume: number;
+  loop_enabled: boolean;
+  /** The file name of the last track loaded; null before the first. */
+  track_name: string | null;
+}
+
 export type AudioApiInfo = Pending;
 export type AudioConfigPayload = Pending;
 export type AudioDeviceInfo = Pending;
 export type AudioDiagnostics = Pending;
 export type AudioLevels = Pending;
-export type BgmState = Pending;
 export type CaptureStatus = Pending;
 export type ChainSlotInfo = Pending;
 export type CollaboState = Pending;

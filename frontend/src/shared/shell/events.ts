@@ -5,6 +5,9 @@ import { shellApi } from "@/shared/ipc/bridge";
 export const AUDIO_AUTO_RECOVERED = "audio:auto-recovered";
 export const AUDIO_AUTO_RECOVERY_FAILED = "audio:auto-recovery-failed";
 
+/** The event the shell raises when the user asks to close a window; listening holds the close. */
+export const closeRequestedEvent = (label: string) => `window:${label}:close-requested`;
+
 /**
  * Subscribes to an event of the core or of a window. Outside the shell nothing is ever delivered
  * and the returned function does nothing.

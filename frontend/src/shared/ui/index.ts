@@ -1,3 +1,4 @@
+export { Button } from "./Button";
 export { ContextMenu, type ContextMenuProps } from "./context-menu/ContextMenu";
 export { ContextMenuItem, type ContextMenuItemProps } from "./context-menu/ContextMenuItem";
 export { Knob, type KnobProps } from "./controls/Knob";

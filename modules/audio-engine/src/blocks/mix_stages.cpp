@@ -85,7 +85,12 @@ bool mix_backing(OutputProcessContext& c, float* out, std::size_t n) noexcept {
         std::uint32_t misses = 0;
         if (bgm_misses.admit(misses)) kLog.warn("BGM try_lock failed ({} times)", misses);
     }
-    // The YouTube reader, the pitch shifter and the normaliser take their turn on the bus here.
+    // The YouTube reader joins the bus here, before the transposition.
+    if (const PitchParams* pitch = c.shared.pitch.get()) {
+        auto method = pitch->method.load() == 0 ? oke_pitch::PitchMethod::two_tap : oke_pitch::PitchMethod::wsola;
+        c.pitch_shifter.process(bus, n, {pitch->semitones.load(), method});
+    }
+    if (c.normalizer) c.normalizer->process(bus, n);
     if (m.muted_of(Channel::Karaoke)) {
         publish(stats, kKaraoke, {});
         c.karaoke_level_db = -120;

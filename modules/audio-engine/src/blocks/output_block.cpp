@@ -45,7 +45,7 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
         fx.process(out, n);
         return true;
     });
-    // The vocal leveller joins here, fed with the karaoke level of the previous block.
+    if (c.leveler) c.leveler->process(out, n, c.karaoke_level_db);  // the bus's level of the previous block
     publish(stats, kVocal, measure(out, n));
     std::memcpy(c.processed.data(), out, n * sizeof(float));
 
@@ -110,11 +110,15 @@ OutputProcessContext::OutputProcessContext(OutputShared s, const gate::GateConfi
       input_bridge(input_plan),
       monitor_bgm(std::move(monitor)),
       bus(std::move(b)),
+      pitch_shifter(shared.pitch && shared.pitch->method.load() == 0 ? oke_pitch::PitchMethod::two_tap
+                                                                     : oke_pitch::PitchMethod::wsola),
       meter(rate) {
     for (auto* scratch :
          {&dry, &processed, &send1_block, &send2_block, &karaoke, &bgm_block, &monitor_feed, &broadcast}) {
         scratch->assign(2 * max_block_frames, 0.0f);
     }
+    if (shared.normalizer) normalizer.emplace(shared.normalizer, rate);
+    if (shared.leveler) leveler.emplace(shared.leveler, rate);
 }
 
 void process_output_block(OutputProcessContext& context, float* out, std::size_t count) noexcept {

@@ -22,7 +22,9 @@ AudioPipeline::AudioPipeline(AudioConfig config)
       insert_(new_chain(config_)),
       send1_(new_chain(config_)),
       send2_(new_chain(config_)),
-      pitch_(std::make_shared<PitchParams>()) {}
+      pitch_(std::make_shared<PitchParams>()),
+      normalizer_(std::make_shared<oke_normalizer::OkeNormalizerShared>()),
+      leveler_(std::make_shared<vocal_leveler::VocalLevelerShared>()) {}
 
 AudioPipeline::~AudioPipeline() {
     drop_stream();

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "vantor/audio-engine/blocks/clock_bridge.hpp"
@@ -22,6 +23,9 @@
 #include "vantor/gate-engine/break_gate.hpp"
 #include "vantor/gate-engine/gate_status_cell.hpp"
 #include "vantor/lufs-meter/lufs_meter.hpp"
+#include "vantor/oke-normalizer/oke_normalizer.hpp"
+#include "vantor/oke-pitch/pitch_shifter.hpp"
+#include "vantor/vocal-leveler/vocal_leveler.hpp"
 #include "vantor/vst3-host/effect_chain.hpp"
 
 namespace vantor::audio {
@@ -44,6 +48,9 @@ struct OutputShared {
     std::shared_ptr<MixerParams> mixer;
     SharedChain insert, send1, send2;
     SharedBacking bgm;
+    std::shared_ptr<PitchParams> pitch;                               // null: the bus is not transposed
+    std::shared_ptr<oke_normalizer::OkeNormalizerShared> normalizer;  // null: no normaliser
+    std::shared_ptr<vocal_leveler::VocalLevelerShared> leveler;       // null: no leveller
 };
 
 struct OutputProcessContext {
@@ -61,6 +68,9 @@ struct OutputProcessContext {
     SharedBus bus;           // null when no sink was opened
 
     MasterLimiter limiter, broadcast_limiter;
+    oke_pitch::PitchShifter pitch_shifter;
+    std::optional<oke_normalizer::OkeNormalizer> normalizer;
+    std::optional<vocal_leveler::VocalLeveler> leveler;
     loudness::LufsMeter meter;
 
     float karaoke_level_db = -120;

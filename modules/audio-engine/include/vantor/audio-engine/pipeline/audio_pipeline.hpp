@@ -85,6 +85,9 @@ public:
     /// The built-in effects present in the chains; none when the pipeline is built.
     [[nodiscard]] builtin::Handles& builtins() noexcept { return builtins_; }
     [[nodiscard]] const builtin::Handles& builtins() const noexcept { return builtins_; }
+    /// The loudness tools' records: created with the pipeline, bypassed, kept across restarts.
+    [[nodiscard]] oke_normalizer::OkeNormalizerShared& normalizer() const noexcept { return *normalizer_; }
+    [[nodiscard]] vocal_leveler::VocalLevelerShared& leveler() const noexcept { return *leveler_; }
 
     /// Where effect set-up must run when a start's rate differs from the chains' rate. Plug-ins
     /// are set up on the main thread: a start on any other thread (the watchdog's restart) posts
@@ -113,6 +116,8 @@ private:
     SharedChain insert_, send1_, send2_;
     std::shared_ptr<PitchParams> pitch_;
     builtin::Handles builtins_;
+    std::shared_ptr<oke_normalizer::OkeNormalizerShared> normalizer_;
+    std::shared_ptr<vocal_leveler::VocalLevelerShared> leveler_;
     gate::GateConfig gate_config_;
     bool running_ = false;
     bool rehearsal_ = false;

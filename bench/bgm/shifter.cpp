@@ -1,0 +1,79 @@
+// WSOLA and SoundTouch shift the same minute of music-like sound (three tones and noise) in
+// 256-frame blocks at 48 kHz; the figure is the ratio of their times, and the worst block's
+// share of the block period.
+
+#include <soundtouch/SoundTouch.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
+#include "figures.hpp"
+#include "vantor/oke-pitch/pitch_shifter.hpp"
+
+namespace vantor::bench {
+namespace {
+constexpr double kRate = 48000;
+constexpr std::size_t kBlock = 256;
+constexpr double kSeconds = 60;
+
+std::vector<float> material() {
+    std::vector<float> x(static_cast<std::size_t>(2 * kRate * kSeconds));
+    std::mt19937 noise(7);
+    std::uniform_real_distribution<float> hiss(-0.05f, 0.05f);
+    for (std::size_t f = 0; f < x.size() / 2; ++f) {
+        double t = static_cast<double>(f) / kRate;
+        double v = 0.2 * std::sin(2 * std::numbers::pi * 220 * t) + 0.15 * std::sin(2 * std::numbers::pi * 277 * t) +
+                   0.1 * std::sin(2 * std::numbers::pi * 330 * t);
+        x[2 * f] = static_cast<float>(v) + hiss(noise);
+        x[2 * f + 1] = static_cast<float>(v) + hiss(noise);
+    }
+    return x;
+}
+
+struct Timing {
+    double total = 0, worst = 0;
+};
+
+template <class Block>
+Timing run(const std::vector<float>& input, Block&& block) {
+    std::vector<float> buffer(2 * kBlock);
+    Timing t;
+    for (std::size_t at = 0; at + buffer.size() <= input.size(); at += buffer.size()) {
+        std::copy_n(input.begin() + static_cast<long>(at), buffer.size(), buffer.begin());
+        double s = seconds_of([&] { block(buffer.data()); });
+        t.total += s;
+        t.worst = std::max(t.worst, s);
+    }
+    return t;
+}
+}  // namespace
+
+void shifter(Verdict& verdict) {
+    const auto input = material();
+    const double period = kBlock / kRate;
+    for (float semitones : {-12.0f, -5.0f, 3.0f, 12.0f}) {
+        oke_pitch::PitchShifter wsola;
+        Timing ours =
+            run(input, [&](float* b) { wsola.process(b, 2 * kBlock, {semitones, oke_pitch::PitchMethod::wsola}); });
+
+        soundtouch::SoundTouch st;
+        st.setSampleRate(static_cast<unsigned>(kRate));
+        st.setChannels(2);
+        st.setPitchSemiTones(semitones);
+        Timing theirs = run(input, [&](float* b) {
+            st.putSamples(b, kBlock);
+            st.receiveSamples(b, kBlock);
+        });
+        char what[96];
+        std::snprintf(what, sizeof what, "WSOLA time / SoundTouch time, %+.0f semitones",
+                      static_cast<double>(semitones));
+        verdict.figure(what, ours.total / theirs.total, "x", "<= 1.5", ours.total <= 1.5 * theirs.total);
+        std::snprintf(what, sizeof what, "WSOLA worst block / period, %+.0f semitones", static_cast<double>(semitones));
+        verdict.figure(what, 100 * ours.worst / period, "%", "<= 10", ours.worst <= 0.1 * period);
+    }
+}
+
+}  // namespace vantor::bench

@@ -1,0 +1,77 @@
+// How soon a loaded track sounds (the time from the load's call until the ring holds a block),
+// for formats that state their length and one that is measured first; and the process's memory
+// after playing into a short and a long track, which must not differ by the track's length.
+
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "audio_fixtures.hpp"
+#include "figures.hpp"
+#include "vantor/bgm-player/bgm_player.hpp"
+
+namespace vantor::bench {
+namespace {
+constexpr std::uint32_t kRate = 48000;
+constexpr std::size_t kBlockSamples = 512;
+
+bool make(const std::filesystem::path& file, int seconds) {
+    return vantor::testing::run_command({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                         "sine=frequency=440:sample_rate=44100:duration=" + std::to_string(seconds),
+                                         "-ac", "2", file.string()});
+}
+
+double seconds_to_sound(const std::filesystem::path& file) {
+    bgm::BgmPlayer player(kRate);
+    return seconds_of([&] {
+        if (!player.load({file})) return;
+        player.play();
+        while (player.buffered_samples() < kBlockSamples) std::this_thread::yield();
+    });
+}
+
+long resident_kib() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> value;
+            return value;
+        }
+    }
+    return 0;
+}
+
+/// Resident memory while a track has played for a second and the decoder has filled its ring.
+long kib_while_playing(const std::filesystem::path& file) {
+    bgm::BgmPlayer player(kRate);
+    (void)player.load({file});
+    player.play();
+    std::vector<float> block(kBlockSamples);
+    for (int i = 0; i < 200; ++i) {
+        while (player.buffered_samples() < kBlockSamples) std::this_thread::yield();
+        player.fill_buffer(block.data(), block.size());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return resident_kib();
+}
+}  // namespace
+
+void track(Verdict& verdict) {
+    vantor::testing::TempDir dir;
+    for (const char* name : {"long.wav", "long.flac", "long.mp3", "long.ogg", "long.m4a"}) {
+        if (!make(dir / name, 600)) continue;
+        double s = seconds_to_sound(dir / name);
+        verdict.figure(std::string("10-minute ") + name + ": load to first block", 1000 * s, "ms", "<= 100", s <= 0.1);
+    }
+    if (!make(dir / "short.flac", 10) || !make(dir / "hour.flac", 3600)) return;
+    (void)kib_while_playing(dir / "short.flac");  // settles the allocator's pools
+    long short_kib = kib_while_playing(dir / "short.flac");
+    long hour_kib = kib_while_playing(dir / "hour.flac");
+    verdict.figure("resident memory, 1-hour minus 10-second track", static_cast<double>(hour_kib - short_kib) / 1024,
+                   "MiB", "<= 1", hour_kib - short_kib <= 1024);
+}
+
+}  // namespace vantor::bench

@@ -1,0 +1,55 @@
+#pragma once
+/// Holds the karaoke bus near a target loudness: a K-weighted running loudness (400 ms), a gain
+/// slewed towards target − loudness within ± max_gain_db, and the −1 dBFS peak guard. Adds no
+/// delay; `process` never allocates, waits or logs. Built anew at every start of the streams.
+
+#include <cstdint>
+#include <memory>
+
+#include "vantor/base/dsp/relaxed.hpp"
+#include "vantor/base/json.hpp"
+#include "vantor/effects/level_stages.hpp"
+#include "vantor/lufs-meter/k_weighting.hpp"
+
+namespace vantor::oke_normalizer {
+
+struct OkeNormalizerState {
+    bool bypass = true;
+    float target_lufs = -18, max_gain_db = 12, speed = 0.4f;
+    float in_lufs = -120, gain_db = 0, out_lufs = -120;
+};
+
+/// The record the commands set and the audio thread reads once per block; it lives with the
+/// pipeline, so its settings survive restarts.
+struct OkeNormalizerShared {
+    dsp::SharedFloat target_lufs{-18.0f}, max_gain_db{12.0f}, speed{0.4f};
+    dsp::SharedFloat in_lufs{-120.0f}, gain_db{0.0f}, out_lufs{-120.0f};
+    dsp::SharedFlag bypass{true};
+
+    void set_target_lufs(float v) noexcept { dsp::store_clamped(target_lufs, v, -30, -6); }
+    void set_max_gain_db(float v) noexcept { dsp::store_clamped(max_gain_db, v, 0, 24); }
+    void set_speed(float v) noexcept { dsp::store_clamped(speed, v, 0, 1); }
+    void set_bypass(bool b) noexcept { bypass.store(b); }
+    [[nodiscard]] OkeNormalizerState snapshot() const noexcept;
+};
+
+/// bypass, target_lufs, max_gain_db, speed, in_lufs, gain_db, out_lufs.
+[[nodiscard]] json::Value to_json(const OkeNormalizerState& s);
+
+class OkeNormalizer {
+public:
+    OkeNormalizer(std::shared_ptr<OkeNormalizerShared> shared, std::uint32_t sample_rate);
+
+    /// `samples` interleaved stereo samples, in place.
+    void process(float* block, std::size_t samples) noexcept;
+
+private:
+    std::shared_ptr<OkeNormalizerShared> shared_;
+    loudness::KWeighting left_, right_;
+    double energy_ = 0, smoothing_;
+    effects::PeakGuard guard_;
+    float rate_;
+    float gain_db_ = 0;
+};
+
+}  // namespace vantor::oke_normalizer

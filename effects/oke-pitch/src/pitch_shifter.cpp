@@ -1,0 +1,51 @@
+#include "vantor/oke-pitch/pitch_shifter.hpp"
+
+#include <cmath>
+
+namespace vantor::oke_pitch {
+namespace {
+constexpr float kOffBelowSemitones = 0.001f;
+}
+
+void PitchShifter::reset(PitchMethod method) noexcept {
+    left_.reset();
+    right_.reset();
+    wsola_.clear();
+    wsola_active_ = false;
+    last_method_ = method;
+}
+
+void PitchShifter::process(float* block, std::size_t samples, PitchSetting setting) noexcept {
+    const PitchMethod method = setting.method;
+    const float semitones = setting.semitones;
+    if (method != last_method_) reset(method);
+    const bool on = std::fabs(semitones) >= kOffBelowSemitones;
+    const float ratio = std::exp2(semitones / 12.0f);
+    const std::size_t frames = samples / 2;
+
+    if (method == PitchMethod::two_tap) {
+        for (std::size_t f = 0; f < frames; ++f) {
+            float& l = block[2 * f];
+            float& r = block[2 * f + 1];
+            if (on) {
+                l = left_.process_sample(l, ratio);
+                r = right_.process_sample(r, ratio);
+            } else {
+                left_.pass(l);
+                right_.pass(r);
+            }
+        }
+        return;
+    }
+    if (!on) {
+        if (wsola_active_) {
+            wsola_.clear();
+            wsola_active_ = false;
+        }
+        return;
+    }
+    wsola_active_ = true;
+    wsola_.process(block, frames, ratio);
+}
+
+}  // namespace vantor::oke_pitch

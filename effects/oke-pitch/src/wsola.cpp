@@ -1,0 +1,123 @@
+#include "vantor/oke-pitch/wsola.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "vantor/oke-pitch/cubic.hpp"
+
+namespace vantor::oke_pitch {
+
+void WsolaChannel::overlap_add(std::size_t offset) noexcept {
+    const float* in = input.data() + offset;
+    for (std::size_t i = 0; i < kOverlap; ++i) {
+        float w = static_cast<float>(i) / static_cast<float>(kOverlap);
+        stretched.push((1.0f - w) * tail[i] + w * in[i]);
+    }
+    for (std::size_t i = 0; i < kHop - kOverlap; ++i) stretched.push(in[kOverlap + i]);
+    for (std::size_t i = 0; i < kOverlap; ++i) tail[i] = in[kHop + i];
+}
+
+void WsolaChannel::clear() noexcept {
+    input.clear();
+    stretched.clear();
+    output.clear();
+    tail.fill(0.0f);
+}
+
+void Wsola::clear() noexcept {
+    left_.clear();
+    right_.clear();
+    hop_remainder_ = read_position_ = 0.0;
+    owed_drop_ = 0;
+}
+
+void Wsola::process(float* block, std::size_t frames, float ratio) noexcept {
+    for (std::size_t f = 0; f < frames; ++f) {
+        left_.input.push(block[2 * f]);
+        right_.input.push(block[2 * f + 1]);
+    }
+    drop_owed_input();
+    stretch(ratio);
+    resample(ratio);
+    for (std::size_t f = 0; f < frames; ++f) {
+        block[2 * f] = left_.output.pop_or_zero();
+        block[2 * f + 1] = right_.output.pop_or_zero();
+    }
+}
+
+void Wsola::drop_owed_input() noexcept {
+    std::size_t dropped = left_.input.drop_front(owed_drop_);
+    right_.input.drop_front(owed_drop_);
+    owed_drop_ -= dropped;
+}
+
+// The correlation of every offset is accumulated lag-major (offset innermost), so the sum
+// vectorises without reassociation and each offset still adds its terms in sample order. The
+// window energies slide along the input in 64-bit sums.
+std::size_t Wsola::best_offset() noexcept {
+    constexpr std::size_t kN = WsolaChannel::kSearch, kL = WsolaChannel::kOverlap;
+    float* __restrict correlation = correlation_.data();
+    float* __restrict energy = energy_.data();
+    const float* __restrict in_l = left_.input.data();
+    const float* __restrict in_r = right_.input.data();
+    std::fill_n(correlation, kN, 0.0f);
+    for (std::size_t j = 0; j < kL; ++j) {
+        const float tl = left_.tail[j], tr = right_.tail[j];
+        const float* __restrict xl = in_l + j;
+        const float* __restrict xr = in_r + j;
+        for (std::size_t o = 0; o < kN; ++o) correlation[o] += tl * xl[o] + tr * xr[o];
+    }
+    auto power = [&](std::size_t i) {
+        return static_cast<double>(in_l[i]) * in_l[i] + static_cast<double>(in_r[i]) * in_r[i];
+    };
+    double window = 0;
+    for (std::size_t j = 0; j < kL; ++j) window += power(j);
+    for (std::size_t o = 0; o < kN; ++o) {
+        energy[o] = static_cast<float>(window);
+        window += power(o + kL) - power(o);
+    }
+    std::size_t best = 0;
+    float best_score = -std::numeric_limits<float>::infinity();
+    for (std::size_t o = 0; o < kN; ++o) {
+        float score = energy[o] > 1e-9f ? correlation[o] / std::sqrt(energy[o]) : 0.0f;
+        if (score > best_score) {
+            best_score = score;
+            best = o;
+        }
+    }
+    return best;
+}
+
+void Wsola::stretch(float ratio) noexcept {
+    while (left_.input.size() >= WsolaChannel::kNeeded) {
+        std::size_t offset = best_offset();
+        left_.overlap_add(offset);
+        right_.overlap_add(offset);
+        hop_remainder_ += static_cast<double>(WsolaChannel::kHop) / static_cast<double>(ratio);
+        auto drop = static_cast<std::size_t>(std::floor(hop_remainder_));
+        hop_remainder_ -= static_cast<double>(drop);
+        owed_drop_ += drop;
+        drop_owed_input();
+    }
+}
+
+void Wsola::resample(float ratio) noexcept {
+    const auto n = static_cast<double>(left_.stretched.size());
+    if (n > 2 && read_position_ < 1) read_position_ = 1;
+    const float* sl = left_.stretched.data();
+    const float* sr = right_.stretched.data();
+    while (read_position_ >= 1 && read_position_ + 2 < n) {
+        left_.output.push(read_cubic(sl, read_position_));
+        right_.output.push(read_cubic(sr, read_position_));
+        read_position_ += static_cast<double>(ratio);
+    }
+    auto whole = static_cast<std::size_t>(std::floor(read_position_));
+    if (whole > 1) {
+        left_.stretched.drop_front(whole - 1);
+        right_.stretched.drop_front(whole - 1);
+        read_position_ -= static_cast<double>(whole - 1);
+    }
+}
+
+}  // namespace vantor::oke_pitch

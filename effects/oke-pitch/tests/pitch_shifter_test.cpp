@@ -1,0 +1,135 @@
+#include "vantor/oke-pitch/pitch_shifter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "pitch_measure.hpp"
+#include "vantor/base/realtime.hpp"
+
+namespace vantor::oke_pitch {
+namespace {
+
+constexpr double kRate = 48000;
+constexpr std::size_t kBlock = 256;  // frames
+
+struct Rig {
+    PitchSetting setting;
+    PitchShifter shifter;
+
+    Rig(float semitones, PitchMethod method) : setting{semitones, method}, shifter(method) {}
+
+    /// Runs `signal` (one value per frame, both channels alike) block by block; returns the left
+    /// channel of the result.
+    std::vector<float> run(const std::vector<float>& signal) {
+        std::vector<float> out(signal.size());
+        std::vector<float> block(2 * kBlock);
+        realtime::AudioThreadScope audio;
+        for (std::size_t first = 0; first + kBlock <= signal.size(); first += kBlock) {
+            for (std::size_t f = 0; f < kBlock; ++f) block[2 * f] = block[2 * f + 1] = signal[first + f];
+            shifter.process(block.data(), block.size(), setting);
+            for (std::size_t f = 0; f < kBlock; ++f) out[first + f] = block[2 * f];
+        }
+        return out;
+    }
+};
+
+std::vector<float> sine(double hz, double seconds, double gain = 0.5) {
+    std::vector<float> x(static_cast<std::size_t>(seconds * kRate));
+    for (std::size_t i = 0; i < x.size(); ++i)
+        x[i] = static_cast<float>(gain * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / kRate));
+    return x;
+}
+
+double measured_hz(const std::vector<float>& x, std::size_t from) {
+    return vantor::testing::median_pitch_hz(x, from, x.size(), kRate);
+}
+
+double cents(double measured, double expected) {
+    return 1200 * std::log2(measured / expected);
+}
+
+TEST(PitchShifter, EveryShiftOfAnOctaveEitherWayGivesItsPitch) {
+    const auto input = sine(330, 3);
+    for (auto method : {PitchMethod::wsola, PitchMethod::two_tap}) {
+        for (int semitones = -12; semitones <= 12; ++semitones) {
+            Rig rig(static_cast<float>(semitones), method);
+            auto out = rig.run(input);
+            double expected = 330 * std::exp2(semitones / 12.0);
+            // The two taps' crossfade blends two phases of the tone, which bends the two-tap
+            // method's pitch by up to about 11 cents at an octave; WSOLA splices in phase.
+            double limit = method == PitchMethod::wsola ? 3 : 12;
+            EXPECT_NEAR(cents(measured_hz(out, 12000), expected), 0, limit)
+                << "method " << static_cast<int>(method) << ", " << semitones << " semitones";
+            EXPECT_EQ(realtime::audio_allocations(), 0u);
+        }
+    }
+}
+
+/// A tone that sounds for 0.25 s of every 0.5 s: the gaps between its onsets are the tempo.
+std::vector<double> onsets(const std::vector<float>& x, std::size_t from) {
+    std::vector<double> found;
+    double envelope = 0;
+    bool on = false;
+    for (std::size_t i = from; i < x.size(); ++i) {
+        envelope += 0.002 * (std::fabs(x[i]) - envelope);
+        if (!on && envelope > 0.15) found.push_back(static_cast<double>(i) / kRate);
+        if (envelope > 0.15) on = true;
+        if (envelope < 0.03) on = false;
+    }
+    return found;
+}
+
+TEST(PitchShifter, WsolaKeepsTheTempoAndAConstantDelay) {
+    auto input = sine(440, 8);
+    for (std::size_t i = 0; i < input.size(); ++i)
+        if (i % 24000 >= 12000) input[i] = 0;
+    for (float semitones : {-12.0f, -7.0f, 5.0f, 12.0f}) {
+        auto out = Rig(semitones, PitchMethod::wsola).run(input);
+        auto at = onsets(out, 0);
+        ASSERT_GE(at.size(), 14u) << semitones;
+        for (std::size_t k = 1; k < at.size(); ++k) EXPECT_NEAR(at[k] - at[k - 1], 0.5, 0.02) << semitones;
+        EXPECT_LT(at.front(), 0.1) << "delay at " << semitones;
+    }
+}
+
+TEST(PitchShifter, AnOctaveDownDoesNotFallBehindTheBus) {
+    Rig rig(-12, PitchMethod::wsola);
+    rig.run(sine(220, 60));
+    EXPECT_LT(rig.shifter.wsola().queued_input(), 2 * WsolaChannel::kNeeded);
+}
+
+TEST(PitchShifter, NoShiftPassesTheBlockBitForBitAndLeavesAnOddLastSample) {
+    for (auto method : {PitchMethod::wsola, PitchMethod::two_tap}) {
+        PitchShifter shifter(method);
+        std::vector<float> block(2 * kBlock + 1);
+        for (std::size_t i = 0; i < block.size(); ++i) block[i] = std::sin(0.37f * static_cast<float>(i));
+        auto before = block;
+        shifter.process(block.data(), block.size(), {0.0009f, method});
+        EXPECT_EQ(block, before);
+        shifter.process(block.data(), block.size(), {7, method});
+        EXPECT_EQ(block.back(), before.back());
+    }
+}
+
+TEST(PitchShifter, TwoTapSwitchedOnMidStreamPlaysTheRingWithoutSilence) {
+    auto input = sine(440, 1);
+    Rig rig(0, PitchMethod::two_tap);
+    std::vector<float> block(2 * kBlock);
+    for (std::size_t first = 0; first < 8 * kBlock; first += kBlock) {
+        for (std::size_t f = 0; f < kBlock; ++f) block[2 * f] = block[2 * f + 1] = input[first + f];
+        rig.shifter.process(block.data(), block.size(), rig.setting);
+    }
+    rig.setting.semitones = 3;
+    for (std::size_t f = 0; f < kBlock; ++f) block[2 * f] = block[2 * f + 1] = input[8 * kBlock + f];
+    rig.shifter.process(block.data(), block.size(), rig.setting);
+    float peak = 0;
+    for (float x : block) peak = std::max(peak, std::fabs(x));
+    EXPECT_GT(peak, 0.4f);
+}
+
+}  // namespace
+}  // namespace vantor::oke_pitch

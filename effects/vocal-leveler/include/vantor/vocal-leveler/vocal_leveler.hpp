@@ -1,0 +1,65 @@
+#pragma once
+/// Keeps the voice at a steady level: a 60 ms running power of the mid signal, a voice detector
+/// with 5 dB of hysteresis (on above −45 dB, off below −50 dB) that holds the gain for 180 ms
+/// after each onset, a gain slewed towards the target within −max_cut … +max_boost, and the
+/// −1 dBFS peak guard. The target is fixed, or in follow mode the karaoke bus's level plus an
+/// offset. Adds no delay; `process` never allocates, waits or logs.
+
+#include <cstdint>
+#include <memory>
+
+#include "vantor/base/dsp/relaxed.hpp"
+#include "vantor/base/json.hpp"
+#include "vantor/effects/level_stages.hpp"
+
+namespace vantor::vocal_leveler {
+
+struct VocalLevelerState {
+    bool bypass = true;
+    float target_dbfs = -16, max_boost_db = 12, max_cut_db = 6, speed = 0.5f;
+    bool follow_oke = false;
+    float oke_offset_db = 4;
+    float in_dbfs = -120, gain_db = 0, out_dbfs = -120;
+};
+
+struct VocalLevelerShared {
+    dsp::SharedFloat target_dbfs{-16.0f}, max_boost_db{12.0f}, max_cut_db{6.0f}, speed{0.5f}, oke_offset_db{4.0f};
+    dsp::SharedFloat in_dbfs{-120.0f}, gain_db{0.0f}, out_dbfs{-120.0f};
+    dsp::SharedFlag bypass{true}, follow_oke{false};
+
+    void set_target_dbfs(float v) noexcept { dsp::store_clamped(target_dbfs, v, -30, -6); }
+    void set_max_boost_db(float v) noexcept { dsp::store_clamped(max_boost_db, v, 0, 24); }
+    void set_max_cut_db(float v) noexcept { dsp::store_clamped(max_cut_db, v, 0, 24); }
+    void set_speed(float v) noexcept { dsp::store_clamped(speed, v, 0, 1); }
+    void set_oke_offset_db(float v) noexcept { dsp::store_clamped(oke_offset_db, v, -12, 12); }
+    void set_bypass(bool b) noexcept { bypass.store(b); }
+    void set_follow_oke(bool b) noexcept { follow_oke.store(b); }
+    [[nodiscard]] VocalLevelerState snapshot() const noexcept;
+};
+
+/// bypass, target_dbfs, max_boost_db, max_cut_db, speed, follow_oke, oke_offset_db, in_dbfs,
+/// gain_db, out_dbfs.
+[[nodiscard]] json::Value to_json(const VocalLevelerState& s);
+
+class VocalLeveler {
+public:
+    VocalLeveler(std::shared_ptr<VocalLevelerShared> shared, std::uint32_t sample_rate);
+
+    /// `samples` interleaved stereo samples of voice, in place; `karaoke_db` is the karaoke
+    /// bus's RMS level in dBFS in the previous block (−120 when muted or silent).
+    void process(float* block, std::size_t samples, float karaoke_db) noexcept;
+
+private:
+    /// The desired gain of one frame at running power `power`, or the current gain to hold.
+    float desired_gain(double power, float target, float boost, float cut) noexcept;
+
+    std::shared_ptr<VocalLevelerShared> shared_;
+    double power_ = 0, smoothing_;
+    effects::PeakGuard guard_;
+    float rate_;
+    float gain_db_ = 0;
+    std::uint32_t hold_ = 0, hold_frames_;
+    bool voice_ = false;
+};
+
+}  // namespace vantor::vocal_leveler

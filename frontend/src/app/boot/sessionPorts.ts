@@ -1,0 +1,51 @@
+import { useAudioStore } from "@/features/audio/store";
+import { isDestructiveGuestOpAllowed } from "@/features/auth/store";
+import { createSessionKeeper, type MixValues } from "@/features/session/sessionKeeper";
+import { useSetlistStore } from "@/features/setlist/store";
+import { invoke, isInShell } from "@/shared/ipc/invoke";
+import type { SessionSnapshot } from "@/shared/ipc/records";
+
+const CHANNELS = ["vocal", "karaoke", "bgm", "master"] as const;
+const quiet = (p: Promise<unknown>) => p.catch(() => {});
+
+/** The session keeper, wired to the audio store, the set list and the account's trace. */
+export function installSessionKeeper(): void {
+  const audio = useAudioStore;
+  const keeper = createSessionKeeper({
+    inShell: isInShell,
+    invoke,
+    readMix: (): MixValues => {
+      const s = audio.getState();
+      const volumes = { vocal: 0, karaoke: 0, bgm: 0, master: 0 };
+      for (const c of CHANNELS) volumes[c] = s.channels[c].volume;
+      const { isRehearsal, fxAlwaysOn, sendLevel, send2Level, monitorVocal } = s;
+      return { volumes, isRehearsal, fxAlwaysOn, sendLevel, send2Level, monitorVocal };
+    },
+    applyMix: (mix) => {
+      const channels = { ...audio.getState().channels };
+      for (const c of CHANNELS) channels[c] = { volume: mix.volumes[c], muted: false };
+      const { isRehearsal, fxAlwaysOn, sendLevel, send2Level, monitorVocal } = mix;
+      audio.setState({ channels, isRehearsal, fxAlwaysOn, sendLevel, send2Level, monitorVocal });
+    },
+    sendMix: (snapshot: SessionSnapshot) => {
+      const s = audio.getState();
+      for (const c of CHANNELS)
+        quiet(invoke("set_channel_volume", { channel: c, volume: snapshot.fader_levels[c] }));
+      quiet(
+        invoke("set_rehearsal_mode", {
+          enabled: snapshot.is_rehearsal,
+          outputInRehearsal: s.rehearsalOutput,
+        }),
+      );
+      quiet(invoke("set_monitor_vocal", { enabled: snapshot.monitor_vocal ?? true }));
+      // The sends come back switched off; the store keeps their levels for when they are switched on.
+      quiet(invoke("set_send_active", { active: s.send1Active || s.send2Active }));
+      quiet(invoke("fx_send_set_level", { level: s.send1Active ? s.sendLevel / 100 : 0 }));
+      quiet(invoke("fx_send2_set_level", { level: s.send2Active ? s.send2Level / 100 : 0 }));
+    },
+    activeSetlist: () => useSetlistStore.getState().activeSetlist,
+    guestWithoutTrace: isDestructiveGuestOpAllowed,
+    afterChains: () => audio.getState()._syncEffectBypass(),
+  });
+  audio.getState().installSessionKeeper(keeper);
+}

@@ -1,0 +1,42 @@
+import { useCallback, useEffect, useRef } from "react";
+import { useAudioStore } from "@/features/audio/store";
+import { useAuthStore } from "@/features/auth/store";
+import { messageOf, shellApi } from "@/shared/ipc/bridge";
+import { closeRequestedEvent, listen } from "@/shared/shell/events";
+import { destroyWindow } from "@/shared/shell/windows";
+
+/** Saves the session snapshot, then destroys the window; no failure keeps the window open. */
+async function saveAndClose(label: string, area: "[close]" | "[ExitConfirm]") {
+  try {
+    await useAudioStore.getState().flushSession();
+  } catch (error) {
+    console.warn(`${area} flushSession failed:`, messageOf(error));
+  }
+  try {
+    await destroyWindow(label);
+  } catch (error) {
+    console.warn(`${area} destroy failed:`, messageOf(error));
+  }
+}
+
+/**
+ * Boot step ten: the window's close request is held while the page listens for it. A guest is
+ * asked first (`askGuest`); everyone else's session is saved and the window destroyed. The
+ * shell ends the program when "main" is destroyed, whatever other windows are open.
+ */
+export function useCloseHandling(askGuest: () => void) {
+  const label = shellApi()?.label ?? "main";
+  const ask = useRef(askGuest);
+  ask.current = askGuest;
+  useEffect(() => {
+    if (!shellApi()) {
+      console.info("[ExitConfirm] window listener not available: outside the desktop shell");
+      return;
+    }
+    return listen(closeRequestedEvent(label), () => {
+      if (useAuthStore.getState().mode === "guest") ask.current();
+      else void saveAndClose(label, "[close]");
+    });
+  }, [label]);
+  return useCallback(() => saveAndClose(label, "[ExitConfirm]"), [label]);
+}

@@ -1,0 +1,29 @@
+import { useEffect, useState } from "react";
+import type { AppUser } from "@/features/auth/store";
+import { useCommunityStore } from "@/features/community/store";
+
+/**
+ * The profile setup is offered once per shown user when the restore has finished and the
+ * community profile loaded without error and found none. Skipping waits for the next user.
+ */
+export function useOnboarding(user: AppUser | null, authRestored: boolean) {
+  const [open, setOpen] = useState(false);
+  const who = user && authRestored ? `${user.googleId ?? ""}|${user.name}` : null;
+  useEffect(() => {
+    setOpen(false);
+    if (who === null) return;
+    let live = true;
+    void useCommunityStore
+      .getState()
+      .loadProfile()
+      .then(() => {
+        const s = useCommunityStore.getState();
+        if (live && s.profileLoaded && s.profileError === null && s.myProfile === null)
+          setOpen(true);
+      });
+    return () => {
+      live = false;
+    };
+  }, [who]);
+  return { onboardingOpen: open, closeOnboarding: () => setOpen(false) };
+}

@@ -1,0 +1,37 @@
+import { useState } from "react";
+import type { AppUser } from "@/features/auth/store";
+import { useTranslation } from "@/shared/i18n";
+import { AccountMenu } from "./AccountMenu";
+import { Avatar } from "./Avatar";
+
+/** The user's avatar; it opens the account menu. Its badge counts requests and notices. */
+export function AccountButton({ user, onLogout }: { user: AppUser; onLogout: () => void }) {
+  const { t } = useTranslation("mixer");
+  const [open, setOpen] = useState(false);
+  // Friend requests and unread notices arrive with the community; a guest has neither.
+  const count = 0;
+  return (
+    <div className="relative">
+      <button
+        type="button"
+        data-testid="account-button"
+        title={user.name}
+        onClick={() => setOpen(!open)}
+        className="relative rounded-full ring-primary/40 hover:ring-2"
+      >
+        <Avatar name={user.name} picture={user.picture} size={32} />
+        {count > 0 && (
+          <span
+            title={t("header.unreadNotifications", { count })}
+            className="absolute -top-1 -right-1 min-w-4 rounded-full bg-accent px-1 text-[10px] font-bold text-white"
+          >
+            {count > 9 ? "9+" : count}
+          </span>
+        )}
+      </button>
+      {open && (
+        <AccountMenu user={user} count={count} onClose={() => setOpen(false)} onLogout={onLogout} />
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,60 @@
+import { useEffect } from "react";
+import { useAudioStore } from "@/features/audio/store";
+import { SetlistPanel, setlistLinkForSongs } from "@/features/setlist";
+import { SongPanel } from "@/features/songs";
+import { useTranslation } from "@/shared/i18n";
+import { PanelPlace } from "./PanelPlace";
+import { StatusFooter } from "./StatusFooter";
+
+/** The panels in a fixed 12-column grid — songs and effects on the left, the set list right. */
+export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
+  const { t } = useTranslation("mixer");
+  const refreshDevices = useAudioStore((s) => s.refreshDevices);
+  useEffect(() => {
+    void refreshDevices();
+  }, [refreshDevices]);
+  const card = "min-h-0 overflow-hidden rounded-2xl border border-slate-200 bg-white/80 shadow-sm";
+  return (
+    <div data-testid="dashboard" className="flex h-full flex-col">
+      <div className="grid min-h-0 flex-1 grid-cols-12 gap-4 p-4">
+        <div className="col-span-9 flex min-h-0 flex-col gap-4">
+          <section className={`${card} flex-1 p-4`}>
+            <SongPanel setlist={setlistLinkForSongs} />
+          </section>
+          <section className={`${card} flex h-[104px] shrink-0 items-stretch gap-4 px-4 py-3`}>
+            <div className="flex min-w-0 flex-1 flex-col justify-center gap-2">
+              <div className="flex items-center gap-3">
+                <span className="w-16 shrink-0 truncate text-[11px] font-bold tracking-wider text-slate-500">
+                  {t("dashboard.effectRowLabel")}
+                </span>
+                <PanelPlace id="effects" icon="🎛" compact />
+              </div>
+              <div className="flex items-center gap-3">
+                <span className="w-16 shrink-0 truncate text-[11px] font-bold tracking-wider text-slate-500">
+                  ツール
+                </span>
+                <PanelPlace id="tools" icon="🧰" compact />
+                <PanelPlace id="keyAnalysis" icon="🎼" compact />
+              </div>
+            </div>
+            <div className="w-px self-stretch bg-slate-200" />
+            <div className="flex w-[30%] min-w-0 items-center">
+              <PanelPlace id="sends" icon="🌊" compact />
+            </div>
+          </section>
+        </div>
+        <section className={`${card} relative col-span-3 flex flex-col`}>
+          <span aria-hidden className="absolute inset-y-0 left-0 w-1 bg-primary" />
+          <div className="min-h-0 flex-1 p-4">
+            <SetlistPanel />
+          </div>
+          <div className="h-px bg-slate-200" />
+          <div className="h-[132px] shrink-0 p-4">
+            <PanelPlace id="bgm" icon="🎶" />
+          </div>
+        </section>
+      </div>
+      <StatusFooter isRehearsal={isRehearsal} />
+    </div>
+  );
+}

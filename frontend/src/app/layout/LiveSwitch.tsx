@@ -1,0 +1,34 @@
+import { useAudioStore } from "@/features/audio/store";
+import { useTranslation } from "@/shared/i18n";
+
+/** LIVE or rehearsal; going live starts the stream session and may be refused. */
+export function LiveSwitch({ isRehearsal }: { isRehearsal: boolean }) {
+  const { t } = useTranslation("mixer");
+  const setRehearsal = useAudioStore((s) => s.setRehearsal);
+  const live = !isRehearsal;
+  return (
+    <div className="flex flex-col items-center gap-0.5">
+      <span
+        className={`text-[10px] leading-none font-black tracking-wider text-rehearsal ${live ? "" : "invisible"}`}
+      >
+        LIVE
+      </span>
+      <button
+        type="button"
+        role="switch"
+        aria-checked={live}
+        data-testid="live-switch"
+        title={t(live ? "header.liveActive" : "header.liveStandby")}
+        onClick={() => void setRehearsal(live)}
+        className={`relative h-5 w-10 rounded-full transition-colors ${live ? "bg-rehearsal" : "bg-slate-300"}`}
+      >
+        <span
+          className={`absolute top-0.5 size-4 rounded-full bg-white shadow transition-all ${live ? "left-5.5" : "left-0.5"}`}
+        />
+      </button>
+      <span className="max-w-[72px] truncate text-[9px] leading-none text-slate-400">
+        {t("header.modeToggleCaption")}
+      </span>
+    </div>
+  );
+}

@@ -1,0 +1,39 @@
+import { useAudioStore } from "@/features/audio/store";
+import type { AppUser } from "@/features/auth/store";
+import { RecoveryNotice } from "../notices/RecoveryNotice";
+import { PluginScanOverlay, PluginScanPrompt } from "../PluginScan";
+import { AudioSettings } from "../settings/AudioSettings";
+import { AppHeader } from "./AppHeader";
+import { Dashboard } from "./Dashboard";
+
+interface MainLayoutProps {
+  user: AppUser;
+  onLogout: () => void;
+  settingsOpen: boolean;
+  onOpenSettings: () => void;
+  onCloseSettings: () => void;
+  scanPromptOpen: boolean;
+  onCloseScanPrompt: () => void;
+}
+
+/** Header on top, the dashboard filling the rest without scrolling, and the frame's layers. */
+export function MainLayout(props: MainLayoutProps) {
+  const isRehearsal = useAudioStore((s) => s.isRehearsal);
+  return (
+    <div data-testid="main-layout" className="flex h-full flex-col overflow-hidden bg-background">
+      <AppHeader
+        isRehearsal={isRehearsal}
+        onOpenSettings={props.onOpenSettings}
+        userProfile={props.user}
+        onLogout={props.onLogout}
+      />
+      <main className="min-h-0 flex-1 overflow-hidden">
+        <Dashboard isRehearsal={isRehearsal} />
+      </main>
+      <AudioSettings open={props.settingsOpen} onClose={props.onCloseSettings} />
+      {props.scanPromptOpen && <PluginScanPrompt onClose={props.onCloseScanPrompt} />}
+      <RecoveryNotice />
+      <PluginScanOverlay />
+    </div>
+  );
+}

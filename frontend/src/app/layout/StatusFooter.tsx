@@ -1,0 +1,74 @@
+import { describeAudioError } from "@/features/audio/describeAudioError";
+import { GateIndicator } from "@/features/audio/gate/GateIndicator";
+import { useAudioStore } from "@/features/audio/store";
+import { useTranslation } from "@/shared/i18n";
+import { LoudnessReadout } from "./LoudnessReadout";
+
+/** The 40 px status bar: engine state, gate, errors, loudness, buffer, output and the timer. */
+export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
+  const { t } = useTranslation("mixer");
+  const running = useAudioStore((s) => s.isRunning);
+  const error = useAudioStore((s) => s.error);
+  const clearError = useAudioStore((s) => s.clearError);
+  const buffer = useAudioStore((s) => s.bufferSize);
+  const output = useAudioStore((s) => s.outputDevice);
+  const missing = useAudioStore((s) => s.devicesMissing.output ?? s.devicesMissing.input ?? null);
+  const word = isRehearsal ? "REHEARSAL" : running ? "LIVE STREAMING" : "STANDBY";
+  const described = error
+    ? describeAudioError(t, error)
+    : missing
+      ? t("dashboard.deviceMissing", { name: missing })
+      : null;
+  return (
+    <footer
+      data-testid="status-footer"
+      className="flex h-10 shrink-0 items-center gap-4 border-t border-slate-200 bg-white/80 px-4 text-[10px] font-bold tracking-wider text-slate-500"
+    >
+      <span
+        className="flex shrink-0 items-center gap-2"
+        data-testid="engine-light"
+        data-running={running}
+      >
+        <span
+          className={`size-2 rounded-full ${running ? "bg-success shadow-[0_0_6px_#22c55e]" : "bg-slate-300"}`}
+        />
+        {word}
+      </span>
+      <GateIndicator />
+      {described && (
+        <span
+          className="flex min-w-0 flex-1 items-center gap-1 text-accent"
+          data-testid="footer-error"
+        >
+          <span
+            title={described}
+            className="line-clamp-3 min-w-0 text-[10px] leading-[11px] font-semibold tracking-normal"
+          >
+            {described}
+          </span>
+          {error && (
+            <button
+              type="button"
+              title={t("dashboard.closeError")}
+              aria-label={t("dashboard.closeError")}
+              onClick={clearError}
+              className="shrink-0 px-1 hover:text-slate-700"
+            >
+              ✕
+            </button>
+          )}
+        </span>
+      )}
+      <span className="ml-auto flex shrink-0 items-center gap-4">
+        <LoudnessReadout />
+        <span>BUFFER: {buffer} samples</span>
+        <span className="max-w-[180px] truncate" title={output ?? undefined}>
+          OUTPUT: {output ?? t("dashboard.notConfigured")}
+        </span>
+        <span title={t("dashboard.streamTimecodeFeature")} className="font-mono text-slate-400">
+          --:--:--
+        </span>
+      </span>
+    </footer>
+  );
+}

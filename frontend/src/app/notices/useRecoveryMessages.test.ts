@@ -1,0 +1,60 @@
+import { act, renderHook } from "@testing-library/react";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { useAudioStore } from "@/features/audio/store";
+import { initTranslation } from "@/shared/i18n";
+import { AUDIO_AUTO_RECOVERY_FAILED } from "@/shared/shell/events";
+import { installShell } from "@/test/standIn";
+import { TEXT_TABLES } from "../textTables";
+import { MESSAGE_LIFETIME_MS, STATS_PERIOD_MS, useRecoveryMessages } from "./useRecoveryMessages";
+
+beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
+beforeEach(() => vi.useFakeTimers());
+afterEach(() => vi.useRealTimers());
+
+describe("the recovery notices", () => {
+  it("says a fall-back once while it lasts, and again after it ended", async () => {
+    const replies = [
+      {
+        audio_api_fell_back: false,
+        monitor: { fell_back: true, requested: "Headset", reason: "stream_build_failed: busy" },
+      },
+      {
+        audio_api_fell_back: false,
+        monitor: { fell_back: true, requested: "Headset", reason: "stream_build_failed: busy" },
+      },
+      { audio_api_fell_back: false, monitor: { fell_back: false } },
+      {
+        audio_api_fell_back: false,
+        monitor: { fell_back: true, requested: "Headset", reason: "device_not_found" },
+      },
+    ];
+    installShell({
+      get_audio_session_stats: () => replies.shift() ?? replies.at(-1) ?? null,
+      get_audio_devices_for_api: () => null,
+    });
+    const { result } = renderHook(() => useRecoveryMessages());
+    await act(() => vi.advanceTimersByTimeAsync(STATS_PERIOD_MS * 3 + 10));
+    expect(result.current.messages.map((m) => m.text)).toHaveLength(2);
+    expect(useAudioStore.getState().monitorFallback).toEqual({
+      requested: "Headset",
+      actual: null,
+      reason: "device_not_found",
+    });
+  });
+
+  it("shows a failed recovery with its reason, or alone, for 8 s each", async () => {
+    const shell = installShell({
+      get_audio_session_stats: () => ({ audio_api_fell_back: false, monitor: null }),
+    });
+    const { result } = renderHook(() => useRecoveryMessages());
+    act(() => shell.emit(AUDIO_AUTO_RECOVERY_FAILED, "No output device"));
+    await act(() => vi.advanceTimersByTimeAsync(3000));
+    act(() => shell.emit(AUDIO_AUTO_RECOVERY_FAILED, ""));
+    expect(result.current.messages.map((m) => m.text)).toEqual([
+      "Automatic audio recovery failed: No output device",
+      "Automatic audio recovery failed",
+    ]);
+    await act(() => vi.advanceTimersByTimeAsync(MESSAGE_LIFETIME_MS - 3000));
+    expect(result.current.messages).toHaveLength(1);
+  });
+});

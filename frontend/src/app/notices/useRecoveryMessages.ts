@@ -1,0 +1,100 @@
+import { useCallback, useEffect, useRef, useState } from "react";
+import type { AudioSessionStats } from "@/features/audio/records";
+import { useAudioStore } from "@/features/audio/store";
+import { translate } from "@/shared/i18n";
+import { getAudioSessionStats, isInShell } from "@/shared/ipc/commands";
+import { AUDIO_AUTO_RECOVERED, AUDIO_AUTO_RECOVERY_FAILED, listen } from "@/shared/shell/events";
+
+export const MESSAGE_LIFETIME_MS = 8000;
+export const STATS_PERIOD_MS = 2000;
+const PAYLOAD_LIMIT = 200;
+
+export interface RecoveryMessage {
+  id: number;
+  text: string;
+}
+
+let nextId = 1;
+
+function normaliseReason(reason: string | null): string {
+  if (reason?.startsWith("stream_build_failed")) return "stream_build_failed";
+  if (reason === "asio_integrated" || reason === "resolved_to_different_device") return reason;
+  return "device_not_found";
+}
+
+/**
+ * The audio recovery notices: the watchdog's two events and, every 2 s, the session statistics'
+ * fall-backs. Each change of a fall-back gives one message, not one per poll.
+ */
+export function useRecoveryMessages() {
+  const [messages, setMessages] = useState<RecoveryMessage[]>([]);
+  const last = useRef<{ fellBack: boolean; monitorKey: string | null }>({
+    fellBack: false,
+    monitorKey: null,
+  });
+  const dismiss = useCallback(
+    (id: number) => setMessages((list) => list.filter((m) => m.id !== id)),
+    [],
+  );
+  const add = useCallback(
+    (text: string) => {
+      const id = nextId++;
+      setMessages((list) => [...list, { id, text }]);
+      setTimeout(() => dismiss(id), MESSAGE_LIFETIME_MS);
+    },
+    [dismiss],
+  );
+  useEffect(() => {
+    if (!isInShell()) return;
+    const offFailed = listen<unknown>(AUDIO_AUTO_RECOVERY_FAILED, (payload) => {
+      const detail =
+        typeof payload === "string" && payload !== "" ? `: ${payload.slice(0, PAYLOAD_LIMIT)}` : "";
+      add(`${translate("mixer:recovery.failed")}${detail}`);
+    });
+    const offRecovered = listen(AUDIO_AUTO_RECOVERED, () => {
+      const audio = useAudioStore.getState();
+      if (audio.error) audio.clearError();
+      void audio.refreshEffectiveConfig();
+    });
+    const read = () =>
+      getAudioSessionStats().then(
+        (reply) => onStats(reply as unknown as AudioSessionStats),
+        () => {},
+      );
+    const onStats = (stats: AudioSessionStats) => {
+      const audio = useAudioStore.getState();
+      if (stats.audio_api_fell_back && !last.current.fellBack) {
+        add(translate("mixer:recovery.asioFallback"));
+        audio.setAudioApi("wasapi_shared");
+      }
+      last.current.fellBack = stats.audio_api_fell_back === true;
+      const m = stats.monitor;
+      const key = m?.fell_back ? `${m.requested}|${m.reason}` : null;
+      if (key !== null && key !== last.current.monitorKey && m?.reason !== "asio_integrated") {
+        add(translate("mixer:recovery.monitorFallback", { requested: m?.requested ?? "?" }));
+      }
+      last.current.monitorKey = key;
+      const current = audio.monitorFallback;
+      if (m?.fell_back) {
+        const reason = normaliseReason(m.reason);
+        if (!current || current.requested !== m.requested || current.reason !== reason) {
+          audio.setMonitorFallback({
+            requested: m.requested ?? null,
+            actual: m.actual ?? null,
+            reason,
+          });
+        }
+      } else if (current && current.reason !== "persisted_missing") {
+        audio.setMonitorFallback(null);
+      }
+    };
+    void read();
+    const id = setInterval(read, STATS_PERIOD_MS);
+    return () => {
+      offFailed();
+      offRecovered();
+      clearInterval(id);
+    };
+  }, [add]);
+  return { messages, dismiss };
+}

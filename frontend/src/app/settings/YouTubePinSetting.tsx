@@ -1,0 +1,33 @@
+import { useState } from "react";
+import { useTranslation } from "@/shared/i18n";
+import { readText, writeText } from "@/shared/storage/local";
+
+export const YT_ON_TOP_KEY = "vantor.yt_always_on_top";
+
+/** Whether the next YouTube player window opens on top; an open one keeps its state. */
+export function YouTubePinSetting() {
+  const { t } = useTranslation("settings");
+  const [on, setOn] = useState(() => readText(YT_ON_TOP_KEY) !== "false");
+  return (
+    <section className="rounded-xl border border-slate-200 bg-white p-4">
+      <label className="flex items-start gap-2 text-sm text-slate-800">
+        <input
+          type="checkbox"
+          className="mt-1"
+          checked={on}
+          data-testid="yt-pin"
+          onChange={(e) => {
+            setOn(e.target.checked);
+            writeText(YT_ON_TOP_KEY, String(e.target.checked));
+          }}
+        />
+        <span className="flex flex-col gap-1">
+          <span className="font-semibold">{t("ytPin.title")}</span>
+          <span className="text-xs whitespace-pre-line text-slate-500">
+            {t("ytPin.desc", { boldStart: "**", boldEnd: "**" })}
+          </span>
+        </span>
+      </label>
+    </section>
+  );
+}

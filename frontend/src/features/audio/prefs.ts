@@ -1,0 +1,97 @@
+import { isRecord, readJson, readText, writeJson, writeText } from "@/shared/storage/local";
+import type { AudioApi } from "./records";
+
+// The audio choices the page keeps for the next start. The core keeps none of them: they reach
+// it through "start_audio" at every start and change.
+
+export const AUDIO_PREFS_KEY = "vantor.audio_prefs";
+export const PITCH_METHOD_KEY = "oke_pitch_method";
+export const REHEARSAL_OUTPUT_KEY = "vantorstudio.rehearsal_output";
+
+export type ObsRoute = "vb_cable" | "ndi" | "ndi_and_vb_cable";
+export type PitchMethod = "wsola" | "two_tap";
+
+export interface AudioPrefs {
+  inputDevice: string | null;
+  outputDevice: string | null;
+  monitorDevice: string | null;
+  audioApi: AudioApi;
+  exclusiveInput: boolean;
+  exclusiveOutput: boolean;
+  obsRoute: ObsRoute;
+  ndiSourceName: string;
+}
+
+const APIS: readonly AudioApi[] = ["wasapi_shared", "wasapi_exclusive", "asio"];
+const ROUTES: readonly ObsRoute[] = ["vb_cable", "ndi", "ndi_and_vb_cable"];
+
+/** The shared API is served by the sound server everywhere, so a first start never fails over. */
+export const DEFAULT_PREFS: AudioPrefs = {
+  inputDevice: null,
+  outputDevice: null,
+  monitorDevice: null,
+  audioApi: "wasapi_shared",
+  exclusiveInput: true,
+  exclusiveOutput: false,
+  obsRoute: "vb_cable",
+  ndiSourceName: "",
+};
+
+const text = (v: unknown) => (typeof v === "string" && v !== "" ? v : null);
+const flag = (v: unknown, fallback: boolean) => (typeof v === "boolean" ? v : fallback);
+const oneOf = <T extends string>(v: unknown, all: readonly T[], fallback: T) =>
+  all.includes(v as T) ? (v as T) : fallback;
+
+/** The stored choices; each field that is missing or of the wrong kind keeps its default. */
+export function loadAudioPrefs(): AudioPrefs {
+  const v = readJson(AUDIO_PREFS_KEY);
+  if (!isRecord(v)) return { ...DEFAULT_PREFS };
+  return {
+    inputDevice: text(v.inputDevice),
+    outputDevice: text(v.outputDevice),
+    monitorDevice: text(v.monitorDevice),
+    audioApi: oneOf(v.audioApi, APIS, DEFAULT_PREFS.audioApi),
+    exclusiveInput: flag(v.exclusiveInput, DEFAULT_PREFS.exclusiveInput),
+    exclusiveOutput: flag(v.exclusiveOutput, DEFAULT_PREFS.exclusiveOutput),
+    obsRoute: oneOf(v.obsRoute, ROUTES, DEFAULT_PREFS.obsRoute),
+    ndiSourceName: typeof v.ndiSourceName === "string" ? v.ndiSourceName : "",
+  };
+}
+
+export function saveAudioPrefs(prefs: AudioPrefs): void {
+  writeJson(AUDIO_PREFS_KEY, prefs);
+}
+
+/** Whether nothing was chosen yet: the core's own start then already matches. */
+export function isDefaultConfig(p: AudioPrefs): boolean {
+  return (
+    p.inputDevice === null &&
+    p.outputDevice === null &&
+    p.monitorDevice === null &&
+    p.audioApi === "wasapi_shared" &&
+    !p.exclusiveInput &&
+    !p.exclusiveOutput &&
+    p.obsRoute === "vb_cable"
+  );
+}
+
+/** The start record in the core's field names; sample rate and buffer are left to the core. */
+export function startPayload(p: AudioPrefs): Record<string, unknown> {
+  return {
+    ...(p.inputDevice !== null && { input_device: p.inputDevice }),
+    ...(p.outputDevice !== null && { output_device: p.outputDevice }),
+    ...(p.monitorDevice !== null && { monitor_device: p.monitorDevice }),
+    exclusive_input: p.exclusiveInput,
+    exclusive_output: p.exclusiveOutput,
+    obs_route: p.obsRoute,
+    ndi_source_name: p.ndiSourceName,
+    audio_api: p.audioApi,
+  };
+}
+
+export const loadPitchMethod = (): PitchMethod =>
+  readText(PITCH_METHOD_KEY) === "two_tap" ? "two_tap" : "wsola";
+export const savePitchMethod = (m: PitchMethod) => writeText(PITCH_METHOD_KEY, m);
+
+export const loadRehearsalOutput = () => readText(REHEARSAL_OUTPUT_KEY) !== "false";
+export const saveRehearsalOutput = (on: boolean) => writeText(REHEARSAL_OUTPUT_KEY, String(on));

@@ -1,0 +1,170 @@
+// The audio records as the page reads them from the core. Every field arrives from outside, so
+// readers below take what they need and fall back to neutral values for anything else.
+
+import type { AudioApi } from "@/shared/ipc/commands";
+
+export type { AudioApi };
+
+export type ChannelName = "vocal" | "karaoke" | "bgm" | "master";
+export const CHANNELS: readonly ChannelName[] = ["vocal", "karaoke", "bgm", "master"];
+
+/** Linear RMS and peak of the four buses, 0 for silence. */
+export interface AudioLevels {
+  vocal_rms: number;
+  vocal_peak: number;
+  karaoke_rms: number;
+  karaoke_peak: number;
+  bgm_rms: number;
+  bgm_peak: number;
+  master_rms: number;
+  master_peak: number;
+}
+
+/** LUFS and dBTP, minus infinity until measured (the core sends null for it); lra in LU. */
+export interface LoudnessReadings {
+  momentary: number;
+  short_term: number;
+  integrated: number;
+  true_peak: number;
+  lra: number;
+}
+
+export type GateState = "Idle" | "Playing" | "Break" | "Locked";
+export type BgmPlaybackState = "Playing" | "Paused" | "Stopped";
+
+export interface YtPlayerState {
+  state: string;
+  current_time: number;
+  duration: number;
+  ad_showing: boolean;
+}
+
+/** One reply of "poll_all". */
+export interface MetersSnapshot {
+  levels: AudioLevels;
+  gate: {
+    state: GateState;
+    silence_duration_sec: number;
+    active_layers: Record<
+      | "l1_break_guard"
+      | "l2_remaining_guard"
+      | "l3_phrase_guard"
+      | "l4_manual_lock"
+      | "l5_auto_timeout",
+      boolean
+    >;
+  };
+  loudness: LoudnessReadings;
+  bgm: { state: BgmPlaybackState; position_sec: number; duration_sec: number };
+  yt: YtPlayerState | null;
+}
+
+export interface DeviceInfo {
+  name: string;
+  is_input: boolean;
+  is_output: boolean;
+  is_default: boolean;
+  is_vb_cable: boolean;
+  sample_rates?: number[];
+  default_sample_rate?: number;
+}
+
+/** The devices that one API offers; `error` says why the list is empty, when it is. */
+export interface DeviceList {
+  api: AudioApi;
+  inputs: DeviceInfo[];
+  outputs: DeviceInfo[];
+  default_input: string | null;
+  default_output: string | null;
+  error: string | null;
+}
+
+/** One audio API and what serves it on this system ("PulseAudio", "ALSA", "JACK" …). */
+export interface AudioApiInfo {
+  api: AudioApi;
+  label: string;
+  served_by: string;
+  available: boolean;
+}
+
+export interface EffectiveAudioConfig {
+  running: boolean;
+  audio_api: string;
+  sample_rate: number;
+  buffer_size: number;
+}
+
+export interface MonitorResolution {
+  fell_back: boolean;
+  requested: string | null;
+  actual: string | null;
+  reason: string | null;
+}
+
+/** The parts of "get_audio_session_stats" that the page shows or acts on. */
+export interface AudioSessionStats {
+  audio_api_fell_back: boolean;
+  monitor: MonitorResolution | null;
+  sample_rate?: number;
+  vb_cable_underrun?: number;
+  vb_cable_overflow?: number;
+  vb_cable_drift_corrections?: number;
+  monitor_vocal_overflow?: number;
+  main_input_underrun?: number;
+}
+
+/** The master limiter; ceiling and threshold are linear gains, gr_db the last block's reduction. */
+export interface LimiterState {
+  enabled: boolean;
+  ceiling: number;
+  threshold: number;
+  gr_db: number;
+}
+
+export const SILENT_LEVELS: AudioLevels = {
+  vocal_rms: 0,
+  vocal_peak: 0,
+  karaoke_rms: 0,
+  karaoke_peak: 0,
+  bgm_rms: 0,
+  bgm_peak: 0,
+  master_rms: 0,
+  master_peak: 0,
+};
+
+export const UNMEASURED: LoudnessReadings = {
+  momentary: Number.NEGATIVE_INFINITY,
+  short_term: Number.NEGATIVE_INFINITY,
+  integrated: Number.NEGATIVE_INFINITY,
+  true_peak: Number.NEGATIVE_INFINITY,
+  lra: 0,
+};
+
+/** A reading as the core writes it: a number, or null for minus infinity. */
+export function reading(value: unknown): number {
+  return typeof value === "number" && Number.isFinite(value) ? value : Number.NEGATIVE_INFINITY;
+}
+
+export function readLoudness(
+  value: Partial<Record<keyof LoudnessReadings, unknown>> | null | undefined,
+) {
+  const v = value ?? {};
+  const lra = typeof v.lra === "number" && Number.isFinite(v.lra) ? v.lra : 0;
+  return {
+    momentary: reading(v.momentary),
+    short_term: reading(v.short_term),
+    integrated: reading(v.integrated),
+    true_peak: reading(v.true_peak),
+    lra,
+  } satisfies LoudnessReadings;
+}
+
+export function readLevels(value: Partial<Record<keyof AudioLevels, unknown>> | null | undefined) {
+  const v = value ?? {};
+  const out = { ...SILENT_LEVELS };
+  for (const key of Object.keys(out) as (keyof AudioLevels)[]) {
+    const level = v[key];
+    out[key] = typeof level === "number" && Number.isFinite(level) ? level : 0;
+  }
+  return out;
+}

@@ -1,0 +1,53 @@
+import { useEffect, useState } from "react";
+import { getAudioSessionStats, getDeviceActualLatencyMs, isInShell } from "@/shared/ipc/commands";
+import type { AudioApi, AudioSessionStats } from "../records";
+
+const REFRESH_MS = 2000;
+
+export interface Diagnostics {
+  stats: AudioSessionStats | null;
+  /** Milliseconds as the devices report them; null when unknown. */
+  inputLatencyMs: number | null;
+  outputLatencyMs: number | null;
+}
+
+/** Latencies and stream counters, read again every 2 s while the tab shows. */
+export function useDiagnostics(
+  api: AudioApi,
+  input: string | null,
+  output: string | null,
+): Diagnostics {
+  const [d, setD] = useState<Diagnostics>({
+    stats: null,
+    inputLatencyMs: null,
+    outputLatencyMs: null,
+  });
+  useEffect(() => {
+    if (!isInShell()) return;
+    let live = true;
+    const latency = (name: string | null, isInput: boolean) =>
+      name === null
+        ? Promise.resolve(null)
+        : getDeviceActualLatencyMs(name, isInput, api).catch(() => null);
+    const read = async () => {
+      const [stats, inputLatencyMs, outputLatencyMs] = await Promise.all([
+        getAudioSessionStats().catch(() => null),
+        latency(input, true),
+        latency(output, false),
+      ]);
+      if (live)
+        setD({
+          stats: stats as unknown as AudioSessionStats | null,
+          inputLatencyMs,
+          outputLatencyMs,
+        });
+    };
+    void read();
+    const id = setInterval(() => void read(), REFRESH_MS);
+    return () => {
+      live = false;
+      clearInterval(id);
+    };
+  }, [api, input, output]);
+  return d;
+}

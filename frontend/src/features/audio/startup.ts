@@ -1,0 +1,109 @@
+import { useBgmStore } from "@/features/bgm/store";
+import { useSetlistStore } from "@/features/setlist/store";
+import { messageOf } from "@/shared/ipc/bridge";
+import {
+  getAudioLevels,
+  isInShell,
+  setChannelMute,
+  setOkePitchMethod,
+  setRehearsalMode,
+} from "@/shared/ipc/commands";
+import { isDefaultConfig } from "./prefs";
+import { useAudioStore } from "./store";
+import { pitchMethodCode } from "./store/mixer";
+
+// The page's side of the engine's start: once a user is present, bring the core in line with the
+// choices saved in the page, then keep the meters current. Each step's failure is logged and the
+// next step still runs.
+
+export const READY_TRIES = 20;
+export const READY_RETRY_MS = 250;
+const STANDBY_BGM_DELAY_MS = 500;
+
+const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
+
+/** Up to 20 tries, 250 ms apart: any answer means the core serves commands. */
+async function waitForCore(live: () => boolean): Promise<boolean> {
+  for (let attempt = 0; attempt < READY_TRIES && live(); attempt++) {
+    try {
+      await getAudioLevels();
+      return true;
+    } catch {
+      await sleep(READY_RETRY_MS);
+    }
+  }
+  if (live()) console.warn("[Audio] Backend did not become ready in time");
+  return false;
+}
+
+export interface StartupOptions {
+  /** Turns false when a newer user's run has replaced this one. */
+  live?: () => boolean;
+  /** Settles when the page's own set list is in its final state (the guest reset). */
+  setlistReady?: Promise<unknown>;
+}
+
+export async function runAudioStartup({
+  live = () => true,
+  setlistReady,
+}: StartupOptions = {}): Promise<void> {
+  const store = useAudioStore.getState;
+  if (isInShell()) {
+    await store().refreshDevices();
+    const ready = await waitForCore(live);
+    if (!live()) return;
+    if (ready) {
+      useAudioStore.setState({ isRunning: true });
+      store().startLevelPolling();
+      await reapplySavedConfig();
+      await setOkePitchMethod(pitchMethodCode(store().pitchMethod)).catch((e: unknown) =>
+        console.warn("[Audio] initial pitch method apply failed:", messageOf(e)),
+      );
+      try {
+        await setRehearsalMode(false, true);
+        await setChannelMute("master", false);
+        console.info("[Audio] Forced output_mute=false and master_mute=false on startup");
+      } catch (error) {
+        console.warn("[Audio] Defensive mute reset failed:", messageOf(error));
+      }
+      const rehearsal = store().isRehearsal;
+      await store().setRehearsal(rehearsal);
+      console.info(`[Audio] Frontend synced (isRehearsal=${rehearsal})`);
+    } else {
+      useAudioStore.setState({ isRunning: false });
+    }
+  } else {
+    // In a plain browser the meters move on synthetic values.
+    useAudioStore.setState({ isRunning: true });
+    store().startLevelPolling();
+  }
+  setTimeout(
+    () =>
+      void useBgmStore
+        .getState()
+        .restoreStandbyBgm()
+        .catch(() => {}),
+    STANDBY_BGM_DELAY_MS,
+  );
+  // The guest reset empties the page's list; "instant" is loaded over it, never under it.
+  await setlistReady?.catch(() => {});
+  if (live())
+    await useSetlistStore
+      .getState()
+      .loadSetlist("instant")
+      .catch(() => {});
+}
+
+async function reapplySavedConfig(): Promise<void> {
+  const s = useAudioStore.getState();
+  if (isDefaultConfig(s)) return;
+  await s.startEngine();
+  const after = useAudioStore.getState();
+  if (after.error === null) {
+    console.info(
+      `[Audio] Pipeline re-opened with saved config: api=${after.audioApi} out=${after.outputDevice} obs=${after.obsRoute}`,
+    );
+  } else {
+    console.warn("[Audio] Saved-config re-apply failed:", after.error);
+  }
+}

@@ -1,0 +1,171 @@
+import { messageOf } from "@/shared/ipc/bridge";
+import {
+  getAudioDevicesForApi,
+  getEffectiveAudioConfig,
+  isInShell,
+  startAudio,
+  stopAudio,
+} from "@/shared/ipc/commands";
+import {
+  type AudioPrefs,
+  DEFAULT_PREFS,
+  loadAudioPrefs,
+  saveAudioPrefs,
+  startPayload,
+} from "../prefs";
+import type { AudioApi, DeviceList, EffectiveAudioConfig } from "../records";
+import { devicesFromList } from "./deviceChoice";
+import type { Slice } from "./types";
+
+export type DeviceRole = "input" | "output" | "monitor";
+
+export interface MonitorFallback {
+  requested: string | null;
+  actual: string | null;
+  /** "persisted_missing", "stream_build_failed", "asio_integrated", … */
+  reason: string;
+}
+
+export interface DevicesSlice extends AudioPrefs {
+  devices: DeviceList | null;
+  /** Saved input or output devices that the last list lacked (a cable that is gone, say). */
+  devicesMissing: Partial<Record<"input" | "output", string>>;
+  monitorFallback: MonitorFallback | null;
+  /** What the running pipeline reports: Hz and frames; 0 until known. */
+  sampleRate: number;
+  bufferSize: number;
+  effectiveApi: string | null;
+  isRunning: boolean;
+  isLoading: boolean;
+  error: string | null;
+  refreshDevices: () => Promise<void>;
+  refreshEffectiveConfig: () => Promise<EffectiveAudioConfig | null>;
+  setAudioApi: (api: AudioApi) => void;
+  chooseDevice: (role: DeviceRole, name: string | null) => void;
+  setRouting: (
+    change: Partial<
+      Pick<AudioPrefs, "obsRoute" | "ndiSourceName" | "exclusiveInput" | "exclusiveOutput">
+    >,
+  ) => void;
+  /** (Re)starts the pipeline with the choices; the outcome is read back from the core. */
+  startEngine: () => Promise<void>;
+  stopEngine: () => Promise<void>;
+  setMonitorFallback: (fallback: MonitorFallback | null) => void;
+  clearError: () => void;
+}
+
+const PREF_KEYS = Object.keys(DEFAULT_PREFS) as (keyof AudioPrefs)[];
+
+function prefsOf(state: AudioPrefs): AudioPrefs {
+  return Object.fromEntries(PREF_KEYS.map((k) => [k, state[k]])) as unknown as AudioPrefs;
+}
+
+export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
+  const saved = loadAudioPrefs();
+  const keep = () => saveAudioPrefs(prefsOf(get()));
+  return {
+    ...saved,
+    // Devices are taken from the saved choices once the lists are known.
+    inputDevice: null,
+    outputDevice: null,
+    monitorDevice: null,
+    devices: null,
+    devicesMissing: {},
+    monitorFallback: null,
+    sampleRate: 0,
+    bufferSize: 256,
+    effectiveApi: null,
+    isRunning: false,
+    isLoading: false,
+    error: null,
+
+    refreshDevices: async () => {
+      if (!isInShell()) return;
+      const api = get().audioApi;
+      let list: DeviceList;
+      try {
+        list = (await getAudioDevicesForApi(api)) as unknown as DeviceList;
+      } catch (error) {
+        console.warn("[audioStore] device list failed:", messageOf(error));
+        return;
+      }
+      set(devicesFromList(list, api, saved, get()));
+    },
+
+    refreshEffectiveConfig: async () => {
+      try {
+        const c = (await getEffectiveAudioConfig()) as unknown as EffectiveAudioConfig;
+        set({
+          isRunning: c.running === true,
+          sampleRate: typeof c.sample_rate === "number" ? c.sample_rate : 0,
+          bufferSize: typeof c.buffer_size === "number" ? c.buffer_size : get().bufferSize,
+          effectiveApi: typeof c.audio_api === "string" ? c.audio_api : null,
+        });
+        if (get().isRunning) get().startLevelPolling();
+        return c;
+      } catch (error) {
+        console.warn("[audioStore] effective config failed:", messageOf(error));
+        return null;
+      }
+    },
+
+    setAudioApi: (api) => {
+      if (get().audioApi === api) return;
+      set({
+        audioApi: api,
+        inputDevice: null,
+        outputDevice: null,
+        monitorDevice: null,
+        devices: null,
+      });
+      saved.inputDevice = saved.outputDevice = saved.monitorDevice = null;
+      keep();
+      void get().refreshDevices();
+    },
+
+    chooseDevice: (role, name) => {
+      const field = `${role}Device` as const;
+      set({ [field]: name } as Partial<DevicesSlice>);
+      saved[field] = name;
+      if (role !== "monitor") {
+        const { [role]: _chosen, ...rest } = get().devicesMissing;
+        set({ devicesMissing: rest });
+      }
+      if (role === "monitor" && get().monitorFallback?.reason === "persisted_missing")
+        set({ monitorFallback: null });
+      keep();
+    },
+
+    setRouting: (change) => {
+      set(change);
+      keep();
+    },
+
+    startEngine: async () => {
+      if (!isInShell()) return;
+      set({ isLoading: true, error: null });
+      try {
+        await startAudio(startPayload(prefsOf(get())));
+      } catch (error) {
+        // The engine may be left stopped: the text is the user's, the state is the core's.
+        set({ error: messageOf(error) });
+      }
+      await get().refreshEffectiveConfig();
+      set({ isLoading: false });
+    },
+
+    stopEngine: async () => {
+      if (!isInShell()) return;
+      get().stopLevelPolling();
+      try {
+        await stopAudio();
+      } catch (error) {
+        set({ error: messageOf(error) });
+      }
+      await get().refreshEffectiveConfig();
+    },
+
+    setMonitorFallback: (monitorFallback) => set({ monitorFallback }),
+    clearError: () => set({ error: null }),
+  };
+};

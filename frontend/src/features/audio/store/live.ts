@@ -1,0 +1,88 @@
+import { useBgmStore } from "@/features/bgm/store";
+import { backToStandby, extractVideoId, playSongFile } from "./singing";
+import type { Slice } from "./types";
+
+// The live phase of a song: the set list starts singing, the poll ends it. This slice holds the
+// fields the poll reads, the start of a song and the way back to standby.
+
+export type LivePhase = "standby" | "transition" | "singing";
+
+/** What leaving and entering rehearsal asks of the stream session, once it is there. */
+export interface LiveHooks {
+  /** Resolves false when no stream session could start: the switch then stays in rehearsal. */
+  goLive: () => Promise<boolean>;
+  endLive: () => Promise<void>;
+  /** Called with the song's length in ms when a song of at least 5 s ends. */
+  recordSinging: (durationMs: number) => void;
+  /** Opens a song's video in the YouTube player window; rejects when there is none. */
+  playVideo: (videoId: string) => Promise<void>;
+}
+
+export interface LiveSlice {
+  livePhase: LivePhase;
+  isYouTubeMode: boolean;
+  /** Epoch ms when the current song started; null in standby. */
+  _singingStartedAt: number | null;
+  /** Epoch ms until which a seek's position holds against the poll, or counts as settling. */
+  _seekLockUntil: number;
+  _seekGraceUntil: number;
+  /** Epoch ms until which the player's own action holds bgmState against the poll. */
+  _bgmStateLockUntil: number;
+  /** The song asked to stop the backing music once its video plays. */
+  _stopBgmOnVideoPlay: boolean;
+  _adSeen: boolean;
+  _liveHooks: LiveHooks;
+  setLiveHooks: (hooks: Partial<LiveHooks>) => void;
+  /** A YouTube video (by link or id) or a local file (a path starting with "/"). */
+  startSinging: (source: string) => Promise<void>;
+  returnToStandby: () => void;
+}
+
+const MIN_RECORDED_SONG_MS = 5000;
+
+export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
+  livePhase: "standby",
+  isYouTubeMode: false,
+  _singingStartedAt: null,
+  _seekLockUntil: 0,
+  _seekGraceUntil: 0,
+  _bgmStateLockUntil: 0,
+  _stopBgmOnVideoPlay: false,
+  _adSeen: false,
+  _liveHooks: {
+    goLive: async () => true,
+    endLive: async () => {},
+    recordSinging: () => {},
+    playVideo: async () => {
+      throw "YouTube player unavailable";
+    },
+  },
+  setLiveHooks: (hooks) => set((s) => ({ _liveHooks: { ...s._liveHooks, ...hooks } })),
+
+  startSinging: async (source) => {
+    set({ livePhase: "transition" });
+    const videoId = extractVideoId(source);
+    try {
+      if (videoId !== null) await get()._liveHooks.playVideo(videoId);
+      else await playSongFile(source, useBgmStore.getState());
+      set({
+        livePhase: "singing",
+        isYouTubeMode: videoId !== null,
+        _singingStartedAt: Date.now(),
+        error: null,
+      });
+    } catch (e) {
+      set({ livePhase: "standby", isYouTubeMode: false, error: String(e) });
+    }
+  },
+
+  returnToStandby: () => {
+    const started = get()._singingStartedAt;
+    if (started !== null && Date.now() - started >= MIN_RECORDED_SONG_MS) {
+      get()._liveHooks.recordSinging(Date.now() - started);
+    }
+    set({ livePhase: "standby", isYouTubeMode: false, _singingStartedAt: null, _adSeen: false });
+    void get()._syncEffectBypass();
+    void backToStandby(useBgmStore.getState());
+  },
+});

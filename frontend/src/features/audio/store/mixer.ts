@@ -1,0 +1,168 @@
+import { messageOf } from "@/shared/ipc/bridge";
+import {
+  isInShell,
+  masterLimiterGetState,
+  masterLimiterSetCeiling,
+  masterLimiterSetEnabled,
+  masterLimiterSetThreshold,
+  setChannelMute,
+  setChannelVolume,
+  setMonitorVocal,
+  setOkePitchMethod,
+  setRehearsalMode,
+  toggleGateLock,
+} from "@/shared/ipc/commands";
+import { clamp } from "@/shared/ui/keys";
+import {
+  loadPitchMethod,
+  loadRehearsalOutput,
+  type PitchMethod,
+  savePitchMethod,
+  saveRehearsalOutput,
+} from "../prefs";
+import type { ChannelName, LimiterState } from "../records";
+import { quietly } from "./report";
+import type { Slice } from "./types";
+
+export interface Channel {
+  /** Linear gain × 100, 0..100. */
+  volume: number;
+  muted: boolean;
+}
+
+export interface MixerSlice {
+  channels: Record<ChannelName, Channel>;
+  monitorVocal: boolean;
+  isRehearsal: boolean;
+  /** Whether the main output sounds during rehearsal. */
+  rehearsalOutput: boolean;
+  pitchMethod: PitchMethod;
+  limiter: LimiterState | null;
+  setVolume: (channel: ChannelName, volume: number) => void;
+  setMute: (channel: ChannelName, muted: boolean) => void;
+  setMonitorVocal: (enabled: boolean) => Promise<void>;
+  setRehearsal: (rehearsal: boolean) => Promise<void>;
+  setRehearsalOutput: (on: boolean) => Promise<void>;
+  setPitchMethod: (method: PitchMethod) => void;
+  refreshLimiter: () => Promise<void>;
+  setLimiter: (change: Partial<Omit<LimiterState, "gr_db">>) => Promise<void>;
+  toggleGateLock: () => void;
+}
+
+const FADER_DEFAULTS: Record<ChannelName, number> = { vocal: 75, karaoke: 65, bgm: 40, master: 80 };
+
+export const pitchMethodCode = (m: PitchMethod) => (m === "wsola" ? 1 : 0);
+
+export const createMixerSlice: Slice<MixerSlice> = (set, get) => {
+  /** Sends the rehearsal flag with the output switch; a refusal becomes the store's error. */
+  const sendRehearsal = async () => {
+    if (!isInShell()) return;
+    try {
+      await setRehearsalMode(get().isRehearsal, get().rehearsalOutput);
+      await get()._syncEffectBypass();
+    } catch (error) {
+      set({ error: messageOf(error) });
+    }
+  };
+  return {
+    channels: {
+      vocal: { volume: FADER_DEFAULTS.vocal, muted: false },
+      karaoke: { volume: FADER_DEFAULTS.karaoke, muted: false },
+      bgm: { volume: FADER_DEFAULTS.bgm, muted: false },
+      master: { volume: FADER_DEFAULTS.master, muted: false },
+    },
+    monitorVocal: true,
+    isRehearsal: true,
+    rehearsalOutput: loadRehearsalOutput(),
+    pitchMethod: loadPitchMethod(),
+    limiter: null,
+
+    setVolume: (channel, volume) => {
+      const v = clamp(volume, 0, 100);
+      set((s) => ({
+        channels: { ...s.channels, [channel]: { ...s.channels[channel], volume: v } },
+      }));
+      if (isInShell()) quietly("set_channel_volume", setChannelVolume(channel, v / 100));
+      get().saveSession();
+    },
+
+    setMute: (channel, muted) => {
+      set((s) => ({ channels: { ...s.channels, [channel]: { ...s.channels[channel], muted } } }));
+      // The store keeps the new value whatever the core answers; the next toggle starts from it.
+      if (isInShell()) quietly("set_channel_mute", setChannelMute(channel, muted));
+    },
+
+    setMonitorVocal: async (enabled) => {
+      if (!isInShell()) {
+        set({ monitorVocal: enabled });
+        return;
+      }
+      try {
+        await setMonitorVocal(enabled);
+        set({ monitorVocal: enabled });
+        get().saveSession();
+      } catch (error) {
+        set({ error: messageOf(error) });
+      }
+    },
+
+    setRehearsal: async (rehearsal) => {
+      const was = get().isRehearsal;
+      if (was && !rehearsal) {
+        set({ isRehearsal: false });
+        if (!(await get()._liveHooks.goLive())) {
+          set({ isRehearsal: true });
+          get().saveSession();
+          return;
+        }
+      } else if (!was && rehearsal) {
+        set({ isRehearsal: true });
+        await get()._liveHooks.endLive();
+      } else {
+        set({ isRehearsal: rehearsal });
+      }
+      await sendRehearsal();
+      get().saveSession();
+    },
+
+    setRehearsalOutput: async (on) => {
+      set({ rehearsalOutput: on });
+      saveRehearsalOutput(on);
+      await sendRehearsal();
+    },
+
+    setPitchMethod: (method) => {
+      set({ pitchMethod: method });
+      savePitchMethod(method);
+      if (isInShell()) quietly("set_oke_pitch_method", setOkePitchMethod(pitchMethodCode(method)));
+    },
+
+    refreshLimiter: async () => {
+      if (!isInShell()) return;
+      try {
+        set({ limiter: (await masterLimiterGetState()) as unknown as LimiterState });
+      } catch (error) {
+        console.warn("[audioStore] limiter state failed:", messageOf(error));
+      }
+    },
+
+    setLimiter: async (change) => {
+      const current = get().limiter;
+      if (current) set({ limiter: { ...current, ...change } });
+      if (!isInShell()) return;
+      try {
+        if (change.enabled !== undefined) await masterLimiterSetEnabled(change.enabled);
+        if (change.ceiling !== undefined) await masterLimiterSetCeiling(change.ceiling);
+        if (change.threshold !== undefined) await masterLimiterSetThreshold(change.threshold);
+      } catch (error) {
+        set({ error: messageOf(error) });
+      }
+      // The core clamps; show what it kept.
+      await get().refreshLimiter();
+    },
+
+    toggleGateLock: () => {
+      if (isInShell()) quietly("toggle_gate_lock", toggleGateLock());
+    },
+  };
+};

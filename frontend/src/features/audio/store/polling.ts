@@ -1,0 +1,149 @@
+import { useBgmStore } from "@/features/bgm/store";
+import { isInShell, pollAll } from "@/shared/ipc/commands";
+import {
+  type AudioLevels,
+  type BgmPlaybackState,
+  type GateState,
+  type LoudnessReadings,
+  type MetersSnapshot,
+  readLevels,
+  readLoudness,
+  SILENT_LEVELS,
+  UNMEASURED,
+} from "../records";
+import { syntheticSnapshot } from "./synthetic";
+import type { Slice } from "./types";
+import { fadeOutBgmForVideo } from "./videoTakeover";
+
+// The meter poll: one "poll_all" every 16 ms, never awaited, so a slow reply never stretches the
+// period. Replies may overlap; each is applied as it arrives. Meters read the levels through a
+// subscription, so the page does not re-render at this rate.
+
+export const POLL_PERIOD_MS = 16;
+const GATE_LAYERS = [
+  ["l1_break_guard", "L1"],
+  ["l2_remaining_guard", "L2"],
+  ["l3_phrase_guard", "L3"],
+  ["l4_manual_lock", "L4"],
+  ["l5_auto_timeout", "L5"],
+] as const;
+const SONG_MIN_MS = 5000;
+const VIDEO_WAIT_MS = 4000;
+const TRACK_END_MIN_SEC = 30;
+
+export interface PollingSlice {
+  levels: AudioLevels;
+  loudness: LoudnessReadings;
+  gateState: GateState;
+  gateActiveLayers: string[];
+  gateSilenceSec: number;
+  gateLocked: boolean;
+  bgmState: BgmPlaybackState;
+  bgmPositionSec: number;
+  bgmDurationSec: number;
+  _levelPollId: ReturnType<typeof setTimeout> | null;
+  startLevelPolling: () => void;
+  stopLevelPolling: () => void;
+  applySnapshot: (snapshot: MetersSnapshot) => void;
+}
+
+export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
+  const tick = () => {
+    if (!get().isRunning) {
+      // A loop that ends by itself must leave the way open for the next start.
+      set({ _levelPollId: null });
+      return;
+    }
+    if (isInShell()) {
+      pollAll().then(
+        (reply) => get().applySnapshot(reply as unknown as MetersSnapshot),
+        () => {},
+      );
+    } else {
+      get().applySnapshot(syntheticSnapshot(Date.now()));
+    }
+    set({ _levelPollId: setTimeout(tick, POLL_PERIOD_MS) });
+  };
+
+  return {
+    levels: SILENT_LEVELS,
+    loudness: UNMEASURED,
+    gateState: "Idle",
+    gateActiveLayers: [],
+    gateSilenceSec: 0,
+    gateLocked: false,
+    bgmState: "Stopped",
+    bgmPositionSec: 0,
+    bgmDurationSec: 0,
+    _levelPollId: null,
+
+    startLevelPolling: () => {
+      if (get()._levelPollId !== null) return;
+      set({ _levelPollId: setTimeout(tick, POLL_PERIOD_MS) });
+    },
+
+    stopLevelPolling: () => {
+      const id = get()._levelPollId;
+      if (id !== null) clearTimeout(id);
+      set({ _levelPollId: null, levels: SILENT_LEVELS, loudness: UNMEASURED });
+    },
+
+    applySnapshot: (snap) => {
+      const s = get();
+      const now = Date.now();
+      const gate = snap.gate ?? { state: "Idle", silence_duration_sec: 0, active_layers: {} };
+      const bgm = snap.bgm ?? { state: "Stopped", position_sec: 0, duration_sec: 0 };
+      const yt = s.isYouTubeMode ? snap.yt : null;
+      const layers = gate.active_layers ?? {};
+      let position = bgm.position_sec;
+      if (now < s._seekLockUntil) position = s.bgmPositionSec;
+      else if (yt && yt.current_time > 0) position = yt.current_time;
+      set({
+        levels: readLevels(snap.levels),
+        loudness: readLoudness(snap.loudness),
+        gateState: gate.state,
+        gateLocked: gate.state === "Locked",
+        gateSilenceSec: gate.silence_duration_sec,
+        gateActiveLayers: GATE_LAYERS.filter(([k]) => layers[k]).map(([, name]) => name),
+        bgmState: now < s._bgmStateLockUntil ? s.bgmState : bgm.state,
+        bgmPositionSec: position,
+        bgmDurationSec: yt && yt.duration > 0 ? yt.duration : bgm.duration_sec,
+      });
+      react(snap, now);
+    },
+  };
+
+  /** What the live phase does with the same reply: the end of a song, the video taking over. */
+  function react(snap: MetersSnapshot, now: number) {
+    const s = get();
+    const sungFor = s._singingStartedAt === null ? 0 : now - s._singingStartedAt;
+    const yt = snap.yt;
+    if (s.isYouTubeMode && yt) {
+      if (yt.ad_showing) set({ _adSeen: true });
+      const playing = yt.state === "playing" && !yt.ad_showing;
+      if (s._stopBgmOnVideoPlay && playing && (get()._adSeen || sungFor > VIDEO_WAIT_MS)) {
+        set({ _stopBgmOnVideoPlay: false });
+        void fadeOutBgmForVideo(useBgmStore.getState());
+      }
+      // returnToStandby reads the start time to record the song, then forgets it.
+      if (yt.state === "ended" && s.livePhase === "singing" && sungFor > SONG_MIN_MS)
+        s.returnToStandby();
+      return;
+    }
+    const bgm = snap.bgm;
+    const trackEnded =
+      bgm &&
+      bgm.state === "Stopped" &&
+      bgm.duration_sec > 0 &&
+      bgm.position_sec > Math.min(TRACK_END_MIN_SEC, bgm.duration_sec / 2);
+    if (
+      s.livePhase === "singing" &&
+      !s.isYouTubeMode &&
+      sungFor > SONG_MIN_MS &&
+      trackEnded &&
+      now >= s._seekGraceUntil
+    ) {
+      s.returnToStandby();
+    }
+  }
+};

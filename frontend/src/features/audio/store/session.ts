@@ -1,0 +1,30 @@
+import type { Slice } from "./types";
+
+// The session snapshot (faders, sends, flags, chains) is kept by the session feature's keeper;
+// the frame installs it at start with the ports it needs from this store. Until then, and in a
+// page without the keeper, saving does nothing and a flush returns at once.
+
+export interface SessionKeeper {
+  /** A save 2 s after the last change. */
+  saveSession: () => void;
+  /** Saves now, waiting at most 5 s for an unfinished restore. */
+  flushSession: () => Promise<void>;
+  /** The one restore at start. */
+  restoreSession: () => Promise<void>;
+}
+
+export interface SessionSlice {
+  _sessionKeeper: SessionKeeper | null;
+  installSessionKeeper: (keeper: SessionKeeper) => void;
+  saveSession: () => void;
+  flushSession: () => Promise<void>;
+  restoreSession: () => Promise<void>;
+}
+
+export const createSessionSlice: Slice<SessionSlice> = (set, get) => ({
+  _sessionKeeper: null,
+  installSessionKeeper: (keeper) => set({ _sessionKeeper: keeper }),
+  saveSession: () => get()._sessionKeeper?.saveSession(),
+  flushSession: async () => get()._sessionKeeper?.flushSession(),
+  restoreSession: async () => get()._sessionKeeper?.restoreSession(),
+});

@@ -1,0 +1,40 @@
+import type { BgmStore } from "@/features/bgm/store";
+import {
+  bgmLoad,
+  bgmPlay,
+  bgmSetLoop,
+  setBgmRouteToOke,
+  setOkePitchSemitones,
+} from "@/shared/ipc/commands";
+import { fadeOutBgmForVideo } from "./videoTakeover";
+
+// What a song asks of the backing player: the standby music fades out, the song plays through
+// the karaoke bus (where the key offset acts) at full player volume without looping; afterwards
+// the route and the transposition are undone and the standby music comes back.
+
+const VIDEO_ID = /^[A-Za-z0-9_-]{11}$/;
+const VIDEO_ID_AFTER = /(?:youtu\.be\/|[?&]v=|embed\/)([A-Za-z0-9_-]{11})/;
+
+/** The YouTube video a source names, or null for a local file (any source that starts with "/"). */
+export function extractVideoId(source: string): string | null {
+  const text = source.trim();
+  if (text.startsWith("/")) return null;
+  if (VIDEO_ID.test(text)) return text;
+  return VIDEO_ID_AFTER.exec(text)?.[1] ?? null;
+}
+
+export async function playSongFile(path: string, bgm: BgmStore): Promise<void> {
+  if (bgm.playbackState === "Playing") await fadeOutBgmForVideo(bgm);
+  bgm.stopPolling();
+  await bgmLoad(path, { volume: 1 });
+  await bgmSetLoop(false);
+  await setBgmRouteToOke(true);
+  await bgmPlay();
+}
+
+/** Each step is tried on its own, so one failure does not keep the standby music away. */
+export async function backToStandby(bgm: BgmStore): Promise<void> {
+  await setBgmRouteToOke(false).catch(() => {});
+  await setOkePitchSemitones(0).catch(() => {});
+  await bgm.restoreStandbyBgm().catch(() => {});
+}

@@ -1,0 +1,121 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { installShell } from "@/test/standIn";
+import { AUDIO_PREFS_KEY } from "../prefs";
+import { useAudioStore } from ".";
+import { POLL_PERIOD_MS } from "./polling";
+
+const initial = useAudioStore.getState();
+const state = useAudioStore.getState;
+
+const SNAPSHOT = {
+  levels: { vocal_rms: 0.5, vocal_peak: 0.7 },
+  gate: {
+    state: "Locked",
+    silence_duration_sec: 3,
+    active_layers: { l1_break_guard: true, l4_manual_lock: true },
+  },
+  loudness: { momentary: -12, short_term: -13, integrated: null, true_peak: -0.5, lra: 4 },
+  bgm: { state: "Playing", position_sec: 12, duration_sec: 60 },
+  yt: null,
+};
+
+beforeEach(() => {
+  vi.useFakeTimers();
+  useAudioStore.setState(initial, true);
+});
+afterEach(() => vi.useRealTimers());
+
+describe("the meter poll", () => {
+  it("applies a reply: levels, loudness with null as −∞, gate layers in order", () => {
+    state().applySnapshot(SNAPSHOT as never);
+    const s = state();
+    expect(s.levels.vocal_peak).toBe(0.7);
+    expect(s.levels.master_rms).toBe(0);
+    expect(s.loudness.integrated).toBe(Number.NEGATIVE_INFINITY);
+    expect([s.gateLocked, s.gateActiveLayers, s.gateSilenceSec]).toEqual([true, ["L1", "L4"], 3]);
+    state().applySnapshot({ ...SNAPSHOT, gate: { ...SNAPSHOT.gate, state: "Break" } } as never);
+    expect(state().gateLocked).toBe(false);
+  });
+
+  it("ends when the engine stops and starts again on the next request", async () => {
+    const shell = installShell({ poll_all: () => SNAPSHOT });
+    useAudioStore.setState({ isRunning: true });
+    state().startLevelPolling();
+    await vi.advanceTimersByTimeAsync(POLL_PERIOD_MS * 3);
+    expect(shell.named("poll_all")).toHaveLength(3);
+    useAudioStore.setState({ isRunning: false });
+    await vi.advanceTimersByTimeAsync(POLL_PERIOD_MS * 3);
+    expect(state()._levelPollId).toBeNull();
+    useAudioStore.setState({ isRunning: true });
+    state().startLevelPolling();
+    await vi.advanceTimersByTimeAsync(POLL_PERIOD_MS * 2);
+    expect(shell.named("poll_all")).toHaveLength(5);
+  });
+});
+
+describe("starting the engine", () => {
+  it("keeps a failed start's text and takes the run flag from the core", async () => {
+    installShell({
+      start_audio: () => {
+        throw "No output device found";
+      },
+      get_effective_audio_config: () => ({
+        running: false,
+        audio_api: "wasapi_shared",
+        sample_rate: 0,
+        buffer_size: 256,
+      }),
+    });
+    useAudioStore.setState({ isRunning: true });
+    await state().startEngine();
+    expect(state().error).toBe("No output device found");
+    expect(state().isRunning).toBe(false);
+  });
+});
+
+describe("choosing devices", () => {
+  const list = {
+    api: "wasapi_shared",
+    inputs: [{ name: "Mic", is_vb_cable: false }],
+    outputs: [
+      { name: "Speakers", is_vb_cable: false },
+      { name: "Virtual Cable", is_vb_cable: true },
+    ],
+    default_input: "Mic",
+    default_output: "Speakers",
+    error: null,
+  };
+
+  it("takes defaults: the cable as output, the default non-cable output as monitor", async () => {
+    installShell({ get_audio_devices_for_api: () => list });
+    await state().refreshDevices();
+    const s = state();
+    expect([s.inputDevice, s.outputDevice, s.monitorDevice, s.monitorFallback]).toEqual([
+      "Mic",
+      "Virtual Cable",
+      "Speakers",
+      null,
+    ]);
+  });
+
+  it("notes a saved monitor that is gone", async () => {
+    localStorage.setItem(
+      AUDIO_PREFS_KEY,
+      JSON.stringify({ monitorDevice: "Headset", outputDevice: "Speakers" }),
+    );
+    const fresh = (await import("./devices")).createDevicesSlice(
+      useAudioStore.setState,
+      state,
+      useAudioStore,
+    );
+    useAudioStore.setState(fresh);
+    installShell({ get_audio_devices_for_api: () => list });
+    await state().refreshDevices();
+    expect(state().outputDevice).toBe("Speakers");
+    expect(state().monitorFallback).toEqual({
+      requested: "Headset",
+      actual: null,
+      reason: "persisted_missing",
+    });
+  });
+});

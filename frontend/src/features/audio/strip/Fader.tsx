@@ -1,0 +1,52 @@
+import type { WheelEvent } from "react";
+import {
+  FADER_STEPS,
+  markFraction,
+  positionToVolume,
+  SCALE_MARKS_DB,
+  volumeToPosition,
+  wheelStep,
+} from "./faderScale";
+
+interface FaderProps {
+  volume: number;
+  onChange: (volume: number) => void;
+  label: string;
+  testId?: string;
+}
+
+/** A horizontal fader linear in dB, with its scale marks under the track. */
+export function Fader({ volume, onChange, label, testId }: FaderProps) {
+  const onWheel = (event: WheelEvent) => onChange(wheelStep(volume, event.deltaY < 0));
+  return (
+    <div className="relative">
+      <input
+        type="range"
+        min={0}
+        max={FADER_STEPS}
+        step={1}
+        value={volumeToPosition(volume)}
+        aria-label={label}
+        data-testid={testId}
+        onChange={(event) => onChange(positionToVolume(Number(event.target.value)))}
+        onWheel={onWheel}
+        className="fader-h block h-4 w-full cursor-pointer"
+      />
+      <div className="pointer-events-none relative mx-1.5 h-2" aria-hidden>
+        {SCALE_MARKS_DB.map((db) => (
+          <span
+            key={db}
+            className="absolute top-0 h-1 w-px bg-slate-300"
+            style={{ left: `${markFraction(db) * 100}%` }}
+          >
+            {db === -6 && (
+              <span className="absolute top-0.5 left-1/2 -translate-x-1/2 text-[8px] leading-none text-slate-400">
+                -6
+              </span>
+            )}
+          </span>
+        ))}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,333 @@
+import type { TextSet } from "@/shared/i18n";
+
+/** The mixer's strips, limiter, gate, engine errors and recovery notices (namespace "mixer"). */
+export const mixerTexts: TextSet = {
+  ja: {
+    mixer: {
+      strip: {
+        mute: "マイクをミュート",
+        unmute: "ミュート解除",
+        monitorOn: "モニターに声を返す: オン",
+        monitorOff: "モニターに声を返す: オフ",
+      },
+      limiter: {
+        title: "マスターリミッター",
+        ceiling: "シーリング",
+        threshold: "スレッショルド",
+        reduction: "ゲインリダクション",
+        unavailable: "エンジンが応答するとリミッターを設定できます。",
+      },
+      gate: {
+        label: "GATE",
+        state: { Idle: "待機", Playing: "歌唱中", Break: "間奏", Locked: "ロック" },
+        lock: "ブレイクゲートをロック",
+        unlock: "ブレイクゲートのロックを解除",
+      },
+      dashboard: {
+        deviceDisconnected:
+          "オーディオデバイスが切断されました。設定でデバイス／API を選び直すか「デバイス更新」を押してください。",
+        deviceInUse:
+          "オーディオデバイスが他のアプリに使われています。そのアプリを閉じてから再試行してください。",
+        deviceUnsupported:
+          "このデバイス設定（サンプルレート／バッファ）に対応していません。設定を変更してください。",
+        asioError:
+          "ASIO エラー: {{msg}}（ドライバのコントロールパネルや他アプリの占有を確認してください）",
+        audioError: "オーディオエラー: {{msg}}",
+        deviceMissing:
+          "保存したデバイス「{{name}}」が見つかりません。設定 → オーディオで選び直してください。",
+      },
+      recovery: {
+        failed: "オーディオの自動復旧に失敗しました",
+        asioFallback: "ASIO ドライバが見つからなかったため WASAPI Shared に切り替えました",
+        monitorFallback:
+          "モニターデバイス「{{requested}}」が使用できないため、モニター出力が変更されています。設定 → オーディオを確認してください",
+      },
+    },
+  },
+  en: {
+    mixer: {
+      strip: {
+        mute: "Mute the microphone",
+        unmute: "Unmute",
+        monitorOn: "Voice on the monitor: on",
+        monitorOff: "Voice on the monitor: off",
+      },
+      limiter: {
+        title: "Master limiter",
+        ceiling: "Ceiling",
+        threshold: "Threshold",
+        reduction: "Gain reduction",
+        unavailable: "The limiter can be set once the engine answers.",
+      },
+      gate: {
+        label: "GATE",
+        state: { Idle: "Idle", Playing: "Singing", Break: "Break", Locked: "Locked" },
+        lock: "Lock the break gate",
+        unlock: "Unlock the break gate",
+      },
+      dashboard: {
+        deviceDisconnected:
+          'The audio device was disconnected. Choose the device or API again in the settings, or press "Refresh devices".',
+        deviceInUse: "The audio device is in use by another app. Close that app and try again.",
+        deviceUnsupported:
+          "This device setting (sample rate / buffer) is not supported. Please change the settings.",
+        asioError:
+          "ASIO error: {{msg}} (check the driver's control panel and whether another app holds the device)",
+        audioError: "Audio error: {{msg}}",
+        deviceMissing:
+          'The saved device "{{name}}" was not found. Choose again in Settings → Audio.',
+      },
+      recovery: {
+        failed: "Automatic audio recovery failed",
+        asioFallback: "No ASIO driver was found, so the shared mode is used instead",
+        monitorFallback:
+          'The monitor device "{{requested}}" is not available, so the monitor output has changed. Check Settings → Audio',
+      },
+    },
+  },
+  "zh-TW": {
+    mixer: {
+      strip: {
+        mute: "將麥克風靜音",
+        unmute: "取消靜音",
+        monitorOn: "人聲送回監聽：開",
+        monitorOff: "人聲送回監聽：關",
+      },
+      limiter: {
+        title: "主限幅器",
+        ceiling: "上限",
+        threshold: "閾值",
+        reduction: "增益衰減",
+        unavailable: "引擎回應後即可設定限幅器。",
+      },
+      gate: {
+        label: "GATE",
+        state: { Idle: "待機", Playing: "演唱中", Break: "間奏", Locked: "鎖定" },
+        lock: "鎖定間奏閘門",
+        unlock: "解除間奏閘門鎖定",
+      },
+      dashboard: {
+        deviceDisconnected:
+          "音訊裝置已中斷連線。請在設定中重新選擇裝置或 API，或按下「重新整理裝置」。",
+        deviceInUse: "音訊裝置正被其他應用程式使用。請關閉該應用程式後再試一次。",
+        deviceUnsupported: "不支援此裝置設定（取樣率／緩衝區）。請變更設定。",
+        asioError: "ASIO 錯誤：{{msg}}（請檢查驅動程式的控制台，以及是否有其他應用程式占用）",
+        audioError: "音訊錯誤：{{msg}}",
+        deviceMissing: "找不到已儲存的裝置「{{name}}」。請在 設定 → 音訊 中重新選擇。",
+      },
+      recovery: {
+        failed: "音訊自動復原失敗",
+        asioFallback: "找不到 ASIO 驅動程式，已改用共用模式",
+        monitorFallback: "無法使用監聽裝置「{{requested}}」，監聽輸出已變更。請檢查 設定 → 音訊",
+      },
+    },
+  },
+  ko: {
+    mixer: {
+      strip: {
+        mute: "마이크 음소거",
+        unmute: "음소거 해제",
+        monitorOn: "모니터에 목소리 보내기: 켜짐",
+        monitorOff: "모니터에 목소리 보내기: 꺼짐",
+      },
+      limiter: {
+        title: "마스터 리미터",
+        ceiling: "실링",
+        threshold: "스레숄드",
+        reduction: "게인 리덕션",
+        unavailable: "엔진이 응답하면 리미터를 설정할 수 있습니다.",
+      },
+      gate: {
+        label: "GATE",
+        state: { Idle: "대기", Playing: "노래 중", Break: "간주", Locked: "잠금" },
+        lock: "브레이크 게이트 잠금",
+        unlock: "브레이크 게이트 잠금 해제",
+      },
+      dashboard: {
+        deviceDisconnected:
+          "오디오 장치 연결이 끊어졌습니다. 설정에서 장치／API를 다시 선택하거나 「장치 새로고침」을 눌러 주세요.",
+        deviceInUse: "오디오 장치를 다른 앱이 사용 중입니다. 그 앱을 닫고 다시 시도해 주세요.",
+        deviceUnsupported:
+          "이 장치 설정(샘플레이트／버퍼)은 지원되지 않습니다. 설정을 변경해 주세요.",
+        asioError: "ASIO 오류: {{msg}} (드라이버 제어판과 다른 앱의 점유 여부를 확인해 주세요)",
+        audioError: "오디오 오류: {{msg}}",
+        deviceMissing:
+          "저장된 장치 「{{name}}」를 찾을 수 없습니다. 설정 → 오디오에서 다시 선택해 주세요.",
+      },
+      recovery: {
+        failed: "오디오 자동 복구에 실패했습니다",
+        asioFallback: "ASIO 드라이버를 찾지 못해 공유 모드로 전환했습니다",
+        monitorFallback:
+          "모니터 장치 「{{requested}}」를 사용할 수 없어 모니터 출력이 변경되었습니다. 설정 → 오디오를 확인해 주세요",
+      },
+    },
+  },
+  id: {
+    mixer: {
+      strip: {
+        mute: "Bisukan mikrofon",
+        unmute: "Bunyikan",
+        monitorOn: "Suara ke monitor: aktif",
+        monitorOff: "Suara ke monitor: mati",
+      },
+      limiter: {
+        title: "Limiter master",
+        ceiling: "Ceiling",
+        threshold: "Ambang",
+        reduction: "Reduksi gain",
+        unavailable: "Limiter bisa diatur setelah mesin menjawab.",
+      },
+      gate: {
+        label: "GATE",
+        state: { Idle: "Siaga", Playing: "Bernyanyi", Break: "Jeda", Locked: "Terkunci" },
+        lock: "Kunci break gate",
+        unlock: "Buka kunci break gate",
+      },
+      dashboard: {
+        deviceDisconnected:
+          'Perangkat audio terputus. Pilih lagi perangkat atau API di pengaturan, atau tekan "Segarkan perangkat".',
+        deviceInUse:
+          "Perangkat audio sedang dipakai aplikasi lain. Tutup aplikasi itu lalu coba lagi.",
+        deviceUnsupported:
+          "Pengaturan perangkat ini (sample rate / buffer) tidak didukung. Ubah pengaturannya.",
+        asioError:
+          "Kesalahan ASIO: {{msg}} (periksa panel kontrol driver dan apakah aplikasi lain memakai perangkat)",
+        audioError: "Kesalahan audio: {{msg}}",
+        deviceMissing:
+          'Perangkat tersimpan "{{name}}" tidak ditemukan. Pilih lagi di Pengaturan → Audio.',
+      },
+      recovery: {
+        failed: "Pemulihan audio otomatis gagal",
+        asioFallback: "Driver ASIO tidak ditemukan, jadi mode bersama dipakai",
+        monitorFallback:
+          'Perangkat monitor "{{requested}}" tidak tersedia, jadi keluaran monitor berubah. Periksa Pengaturan → Audio',
+      },
+    },
+  },
+  es: {
+    mixer: {
+      strip: {
+        mute: "Silenciar el micrófono",
+        unmute: "Activar sonido",
+        monitorOn: "Voz en el monitor: activada",
+        monitorOff: "Voz en el monitor: desactivada",
+      },
+      limiter: {
+        title: "Limitador maestro",
+        ceiling: "Techo",
+        threshold: "Umbral",
+        reduction: "Reducción de ganancia",
+        unavailable: "El limitador se puede ajustar cuando el motor responda.",
+      },
+      gate: {
+        label: "GATE",
+        state: { Idle: "En espera", Playing: "Cantando", Break: "Interludio", Locked: "Bloqueada" },
+        lock: "Bloquear la puerta de interludio",
+        unlock: "Desbloquear la puerta de interludio",
+      },
+      dashboard: {
+        deviceDisconnected:
+          "Se desconectó el dispositivo de audio. Vuelve a elegir el dispositivo o la API en la configuración, o pulsa «Actualizar dispositivos».",
+        deviceInUse:
+          "Otra aplicación está usando el dispositivo de audio. Ciérrala e inténtalo de nuevo.",
+        deviceUnsupported:
+          "Este ajuste del dispositivo (frecuencia de muestreo / búfer) no es compatible. Cambia la configuración.",
+        asioError:
+          "Error de ASIO: {{msg}} (revisa el panel de control del controlador y si otra aplicación ocupa el dispositivo)",
+        audioError: "Error de audio: {{msg}}",
+        deviceMissing:
+          "No se encontró el dispositivo guardado «{{name}}». Vuelve a elegirlo en Configuración → Audio.",
+      },
+      recovery: {
+        failed: "Falló la recuperación automática del audio",
+        asioFallback: "No se encontró ningún controlador ASIO; se usa el modo compartido",
+        monitorFallback:
+          "El dispositivo de monitor «{{requested}}» no está disponible, así que la salida de monitor cambió. Revisa Configuración → Audio",
+      },
+    },
+  },
+  de: {
+    mixer: {
+      strip: {
+        mute: "Mikrofon stummschalten",
+        unmute: "Stummschaltung aufheben",
+        monitorOn: "Stimme auf dem Monitor: an",
+        monitorOff: "Stimme auf dem Monitor: aus",
+      },
+      limiter: {
+        title: "Master-Limiter",
+        ceiling: "Ceiling",
+        threshold: "Schwelle",
+        reduction: "Pegelreduktion",
+        unavailable: "Der Limiter lässt sich einstellen, sobald die Engine antwortet.",
+      },
+      gate: {
+        label: "GATE",
+        state: { Idle: "Bereit", Playing: "Gesang", Break: "Pause", Locked: "Gesperrt" },
+        lock: "Pausen-Gate sperren",
+        unlock: "Pausen-Gate entsperren",
+      },
+      dashboard: {
+        deviceDisconnected:
+          "Das Audiogerät wurde getrennt. Wähle Gerät oder API in den Einstellungen neu oder klicke auf „Geräte aktualisieren“.",
+        deviceInUse:
+          "Das Audiogerät wird von einer anderen App verwendet. Schließe diese App und versuche es erneut.",
+        deviceUnsupported:
+          "Diese Geräteeinstellung (Abtastrate / Puffer) wird nicht unterstützt. Bitte ändere die Einstellungen.",
+        asioError:
+          "ASIO-Fehler: {{msg}} (prüfe das Bedienfeld des Treibers und ob eine andere App das Gerät belegt)",
+        audioError: "Audiofehler: {{msg}}",
+        deviceMissing:
+          "Das gespeicherte Gerät „{{name}}“ wurde nicht gefunden. Wähle neu unter Einstellungen → Audio.",
+      },
+      recovery: {
+        failed: "Automatische Audio-Wiederherstellung fehlgeschlagen",
+        asioFallback: "Kein ASIO-Treiber gefunden, daher wird der gemeinsame Modus verwendet",
+        monitorFallback:
+          "Das Monitorgerät „{{requested}}“ ist nicht verfügbar, daher hat sich die Monitorausgabe geändert. Prüfe Einstellungen → Audio",
+      },
+    },
+  },
+  fr: {
+    mixer: {
+      strip: {
+        mute: "Couper le micro",
+        unmute: "Réactiver le son",
+        monitorOn: "Voix dans le retour : activée",
+        monitorOff: "Voix dans le retour : désactivée",
+      },
+      limiter: {
+        title: "Limiteur master",
+        ceiling: "Plafond",
+        threshold: "Seuil",
+        reduction: "Réduction de gain",
+        unavailable: "Le limiteur se règle dès que le moteur répond.",
+      },
+      gate: {
+        label: "GATE",
+        state: { Idle: "Attente", Playing: "Chant", Break: "Pont", Locked: "Verrouillée" },
+        lock: "Verrouiller la porte de pont",
+        unlock: "Déverrouiller la porte de pont",
+      },
+      dashboard: {
+        deviceDisconnected:
+          "Le périphérique audio a été déconnecté. Choisissez à nouveau le périphérique ou l'API dans les paramètres, ou cliquez sur « Actualiser les périphériques ».",
+        deviceInUse:
+          "Le périphérique audio est utilisé par une autre application. Fermez-la puis réessayez.",
+        deviceUnsupported:
+          "Ce réglage du périphérique (fréquence d'échantillonnage / tampon) n'est pas pris en charge. Modifiez les paramètres.",
+        asioError:
+          "Erreur ASIO : {{msg}} (vérifiez le panneau de configuration du pilote et si une autre application occupe le périphérique)",
+        audioError: "Erreur audio : {{msg}}",
+        deviceMissing:
+          "Le périphérique enregistré « {{name}} » est introuvable. Choisissez-en un dans Paramètres → Audio.",
+      },
+      recovery: {
+        failed: "La récupération automatique de l'audio a échoué",
+        asioFallback: "Aucun pilote ASIO trouvé : le mode partagé est utilisé",
+        monitorFallback:
+          "Le périphérique de retour « {{requested}} » n'est pas disponible, la sortie de retour a donc changé. Vérifiez Paramètres → Audio",
+      },
+    },
+  },
+};

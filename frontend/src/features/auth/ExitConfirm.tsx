@@ -1,0 +1,97 @@
+import { useEffect, useRef } from "react";
+import { useTranslation } from "@/shared/i18n";
+import { Button, LAYER } from "@/shared/ui";
+import { GoogleMark, ModalCard, Spinner, WideButton } from "./ModalCard";
+import { useAuthStore } from "./store";
+
+interface ExitConfirmProps {
+  onConfirm: () => void;
+  onCancel: () => void;
+}
+
+/** Asked of a guest who closes the window: what is lost, and the offer to sign in instead. */
+export function ExitConfirm({ onConfirm, onCancel }: ExitConfirmProps) {
+  const { t } = useTranslation("auth");
+  const busy = useAuthStore((s) => s.isAuthenticating);
+  const error = useAuthStore((s) => s.error);
+  const mode = useAuthStore((s) => s.mode);
+  const wasGuest = useRef(mode === "guest");
+  // Signing in from here keeps the application open, now with the account.
+  useEffect(() => {
+    if (wasGuest.current && mode === "remote") onCancel();
+  }, [mode, onCancel]);
+  const label = (key: string) => (busy ? <Spinner /> : t(key));
+  return (
+    <ModalCard
+      testId="exit-confirm"
+      onDismiss={onCancel}
+      busy={busy}
+      layer={LAYER.confirm}
+      width={520}
+    >
+      <div className="flex flex-col gap-4">
+        <div className="flex items-center gap-2">
+          <span aria-hidden>⚠️</span>
+          <h2 className="flex-1 text-lg font-bold text-slate-900">{t("exitConfirm.title")}</h2>
+          <button
+            type="button"
+            aria-label={t("exitConfirm.cancel")}
+            onClick={onCancel}
+            className="text-slate-400 hover:text-slate-600"
+          >
+            ✕
+          </button>
+        </div>
+        <div className="rounded-xl border border-amber-200 bg-amber-50 p-3 text-sm text-amber-800">
+          <p>{t("exitConfirm.warningHeader")}</p>
+          <ul className="my-2 list-disc pl-5">
+            <li>
+              <strong>{t("exitConfirm.itemMelodex")}</strong>
+            </li>
+            <li>
+              <strong>{t("exitConfirm.itemEffects")}</strong>
+            </li>
+            <li>
+              <strong>{t("exitConfirm.itemSetlist")}</strong>
+            </li>
+            <li>{t("exitConfirm.itemFriendsDisabled")}</li>
+          </ul>
+          <p className="text-xs">{t("exitConfirm.warningCta")}</p>
+        </div>
+        <div className="flex flex-col gap-2 rounded-xl border border-sky-200 bg-sky-50 p-3">
+          <p className="text-sm font-semibold text-sky-700">{t("exitConfirm.linkTitle")}</p>
+          <p className="text-xs text-slate-600">{t("exitConfirm.linkBody")}</p>
+          <div className="flex gap-2">
+            <WideButton
+              tone="google"
+              disabled={busy}
+              onClick={() => void useAuthStore.getState().loginWithGoogle()}
+            >
+              <GoogleMark /> {label("exitConfirm.googleLogin")}
+            </WideButton>
+            <WideButton
+              tone="discord"
+              disabled={busy}
+              onClick={() => void useAuthStore.getState().loginWithDiscord()}
+            >
+              {label("exitConfirm.discordLogin")}
+            </WideButton>
+          </div>
+        </div>
+        {error && (
+          <p data-testid="exit-login-error" className="text-sm text-red-600">
+            {t("exitConfirm.loginFailed")}: {error}
+          </p>
+        )}
+        <div className="flex justify-end gap-2">
+          <Button tone="plain" testId="exit-cancel" onClick={onCancel}>
+            {t("exitConfirm.cancel")}
+          </Button>
+          <Button tone="danger" testId="exit-anyway" onClick={onConfirm}>
+            {t("exitConfirm.exitAnyway")}
+          </Button>
+        </div>
+      </div>
+    </ModalCard>
+  );
+}

@@ -1,0 +1,121 @@
+import { useState } from "react";
+import { useTranslation } from "@/shared/i18n";
+import { isInShell } from "@/shared/ipc/commands";
+import { readText } from "@/shared/storage/local";
+import { SunEmblem } from "@/shared/ui/brand/SunEmblem";
+import { ConsentLine } from "./ConsentLine";
+import { GoogleMark, ModalCard, WideButton } from "./ModalCard";
+import { AuthStatus, ScreenHeader, useBusyLabel } from "./parts";
+import { type AppUser, newGuest, useAuthStore } from "./store";
+
+export const LAST_LOGIN_METHOD_KEY = "vantor.lastLoginMethod";
+
+interface LoginModalProps {
+  onLogin: (user: AppUser) => void;
+  onSwitchToSignup: () => void;
+}
+
+/** The sign-in gate: sign in, sign up, or start as a guest. */
+export function LoginModal({ onLogin, onSwitchToSignup }: LoginModalProps) {
+  const { t } = useTranslation("auth");
+  const [step, setStep] = useState<"landing" | "login">("landing");
+  const startAsGuest = () => {
+    const guest = newGuest();
+    useAuthStore.getState().loginAsGuest(guest);
+    onLogin(guest);
+  };
+  return (
+    <ModalCard
+      testId="login-modal"
+      onDismiss={step === "login" ? () => setStep("landing") : undefined}
+    >
+      {step === "landing" ? (
+        <div className="flex flex-col items-center gap-4">
+          <div className="flex size-20 items-center justify-center rounded-full bg-amber-50">
+            <SunEmblem size={56} />
+          </div>
+          <h1 className="text-3xl font-black tracking-tight text-primary">VANTOR</h1>
+          <div className="flex w-full flex-col gap-2">
+            <WideButton tone="primary" testId="login-open" onClick={() => setStep("login")}>
+              {t("loginModal.login")}
+            </WideButton>
+            <WideButton tone="plain" testId="signup-open" onClick={onSwitchToSignup}>
+              {t("loginModal.signup")}
+            </WideButton>
+            <WideButton tone="plain" testId="guest-start" onClick={startAsGuest}>
+              {t("loginModal.startAsGuest")}
+            </WideButton>
+          </div>
+          {isInShell() && (
+            <p className="text-center text-xs text-slate-500">{t("loginModal.guestModeNotice")}</p>
+          )}
+          <hr className="w-full border-slate-200" />
+          <ConsentLine prefix="loginModal" />
+        </div>
+      ) : (
+        <LoginStep onBack={() => setStep("landing")} />
+      )}
+    </ModalCard>
+  );
+}
+
+function LoginStep({ onBack }: { onBack: () => void }) {
+  const { t } = useTranslation("auth");
+  const busy = useAuthStore((s) => s.isAuthenticating);
+  const label = useBusyLabel("loginModal");
+  const last = readText(LAST_LOGIN_METHOD_KEY);
+  const badge = (method: string) =>
+    last === method ? (
+      <span className="rounded bg-amber-100 px-1.5 text-[10px] text-amber-700">
+        {t("loginModal.lastUsedBadge")}
+      </span>
+    ) : null;
+  return (
+    <div className="flex flex-col gap-3">
+      <ScreenHeader screen="loginModal" title="loginTitle" onBack={onBack} />
+      {isInShell() && (
+        <>
+          <WideButton
+            tone="google"
+            testId="login-google"
+            disabled={busy}
+            onClick={() => void useAuthStore.getState().loginWithGoogle()}
+          >
+            <GoogleMark /> {label("loginWithGoogle")} {badge("google")}
+          </WideButton>
+          <WideButton
+            tone="discord"
+            testId="login-discord"
+            disabled={busy}
+            onClick={() => void useAuthStore.getState().loginWithDiscord()}
+          >
+            {label("loginWithDiscord")} {badge("discord")}
+          </WideButton>
+          <AuthStatus screen="loginModal" testId="login-error" />
+          <div className="flex items-center gap-2 text-xs text-slate-400">
+            <hr className="flex-1 border-slate-200" /> {t("loginModal.orDivider")}{" "}
+            <hr className="flex-1 border-slate-200" />
+          </div>
+        </>
+      )}
+      <input
+        disabled
+        placeholder={t("loginModal.emailPlaceholder")}
+        className="rounded-lg border border-slate-200 px-3 py-2 text-sm disabled:bg-slate-50"
+      />
+      <input
+        disabled
+        type="password"
+        placeholder={t("loginModal.passwordPlaceholder")}
+        className="rounded-lg border border-slate-200 px-3 py-2 text-sm disabled:bg-slate-50"
+      />
+      <WideButton tone="plain" disabled>
+        {t("loginModal.loginWithEmail")} {badge("email")}
+      </WideButton>
+      <p className="flex items-center justify-center gap-2 text-xs text-slate-400">
+        {t("loginModal.forgotPassword")}
+        <span className="rounded bg-slate-100 px-1.5">{t("loginModal.comingSoon")}</span>
+      </p>
+    </div>
+  );
+}

@@ -1,0 +1,97 @@
+import type { ReactNode } from "react";
+import { useTranslation } from "@/shared/i18n";
+import { Spinner } from "./ModalCard";
+import { useAuthStore } from "./store";
+
+type Screen = "loginModal" | "signupModal";
+
+/** A screen's top row: the way back and its title. */
+export function ScreenHeader({
+  screen,
+  title,
+  onBack,
+}: {
+  screen: Screen;
+  title: string;
+  onBack: () => void;
+}) {
+  const { t } = useTranslation("auth");
+  const busy = useAuthStore((s) => s.isAuthenticating);
+  return (
+    <div className="flex items-center gap-2">
+      <button
+        type="button"
+        disabled={busy}
+        onClick={onBack}
+        className="text-sm text-slate-500 hover:text-slate-700 disabled:opacity-50"
+      >
+        ← {t(`${screen}.back`)}
+      </button>
+      <h2 className="flex-1 text-center text-lg font-bold text-slate-900">
+        {t(`${screen}.${title}`)}
+      </h2>
+    </div>
+  );
+}
+
+/** A provider button's label: its own text, or a spinner while a sign-in runs. */
+export function useBusyLabel(screen: Screen) {
+  const { t } = useTranslation("auth");
+  const busy = useAuthStore((s) => s.isAuthenticating);
+  return (key: string): ReactNode =>
+    busy ? (
+      <>
+        <Spinner /> {t(`${screen}.authenticatingInBrowser`)}
+      </>
+    ) : (
+      t(`${screen}.${key}`)
+    );
+}
+
+/** The store's error in red, and while a sign-in runs the link that stops waiting for it. */
+export function AuthStatus({ screen, testId }: { screen: Screen; testId: string }) {
+  const { t } = useTranslation("auth");
+  const busy = useAuthStore((s) => s.isAuthenticating);
+  const error = useAuthStore((s) => s.error);
+  return (
+    <>
+      {error && (
+        <p data-testid={testId} className="text-sm text-red-600">
+          {error}
+        </p>
+      )}
+      {busy && (
+        <button
+          type="button"
+          className="text-xs text-slate-500 underline"
+          onClick={() => useAuthStore.getState().abandonAuth(t(`${screen}.authCancelled`))}
+        >
+          {t(`${screen}.cancelAuth`)}
+        </button>
+      )}
+    </>
+  );
+}
+
+/** One consent of the sign-up screen. */
+export function ConsentBox(props: {
+  checked: boolean;
+  onChange: (on: boolean) => void;
+  testId: string;
+  children: ReactNode;
+}) {
+  const busy = useAuthStore((s) => s.isAuthenticating);
+  return (
+    <label className="flex items-start gap-2 rounded-lg bg-slate-50 p-3 text-xs text-slate-600">
+      <input
+        type="checkbox"
+        className="mt-0.5"
+        disabled={busy}
+        checked={props.checked}
+        data-testid={props.testId}
+        onChange={(e) => props.onChange(e.target.checked)}
+      />
+      <span>{props.children}</span>
+    </label>
+  );
+}

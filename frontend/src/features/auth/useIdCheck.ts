@@ -1,0 +1,37 @@
+import { useEffect, useState } from "react";
+import { useCommunityStore } from "@/features/community/store";
+import { type IdProblem, idProblem } from "./profileId";
+
+const CHECK_DELAY_MS = 400;
+
+export type Verdict = "undecided" | "available" | "taken";
+
+/** Too short shows at once; from 3 characters the id is checked 400 ms after the last change. */
+export function useIdCheck(id: string) {
+  const [verdict, setVerdict] = useState<Verdict>("undecided");
+  const [problem, setProblem] = useState<IdProblem>(null);
+  const [checking, setChecking] = useState(false);
+  useEffect(() => {
+    setVerdict("undecided");
+    setProblem(id.length > 0 && id.length < 3 ? "tooShort" : null);
+    if (id.length < 3) return;
+    let live = true;
+    const timer = setTimeout(async () => {
+      const early = idProblem(id);
+      if (early) {
+        setProblem(early);
+        return;
+      }
+      setChecking(true);
+      const free = await useCommunityStore.getState().checkIdAvailable(id);
+      if (!live) return;
+      setChecking(false);
+      if (free !== null) setVerdict(free ? "available" : "taken");
+    }, CHECK_DELAY_MS);
+    return () => {
+      live = false;
+      clearTimeout(timer);
+    };
+  }, [id]);
+  return { verdict, problem, checking };
+}

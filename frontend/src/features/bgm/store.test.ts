@@ -1,0 +1,106 @@
+import { beforeEach, describe, expect, it } from "vitest";
+import { useAudioStore } from "@/features/audio/store";
+import { extractVideoId } from "@/features/audio/store/singing";
+import { installShell } from "@/test/standIn";
+import { STANDBY_PATH_KEY, useBgmStore } from "./store";
+
+const initialBgm = useBgmStore.getState();
+const initialAudio = useAudioStore.getState();
+const FOLDER = ["/music/a.mp3", "/music/b.flac", "/music/c.wav"];
+
+function coreWithFiles(existing: string[] = FOLDER) {
+  return installShell({
+    bgm_load: (args) => {
+      if (!existing.includes(args.filePath as string)) throw "No such file or directory";
+      return null;
+    },
+    bgm_set_loop: () => null,
+    bgm_set_volume: () => null,
+    bgm_play: () => null,
+    bgm_stop: () => null,
+    bgm_status: () => ({ state: "Stopped", position_sec: 0, duration_sec: 0 }),
+    list_audio_files_in_folder: () => FOLDER,
+    set_bgm_route_to_oke: () => null,
+    set_oke_pitch_semitones: () => null,
+  });
+}
+
+beforeEach(() => {
+  useBgmStore.getState().stopPolling();
+  useBgmStore.setState(initialBgm, true);
+  useAudioStore.setState(initialAudio, true);
+  localStorage.clear();
+});
+
+describe("the backing-music store", () => {
+  it("remembers the chosen track as standby and brings it back at the next start", async () => {
+    const core = coreWithFiles();
+    expect(await useBgmStore.getState().loadTrack("/music/b.flac")).toBe(true);
+    expect(localStorage.getItem(STANDBY_PATH_KEY)).toBe("/music/b.flac");
+    useBgmStore.setState({ trackPath: null, trackName: null });
+    await useBgmStore.getState().restoreStandbyBgm();
+    expect(useBgmStore.getState().trackName).toBe("b.flac");
+    expect(core.named("bgm_load").at(-1)?.args).toMatchObject({
+      filePath: "/music/b.flac",
+      volume: 0.7,
+    });
+  });
+
+  it("says why a track cannot be loaded, and forgets a standby track that has gone", async () => {
+    coreWithFiles([]);
+    localStorage.setItem(STANDBY_PATH_KEY, "/music/gone.mp3");
+    await useBgmStore.getState().restoreStandbyBgm();
+    expect(useBgmStore.getState().error).toBe("No such file or directory");
+    expect(useBgmStore.getState().trackPath).toBeNull();
+    expect(localStorage.getItem(STANDBY_PATH_KEY)).toBeNull();
+  });
+
+  it("steps to the neighbours in the folder, wrapping at both ends, and keeps playing", async () => {
+    const core = coreWithFiles();
+    await useBgmStore.getState().loadTrack("/music/c.wav");
+    await useBgmStore.getState().play();
+    await useBgmStore.getState().loadNeighbour(1);
+    expect(useBgmStore.getState().trackPath).toBe("/music/a.mp3");
+    expect(useBgmStore.getState().playbackState).toBe("Playing");
+    await useBgmStore.getState().loadNeighbour(-1);
+    expect(useBgmStore.getState().trackPath).toBe("/music/c.wav");
+    expect(core.named("bgm_play")).toHaveLength(3);
+  });
+});
+
+describe("singing a song", () => {
+  it("takes a path for a file even when it looks like a video link", () => {
+    expect(extractVideoId("/music/embed/backing_track.mp3")).toBeNull();
+    expect(extractVideoId("https://youtu.be/dQw4w9WgXcQ")).toBe("dQw4w9WgXcQ");
+    expect(extractVideoId("https://www.youtube.com/watch?v=dQw4w9WgXcQ&t=1")).toBe("dQw4w9WgXcQ");
+    expect(extractVideoId("dQw4w9WgXcQ")).toBe("dQw4w9WgXcQ");
+  });
+
+  it("plays a file through the karaoke bus at full volume without looping, then restores standby", async () => {
+    const core = coreWithFiles([...FOLDER, "/music/embed/backing_track.mp3"]);
+    await useBgmStore.getState().loadTrack("/music/a.mp3");
+    await useAudioStore.getState().startSinging("/music/embed/backing_track.mp3");
+    expect(useAudioStore.getState().livePhase).toBe("singing");
+    expect(core.named("bgm_load").at(-1)?.args).toMatchObject({ volume: 1 });
+    expect(core.named("bgm_set_loop").at(-1)?.args).toEqual({ enabled: false });
+    expect(core.named("set_bgm_route_to_oke").at(-1)?.args).toEqual({ oke: true });
+
+    let recorded = 0;
+    useAudioStore.getState().setLiveHooks({ recordSinging: (ms) => (recorded = ms) });
+    useAudioStore.setState({ _singingStartedAt: Date.now() - 60_000 });
+    useAudioStore.getState().returnToStandby();
+    await new Promise((r) => setTimeout(r, 0));
+    await new Promise((r) => setTimeout(r, 0));
+    expect(recorded).toBeGreaterThanOrEqual(60_000);
+    expect(core.named("set_bgm_route_to_oke").at(-1)?.args).toEqual({ oke: false });
+    expect(core.named("set_oke_pitch_semitones").at(-1)?.args).toEqual({ semitones: 0 });
+    expect(core.named("bgm_load").at(-1)?.args).toMatchObject({ filePath: "/music/a.mp3" });
+  });
+
+  it("returns to standby with the error when the song cannot be loaded", async () => {
+    coreWithFiles();
+    await useAudioStore.getState().startSinging("/music/missing.mp3");
+    expect(useAudioStore.getState().livePhase).toBe("standby");
+    expect(useAudioStore.getState().error).toBe("No such file or directory");
+  });
+});

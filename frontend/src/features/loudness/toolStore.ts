@@ -1,0 +1,97 @@
+import { create } from "zustand";
+import { persist } from "zustand/middleware";
+import { isInShell } from "@/shared/ipc/commands";
+import { persistedOptions } from "@/shared/store/persisted";
+
+// What the two loudness tools' stores share: parameters kept in local storage, each setter
+// clamped as the core clamps and sent without waiting, the meters copied from the state reply,
+// and one start-up pass that re-sends the stored parameters in order.
+
+/** One parameter: its default, its range (numbers) and the command that sends it. */
+export interface ParamSpec<V> {
+  initial: V;
+  range?: [number, number];
+  send: (value: V) => Promise<void>;
+}
+
+export type ParamSpecs<P extends Record<keyof P, number | boolean>> = {
+  [K in keyof P]: ParamSpec<P[K]>;
+};
+
+export interface ToolStore<P extends Record<keyof P, number | boolean>, M> {
+  params: P;
+  meters: M;
+  initialized: boolean;
+  set: <K extends keyof P>(key: K, value: P[K]) => void;
+  pollMetering: () => Promise<void>;
+  initialize: () => Promise<void>;
+}
+
+const clampTo = (value: number, [low, high]: [number, number]) =>
+  Number.isNaN(value) ? low : Math.min(high, Math.max(low, value));
+
+export function createToolStore<
+  P extends Record<keyof P, number | boolean>,
+  M extends Record<string, number>,
+>(
+  storageKey: string,
+  specs: ParamSpecs<P>,
+  meters: M,
+  readState: () => Promise<Record<string, unknown>>,
+) {
+  const keys = Object.keys(specs) as (keyof P)[];
+  const defaults = Object.fromEntries(keys.map((k) => [k, specs[k].initial])) as unknown as P;
+  return create<ToolStore<P, M>>()(
+    persist(
+      (set, get) => ({
+        params: defaults,
+        meters,
+        initialized: false,
+        set: (key, value) => {
+          const range = specs[key].range;
+          const stored = (
+            typeof value === "number" && range ? clampTo(value, range) : value
+          ) as P[typeof key];
+          set((s) => ({ params: { ...s.params, [key]: stored } }));
+          if (isInShell()) void specs[key].send(stored).catch(() => {});
+        },
+        pollMetering: async () => {
+          try {
+            const reply = await readState();
+            const next = { ...get().meters };
+            for (const m of Object.keys(next) as (keyof M)[]) {
+              const v = reply[m as string];
+              if (typeof v === "number") next[m] = v as M[keyof M];
+            }
+            set({ meters: next });
+          } catch {
+            // A failed read leaves the meters as they were.
+          }
+        },
+        initialize: async () => {
+          if (get().initialized || !isInShell()) return;
+          set({ initialized: true });
+          try {
+            for (const k of keys) await specs[k].send(get().params[k]);
+          } catch {
+            // The first failure ends the pass silently; it is not tried again in this page life.
+          }
+        },
+      }),
+      persistedOptions<ToolStore<P, M>, { params: P }>(
+        storageKey,
+        1,
+        (s) => ({ params: s.params }),
+        (stored, current) => {
+          const saved = (stored as { params?: Record<string, unknown> }).params ?? {};
+          const params = { ...current.params };
+          for (const k of keys) {
+            const v = saved[k as string];
+            if (typeof v === typeof defaults[k]) params[k] = v as P[typeof k];
+          }
+          return { ...current, params };
+        },
+      ),
+    ),
+  );
+}

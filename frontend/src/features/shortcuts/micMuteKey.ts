@@ -1,0 +1,45 @@
+import { useAudioStore } from "@/features/audio/store";
+import { isFieldTarget } from "@/shared/ui/keys";
+import { micMuteMode } from "./micMuteMode";
+
+// The "M" key mutes the microphone while the window has the focus. In momentary mode the state
+// before the press is remembered for this page, not for one pair of listeners: the root installs
+// the listeners anew when the settings dialog opens or closes, and a release that follows must
+// still unmute.
+
+let mutedBeforePress: boolean | null = null;
+
+const isM = (e: KeyboardEvent) => e.key === "m" || e.key === "M";
+const withCommandModifier = (e: KeyboardEvent) => e.ctrlKey || e.altKey || e.metaKey;
+
+function isTypingTarget(target: EventTarget | null): boolean {
+  return isFieldTarget(target) || (target instanceof HTMLElement && target.isContentEditable);
+}
+
+export function onMicKeyDown(event: KeyboardEvent): void {
+  if (!isM(event) || withCommandModifier(event) || event.repeat || isTypingTarget(event.target))
+    return;
+  const mode = micMuteMode();
+  if (mode === "off") return;
+  event.preventDefault();
+  const { channels, setMute } = useAudioStore.getState();
+  if (mode === "toggle") {
+    setMute("vocal", !channels.vocal.muted);
+    return;
+  }
+  mutedBeforePress = channels.vocal.muted;
+  if (!mutedBeforePress) setMute("vocal", true);
+}
+
+/** A release ends the hold whatever modifier went down meanwhile. */
+export function onMicKeyUp(event: KeyboardEvent): void {
+  if (!isM(event) || micMuteMode() !== "momentary" || mutedBeforePress === null) return;
+  const { channels, setMute } = useAudioStore.getState();
+  if (channels.vocal.muted && !mutedBeforePress) setMute("vocal", false);
+  mutedBeforePress = null;
+}
+
+/** For tests: a page load starts with nothing remembered. */
+export function forgetMicKeyState(): void {
+  mutedBeforePress = null;
+}

@@ -1,0 +1,282 @@
+import type { TextSet } from "@/shared/i18n";
+
+/** The shortcuts tab and the M key's mode (namespace "settings"). */
+export const shortcutTexts: TextSet = {
+  ja: {
+    settings: {
+      shortcuts: {
+        title: "グローバルショートカット",
+        save: "保存",
+        saved: "保存済み ✓",
+        saveFailed: "保存できませんでした: {{message}}",
+        acceleratorHintLine1: "各操作のキーは「修飾キー+キー」の形式で入力してください。",
+        acceleratorHintLine2: "例: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        inAppTitle: "アプリ内ショートカット",
+        actions: {
+          NextSong: "次の曲",
+          PrevSong: "前の曲",
+          BreakLock: "ブレイクロック",
+          BgmToggle: "BGM再生/停止",
+          MuteAll: "全ミュート",
+          VolumeUp: "音量アップ",
+          VolumeDown: "音量ダウン",
+          RehearsalToggle: "リハーサル切替",
+        },
+      },
+      micMute: {
+        title: "マイクミュート ショートカット",
+        modeToggle: "トグル",
+        modeToggleDesc: "押すたびに ON/OFF を切替 (= 一度押すとミュート、 もう一度押すと解除)",
+        modeMomentary: "モーメンタリ",
+        modeMomentaryDesc: "押している間だけミュート (= 離すと自動で解除)",
+        modeOff: "無効",
+        modeOffDesc: "ショートカットを完全にオフ (= M キー押下でも何も起きない)",
+        footnote:
+          "※ 入力フィールドにフォーカス中 / Ctrl・Alt・Meta との同時押しでは発火しません。\nMixerHeader の M ボタン (= マウスクリック) はモードに関係なく常にトグル動作。",
+      },
+    },
+  },
+  en: {
+    settings: {
+      shortcuts: {
+        title: "Global shortcuts",
+        save: "Save",
+        saved: "Saved ✓",
+        saveFailed: "Could not save: {{message}}",
+        acceleratorHintLine1: 'Enter each key as modifiers and a key joined by "+".',
+        acceleratorHintLine2: "Examples: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        inAppTitle: "In-app shortcuts",
+        actions: {
+          NextSong: "Next song",
+          PrevSong: "Previous song",
+          BreakLock: "Break-lock",
+          BgmToggle: "BGM play/pause",
+          MuteAll: "Mute all",
+          VolumeUp: "Volume up",
+          VolumeDown: "Volume down",
+          RehearsalToggle: "Toggle rehearsal",
+        },
+      },
+      micMute: {
+        title: "Mic mute shortcut",
+        modeToggle: "Toggle",
+        modeToggleDesc: "Each press flips ON/OFF (one press mutes, the next unmutes)",
+        modeMomentary: "Momentary",
+        modeMomentaryDesc: "Muted only while held (auto-unmutes on release)",
+        modeOff: "Disabled",
+        modeOffDesc: "Shortcut fully off (M key does nothing)",
+        footnote:
+          "* The shortcut won't fire while an input is focused or while Ctrl/Alt/Meta is held.\nThe M button on the MixerHeader (mouse click) always acts as a toggle.",
+      },
+    },
+  },
+  "zh-TW": {
+    settings: {
+      shortcuts: {
+        title: "全域快捷鍵",
+        save: "儲存",
+        saved: "已儲存 ✓",
+        saveFailed: "無法儲存：{{message}}",
+        acceleratorHintLine1: "請以「修飾鍵+按鍵」的形式輸入每個操作的按鍵。",
+        acceleratorHintLine2: "例：CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        inAppTitle: "應用程式內快捷鍵",
+        actions: {
+          NextSong: "下一首",
+          PrevSong: "上一首",
+          BreakLock: "間奏鎖",
+          BgmToggle: "BGM 播放 / 暫停",
+          MuteAll: "全部靜音",
+          VolumeUp: "音量增加",
+          VolumeDown: "音量降低",
+          RehearsalToggle: "切換彩排",
+        },
+      },
+      micMute: {
+        title: "麥克風靜音快捷鍵",
+        modeToggle: "切換",
+        modeToggleDesc: "每按一次切換 ON/OFF（按一次靜音，再按一次解除）",
+        modeMomentary: "按住",
+        modeMomentaryDesc: "只在按住時靜音（放開自動解除）",
+        modeOff: "停用",
+        modeOffDesc: "完全關閉快捷鍵（按 M 鍵也不會有反應）",
+        footnote:
+          "※ 焦點在輸入欄位時，或同時按住 Ctrl／Alt／Meta 時不會觸發。\nMixerHeader 上的 M 按鈕（滑鼠點擊）不論模式都以切換方式動作。",
+      },
+    },
+  },
+  ko: {
+    settings: {
+      shortcuts: {
+        title: "전역 단축키",
+        save: "저장",
+        saved: "저장됨 ✓",
+        saveFailed: "저장하지 못했습니다: {{message}}",
+        acceleratorHintLine1: "각 동작의 키를 「수정 키+키」 형식으로 입력해 주세요.",
+        acceleratorHintLine2: "예: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        inAppTitle: "앱 내 단축키",
+        actions: {
+          NextSong: "다음 곡",
+          PrevSong: "이전 곡",
+          BreakLock: "브레이크 락",
+          BgmToggle: "BGM 재생/일시정지",
+          MuteAll: "전체 음소거",
+          VolumeUp: "음량 올림",
+          VolumeDown: "음량 내림",
+          RehearsalToggle: "리허설 전환",
+        },
+      },
+      micMute: {
+        title: "마이크 음소거 단축키",
+        modeToggle: "토글",
+        modeToggleDesc: "누를 때마다 ON/OFF 전환 (한 번 누르면 음소거, 다시 누르면 해제)",
+        modeMomentary: "모멘터리",
+        modeMomentaryDesc: "누르고 있는 동안만 음소거 (떼면 자동 해제)",
+        modeOff: "사용 안 함",
+        modeOffDesc: "단축키를 완전히 끔 (M 키를 눌러도 아무 일도 없음)",
+        footnote:
+          "※ 입력 필드에 포커스가 있거나 Ctrl·Alt·Meta를 함께 누르면 작동하지 않습니다.\nMixerHeader의 M 버튼(마우스 클릭)은 모드와 관계없이 항상 토글로 동작합니다.",
+      },
+    },
+  },
+  id: {
+    settings: {
+      shortcuts: {
+        title: "Pintasan global",
+        save: "Simpan",
+        saved: "Tersimpan ✓",
+        saveFailed: "Tidak dapat menyimpan: {{message}}",
+        acceleratorHintLine1:
+          'Masukkan tiap tombol sebagai pengubah dan tombol yang digabung dengan "+".',
+        acceleratorHintLine2: "Contoh: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        inAppTitle: "Pintasan dalam aplikasi",
+        actions: {
+          NextSong: "Lagu berikutnya",
+          PrevSong: "Lagu sebelumnya",
+          BreakLock: "Break-lock",
+          BgmToggle: "BGM mainkan/jeda",
+          MuteAll: "Bisukan semua",
+          VolumeUp: "Volume naik",
+          VolumeDown: "Volume turun",
+          RehearsalToggle: "Toggle latihan",
+        },
+      },
+      micMute: {
+        title: "Pintasan bisukan mikrofon",
+        modeToggle: "Toggle",
+        modeToggleDesc:
+          "Setiap tekan membalik ON/OFF (sekali tekan membisukan, berikutnya membunyikan)",
+        modeMomentary: "Momentary",
+        modeMomentaryDesc: "Bisu hanya saat ditahan (otomatis bunyi saat dilepas)",
+        modeOff: "Nonaktif",
+        modeOffDesc: "Pintasan mati sepenuhnya (tombol M tidak melakukan apa pun)",
+        footnote:
+          "* Pintasan tidak aktif saat kolom isian sedang fokus atau saat Ctrl/Alt/Meta ditahan.\nTombol M di MixerHeader (klik mouse) selalu berfungsi sebagai toggle.",
+      },
+    },
+  },
+  es: {
+    settings: {
+      shortcuts: {
+        title: "Atajos globales",
+        save: "Guardar",
+        saved: "Guardado ✓",
+        saveFailed: "No se pudo guardar: {{message}}",
+        acceleratorHintLine1: "Escribe cada tecla como modificadores y una tecla unidos con «+».",
+        acceleratorHintLine2: "Ejemplos: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        inAppTitle: "Atajos dentro de la aplicación",
+        actions: {
+          NextSong: "Canción siguiente",
+          PrevSong: "Canción anterior",
+          BreakLock: "Break-lock",
+          BgmToggle: "BGM reproducir/pausar",
+          MuteAll: "Silenciar todo",
+          VolumeUp: "Subir volumen",
+          VolumeDown: "Bajar volumen",
+          RehearsalToggle: "Alternar ensayo",
+        },
+      },
+      micMute: {
+        title: "Atajo para silenciar el micrófono",
+        modeToggle: "Alternar",
+        modeToggleDesc: "Cada pulsación cambia ON/OFF (una silencia, la siguiente reactiva)",
+        modeMomentary: "Momentáneo",
+        modeMomentaryDesc: "Silenciado solo mientras se mantiene (se reactiva al soltar)",
+        modeOff: "Desactivado",
+        modeOffDesc: "Atajo totalmente apagado (la tecla M no hace nada)",
+        footnote:
+          "* El atajo no actúa mientras un campo tiene el foco ni con Ctrl/Alt/Meta pulsadas.\nEl botón M del MixerHeader (clic) siempre alterna, sea cual sea el modo.",
+      },
+    },
+  },
+  de: {
+    settings: {
+      shortcuts: {
+        title: "Globale Tastaturkürzel",
+        save: "Speichern",
+        saved: "Gespeichert ✓",
+        saveFailed: "Speichern fehlgeschlagen: {{message}}",
+        acceleratorHintLine1:
+          "Gib jede Taste als Modifikatoren und eine Taste an, verbunden mit „+“.",
+        acceleratorHintLine2: "Beispiele: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        inAppTitle: "Tastaturkürzel in der App",
+        actions: {
+          NextSong: "Nächster Song",
+          PrevSong: "Vorheriger Song",
+          BreakLock: "Break-Lock",
+          BgmToggle: "BGM Play/Pause",
+          MuteAll: "Alles stumm",
+          VolumeUp: "Lauter",
+          VolumeDown: "Leiser",
+          RehearsalToggle: "Probe umschalten",
+        },
+      },
+      micMute: {
+        title: "Tastenkürzel Mikrofon stumm",
+        modeToggle: "Umschalten",
+        modeToggleDesc: "Jeder Druck schaltet EIN/AUS (einmal stumm, nochmal wieder an)",
+        modeMomentary: "Momentan",
+        modeMomentaryDesc: "Nur stumm, solange gedrückt (beim Loslassen wieder an)",
+        modeOff: "Deaktiviert",
+        modeOffDesc: "Kürzel ganz aus (die Taste M bewirkt nichts)",
+        footnote:
+          "* Das Kürzel greift nicht, solange ein Eingabefeld den Fokus hat oder Strg/Alt/Meta gedrückt ist.\nDie M-Taste im MixerHeader (Mausklick) schaltet immer um, unabhängig vom Modus.",
+      },
+    },
+  },
+  fr: {
+    settings: {
+      shortcuts: {
+        title: "Raccourcis globaux",
+        save: "Enregistrer",
+        saved: "Enregistré ✓",
+        saveFailed: "Enregistrement impossible : {{message}}",
+        acceleratorHintLine1:
+          "Saisissez chaque touche sous forme de modificateurs et d'une touche reliés par « + ».",
+        acceleratorHintLine2: "Exemples : CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        inAppTitle: "Raccourcis dans l'application",
+        actions: {
+          NextSong: "Titre suivant",
+          PrevSong: "Titre précédent",
+          BreakLock: "Break-lock",
+          BgmToggle: "BGM lecture/pause",
+          MuteAll: "Tout muter",
+          VolumeUp: "Volume +",
+          VolumeDown: "Volume -",
+          RehearsalToggle: "Basculer la répétition",
+        },
+      },
+      micMute: {
+        title: "Raccourci de coupure du micro",
+        modeToggle: "Bascule",
+        modeToggleDesc: "Chaque appui bascule ON/OFF (un appui coupe, le suivant rétablit)",
+        modeMomentary: "Momentané",
+        modeMomentaryDesc:
+          "Coupé seulement tant que la touche est enfoncée (rétabli au relâchement)",
+        modeOff: "Désactivé",
+        modeOffDesc: "Raccourci entièrement désactivé (la touche M ne fait rien)",
+        footnote:
+          "* Le raccourci ne se déclenche pas quand un champ a le focus ni avec Ctrl/Alt/Meta enfoncée.\nLe bouton M du MixerHeader (clic) bascule toujours, quel que soit le mode.",
+      },
+    },
+  },
+};

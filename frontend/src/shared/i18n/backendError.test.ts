@@ -1,0 +1,21 @@
+import { beforeAll, describe, expect, it } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
+import { translateBackendError } from "./backendError";
+import { initTranslation } from "./layer";
+
+beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
+
+describe("translating the core's messages", () => {
+  it.each([
+    ["Error: 暗号化失敗: key missing", "Encryption failed: key missing"],
+    [
+      "SYNCROOM 2 が見つかりませんでした (path)",
+      "SYNCROOM 2 was not found. Please start it by hand",
+    ],
+    ["refresh_token が空です", "The sign-in token is empty"],
+    ["refresh_token が空です ", "refresh_token が空です "],
+    ["Failed to open songs.enc: No such file", "Failed to open songs.enc: No such file"],
+  ])("%s", (message, shown) => {
+    expect(translateBackendError(message)).toBe(shown);
+  });
+});

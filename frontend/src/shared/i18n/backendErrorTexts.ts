@@ -1,0 +1,158 @@
+import type { TextSet } from "./texts";
+
+/** The core's known messages in each language (namespace "app", group backendError). */
+export const backendErrorTexts: TextSet = {
+  ja: {
+    app: {
+      backendError: {
+        authTimeout: "認証がタイムアウトしました (2分)",
+        profileFetchFailed: "プロフィール取得に失敗しました",
+        tokenEmpty: "認証トークンが空です",
+        captureTooShort: "キャプチャされた音声が短すぎます (10秒以上再生してください)",
+        encryptFailed: "暗号化に失敗しました: {{detail}}",
+        decryptFailed: "復号に失敗しました: {{detail}}",
+        songNotFound: "曲が見つかりません: {{detail}}",
+        analysisFailed: "解析に失敗しました: {{detail}}",
+        syncroomLaunchFailed: "SYNCROOM の起動に失敗しました: {{detail}}",
+        syncroomNotFound: "SYNCROOM 2 が見つかりませんでした。手動で起動してください",
+        exportFailed: "書き出しに失敗しました: {{detail}}",
+        importFailed: "読み込みに失敗しました: {{detail}}",
+        serverAuthError: "サーバー認証エラー ({{status}})",
+      },
+    },
+  },
+  en: {
+    app: {
+      backendError: {
+        authTimeout: "Sign-in timed out (2 minutes)",
+        profileFetchFailed: "Could not fetch the profile",
+        tokenEmpty: "The sign-in token is empty",
+        captureTooShort: "The captured audio is too short (play at least 10 seconds)",
+        encryptFailed: "Encryption failed: {{detail}}",
+        decryptFailed: "Decryption failed: {{detail}}",
+        songNotFound: "Song not found: {{detail}}",
+        analysisFailed: "Analysis failed: {{detail}}",
+        syncroomLaunchFailed: "Could not start SYNCROOM: {{detail}}",
+        syncroomNotFound: "SYNCROOM 2 was not found. Please start it by hand",
+        exportFailed: "Export failed: {{detail}}",
+        importFailed: "Import failed: {{detail}}",
+        serverAuthError: "Server authentication error ({{status}})",
+      },
+    },
+  },
+  "zh-TW": {
+    app: {
+      backendError: {
+        authTimeout: "登入逾時（2 分鐘）",
+        profileFetchFailed: "無法取得個人資料",
+        tokenEmpty: "登入權杖是空的",
+        captureTooShort: "擷取的音訊太短（請至少播放 10 秒）",
+        encryptFailed: "加密失敗：{{detail}}",
+        decryptFailed: "解密失敗：{{detail}}",
+        songNotFound: "找不到歌曲：{{detail}}",
+        analysisFailed: "分析失敗：{{detail}}",
+        syncroomLaunchFailed: "無法啟動 SYNCROOM：{{detail}}",
+        syncroomNotFound: "找不到 SYNCROOM 2，請手動啟動",
+        exportFailed: "匯出失敗：{{detail}}",
+        importFailed: "匯入失敗：{{detail}}",
+        serverAuthError: "伺服器驗證錯誤（{{status}}）",
+      },
+    },
+  },
+  ko: {
+    app: {
+      backendError: {
+        authTimeout: "로그인 시간이 초과되었습니다 (2분)",
+        profileFetchFailed: "프로필을 가져오지 못했습니다",
+        tokenEmpty: "로그인 토큰이 비어 있습니다",
+        captureTooShort: "캡처된 오디오가 너무 짧습니다 (10초 이상 재생해 주세요)",
+        encryptFailed: "암호화에 실패했습니다: {{detail}}",
+        decryptFailed: "복호화에 실패했습니다: {{detail}}",
+        songNotFound: "곡을 찾을 수 없습니다: {{detail}}",
+        analysisFailed: "분석에 실패했습니다: {{detail}}",
+        syncroomLaunchFailed: "SYNCROOM을 시작하지 못했습니다: {{detail}}",
+        syncroomNotFound: "SYNCROOM 2를 찾지 못했습니다. 직접 실행해 주세요",
+        exportFailed: "내보내기에 실패했습니다: {{detail}}",
+        importFailed: "가져오기에 실패했습니다: {{detail}}",
+        serverAuthError: "서버 인증 오류 ({{status}})",
+      },
+    },
+  },
+  id: {
+    app: {
+      backendError: {
+        authTimeout: "Waktu masuk habis (2 menit)",
+        profileFetchFailed: "Gagal mengambil profil",
+        tokenEmpty: "Token masuk kosong",
+        captureTooShort: "Audio yang direkam terlalu pendek (putar minimal 10 detik)",
+        encryptFailed: "Enkripsi gagal: {{detail}}",
+        decryptFailed: "Dekripsi gagal: {{detail}}",
+        songNotFound: "Lagu tidak ditemukan: {{detail}}",
+        analysisFailed: "Analisis gagal: {{detail}}",
+        syncroomLaunchFailed: "Gagal menjalankan SYNCROOM: {{detail}}",
+        syncroomNotFound: "SYNCROOM 2 tidak ditemukan. Jalankan secara manual",
+        exportFailed: "Ekspor gagal: {{detail}}",
+        importFailed: "Impor gagal: {{detail}}",
+        serverAuthError: "Kesalahan autentikasi server ({{status}})",
+      },
+    },
+  },
+  es: {
+    app: {
+      backendError: {
+        authTimeout: "Se agotó el tiempo de inicio de sesión (2 minutos)",
+        profileFetchFailed: "No se pudo obtener el perfil",
+        tokenEmpty: "El token de inicio de sesión está vacío",
+        captureTooShort: "El audio capturado es demasiado corto (reproduce al menos 10 segundos)",
+        encryptFailed: "Error al cifrar: {{detail}}",
+        decryptFailed: "Error al descifrar: {{detail}}",
+        songNotFound: "Canción no encontrada: {{detail}}",
+        analysisFailed: "Error en el análisis: {{detail}}",
+        syncroomLaunchFailed: "No se pudo iniciar SYNCROOM: {{detail}}",
+        syncroomNotFound: "No se encontró SYNCROOM 2. Inícialo manualmente",
+        exportFailed: "Error al exportar: {{detail}}",
+        importFailed: "Error al importar: {{detail}}",
+        serverAuthError: "Error de autenticación del servidor ({{status}})",
+      },
+    },
+  },
+  de: {
+    app: {
+      backendError: {
+        authTimeout: "Zeitüberschreitung bei der Anmeldung (2 Minuten)",
+        profileFetchFailed: "Profil konnte nicht abgerufen werden",
+        tokenEmpty: "Das Anmelde-Token ist leer",
+        captureTooShort:
+          "Die aufgenommene Audiospur ist zu kurz (mindestens 10 Sekunden abspielen)",
+        encryptFailed: "Verschlüsselung fehlgeschlagen: {{detail}}",
+        decryptFailed: "Entschlüsselung fehlgeschlagen: {{detail}}",
+        songNotFound: "Song nicht gefunden: {{detail}}",
+        analysisFailed: "Analyse fehlgeschlagen: {{detail}}",
+        syncroomLaunchFailed: "SYNCROOM konnte nicht gestartet werden: {{detail}}",
+        syncroomNotFound: "SYNCROOM 2 wurde nicht gefunden. Bitte manuell starten",
+        exportFailed: "Export fehlgeschlagen: {{detail}}",
+        importFailed: "Import fehlgeschlagen: {{detail}}",
+        serverAuthError: "Server-Authentifizierungsfehler ({{status}})",
+      },
+    },
+  },
+  fr: {
+    app: {
+      backendError: {
+        authTimeout: "La connexion a expiré (2 minutes)",
+        profileFetchFailed: "Impossible de récupérer le profil",
+        tokenEmpty: "Le jeton de connexion est vide",
+        captureTooShort: "L'audio capturé est trop court (lisez au moins 10 secondes)",
+        encryptFailed: "Échec du chiffrement : {{detail}}",
+        decryptFailed: "Échec du déchiffrement : {{detail}}",
+        songNotFound: "Titre introuvable : {{detail}}",
+        analysisFailed: "Échec de l'analyse : {{detail}}",
+        syncroomLaunchFailed: "Impossible de lancer SYNCROOM : {{detail}}",
+        syncroomNotFound: "SYNCROOM 2 est introuvable. Lancez-le manuellement",
+        exportFailed: "Échec de l'export : {{detail}}",
+        importFailed: "Échec de l'import : {{detail}}",
+        serverAuthError: "Erreur d'authentification du serveur ({{status}})",
+      },
+    },
+  },
+};

@@ -1,0 +1,89 @@
+#pragma once
+/// Plays one backing-track file at a time into the karaoke bus or the BGM strip. A decoder thread
+/// per loaded track reads, converts to stereo at the player's rate and fills a 2-second ring; the
+/// audio thread only copies from it. Memory does not depend on the track's length.
+///
+/// Transport operations run on command threads under the engine's lock of the backing slot;
+/// `fill_buffer` runs on the audio thread under a try of that lock. `status` reads atomics only,
+/// so a poll never collides with the audio thread.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "vantor/audio-engine/blocks/karaoke_source.hpp"
+#include "vantor/base/guarded.hpp"
+#include "vantor/base/json.hpp"
+#include "vantor/base/result.hpp"
+#include "vantor/bgm-player/bgm_shared.hpp"
+#include "vantor/bgm-player/track_ring.hpp"
+
+namespace vantor::bgm {
+
+struct BgmLoadRequest {
+    std::filesystem::path path;
+    double loop_in_sec = 0;   ///< 0 when none
+    double loop_out_sec = 0;  ///< 0 when none
+    double bpm = 0;           ///< kept with the request, not used here
+    float volume = 0.4f;
+};
+
+struct BgmState {
+    PlaybackState state = PlaybackState::stopped;
+    double position_sec = 0;
+    double duration_sec = 0;  ///< 0 while the length is unknown
+    float volume = 0.4f;
+    bool loop_enabled = true;
+    std::optional<std::string> track_name;
+};
+
+[[nodiscard]] std::string_view state_name(PlaybackState state) noexcept;
+/// The reply record: state, position_sec, duration_sec, volume, loop_enabled, track_name.
+[[nodiscard]] json::Value to_json(const BgmState& state);
+/// Reads the shared atomics only; safe from any thread at any time.
+[[nodiscard]] BgmState read_status(const BgmShared& shared);
+
+class BgmPlayer final : public audio::BackingSource {
+public:
+    explicit BgmPlayer(std::uint32_t sample_rate);
+    ~BgmPlayer() override;
+    BgmPlayer(const BgmPlayer&) = delete;
+    BgmPlayer& operator=(const BgmPlayer&) = delete;
+
+    /// Opens and probes the file, then replaces the current track with it, Stopped at 0. A file
+    /// that cannot be played is refused with the decoder's text and the current track is kept.
+    Status load(const BgmLoadRequest& request);
+    void play() noexcept;
+    void pause() noexcept;
+    /// Stopped at 0; the next play starts from the beginning.
+    void stop() noexcept;
+    void seek(double seconds) noexcept;
+    void seek_ratio(double ratio) noexcept;
+    void set_volume(float volume) noexcept;
+    void set_loop(bool enabled) noexcept;
+
+    [[nodiscard]] BgmState status() const { return read_status(*shared_); }
+    [[nodiscard]] std::shared_ptr<const BgmShared> shared() const noexcept { return shared_; }
+    [[nodiscard]] const std::optional<BgmLoadRequest>& last_load() const noexcept { return last_load_; }
+    [[nodiscard]] std::uint32_t sample_rate() const noexcept { return sample_rate_; }
+    /// Samples waiting in the ring; takes the ring's lock (not for the audio thread).
+    [[nodiscard]] std::size_t buffered_samples() const;
+
+    /// Audio thread: fills all `samples` (silence where the ring is short) and advances the
+    /// position by the frames taken. One try-lock, no allocation, no wait.
+    void fill_buffer(float* out, std::size_t samples) noexcept override;
+
+private:
+    void end_decoder();
+
+    std::optional<BgmLoadRequest> last_load_;
+    std::shared_ptr<BgmShared> shared_;
+    SharedTrackRing ring_slot_;
+    std::thread decoder_thread_;
+    std::uint32_t sample_rate_;
+};
+
+}  // namespace vantor::bgm

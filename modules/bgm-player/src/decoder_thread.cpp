@@ -1,0 +1,224 @@
+#include "decoder_thread.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "frames.hpp"
+#include "stereo.hpp"
+#include "vantor/base/log.hpp"
+
+namespace vantor::bgm {
+namespace {
+constexpr log::Target kLog{"bgm_player"};
+constexpr auto kPoll = std::chrono::milliseconds(5);
+constexpr std::uint32_t kErrorLimit = 50;
+constexpr std::uint32_t kFallbackRate = 44100;
+
+enum class Wait { ready, seek, stop };
+
+class TrackDecoder {
+public:
+    explicit TrackDecoder(DecoderStart start)
+        : s_(std::move(start)), shared_(*s_.shared), source_rate_(s_.decoder.info().sample_rate) {
+        if (source_rate_ == 0) source_rate_ = kFallbackRate;
+    }
+
+    Status run();
+
+private:
+    /// Sleeps in 5 ms steps until `ready` holds, a seek is requested or the player says stop.
+    template <class Ready>
+    Wait wait_until(Ready ready) const {
+        for (;;) {
+            if (shared_.stop_decoder.load()) return Wait::stop;
+            if (shared_.pending_seek.load() != kNoFrame) return Wait::seek;
+            if (ready()) return Wait::ready;
+            std::this_thread::sleep_for(kPoll);
+        }
+    }
+
+    void measure_length();
+    Status seek(std::uint64_t target);  // clears the request it carried out
+    Wait push(const std::vector<float>& samples);
+    /// False when the thread should end.
+    bool end_of_file();
+    bool count_error(const char* what, const std::string& error);
+
+    DecoderStart s_;
+    BgmShared& shared_;
+    std::uint32_t source_rate_;
+    std::optional<StereoConverter> converter_;
+    std::vector<float> decoded_, stereo_, converted_;
+    std::uint64_t frames_decoded_ = 0;
+    std::uint64_t written_ = 0;      ///< samples pushed into the current ring
+    std::uint64_t pass_frames_ = 0;  ///< frames produced since the last start, seek or loop restart
+    std::uint32_t errors_ = 0;
+    bool length_corrected_ = false, first_batch_logged_ = false;
+};
+
+void TrackDecoder::measure_length() {
+    const auto& info = s_.decoder.info();
+    if (info.frame_count) {
+        shared_.total_frames.store(convert_frames(*info.frame_count, source_rate_, s_.engine_rate));
+        return;
+    }
+    auto begun = std::chrono::steady_clock::now();
+    auto counted = s_.decoder.scan_frames();
+    if (!counted) {
+        kLog.warn("BGM pre-scan: stopped early ({})", counted.error().message);
+        return;
+    }
+    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
+    shared_.total_frames.store(convert_frames(*counted, source_rate_, s_.engine_rate));
+    kLog.info("BGM pre-scan: {} source frames ({:.1f}s @ {}Hz) in {}ms", *counted,
+              static_cast<double>(*counted) / source_rate_, source_rate_, took.count());
+}
+
+Status TrackDecoder::seek(std::uint64_t target) {
+    kLog.info("BGM decoder: seeking to {:.2f}s ({} frames)", static_cast<double>(target) / s_.engine_rate, target);
+    auto reached = s_.decoder.seek(convert_frames(target, s_.engine_rate, source_rate_));
+    if (!reached) {
+        kLog.warn("BGM decoder: seek failed: {}", reached.error().message);
+        shared_.pending_seek.compare_exchange_strong(target, kNoFrame);
+        return {};
+    }
+    std::uint64_t landed = convert_frames(*reached, source_rate_, s_.engine_rate);
+    audio::RingPair ring = audio::make_ring(kTrackRingSamples);
+    s_.writer = std::move(ring.writer);
+    written_ = 0;
+    // The reader plays silence from the request until here, so nothing of the old place is heard
+    // and the position moves only with the new ring.
+    (void)s_.ring_slot->with([&](TrackRing& slot) {
+        shared_.loop_boundary.store(kNoFrame);
+        slot = TrackRing{std::move(ring.reader), 0};
+        shared_.position_frames.store(landed);
+        shared_.pending_seek.compare_exchange_strong(target, kNoFrame);
+    });
+    auto fresh = StereoConverter::create(source_rate_, s_.engine_rate);
+    if (!fresh) return tl::unexpected(fresh.error());
+    converter_ = std::move(*fresh);
+    shared_.decoder_done.store(false);
+    frames_decoded_ = landed;
+    pass_frames_ = 0;
+    errors_ = 0;
+    kLog.info("BGM decoder: seek complete (requested {}f, landed {}f at target rate)", target, landed);
+    return {};
+}
+
+Wait TrackDecoder::push(const std::vector<float>& samples) {
+    std::size_t done = 0;
+    while (done < samples.size()) {
+        Wait w = wait_until([&] { return s_.writer.writable() > 0; });
+        if (w != Wait::ready) return w;
+        std::size_t n = s_.writer.push(samples.data() + done, samples.size() - done);
+        done += n;
+        written_ += n;
+    }
+    return Wait::ready;
+}
+
+bool TrackDecoder::end_of_file() {
+    kLog.info("BGM decoder: EOF reached ({} frames decoded, expected ~{})", frames_decoded_,
+              shared_.total_frames.load());
+    if (frames_decoded_ != 0 && !length_corrected_) {
+        shared_.total_frames.store(frames_decoded_);
+        length_corrected_ = true;
+    }
+    // Looping off: stay, so that a seek in the last two seconds still lands.
+    if (!shared_.loop_enabled.load()) {
+        shared_.decoder_done.store(true);
+        return wait_until([] { return false; }) == Wait::seek;
+    }
+    if (pass_frames_ == 0) {
+        kLog.warn("BGM decoder: a whole pass of the track yielded no audio, stopping");
+        return false;
+    }
+    // One loop boundary in the ring at a time: a track shorter than the ring waits for the last.
+    Wait w = wait_until([&] { return shared_.loop_boundary.load() == kNoFrame; });
+    if (w != Wait::ready) return w == Wait::seek;
+    std::uint64_t loop_in = shared_.loop_in_frames.load();
+    if (!s_.decoder.seek(convert_frames(loop_in, s_.engine_rate, source_rate_))) return false;
+    shared_.loop_boundary.store(written_);
+    frames_decoded_ = loop_in;
+    pass_frames_ = 0;
+    errors_ = 0;
+    kLog.info("BGM decoder: loop restart at {:.1f}s", static_cast<double>(loop_in) / s_.engine_rate);
+    return true;
+}
+
+bool TrackDecoder::count_error(const char* what, const std::string& error) {
+    kLog.warn("{}: {} (consecutive: {})", what, error, errors_);
+    if (++errors_ < kErrorLimit) return true;
+    kLog.error("BGM decoder: too many consecutive errors, stopping");
+    return false;
+}
+
+Status TrackDecoder::run() {
+    measure_length();
+    shared_.loop_in_frames.store(saturating_frames(s_.loop_in_sec * s_.engine_rate));
+    shared_.loop_out_frames.store(s_.loop_out_sec > 0 ? saturating_frames(s_.loop_out_sec * s_.engine_rate) : kNoFrame);
+    auto made = StereoConverter::create(source_rate_, s_.engine_rate);
+    if (!made) return tl::unexpected(made.error());
+    converter_ = std::move(*made);
+    kLog.info("BGM decoder: {}Hz {}ch → {}Hz stereo (resample: {})", source_rate_, s_.decoder.info().channels,
+              s_.engine_rate, converter_->resamples());
+    for (std::vector<float>* v : {&decoded_, &stereo_, &converted_}) v->reserve(8192);
+
+    while (!shared_.stop_decoder.load()) {
+        // Left pending until the new ring is in place; a newer request stays for the next pass.
+        std::uint64_t target = shared_.pending_seek.load();
+        if (target != kNoFrame) {
+            if (auto sought = seek(target); !sought) return sought;
+            continue;
+        }
+        decoded_.clear();
+        audio_file::Step step = s_.decoder.next(decoded_);
+        switch (step.kind) {
+            case audio_file::StepKind::end_of_stream:
+                if (!end_of_file()) return {};
+                continue;
+            case audio_file::StepKind::read_error:
+                if (!count_error("BGM decode packet error", step.error)) return {};
+                continue;
+            case audio_file::StepKind::malformed_data:
+                if (!count_error("BGM decode error (recoverable)", step.error)) return {};
+                continue;
+            case audio_file::StepKind::decode_error:
+                if (!count_error("BGM decode error", step.error)) return {};
+                continue;
+            case audio_file::StepKind::audio:
+                break;
+        }
+        errors_ = 0;
+        to_stereo(decoded_, step.channels, stereo_);
+        if (auto converted = converter_->convert(stereo_, converted_); !converted) return converted;
+        std::uint64_t frames = converted_.size() / 2;
+        frames_decoded_ += frames;
+        pass_frames_ += frames;
+        if (frames > 0 && !first_batch_logged_) {
+            first_batch_logged_ = true;
+            kLog.info("[BGM-DBG] first decode batch: {} samples, vol={:.2f}", converted_.size(), shared_.volume.load());
+        }
+        if (push(converted_) == Wait::stop) break;
+    }
+    kLog.info("BGM decoder: stop signal received");
+    return {};
+}
+}  // namespace
+
+void run_decoder(DecoderStart start) noexcept {
+    auto shared = start.shared;
+    try {
+        TrackDecoder track(std::move(start));
+        if (auto ran = track.run(); !ran) kLog.error("BGM decode thread error: {}", ran.error().message);
+    } catch (const std::exception& e) {
+        kLog.error("BGM decode thread error: {}", e.what());
+    }
+    bool stopped = shared->stop_decoder.load();
+    if (!stopped) shared->decoder_done.store(true);
+    kLog.info("BGM decoder thread exiting (stopped={})", stopped);
+}
+
+}  // namespace vantor::bgm

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+#include "audio_fixtures.hpp"
+#include "pitch_measure.hpp"
+#include "player_rig.hpp"
+
+namespace vantor::bgm {
+namespace {
+
+using vantor::testing::TempDir;
+using namespace vantor::bgm::testing;
+
+/// A stereo tone of `hz` for the first half of the file and twice that for the second.
+void write_tone(const std::filesystem::path& wav, std::uint32_t rate, double seconds, double hz) {
+    auto frames = static_cast<std::uint64_t>(seconds * rate);
+    vantor::testing::write_wav(wav, 2, rate, frames, [&](std::uint64_t first, std::span<float> block) {
+        for (std::size_t f = 0; f < block.size() / 2; ++f) {
+            auto i = static_cast<double>(first + f);
+            double tone = i < static_cast<double>(frames) / 2 ? hz : 2 * hz;
+            block[2 * f] = block[2 * f + 1] =
+                static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * tone * i / rate));
+        }
+    });
+}
+
+double measured_hz(const std::vector<float>& x, std::size_t from, std::size_t to, double rate) {
+    return vantor::testing::median_pitch_hz(x, from, to, rate);
+}
+
+void wait_for_seek(const BgmPlayer& player) {
+    while (player.shared()->pending_seek.load() != kNoFrame) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+struct Format {
+    const char* extension;
+    std::vector<std::string> convert;  // ffmpeg arguments between input and output
+};
+
+TEST(BgmPlayer, EachFormatPlaysAtItsPitchAndLengthAtBothRates) {
+    TempDir dir;
+    write_tone(dir / "tone.wav", 44100, 2.0, 440);
+    const std::vector<Format> formats = {
+        {"wav", {}},
+        {"flac", {}},
+        {"mp3", {"-b:a", "192k"}},
+        {"ogg", {"-c:a", "libvorbis"}},
+        {"m4a", {"-c:a", "aac"}},
+        {"opus", {"-c:a", "libopus"}},
+    };
+    for (const auto& format : formats) {
+        auto file = dir / (std::string("tone.") + format.extension);
+        if (std::string(format.extension) != "wav") {
+            std::vector<std::string> args = {"ffmpeg", "-loglevel", "error", "-y", "-i", (dir / "tone.wav").string()};
+            args.insert(args.end(), format.convert.begin(), format.convert.end());
+            args.push_back(file.string());
+            ASSERT_TRUE(vantor::testing::run_command(args)) << format.extension;
+        }
+        for (std::uint32_t rate : {44100u, 48000u}) {
+            BgmPlayer player(rate);
+            ASSERT_TRUE(player.load({file})) << format.extension;
+            player.set_loop(false);
+            player.set_volume(1);
+            player.play();
+            Played played = play_through(player, 5);
+            SCOPED_TRACE(std::string(format.extension) + " at " + std::to_string(rate));
+            EXPECT_EQ(played.short_blocks, 0u);
+            EXPECT_NEAR(static_cast<double>(played.left.size()) / rate, 2.0, 0.06);
+            EXPECT_NEAR(measured_hz(played.left, rate / 10, rate * 9 / 10, rate), 440, 0.5);
+            EXPECT_NEAR(measured_hz(played.left, rate * 11 / 10, rate * 19 / 10, rate), 880, 1.0);
+            EXPECT_EQ(realtime::audio_allocations(), 0u);
+        }
+    }
+}
+
+TEST(BgmPlayer, AFileThatCannotBePlayedIsRefusedAndKeepsTheTrack) {
+    TempDir dir;
+    write_tone(dir / "good.wav", 48000, 1.0, 440);
+    {
+        std::ofstream junk(dir / "junk.mp3");
+        junk << "this is no audio at all";
+    }
+    BgmPlayer player(48000);
+    ASSERT_TRUE(player.load({dir / "good.wav"}));
+    EXPECT_FALSE(player.load({dir / "missing.wav"}));
+    EXPECT_FALSE(player.load({dir / "junk.mp3"}));
+    EXPECT_EQ(player.status().track_name, "good.wav");
+}
+
+TEST(BgmPlayer, ATruncatedOrDamagedFileEndsEarlyAndNeverSpins) {
+    TempDir dir;
+    write_tone(dir / "tone.wav", 48000, 2.0, 440);
+    ASSERT_TRUE(vantor::testing::run_command(
+        {"ffmpeg", "-loglevel", "error", "-y", "-i", (dir / "tone.wav").string(), (dir / "tone.mp3").string()}));
+    for (const char* name : {"tone.wav", "tone.mp3"}) {
+        auto file = dir / name;
+        vantor::testing::truncate_file(file, std::filesystem::file_size(file) / 2);
+        {  // a run of garbage over the middle of what is left
+            std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(static_cast<std::streamoff>(std::filesystem::file_size(file) / 2));
+            for (int i = 0; i < 4000; ++i) f.put(static_cast<char>(i * 37));
+        }
+        BgmPlayer player(48000);
+        if (!player.load({file})) continue;  // refusing it is fine too
+        player.set_loop(false);
+        player.play();
+        auto begun = std::chrono::steady_clock::now();
+        Played played = play_through(player, 10);
+        EXPECT_LT(played.left.size(), 48000u * 3 / 2) << name;
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(5)) << name;
+        EXPECT_EQ(player.status().state, PlaybackState::stopped) << name;
+    }
+}
+
+TEST(BgmPlayer, ASeekLandsOnItsTargetWithoutADroppedBlock) {
+    TempDir dir;
+    write_tone(dir / "tone.wav", 48000, 4.0, 300);
+    BgmPlayer player(48000);
+    ASSERT_TRUE(player.load({dir / "tone.wav"}));
+    player.set_loop(false);
+    player.play();
+    play_through(player, 0.5);
+    player.seek(3.0);
+    wait_for_seek(player);
+    EXPECT_NEAR(player.status().position_sec, 3.0, 0.01);
+    Played after = play_through(player, 0.5);
+    EXPECT_EQ(after.short_blocks, 0u);
+    EXPECT_NEAR(measured_hz(after.left, 0, after.left.size(), 48000), 600, 1);
+
+    // In the last two seconds, after the decoder has reached the end of the file.
+    player.seek(3.9);
+    while (!player.shared()->decoder_done.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    player.seek(2.5);
+    wait_for_seek(player);
+    Played back = play_through(player, 0.3);
+    EXPECT_EQ(back.short_blocks, 0u);
+    EXPECT_NEAR(player.status().position_sec, 2.8, 0.02);
+}
+
+TEST(BgmPlayer, ALoopPlaysOnWithoutAGapAndItsPositionFollowsTheListener) {
+    TempDir dir;
+    write_tone(dir / "short.wav", 48000, 0.75, 500);
+    BgmPlayer player(48000);
+    ASSERT_TRUE(player.load({dir / "short.wav", 0.25}));
+    player.play();
+    double previous = 0;
+    std::size_t wraps = 0;
+    for (int chunk = 0; chunk < 20; ++chunk) {
+        Played played = play_through(player, 0.1);
+        ASSERT_EQ(played.short_blocks, 0u);
+        double position = player.status().position_sec;
+        EXPECT_LT(position, 0.75 + 1e-9);
+        if (position < previous) {
+            ++wraps;
+            EXPECT_GE(position, 0.25);
+        }
+        previous = position;
+    }
+    EXPECT_GE(wraps, 3u);
+}
+
+TEST(BgmPlayer, StopThenPlayStartsFromTheBeginning) {
+    TempDir dir;
+    write_tone(dir / "tone.wav", 48000, 2.0, 400);
+    BgmPlayer player(48000);
+    ASSERT_TRUE(player.load({dir / "tone.wav"}));
+    player.play();
+    play_through(player, 1.5);
+    player.stop();
+    EXPECT_EQ(player.status().position_sec, 0);
+    player.play();
+    Played played = play_through(player, 0.5);
+    EXPECT_NEAR(measured_hz(played.left, 0, played.left.size(), 48000), 400, 1);
+    EXPECT_NEAR(player.status().position_sec, 0.5, 0.02);
+}
+
+TEST(BgmPlayer, ALoadForgetsTheLastTracksSeekAndLength) {
+    TempDir dir;
+    write_tone(dir / "long.wav", 48000, 3.0, 400);
+    write_tone(dir / "short.wav", 48000, 1.0, 400);
+    BgmPlayer player(48000);
+    ASSERT_TRUE(player.load({dir / "long.wav"}));
+    while (player.status().duration_sec == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    player.seek(2.5);
+    ASSERT_TRUE(player.load({dir / "short.wav"}));
+    auto shared = player.shared();
+    EXPECT_EQ(shared->pending_seek.load(), kNoFrame);
+    while (player.status().duration_sec == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_NEAR(player.status().duration_sec, 1.0, 0.01);
+    EXPECT_EQ(player.status().position_sec, 0);
+}
+
+}  // namespace
+}  // namespace vantor::bgm

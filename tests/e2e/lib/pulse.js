@@ -1,0 +1,31 @@
+// A PulseAudio server of the test's own: a private socket, no D-Bus, null sinks as devices. A
+// null sink's monitor is a microphone. Hand `env` to openSession to point the program at it.
+import { spawn } from "node:child_process";
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
+
+export async function startPulse(sinkLines) {
+  const dir = mkdtempSync(path.join(os.tmpdir(), "vantor-pulse-"));
+  const socket = path.join(dir, "native");
+  const script = [`load-module module-native-protocol-unix socket=${socket}`, ...sinkLines].join("\n");
+  writeFileSync(path.join(dir, "default.pa"), `${script}\n`);
+  const server = spawn(
+    "pulseaudio",
+    ["-n", "-F", path.join(dir, "default.pa"), "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes"],
+    { env: { ...process.env, HOME: dir, PULSE_RUNTIME_PATH: dir, DBUS_SESSION_BUS_ADDRESS: "disabled:" }, stdio: "ignore" },
+  );
+  const deadline = Date.now() + 10_000;
+  while (!existsSync(socket)) {
+    if (Date.now() > deadline || server.exitCode !== null) throw new Error("pulseaudio did not start");
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  return {
+    dir,
+    env: { PULSE_SERVER: `unix:${socket}` },
+    stop() {
+      server.kill("SIGTERM");
+      rmSync(dir, { recursive: true, force: true });
+    },
+  };
+}
