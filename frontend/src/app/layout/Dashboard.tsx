@@ -1,5 +1,9 @@
 import { useEffect } from "react";
 import { useAudioStore } from "@/features/audio/store";
+import { useBgmStore } from "@/features/bgm/store";
+import { EffectPanels } from "@/features/effects/EffectPanels";
+import { EffectRow } from "@/features/effects/EffectRow";
+import { EffectSendSection } from "@/features/sends/EffectSendSection";
 import { SetlistPanel, setlistLinkForSongs } from "@/features/setlist";
 import { SongPanel } from "@/features/songs";
 import { useTranslation } from "@/shared/i18n";
@@ -10,6 +14,9 @@ import { StatusFooter } from "./StatusFooter";
 export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
   const { t } = useTranslation("mixer");
   const refreshDevices = useAudioStore((s) => s.refreshDevices);
+  const fxAlwaysOn = useAudioStore((s) => s.fxAlwaysOn);
+  const setFxAlwaysOn = useAudioStore((s) => s.setFxAlwaysOn);
+  const bgmPlaying = useBgmStore((s) => s.playbackState === "Playing");
   useEffect(() => {
     void refreshDevices();
   }, [refreshDevices]);
@@ -27,7 +34,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
                 <span className="w-16 shrink-0 truncate text-[11px] font-bold tracking-wider text-slate-500">
                   {t("dashboard.effectRowLabel")}
                 </span>
-                <PanelPlace id="effects" icon="🎛" compact />
+                <EffectRow fxAlwaysOn={fxAlwaysOn} setFxAlwaysOn={(on) => void setFxAlwaysOn(on)} />
               </div>
               <div className="flex items-center gap-3">
                 <span className="w-16 shrink-0 truncate text-[11px] font-bold tracking-wider text-slate-500">
@@ -39,7 +46,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
             </div>
             <div className="w-px self-stretch bg-slate-200" />
             <div className="flex w-[30%] min-w-0 items-center">
-              <PanelPlace id="sends" icon="🌊" compact />
+              <EffectSendSection bgmPlaying={bgmPlaying} />
             </div>
           </section>
         </div>
@@ -55,6 +62,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
         </section>
       </div>
       <StatusFooter isRehearsal={isRehearsal} />
+      <EffectPanels />
     </div>
   );
 }

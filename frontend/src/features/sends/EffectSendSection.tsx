@@ -1,10 +1,12 @@
 import { useEffect, useState } from "react";
+import { useAudioStore } from "@/features/audio/store";
 import { useOpenPanels } from "@/features/effects/storeOfPanels";
 import { useVelourVerbStore } from "@/features/effects/stores";
 import { useTranslation } from "@/shared/i18n";
 import { getSend2ChainInfo } from "@/shared/ipc/commands";
 import { Knob } from "@/shared/ui";
-import { type SendNumber, useSendStore } from "./sendStore";
+
+type SendNumber = 1 | 2;
 
 export interface EffectSendSectionProps {
   /** Whether the background music plays: the send's hint says the reverb is heard only with a voice. */
@@ -45,8 +47,10 @@ function Send2Slot() {
 
 function SendStrip({ send }: { send: SendNumber }) {
   const { t } = useTranslation("mixer");
-  const { level, active } = useSendStore((s) => s.sends[send]);
-  const { setLevel, setActive } = useSendStore();
+  const level = useAudioStore((s) => (send === 1 ? s.sendLevel : s.send2Level));
+  const active = useAudioStore((s) => (send === 1 ? s.send1Active : s.send2Active));
+  const setLevel = useAudioStore((s) => s.setSendLevel);
+  const setActive = useAudioStore((s) => s.setSendOn);
   return (
     <div className="flex items-center gap-2" data-testid={`send-${send}`}>
       <Knob
@@ -73,7 +77,6 @@ function SendStrip({ send }: { send: SendNumber }) {
 /** The two effect sends, each with its level, its switch and what sits in its chain. */
 export function EffectSendSection({ bgmPlaying }: EffectSendSectionProps) {
   const { t } = useTranslation("mixer");
-  const error = useSendStore((s) => s.error);
   return (
     <section
       className="flex flex-col gap-1"
@@ -83,7 +86,6 @@ export function EffectSendSection({ bgmPlaying }: EffectSendSectionProps) {
       <SendStrip send={1} />
       <SendStrip send={2} />
       {bgmPlaying && <span className="text-[10px] opacity-70">{t("fxSend.voiceOnly")}</span>}
-      {error && <span className="text-[10px] text-red-600">{error}</span>}
     </section>
   );
 }
