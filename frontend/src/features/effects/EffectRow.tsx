@@ -26,10 +26,10 @@ function EffectChip({ effect }: { effect: (typeof INSERT_EFFECTS)[number] }) {
       data-testid={`effect-${effect.id}`}
       aria-pressed={inChain}
       title={t(inChain ? "effects.openPanel" : "effects.addTitle", { name: effect.label })}
-      className={`flex items-center gap-1 rounded border px-2 py-0.5 text-xs ${inChain ? "border-accent" : "border-dashed opacity-70"}`}
+      className={`flex shrink-0 items-center gap-1 rounded border px-1 py-0.5 text-[10px] ${inChain ? "border-accent" : "border-dashed opacity-70"}`}
       onClick={() => (inChain ? show(effect.id) : void add().then(() => show(effect.id)))}
     >
-      <span className={`size-2 rounded-full ${on ? "bg-emerald-500" : "bg-gray-400"}`} />
+      <span className={`size-1.5 rounded-full ${on ? "bg-emerald-500" : "bg-gray-400"}`} />
       {effect.label}
     </button>
   );
@@ -39,11 +39,14 @@ function EffectChip({ effect }: { effect: (typeof INSERT_EFFECTS)[number] }) {
 export function EffectRow({ fxAlwaysOn, setFxAlwaysOn }: EffectRowProps) {
   const { t } = useTranslation("mixer");
   return (
-    <div className="flex flex-wrap items-center gap-1.5" data-testid="effect-row">
+    <div className="flex min-w-0 items-center gap-1" data-testid="effect-row">
       {INSERT_EFFECTS.map((effect) => (
         <EffectChip key={effect.id} effect={effect} />
       ))}
-      <label className="ml-2 flex items-center gap-1 text-xs" title={t("effects.alwaysOnTitle")}>
+      <label
+        className="flex shrink-0 items-center gap-0.5 whitespace-nowrap text-[10px]"
+        title={t("effects.alwaysOnTitle")}
+      >
         <input
           type="checkbox"
           checked={fxAlwaysOn}

@@ -9,7 +9,7 @@ import { Knob } from "@/shared/ui";
 type SendNumber = 1 | 2;
 
 export interface EffectSendSectionProps {
-  /** Whether the background music plays: the send's hint says the reverb is heard only with a voice. */
+  /** Whether the background music plays: the section's hint then says the sends carry the voice only. */
   bgmPlaying: boolean;
 }
 
@@ -22,7 +22,7 @@ function ReverbSlot() {
     <button
       type="button"
       data-testid="send1-slot"
-      className="rounded border px-2 py-0.5 text-xs"
+      className="truncate rounded border px-1.5 py-0.5 text-[11px]"
       onClick={() => (inChain ? show("velour_verb") : void add().then(() => show("velour_verb")))}
     >
       VelourVerb · {t(inChain ? "fxSend.inserted" : "fxSend.add")}
@@ -39,7 +39,7 @@ function Send2Slot() {
       .catch(() => setNames([]));
   }, []);
   return (
-    <span data-testid="send2-slot" className="text-xs opacity-80">
+    <span data-testid="send2-slot" className="truncate text-[11px] opacity-80">
       {names.length > 0 ? names.join(", ") : t("fxSend.empty")}
     </span>
   );
@@ -52,8 +52,9 @@ function SendStrip({ send }: { send: SendNumber }) {
   const setLevel = useAudioStore((s) => s.setSendLevel);
   const setActive = useAudioStore((s) => s.setSendOn);
   return (
-    <div className="flex items-center gap-2" data-testid={`send-${send}`}>
+    <div className="flex min-w-0 items-center gap-2" data-testid={`send-${send}`}>
       <Knob
+        compact
         label={t(`fxSend.send${send}`)}
         value={level}
         min={0}
@@ -61,7 +62,10 @@ function SendStrip({ send }: { send: SendNumber }) {
         display={`${level}`}
         onChange={(v) => void setLevel(send, v)}
       />
-      <label className="flex items-center gap-1 text-xs">
+      <span className="w-14 shrink-0 whitespace-nowrap text-[10px] font-semibold">
+        {t(`fxSend.send${send}`)} <span className="tabular-nums opacity-70">{level}</span>
+      </span>
+      <label className="flex shrink-0 items-center gap-1 whitespace-nowrap text-[11px]">
         <input
           type="checkbox"
           checked={active}
@@ -82,10 +86,10 @@ export function EffectSendSection({ bgmPlaying }: EffectSendSectionProps) {
       className="flex flex-col gap-1"
       aria-label={t("fxSend.title")}
       data-testid="effect-sends"
+      title={bgmPlaying ? t("fxSend.voiceOnly") : undefined}
     >
       <SendStrip send={1} />
       <SendStrip send={2} />
-      {bgmPlaying && <span className="text-[10px] opacity-70">{t("fxSend.voiceOnly")}</span>}
     </section>
   );
 }

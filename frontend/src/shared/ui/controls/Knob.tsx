@@ -9,6 +9,8 @@ export interface KnobProps {
   display: string;
   onChange: (value: number) => void;
   title?: string;
+  /** A small knob without caption and value, for tight rows that label it themselves. */
+  compact?: boolean;
 }
 
 /** Pixels of vertical drag that cover the whole range. */
@@ -16,7 +18,16 @@ const DRAG_RANGE_PX = 120;
 const SWEEP_DEG = 270;
 
 /** A rotary control: drag up or down, or use the arrow keys (a hundredth of the range each). */
-export function Knob({ label, value, min, max, display, onChange, title }: KnobProps) {
+export function Knob({
+  label,
+  value,
+  min,
+  max,
+  display,
+  onChange,
+  title,
+  compact = false,
+}: KnobProps) {
   const drag = useRef<{ y: number; start: number } | null>(null);
   const span = max - min;
   const position = span > 0 ? (value - min) / span : 0;
@@ -41,7 +52,10 @@ export function Knob({ label, value, min, max, display, onChange, title }: KnobP
     onChange(clamp(value + (step * span) / 100));
   };
   return (
-    <div className="flex w-[72px] flex-col items-center gap-1 text-[10px]" title={title}>
+    <div
+      className={`flex flex-col items-center gap-1 text-[10px] ${compact ? "" : "w-[72px]"}`}
+      title={title}
+    >
       <div
         role="slider"
         tabIndex={0}
@@ -50,7 +64,7 @@ export function Knob({ label, value, min, max, display, onChange, title }: KnobP
         aria-valuemax={max}
         aria-valuenow={value}
         aria-valuetext={display}
-        className="relative size-10 cursor-ns-resize touch-none rounded-full border-2 border-border bg-background"
+        className={`relative ${compact ? "size-7" : "size-10"} cursor-ns-resize touch-none rounded-full border-2 border-border bg-background`}
         onPointerDown={onPointerDown}
         onPointerMove={onPointerMove}
         onPointerUp={() => {
@@ -59,12 +73,18 @@ export function Knob({ label, value, min, max, display, onChange, title }: KnobP
         onKeyDown={onKeyDown}
       >
         <span
-          className="absolute top-1 left-1/2 h-3 w-0.5 origin-[50%_16px] -translate-x-1/2 bg-accent"
-          style={{ transform: `translateX(-50%) rotate(${(position - 0.5) * SWEEP_DEG}deg)` }}
-        />
+          className="absolute inset-0"
+          style={{ transform: `rotate(${(position - 0.5) * SWEEP_DEG}deg)` }}
+        >
+          <span className="absolute top-0.5 left-1/2 h-[35%] w-0.5 -translate-x-1/2 bg-accent" />
+        </span>
       </div>
-      <span className="whitespace-nowrap font-semibold tracking-wide">{label}</span>
-      <span className="tabular-nums opacity-80">{display}</span>
+      {!compact && (
+        <>
+          <span className="whitespace-nowrap font-semibold tracking-wide">{label}</span>
+          <span className="tabular-nums opacity-80">{display}</span>
+        </>
+      )}
     </div>
   );
 }
