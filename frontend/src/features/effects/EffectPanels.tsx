@@ -1,5 +1,9 @@
 import { useTranslation } from "@/shared/i18n";
-import { tesselEqSetBand } from "@/shared/ipc/commands";
+import {
+  quinceGateClearProfile,
+  quinceGateStartLearn,
+  tesselEqSetBand,
+} from "@/shared/ipc/commands";
 import { EffectPanel } from "./panel/EffectPanel";
 import { EqCurve } from "./panel/EqCurve";
 import type { Band } from "./panel/eqResponse";
@@ -29,6 +33,7 @@ function EqExtra() {
       i === index ? { ...band, freq, gain_db: gainDb } : band,
     );
     useTesselEqStore.setState({ state: { ...state, bands: changed } });
+    useTesselEqStore.getState().scheduleSave();
     void tesselEqSetBand({ band_index: index, freq, gain_db: gainDb })
       .then(() => useTesselEqStore.getState().poll())
       .catch((error: unknown) => console.warn("[TesselEQ] set band failed:", error));
@@ -38,16 +43,62 @@ function EqExtra() {
   );
 }
 
+function GateLearn() {
+  const { t } = useTranslation("mixer");
+  const { state, set, poll, scheduleSave } = useQuinceGateStore();
+  if (!state) return null;
+  const adaptive = state.noise_mode !== "manual";
+  const learning = state.learn_active === true;
+  const run = (command: () => Promise<void>, save: boolean) =>
+    void command()
+      .then(poll)
+      .then(() => save && scheduleSave())
+      .catch((error: unknown) => console.warn("[QuinceGate] learn failed:", error));
+  return (
+    <div className="flex items-center gap-2 text-xs">
+      <label className="flex items-center gap-1">
+        <input
+          type="checkbox"
+          checked={adaptive}
+          onChange={(e) => void set({ noise_mode: e.target.checked ? "adaptive" : "manual" })}
+        />
+        {t("effects.adaptive")}
+      </label>
+      <button
+        type="button"
+        className="rounded border px-2 py-0.5 disabled:opacity-50"
+        title={t("effects.learnTitle")}
+        disabled={adaptive || learning}
+        onClick={() => run(quinceGateStartLearn, false)}
+      >
+        {learning
+          ? `${t("effects.learning")} ${Math.round(num(state.learn_progress) * 100)}%`
+          : t("effects.learn")}
+      </button>
+      <button
+        type="button"
+        className="rounded border px-2 py-0.5"
+        onClick={() => run(quinceGateClearProfile, true)}
+      >
+        {t("effects.clearProfile")}
+      </button>
+    </div>
+  );
+}
+
 function GateExtra() {
   const state = useQuinceGateStore((s) => s.state);
   if (!state) return null;
   return (
-    <GateBands
-      centres={numbers(state.band_centers)}
-      profileDb={numbers(state.profile_db)}
-      liveNoiseDb={numbers(state.live_noise_db)}
-      reductionDb={numbers(state.band_gr_db)}
-    />
+    <>
+      <GateLearn />
+      <GateBands
+        centres={numbers(state.band_centers)}
+        profileDb={numbers(state.profile_db)}
+        liveNoiseDb={numbers(state.live_noise_db)}
+        reductionDb={numbers(state.band_gr_db)}
+      />
+    </>
   );
 }
 

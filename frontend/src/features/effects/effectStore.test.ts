@@ -54,6 +54,27 @@ describe("effect store", () => {
   });
 });
 
+describe("state file", () => {
+  it("is written once, 750 ms after the last change, and not for a bypass", async () => {
+    vi.useFakeTimers();
+    const { commands } = fakeEffect();
+    const saveState = vi.fn(async () => {});
+    const store = createEffectStore<S, Partial<S>>("QuinceGate", { ...commands, saveState });
+    await store.getState().add();
+    await store.getState().set({ bypass: true });
+    vi.advanceTimersByTime(1000);
+    expect(saveState).not.toHaveBeenCalled();
+    await store.getState().set({ ratio: 2 });
+    vi.advanceTimersByTime(500);
+    await store.getState().set({ ratio: 3 });
+    vi.advanceTimersByTime(749);
+    expect(saveState).not.toHaveBeenCalled();
+    vi.advanceTimersByTime(1);
+    expect(saveState).toHaveBeenCalledTimes(1);
+    vi.useRealTimers();
+  });
+});
+
 describe("panel displays", () => {
   it.each([
     [{ freq: 1000, gain_db: 6, q: 1, filter_type: "peak", enabled: true }, 1000, 6],

@@ -7,7 +7,12 @@ export interface EffectCommands<S, P> {
   remove: () => Promise<void>;
   getState: () => Promise<S | null>;
   setParams: (params: P) => Promise<void>;
+  /** Writes the effect's state file (the equaliser and the gate keep one). */
+  saveState?: () => Promise<void>;
 }
+
+/** The state file is written this long after the last change, so that a drag writes it once. */
+export const SAVE_DELAY_MS = 750;
 
 export interface EffectStore<S, P> {
   /** Whether the core holds the effect; follows the core, never guessed. */
@@ -23,6 +28,8 @@ export interface EffectStore<S, P> {
   poll: () => Promise<void>;
   /** Shows `params` at once and sends them; a refusal is kept in `error`, the shown value stays. */
   set: (params: P) => Promise<void>;
+  /** Restarts the state-file timer; a change of bypass alone is not saved. */
+  scheduleSave: () => void;
 }
 
 export type EffectStoreHook<S, P> = UseBoundStore<StoreApi<EffectStore<S, P>>>;
@@ -35,6 +42,7 @@ export function createEffectStore<S extends object, P extends object>(
   name: string,
   commands: EffectCommands<S, P>,
 ): EffectStoreHook<S, P> {
+  let saveTimer: ReturnType<typeof setTimeout> | undefined;
   return create<EffectStore<S, P>>()((set, get) => {
     const fail = (what: string) => (error: unknown) => {
       console.warn(`[${name}] ${what} failed:`, error);
@@ -68,7 +76,14 @@ export function createEffectStore<S extends object, P extends object>(
       set: (params) => {
         const state = get().state;
         if (state) set({ state: { ...state, ...params } });
+        if (Object.keys(params).some((key) => key !== "bypass")) get().scheduleSave();
         return commands.setParams(params).catch(fail("set params"));
+      },
+      scheduleSave: () => {
+        const save = commands.saveState;
+        if (!save) return;
+        clearTimeout(saveTimer);
+        saveTimer = setTimeout(() => void save().catch(fail("save")), SAVE_DELAY_MS);
       },
     };
   });

@@ -26,6 +26,7 @@ export const useTesselEqStore = store("TesselEQ", {
   remove: core.tesselEqRemoveFromChain,
   getState: core.tesselEqGetState,
   setParams: core.tesselEqSetGlobal,
+  saveState: core.tesselEqSaveState,
 });
 
 export const useQuinceGateStore = store("QuinceGate", {
@@ -34,6 +35,7 @@ export const useQuinceGateStore = store("QuinceGate", {
   remove: core.quinceGateRemoveFromChain,
   getState: core.quinceGateGetState,
   setParams: core.quinceGateSetParams,
+  saveState: core.quinceGateSaveState,
 });
 
 export const useEnhancerStore = store("Enhancer", {
