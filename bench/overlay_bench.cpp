@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "vantor/http/client.hpp"
+#include "vantor/http/loopback_client.hpp"
 #include "vantor/setlist-overlay-server/server.hpp"
 
 namespace {

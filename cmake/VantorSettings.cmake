@@ -8,3 +8,13 @@ set(VANTOR_LOG_STYLE "auto" CACHE STRING "Colour in log lines: auto, always or n
 set(VANTOR_SETLIST_SCRAMBLE_KEY "VtrSetlist7Qm2xK" CACHE STRING
     "16 ASCII characters that scramble exported set-list files: a file format, not a secret")
 set(VANTOR_KEY_FILE "" CACHE STRING "File that stands in for the credential store (empty: use the store)")
+
+# Sign-in. The client ids and secrets are issued to the maker; they are never built in by default.
+set(VANTOR_GOOGLE_CLIENT_ID "" CACHE STRING "Google OAuth client id (empty: Google sign-in is off)")
+set(VANTOR_GOOGLE_CLIENT_SECRET "" CACHE STRING "Google OAuth client secret")
+set(VANTOR_DISCORD_CLIENT_ID "" CACHE STRING "Discord OAuth client id (empty: Discord sign-in is off)")
+set(VANTOR_DISCORD_CLIENT_SECRET "" CACHE STRING "Discord OAuth client secret")
+set(VANTOR_GOOGLE_ACCOUNTS_URL "https://accounts.google.com" CACHE STRING "Google's consent page host")
+set(VANTOR_GOOGLE_TOKEN_URL "https://oauth2.googleapis.com" CACHE STRING "Google's token endpoint host")
+set(VANTOR_GOOGLE_API_URL "https://www.googleapis.com" CACHE STRING "Google's userinfo and YouTube host")
+set(VANTOR_DISCORD_URL "https://discord.com" CACHE STRING "Discord's OAuth and API host")

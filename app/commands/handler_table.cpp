@@ -34,6 +34,9 @@ const HandlerTable& all_handlers() {
         bind_quince_gate_commands(built);
         bind_enhancer_commands(built);
         bind_pitch_tune_commands(built);
+        bind_tonalis_commands(built);
+        bind_sign_in_commands(built);
+        bind_community_commands(built);
         return built;
     }();
     return table;

@@ -277,6 +277,10 @@ inline constexpr std::array kCommands = {
     rows::sync("community_send_friend_request", "payload: SendFriendRequestPayload", "community", "FriendRelation"),
     rows::sync("community_accept_friend", "userId: text", "community", "FriendRelation"),
     rows::sync("community_remove_friend", "userId: text", "community", "null"),
+    rows::sync("account_token_save", "accountId: text; refreshToken: text", "", "null"),
+    rows::sync("account_token_load", "accountId: text", "", "text?"),
+    rows::sync("account_token_remove", "accountId: text", "", "null"),
+    rows::sync("account_tokens_clear", "", "", "null"),
 };
 // clang-format on
 

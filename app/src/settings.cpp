@@ -31,12 +31,19 @@ bool is_loopback_http(std::string_view url) {
 
 }  // namespace
 
-std::string checked_web_service_url(const std::string& url, bool overridden) {
+namespace {
+
+std::string checked_address(std::string_view what, const std::string& url, bool overridden) {
     if (url.empty() || url.starts_with("https://") || (overridden && is_loopback_http(url))) return url;
     constexpr log::Target kLog{"vantor_desk_lib"};
-    kLog.warn("web-service address {} refused: it must be https (plain http only for an overridden loopback address)",
-              url);
+    kLog.warn("{} {} refused: it must be https (plain http only for an overridden loopback address)", what, url);
     return {};
+}
+
+}  // namespace
+
+std::string checked_web_service_url(const std::string& url, bool overridden) {
+    return checked_address("web-service address", url, overridden);
 }
 
 namespace {
@@ -65,6 +72,25 @@ Settings settings_from_environment() {
         .setlist_scramble_key =
             checked_scramble_key(overridable("VANTOR_SETLIST_SCRAMBLE_KEY", build::kSetlistScrambleKey)),
         .log = log_settings_from_environment(),
+        .sign_in = sign_in_settings_from_environment(),
+    };
+}
+
+sign_in::SignInSettings sign_in_settings_from_environment() {
+    auto address = [](const char* variable, const char* build_default) {
+        const auto set = process::variable(variable);
+        // A refused provider address gives the empty text, on which every request fails.
+        return checked_address("sign-in provider address", set.value_or(build_default), set.has_value());
+    };
+    return {
+        .google = {overridable("VANTOR_GOOGLE_CLIENT_ID", build::kGoogleClientId),
+                   overridable("VANTOR_GOOGLE_CLIENT_SECRET", build::kGoogleClientSecret)},
+        .discord = {overridable("VANTOR_DISCORD_CLIENT_ID", build::kDiscordClientId),
+                    overridable("VANTOR_DISCORD_CLIENT_SECRET", build::kDiscordClientSecret)},
+        .addresses = {.google_accounts = address("VANTOR_GOOGLE_ACCOUNTS_URL", build::kGoogleAccountsUrl),
+                      .google_token = address("VANTOR_GOOGLE_TOKEN_URL", build::kGoogleTokenUrl),
+                      .google_api = address("VANTOR_GOOGLE_API_URL", build::kGoogleApiUrl),
+                      .discord = address("VANTOR_DISCORD_URL", build::kDiscordUrl)},
     };
 }
 

@@ -20,6 +20,12 @@ void States::open_melodex(std::unique_ptr<melodex::Bridge> bridge) {
     melodex_bridge_ = std::move(bridge);
     auto loaded = melodex_bridge_->library().load();
     (void)melodex_->with([&](AppMelodexState& state) { state.database = std::move(loaded.database); });
+    const auto folder = melodex_bridge_->library().folder();
+    auto community = melodex::load_community_database(folder);
+    (void)community_->with([&](AppCommunityState& state) {
+        state.database = std::move(community);
+        state.folder = folder;
+    });
 }
 
 void States::register_poll(std::unique_ptr<Guarded<AppPollState>> poll) {

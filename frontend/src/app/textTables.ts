@@ -1,3 +1,4 @@
+import { analysisTexts } from "@/features/analysis/texts";
 import { audioTabTexts } from "@/features/audio/settings/texts";
 import { mixerTexts } from "@/features/audio/texts";
 import { onboardingTexts } from "@/features/auth/onboardingTexts";
@@ -38,6 +39,7 @@ export const TEXT_SETS = [
   setlistTexts,
   overlayTexts,
   songTexts,
+  analysisTexts,
 ];
 
 export const TEXT_TABLES = composeTexts(TEXT_SETS);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "vantor/http/client.hpp"
+#include "vantor/http/loopback_client.hpp"
 #include "vantor/setlist-overlay-server/server.hpp"
 #include "vantor/setlist-overlay-server/templates.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "vantor/http/client.hpp"
+#include "vantor/http/loopback_client.hpp"
 #include "vantor/http/listener.hpp"
 
 namespace vantor::overlay {

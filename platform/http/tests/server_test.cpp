@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "vantor/http/client.hpp"
+#include "vantor/http/loopback_client.hpp"
 
 namespace vantor::http {
 namespace {

@@ -40,7 +40,7 @@ describe("vantor-desk core", () => {
     assert.deepEqual(await call(driver, "invoke", "log_frontend", { level: "info" }), {
       err: "command log_frontend missing required key msg",
     });
-    assert.deepEqual(await call(driver, "invoke", "bgm_status", {}), { err: "bgm_status: not built yet" });
+    assert.deepEqual(await call(driver, "invoke", "collabo_get_state", {}), { err: "collabo_get_state: not built yet" });
     assert.deepEqual(await call(driver, "invoke", "scan_vst3_plugins", {}), {
       err: "scan_vst3_plugins: not built yet",
     });

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "vantor/base/log.hpp"
+#include "vantor/sign-in/providers.hpp"
 
 namespace vantor::app {
 
@@ -23,12 +24,20 @@ struct Settings {
     /// under the same, so anything else falls back to the build default with a warning.
     std::string setlist_scramble_key;
     LogSettings log;
+    /// VANTOR_GOOGLE_CLIENT_ID, VANTOR_GOOGLE_CLIENT_SECRET, VANTOR_DISCORD_CLIENT_ID,
+    /// VANTOR_DISCORD_CLIENT_SECRET (empty: that sign-in is off) and the provider addresses
+    /// VANTOR_GOOGLE_ACCOUNTS_URL, VANTOR_GOOGLE_TOKEN_URL, VANTOR_GOOGLE_API_URL, VANTOR_DISCORD_URL
+    /// (checked like the web-service address). Secrets: never logged, never sent to the page.
+    sign_in::SignInSettings sign_in;
 };
 
 /// Read before anything else runs, so that the log exists before the ".env" files are read.
 [[nodiscard]] LogSettings log_settings_from_environment();
 
 [[nodiscard]] Settings settings_from_environment();
+
+/// The sign-in part alone, read again at each sign-in so that nothing secret is kept around.
+[[nodiscard]] sign_in::SignInSettings sign_in_settings_from_environment();
 
 /// The web-service address as the features may use it: https, or plain http only when the
 /// environment overrode it with a loopback address (a local test server). Anything else is

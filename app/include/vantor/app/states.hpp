@@ -14,9 +14,11 @@
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/base/guarded.hpp"
 #include "vantor/melodex/bridge.hpp"
+#include "vantor/melodex/community.hpp"
 #include "vantor/melodex/records.hpp"
 #include "vantor/session-manager/active_setlist.hpp"
 #include "vantor/setlist-overlay-server/server.hpp"
+#include "vantor/tonalis/capture/buffer.hpp"
 
 namespace vantor::app {
 
@@ -39,12 +41,25 @@ struct AppOverlayState {
 struct AppMelodexState {
     melodex::MelodexDatabase database;
 };
-struct AppCommunityState {};
+/// The local community store as loaded at start-up, and the folder its file is saved to.
+struct AppCommunityState {
+    melodex::CommunityDatabase database;
+    std::filesystem::path folder;
+};
+
+/// What the analysis capture reaches of the YouTube audio bridge, behind the bridge's own lock.
+/// The bridge sets `running` while its local server runs and its client connection feeds
+/// `capture` (through a `tonalis::CaptureDownsampler`) without taking this lock.
+struct YtAudioBridge {
+    std::atomic<bool> running{false};
+    std::shared_ptr<tonalis::CaptureBuffer> capture = std::make_shared<tonalis::CaptureBuffer>();
+};
 
 /// Read handles into the running engine for the commands polled many times a second; reading
 /// them never takes the audio state's lock.
 struct AppPollState {
     audio::commands::PollHandles engine;
+    std::shared_ptr<Guarded<YtAudioBridge>> yt_bridge = std::make_shared<Guarded<YtAudioBridge>>();
 };
 
 /// The registry of shared states, created in start-up order. `AppPollState` arrives later, from
@@ -64,7 +79,8 @@ public:
     /// The song library's files; nullptr until `open_melodex`. Not behind the library's lock:
     /// the local-detail commands use it without taking that lock.
     melodex::Bridge* melodex_bridge() noexcept { return melodex_bridge_.get(); }
-    /// Loads the library into `AppMelodexState`, once, before the window opens.
+    /// Loads the library into `AppMelodexState` and the community store into
+    /// `AppCommunityState`, once, before the window opens.
     void open_melodex(std::unique_ptr<melodex::Bridge> bridge);
 
     /// nullptr until registered.

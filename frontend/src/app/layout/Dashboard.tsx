@@ -1,13 +1,16 @@
-import { useEffect } from "react";
+import { useEffect, useState } from "react";
+import { TonalisPanel, TonalisToast } from "@/features/analysis";
 import { useAudioStore } from "@/features/audio/store";
+import { BgmPlayerPanel } from "@/features/bgm/BgmPlayerPanel";
 import { useBgmStore } from "@/features/bgm/store";
 import { EffectPanels } from "@/features/effects/EffectPanels";
 import { EffectRow } from "@/features/effects/EffectRow";
+import { ToolsRow } from "@/features/loudness/ToolsRow";
 import { EffectSendSection } from "@/features/sends/EffectSendSection";
 import { SetlistPanel, setlistLinkForSongs } from "@/features/setlist";
 import { SongPanel } from "@/features/songs";
 import { useTranslation } from "@/shared/i18n";
-import { PanelPlace } from "./PanelPlace";
+import type { SongEntry } from "@/shared/ipc/records";
 import { StatusFooter } from "./StatusFooter";
 
 /** The panels in a fixed 12-column grid — songs and effects on the left, the set list right. */
@@ -20,28 +23,28 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
   useEffect(() => {
     void refreshDevices();
   }, [refreshDevices]);
+  const [analysed, setAnalysed] = useState<SongEntry | null>(null);
   const card = "min-h-0 overflow-hidden rounded-2xl border border-slate-200 bg-white/80 shadow-sm";
   return (
     <div data-testid="dashboard" className="flex h-full flex-col">
       <div className="grid min-h-0 flex-1 grid-cols-12 gap-4 p-4">
         <div className="col-span-9 flex min-h-0 flex-col gap-4">
           <section className={`${card} flex-1 p-4`}>
-            <SongPanel setlist={setlistLinkForSongs} />
+            <SongPanel setlist={setlistLinkForSongs} onOpenAnalysis={setAnalysed} />
           </section>
           <section className={`${card} flex h-[104px] shrink-0 items-stretch gap-4 px-4 py-3`}>
             <div className="flex min-w-0 flex-1 flex-col justify-center gap-2">
               <div className="flex items-center gap-3">
-                <span className="w-16 shrink-0 truncate text-[11px] font-bold tracking-wider text-slate-500">
+                <span className="w-20 shrink-0 truncate text-[11px] font-bold tracking-wider text-slate-500">
                   {t("dashboard.effectRowLabel")}
                 </span>
                 <EffectRow fxAlwaysOn={fxAlwaysOn} setFxAlwaysOn={(on) => void setFxAlwaysOn(on)} />
               </div>
               <div className="flex items-center gap-3">
-                <span className="w-16 shrink-0 truncate text-[11px] font-bold tracking-wider text-slate-500">
-                  ツール
+                <span className="w-20 shrink-0 truncate text-[11px] font-bold tracking-wider text-slate-500">
+                  {t("dashboard.toolsRowLabel")}
                 </span>
-                <PanelPlace id="tools" icon="🧰" compact />
-                <PanelPlace id="keyAnalysis" icon="🎼" compact />
+                <ToolsRow />
               </div>
             </div>
             <div className="w-px self-stretch bg-slate-200" />
@@ -56,12 +59,14 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
             <SetlistPanel />
           </div>
           <div className="h-px bg-slate-200" />
-          <div className="h-[132px] shrink-0 p-4">
-            <PanelPlace id="bgm" icon="🎶" />
+          <div className="shrink-0 px-2 py-1">
+            <BgmPlayerPanel />
           </div>
         </section>
       </div>
       <StatusFooter isRehearsal={isRehearsal} />
+      {analysed && <TonalisPanel song={analysed} onClose={() => setAnalysed(null)} />}
+      <TonalisToast />
       <EffectPanels />
     </div>
   );

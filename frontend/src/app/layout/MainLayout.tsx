@@ -1,5 +1,7 @@
+import { useEffect } from "react";
 import { useAudioStore } from "@/features/audio/store";
 import type { AppUser } from "@/features/auth/store";
+import { useOverlayStore } from "@/features/overlay/store";
 import { RecoveryNotice } from "../notices/RecoveryNotice";
 import { PluginScanOverlay, PluginScanPrompt } from "../PluginScan";
 import { AudioSettings } from "../settings/AudioSettings";
@@ -19,6 +21,10 @@ interface MainLayoutProps {
 /** Header on top, the dashboard filling the rest without scrolling, and the frame's layers. */
 export function MainLayout(props: MainLayoutProps) {
   const isRehearsal = useAudioStore((s) => s.isRehearsal);
+  // The overlay server starts with the main layout when the user left it on.
+  useEffect(() => {
+    void useOverlayStore.getState().init();
+  }, []);
   return (
     <div data-testid="main-layout" className="flex h-full flex-col overflow-hidden bg-background">
       <AppHeader

@@ -23,6 +23,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "エフェクト",
+        toolsRowLabel: "ツール",
         closeError: "このエラーを閉じる",
         notConfigured: "未設定",
         ytLinked: "YT 連動済",
@@ -64,6 +65,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "Effects",
+        toolsRowLabel: "Tools",
         closeError: "Dismiss this error",
         notConfigured: "Not set",
         ytLinked: "Linked to YT",
@@ -105,6 +107,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "效果",
+        toolsRowLabel: "工具",
         closeError: "關閉此錯誤",
         notConfigured: "未設定",
         ytLinked: "已連動 YT",
@@ -146,6 +149,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "이펙트",
+        toolsRowLabel: "도구",
         closeError: "이 오류 닫기",
         notConfigured: "미설정",
         ytLinked: "YT 연동됨",
@@ -187,6 +191,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "Efek",
+        toolsRowLabel: "Alat",
         closeError: "Tutup kesalahan ini",
         notConfigured: "Belum diatur",
         ytLinked: "Tertaut ke YT",
@@ -228,6 +233,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "Efectos",
+        toolsRowLabel: "Herramientas",
         closeError: "Cerrar este error",
         notConfigured: "Sin configurar",
         ytLinked: "Vinculado a YT",
@@ -269,6 +275,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "Effekte",
+        toolsRowLabel: "Werkzeuge",
         closeError: "Diesen Fehler schließen",
         notConfigured: "Nicht gesetzt",
         ytLinked: "Mit YT verknüpft",
@@ -310,6 +317,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "Effets",
+        toolsRowLabel: "Outils",
         closeError: "Fermer cette erreur",
         notConfigured: "Non défini",
         ytLinked: "Lié à YT",

@@ -1,5 +1,6 @@
 import { useState } from "react";
 import { AudioTab } from "@/features/audio/settings/AudioTab";
+import { OverlaySettingsTab } from "@/features/overlay/OverlaySettingsTab";
 import { ShortcutsTab } from "@/features/shortcuts/ShortcutsTab";
 import { useTranslation } from "@/shared/i18n";
 import { Button, ResizableDialog } from "@/shared/ui";
@@ -14,6 +15,8 @@ function TabContent({ tab }: { tab: Tab }) {
   switch (tab) {
     case "audio":
       return <AudioTab pinSetting={<YouTubePinSetting />} />;
+    case "overlay":
+      return <OverlaySettingsTab />;
     case "shortcuts":
       return <ShortcutsTab />;
     case "other":

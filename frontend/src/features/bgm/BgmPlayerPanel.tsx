@@ -33,7 +33,7 @@ export function BgmPlayerPanel() {
         <input
           type="range"
           aria-label={t("bgmPlayer.position")}
-          className="flex-1"
+          className="min-w-0 flex-1"
           min={0}
           max={1000}
           value={Math.round(ratio * 1000)}
@@ -46,13 +46,13 @@ export function BgmPlayerPanel() {
         {t("bgmPlayer.volume")}
         <input
           type="range"
-          className="flex-1"
+          className="min-w-0 flex-1"
           min={0}
           max={100}
           value={volume}
           onChange={(e) => void setVolume(Number(e.target.value))}
         />
-        <span className="w-8 text-right tabular-nums">{volume}</span>
+        <span className="w-7 shrink-0 text-right tabular-nums">{volume}</span>
       </label>
       {error && <p className="text-xs text-red-600">{error}</p>}
     </section>

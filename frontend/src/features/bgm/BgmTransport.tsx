@@ -2,7 +2,7 @@ import { useTranslation } from "@/shared/i18n";
 import { useBgmStore } from "./store";
 
 const BUTTON =
-  "rounded px-2 py-1 text-xs bg-slate-200 hover:bg-slate-300 disabled:opacity-40 dark:bg-slate-700";
+  "rounded px-1.5 py-1 text-xs bg-slate-200 hover:bg-slate-300 disabled:opacity-40 dark:bg-slate-700";
 
 /** Previous, play or pause, stop, next, and the loop switch. */
 export function BgmTransport() {
@@ -12,7 +12,7 @@ export function BgmTransport() {
   const none = trackPath === null;
   const playing = playbackState === "Playing";
   return (
-    <div className="flex items-center gap-1">
+    <div className="flex flex-wrap items-center gap-1">
       <button
         type="button"
         className={BUTTON}
@@ -50,7 +50,7 @@ export function BgmTransport() {
       >
         ⏭
       </button>
-      <label className="ml-auto flex items-center gap-1 text-xs">
+      <label className="ml-auto flex items-center gap-1 whitespace-nowrap text-xs">
         <input type="checkbox" checked={loop} onChange={(e) => void setLoop(e.target.checked)} />
         {t("bgmPlayer.loop")}
       </label>

@@ -7,14 +7,13 @@ const ENTRIES = [
   { icon: "🔔", name: "toolsRow.sampler", description: "toolsRow.samplerDesc" },
 ] as const;
 
-/** The dashboard's row of tools: both are announced, neither is usable yet. */
+/** The dashboard's row of tools (the dashboard gives its label): both are announced, neither is usable yet. */
 export function ToolsRow() {
   const { t } = useTranslation("mixer");
   const [open, setOpen] = useState(false);
   useEffect(() => void useVocalLevelerStore.getState().initialize(), []);
   return (
     <div data-testid="tools-row" className="relative flex items-center gap-2 text-xs">
-      <span className="font-bold">{t("toolsRow.title")}</span>
       <button
         type="button"
         title={t("toolsRow.addTool")}

@@ -1220,3 +1220,19 @@ export function communityAcceptFriend(userId: string): Promise<FriendRelation> {
 export function communityRemoveFriend(userId: string): Promise<void> {
   return invoke<void>("community_remove_friend", { userId });
 }
+
+export function accountTokenSave(accountId: string, refreshToken: string): Promise<void> {
+  return invoke<void>("account_token_save", { accountId, refreshToken });
+}
+
+export function accountTokenLoad(accountId: string): Promise<string | null> {
+  return invoke<string | null>("account_token_load", { accountId });
+}
+
+export function accountTokenRemove(accountId: string): Promise<void> {
+  return invoke<void>("account_token_remove", { accountId });
+}
+
+export function accountTokensClear(): Promise<void> {
+  return invoke<void>("account_tokens_clear");
+}

@@ -1,6 +1,6 @@
 // Test and benchmark clients; blocking, one socket each, with receive timeouts on the socket.
 
-#include "vantor/http/client.hpp"
+#include "vantor/http/loopback_client.hpp"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,0 +1,110 @@
+// Key, tempo and chord analysis of a local file or of a capture of the YouTube player. The
+// analyses run on the blocking pool, one job each, and share nothing: several may run at once,
+// and none touches the audio state, so meters and audio run on meanwhile. Only the capture
+// commands take a lock, the bridge's, and only for the bridge call.
+
+#include <exception>
+#include <future>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "commands/analysis_result.hpp"
+#include "commands/handlers.hpp"
+#include "vantor/tonalis/analysis.hpp"
+
+namespace vantor::commands {
+namespace {
+
+using app::YtAudioBridge;
+
+constexpr std::string_view kPlayerNotRunning =
+    "YouTube プレイヤーが起動していません。曲を再生してから解析を開始してください。";
+constexpr std::string_view kCaptureTooShort = "キャプチャされた音声が短すぎます (10秒以上再生してください)";
+constexpr std::string_view kTruncatedWarning = "15分を超える音源のため先頭15分のみ解析しました";
+
+/// 10 s at the analysis rate.
+constexpr std::size_t kMinimumCapture = 220'500;
+
+/// Runs `job` on the blocking pool and waits for it on this task's thread. A job that throws,
+/// or that the runtime drops unrun, fails with the runtime's description of what happened.
+template <class Job>
+auto on_blocking_pool(app::TaskRuntime& runtime, Job job) -> Result<std::invoke_result_t<Job&>> {
+    using Value = std::invoke_result_t<Job&>;
+    auto promise = std::make_shared<std::promise<Value>>();
+    auto done = promise->get_future();
+    runtime.spawn_blocking([promise, job = std::make_shared<Job>(std::move(job))] {
+        try {
+            promise->set_value((*job)());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+    try {
+        return done.get();
+    } catch (const std::exception& e) {
+        return fail("解析スレッドが失敗しました: {}", e.what());
+    } catch (...) {
+        return fail_text("解析スレッドが失敗しました: unknown failure");
+    }
+}
+
+std::shared_ptr<Guarded<YtAudioBridge>> yt_bridge(Context& context) {
+    return context.states.poll()->with_even_if_poisoned([](app::AppPollState& poll) { return poll.yt_bridge; });
+}
+
+Result<json::Value> tonalis_analyze_file(Context& context, const Arguments& args) {
+    std::filesystem::path path = args.text("path");
+    auto job = on_blocking_pool(context.runtime, [path] { return tonalis::analyze_file(path); });
+    if (!job) return tl::unexpected(job.error());
+    if (!*job) return tl::unexpected(job->error());
+    std::vector<std::string> extra;
+    if ((*job)->truncated) extra.emplace_back(kTruncatedWarning);
+    return build_analysis_result((*job)->record, kSourceLocalFile, extra);
+}
+
+Result<json::Value> tonalis_capture_start(Context& context, const Arguments&) {
+    return yt_bridge(context)->with([](YtAudioBridge& bridge) -> Result<json::Value> {
+        if (!bridge.running.load(std::memory_order_relaxed)) return fail_text(std::string(kPlayerNotRunning));
+        bridge.capture->start();
+        return json::Value();
+    });
+}
+
+Result<json::Value> tonalis_capture_status(Context& context, const Arguments&) {
+    auto status = yt_bridge(context)->try_with([](YtAudioBridge& bridge) { return bridge.capture->status(); });
+    const tonalis::CaptureStatus answer = status.value_or(tonalis::CaptureStatus{});
+    return json::object({{"capturing", answer.capturing}, {"seconds", answer.seconds}});
+}
+
+Result<json::Value> tonalis_capture_cancel(Context& context, const Arguments&) {
+    return yt_bridge(context)->with([](YtAudioBridge& bridge) -> Result<json::Value> {
+        bridge.capture->cancel();
+        return json::Value();
+    });
+}
+
+Result<json::Value> tonalis_capture_finish(Context& context, const Arguments&) {
+    // The bridge's lock is released before the analysis starts.
+    auto samples = yt_bridge(context)->with([](YtAudioBridge& bridge) { return bridge.capture->finish(); });
+    if (!samples) return tl::unexpected(samples.error());
+    if (samples->size() < kMinimumCapture) return fail_text(std::string(kCaptureTooShort));
+    auto record = on_blocking_pool(context.runtime, [captured = std::move(*samples)] {
+        return tonalis::tonalis_analyze(captured, tonalis::kAnalysisRate);
+    });
+    if (!record) return tl::unexpected(record.error());
+    return build_analysis_result(*record, kSourceYoutubeCapture);
+}
+
+}  // namespace
+
+void bind_tonalis_commands(HandlerTable& table) {
+    table.bind("tonalis_analyze_file", tonalis_analyze_file);
+    table.bind("tonalis_capture_start", tonalis_capture_start);
+    table.bind("tonalis_capture_status", tonalis_capture_status);
+    table.bind("tonalis_capture_cancel", tonalis_capture_cancel);
+    table.bind("tonalis_capture_finish", tonalis_capture_finish);
+}
+
+}  // namespace vantor::commands

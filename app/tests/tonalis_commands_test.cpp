@@ -1,0 +1,159 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+#include "audio_fixtures.hpp"
+#include "dispatcher_fixture.hpp"
+#include "synth.hpp"
+#include "vantor/tonalis/analysis.hpp"
+
+namespace vantor::app {
+namespace {
+
+namespace fs = std::filesystem;
+namespace synth = tonalis::synth;
+
+constexpr std::string_view kTooShort = "err キャプチャされた音声が短すぎます (10秒以上再生してください)";
+
+class TonalisCommands : public ::testing::Test {
+protected:
+    TonalisCommands() {
+        auto poll = std::make_unique<Guarded<AppPollState>>();
+        yt = poll->with([](AppPollState& s) { return s.yt_bridge; }).value();
+        core.states.register_poll(std::move(poll));
+    }
+
+    /// The reply's record, or a failed expectation with the reply.
+    static json::Value record(const std::string& reply) {
+        EXPECT_TRUE(reply.starts_with("ok ")) << reply;
+        if (!reply.starts_with("ok ")) return {};
+        return json::parse(reply.substr(3)).value();
+    }
+    static std::vector<std::string> warnings(const json::Value& result) {
+        std::vector<std::string> texts;
+        for (const auto& w : result.find("warnings")->as_array()) texts.push_back(w.as_string());
+        return texts;
+    }
+
+    fs::path song(std::string name, int tonic, bool minor, double seconds,
+                  vantor::testing::WavEncoding encoding = vantor::testing::WavEncoding::float32) {
+        auto signal = synth::silence(seconds);
+        synth::add_progression(signal, tonic, minor, 0, seconds);
+        synth::add_hits(signal, 120, 0, seconds, 0.3f);
+        fs::path path = dir.path() / name;
+        vantor::testing::write_wav(path, signal, 1, synth::kRate, encoding);
+        return path;
+    }
+    std::string analyze(const fs::path& path) {
+        return core.call("tonalis_analyze_file", json::write(json::object({{"path", path.string()}})));
+    }
+
+    /// What the YouTube bridge will set and feed.
+    YtAudioBridge& bridge() {
+        return *yt->with([](YtAudioBridge& b) { return &b; }).value();
+    }
+
+    vantor::testing::TempDir dir;
+    testing::DispatcherFixture core{commands::all_handlers()};
+    std::shared_ptr<Guarded<YtAudioBridge>> yt;
+};
+
+TEST_F(TonalisCommands, AFileIsAnalysedIntoTheStoredRecord) {
+    json::Value result = record(analyze(song("a.wav", 9, true, 20)));
+    EXPECT_EQ(result.find("music_key")->as_string(), "A minor");
+    EXPECT_EQ(result.find("source")->as_string(), "local_file");
+    EXPECT_TRUE(
+        std::regex_match(result.find("analyzed_at")->as_string(), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : result.as_object()) keys.push_back(key);
+    EXPECT_TRUE(std::ranges::is_sorted(keys));
+    EXPECT_TRUE(warnings(result).empty());
+}
+
+TEST_F(TonalisCommands, SilenceTextAndTruncatedFiles) {
+    vantor::testing::write_wav(dir.path() / "quiet.wav", std::vector<float>(22050 * 12), 1, 22050);
+    auto quiet = warnings(record(analyze(dir.path() / "quiet.wav")));
+    EXPECT_NE(std::ranges::find(quiet, tonalis::warning::kNoKey), quiet.end());
+    EXPECT_NE(std::ranges::find(quiet, tonalis::warning::kAllNoChord), quiet.end());
+
+    std::ofstream(dir.path() / "lyrics.txt") << "only words\n";
+    EXPECT_TRUE(analyze(dir.path() / "lyrics.txt").starts_with("err 非対応または壊れた音声ファイルです: "));
+    EXPECT_TRUE(analyze(dir.path() / "missing.wav").starts_with("err ファイルを開けません: "));
+
+    fs::path cut = song("cut.wav", 0, false, 20, vantor::testing::WavEncoding::pcm16);
+    vantor::testing::truncate_file(cut, 44 + 2 * 22050 * 15 + 1);  // 15 s and a stray byte
+    json::Value partial = record(analyze(cut));
+    EXPECT_NEAR(partial.find("duration_sec")->as_double(), 15.0, 0.1);
+    EXPECT_EQ(partial.find("music_key")->as_string(), "C major");
+}
+
+TEST_F(TonalisCommands, ATwentyMinuteFileEndsItsWarningsWithTheCut) {
+    vantor::testing::write_wav(dir.path() / "long.wav", 1, 8000, std::uint64_t{8000} * 1200,
+                               [](std::uint64_t first, std::span<float> block) {
+                                   for (std::size_t i = 0; i < block.size(); ++i)
+                                       block[i] = ((first + i) / 40) % 2 == 0 ? 0.3f : -0.3f;
+                               });
+    json::Value result = record(analyze(dir.path() / "long.wav"));
+    EXPECT_EQ(warnings(result).back(), "15分を超える音源のため先頭15分のみ解析しました");
+    EXPECT_NEAR(result.find("duration_sec")->as_double(), 900.0, 1.0);
+}
+
+TEST_F(TonalisCommands, TwoAnalysesRunAtOnceEachWithItsOwnResult) {
+    fs::path d = song("d.wav", 2, false, 20), e = song("e.wav", 4, true, 20);
+    auto first = core.send("tonalis_analyze_file", json::object({{"path", d.string()}}));
+    auto second = core.send("tonalis_analyze_file", json::object({{"path", e.string()}}));
+    EXPECT_EQ(record(second.answer.get()).find("music_key")->as_string(), "E minor");
+    EXPECT_EQ(record(first.answer.get()).find("music_key")->as_string(), "D major");
+}
+
+TEST_F(TonalisCommands, CaptureStartsOnlyWhileThePlayerRuns) {
+    EXPECT_EQ(core.call("tonalis_capture_start"),
+              "err YouTube プレイヤーが起動していません。曲を再生してから解析を開始してください。");
+    EXPECT_EQ(core.call("tonalis_capture_status"), R"(ok {"capturing":false,"seconds":0.0})");
+    EXPECT_EQ(core.call("tonalis_capture_finish"), kTooShort);
+    EXPECT_EQ(core.call("tonalis_capture_cancel"), "ok null");
+
+    bridge().running = true;
+    EXPECT_EQ(core.call("tonalis_capture_start"), "ok null");
+    bridge().capture->append(std::vector<float>(22050 * 3 / 2));
+    EXPECT_EQ(core.call("tonalis_capture_status"), R"(ok {"capturing":true,"seconds":1.5})");
+    EXPECT_EQ(core.call("tonalis_capture_cancel"), "ok null");
+    EXPECT_EQ(core.call("tonalis_capture_status"), R"(ok {"capturing":false,"seconds":0.0})");
+}
+
+TEST_F(TonalisCommands, FinishNeedsTenSecondsAndAnalysesThem) {
+    auto signal = synth::silence(10);
+    synth::add_progression(signal, 7, false, 0, 10);
+    ASSERT_EQ(signal.size(), 220'500u);
+    bridge().running = true;
+
+    ASSERT_EQ(core.call("tonalis_capture_start"), "ok null");
+    bridge().capture->append(std::span(signal).first(220'499));
+    EXPECT_EQ(core.call("tonalis_capture_finish"), kTooShort);
+    EXPECT_EQ(core.call("tonalis_capture_finish"), kTooShort);  // the short capture is gone
+
+    ASSERT_EQ(core.call("tonalis_capture_start"), "ok null");
+    bridge().capture->append(signal);
+    json::Value result = record(core.call("tonalis_capture_finish"));
+    EXPECT_EQ(result.find("source")->as_string(), "youtube_capture");
+    EXPECT_EQ(result.find("music_key")->as_string(), "G major");
+}
+
+TEST_F(TonalisCommands, StatusNeverWaitsForTheBridgeAndAPoisonedBridgeRefuses) {
+    bridge().running = true;
+    ASSERT_EQ(core.call("tonalis_capture_start"), "ok null");
+    std::string while_held;
+    (void)(*yt).with(
+        [&](YtAudioBridge&) { std::thread([&] { while_held = core.call("tonalis_capture_status"); }).join(); });
+    EXPECT_EQ(while_held, R"(ok {"capturing":false,"seconds":0.0})");
+
+    EXPECT_THROW((void)(*yt).with([](YtAudioBridge&) -> int { throw std::runtime_error("x"); }), std::runtime_error);
+    for (const char* command : {"tonalis_capture_start", "tonalis_capture_cancel", "tonalis_capture_finish"})
+        EXPECT_EQ(core.call(command), "err poisoned lock: another task failed inside") << command;
+    EXPECT_EQ(core.call("tonalis_capture_status"), R"(ok {"capturing":false,"seconds":0.0})");
+}
+
+}  // namespace
+}  // namespace vantor::app

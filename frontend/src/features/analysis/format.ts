@@ -1,0 +1,41 @@
+import type { TonalisAnalysis } from "@/shared/ipc/records";
+
+/** The stored result as the panel reads it; every field may be missing in an older record. */
+export interface AnalysisView extends TonalisAnalysis {
+  bpm_confidence?: number;
+  key_confidence?: number;
+  duration_sec?: number;
+  key_segments?: { start: number; end: number; key: string }[];
+  modulations?: { time: number; from: string; to: string }[];
+  chords?: { start: number; end: number; chord: string; confidence: number }[];
+  warnings?: string[];
+  source?: string;
+  analyzed_at?: string;
+  engine_version?: string;
+}
+
+/** Seconds as m:ss (3:07), rounded to the second, never negative. */
+export function minutesSeconds(seconds: number): string {
+  const s = Math.max(0, Math.round(seconds));
+  return `${Math.floor(s / 60)}:${String(s % 60).padStart(2, "0")}`;
+}
+
+/** The tempo as shown: whole BPM, or null when none was found. */
+export function shownBpm(bpm: number | null | undefined): number | null {
+  return bpm != null && bpm > 0 ? Math.round(bpm) : null;
+}
+
+/** The notice after a capture. Its three labels are the same in every language. */
+export function captureSummary(result: AnalysisView): string {
+  const parts: string[] = [];
+  if (result.music_key) parts.push(`キー ${result.music_key}`);
+  const bpm = shownBpm(result.bpm);
+  if (bpm !== null) parts.push(`BPM ${bpm}`);
+  parts.push(`転調 ${result.modulations?.length ?? 0} 箇所`);
+  return parts.join(" / ");
+}
+
+/** Width of a bar cell in percent of the song, never below `floor`. */
+export function cellWidth(start: number, end: number, duration: number, floor: number): number {
+  return Math.max(floor, ((end - start) / duration) * 100);
+}

@@ -1,0 +1,48 @@
+export const fr: Record<string, string> = {
+  "tonalisPanel.saveFailed":
+    "Impossible d'enregistrer le résultat de l'analyse (il n'est valable que sur cet écran)",
+  "tonalisPanel.closeTitle": "Fermer",
+  "tonalisPanel.sourceYoutube": "Audio YouTube (analysé pendant la lecture)",
+  "tonalisPanel.sourceMissing":
+    "Aucune source audio (définissez un chemin local ou une URL YouTube dans Modifier)",
+  "tonalisPanel.reanalyze": "Réanalyser",
+  "tonalisPanel.analyze": "Analyser",
+  "tonalisPanel.otherSongAnalyzing": "Un autre morceau ({{songTitle}}) est en cours d'analyse",
+  "tonalisPanel.ytAutoOpenHint":
+    "Ouvre automatiquement le lecteur YouTube pour lire et capturer l'audio",
+  "tonalisPanel.reanalyzeYt": "Réanalyser (lecture YT)",
+  "tonalisPanel.analyzeYt": "Analyser (lecture YT)",
+  "tonalisPanel.capturingStatus": "Capture en cours — {{time}} capturé",
+  "tonalisPanel.capturingDescription":
+    "Capture de l'audio joué dans le lecteur YouTube. L'analyse démarre automatiquement à la fin du morceau. Vous pouvez fermer ce panneau (une notification s'affichera à la fin). L'audio n'est pas enregistré et est supprimé après l'analyse.",
+  "tonalisPanel.captureMinHint": "Capturez au moins 10 secondes",
+  "tonalisPanel.captureFinishHint": "Analyser ce qui a été capturé jusqu'ici",
+  "tonalisPanel.finishNow": "Analyser maintenant",
+  "tonalisPanel.cancel": "Annuler",
+  "tonalisPanel.finishingStatus":
+    "Analyse en cours… (continue même fermé, une notification s'affichera à la fin)",
+  "tonalisPanel.otherJobBanner":
+    "Un autre morceau « {{songTitle}} » est en cours d'analyse — vous pourrez analyser celui-ci ensuite",
+  "tonalisPanel.emptyStateHint": "Pas encore analysé.",
+  "tonalisPanel.emptyLocalHint":
+    "Appuyez sur « Analyser » pour détecter automatiquement la grille d'accords, le BPM et la tonalité.",
+  "tonalisPanel.emptyYoutubeHint":
+    "Appuyez sur « Analyser (lecture YT) » pour ouvrir automatiquement le lecteur YouTube — l'analyse se fait à la fin du morceau. Vous pouvez fermer ce panneau.",
+  "tonalisPanel.modulationLabel": "Modulations",
+  "tonalisPanel.modulationCount": "{{count}}",
+  "tonalisPanel.modulationDetail": "{{time}} {{from}} → {{to}}",
+  "tonalisPanel.applyKeyTitleEnabled": "Appliquer la tonalité détectée à la gamme",
+  "tonalisPanel.applyKeyTitleDisabled": "Ajoutez PITCH VESKAR à la chaîne d'effets pour l'utiliser",
+  "tonalisPanel.applyKeyButton": "Appliquer cette tonalité",
+  "tonalisPanel.autoKeyTitle":
+    "Pendant le chant, adapte automatiquement la gamme à la tonalité analysée à la position de lecture (modulations et changements de tonalité de la setlist compris)",
+  "tonalisPanel.autoKeyLabel": "AUTO KEY (suivi automatique)",
+  "tonalisPanel.sourceCapture": "Capture de lecture",
+  "tonalisPanel.sourceLocalAnalysis": "Analyse locale",
+  "tonalisPanel.bpmConfidence": " · confiance BPM {{value}}",
+  "tonalisPanel.keyConfidence": " / confiance tonalité {{value}}",
+  "tonalisToast.analysisDone": "analyse terminée",
+  "tonalisToast.analysisFailed": "échec de l'analyse",
+  "tonalisToast.viewResultHint":
+    "Les résultats sont accessibles via l'icône de clé des morceaux Melodex",
+};

@@ -1,0 +1,43 @@
+export const ja: Record<string, string> = {
+  "tonalisPanel.saveFailed": "解析結果の保存に失敗しました (結果はこの画面でのみ有効です)",
+  "tonalisPanel.closeTitle": "閉じる",
+  "tonalisPanel.sourceYoutube": "YouTube 音源 (再生しながら解析します)",
+  "tonalisPanel.sourceMissing":
+    "音源が未登録です (編集からローカルパスか YouTube URL を設定してください)",
+  "tonalisPanel.reanalyze": "再解析",
+  "tonalisPanel.analyze": "解析する",
+  "tonalisPanel.otherSongAnalyzing": "別の曲 ({{songTitle}}) を解析中です",
+  "tonalisPanel.ytAutoOpenHint": "YouTube プレイヤーを自動で開いて再生・取り込みします",
+  "tonalisPanel.reanalyzeYt": "再解析 (YT再生)",
+  "tonalisPanel.analyzeYt": "解析する (YT再生)",
+  "tonalisPanel.capturingStatus": "キャプチャ中 — {{time}} 取り込み済み",
+  "tonalisPanel.capturingDescription":
+    "YouTube プレイヤーで再生中の音を取り込んでいます。曲が終わると自動で解析します。このパネルは閉じても大丈夫です (完了は右下に通知)。音声は保存されず解析後に破棄されます。",
+  "tonalisPanel.captureMinHint": "10秒以上キャプチャしてください",
+  "tonalisPanel.captureFinishHint": "ここまでの取り込みで解析",
+  "tonalisPanel.finishNow": "今すぐ解析",
+  "tonalisPanel.cancel": "中止",
+  "tonalisPanel.finishingStatus": "解析中… (閉じても続行し、完了は右下に通知されます)",
+  "tonalisPanel.otherJobBanner":
+    "別の曲「{{songTitle}}」を解析中です — 完了後にこの曲を解析できます",
+  "tonalisPanel.emptyStateHint": "まだ解析されていません。",
+  "tonalisPanel.emptyLocalHint": "「解析する」を押すとコード進行・BPM・キーを自動検出します。",
+  "tonalisPanel.emptyYoutubeHint":
+    "「解析する (YT再生)」を押すと YouTube プレイヤーが自動で開き、曲の再生が終わると自動で解析します。パネルは閉じても大丈夫です。",
+  "tonalisPanel.modulationLabel": "転調",
+  "tonalisPanel.modulationCount": "{{count}} 箇所",
+  "tonalisPanel.modulationDetail": "{{time}} で {{from}} → {{to}}",
+  "tonalisPanel.applyKeyTitleEnabled": "検出キーをスケールに適用",
+  "tonalisPanel.applyKeyTitleDisabled": "PITCH VESKAR をエフェクトチェーンに追加すると使えます",
+  "tonalisPanel.applyKeyButton": "このキーを適用",
+  "tonalisPanel.autoKeyTitle":
+    "歌唱中、再生位置の解析キー (転調・セトリのキー変更込み) にスケールを自動で合わせます",
+  "tonalisPanel.autoKeyLabel": "AUTO KEY (自動追従)",
+  "tonalisPanel.sourceCapture": "再生キャプチャ",
+  "tonalisPanel.sourceLocalAnalysis": "ローカル解析",
+  "tonalisPanel.bpmConfidence": " ・ BPM信頼度 {{value}}",
+  "tonalisPanel.keyConfidence": " / キー信頼度 {{value}}",
+  "tonalisToast.analysisDone": "解析完了",
+  "tonalisToast.analysisFailed": "解析失敗",
+  "tonalisToast.viewResultHint": "結果はメロデックスの鍵アイコンから確認できます",
+};

@@ -1,0 +1,43 @@
+export const ko: Record<string, string> = {
+  "tonalisPanel.saveFailed": "분석 결과를 저장하지 못했습니다 (결과는 이 화면에서만 유효합니다)",
+  "tonalisPanel.closeTitle": "닫기",
+  "tonalisPanel.sourceYoutube": "YouTube 음원 (재생하면서 분석합니다)",
+  "tonalisPanel.sourceMissing":
+    "등록된 음원이 없습니다 (편집에서 로컬 경로나 YouTube URL을 설정하세요)",
+  "tonalisPanel.reanalyze": "재분석",
+  "tonalisPanel.analyze": "분석하기",
+  "tonalisPanel.otherSongAnalyzing": "다른 곡 ({{songTitle}})을 분석 중입니다",
+  "tonalisPanel.ytAutoOpenHint": "YouTube 플레이어를 자동으로 열어 재생·캡처합니다",
+  "tonalisPanel.reanalyzeYt": "재분석 (YT 재생)",
+  "tonalisPanel.analyzeYt": "분석하기 (YT 재생)",
+  "tonalisPanel.capturingStatus": "캡처 중 — {{time}} 캡처됨",
+  "tonalisPanel.capturingDescription":
+    "YouTube 플레이어에서 재생 중인 소리를 캡처하고 있습니다. 곡이 끝나면 자동으로 분석합니다. 이 패널은 닫아도 괜찮습니다 (완료되면 오른쪽 아래에 알림). 음성은 저장되지 않으며 분석 후 삭제됩니다.",
+  "tonalisPanel.captureMinHint": "10초 이상 캡처해 주세요",
+  "tonalisPanel.captureFinishHint": "지금까지 캡처한 내용으로 분석",
+  "tonalisPanel.finishNow": "지금 분석",
+  "tonalisPanel.cancel": "중지",
+  "tonalisPanel.finishingStatus": "분석 중… (닫아도 계속되며, 완료되면 오른쪽 아래에 알림)",
+  "tonalisPanel.otherJobBanner":
+    "다른 곡 「{{songTitle}}」을 분석 중입니다 — 완료 후 이 곡을 분석할 수 있습니다",
+  "tonalisPanel.emptyStateHint": "아직 분석되지 않았습니다.",
+  "tonalisPanel.emptyLocalHint": "「분석하기」를 누르면 코드 진행·BPM·키를 자동으로 검출합니다.",
+  "tonalisPanel.emptyYoutubeHint":
+    "「분석하기 (YT 재생)」를 누르면 YouTube 플레이어가 자동으로 열리고, 곡 재생이 끝나면 자동으로 분석합니다. 패널은 닫아도 괜찮습니다.",
+  "tonalisPanel.modulationLabel": "전조",
+  "tonalisPanel.modulationCount": "{{count}}곳",
+  "tonalisPanel.modulationDetail": "{{time}} {{from}} → {{to}}",
+  "tonalisPanel.applyKeyTitleEnabled": "검출된 키를 스케일에 적용",
+  "tonalisPanel.applyKeyTitleDisabled": "PITCH VESKAR를 이펙트 체인에 추가하면 사용할 수 있습니다",
+  "tonalisPanel.applyKeyButton": "이 키 적용",
+  "tonalisPanel.autoKeyTitle":
+    "노래하는 동안 재생 위치의 분석 키(전조·세트리스트 키 변경 포함)에 스케일을 자동으로 맞춥니다",
+  "tonalisPanel.autoKeyLabel": "AUTO KEY (자동 추종)",
+  "tonalisPanel.sourceCapture": "재생 캡처",
+  "tonalisPanel.sourceLocalAnalysis": "로컬 분석",
+  "tonalisPanel.bpmConfidence": " · BPM 신뢰도 {{value}}",
+  "tonalisPanel.keyConfidence": " / 키 신뢰도 {{value}}",
+  "tonalisToast.analysisDone": "분석 완료",
+  "tonalisToast.analysisFailed": "분석 실패",
+  "tonalisToast.viewResultHint": "결과는 Melodex 곡의 열쇠 아이콘에서 확인할 수 있습니다",
+};

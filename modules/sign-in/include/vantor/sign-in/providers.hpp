@@ -1,0 +1,60 @@
+#pragma once
+/// The two OAuth sign-ins of a desktop program (browser, loopback redirect, code exchange) and
+/// the Google refresh. Client ids, secrets and addresses come from the settings; none of them,
+/// nor any code or token, is ever written to the log or into a message.
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "vantor/base/json.hpp"
+#include "vantor/base/result.hpp"
+
+namespace vantor::sign_in {
+
+struct OAuthClient {
+    std::string id;
+    std::string secret;
+    [[nodiscard]] bool configured() const noexcept { return !id.empty() && !secret.empty(); }
+};
+
+/// Addresses without a closing "/"; the endpoint paths are fixed. Plain http is accepted only
+/// for loopback addresses (the test stand-in), which the settings allow only when overridden.
+struct ProviderAddresses {
+    std::string google_accounts = "https://accounts.google.com";  ///< + "/o/oauth2/v2/auth"
+    std::string google_token = "https://oauth2.googleapis.com";   ///< + "/token"
+    std::string google_api = "https://www.googleapis.com";        ///< + "/oauth2/v2/userinfo"
+    std::string discord = "https://discord.com";                  ///< + "/oauth2/authorize", "/api/..."
+};
+
+struct SignInSettings {
+    OAuthClient google;
+    OAuthClient discord;
+    ProviderAddresses addresses;
+};
+
+inline constexpr std::string_view kNotSetUp = "sign-in is not set up: {} client id and secret are missing";
+inline constexpr std::string_view kProfileFailed = "プロフィール取得に失敗しました";
+inline constexpr std::uint16_t kDiscordPort = 53917;
+
+/// What a sign-in needs of the program around it.
+struct SignInHost {
+    /// Opens an address in the user's browser; returns once the browser was started.
+    std::function<Status(std::string_view url)> open_url;
+    /// Runs a long blocking job off the caller's pool (the receiver).
+    std::function<void(std::function<void()>)> spawn_blocking;
+    std::chrono::milliseconds redirect_limit{120'000};
+};
+
+/// The `GoogleAccount` record, keys in their order, absent ones left out.
+[[nodiscard]] Result<json::Value> google_sign_in(const SignInSettings& settings, const SignInHost& host,
+                                                 std::optional<std::string> prompt, bool youtube);
+[[nodiscard]] Result<json::Value> google_refresh(const SignInSettings& settings, const std::string& refresh_token);
+/// The `DiscordAccount` record.
+[[nodiscard]] Result<json::Value> discord_sign_in(const SignInSettings& settings, const SignInHost& host);
+
+/// 32 characters from A-Z a-z 0-9, uniform (rejection sampling of secure random bytes).
+[[nodiscard]] Result<std::string> make_state();
+
+}  // namespace vantor::sign_in

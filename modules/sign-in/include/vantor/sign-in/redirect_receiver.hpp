@@ -1,0 +1,52 @@
+#pragma once
+/// Receives the one browser redirect that ends a provider's consent page: the loopback listener,
+/// the check of `state` and the success page.
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "vantor/base/result.hpp"
+
+namespace vantor::sign_in {
+
+inline constexpr std::string_view kTimeoutText = "認証がタイムアウトしました (2分)";
+
+/// A listening TCP socket on 127.0.0.1, close-on-exec and with SO_REUSEADDR, so that a new
+/// sign-in can bind the port again at once after the previous one ended. Move-only; closes on
+/// destruction.
+class Listener {
+public:
+    /// `port` 0 lets the system choose. The error is the system's text.
+    [[nodiscard]] static Result<Listener> bind_loopback(std::uint16_t port);
+
+    Listener(Listener&& other) noexcept : fd_(std::exchange(other.fd_, -1)), port_(other.port_) {}
+    Listener& operator=(Listener&& other) noexcept;
+    ~Listener();
+
+    [[nodiscard]] std::uint16_t port() const noexcept { return port_; }
+    [[nodiscard]] int fd() const noexcept { return fd_; }
+    /// The system's error text on failure.
+    [[nodiscard]] Status set_blocking(bool blocking) const;
+
+private:
+    Listener(int fd, std::uint16_t port) : fd_(fd), port_(port) {}
+    int fd_ = -1;
+    std::uint16_t port_ = 0;
+};
+
+enum class SuccessPage { google, discord };
+
+/// The 418-byte page the browser is shown after a good redirect.
+[[nodiscard]] std::string success_page(SuccessPage page);
+
+/// Waits for one connection until `limit` has passed, polling every 100 ms, then reads the
+/// request once (at most 4096 bytes, and no longer than the same deadline), checks `state` and
+/// answers the page. Returns the decoded code or one bare message. Blocks its thread: run it on
+/// the blocking pool. The listener is closed whatever the outcome.
+[[nodiscard]] Result<std::string> wait_for_oauth_redirect(Listener listener, std::string expected_state,
+                                                          std::chrono::milliseconds limit, SuccessPage page);
+
+}  // namespace vantor::sign_in

@@ -1,0 +1,173 @@
+// Google sign-in: consent page, loopback redirect, code exchange and the profile; and the
+// refresh, which trades a refresh token for a new access token without the browser.
+
+#include <algorithm>
+
+#include "flow.hpp"
+#include "vantor/base/log.hpp"
+#include "vantor/http/client.hpp"
+#include "vantor/sign-in/url_text.hpp"
+
+namespace vantor::sign_in {
+namespace {
+
+constexpr log::Target kLog{"vantor_desk_lib::commands"};
+constexpr std::string_view kYouTubeScope = "https://www.googleapis.com/auth/youtube.readonly";
+
+struct TokenAnswer {
+    std::string access_token;
+    std::optional<std::uint64_t> expires_in;
+    std::optional<std::string> id_token, refresh_token, scope;
+};
+
+Result<TokenAnswer> read_tokens(const std::string& body) {
+    auto doc = detail::object_body(body);
+    if (!doc) return tl::unexpected(doc.error());
+    TokenAnswer answer;
+    auto access = detail::text_member(*doc, "access_token");
+    if (!access) return tl::unexpected(access.error());
+    answer.access_token = std::move(*access);
+    if (auto type = detail::text_member(*doc, "token_type"); !type) return tl::unexpected(type.error());
+    auto expires = detail::optional_unsigned(*doc, "expires_in");
+    auto id = detail::optional_text(*doc, "id_token");
+    auto refresh = detail::optional_text(*doc, "refresh_token");
+    auto scope = detail::optional_text(*doc, "scope");
+    for (const auto* read : {&id, &refresh, &scope})
+        if (!*read) return tl::unexpected(read->error());
+    if (!expires) return tl::unexpected(expires.error());
+    answer.expires_in = *expires;
+    answer.id_token = *id;
+    answer.refresh_token = *refresh;
+    answer.scope = *scope;
+    return answer;
+}
+
+Result<http::Response> post_form(const std::string& url, const std::vector<std::pair<std::string, std::string>>& form) {
+    return http::perform({.method = http::Request::Method::post,
+                          .url = url,
+                          .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                          .body = http::form_encode(form),
+                          .timeout = std::nullopt});
+}
+
+/// The four profile texts, in the record's order.
+Result<json::Object> read_profile(const SignInSettings& settings, const std::string& access_token) {
+    auto answer = http::perform({.url = settings.addresses.google_api + "/oauth2/v2/userinfo",
+                                 .headers = {{"Authorization", "Bearer " + access_token}},
+                                 .body = {},
+                                 .timeout = std::nullopt});
+    if (!answer) return fail("Profile fetch failed: {}", answer.error().message);
+    if (!answer->success()) return fail_text(std::string(kProfileFailed));
+    auto doc = detail::object_body(answer->body);
+    if (!doc) return fail("Profile parse error: {}", doc.error().message);
+    json::Object profile;
+    for (std::string_view key : {"id", "email", "name", "picture"}) {
+        auto value = detail::text_member(*doc, key);
+        if (!value) return fail("Profile parse error: {}", value.error().message);
+        profile.emplace_back(std::string(key), std::move(*value));
+    }
+    return profile;
+}
+
+std::vector<std::string> split_scopes(const std::string& scope) {
+    std::vector<std::string> scopes;
+    std::size_t at = 0;
+    while (at < scope.size()) {
+        const std::size_t start = scope.find_first_not_of(" \t\r\n", at);
+        if (start == std::string::npos) break;
+        const std::size_t end = std::min(scope.find_first_of(" \t\r\n", start), scope.size());
+        scopes.push_back(scope.substr(start, end - start));
+        at = end;
+    }
+    return scopes;
+}
+
+/// The `GoogleAccount` of a profile and a token answer; `id_token` and `refresh_token` as chosen.
+json::Value account(json::Object profile, const TokenAnswer& tokens, std::string id_token,
+                    const std::optional<std::string>& refresh_token) {
+    json::Value record(std::move(profile));
+    record.set("id_token", std::move(id_token));
+    record.set("access_token", tokens.access_token);
+    if (tokens.expires_in) record.set("access_token_expires_at", detail::expiry_millis(*tokens.expires_in));
+    if (tokens.scope) {
+        json::Array scopes;
+        for (auto& scope : split_scopes(*tokens.scope)) scopes.emplace_back(std::move(scope));
+        record.set("granted_scopes", std::move(scopes));
+    }
+    if (refresh_token) record.set("refresh_token", *refresh_token);
+    return record;
+}
+
+std::string trimmed(std::string_view text) {
+    const auto start = text.find_first_not_of(" \t\r\n\f\v");
+    if (start == std::string_view::npos) return {};
+    return std::string(text.substr(start, text.find_last_not_of(" \t\r\n\f\v") - start + 1));
+}
+
+}  // namespace
+
+Result<json::Value> google_sign_in(const SignInSettings& settings, const SignInHost& host,
+                                   std::optional<std::string> prompt, bool youtube) {
+    if (!settings.google.configured()) return fail(fmt::runtime(kNotSetUp), "Google");
+    auto listener = Listener::bind_loopback(0);
+    if (!listener) return fail("Failed to bind callback server: {}", listener.error().message);
+    const std::uint16_t port = listener->port();
+    const std::string redirect_uri = fmt::format("http://127.0.0.1:{}", port);
+    auto state = make_state();
+    if (!state) return tl::unexpected(state.error());
+    std::string chosen_prompt = trimmed(prompt.value_or(""));
+    if (chosen_prompt.empty()) chosen_prompt = "consent";
+    std::string scope = "openid email profile";
+    if (youtube) scope += fmt::format(" {}", kYouTubeScope);
+
+    const std::string url = fmt::format(
+        "{}/o/oauth2/v2/auth?client_id={}&redirect_uri={}&response_type=code&scope={}&state={}"
+        "&access_type=offline&prompt={}&include_granted_scopes={}",
+        settings.addresses.google_accounts, settings.google.id, percent_encode(redirect_uri), percent_encode(scope),
+        *state, percent_encode(chosen_prompt), youtube ? "true" : "false");
+    kLog.info("Opening browser for Google OAuth (port {})", port);
+    if (auto opened = host.open_url(url); !opened) return fail("Failed to open browser: {}", opened.error().message);
+    if (auto mode = listener->set_blocking(true); !mode) return fail("Listener error: {}", mode.error().message);
+
+    auto redirect = detail::await_redirect(host, std::move(*listener), std::move(*state), SuccessPage::google);
+    if (redirect.task_failed) return fail("Task error: {}", redirect.code.error().message);
+    if (!redirect.code) return fail("Auth error: {}", redirect.code.error().message);
+    kLog.info("Received OAuth code, exchanging for tokens...");
+
+    auto exchanged = post_form(settings.addresses.google_token + "/token", {{"code", *redirect.code},
+                                                                            {"client_id", settings.google.id},
+                                                                            {"client_secret", settings.google.secret},
+                                                                            {"redirect_uri", redirect_uri},
+                                                                            {"grant_type", "authorization_code"}});
+    if (!exchanged) return fail("Token exchange failed: {}", exchanged.error().message);
+    if (!exchanged->success()) return fail("Token exchange failed: {}", exchanged->body);
+    auto tokens = read_tokens(exchanged->body);
+    if (!tokens) return fail("Token parse error: {}", tokens.error().message);
+    auto profile = read_profile(settings, tokens->access_token);
+    if (!profile) return tl::unexpected(profile.error());
+    if (!tokens->id_token) return fail_text("Google did not return an id_token (scope must include openid)");
+
+    const std::string scopes =
+        tokens->scope ? fmt::format("Some({})", split_scopes(*tokens->scope).size()) : std::string("None");
+    kLog.info("Google OAuth success: {} ({}) scopes={}", (*profile)[2].second.as_string(),
+              (*profile)[1].second.as_string(), scopes);
+    return account(std::move(*profile), *tokens, *tokens->id_token, tokens->refresh_token);
+}
+
+Result<json::Value> google_refresh(const SignInSettings& settings, const std::string& refresh_token) {
+    if (!settings.google.configured()) return fail(fmt::runtime(kNotSetUp), "Google");
+    auto answer = post_form(settings.addresses.google_token + "/token", {{"refresh_token", refresh_token},
+                                                                         {"client_id", settings.google.id},
+                                                                         {"client_secret", settings.google.secret},
+                                                                         {"grant_type", "refresh_token"}});
+    if (!answer) return fail("Token refresh failed: {}", answer.error().message);
+    if (!answer->success()) return fail("Token refresh failed: {}", answer->body);
+    auto tokens = read_tokens(answer->body);
+    if (!tokens) return fail("Token parse error: {}", tokens.error().message);
+    const std::string kept = tokens->refresh_token.value_or(refresh_token);
+    auto profile = read_profile(settings, tokens->access_token);
+    if (!profile) return tl::unexpected(profile.error());
+    return account(std::move(*profile), *tokens, tokens->id_token.value_or(""), kept);
+}
+
+}  // namespace vantor::sign_in

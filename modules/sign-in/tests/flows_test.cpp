@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "stand_in.hpp"
+#include "vantor/http/client.hpp"
+#include "vantor/sign-in/providers.hpp"
+#include "vantor/sign-in/redirect_receiver.hpp"
+
+namespace vantor::sign_in {
+namespace {
+
+using namespace std::chrono_literals;
+
+const stand_in::Account kAlice{"g-1", "alice@example.test", "Alice", "https://pictures.example.test/a"};
+
+/// Both providers on the stand-in; the browser approves as `account` unless told otherwise.
+class Flows : public ::testing::Test {
+protected:
+    stand_in::Server server;
+    SignInSettings settings{{"google-client", "google-secret"},
+                            {"1234567890123456789", "discord-secret"},
+                            {server.address(), server.address(), server.address(), server.address()}};
+    std::vector<std::string> opened;
+    std::optional<std::string> state_override;
+    bool with_code = true;
+    std::vector<std::thread> blocking;
+    SignInHost host{[this](std::string_view url) -> Status {
+                        opened.emplace_back(url);
+                        server.consent(std::string(url), kAlice, state_override, with_code);
+                        return ok();
+                    },
+                    [this](std::function<void()> job) { blocking.emplace_back(std::move(job)); }, 5s};
+
+    void TearDown() override {
+        for (auto& thread : blocking) thread.join();
+    }
+};
+
+TEST_F(Flows, GoogleSignInThenRefreshRotates) {
+    auto account = google_sign_in(settings, host, std::nullopt, false);
+    ASSERT_TRUE(account) << account.error().message;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : account->as_object()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "email", "name", "picture", "id_token", "access_token",
+                                              "access_token_expires_at", "granted_scopes", "refresh_token"}));
+    EXPECT_EQ(account->find("email")->as_string(), kAlice.email);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find("&scope=openid%20email%20profile&state="), std::string::npos);
+    EXPECT_NE(opened[0].find("&access_type=offline&prompt=consent&include_granted_scopes=false"), std::string::npos);
+
+    const std::string first = account->find("refresh_token")->as_string();
+    auto refreshed = google_refresh(settings, first);
+    ASSERT_TRUE(refreshed) << refreshed.error().message;
+    const std::string second = refreshed->find("refresh_token")->as_string();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(server.refresh_token_valid(first));
+    EXPECT_TRUE(google_refresh(settings, first).error().message.starts_with("Token refresh failed: "));
+
+    server.omit("refresh_token");
+    server.omit("id_token");
+    auto kept = google_refresh(settings, second);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->find("refresh_token")->as_string(), second) << "without a new one the old one is kept";
+    EXPECT_EQ(kept->find("id_token")->as_string(), "");
+}
+
+TEST_F(Flows, GoogleFailuresSayWhere) {
+    state_override = "forged";
+    EXPECT_EQ(google_sign_in(settings, host, "  ", true).error().message, "Auth error: CSRF state mismatch");
+    EXPECT_NE(opened.back().find("youtube.readonly&state="), std::string::npos);
+    EXPECT_NE(opened.back().find("&prompt=consent&include_granted_scopes=true"), std::string::npos);
+    state_override.reset();
+
+    server.fail("/oauth2/v2/userinfo", 401);
+    EXPECT_EQ(google_sign_in(settings, host, std::nullopt, false).error().message, kProfileFailed);
+    server.reset_faults();
+    server.fail("/token", 400);
+    EXPECT_EQ(google_sign_in(settings, host, std::nullopt, false).error().message,
+              R"(Token exchange failed: {"error":"told to fail"})");
+    server.reset_faults();
+    server.omit("id_token");
+    EXPECT_EQ(google_sign_in(settings, host, std::nullopt, false).error().message,
+              "Google did not return an id_token (scope must include openid)");
+}
+
+TEST_F(Flows, WithoutClientSettingsNothingIsSent) {
+    settings.google = {};
+    settings.discord = {"1234567890123456789", ""};
+    EXPECT_TRUE(
+        google_sign_in(settings, host, std::nullopt, false).error().message.starts_with("sign-in is not set up"));
+    EXPECT_TRUE(google_refresh(settings, "rt").error().message.starts_with("sign-in is not set up"));
+    EXPECT_TRUE(discord_sign_in(settings, host).error().message.starts_with("sign-in is not set up"));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(server.seen().empty());
+}
+
+TEST_F(Flows, DiscordSignInAndItsFailures) {
+    auto account = discord_sign_in(settings, host);
+    ASSERT_TRUE(account) << account.error().message;
+    EXPECT_EQ(json::write(*account).find(R"({"id":"g-1","username":"Alice","global_name":null,"avatar":null,)"), 0u);
+    EXPECT_NE(opened[0].find("redirect_uri=http%3A%2F%2F127.0.0.1%3A53917&scope=identify&state="), std::string::npos);
+
+    with_code = false;
+    EXPECT_EQ(discord_sign_in(settings, host).error().message, "認証コードが見つかりません");
+    with_code = true;
+    server.fail("/api/users/@me", 401);
+    EXPECT_EQ(discord_sign_in(settings, host).error().message, kProfileFailed);
+}
+
+TEST_F(Flows, ASecondDiscordSignInFindsThePortTaken) {
+    auto held = Listener::bind_loopback(kDiscordPort);
+    ASSERT_TRUE(held);
+    auto refused = discord_sign_in(settings, host);
+    EXPECT_TRUE(refused.error().message.starts_with("Discord 認証用ポート 53917 を確保できませんでした"))
+        << refused.error().message;
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(Flows, AStalledProviderEndsInATimeOut) {
+    server.stall("/api/oauth2/token");
+    auto stalled = discord_sign_in(settings, host);
+    EXPECT_TRUE(stalled.error().message.starts_with("Token exchange failed: ")) << stalled.error().message;
+}
+
+TEST_F(Flows, NoRedirectOrAServiceThatIsDownEndInAClearMessage) {
+    host.open_url = [](std::string_view) { return ok(); };  // the user never finishes the consent
+    host.redirect_limit = 300ms;
+    EXPECT_EQ(google_sign_in(settings, host, std::nullopt, false).error().message,
+              "Auth error: 認証がタイムアウトしました (2分)");
+    EXPECT_EQ(discord_sign_in(settings, host).error().message, kTimeoutText);
+
+    auto closed = Listener::bind_loopback(0);
+    ASSERT_TRUE(closed);
+    settings.addresses.google_token = fmt::format("http://127.0.0.1:{}", closed->port());
+    closed = Listener::bind_loopback(0);  // the port is closed again: nothing listens there
+    EXPECT_TRUE(google_refresh(settings, "rt").error().message.starts_with("Token refresh failed: "));
+}
+
+/// What the page will do with the account: sign up at the web service, then renew its session.
+TEST_F(Flows, TheWebServiceStandInSignsUpAndRotatesItsRefreshToken) {
+    auto account = google_sign_in(settings, host, std::nullopt, false);
+    ASSERT_TRUE(account);
+    auto post = [&](const std::string& path, const json::Value& body) {
+        return http::perform({.method = http::Request::Method::post,
+                              .url = server.address() + "/api/v1/" + path,
+                              .headers = {{"Content-Type", "application/json"}},
+                              .body = json::write(body),
+                              .timeout = std::nullopt})
+            .value();
+    };
+    const json::Value login = json::object({{"id_token", account->find("id_token")->as_string()},
+                                            {"device_fingerprint", "fp_0"},
+                                            {"device_label", "test"}});
+    EXPECT_EQ(post("auth/login", login).status, 404);
+    auto signed_up = post("auth/signup", login);
+    ASSERT_EQ(signed_up.status, 200);
+    EXPECT_EQ(post("auth/signup", login).status, 409);
+    const std::string first = json::parse(signed_up.body)->find("refresh_token")->as_string();
+    auto renewed = post("auth/refresh", json::object({{"refresh_token", first}}));
+    ASSERT_EQ(renewed.status, 200);
+    EXPECT_NE(json::parse(renewed.body)->find("refresh_token")->as_string(), first);
+    EXPECT_EQ(post("auth/refresh", json::object({{"refresh_token", first}})).status, 401);
+    EXPECT_EQ(post("auth/login", login).status, 200);
+}
+
+}  // namespace
+}  // namespace vantor::sign_in

@@ -1,0 +1,111 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <future>
+
+#include <gtest/gtest.h>
+
+#include "vantor/sign-in/redirect_receiver.hpp"
+
+namespace vantor::sign_in {
+namespace {
+
+using namespace std::chrono_literals;
+
+int connect_to(std::uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return fd;
+}
+
+/// What the browser received after sending `request`.
+std::string browse(int fd, std::string_view request) {
+    (void)::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    char chunk[1024];
+    ssize_t got = 0;
+    while ((got = ::recv(fd, chunk, sizeof chunk, 0)) > 0) answer.append(chunk, static_cast<std::size_t>(got));
+    ::close(fd);
+    return answer;
+}
+
+struct Receiver {
+    std::uint16_t port;
+    std::future<Result<std::string>> outcome;
+};
+
+Receiver start(std::chrono::milliseconds limit = 5s, std::uint16_t port = 0) {
+    auto listener = Listener::bind_loopback(port);
+    EXPECT_TRUE(listener) << listener.error().message;
+    const std::uint16_t bound = listener->port();
+    return {bound, std::async(std::launch::async, [l = std::move(*listener), limit]() mutable {
+                return wait_for_oauth_redirect(std::move(l), "S", limit, SuccessPage::google);
+            })};
+}
+
+TEST(RedirectReceiver, AnswersThePageAndReturnsTheCode) {
+    auto receiver = start();
+    const std::string answer = browse(connect_to(receiver.port), "GET /?code=4%2F0AbC&state=S HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(receiver.outcome.get(), Result<std::string>("4/0AbC"));
+    EXPECT_EQ(answer.size(), 517u);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: 418"));
+    EXPECT_EQ(success_page(SuccessPage::discord).size(), 418u);
+}
+
+TEST(RedirectReceiver, RefusedRedirectsGetNoAnswer) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"GET /?code=abc&state=T HTTP/1.1\r\n\r\n", "CSRF state mismatch"},
+        {"GET /?code=abc&state=SS HTTP/1.1\r\n\r\n", "CSRF state mismatch"},
+        {"GET /?code=abc HTTP/1.1\r\n\r\n", "CSRF state mismatch"},
+        {"GET /?error=access_denied&state=S HTTP/1.1\r\n\r\n", "認証コードが見つかりません"},
+        {"", "認証コードが見つかりません"},
+    };
+    for (const auto& [request, message] : cases) {
+        auto receiver = start();
+        const int fd = connect_to(receiver.port);
+        if (request.empty()) ::shutdown(fd, SHUT_WR);
+        EXPECT_EQ(browse(fd, request), "") << request;
+        EXPECT_EQ(receiver.outcome.get().error().message, message) << request;
+    }
+}
+
+TEST(RedirectReceiver, TimesOutAndFreesThePort) {
+    auto receiver = start(300ms);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(receiver.outcome.get().error().message, kTimeoutText);
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(waited, 300ms);
+    EXPECT_LT(waited, 1s);
+    EXPECT_TRUE(Listener::bind_loopback(receiver.port)) << "the port stays taken";
+}
+
+TEST(RedirectReceiver, ASilentPeerEndsAtTheDeadline) {
+    auto receiver = start(400ms);
+    const int silent = connect_to(receiver.port);
+    ASSERT_EQ(receiver.outcome.wait_for(3s), std::future_status::ready);
+    EXPECT_EQ(receiver.outcome.get().error().message, kTimeoutText);
+    ::close(silent);
+    EXPECT_TRUE(Listener::bind_loopback(receiver.port));
+}
+
+TEST(RedirectReceiver, ASecondSignInOnTheFixedPortFindsItFree) {
+    auto probe = Listener::bind_loopback(0);
+    ASSERT_TRUE(probe);
+    const std::uint16_t port = probe->port();
+    probe = Listener::bind_loopback(0);  // release the first
+    for (int round = 0; round < 2; ++round) {
+        auto receiver = start(5s, port);
+        EXPECT_FALSE(Listener::bind_loopback(port)) << "a sign-in holds its port";
+        browse(connect_to(port), "GET /?code=c&state=S HTTP/1.1\r\n\r\n");
+        EXPECT_TRUE(receiver.outcome.get());
+    }
+}
+
+}  // namespace
+}  // namespace vantor::sign_in
