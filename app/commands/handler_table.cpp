@@ -37,6 +37,8 @@ const HandlerTable& all_handlers() {
         bind_tonalis_commands(built);
         bind_sign_in_commands(built);
         bind_community_commands(built);
+        bind_plugin_commands(built);
+        bind_collabo_commands(built);
         return built;
     }();
     return table;

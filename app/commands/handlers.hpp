@@ -62,5 +62,7 @@ void bind_tonalis_commands(HandlerTable& table);
 void publish_active_setlist(const session::Setlist& setlist, app::AppOverlayState& overlay);
 void bind_sign_in_commands(HandlerTable& table);
 void bind_community_commands(HandlerTable& table);
+void bind_plugin_commands(HandlerTable& table);
+void bind_collabo_commands(HandlerTable& table);
 
 }  // namespace vantor::commands

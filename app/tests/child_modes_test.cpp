@@ -32,12 +32,12 @@ TEST(ChildModes, SwitchFirstWithEnoughArguments) {
     }
 }
 
-TEST(ChildModes, ProbesFailUntilThePluginHostIsBuilt) {
-    ::testing::internal::CaptureStderr();
+TEST(ChildModes, APluginThatCannotBeLoadedFailsTheProbeWithItsStatusLine) {
+    ::testing::internal::CaptureStdout();
     int code = run_child_mode(ProbePlugin{"/p/x.so", "vst3"});
-    std::string stderr_text = ::testing::internal::GetCapturedStderr();
+    std::string status = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 1);
-    EXPECT_NE(stderr_text.find("not built yet"), std::string::npos) << stderr_text;
+    EXPECT_TRUE(status.starts_with("FAIL:load:")) << status;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST_F(Drive, AnswersEachRequestWithItsId) {
                           R"({"id":5,"cmd":"remove_vst3_plugin","args":{"index":2.0}})"
                           "\n"
                           "[1]\n"
-                          R"({"id":6,"cmd":"scan_vst3_plugins"})"
+                          R"({"id":6,"cmd":"collabo_get_state"})"
                           "\n");
     EXPECT_EQ(out,
               R"({"id":1,"ok":{"version":"0.7.11","is_rehearsal":false,"audio_engine_ready":true,)"
@@ -34,7 +34,7 @@ TEST_F(Drive, AnswersEachRequestWithItsId) {
               "\n"
               R"({"id":null,"err":"bad request: a request is a JSON object"})"
               "\n"
-              R"({"id":6,"err":"scan_vst3_plugins: not built yet"})"
+              R"({"id":6,"err":"collabo_get_state: not built yet"})"
               "\n");
 }
 
@@ -147,6 +147,34 @@ TEST_F(Drive, TheSetlistAndTheMixComeBackAfterARestart) {
     const std::string log = read("share/NORVYKA/VantorStudio/logs/vantor.log");
     EXPECT_NE(log.find("Restored fader levels: V=50% K=25% B=13% M=100%"), std::string::npos) << log;
     EXPECT_NE(log.find("Instant setlist loaded (3 entries)"), std::string::npos) << log;
+}
+
+TEST_F(Drive, AddsBypassesAndRemovesAnInstalledPluginWhileRefusingABrokenOne) {
+    if (!fs::exists("/usr/lib/vst3/ZamCompX2.vst3")) GTEST_SKIP() << "zam-plugins is not installed";
+    std::string out = run(R"({"id":1,"cmd":"add_vst3_plugin","args":{"path":"/usr/lib/vst3/ZamCompX2.vst3"}})"
+                          "\n"
+                          R"({"id":2,"cmd":"add_vst3_plugin","args":{"path":"/usr/lib/vst3/missing.vst3"}})"
+                          "\n"
+                          R"({"id":3,"cmd":"set_plugin_bypass","args":{"index":0,"bypass":true}})"
+                          "\n"
+                          R"({"id":4,"cmd":"remove_vst3_plugin","args":{"index":1}})"
+                          "\n"
+                          R"({"id":5,"cmd":"remove_vst3_plugin","args":{"index":0}})"
+                          "\n");
+    EXPECT_EQ(
+        out,
+        R"({"id":1,"ok":0})"
+        "\n"
+        R"({"id":2,"err":"プラグインの事前チェックに失敗したため、読み込みを中止しました: FAIL:load:dlopen failed for )"
+        R"(/usr/lib/vst3/missing.vst3: /usr/lib/vst3/missing.vst3: cannot open shared object file: No such file )"
+        R"(or directory"})"
+        "\n"
+        R"({"id":3,"ok":null})"
+        "\n"
+        R"({"id":4,"err":"Plugin index 1 out of range"})"
+        "\n"
+        R"({"id":5,"ok":null})"
+        "\n");
 }
 
 }  // namespace

@@ -154,6 +154,7 @@
       "settings-audio": ["open-settings"],
       "settings-shortcuts": ["open-settings", "tab-shortcuts"],
       "settings-other": ["open-settings", "tab-other"],
+      "settings-overlay": ["open-settings", "tab-overlay"],
       limiter: ["limiter-button"],
       account: ["account-button"],
     }[query.get("shot")] ?? [];

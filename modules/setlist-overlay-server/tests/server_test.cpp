@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "vantor/http/loopback_client.hpp"
 #include "vantor/http/listener.hpp"
+#include "vantor/http/loopback_client.hpp"
 
 namespace vantor::overlay {
 namespace {

@@ -1,0 +1,167 @@
+// Plug-in commands: scan, adding, removing and bypassing plug-ins in the three chains, and the
+// sweep that adds and removes every installed one.
+// The probe runs before the audio state is locked, so meters keep flowing while a plug-in is
+// vetted; loading and set-up then run under the audio state's lock and the chain's.
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "commands/handlers.hpp"
+#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
+#include "vantor/base/guarded.hpp"
+#include "vantor/base/log.hpp"
+#include "vantor/process/environment.hpp"
+#include "vantor/vst3-host/add_policy.hpp"
+#include "vantor/vst3-host/plugin_record.hpp"
+
+namespace vantor::commands {
+namespace {
+
+using audio::AudioPipeline;
+using plugins::ChainTarget;
+
+const audio::SharedChain& chain_of(const AudioPipeline& p, ChainTarget target) {
+    switch (target) {
+        case ChainTarget::Send1:
+            return p.send1_chain();
+        case ChainTarget::Send2:
+            return p.send2_chain();
+        case ChainTarget::Insert:
+            break;
+    }
+    return p.insert_chain();
+}
+
+Result<json::Value> scan(Context&, const Arguments&) {
+    return plugins::to_json(plugins::scan_plugins());
+}
+
+/// Loads the vetted plug-in and appends it to the target chain under the audio state's lock and
+/// the chain's. A send holds one plug-in: the new one replaces what is there.
+Result<std::size_t> load_into_chain(AudioPipeline& p, const plugins::PluginRequest& request) {
+    return chain_of(p, request.target)->with([&](plugins::EffectChain& chain) -> Result<std::size_t> {
+        while (request.target != ChainTarget::Insert && !chain.empty()) {
+            if (auto removed = chain.remove(0); !removed) break;
+        }
+        auto processor = plugins::load_plugin(request, chain.sample_rate(), chain.max_block_frames());
+        if (!processor) return tl::unexpected(processor.error());
+        return chain.add(std::move(*processor), request.path.string());
+    });
+}
+
+/// The probe, with no lock held: meters and other commands go on while a plug-in is vetted.
+Status vet(plugins::PluginRequest& request) {
+    std::error_code error;
+    if (auto absolute = std::filesystem::absolute(request.path, error); !error) request.path = absolute;
+    auto executable = process::executable_path();
+    if (!executable) return fail_text("Plugin probe: the program's own path is unknown");
+    return plugins::vet_plugin(*executable, request);
+}
+
+template <ChainTarget target>
+Result<json::Value> add(Context& context, const Arguments& args) {
+    auto format = plugins::parse_plugin_format(args.optional_text("format"));
+    if (!format) return tl::unexpected(format.error());
+    plugins::PluginRequest request{args.text("path"), *format, args.optional_boolean("fromRestore").value_or(false),
+                                   target};
+    if (auto vetted = vet(request); !vetted) return tl::unexpected(vetted.error());
+    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
+        auto index = load_into_chain(p, request);
+        if (!index) return tl::unexpected(index.error());
+        return json::Value(*index);
+    });
+}
+
+/// Runs `job` on the main thread, where plug-ins are set up and torn down, and waits for it;
+/// inline where there is no main loop.
+template <class Job>
+auto on_main_thread(Context& context, Job job) -> decltype(job()) {
+    using Answer = decltype(job());
+    auto promise = std::make_shared<std::promise<Answer>>();
+    auto answer = promise->get_future();
+    if (!context.app.post_to_main([promise, job] { promise->set_value(job()); })) return job();
+    return answer.get();
+}
+
+/// One line per scanned plug-in: each goes the way of a user's addition to the insert chain and
+/// comes out again at once. The audio state stays locked from the add to the removal, so no
+/// command in between can shift the slot that is removed.
+Result<json::Value> test_all(Context& context, const Arguments&) {
+    constexpr log::Target kLog{"vantor_desk_lib::commands"};
+    auto found = plugins::scan_plugins();
+    kLog.info("=== VST Plugin Auto-Test: {} plugins found ===", found.size());
+    json::Array lines;
+    for (const auto& plugin : found) {
+        std::string format = plugin.format == plugins::PluginFormat::Vst3 ? "Vst3" : "Vst2";
+        plugins::PluginRequest request{plugin.path, plugin.format};
+        Result<std::string> line = vet(request).and_then([&]() -> Result<std::string> {
+            return on_main_thread(context, [&]() -> Result<std::string> {
+                return context.states.audio().with([&](AudioPipeline& p) -> Result<std::string> {
+                    auto index = load_into_chain(p, request);
+                    if (!index) return tl::unexpected(index.error());
+                    std::string status = p.running() ? "OK" : "OK (audio stopped?)";
+                    auto removed = p.insert_chain()->with([&](plugins::EffectChain& c) { return c.remove(*index); });
+                    if (!removed) {
+                        kLog.warn("[TEST] UNLOAD_FAIL [{}]: {} — {}", format, plugin.name, removed.error().message);
+                        return fmt::format("UNLOAD_FAIL: {} [{}] — {}", plugin.name, format, removed.error().message);
+                    }
+                    kLog.info("[TEST] {} [{}]: {} → loaded at index {} → unloaded", status, format, plugin.name,
+                              *index);
+                    return fmt::format("{}: {} [{}]", status, plugin.name, format);
+                });
+            });
+        });
+        if (!line && line.error().message == kPoisonedLock) return tl::unexpected(line.error());
+        if (!line) {
+            kLog.warn("[TEST] LOAD_FAIL [{}]: {} — {}", format, plugin.name, line.error().message);
+            line = fmt::format("LOAD_FAIL: {} [{}] — {}", plugin.name, format, line.error().message);
+        }
+        lines.emplace_back(std::move(*line));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    kLog.info("=== VST Plugin Auto-Test Complete: {} results ===", lines.size());
+    return json::Value(std::move(lines));
+}
+
+template <ChainTarget target>
+Result<json::Value> remove(Context& context, const Arguments& args) {
+    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
+        return chain_of(p, target)->with([&](plugins::EffectChain& chain) -> Result<json::Value> {
+            if (auto removed = chain.remove(args.unsigned_integer("index")); !removed) {
+                return tl::unexpected(removed.error());
+            }
+            return json::Value(nullptr);
+        });
+    });
+}
+
+template <ChainTarget target>
+Result<json::Value> bypass(Context& context, const Arguments& args) {
+    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
+        return chain_of(p, target)->with([&](plugins::EffectChain& chain) -> Result<json::Value> {
+            auto set = chain.set_slot_bypass(args.unsigned_integer("index"), args.boolean("bypass"));
+            if (!set) return tl::unexpected(set.error());
+            return json::Value(nullptr);
+        });
+    });
+}
+
+}  // namespace
+
+void bind_plugin_commands(HandlerTable& table) {
+    table.bind("scan_vst3_plugins", scan);
+    table.bind("test_all_plugins", test_all);
+    table.bind("add_vst3_plugin", add<ChainTarget::Insert>);
+    table.bind("add_send_plugin", add<ChainTarget::Send1>);
+    table.bind("add_send2_plugin", add<ChainTarget::Send2>);
+    table.bind("remove_vst3_plugin", remove<ChainTarget::Insert>);
+    table.bind("remove_send_plugin", remove<ChainTarget::Send1>);
+    table.bind("remove_send2_plugin", remove<ChainTarget::Send2>);
+    table.bind("set_plugin_bypass", bypass<ChainTarget::Insert>);
+    table.bind("set_send_plugin_bypass", bypass<ChainTarget::Send1>);
+}
+
+}  // namespace vantor::commands

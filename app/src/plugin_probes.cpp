@@ -1,0 +1,17 @@
+// The child modes' entry into the plug-in host's probes.
+
+#include "vantor/app/plugin_probes.hpp"
+
+#include "vantor/vst3-host/probe.hpp"
+
+namespace vantor::app {
+
+int probe_connection_point(const std::string& module_path) {
+    return plugins::probe_connection_point(module_path);
+}
+
+int probe_child_main(const std::string& plugin_path, const std::string& kind) {
+    return plugins::probe_child_main(plugin_path, kind);
+}
+
+}  // namespace vantor::app

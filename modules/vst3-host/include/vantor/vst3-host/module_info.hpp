@@ -1,0 +1,35 @@
+#pragma once
+/// The description a VST3 bundle may carry of itself, Contents/moduleinfo.json: read so that the
+/// scanner can name and classify a bundle's plug-ins without running any of its code.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vantor/vst3-host/scanner.hpp"
+
+namespace vantor::plugins {
+
+struct ModuleClassInfo {
+    std::optional<std::string> cid, name, category, sub_categories;
+};
+
+struct ModuleInfoJson {
+    std::optional<std::string> name, vendor;
+    std::optional<std::vector<ModuleClassInfo>> classes;
+};
+
+/// The bundle's file, or nullopt when it is missing, unreadable or not strictly of the accepted
+/// form (one bad class spoils the whole file).
+[[nodiscard]] std::optional<ModuleInfoJson> read_module_info(const std::filesystem::path& bundle);
+
+/// "Effect" when the text holds "Fx", else "Instrument" when it holds "Instrument", else
+/// "Audio Module" (case-sensitive, as stored).
+[[nodiscard]] std::string category_from_sub_categories(const std::string& sub_categories);
+
+/// One description per audio class, or one named by the stem when there is none.
+[[nodiscard]] std::vector<VstPluginInfo> describe_module(const ModuleInfoJson& info, const std::string& stem,
+                                                         const std::string& path, bool has_dll);
+
+}  // namespace vantor::plugins

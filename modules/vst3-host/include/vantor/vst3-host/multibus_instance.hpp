@@ -1,0 +1,56 @@
+#pragma once
+/// A VST3 plug-in with one input and several stereo output buses: the remote-ensemble bridge,
+/// whose outputs carry the members' audio. Loaded on a command thread, run on the audio thread
+/// without allocating, locking or logging; it shows no editor.
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "vantor/base/result.hpp"
+#include "vantor/vst3-host/vst3_module.hpp"
+
+namespace vantor::plugins {
+
+class MultibusInstance {
+public:
+    /// Fails with "{name}: ブリッジ形式ではありません (in={}, out={})" when the plug-in lacks an input or
+    /// an output bus.
+    [[nodiscard]] static Result<std::unique_ptr<MultibusInstance>> load(const std::filesystem::path& path,
+                                                                        std::uint32_t sample_rate,
+                                                                        std::size_t max_block);
+    ~MultibusInstance();
+    MultibusInstance(const MultibusInstance&) = delete;
+    MultibusInstance& operator=(const MultibusInstance&) = delete;
+
+    /// Feeds the send (interleaved stereo, up to the maximum block; the rest is not used) to the
+    /// plug-in. The send itself is left as it is.
+    void process(const float* interleaved, std::size_t frames) noexcept;
+
+    struct Bus {
+        std::span<const float> left, right;  // the last block's frames; valid until the next call
+    };
+    /// `index` must be below `out_bus_names().size()`.
+    [[nodiscard]] Bus output_bus(std::size_t index) const noexcept;
+
+    [[nodiscard]] const std::string& name() const noexcept { return name_; }
+    [[nodiscard]] const std::vector<std::string>& out_bus_names() const noexcept { return bus_names_; }
+
+private:
+    MultibusInstance() = default;
+
+    std::shared_ptr<Vst3Module> module_;  // declared first: released last
+    Vst3Ref<vst3::IComponent> component_;
+    Vst3Ref<vst3::IAudioProcessor> processor_;
+    std::string name_;
+    std::vector<std::string> bus_names_;
+    std::vector<std::vector<float>> inputs_, outputs_;  // two channels per bus
+    std::vector<std::vector<float*>> input_pointers_, output_pointers_;
+    std::vector<vst3::AudioBusBuffers> input_buses_, output_buses_;
+    std::size_t max_block_ = 0, last_frames_ = 0;
+    bool initialized_ = false, active_ = false;
+};
+
+}  // namespace vantor::plugins

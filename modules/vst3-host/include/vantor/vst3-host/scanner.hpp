@@ -1,0 +1,42 @@
+#pragma once
+/// Finding installed VST3 plug-ins without running any of their code.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantor::plugins {
+
+enum class PluginFormat { Vst3, Vst2 };
+
+struct VstPluginInfo {
+    std::string name, path, vendor, category, sub_categories;
+    PluginFormat format = PluginFormat::Vst3;
+    bool has_dll = false;
+};
+
+/// The loadable file of a plug-in path: the path itself when it is a regular file, else the
+/// first regular file with extension "so" in the bundle's Contents/x86_64-linux folder.
+[[nodiscard]] std::optional<std::filesystem::path> find_bundle_dll(const std::filesystem::path& plugin);
+
+/// ~/.vst3, /usr/lib/vst3, /usr/local/lib/vst3, then the folders below "ProgramFiles",
+/// "ProgramFiles(x86)" and "LOCALAPPDATA" where those are set.
+[[nodiscard]] std::vector<std::filesystem::path> standard_vst3_folders();
+
+/// Every "*.vst3" entry up to two folder levels below each folder, never inside a bundle;
+/// sorted, each path once. Folders that cannot be read are skipped.
+[[nodiscard]] std::vector<std::filesystem::path> collect_vst3_bundles(
+    const std::vector<std::filesystem::path>& folders);
+
+/// One description per bundle, named by its stem. Empty for a shell bundle.
+[[nodiscard]] std::vector<VstPluginInfo> probe_bundle(const std::filesystem::path& bundle);
+
+/// The whole scan of `folders`: sorted by lower-cased name, duplicates, instruments and shell
+/// plug-ins dropped. Never fails; what cannot be read only shrinks the list.
+[[nodiscard]] std::vector<VstPluginInfo> scan_plugins(const std::vector<std::filesystem::path>& folders);
+[[nodiscard]] inline std::vector<VstPluginInfo> scan_plugins() {
+    return scan_plugins(standard_vst3_folders());
+}
+
+}  // namespace vantor::plugins

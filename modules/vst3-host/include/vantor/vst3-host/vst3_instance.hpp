@@ -1,0 +1,66 @@
+#pragma once
+/// One VST3 effect in a chain slot. Set-up, activation and teardown run on the main thread
+/// under the chain's lock; `process` runs on the audio thread and neither allocates nor locks.
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vantor/vst3-host/parameter_changes.hpp"
+#include "vantor/vst3-host/slot_processor.hpp"
+#include "vantor/vst3-host/vst3_module.hpp"
+
+namespace vantor::plugins {
+
+/// One direction's buses, every one of them with buffers of its declared channel count, so
+/// that a plug-in that reads its side chain or writes a mono output touches valid memory.
+struct Vst3Buses {
+    std::vector<std::vector<float>> samples;     // one per channel of every bus, `max_block` long
+    std::vector<std::vector<float*>> pointers;   // per bus, into `samples`
+    std::vector<vst3::AudioBusBuffers> buffers;  // per bus, handed to `process`
+    [[nodiscard]] int main_channels() const noexcept { return buffers.empty() ? 0 : buffers[0].numChannels; }
+};
+
+/// The controller's edits on their way to the processor: the controller calls in on the main
+/// thread, the audio thread drains the queue into the next block's input changes.
+class Vst3EditQueue;
+
+class Vst3Instance final : public SlotProcessor {
+public:
+    /// Takes over the parts and keeps `module` alive for as long as the instance lives.
+    Vst3Instance(std::shared_ptr<const Vst3Module> module, Vst3Parts parts, std::string name);
+    ~Vst3Instance() override;
+    Vst3Instance(const Vst3Instance&) = delete;
+    Vst3Instance& operator=(const Vst3Instance&) = delete;
+
+    [[nodiscard]] std::string_view display_name() const noexcept override { return name_; }
+    [[nodiscard]] std::string_view format_name() const noexcept override { return "VST3"; }
+    /// Initialises (once), sets up processing and activates. A second call deactivates first.
+    Status prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
+    /// Runs the plug-in in runs of at most the prepared block. A failing call leaves the run dry.
+    void process(float* interleaved, std::size_t frames) override;
+
+    [[nodiscard]] vst3::IEditController* controller() const noexcept { return parts_.controller.get(); }
+    [[nodiscard]] vst3::IComponent* component() const noexcept { return parts_.component.get(); }
+
+private:
+    void deactivate() noexcept;
+    void run(float* interleaved, std::size_t frames) noexcept;
+
+    std::shared_ptr<const Vst3Module> module_;  // declared first: released last
+    Vst3Parts parts_;
+    std::string name_;
+    std::unique_ptr<Vst3EditQueue> edits_;
+    Vst3Buses inputs_, outputs_;
+    ParameterChanges input_changes_, output_changes_;
+    std::size_t max_block_ = 0;
+    bool initialized_ = false, active_ = false, processing_ = false;
+};
+
+/// The instance for the first audio class of a loaded module, prepared and activated.
+[[nodiscard]] Result<std::unique_ptr<Vst3Instance>> make_vst3_instance(std::shared_ptr<const Vst3Module> module,
+                                                                       std::uint32_t sample_rate,
+                                                                       std::size_t max_block_frames);
+
+}  // namespace vantor::plugins

@@ -1,0 +1,90 @@
+#include "vantor/vst3-host/add_policy.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "vantor/base/log.hpp"
+#include "vantor/vst3-host/vst2_instance.hpp"
+#include "vantor/vst3-host/vst3_instance.hpp"
+
+namespace vantor::plugins {
+namespace {
+
+constexpr log::Target kLog{"audio_engine::pipeline"};
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    return text;
+}
+
+Status refuse_shell(const PluginRequest& request) {
+    std::string path = lower(request.path.string());
+    bool shell = path.find("waveshell") != std::string::npos;
+    if (request.target == ChainTarget::Insert) {
+        if (shell || path.find("studiorack") != std::string::npos) {
+            return fail_text("Wavesプラグインは現在サポートされていません。");
+        }
+    } else if (shell) {
+        return fail_text(
+            "Direct loading of WaveShell plugins is not supported. Please load the plugin through Waves StudioRack.");
+    }
+    return ok();
+}
+
+}  // namespace
+
+Result<PluginFormat> parse_plugin_format(const std::optional<std::string>& text) {
+    if (!text) return PluginFormat::Vst3;
+    std::string spelled = lower(*text);
+    if (spelled == "vst3") return PluginFormat::Vst3;
+    if (spelled == "vst2") return PluginFormat::Vst2;
+    return fail("Unknown plugin format: {}", *text);
+}
+
+Status vet_plugin(const std::filesystem::path& executable, const PluginRequest& request, ProbeLimits limits) {
+    if (auto refused = refuse_shell(request); !refused) return refused;
+    bool vst2 = request.format == PluginFormat::Vst2;
+    if (request.target == ChainTarget::Insert) {
+        kLog.info("Loading plugin: {} (format: {})", request.path.string(), vst2 ? "Vst2" : "Vst3");
+    }
+    ProbeOutcome outcome = run_probe(executable, request.path, vst2 ? "vst2" : "vst3", limits);
+    if (const auto* failed = std::get_if<ProbeFailed>(&outcome)) {
+        return fail("プラグインの事前チェックに失敗したため、読み込みを中止しました: {}", failed->reason);
+    }
+    if (std::holds_alternative<ProbeCrashed>(outcome)) {
+        kLog.warn("Plugin crashed during probe: {}", request.path.string());
+        return fail_text(
+            "プラグインの事前チェック中にクラッシュしたため、読み込みを中止しました。"
+            "このプラグインは互換性がない可能性があります。");
+    }
+    if (std::holds_alternative<ProbeTimedOut>(outcome)) {
+        if (!request.restoring || request.target == ChainTarget::Send2) {
+            return fail_text("プラグインが応答しないため読み込みを中止しました。");
+        }
+        kLog.warn("Probe timed out but continuing (session restore; plugin previously loaded OK): {}",
+                  request.path.string());
+    }
+    if (request.target == ChainTarget::Insert)
+        kLog.info("Probe OK, loading in main process: {}", request.path.string());
+    return ok();
+}
+
+Result<std::unique_ptr<SlotProcessor>> load_plugin(const PluginRequest& request, std::uint32_t sample_rate,
+                                                   std::size_t max_block) {
+    if (request.format == PluginFormat::Vst2) {
+        auto instance = Vst2Instance::load(request.path);
+        if (!instance) return fail("このプラグインの読み込みに失敗しました: {}", instance.error().message);
+        if (auto prepared = (*instance)->prepare(sample_rate, max_block); !prepared)
+            return tl::unexpected(prepared.error());
+        return std::unique_ptr<SlotProcessor>(std::move(*instance));
+    }
+    auto module = load_vst3_module(request.path);
+    if (!module) return fail("このプラグインの読み込みに失敗しました: {}", module.error().message);
+    if ((*module)->classes.empty()) return fail_text("No audio classes in plugin");
+    auto instance = make_vst3_instance(std::move(*module), sample_rate, max_block);
+    if (!instance) return fail("このプラグインの初期化に失敗しました: {}", instance.error().message);
+    return std::unique_ptr<SlotProcessor>(std::move(*instance));
+}
+
+}  // namespace vantor::plugins

@@ -1,0 +1,65 @@
+#include "vantor/vst3-host/parameter_changes.hpp"
+
+namespace vantor::plugins {
+namespace {
+
+template <class Self>
+vst3::tresult answer(Self* self, const vst3::TUID& own, const char* iid, void** object) {
+    if (object == nullptr) return vst3::kInvalidArgument;
+    if (vst3::same_tuid(iid, own) || vst3::same_tuid(iid, vst3::kFUnknownIid)) {
+        *object = self;
+        return vst3::kResultOk;
+    }
+    *object = nullptr;
+    return vst3::kNoInterface;
+}
+
+}  // namespace
+
+vst3::tresult ParamValueQueue::queryInterface(const char* iid, void** object) {
+    return answer(this, vst3::kIParamValueQueueIid, iid, object);
+}
+
+vst3::tresult ParamValueQueue::getPoint(vst3::int32 index, vst3::int32& sample_offset, vst3::ParamValue& value) {
+    if (index < 0 || index >= count_) return vst3::kInvalidArgument;
+    sample_offset = points_[static_cast<std::size_t>(index)].offset;
+    value = points_[static_cast<std::size_t>(index)].value;
+    return vst3::kResultOk;
+}
+
+vst3::tresult ParamValueQueue::addPoint(vst3::int32 sample_offset, vst3::ParamValue value, vst3::int32& index) {
+    if (count_ == kMaxPoints) return vst3::kResultFalse;
+    points_[static_cast<std::size_t>(count_)] = {sample_offset, value};
+    index = count_++;
+    return vst3::kResultOk;
+}
+
+bool ParameterChanges::add(vst3::ParamID id, vst3::ParamValue value) noexcept {
+    vst3::int32 index = 0;
+    vst3::int32 point = 0;
+    vst3::IParamValueQueue* queue = addParameterData(id, index);
+    return queue != nullptr && queue->addPoint(0, value, point) == vst3::kResultOk;
+}
+
+vst3::tresult ParameterChanges::queryInterface(const char* iid, void** object) {
+    return answer(this, vst3::kIParameterChangesIid, iid, object);
+}
+
+vst3::IParamValueQueue* ParameterChanges::getParameterData(vst3::int32 index) {
+    return index >= 0 && index < count_ ? &queues_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+vst3::IParamValueQueue* ParameterChanges::addParameterData(const vst3::ParamID& id, vst3::int32& index) {
+    for (vst3::int32 i = 0; i < count_; ++i) {
+        if (queues_[static_cast<std::size_t>(i)].getParameterId() == id) {
+            index = i;
+            return &queues_[static_cast<std::size_t>(i)];
+        }
+    }
+    if (count_ == kMaxParameters) return nullptr;
+    queues_[static_cast<std::size_t>(count_)].reset(id);
+    index = count_++;
+    return &queues_[static_cast<std::size_t>(index)];
+}
+
+}  // namespace vantor::plugins

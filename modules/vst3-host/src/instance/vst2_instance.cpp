@@ -1,0 +1,122 @@
+#include "vantor/vst3-host/vst2_instance.hpp"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+
+#include "vantor/base/log.hpp"
+#include "vantor/vst3-host/vst3_module.hpp"
+
+namespace vantor::plugins {
+namespace {
+
+constexpr log::Target kLog{"vst3_host::vst2_instance"};
+constexpr std::int32_t kHostVersion = 2400;
+constexpr std::intptr_t kRealtimeLevel = 2;
+
+// Every chain runs at one rate and block, so one pair of values answers every plug-in.
+std::atomic<std::uint32_t> host_sample_rate{48000};
+std::atomic<std::uint32_t> host_block_size{512};
+
+const vst2::TimeInfo kTimeInfo{0, 48000, 0, 0, 120, 0, 0, 0, 4, 4, 0, 0, 0, 0x2702};
+
+void size_buffers(std::vector<std::vector<float>>& channels, std::vector<float*>& pointers, std::int32_t declared,
+                  std::size_t frames) {
+    channels.assign(static_cast<std::size_t>(std::max(2, declared)), std::vector<float>(frames, 0.0F));
+    pointers.clear();
+    for (auto& channel : channels) pointers.push_back(channel.data());
+}
+
+}  // namespace
+
+std::intptr_t vst2_host_callback(vst2::AEffect*, std::int32_t opcode, std::int32_t, std::intptr_t, void*, float) {
+    switch (opcode) {
+        case vst2::audioMasterVersion:
+            return kHostVersion;
+        case vst2::audioMasterGetTime:
+            return reinterpret_cast<std::intptr_t>(&kTimeInfo);
+        case vst2::audioMasterGetSampleRate:
+            return host_sample_rate.load(std::memory_order_relaxed);
+        case vst2::audioMasterGetBlockSize:
+            return host_block_size.load(std::memory_order_relaxed);
+        case vst2::audioMasterGetCurrentProcessLevel:
+            return kRealtimeLevel;
+        default:
+            return 0;
+    }
+}
+
+Result<std::unique_ptr<Vst2Instance>> Vst2Instance::load(const std::filesystem::path& path) {
+    kLog.info("VST2 loading: {}", path.string());
+    auto library = plugin_library::SharedLibrary::open(path);
+    if (!library) return fail("LoadLibraryW failed for VST2 {}: {}", path.string(), library.error().message);
+    auto entry = reinterpret_cast<vst2::EntryPoint>(library->symbol("VSTPluginMain"));
+    if (entry == nullptr) entry = reinterpret_cast<vst2::EntryPoint>(library->symbol("main"));
+    if (entry == nullptr) return fail_text("No VST2 entry point (VSTPluginMain/main) found");
+    vst2::AEffect* effect = entry(vst2_host_callback);
+    if (effect == nullptr) return fail("VSTPluginMain returned NULL for {}", path.string());
+    if (effect->magic != vst2::kMagic) {
+        return fail("Invalid VST2 magic: 0x{:08x} (expected 0x{:08x})", static_cast<std::uint32_t>(effect->magic),
+                    static_cast<std::uint32_t>(vst2::kMagic));
+    }
+    std::unique_ptr<Vst2Instance> instance(new Vst2Instance());
+    instance->library_ = std::move(*library);
+    instance->effect_ = effect;
+    std::array<char, 256> name{};
+    instance->dispatch(vst2::effGetEffectName, 0, 0, name.data(), 0);
+    instance->name_ = text_from_fixed_bytes(name.data(), name.size() - 1);
+    if (instance->name_.empty()) instance->name_ = path.stem().string();
+    instance->dispatch(vst2::effOpen, 0, 0, nullptr, 0);
+    kLog.info("VST2 loaded: {} ({}i/{}o params:{})", instance->name_, effect->num_inputs, effect->num_outputs,
+              effect->num_params);
+    return instance;
+}
+
+Vst2Instance::~Vst2Instance() {
+    if (resumed_) dispatch(vst2::effMainsChanged, 0, 0, nullptr, 0);
+    dispatch(vst2::effClose, 0, 0, nullptr, 0);
+}
+
+std::intptr_t Vst2Instance::dispatch(std::int32_t opcode, std::int32_t index, std::intptr_t value, void* ptr,
+                                     float opt) {
+    return effect_ != nullptr && effect_->dispatcher != nullptr
+               ? effect_->dispatcher(effect_, opcode, index, value, ptr, opt)
+               : 0;
+}
+
+Status Vst2Instance::prepare(std::uint32_t sample_rate, std::size_t max_block_frames) {
+    max_block_ = std::max<std::size_t>(1, max_block_frames);
+    host_sample_rate.store(sample_rate, std::memory_order_relaxed);
+    host_block_size.store(static_cast<std::uint32_t>(max_block_), std::memory_order_relaxed);
+    if (resumed_) dispatch(vst2::effMainsChanged, 0, 0, nullptr, 0);
+    size_buffers(inputs_, input_pointers_, effect_->num_inputs, max_block_);
+    size_buffers(outputs_, output_pointers_, effect_->num_outputs, max_block_);
+    dispatch(vst2::effSetSampleRate, 0, 0, nullptr, static_cast<float>(sample_rate));
+    dispatch(vst2::effSetBlockSize, 0, static_cast<std::intptr_t>(max_block_), nullptr, 0);
+    dispatch(vst2::effMainsChanged, 0, 1, nullptr, 0);
+    resumed_ = true;
+    kLog.info("{}: activated (VST2, {}Hz)", name_, sample_rate);
+    return ok();
+}
+
+void Vst2Instance::process(float* interleaved, std::size_t frames) {
+    if (!resumed_ || effect_->process_replacing == nullptr) return;
+    bool mono_out = effect_->num_outputs == 1;
+    for (std::size_t done = 0; done < frames; done += max_block_) {
+        std::size_t run = std::min(max_block_, frames - done);
+        float* block = interleaved + 2 * done;
+        for (std::size_t i = 0; i < run; ++i) {
+            inputs_[0][i] = block[2 * i];
+            inputs_[1][i] = block[2 * i + 1];
+        }
+        effect_->process_replacing(effect_, input_pointers_.data(), output_pointers_.data(),
+                                   static_cast<std::int32_t>(run));
+        const float* right = outputs_[mono_out ? 0 : 1].data();
+        for (std::size_t i = 0; i < run; ++i) {
+            block[2 * i] = outputs_[0][i];
+            block[2 * i + 1] = right[i];
+        }
+    }
+}
+
+}  // namespace vantor::plugins

@@ -1,0 +1,175 @@
+#include "vantor/vst3-host/vst3_instance.hpp"
+
+#include <algorithm>
+
+#include "edit_queue.hpp"
+#include "vantor/base/log.hpp"
+
+namespace vantor::plugins {
+namespace {
+
+constexpr log::Target kLog{"vst3_host::instance"};
+
+Vst3Buses make_buses(vst3::IComponent& component, vst3::int32 direction, std::size_t frames) {
+    Vst3Buses buses;
+    vst3::int32 count = std::max(0, component.getBusCount(vst3::kAudio, direction));
+    std::vector<int> channels;
+    for (vst3::int32 index = 0; index < count; ++index) {
+        vst3::BusInfo info{};
+        int declared = component.getBusInfo(vst3::kAudio, direction, index, info) == vst3::kResultOk
+                           ? std::clamp(info.channelCount, 0, 64)
+                           : 2;
+        channels.push_back(declared);
+    }
+    std::size_t total = 0;
+    for (int c : channels) total += static_cast<std::size_t>(c);
+    buses.samples.assign(total, std::vector<float>(frames, 0.0F));
+    std::size_t next = 0;
+    for (int c : channels) {
+        auto& pointers = buses.pointers.emplace_back();
+        for (int i = 0; i < c; ++i) pointers.push_back(buses.samples[next++].data());
+        buses.buffers.push_back(vst3::AudioBusBuffers{c, 0, pointers.empty() ? nullptr : pointers.data()});
+    }
+    return buses;
+}
+
+std::vector<vst3::SpeakerArrangement> arrangements(const Vst3Buses& buses) {
+    std::vector<vst3::SpeakerArrangement> wanted;
+    for (const auto& bus : buses.buffers) wanted.push_back(bus.numChannels == 1 ? vst3::kMono : vst3::kStereo);
+    return wanted;
+}
+
+}  // namespace
+
+Vst3Instance::Vst3Instance(std::shared_ptr<const Vst3Module> module, Vst3Parts parts, std::string name)
+    : module_(std::move(module)),
+      parts_(std::move(parts)),
+      name_(std::move(name)),
+      edits_(std::make_unique<Vst3EditQueue>()) {}
+
+Vst3Instance::~Vst3Instance() {
+    deactivate();
+    if (parts_.controller && !parts_.controller_is_component) {
+        parts_.controller->setComponentHandler(nullptr);
+        parts_.controller->terminate();
+    }
+    if (initialized_) parts_.component->terminate();
+    // The interface references go before the module (a member declared earlier) is let go.
+    parts_.controller.reset();
+    parts_.processor.reset();
+    parts_.component.reset();
+}
+
+void Vst3Instance::deactivate() noexcept {
+    if (processing_) parts_.processor->setProcessing(0);
+    if (active_) parts_.component->setActive(0);
+    processing_ = active_ = false;
+}
+
+Status Vst3Instance::prepare(std::uint32_t sample_rate, std::size_t max_block_frames) {
+    deactivate();
+    if (!initialized_) {
+        kLog.info("{}: calling IComponent::initialize...", name_);
+        if (vst3::tresult result = parts_.component->initialize(host_context()); result != vst3::kResultOk) {
+            return fail("IComponent::initialize failed ({})", result);
+        }
+        initialized_ = true;
+        if (parts_.controller) parts_.controller->setComponentHandler(edits_.get());
+    }
+    max_block_ = std::max<std::size_t>(1, max_block_frames);
+    vst3::ProcessSetup setup{vst3::kRealtime, vst3::kSample32, static_cast<vst3::int32>(max_block_),
+                             static_cast<double>(sample_rate)};
+    if (vst3::tresult result = parts_.processor->setupProcessing(setup); result != vst3::kResultOk) {
+        kLog.warn("{}: setupProcessing returned {}", name_, result);
+    }
+    inputs_ = make_buses(*parts_.component, vst3::kInput, max_block_);
+    outputs_ = make_buses(*parts_.component, vst3::kOutput, max_block_);
+    auto in = arrangements(inputs_), out = arrangements(outputs_);
+    if (vst3::tresult result = parts_.processor->setBusArrangements(in.data(), static_cast<vst3::int32>(in.size()),
+                                                                    out.data(), static_cast<vst3::int32>(out.size()));
+        result != vst3::kResultOk) {
+        kLog.warn("{}: setBusArrangements returned {}", name_, result);
+    }
+    // A refused arrangement leaves the plug-in's own: the buffers follow what it now declares.
+    inputs_ = make_buses(*parts_.component, vst3::kInput, max_block_);
+    outputs_ = make_buses(*parts_.component, vst3::kOutput, max_block_);
+    if (!inputs_.buffers.empty()) parts_.component->activateBus(vst3::kAudio, vst3::kInput, 0, 1);
+    if (!outputs_.buffers.empty()) parts_.component->activateBus(vst3::kAudio, vst3::kOutput, 0, 1);
+    if (vst3::tresult result = parts_.component->setActive(1); result != vst3::kResultOk) {
+        return fail("{}: setActive(true) failed ({})", name_, result);
+    }
+    active_ = true;
+    if (vst3::tresult result = parts_.processor->setProcessing(1); result != vst3::kResultOk) {
+        kLog.warn("{}: setProcessing(true) returned {}", name_, result);
+    }
+    processing_ = true;
+    kLog.info("{}: activated ({}Hz, {} max block, {} in / {} out channels)", name_, sample_rate, max_block_,
+              inputs_.main_channels(), outputs_.main_channels());
+    return ok();
+}
+
+void Vst3Instance::process(float* interleaved, std::size_t frames) {
+    if (!processing_ || outputs_.buffers.empty()) return;
+    // The plug-in was promised blocks of at most `max_block_` frames: longer ones go in runs.
+    for (std::size_t done = 0; done < frames; done += max_block_) {
+        run(interleaved + 2 * done, std::min(max_block_, frames - done));
+    }
+}
+
+void Vst3Instance::run(float* interleaved, std::size_t frames) noexcept {
+    int in_channels = inputs_.main_channels();
+    if (in_channels > 0) {
+        float** in = inputs_.buffers[0].channelBuffers32;
+        for (std::size_t i = 0; i < frames; ++i) {
+            float left = interleaved[2 * i], right = interleaved[2 * i + 1];
+            if (in_channels == 1) {
+                in[0][i] = 0.5F * (left + right);
+            } else {
+                in[0][i] = left;
+                in[1][i] = right;
+            }
+        }
+    }
+    input_changes_.clear();
+    output_changes_.clear();
+    Vst3EditQueue::Edit edit{};
+    while (edits_->pop(edit)) input_changes_.add(edit.id, edit.value);
+
+    vst3::ProcessData data{};
+    data.processMode = vst3::kRealtime;
+    data.symbolicSampleSize = vst3::kSample32;
+    data.numSamples = static_cast<vst3::int32>(frames);
+    data.numInputs = static_cast<vst3::int32>(inputs_.buffers.size());
+    data.numOutputs = static_cast<vst3::int32>(outputs_.buffers.size());
+    data.inputs = inputs_.buffers.empty() ? nullptr : inputs_.buffers.data();
+    data.outputs = outputs_.buffers.data();
+    data.inputParameterChanges = &input_changes_;
+    data.outputParameterChanges = &output_changes_;
+    if (vst3::tresult result = parts_.processor->process(data); result != vst3::kResultOk) {
+        kLog.trace("{}: process returned {}", name_, result);
+        return;
+    }
+    int out_channels = outputs_.main_channels();
+    if (out_channels == 0) return;
+    float** out = outputs_.buffers[0].channelBuffers32;
+    float* right = out[out_channels > 1 ? 1 : 0];
+    for (std::size_t i = 0; i < frames; ++i) {
+        interleaved[2 * i] = out[0][i];
+        interleaved[2 * i + 1] = right[i];
+    }
+}
+
+Result<std::unique_ptr<Vst3Instance>> make_vst3_instance(std::shared_ptr<const Vst3Module> module,
+                                                         std::uint32_t sample_rate, std::size_t max_block_frames) {
+    if (module->classes.empty()) return fail("No audio classes in plugin");
+    const Vst3AudioClass& chosen = module->classes.front();
+    auto parts = create_vst3_parts(*module, chosen.cid);
+    if (!parts) return tl::unexpected(parts.error());
+    auto instance = std::make_unique<Vst3Instance>(std::move(module), std::move(*parts), chosen.name);
+    if (auto prepared = instance->prepare(sample_rate, max_block_frames); !prepared) {
+        return tl::unexpected(prepared.error());
+    }
+    return instance;
+}
+
+}  // namespace vantor::plugins

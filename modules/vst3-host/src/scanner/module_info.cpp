@@ -1,0 +1,61 @@
+#include "vantor/vst3-host/module_info.hpp"
+
+#include "vantor/base/files.hpp"
+#include "vantor/base/json_record.hpp"
+
+namespace vantor::json {
+
+template <>
+struct Record<plugins::ModuleClassInfo> {
+    static constexpr std::string_view name = "ModuleClassInfo";
+    static constexpr auto members = std::tuple{
+        member("CID", &plugins::ModuleClassInfo::cid),
+        member("Name", &plugins::ModuleClassInfo::name),
+        member("Category", &plugins::ModuleClassInfo::category),
+        member("Sub Categories", &plugins::ModuleClassInfo::sub_categories),
+    };
+};
+
+template <>
+struct Record<plugins::ModuleInfoJson> {
+    static constexpr std::string_view name = "ModuleInfoJson";
+    static constexpr auto members = std::tuple{
+        member("Name", &plugins::ModuleInfoJson::name),
+        member("Vendor", &plugins::ModuleInfoJson::vendor),
+        member("Classes", &plugins::ModuleInfoJson::classes),
+    };
+};
+
+}  // namespace vantor::json
+
+namespace vantor::plugins {
+
+std::optional<ModuleInfoJson> read_module_info(const std::filesystem::path& bundle) {
+    auto bytes = files::read(bundle / "Contents" / "moduleinfo.json");
+    if (!bytes) return std::nullopt;
+    auto info = json::read<ModuleInfoJson>(*bytes);
+    if (!info) return std::nullopt;
+    return std::move(*info);
+}
+
+std::string category_from_sub_categories(const std::string& sub_categories) {
+    if (sub_categories.find("Fx") != std::string::npos) return "Effect";
+    if (sub_categories.find("Instrument") != std::string::npos) return "Instrument";
+    return "Audio Module";
+}
+
+std::vector<VstPluginInfo> describe_module(const ModuleInfoJson& info, const std::string& stem, const std::string& path,
+                                           bool has_dll) {
+    std::string vendor = info.vendor.value_or("Unknown");
+    std::vector<VstPluginInfo> plugins;
+    for (const auto& entry : info.classes.value_or(std::vector<ModuleClassInfo>{})) {
+        if (entry.category != std::string("Audio Module Class")) continue;
+        std::string sub = entry.sub_categories.value_or("");
+        plugins.push_back({entry.name.value_or(stem), path, vendor, category_from_sub_categories(sub), sub,
+                           PluginFormat::Vst3, has_dll});
+    }
+    if (plugins.empty()) plugins.push_back({stem, path, vendor, "Audio Module", "", PluginFormat::Vst3, has_dll});
+    return plugins;
+}
+
+}  // namespace vantor::plugins

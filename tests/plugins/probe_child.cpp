@@ -1,0 +1,12 @@
+// The probe's child mode on its own, so that the host's tests can run it without the program.
+
+#include <string>
+
+#include "vantor/vst3-host/probe.hpp"
+
+int main(int argc, char** argv) {
+    if (argc >= 4 && std::string(argv[1]) == "--probe-plugin")
+        return vantor::plugins::probe_child_main(argv[2], argv[3]);
+    if (argc >= 3 && std::string(argv[1]) == "--probe-cp") return vantor::plugins::probe_connection_point(argv[2]);
+    return 2;
+}

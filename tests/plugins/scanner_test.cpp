@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "vantor/vst3-host/scanner.hpp"
+
+namespace vantor::plugins {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScannerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("vantor-scan-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        fs::remove_all(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path bundle(const fs::path& relative, bool with_object = true) {
+        fs::path path = root_ / relative;
+        fs::create_directories(path / "Contents" / "x86_64-linux");
+        if (with_object) std::ofstream(path / "Contents" / "x86_64-linux" / (path.stem().string() + ".so")) << "x";
+        return path;
+    }
+    void file(const fs::path& relative) {
+        fs::create_directories((root_ / relative).parent_path());
+        std::ofstream(root_ / relative) << "x";
+    }
+
+    fs::path root_;
+};
+
+TEST_F(ScannerTest, WalksTwoLevelsDownNeverIntoBundles) {
+    bundle("b.vst3");
+    bundle("vendor/a.vst3");
+    bundle("vendor/deeper/c.vst3");
+    bundle("one/two/three/too-deep.vst3");
+    file("plain.vst3");
+    file("upper.VST3");
+    bundle("b.vst3/Contents/inner.vst3");
+    auto found = collect_vst3_bundles({root_, root_ / "missing", root_});
+    std::vector<fs::path> expected{root_ / "b.vst3", root_ / "plain.vst3", root_ / "vendor/a.vst3",
+                                   root_ / "vendor/deeper/c.vst3"};
+    EXPECT_EQ(found, expected);
+}
+
+TEST_F(ScannerTest, DescribesSortsAndFilters) {
+    bundle("Zeta.vst3");
+    bundle("alpha 1.2.vst3", false);
+    bundle("WaveShell-VST3 9.vst3");
+    bundle("studiorack/Thing.vst3");
+    bundle("copy/alpha 1.2.vst3");
+    auto plugins = scan_plugins({root_});
+    ASSERT_EQ(plugins.size(), 2U);
+    EXPECT_EQ(plugins[0].name, "alpha 1.2");
+    EXPECT_EQ(plugins[0].path, (root_ / "alpha 1.2.vst3").string());  // the first in path order survives
+    EXPECT_FALSE(plugins[0].has_dll);
+    EXPECT_EQ(plugins[1].name, "Zeta");
+    EXPECT_EQ(plugins[1].vendor, "Unknown");
+    EXPECT_EQ(plugins[1].category, "Audio Module");
+    EXPECT_TRUE(plugins[1].has_dll);
+}
+
+TEST_F(ScannerTest, FindsTheSharedObjectOfABundleOrAFile) {
+    auto path = bundle("x.vst3");
+    EXPECT_EQ(find_bundle_dll(path), path / "Contents/x86_64-linux/x.so");
+    EXPECT_EQ(find_bundle_dll(path / "Contents/x86_64-linux/x.so"), path / "Contents/x86_64-linux/x.so");
+    EXPECT_EQ(find_bundle_dll(bundle("empty.vst3", false)), std::nullopt);
+    EXPECT_EQ(find_bundle_dll(root_ / "nothing"), std::nullopt);
+}
+
+TEST_F(ScannerTest, NamesAndClassifiesBundlesByTheirModuleInfoWhenItIsStrictlyFormed) {
+    struct Case {
+        std::string file;
+        std::vector<std::string> expected;  // name|vendor|category|sub_categories of each description
+    };
+    const std::string two = R"({"Vendor":"Acme","Extra":[1,{"x":null}],"Classes":[)"
+                            R"({"Name":"Acme Verb","Category":"Audio Module Class","Sub Categories":"Fx|Reverb"},)"
+                            R"({"Name":"Acme Ctl","Category":"Component Controller Class"},)"
+                            R"({"Category":"Audio Module Class","Sub Categories":"Instrument|Synth"}]}  )"
+                            "\n";
+    const std::vector<std::string> fallback{"B|Unknown|Audio Module|"};
+    const Case cases[] = {
+        {two, {"Acme Verb|Acme|Effect|Fx|Reverb", "B|Acme|Instrument|Instrument|Synth"}},
+        {R"(["M", null, [["id", "Array Form", "Audio Module Class", "fx"]]])", {"Array Form|Unknown|Audio Module|fx"}},
+        {R"({"Vendor":"Acme","Classes":[{"Category":"audio module class","Name":"X"}]})", {"B|Acme|Audio Module|"}},
+        {R"({"Classes":[{"Category":"Audio Module Class","Sub Categories":["Fx"]}]})", fallback},
+        {R"({"Vendor":"A","Vendor":"B"})", fallback},
+        {R"({"Vendor":"A",})", fallback},
+        {R"({"Vendor":"A"} // c)", fallback},
+        {"\xEF\xBB\xBF{}", fallback},
+        {R"({"Vendor":"A"} x)", fallback},
+        {R"(["M", null])", fallback},
+    };
+    for (const auto& c : cases) {
+        auto path = bundle("B.vst3");
+        std::ofstream(path / "Contents" / "moduleinfo.json") << c.file;
+        std::vector<std::string> got;
+        for (const auto& plugin : probe_bundle(path)) {
+            got.push_back(plugin.name + "|" + plugin.vendor + "|" + plugin.category + "|" + plugin.sub_categories);
+            EXPECT_EQ(plugin.path, path.string());
+            EXPECT_TRUE(plugin.has_dll);
+        }
+        EXPECT_EQ(got, c.expected) << c.file;
+    }
+}
+
+}  // namespace
+}  // namespace vantor::plugins
