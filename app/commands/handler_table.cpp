@@ -28,6 +28,7 @@ const HandlerTable& all_handlers() {
         bind_loudness_commands(built);
         bind_shortcut_commands(built);
         bind_melodex_commands(built);
+        bind_chain_commands(built);
         bind_vcomp_commands(built);
         bind_tessel_eq_commands(built);
         bind_velour_verb_commands(built);

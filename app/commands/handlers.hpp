@@ -49,6 +49,7 @@ void bind_bgm_commands(HandlerTable& table);
 void bind_loudness_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
 void bind_melodex_commands(HandlerTable& table);
+void bind_chain_commands(HandlerTable& table);
 void bind_vcomp_commands(HandlerTable& table);
 void bind_tessel_eq_commands(HandlerTable& table);
 void bind_velour_verb_commands(HandlerTable& table);

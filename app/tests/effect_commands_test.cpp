@@ -64,6 +64,11 @@ TEST_F(EffectCommands, AnEffectWhoseSlotGoesAnotherWayIsAbsent) {
     EXPECT_EQ(core.call("enhancer_get_state"), "ok null");
     EXPECT_EQ(core.call("enhancer_add_to_chain"), "ok null");
     EXPECT_EQ(core.call("pitch_tune_in_chain"), "ok true");
+    EXPECT_EQ(core.call("move_insert_plugin", R"({"fromIndex":0,"toIndex":5})"), "ok null");
+    EXPECT_EQ(core.call("get_effect_chain_status"), R"(ok ["[Built-in] Enhancer","[Built-in] PitchTune"])");
+    const std::string info = core.call("get_effect_chain_info");
+    EXPECT_NE(info.find(R"("is_pitch_tune":true,"is_enhancer":false,"path":"builtin:pitch_tune"})"), std::string::npos)
+        << info;
 }
 
 TEST_F(EffectCommands, APoisonedAudioStateIsReadThroughOnlyByThePresenceQueries) {
