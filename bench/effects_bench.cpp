@@ -1,7 +1,8 @@
 // The cost of the six built-in effects on one 256-frame block at 48 kHz, as a share of the
 // block's period (5.33 ms): all six on (five on the insert path, the reverb on a send copy),
-// for a sung-like signal and for the silence after it. Reports mean and 99.9th percentile, and
-// the allocations made on the audio thread (must be 0).
+// with the vocal leveller after them and the karaoke bus through the WSOLA pitch shifter
+// (+3 semitones) and the normaliser, for a sung-like signal and for the silence after it. Reports mean and 99.9th
+// percentile, and the allocations made on the audio thread (must be 0).
 
 #include <algorithm>
 #include <chrono>
@@ -12,11 +13,14 @@
 
 #include "vantor/base/realtime.hpp"
 #include "vantor/enhancer/enhancer_processor.hpp"
+#include "vantor/oke-normalizer/oke_normalizer.hpp"
+#include "vantor/oke-pitch/pitch_shifter.hpp"
 #include "vantor/pitch_tune/pitch_tune_processor.hpp"
 #include "vantor/quincegate/quincegate_processor.hpp"
 #include "vantor/tessel_eq/tessel_eq_processor.hpp"
 #include "vantor/vcomp/vcomp_processor.hpp"
 #include "vantor/velour_verb/velour_verb_processor.hpp"
+#include "vantor/vocal-leveler/vocal_leveler.hpp"
 
 using namespace vantor;
 
@@ -30,8 +34,17 @@ constexpr double kPeriodSeconds = double(kFrames) / kRate;
 struct Chain {
     std::vector<std::unique_ptr<effects::Processor>> insert;
     std::unique_ptr<effects::Processor> reverb;
+    std::shared_ptr<vocal_leveler::VocalLevelerShared> leveler_shared =
+        std::make_shared<vocal_leveler::VocalLevelerShared>();
+    std::shared_ptr<oke_normalizer::OkeNormalizerShared> normalizer_shared =
+        std::make_shared<oke_normalizer::OkeNormalizerShared>();
+    vocal_leveler::VocalLeveler leveler{leveler_shared, kRate};
+    oke_normalizer::OkeNormalizer normalizer{normalizer_shared, kRate};
+    oke_pitch::PitchShifter shifter{oke_pitch::PitchMethod::wsola};
 
     Chain() {
+        leveler_shared->set_bypass(false);
+        normalizer_shared->set_bypass(false);
         auto eq = std::make_shared<tessel_eq::TesselEqShared>();
         eq->bands[1].set_gain_db(-3);
         eq->bands[3].set_gain_db(4);
@@ -48,10 +61,14 @@ struct Chain {
         reverb->prepare(kRate, kFrames);
     }
 
-    void process(std::vector<float>& vocal, std::vector<float>& send) noexcept {
+    /// `karaoke` is the backing on the karaoke bus; it arrives as the voice does.
+    void process(std::vector<float>& vocal, std::vector<float>& send, std::vector<float>& karaoke) noexcept {
         for (auto& p : insert) p->process(vocal.data(), kFrames);
+        leveler.process(vocal.data(), vocal.size(), -20.0f);
         std::copy(vocal.begin(), vocal.end(), send.begin());
         reverb->process(send.data(), kFrames);
+        shifter.process(karaoke.data(), karaoke.size(), {3.0f, oke_pitch::PitchMethod::wsola});
+        normalizer.process(karaoke.data(), karaoke.size());
     }
 };
 
@@ -91,20 +108,22 @@ double measure_alone(effects::Processor& p) {
 }
 
 Figures measure(Chain& chain, bool sound) {
-    std::vector<float> vocal(2 * kFrames), send(2 * kFrames);
+    std::vector<float> vocal(2 * kFrames), send(2 * kFrames), karaoke(2 * kFrames);
     std::vector<double> shares;
     shares.reserve(kBlocks);
     long n = 0;
     for (int b = 0; b < kBlocks; ++b) {
         if (sound) {
             fill_voice(vocal, n);
+            std::copy(vocal.begin(), vocal.end(), karaoke.begin());
         } else {
             std::fill(vocal.begin(), vocal.end(), 0.0f);
+            std::fill(karaoke.begin(), karaoke.end(), 0.0f);
         }
         const auto start = std::chrono::steady_clock::now();
         {
             realtime::AudioThreadScope audio_thread;
-            chain.process(vocal, send);
+            chain.process(vocal, send, karaoke);
         }
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         shares.push_back(spent.count() / kPeriodSeconds);
@@ -123,7 +142,9 @@ int main() {
     measure(chain, true);  // warm-up: caches, branch predictors, the detectors' state
     const Figures sound = measure(chain, true);
     const Figures silence = measure(chain, false);  // the tails of the sound decay meanwhile
-    std::printf("effects: six built-in effects, 256 frames at 48 kHz (period %.3f ms)\n", kPeriodSeconds * 1e3);
+    std::printf(
+        "effects: six built-in effects, WSOLA, normaliser and leveller, 256 frames at 48 kHz (period %.3f ms)\n",
+        kPeriodSeconds * 1e3);
     std::printf("  sound:   mean %.2f %%  p99.9 %.2f %% of the period\n", 100 * sound.mean, 100 * sound.p999);
     std::printf("  silence: mean %.2f %%  p99.9 %.2f %% of the period\n", 100 * silence.mean, 100 * silence.p999);
     std::printf("  silence after sound costs %.2f times the sound\n", silence.mean / sound.mean);

@@ -29,6 +29,13 @@ const HandlerTable& all_handlers() {
         bind_youtube_commands(built);
         bind_shortcut_commands(built);
         bind_melodex_commands(built);
+        bind_chain_commands(built);
+        bind_vcomp_commands(built);
+        bind_tessel_eq_commands(built);
+        bind_velour_verb_commands(built);
+        bind_quince_gate_commands(built);
+        bind_enhancer_commands(built);
+        bind_pitch_tune_commands(built);
         bind_tonalis_commands(built);
         bind_sign_in_commands(built);
         bind_community_commands(built);

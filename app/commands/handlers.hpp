@@ -50,6 +50,13 @@ void bind_loudness_commands(HandlerTable& table);
 void bind_youtube_commands(HandlerTable& table);
 void bind_shortcut_commands(HandlerTable& table);
 void bind_melodex_commands(HandlerTable& table);
+void bind_chain_commands(HandlerTable& table);
+void bind_vcomp_commands(HandlerTable& table);
+void bind_tessel_eq_commands(HandlerTable& table);
+void bind_velour_verb_commands(HandlerTable& table);
+void bind_quince_gate_commands(HandlerTable& table);
+void bind_enhancer_commands(HandlerTable& table);
+void bind_pitch_tune_commands(HandlerTable& table);
 void bind_tonalis_commands(HandlerTable& table);
 
 /// Shows the active list on the overlay pages: the overlay server's step, run under the

@@ -3,6 +3,16 @@
 #include <cstdint>
 
 namespace vantor::text {
+namespace {
+
+/// The code points of Unicode's White_Space property.
+constexpr bool is_white_space(std::uint32_t code) noexcept {
+    return (code >= 0x09 && code <= 0x0D) || code == 0x20 || code == 0x85 || code == 0xA0 || code == 0x1680 ||
+           (code >= 0x2000 && code <= 0x200A) || code == 0x2028 || code == 0x2029 || code == 0x202F || code == 0x205F ||
+           code == 0x3000;
+}
+
+}  // namespace
 
 bool is_valid_utf8(std::string_view bytes) noexcept {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -31,6 +41,21 @@ bool is_valid_utf8(std::string_view bytes) noexcept {
             code = (code << 6) | (p[i] & 0x3Fu);
         }
         if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        p += length;
+    }
+    return true;
+}
+
+bool is_blank(std::string_view bytes) noexcept {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        const int length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
+        if (end - p < length) return false;
+        std::uint32_t code = length == 1 ? c : c & (0x7Fu >> length);
+        for (int i = 1; i < length; ++i) code = (code << 6) | (p[i] & 0x3Fu);
+        if (!is_white_space(code)) return false;
         p += length;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+using vantor::text::is_blank;
 using vantor::text::is_valid_utf8;
 
 TEST(TextTest, Utf8Validation) {
@@ -21,4 +22,12 @@ TEST(TextTest, Utf8Validation) {
         {"\x80", false},
     };
     for (const auto& c : cases) EXPECT_EQ(is_valid_utf8(c.bytes), c.valid) << testing::PrintToString(c.bytes);
+}
+
+TEST(TextTest, BlankMeansOnlyUnicodeWhiteSpace) {
+    EXPECT_TRUE(is_blank(""));
+    EXPECT_TRUE(is_blank(" \t\n"));
+    EXPECT_TRUE(is_blank("\xE3\x80\x80 \xC2\xA0"));  // U+3000, space, U+00A0
+    EXPECT_FALSE(is_blank(" a "));
+    EXPECT_FALSE(is_blank("\xE3\x82\xBB"));  // セ
 }

@@ -5,6 +5,7 @@ import { onboardingTexts } from "@/features/auth/onboardingTexts";
 import { authTexts } from "@/features/auth/texts";
 import { bgmTexts } from "@/features/bgm/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
+import { effectTexts } from "@/features/effects/texts";
 import { toolsRowTexts } from "@/features/loudness/texts";
 import { overlayTexts } from "@/features/overlay/texts";
 import { setlistTexts } from "@/features/setlist/texts";
@@ -27,6 +28,7 @@ export const TEXT_SETS = [
   backendErrorTexts,
   frameTexts,
   coreStatusTexts,
+  effectTexts,
   mixerTexts,
   layoutTexts,
   audioTabTexts,

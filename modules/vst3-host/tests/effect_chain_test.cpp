@@ -95,3 +95,18 @@ TEST(EffectChainTest, ResumingResetsOnlyProcessorsThatAskAndANewRateSetsAllUp) {
     EXPECT_TRUE(infos[0].bypassed) << "bypass flags survive";
     EXPECT_EQ(infos[1].path, "builtin:tessel_eq");
 }
+
+TEST(EffectChainTest, MovesClampToTheLastPlaceAndLabelsNameFormatAndEffect) {
+    Probe::Log log;
+    EffectChain chain(48000, 256);
+    for (const char* name : {"VComp", "Tessel EQ", "QuinceGate"}) {
+        ASSERT_TRUE(chain.add(std::make_unique<Probe>(name, 1.0f, 0.0f, log), std::nullopt));
+    }
+    EXPECT_EQ(chain.move(7, 0).error().message, "Plugin index 7 out of range (chain has 3 plugins)");
+    ASSERT_TRUE(chain.move(0, 99));
+    ASSERT_TRUE(chain.move(1, 1));
+    EXPECT_EQ(chain.slot_labels(),
+              (std::vector<std::string>{"[Built-in] Tessel EQ", "[Built-in] QuinceGate", "[Built-in] VComp"}));
+    EXPECT_EQ(chain.remove(3).error().message, "Plugin index 3 out of range");
+    EXPECT_EQ(EffectChain(48000, 256).move(0, 0).error().message, "Plugin index 0 out of range (chain has 0 plugins)");
+}

@@ -2,18 +2,24 @@ import { useEffect, useState } from "react";
 import { TonalisPanel, TonalisToast } from "@/features/analysis";
 import { useAudioStore } from "@/features/audio/store";
 import { BgmPlayerPanel } from "@/features/bgm/BgmPlayerPanel";
+import { useBgmStore } from "@/features/bgm/store";
+import { EffectPanels } from "@/features/effects/EffectPanels";
+import { EffectRow } from "@/features/effects/EffectRow";
 import { ToolsRow } from "@/features/loudness/ToolsRow";
+import { EffectSendSection } from "@/features/sends/EffectSendSection";
 import { SetlistPanel, setlistLinkForSongs } from "@/features/setlist";
 import { SongPanel } from "@/features/songs";
 import { useTranslation } from "@/shared/i18n";
 import type { SongEntry } from "@/shared/ipc/records";
-import { PanelPlace } from "./PanelPlace";
 import { StatusFooter } from "./StatusFooter";
 
 /** The panels in a fixed 12-column grid — songs and effects on the left, the set list right. */
 export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
   const { t } = useTranslation("mixer");
   const refreshDevices = useAudioStore((s) => s.refreshDevices);
+  const fxAlwaysOn = useAudioStore((s) => s.fxAlwaysOn);
+  const setFxAlwaysOn = useAudioStore((s) => s.setFxAlwaysOn);
+  const bgmPlaying = useBgmStore((s) => s.playbackState === "Playing");
   useEffect(() => {
     void refreshDevices();
   }, [refreshDevices]);
@@ -32,7 +38,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
                 <span className="w-20 shrink-0 truncate text-[11px] font-bold tracking-wider text-slate-500">
                   {t("dashboard.effectRowLabel")}
                 </span>
-                <PanelPlace id="effects" icon="🎛" compact />
+                <EffectRow fxAlwaysOn={fxAlwaysOn} setFxAlwaysOn={(on) => void setFxAlwaysOn(on)} />
               </div>
               <div className="flex items-center gap-3">
                 <span className="w-20 shrink-0 truncate text-[11px] font-bold tracking-wider text-slate-500">
@@ -43,7 +49,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
             </div>
             <div className="w-px self-stretch bg-slate-200" />
             <div className="flex w-[30%] min-w-0 items-center">
-              <PanelPlace id="sends" icon="🌊" compact />
+              <EffectSendSection bgmPlaying={bgmPlaying} />
             </div>
           </section>
         </div>
@@ -61,6 +67,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
       <StatusFooter isRehearsal={isRehearsal} />
       {analysed && <TonalisPanel song={analysed} onClose={() => setAnalysed(null)} />}
       <TonalisToast />
+      <EffectPanels />
     </div>
   );
 }

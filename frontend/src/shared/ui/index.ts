@@ -1,6 +1,8 @@
 export { Button } from "./Button";
 export { ContextMenu, type ContextMenuProps } from "./context-menu/ContextMenu";
 export { ContextMenuItem, type ContextMenuItemProps } from "./context-menu/ContextMenuItem";
+export { Knob, type KnobProps } from "./controls/Knob";
+export { LevelMeter, type LevelMeterProps, peakDb } from "./controls/LevelMeter";
 export { ResizableDialog, type ResizableDialogProps } from "./dialog/ResizableDialog";
 export { FloatingPanel, type FloatingPanelProps } from "./floating-panel/FloatingPanel";
 export {

@@ -1,5 +1,7 @@
 #include "vantor/vst3-host/effect_chain.hpp"
 
+#include <algorithm>
+
 #include "vantor/base/log.hpp"
 #include "vantor/base/realtime_log.hpp"
 
@@ -44,7 +46,29 @@ Result<std::size_t> EffectChain::add(std::unique_ptr<SlotProcessor> processor, s
 
 Status EffectChain::remove(std::size_t index) {
     if (index >= slots_.size()) return fail("Plugin index {} out of range", index);
-    slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(index));
+    auto at = slots_.begin() + static_cast<std::ptrdiff_t>(index);
+    at->processor->close_editor();
+    ChainSlot removed = std::move(*at);
+    slots_.erase(at);
+    kLog.info("Removed {} plugin from chain slot {}: {}", removed.processor->format_name(), index,
+              removed.processor->display_name());
+    return ok();
+}
+
+Status EffectChain::move(std::size_t from, std::size_t to) {
+    const std::size_t count = slots_.size();
+    if (from >= count) return fail("Plugin index {} out of range (chain has {} plugins)", from, count);
+    if (to == from) return ok();
+    to = std::min(to, count - 1);
+    ChainSlot moving = std::move(slots_[from]);
+    slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(from));
+    slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(to), std::move(moving));
+    std::string order;
+    for (const ChainSlot& slot : slots_) {
+        order += fmt::format("{}\"{}\"", order.empty() ? "" : ", ", slot.processor->display_name());
+    }
+    kLog.info("Moved plugin {} from slot {} to slot {} (chain order: [{}])", slots_[to].processor->display_name(), from,
+              to, order);
     return ok();
 }
 
@@ -74,9 +98,17 @@ std::vector<ChainSlotInfo> EffectChain::slot_infos() const {
     std::vector<ChainSlotInfo> infos;
     for (const ChainSlot& slot : slots_) {
         infos.push_back({std::string(slot.processor->display_name()), std::string(slot.processor->format_name()),
-                         slot.path, slot.bypassed});
+                         slot.path, slot.bypassed, slot.processor->has_editor()});
     }
     return infos;
+}
+
+std::vector<std::string> EffectChain::slot_labels() const {
+    std::vector<std::string> labels;
+    for (const ChainSlot& slot : slots_) {
+        labels.push_back(fmt::format("[{}] {}", slot.processor->format_name(), slot.processor->display_name()));
+    }
+    return labels;
 }
 
 }  // namespace vantor::plugins

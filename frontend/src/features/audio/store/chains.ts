@@ -1,5 +1,11 @@
 import { messageOf } from "@/shared/ipc/bridge";
-import { isInShell, setEffectBypass } from "@/shared/ipc/commands";
+import {
+  fxSend2SetLevel,
+  fxSendSetLevel,
+  isInShell,
+  setEffectBypass,
+  setSendActive,
+} from "@/shared/ipc/commands";
 import type { Slice } from "./types";
 
 // The effect chains as the mixer sees them. The plug-in host fills the lists and runs the scan;
@@ -21,32 +27,66 @@ export interface ChainsSlice {
   scanVst3: (force: boolean) => Promise<void>;
   /** Effects are bypassed in standby on air, so that talk between songs stays dry. */
   _syncEffectBypass: () => Promise<void>;
+  setFxAlwaysOn: (on: boolean) => Promise<void>;
+  /** Clamps to 0..100; the core hears the level while the send is on and silence while it is off. */
+  setSendLevel: (send: 1 | 2, level: number) => Promise<void>;
+  setSendOn: (send: 1 | 2, on: boolean) => Promise<void>;
 }
 
-export const createChainsSlice: Slice<ChainsSlice> = (set, get) => ({
-  vst3Chain: [],
-  sendChain: [],
-  send2Chain: [],
-  vst3Scanning: false,
-  fxAlwaysOn: false,
-  effectBypassed: false,
-  sendLevel: 0,
-  send2Level: 0,
-  send1Active: false,
-  send2Active: false,
-  scanVst3: async () => {
-    console.warn("[audioStore] plug-in scan is not available in this build");
-  },
+const SET_LEVEL = { 1: fxSendSetLevel, 2: fxSend2SetLevel } as const;
 
-  _syncEffectBypass: async () => {
+export const createChainsSlice: Slice<ChainsSlice> = (set, get) => {
+  const applySend = async (send: 1 | 2) => {
     const s = get();
-    const bypass = !s.fxAlwaysOn && s.livePhase !== "singing" && !s.isRehearsal;
-    set({ effectBypassed: bypass });
+    const [level, on] = send === 1 ? [s.sendLevel, s.send1Active] : [s.send2Level, s.send2Active];
     if (!isInShell()) return;
     try {
-      await setEffectBypass(bypass);
+      await SET_LEVEL[send](on ? level / 100 : 0);
+      await setSendActive(s.send1Active || s.send2Active);
     } catch (error) {
-      console.warn("[audioStore] set_effect_bypass failed:", messageOf(error));
+      console.warn(`[audioStore] send ${send} failed:`, messageOf(error));
     }
-  },
-});
+  };
+  return {
+    vst3Chain: [],
+    sendChain: [],
+    send2Chain: [],
+    vst3Scanning: false,
+    fxAlwaysOn: false,
+    effectBypassed: false,
+    sendLevel: 0,
+    send2Level: 0,
+    send1Active: false,
+    send2Active: false,
+    scanVst3: async () => {
+      console.warn("[audioStore] plug-in scan is not available in this build");
+    },
+
+    _syncEffectBypass: async () => {
+      const s = get();
+      const bypass = !s.fxAlwaysOn && s.livePhase !== "singing" && !s.isRehearsal;
+      set({ effectBypassed: bypass });
+      if (!isInShell()) return;
+      try {
+        await setEffectBypass(bypass);
+      } catch (error) {
+        console.warn("[audioStore] set_effect_bypass failed:", messageOf(error));
+      }
+    },
+    setFxAlwaysOn: async (on) => {
+      set({ fxAlwaysOn: on });
+      await get()._syncEffectBypass();
+      get().saveSession();
+    },
+    setSendLevel: async (send, level) => {
+      const clamped = Math.round(Math.min(100, Math.max(0, level)));
+      set(send === 1 ? { sendLevel: clamped } : { send2Level: clamped });
+      await applySend(send);
+      get().saveSession();
+    },
+    setSendOn: async (send, on) => {
+      set(send === 1 ? { send1Active: on } : { send2Active: on });
+      await applySend(send);
+    },
+  };
+};

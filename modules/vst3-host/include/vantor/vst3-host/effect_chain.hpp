@@ -27,7 +27,8 @@ struct ChainSlot {
 struct ChainSlotInfo {
     std::string name, format;
     std::optional<std::string> path;
-    bool bypassed = false;
+    bool bypassed = false;  ///< the slot's own bypass, not the chain-wide one
+    bool has_editor = false;
 };
 
 class EffectChain {
@@ -47,8 +48,12 @@ public:
 
     /// Sets the processor up at the chain's rate and appends it; returns its index.
     Result<std::size_t> add(std::unique_ptr<SlotProcessor> processor, std::optional<std::string> path);
-    /// Fails with "Plugin index {} out of range".
+    /// Closes the slot's editor, takes the slot out and tears it down; fails with
+    /// "Plugin index {} out of range".
     Status remove(std::size_t index);
+    /// Puts the slot at `from` at `to`, clamped to the last place; fails with
+    /// "Plugin index {} out of range (chain has {} plugins)".
+    Status move(std::size_t from, std::size_t to);
     Status set_slot_bypass(std::size_t index, bool bypassed);
 
     /// Sets every slot up again for a new rate or block size, keeping order, paths, bypass flags
@@ -58,6 +63,8 @@ public:
     [[nodiscard]] std::size_t size() const noexcept { return slots_.size(); }
     [[nodiscard]] bool empty() const noexcept { return slots_.empty(); }
     [[nodiscard]] std::vector<ChainSlotInfo> slot_infos() const;
+    /// "[Built-in] Tessel EQ", "[VST3] …": the format and the name of every slot, in order.
+    [[nodiscard]] std::vector<std::string> slot_labels() const;
     [[nodiscard]] std::uint32_t sample_rate() const noexcept { return sample_rate_; }
     [[nodiscard]] std::size_t max_block_frames() const noexcept { return max_block_; }
 

@@ -32,6 +32,11 @@ public:
     [[nodiscard]] virtual bool resets_on_resume() const noexcept { return false; }
     virtual void reset() noexcept {}
 
+    /// Whether the processor has a window of its own (built-in effects have none).
+    [[nodiscard]] virtual bool has_editor() const noexcept { return false; }
+    /// Closes that window, if open, before the slot is removed. Main thread, chain lock held.
+    virtual void close_editor() noexcept {}
+
 protected:
     SlotProcessor() = default;
 };

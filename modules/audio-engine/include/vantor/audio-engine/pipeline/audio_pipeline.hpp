@@ -14,6 +14,7 @@
 
 #include "vantor/audio-engine/blocks/karaoke_source.hpp"
 #include "vantor/audio-engine/blocks/output_block.hpp"
+#include "vantor/audio-engine/effects/builtin_effects.hpp"
 #include "vantor/audio-engine/pipeline/audio_config.hpp"
 #include "vantor/audio-engine/streams/stream_set.hpp"
 #include "vantor/audio-engine/youtube/yt_bridge.hpp"
@@ -82,6 +83,9 @@ public:
     [[nodiscard]] const SharedChain& send1_chain() const noexcept { return send1_; }
     [[nodiscard]] const SharedChain& send2_chain() const noexcept { return send2_; }
     [[nodiscard]] const SharedBacking& backing() const noexcept { return bgm_; }
+    /// The built-in effects present in the chains; none when the pipeline is built.
+    [[nodiscard]] builtin::Handles& builtins() noexcept { return builtins_; }
+    [[nodiscard]] const builtin::Handles& builtins() const noexcept { return builtins_; }
     /// The loudness tools' records: created with the pipeline, bypassed, kept across restarts.
     [[nodiscard]] oke_normalizer::OkeNormalizerShared& normalizer() const noexcept { return *normalizer_; }
     [[nodiscard]] vocal_leveler::VocalLevelerShared& leveler() const noexcept { return *leveler_; }
@@ -128,6 +132,7 @@ private:
     SharedYtBridge yt_bridge_;
     SharedChain insert_, send1_, send2_;
     std::shared_ptr<PitchParams> pitch_;
+    builtin::Handles builtins_;
     std::shared_ptr<oke_normalizer::OkeNormalizerShared> normalizer_;
     std::shared_ptr<vocal_leveler::VocalLevelerShared> leveler_;
     gate::GateConfig gate_config_;

@@ -1,0 +1,88 @@
+#pragma once
+/// The commands every built-in effect shares (add, remove, presence, state, update), written once
+/// over the effect's kind. Each takes the audio state's lock for the whole command.
+
+#include <optional>
+
+#include "commands/handlers.hpp"
+#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
+
+namespace vantor::commands::builtin {
+
+namespace fx = audio::builtin;
+using audio::AudioPipeline;
+
+/// Runs `body(pipeline)` under the audio state's lock (poisoned: the lock's error).
+template <class Body>
+Result<json::Value> on_pipeline(Context& context, Body&& body) {
+    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> { return body(p); });
+}
+
+/// Which chain holds the effect: the reverb lives on send 1, every other on the insert chain.
+template <class K>
+[[nodiscard]] const audio::SharedChain& chain_of(const AudioPipeline& p) {
+    if constexpr (std::is_same_v<K, fx::VelourVerb>) {
+        return p.send1_chain();
+    } else {
+        return p.insert_chain();
+    }
+}
+
+/// Answers from the handle even when the lock is poisoned.
+template <class K>
+Result<json::Value> in_chain(Context& context, const Arguments&) {
+    return context.states.audio().with_even_if_poisoned(
+        [](AudioPipeline& p) { return json::Value(p.builtins().present<K>()); });
+}
+
+template <class K>
+Result<json::Value> add(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+        if (auto added = fx::add<K>(chain_of<K>(p), p.builtins()); !added) return tl::unexpected(added.error());
+        return json::Value();
+    });
+}
+
+template <class K>
+Result<json::Value> remove(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+        if (auto removed = fx::remove<K>(chain_of<K>(p)); !removed) return tl::unexpected(removed.error());
+        return json::Value();
+    });
+}
+
+/// The record's snapshot in its text form, or null while the effect is absent.
+template <class K>
+Result<json::Value> state(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+        auto shared = p.builtins().get<K>();
+        return shared ? to_json(shared->snapshot()) : json::Value();
+    });
+}
+
+/// Passes the given arguments to `apply`; writes nothing while the effect is absent.
+template <class K, void (*apply)(typename K::Shared&, const Arguments&)>
+Result<json::Value> update(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        if (auto shared = p.builtins().get<K>()) apply(*shared, args);
+        return json::Value();
+    });
+}
+
+/// Calls `set(value)` when the argument was given.
+template <class T, class Set>
+void given(const std::optional<T>& value, Set&& set) {
+    if (value) set(*value);
+}
+
+/// Binds add, remove, presence and state of the effect to the four names given.
+template <class K>
+void bind_family(HandlerTable& table, std::string_view add_name, std::string_view remove_name,
+                 std::string_view presence_name, std::string_view state_name) {
+    table.bind(add_name, add<K>);
+    table.bind(remove_name, remove<K>);
+    table.bind(presence_name, in_chain<K>);
+    table.bind(state_name, state<K>);
+}
+
+}  // namespace vantor::commands::builtin

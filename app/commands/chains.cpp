@@ -1,0 +1,73 @@
+// The chains as lists: slot descriptions and labels, moves, and the insert chain's bypass.
+
+#include "commands/builtin.hpp"
+#include "vantor/vst3-host/slot_description.hpp"
+
+namespace vantor::commands {
+namespace {
+
+using audio::AudioPipeline;
+using Chain = const audio::SharedChain& (AudioPipeline::*)() const noexcept;
+
+/// Reads the chain even when a lock is poisoned: a listing only copies out.
+template <Chain chain>
+Result<json::Value> info(Context& context, const Arguments&) {
+    return context.states.audio().with_even_if_poisoned([](AudioPipeline& p) {
+        return (p.*chain)()->with_even_if_poisoned(
+            [](plugins::EffectChain& c) { return plugins::describe_slots(c.slot_infos()); });
+    });
+}
+
+template <Chain chain>
+Result<json::Value> status(Context& context, const Arguments&) {
+    return builtin::on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+        return (p.*chain)()->with([](plugins::EffectChain& c) {
+            json::Array labels;
+            for (auto& label : c.slot_labels()) labels.emplace_back(std::move(label));
+            return json::Value(std::move(labels));
+        });
+    });
+}
+
+template <Chain chain>
+Result<json::Value> move(Context& context, const Arguments& args) {
+    return builtin::on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        auto moved = (p.*chain)()->with([&](plugins::EffectChain& c) {
+            return c.move(args.unsigned_integer("fromIndex"), args.unsigned_integer("toIndex"));
+        });
+        if (!moved) return tl::unexpected(moved.error());
+        return json::Value();
+    });
+}
+
+Result<json::Value> get_bypass(Context& context, const Arguments&) {
+    return builtin::on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+        return (*p.insert_chain()).with([](plugins::EffectChain& c) { return json::Value(c.is_bypassed()); });
+    });
+}
+
+Result<json::Value> set_bypass(Context& context, const Arguments& args) {
+    return builtin::on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        auto set = p.insert_chain()->with([&](plugins::EffectChain& c) { c.set_bypass(args.boolean("bypass")); });
+        if (!set) return tl::unexpected(set.error());
+        return json::Value();
+    });
+}
+
+}  // namespace
+
+void bind_chain_commands(HandlerTable& table) {
+    table.bind("get_effect_chain_info", info<&AudioPipeline::insert_chain>);
+    table.bind("get_send_chain_info", info<&AudioPipeline::send1_chain>);
+    table.bind("get_send2_chain_info", info<&AudioPipeline::send2_chain>);
+    table.bind("get_effect_chain_status", status<&AudioPipeline::insert_chain>);
+    table.bind("get_send_chain_status", status<&AudioPipeline::send1_chain>);
+    table.bind("get_send2_chain_status", status<&AudioPipeline::send2_chain>);
+    table.bind("move_insert_plugin", move<&AudioPipeline::insert_chain>);
+    table.bind("move_send_plugin", move<&AudioPipeline::send1_chain>);
+    table.bind("move_send2_plugin", move<&AudioPipeline::send2_chain>);
+    table.bind("get_effect_bypass", get_bypass);
+    table.bind("set_effect_bypass", set_bypass);
+}
+
+}  // namespace vantor::commands

@@ -1,0 +1,71 @@
+import type { ReactNode } from "react";
+import { useTranslation } from "@/shared/i18n";
+import { Knob, LevelMeter, type PanelId, peakDb } from "@/shared/ui";
+import type { EffectStoreHook } from "../effectStore";
+import { PanelFrame } from "./PanelFrame";
+import { formatValue, PANELS } from "./parameters";
+import { usePolling } from "./usePolling";
+
+type Fields = Record<string, unknown>;
+
+export interface EffectPanelProps {
+  id: PanelId & keyof typeof PANELS;
+  title: string;
+  useStore: EffectStoreHook<Fields, Fields>;
+  open: boolean;
+  onClose: () => void;
+  /** What only this effect shows: the equaliser's curve, the gate's bands, the tuner, the modes. */
+  children?: ReactNode;
+}
+
+/** Meters refresh at 20 Hz while a panel is open. */
+const METER_PERIOD_MS = 50;
+
+const num = (state: Fields, field: string) =>
+  typeof state[field] === "number" ? (state[field] as number) : 0;
+
+/** A built-in effect's panel: its meters, its knobs and what the effect adds, in the shared frame. */
+export function EffectPanel({ id, title, useStore, open, onClose, children }: EffectPanelProps) {
+  const { t } = useTranslation("mixer");
+  const { state, error, poll, set, remove } = useStore();
+  usePolling(poll, open && state !== null, METER_PERIOD_MS);
+  if (!state) return null;
+  const spec = PANELS[id];
+  return (
+    <PanelFrame
+      id={id}
+      title={title}
+      open={open}
+      bypassed={state.bypass === true}
+      onBypass={(bypass) => void set({ bypass })}
+      onRemove={() => void remove().then(onClose)}
+      onClose={onClose}
+      error={error}
+    >
+      {children}
+      <div className="flex items-end gap-2">
+        {spec.meters.map((meter) => (
+          <LevelMeter
+            key={meter.field}
+            label={t(`effects.meter.${meter.label}`)}
+            db={meter.label === "gr" ? num(state, meter.field) : peakDb(num(state, meter.field))}
+            reduction={meter.label === "gr"}
+          />
+        ))}
+        <div className="flex flex-1 flex-wrap justify-end gap-1">
+          {spec.parameters.map((parameter) => (
+            <Knob
+              key={parameter.field}
+              label={t(`effects.knob.${parameter.label}`)}
+              value={num(state, parameter.field)}
+              min={parameter.min}
+              max={parameter.max}
+              display={formatValue(parameter, num(state, parameter.field))}
+              onChange={(value) => void set({ [parameter.field]: value })}
+            />
+          ))}
+        </div>
+      </div>
+    </PanelFrame>
+  );
+}

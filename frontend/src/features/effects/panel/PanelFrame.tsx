@@ -1,0 +1,66 @@
+import type { ReactNode } from "react";
+import { useTranslation } from "@/shared/i18n";
+import { FloatingPanel, type PanelId } from "@/shared/ui";
+
+export interface PanelFrameProps {
+  id: PanelId;
+  title: string;
+  open: boolean;
+  bypassed: boolean;
+  onBypass: (bypass: boolean) => void;
+  onRemove: () => void;
+  onClose: () => void;
+  error: string | null;
+  children: ReactNode;
+}
+
+/** What every effect panel has: a title bar to drag by, power, remove and close, and the footer. */
+export function PanelFrame({
+  id,
+  title,
+  open,
+  bypassed,
+  onBypass,
+  onRemove,
+  onClose,
+  error,
+  children,
+}: PanelFrameProps) {
+  const { t } = useTranslation("mixer");
+  return (
+    <FloatingPanel id={id} open={open} onClose={onClose} width={420}>
+      <div className="rounded-lg border border-border bg-surface text-text shadow-xl">
+        <div
+          data-drag-handle
+          className="flex cursor-move items-center gap-2 border-b border-border px-3 py-1.5"
+        >
+          <button
+            type="button"
+            aria-pressed={!bypassed}
+            title={t(bypassed ? "effects.powerOff" : "effects.powerOn")}
+            className={`size-3 rounded-full ${bypassed ? "bg-gray-400" : "bg-emerald-500"}`}
+            onClick={() => onBypass(!bypassed)}
+          />
+          <span className="flex-1 font-semibold text-sm">{title}</span>
+          <button type="button" className="text-xs underline" onClick={onRemove}>
+            {t("effects.remove")}
+          </button>
+          <button
+            type="button"
+            aria-label={t("effects.close")}
+            title={t("effects.close")}
+            onClick={onClose}
+          >
+            ×
+          </button>
+        </div>
+        <div className="flex flex-col gap-3 p-3">{children}</div>
+        {(bypassed || error) && (
+          <div className="border-t border-border px-3 py-1 text-xs opacity-80">
+            {error ?? t("effects.bypassed")}
+          </div>
+        )}
+      </div>
+    </FloatingPanel>
+  );
+}

@@ -1,0 +1,76 @@
+/** One equaliser band as the core reports it. */
+export interface Band {
+  freq: number;
+  gain_db: number;
+  q: number;
+  filter_type: string;
+  enabled: boolean;
+}
+
+/** The rate the curve is drawn for; the shape below 20 kHz barely depends on it. */
+const RATE = 48000;
+
+/** Biquad coefficients of one band (the cookbook forms), normalised by a0. */
+function coefficients(band: Band): [number, number, number, number, number] {
+  const w = (2 * Math.PI * Math.min(band.freq, RATE * 0.49)) / RATE;
+  const cos = Math.cos(w);
+  const q = band.filter_type.endsWith("24") ? Math.SQRT1_2 : band.q;
+  const alpha = Math.sin(w) / (2 * q);
+  const a = 10 ** (band.gain_db / 40);
+  const root = 2 * Math.sqrt(a) * alpha;
+  let b: [number, number, number];
+  let d: [number, number, number];
+  switch (band.filter_type) {
+    case "lowshelf":
+      b = [
+        a * (a + 1 - (a - 1) * cos + root),
+        2 * a * (a - 1 - (a + 1) * cos),
+        a * (a + 1 - (a - 1) * cos - root),
+      ];
+      d = [
+        a + 1 + (a - 1) * cos + root,
+        -2 * (a - 1 + (a + 1) * cos),
+        a + 1 + (a - 1) * cos - root,
+      ];
+      break;
+    case "highshelf":
+      b = [
+        a * (a + 1 + (a - 1) * cos + root),
+        -2 * a * (a - 1 + (a + 1) * cos),
+        a * (a + 1 + (a - 1) * cos - root),
+      ];
+      d = [a + 1 - (a - 1) * cos + root, 2 * (a - 1 - (a + 1) * cos), a + 1 - (a - 1) * cos - root];
+      break;
+    case "highpass":
+    case "highpass24":
+      b = [(1 + cos) / 2, -(1 + cos), (1 + cos) / 2];
+      d = [1 + alpha, -2 * cos, 1 - alpha];
+      break;
+    case "lowpass":
+    case "lowpass24":
+      b = [(1 - cos) / 2, 1 - cos, (1 - cos) / 2];
+      d = [1 + alpha, -2 * cos, 1 - alpha];
+      break;
+    default:
+      b = [1 + alpha * a, -2 * cos, 1 - alpha * a];
+      d = [1 + alpha / a, -2 * cos, 1 - alpha / a];
+  }
+  return [b[0] / d[0], b[1] / d[0], b[2] / d[0], d[1] / d[0], d[2] / d[0]];
+}
+
+/** The band's gain in dB at `hz`; the 24 dB types count twice. */
+export function bandResponseDb(band: Band, hz: number): number {
+  if (!band.enabled) return 0;
+  const [b0, b1, b2, a1, a2] = coefficients(band);
+  const w = (2 * Math.PI * hz) / RATE;
+  const [c1, s1, c2, s2] = [Math.cos(w), Math.sin(w), Math.cos(2 * w), Math.sin(2 * w)];
+  const numerator = (b0 + b1 * c1 + b2 * c2) ** 2 + (b1 * s1 + b2 * s2) ** 2;
+  const denominator = (1 + a1 * c1 + a2 * c2) ** 2 + (a1 * s1 + a2 * s2) ** 2;
+  const db = 10 * Math.log10(numerator / denominator);
+  return band.filter_type.endsWith("24") ? 2 * db : db;
+}
+
+/** The whole equaliser's gain in dB at `hz`, output gain included. */
+export function responseDb(bands: Band[], outputGainDb: number, hz: number): number {
+  return bands.reduce((sum, band) => sum + bandResponseDb(band, hz), outputGainDb);
+}

@@ -1,0 +1,95 @@
+import { useEffect, useState } from "react";
+import { useAudioStore } from "@/features/audio/store";
+import { useOpenPanels } from "@/features/effects/storeOfPanels";
+import { useVelourVerbStore } from "@/features/effects/stores";
+import { useTranslation } from "@/shared/i18n";
+import { getSend2ChainInfo } from "@/shared/ipc/commands";
+import { Knob } from "@/shared/ui";
+
+type SendNumber = 1 | 2;
+
+export interface EffectSendSectionProps {
+  /** Whether the background music plays: the section's hint then says the sends carry the voice only. */
+  bgmPlaying: boolean;
+}
+
+function ReverbSlot() {
+  const { t } = useTranslation("mixer");
+  const { inChain, initialize, add } = useVelourVerbStore();
+  const show = useOpenPanels((s) => s.show);
+  useEffect(() => void initialize(), [initialize]);
+  return (
+    <button
+      type="button"
+      data-testid="send1-slot"
+      className="truncate rounded border px-1.5 py-0.5 text-[11px]"
+      onClick={() => (inChain ? show("velour_verb") : void add().then(() => show("velour_verb")))}
+    >
+      VelourVerb · {t(inChain ? "fxSend.inserted" : "fxSend.add")}
+    </button>
+  );
+}
+
+function Send2Slot() {
+  const { t } = useTranslation("mixer");
+  const [names, setNames] = useState<string[]>([]);
+  useEffect(() => {
+    getSend2ChainInfo()
+      .then((slots) => setNames(slots.map((slot) => String(slot.name ?? ""))))
+      .catch(() => setNames([]));
+  }, []);
+  return (
+    <span data-testid="send2-slot" className="truncate text-[11px] opacity-80">
+      {names.length > 0 ? names.join(", ") : t("fxSend.empty")}
+    </span>
+  );
+}
+
+function SendStrip({ send }: { send: SendNumber }) {
+  const { t } = useTranslation("mixer");
+  const level = useAudioStore((s) => (send === 1 ? s.sendLevel : s.send2Level));
+  const active = useAudioStore((s) => (send === 1 ? s.send1Active : s.send2Active));
+  const setLevel = useAudioStore((s) => s.setSendLevel);
+  const setActive = useAudioStore((s) => s.setSendOn);
+  return (
+    <div className="flex min-w-0 items-center gap-2" data-testid={`send-${send}`}>
+      <Knob
+        compact
+        label={t(`fxSend.send${send}`)}
+        value={level}
+        min={0}
+        max={100}
+        display={`${level}`}
+        onChange={(v) => void setLevel(send, v)}
+      />
+      <span className="w-14 shrink-0 whitespace-nowrap text-[10px] font-semibold">
+        {t(`fxSend.send${send}`)} <span className="tabular-nums opacity-70">{level}</span>
+      </span>
+      <label className="flex shrink-0 items-center gap-1 whitespace-nowrap text-[11px]">
+        <input
+          type="checkbox"
+          checked={active}
+          onChange={(e) => void setActive(send, e.target.checked)}
+        />
+        {t("fxSend.on")}
+      </label>
+      {send === 1 ? <ReverbSlot /> : <Send2Slot />}
+    </div>
+  );
+}
+
+/** The two effect sends, each with its level, its switch and what sits in its chain. */
+export function EffectSendSection({ bgmPlaying }: EffectSendSectionProps) {
+  const { t } = useTranslation("mixer");
+  return (
+    <section
+      className="flex flex-col gap-1"
+      aria-label={t("fxSend.title")}
+      data-testid="effect-sends"
+      title={bgmPlaying ? t("fxSend.voiceOnly") : undefined}
+    >
+      <SendStrip send={1} />
+      <SendStrip send={2} />
+    </section>
+  );
+}
