@@ -48,7 +48,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
               </div>
             </div>
             <div className="w-px self-stretch bg-slate-200" />
-            <div className="flex w-[30%] min-w-0 items-center">
+            <div className="flex w-[34%] min-w-0 items-center">
               <EffectSendSection bgmPlaying={bgmPlaying} />
             </div>
           </section>

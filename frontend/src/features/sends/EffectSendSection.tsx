@@ -22,7 +22,7 @@ function ReverbSlot() {
     <button
       type="button"
       data-testid="send1-slot"
-      className="truncate rounded border px-1.5 py-0.5 text-[11px]"
+      className="min-w-0 truncate rounded border px-1.5 py-0.5 text-[11px]"
       onClick={() => (inChain ? show("velour_verb") : void add().then(() => show("velour_verb")))}
     >
       VelourVerb · {t(inChain ? "fxSend.inserted" : "fxSend.add")}
@@ -83,7 +83,7 @@ export function EffectSendSection({ bgmPlaying }: EffectSendSectionProps) {
   const { t } = useTranslation("mixer");
   return (
     <section
-      className="flex flex-col gap-1"
+      className="flex min-w-0 flex-col gap-1"
       aria-label={t("fxSend.title")}
       data-testid="effect-sends"
       title={bgmPlaying ? t("fxSend.voiceOnly") : undefined}
