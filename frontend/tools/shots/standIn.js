@@ -157,6 +157,8 @@
       "settings-overlay": ["open-settings", "tab-overlay"],
       limiter: ["limiter-button"],
       account: ["account-button"],
+      normalizer: ["tool-normalizer"],
+      leveler: ["tool-leveler"],
     }[query.get("shot")] ?? [];
   window.addEventListener("load", () => {
     if (query.get("shot") === "exit") {

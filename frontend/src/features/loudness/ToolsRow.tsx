@@ -55,7 +55,10 @@ export function ToolsRow() {
   const close = () => setPanel(null);
   useEffect(() => void useVocalLevelerStore.getState().initialize(), []);
   return (
-    <div data-testid="tools-row" className="relative flex items-center gap-1 text-xs">
+    <div
+      data-testid="tools-row"
+      className="relative flex min-w-0 flex-wrap items-center gap-1 text-xs"
+    >
       <ToolChip
         id="normalizer"
         label="OKE NORM"
