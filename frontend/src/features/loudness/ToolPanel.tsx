@@ -40,7 +40,7 @@ export function ToolPanel(props: ToolPanelProps) {
   usePolling(props.poll, props.open, METER_PERIOD_MS);
   const [level, gain, out] = props.meters;
   return (
-    <FloatingPanel id={props.id} open={props.open} onClose={props.onClose} width={360}>
+    <FloatingPanel id={props.id} open={props.open} onClose={props.onClose} width={420}>
       <div
         data-testid={`tool-panel-${props.id}`}
         className="rounded-lg border border-border bg-surface text-text shadow-xl"
