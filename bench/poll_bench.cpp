@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "commands/handlers.hpp"
+#include "dispatch_support.hpp"
 #include "vantor/app/dispatcher.hpp"
 #include "vantor/app/states.hpp"
 #include "vantor/audio-device/simulated.hpp"
@@ -26,21 +27,8 @@ namespace {
 using namespace vantor;
 using Clock = std::chrono::steady_clock;
 
-class StoringReply : public app::Reply {
-public:
-    explicit StoringReply(std::string& out) : out_(out) {}
-    void resolve(json::Value value) override { out_ = json::write(value); }
-    void reject(std::string message) override { out_ = std::move(message); }
-
-private:
-    std::string& out_;
-};
-
-class NowhereHandle : public app::AppHandle {
-public:
-    void emit(std::string_view, const json::Value&) override {}
-    Status open_url(std::string_view) override { return ok(); }
-};
+using bench::NowhereHandle;
+using bench::StoringReply;
 
 double percentile(std::vector<double>& sorted, double p) {
     return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(static_cast<double>(sorted.size()) * p))];
