@@ -31,7 +31,15 @@ export async function startAsNewGuest(driver, profileId = "e2e_singer") {
   await (await waitFor(driver, "profile-id")).sendKeys(profileId);
   await driver.wait(async () => (await (await waitFor(driver, "profile-submit")).isEnabled()), 10_000);
   await press(driver, "profile-submit");
-  await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
+  await driver.wait(async () => {
+    try {
+      return (await driver.findElements(byId("profile-onboarding"))).length === 0;
+    } catch (error) {
+      // The dialog's node may go while the driver looks at it.
+      if (error.name === "StaleElementReferenceError") return false;
+      throw error;
+    }
+  }, 10_000);
 }
 
 /** True once the process `pid` is gone, false when it still runs after `timeoutMs`. */
