@@ -21,7 +21,7 @@ const PLACES = {
 };
 
 const TONES = {
-  warning: "border border-amber-300 bg-amber-100 text-amber-900",
+  warning: "border border-amber-300 bg-amber-100 text-amber-800",
   success: "bg-success text-white",
 };
 
