@@ -49,7 +49,7 @@ function tree(root) {
       const name = readFileSync(`/proc/${pid}/comm`, "utf8").trim();
       processes.push({ pid, name, pss_kib: field("Pss"), rss_kib: field("Rss") });
     } catch {
-      // Gone, or a helper whose memory cannot be read: it is not counted.
+      // Gone, or a process whose memory cannot be read: it is not counted.
     }
   }
   return processes;
