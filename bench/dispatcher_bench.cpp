@@ -9,27 +9,15 @@
 
 #include "commands/handlers.hpp"
 #include "commands/lookup.hpp"
+#include "dispatch_support.hpp"
 #include "vantor/app/dispatcher.hpp"
 
 namespace {
 
 using namespace vantor;
 
-class CountingReply : public app::Reply {
-public:
-    explicit CountingReply(std::string& out) : out_(out) {}
-    void resolve(json::Value value) override { out_ = json::write(value); }
-    void reject(std::string message) override { out_ = std::move(message); }
-
-private:
-    std::string& out_;
-};
-
-class NowhereHandle : public app::AppHandle {
-public:
-    void emit(std::string_view, const json::Value&) override {}
-    Status open_url(std::string_view) override { return ok(); }
-};
+using bench::NowhereHandle;
+using bench::StoringReply;
 
 /// The core's share of one page call: the request text is read, dispatched to a synchronous
 /// command that takes the audio state's lock, and the reply written, as the shell does it.
@@ -41,7 +29,7 @@ void round_trip(benchmark::State& state, const char* name, const char* args) {
     std::string reply;
     for (auto _ : state) {
         auto parsed = json::parse(args);
-        app::Call call{name, std::move(*parsed), std::make_unique<CountingReply>(reply)};
+        app::Call call{name, std::move(*parsed), std::make_unique<StoringReply>(reply)};
         benchmark::DoNotOptimize(dispatcher.dispatch(std::move(call)));
         benchmark::DoNotOptimize(reply.data());
     }

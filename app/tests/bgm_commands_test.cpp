@@ -1,12 +1,18 @@
 // The backing-track commands through the dispatcher.
 
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <fstream>
+#include <numbers>
 #include <thread>
 
 #include "audio_fixtures.hpp"
 #include "dispatcher_fixture.hpp"
 #include "temporary_home.hpp"
+#include "vantor/audio-device/simulated.hpp"
+#include "vantor/audio-device/system.hpp"
+#include "vantor/base/files.hpp"
 
 namespace vantor::app {
 namespace {
@@ -71,6 +77,76 @@ TEST_F(BgmCommands, AudioFilesBesideATrackSortedByName) {
     EXPECT_EQ(at("d.wav\""), std::string::npos);
     std::string gone = core.call("list_audio_files_in_folder", R"({"currentPath":"/no/such/folder/x.mp3"})");
     EXPECT_EQ(gone.rfind("err ", 0), 0u) << gone;
+}
+
+/// The backing track on the simulated devices, through the restart of the streams.
+class BgmAcrossRates : public BgmCommands {
+protected:
+    void SetUp() override {
+        (void)devices().set_devices(audio_device::default_simulated_devices());
+        (void)core.states.audio().with(
+            [](AppAudioState& p) { p.set_pauses(std::chrono::milliseconds(0), std::chrono::milliseconds(0)); });
+    }
+    static audio_device::SimulatedDevices& devices() { return audio_device::use_simulated_devices(); }
+
+    /// Gives the decoder time to fill its ring (device time stands still meanwhile), then renders.
+    void render(double seconds, std::map<std::string, std::string> record = {}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        audio_device::RenderRequest request;
+        request.seconds = seconds;
+        request.record = std::move(record);
+        ASSERT_TRUE(devices().render(request));
+    }
+    double position() {
+        std::string status = core.call("bgm_status");
+        auto at = status.find(R"("position_sec":)");
+        return at == std::string::npos ? -1 : std::stod(status.substr(at + 15));
+    }
+};
+
+/// Rising zero crossings of the left channel per second of a stereo f32 recording.
+double tone_frequency(const std::string& path, double rate) {
+    auto bytes = files::read(path);
+    if (!bytes) return 0;
+    std::vector<float> samples(bytes->size() / sizeof(float));
+    std::memcpy(samples.data(), bytes->data(), samples.size() * sizeof(float));
+    std::size_t frames = samples.size() / 2, rising = 0, first = 0, last = 0;
+    for (std::size_t i = 1; i < frames; ++i) {
+        if (samples[2 * (i - 1)] < 0 && samples[2 * i] >= 0) {
+            if (rising++ == 0) first = i;
+            last = i;
+        }
+    }
+    return rising < 2 ? 0 : static_cast<double>(rising - 1) * rate / static_cast<double>(last - first);
+}
+
+TEST_F(BgmAcrossRates, ATrackReloadsAtItsPositionAndPitchWhenTheStreamsRestartAtAnotherRate) {
+    auto path = music / "tone.wav";
+    vantor::testing::write_wav(path, 2, 48000, 10 * 48000, [](std::uint64_t first, std::span<float> block) {
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            double t = static_cast<double>(first + i / 2) / 48000.0;
+            block[i] = static_cast<float>(0.25 * std::sin(2 * std::numbers::pi * 1000.0 * t));
+        }
+    });
+    const std::string start = R"({"config":{"output_device":"Interface","audio_api":"wasapi_shared"}})";
+    ASSERT_EQ(core.call("start_audio", start), R"(ok "Audio pipeline started: 48000Hz, 256 samples buffer")");
+    ASSERT_EQ(core.call("bgm_load", R"({"filePath":")" + path.string() + R"("})"), "ok null");
+    ASSERT_EQ(core.call("bgm_play"), "ok null");
+    render(1.0);
+    const double before = position();
+    ASSERT_NEAR(before, 1.0, 0.1);
+
+    // The interface comes back at 44100 Hz and the streams are started again on it.
+    ASSERT_TRUE(devices().set_devices({{"Interface", true, true, 44100, 0},
+                                       {"Headphones", false, true, 48000, 0},
+                                       {"Virtual Cable", false, true, 48000, 0}}));
+    ASSERT_EQ(core.call("start_audio", start), R"(ok "Audio pipeline started: 44100Hz, 256 samples buffer")");
+    EXPECT_NE(core.call("bgm_status").find(R"("state":"Playing")"), std::string::npos);
+
+    const std::string out = (music / "out.f32").string();
+    render(1.0, {{"Interface", out}});
+    EXPECT_NEAR(tone_frequency(out, 44100), 1000.0, 5.0) << "the player left at 48000 Hz would give 919 Hz";
+    EXPECT_NEAR(position(), before + 1.0, 0.1) << "the track went on from where it was";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ import { authTexts } from "@/features/auth/texts";
 import { bgmTexts } from "@/features/bgm/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
 import { effectTexts } from "@/features/effects/texts";
+import { loudnessPanelTexts } from "@/features/loudness/panelTexts";
 import { toolsRowTexts } from "@/features/loudness/texts";
 import { overlayTexts } from "@/features/overlay/texts";
 import { setlistTexts } from "@/features/setlist/texts";
@@ -23,6 +24,7 @@ import { frameTexts } from "./texts";
 export const TEXT_SETS = [
   bgmTexts,
   toolsRowTexts,
+  loudnessPanelTexts,
   commonTexts,
   dialogTexts,
   backendErrorTexts,

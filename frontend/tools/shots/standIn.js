@@ -157,6 +157,9 @@
       "settings-overlay": ["open-settings", "tab-overlay"],
       limiter: ["limiter-button"],
       account: ["account-button"],
+      "account-report": ["account-button", "menu-report"],
+      normalizer: ["tool-normalizer"],
+      leveler: ["tool-leveler"],
     }[query.get("shot")] ?? [];
   window.addEventListener("load", () => {
     if (query.get("shot") === "exit") {

@@ -1,9 +1,10 @@
 // A PulseAudio server of the test's own: a private socket, no D-Bus, null sinks as devices. A
 // null sink's monitor is a microphone. Hand `env` to openSession to point the program at it.
-import { spawn } from "node:child_process";
+import { execFile, spawn } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { promisify } from "node:util";
 
 export async function startPulse(sinkLines) {
   const dir = mkdtempSync(path.join(os.tmpdir(), "vantor-pulse-"));
@@ -23,6 +24,13 @@ export async function startPulse(sinkLines) {
   return {
     dir,
     env: { PULSE_SERVER: `unix:${socket}` },
+    /** Runs pactl against this server and returns its output. */
+    async pactl(...args) {
+      const { stdout } = await promisify(execFile)("pactl", args, {
+        env: { ...process.env, PULSE_SERVER: `unix:${socket}` },
+      });
+      return stdout.trim();
+    },
     stop() {
       server.kill("SIGTERM");
       rmSync(dir, { recursive: true, force: true });

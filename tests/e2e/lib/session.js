@@ -3,7 +3,8 @@
 // system and is stopped by `close`.
 import { spawn, execFile } from "node:child_process";
 import { createServer } from "node:http";
-import { mkdirSync } from "node:fs";
+import { chmodSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import os from "node:os";
 import net from "node:net";
 import path from "node:path";
 import { promisify } from "node:util";
@@ -52,8 +53,30 @@ export async function startForeignSite() {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
 }
 
-/// `env` adds variables to the program's environment (the driver hands its own on).
-export async function openSession({ env = {} } = {}) {
+/// A stand-in for the program that runs it and keeps its exit code: hand `binary` to openSession as
+/// `program`;
+/// `exitCode()` is null until the program has ended.
+export function recordingExitCode() {
+  const dir = mkdtempSync(path.join(os.tmpdir(), "vantor-exit-"));
+  const wrapper = path.join(dir, "vantor-desk");
+  const file = path.join(dir, "exit-code");
+  writeFileSync(wrapper, `#!/bin/sh\n'${binary}' "$@"\necho $? > '${file}.tmp' && mv '${file}.tmp' '${file}'\n`);
+  chmodSync(wrapper, 0o755);
+  return {
+    binary: wrapper,
+    exitCode() {
+      try {
+        return Number(readFileSync(file, "utf8").trim());
+      } catch {
+        return null;
+      }
+    },
+  };
+}
+
+/// `env` adds variables to the program's environment (the driver hands its own on); `program`
+/// replaces the binary that the driver starts.
+export async function openSession({ env = {}, program = binary } = {}) {
   const port = await freePort();
   const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
     stdio: ["ignore", "inherit", "inherit"],
@@ -61,7 +84,7 @@ export async function openSession({ env = {} } = {}) {
   });
   await waitForPort(port, 10_000);
   const capabilities = new Capabilities();
-  capabilities.set("webkitgtk:browserOptions", { binary, args: ["--automation"] });
+  capabilities.set("webkitgtk:browserOptions", { binary: program, args: ["--automation"] });
   // The driver starts the program when the session is created: the start of its clock.
   const started = Date.now();
   const driver = await WebDriver.createSession(

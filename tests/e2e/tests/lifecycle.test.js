@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
-import { call, openSession, startForeignSite, switchToSecondWindow } from "../lib/session.js";
+import { call, openSession, recordingExitCode, startForeignSite, switchToSecondWindow } from "../lib/session.js";
 
 // A data folder of its own: what other tests stored must not show here.
 const dataHome = path.join(process.env.XDG_DATA_HOME, "lifecycle");
@@ -27,8 +27,8 @@ async function waitUntil(test, timeoutMs) {
 }
 
 /// Runs `body` with a fresh session of its own and always ends it.
-async function withSession(body) {
-  const session = await openSession({ env: { XDG_DATA_HOME: dataHome } });
+async function withSession(body, program = undefined) {
+  const session = await openSession({ env: { XDG_DATA_HOME: dataHome }, program });
   try {
     await body(session);
   } finally {
@@ -54,7 +54,8 @@ describe("a run of vantor-desk", () => {
   });
   after(() => site.close());
 
-  it("keeps the key-value store, local storage and cookies, and ends when main is destroyed", async () => {
+  it("keeps the key-value store, local storage and cookies, and ends with 0 when main is destroyed", async () => {
+    const exit = recordingExitCode();
     await withSession(async (session) => {
       const { driver } = session;
       const pid = await session.programPid();
@@ -73,10 +74,16 @@ describe("a run of vantor-desk", () => {
       await driver.executeScript("localStorage.setItem('vantor.e2e', 'kept')");
       assert.equal(await cookiesSeenIn(driver, `${site.url}sign-in`), "");
 
-      // The answer cannot travel back through the driver once the page is gone: send and wait.
+      // A second window left open does not keep the program alive once "main" is gone. The
+      // answer cannot travel back through the driver once the page is gone: send and wait.
+      assert.deepEqual(await call(driver, "shell", "webview", "create", { label: "yt-login", url: site.url }), {
+        ok: null,
+      });
       await driver.executeScript("setTimeout(() => window.__vantor.shell('window', 'destroy', { label: 'main' }), 200)");
       assert.ok(await waitUntil(() => !alive(pid), 5_000), "the program ends with its main window");
-    });
+      assert.ok(await waitUntil(() => exit.exitCode() !== null, 5_000), "the exit code is recorded");
+      assert.equal(exit.exitCode(), 0);
+    }, exit.binary);
 
     await withSession(async ({ driver }) => {
       assert.equal(await cookiesSeenIn(driver, `${site.url}account`), "session=signed-in");

@@ -3,11 +3,12 @@ import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { levelOf, playTone } from "../lib/levels.js";
 import { startPulse } from "../lib/pulse.js";
-import { call, openSession, shoot } from "../lib/session.js";
+import { call, openSession, recordingExitCode, shoot } from "../lib/session.js";
+import { byId, ended, press, startAsNewGuest, waitFor } from "../lib/ui.js";
 
 // The main window on a real sound server: a guest starts, chooses devices, hears the microphone
 // on the cable follow the mute key and a fader, chooses language and theme, and finds it all
-// again after a restart.
+// again after a restart, and ends with exit code 0 when the guest quits.
 const SINKS = [
   String.raw`load-module module-null-sink sink_name=mic rate=48000 sink_properties=device.description="Test\ Microphone" norewinds=1`,
   String.raw`load-module module-null-sink sink_name=cable rate=48000 sink_properties=device.description="Vantor\ Cable" norewinds=1`,
@@ -15,42 +16,9 @@ const SINKS = [
   "set-default-sink phones",
 ];
 
-const byId = (id) => By.css(`[data-testid="${id}"]`);
-
-async function waitFor(driver, id) {
-  return driver.wait(async () => (await driver.findElements(byId(id)))[0], 10_000, `no ${id}`);
-}
-
-/** Clicks the element once it is there, again if the page replaced it meanwhile. */
-async function press(driver, id) {
-  await driver.wait(async () => {
-    try {
-      await (await waitFor(driver, id)).click();
-      return true;
-    } catch (error) {
-      if (error.name === "StaleElementReferenceError") return false;
-      await shoot(driver, `window-press-${id}-failed`).catch(() => {});
-      throw error;
-    }
-  }, 10_000);
-}
-
 /** A guest's window holds every close request for its question: end the program outright. */
 async function endProgram(driver) {
   await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
-}
-
-async function ended(pid, timeoutMs) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    try {
-      process.kill(pid, 0);
-    } catch {
-      return true;
-    }
-    if (Date.now() > deadline) return false;
-    await new Promise((r) => setTimeout(r, 50));
-  }
 }
 
 async function choose(driver, selectId, value) {
@@ -67,20 +35,13 @@ describe("the main window", () => {
   let tone;
   after(() => tone?.kill("SIGTERM"));
 
-  it("starts a guest, keeps the choices over a restart, and asks before a guest quits", { timeout: 90_000 }, async () => {
+  it("starts a guest, keeps the choices over a restart, asks before a guest quits, and ends with 0", { timeout: 90_000 }, async () => {
     const first = await openSession({ env: pulse.env });
     try {
       const { driver } = first;
-      // Earlier tests of this run share the data folder: start from an empty page store.
-      await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
-      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
-      await press(driver, "guest-start");
-      await press(driver, "scan-skip");
-      // A new guest is asked for a community profile first.
-      await (await waitFor(driver, "profile-id")).sendKeys("e2e_singer");
-      await driver.wait(async () => (await (await waitFor(driver, "profile-submit")).isEnabled()), 10_000);
-      await press(driver, "profile-submit");
-      await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
+      // Earlier tests of this run share the data folder: start from an empty page store. A new
+      // guest is asked for a community profile first.
+      await startAsNewGuest(driver);
       await press(driver, "open-settings");
       const api = await waitFor(driver, "audio-api");
       assert.match(await api.getText(), /PulseAudio/);
@@ -122,7 +83,8 @@ describe("the main window", () => {
       await first.close();
     }
 
-    const second = await openSession({ env: pulse.env });
+    const exit = recordingExitCode();
+    const second = await openSession({ env: pulse.env, program: exit.binary });
     try {
       const { driver } = second;
       await waitFor(driver, "status-footer");
@@ -142,6 +104,7 @@ describe("the main window", () => {
       await driver.executeScript(`setTimeout(() => window.__vantor.shell("window", "close", { label: "main" }), 100)`);
       await press(driver, "exit-anyway");
       assert.ok(await ended(pid, 10_000), "the program ends once the guest quits");
+      assert.equal(exit.exitCode(), 0);
     } finally {
       await second.close();
     }

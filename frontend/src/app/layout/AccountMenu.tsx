@@ -3,6 +3,7 @@ import type { AppUser } from "@/features/auth/store";
 import { useAuthStore } from "@/features/auth/store";
 import { useTranslation } from "@/shared/i18n";
 import { Avatar } from "./Avatar";
+import { useAccountScreens } from "./accountScreens";
 
 interface AccountMenuProps {
   user: AppUser;
@@ -19,11 +20,13 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
   const activeId = useAuthStore((s) => s.activeAccountId);
   const others = accounts.filter((a) => a.public_id !== activeId);
   const remote = mode === "remote";
+  const openScreen = useAccountScreens((s) => s.openScreen);
   const act = (action?: () => void) => () => {
     onClose();
     action?.();
   };
   const entry = (
+    id: string,
     label: string,
     action: (() => void) | undefined,
     opts: { remoteOnly?: boolean; badge?: number; accent?: boolean } = {},
@@ -32,7 +35,8 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
     return (
       <button
         type="button"
-        key={label}
+        key={id}
+        data-testid={`menu-${id}`}
         disabled={disabled}
         title={disabled ? t("header.loginRequired") : undefined}
         onClick={act(action)}
@@ -85,18 +89,29 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
           </div>
         )}
         <div className="border-t border-slate-100 py-1">
-          {entry(t("header.menuMyPage"), undefined)}
-          {entry(t("header.menuNotifications"), undefined, { remoteOnly: true, badge: count })}
-          {entry(t("header.menuFriends"), undefined, { remoteOnly: true })}
-          {entry(t("header.menuReport"), undefined)}
-          {entry(t("header.menuImport"), undefined)}
+          {entry("myPage", t("header.menuMyPage"), () => openScreen("myPage"))}
+          {entry(
+            "notifications",
+            t("header.menuNotifications"),
+            () => openScreen("notifications"),
+            {
+              remoteOnly: true,
+              badge: count,
+            },
+          )}
+          {entry("friends", t("header.menuFriends"), () => openScreen("friends"), {
+            remoteOnly: true,
+          })}
+          {entry("report", t("header.menuReport"), () => openScreen("report"))}
+          {entry("import", t("header.menuImport"), () => openScreen("import"))}
         </div>
         <div className="border-t border-slate-100 py-1">
           {entry(
+            "addAccount",
             t("header.menuAddAccount"),
             () => void useAuthStore.getState().addAnotherAccount(),
           )}
-          {entry(t("header.menuLogout"), onLogout, { accent: true })}
+          {entry("logout", t("header.menuLogout"), onLogout, { accent: true })}
         </div>
       </div>
     </>

@@ -25,6 +25,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
   }, [refreshDevices]);
   const [analysed, setAnalysed] = useState<SongEntry | null>(null);
   const card = "min-h-0 overflow-hidden rounded-2xl border border-slate-200 bg-white/80 shadow-sm";
+  const label = "whitespace-nowrap text-[11px] font-bold tracking-wider text-slate-500";
   return (
     <div data-testid="dashboard" className="flex h-full flex-col">
       <div className="grid min-h-0 flex-1 grid-cols-12 gap-4 p-4">
@@ -33,19 +34,12 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
             <SongPanel setlist={setlistLinkForSongs} onOpenAnalysis={setAnalysed} />
           </section>
           <section className={`${card} flex h-[104px] shrink-0 items-stretch gap-4 px-4 py-3`}>
-            <div className="flex min-w-0 flex-1 flex-col justify-center gap-2">
-              <div className="flex items-center gap-3">
-                <span className="w-20 shrink-0 truncate text-[11px] font-bold tracking-wider text-slate-500">
-                  {t("dashboard.effectRowLabel")}
-                </span>
-                <EffectRow fxAlwaysOn={fxAlwaysOn} setFxAlwaysOn={(on) => void setFxAlwaysOn(on)} />
-              </div>
-              <div className="flex items-center gap-3">
-                <span className="w-20 shrink-0 truncate text-[11px] font-bold tracking-wider text-slate-500">
-                  {t("dashboard.toolsRowLabel")}
-                </span>
-                <ToolsRow />
-              </div>
+            {/* The labels' column is as wide as the longer label; the rows wrap rather than run under the sends. */}
+            <div className="grid min-w-0 flex-1 grid-cols-[auto_minmax(0,1fr)] content-center items-center gap-x-3 gap-y-2">
+              <span className={label}>{t("dashboard.effectRowLabel")}</span>
+              <EffectRow fxAlwaysOn={fxAlwaysOn} setFxAlwaysOn={(on) => void setFxAlwaysOn(on)} />
+              <span className={label}>{t("dashboard.toolsRowLabel")}</span>
+              <ToolsRow />
             </div>
             <div className="w-px self-stretch bg-slate-200" />
             <div className="flex w-[34%] min-w-0 items-center">

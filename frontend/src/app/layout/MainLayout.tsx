@@ -3,8 +3,10 @@ import { useAudioStore } from "@/features/audio/store";
 import type { AppUser } from "@/features/auth/store";
 import { useOverlayStore } from "@/features/overlay/store";
 import { RecoveryNotice } from "../notices/RecoveryNotice";
+import { TransientErrorBanner } from "../notices/TransientErrorBanner";
 import { PluginScanOverlay, PluginScanPrompt } from "../PluginScan";
 import { AudioSettings } from "../settings/AudioSettings";
+import { AccountScreensHost } from "./AccountScreensHost";
 import { AppHeader } from "./AppHeader";
 import { Dashboard } from "./Dashboard";
 
@@ -39,6 +41,8 @@ export function MainLayout(props: MainLayoutProps) {
       <AudioSettings open={props.settingsOpen} onClose={props.onCloseSettings} />
       {props.scanPromptOpen && <PluginScanPrompt onClose={props.onCloseScanPrompt} />}
       <RecoveryNotice />
+      <TransientErrorBanner />
+      <AccountScreensHost />
       <PluginScanOverlay />
     </div>
   );

@@ -13,12 +13,15 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
   const buffer = useAudioStore((s) => s.bufferSize);
   const output = useAudioStore((s) => s.outputDevice);
   const missing = useAudioStore((s) => s.devicesMissing.output ?? s.devicesMissing.input ?? null);
+  const cableLost = useAudioStore((s) => s.cableLost);
   const word = isRehearsal ? "REHEARSAL" : running ? "LIVE STREAMING" : "STANDBY";
   const described = error
     ? describeAudioError(t, error)
-    : missing
-      ? t("dashboard.deviceMissing", { name: missing })
-      : null;
+    : cableLost
+      ? t("recovery.cableLost", { device: cableLost })
+      : missing
+        ? t("dashboard.deviceMissing", { name: missing })
+        : null;
   return (
     <footer
       data-testid="status-footer"

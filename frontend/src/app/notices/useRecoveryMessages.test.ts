@@ -42,10 +42,12 @@ describe("the recovery notices", () => {
     });
   });
 
-  it("shows a failed recovery with its reason, or alone, for 8 s each", async () => {
+  it("shows a failed recovery with its reason, or alone, for 8 s each, and keeps it in the status bar", async () => {
     const shell = installShell({
       get_audio_session_stats: () => ({ audio_api_fell_back: false, monitor: null }),
+      get_effective_audio_config: () => ({ running: false, sample_rate: 48000, buffer_size: 256 }),
     });
+    useAudioStore.setState({ isRunning: true, error: null });
     const { result } = renderHook(() => useRecoveryMessages());
     act(() => shell.emit(AUDIO_AUTO_RECOVERY_FAILED, "No output device"));
     await act(() => vi.advanceTimersByTimeAsync(3000));
@@ -55,6 +57,39 @@ describe("the recovery notices", () => {
       "Automatic audio recovery failed",
     ]);
     await act(() => vi.advanceTimersByTimeAsync(MESSAGE_LIFETIME_MS - 3000));
+    expect(result.current.messages).toHaveLength(1);
+    // The notices go; the engine's state and the reason stay where the status bar shows them.
+    expect(useAudioStore.getState().isRunning).toBe(false);
+    expect(useAudioStore.getState().error).toBe("Automatic audio recovery failed");
+    expect(shell.named("get_effective_audio_config")).toHaveLength(2);
+  });
+
+  it("says once that the cable gets no sound, and holds it until the cable plays again", async () => {
+    const cable = (open: boolean, lost: boolean) => ({
+      audio_api_fell_back: false,
+      monitor: null,
+      cable: {
+        device: "Vantor Cable",
+        open,
+        lost,
+        error: lost ? "the cable's stream failed" : null,
+      },
+    });
+    const replies = [
+      cable(true, false),
+      cable(false, true),
+      cable(false, true),
+      cable(true, false),
+    ];
+    installShell({ get_audio_session_stats: () => replies.shift() ?? null });
+    const { result } = renderHook(() => useRecoveryMessages());
+    await act(() => vi.advanceTimersByTimeAsync(STATS_PERIOD_MS * 2 + 10));
+    expect(result.current.messages.map((m) => m.text)).toEqual([
+      expect.stringContaining("\u201cVantor Cable\u201d gets no sound"),
+    ]);
+    expect(useAudioStore.getState().cableLost).toBe("Vantor Cable");
+    await act(() => vi.advanceTimersByTimeAsync(STATS_PERIOD_MS));
+    expect(useAudioStore.getState().cableLost).toBeNull();
     expect(result.current.messages).toHaveLength(1);
   });
 });

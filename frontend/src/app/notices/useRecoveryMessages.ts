@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from "react";
-import type { AudioSessionStats } from "@/features/audio/records";
+import type { AudioSessionStats, CableStatus } from "@/features/audio/records";
 import { useAudioStore } from "@/features/audio/store";
 import { translate } from "@/shared/i18n";
 import { getAudioSessionStats, isInShell } from "@/shared/ipc/commands";
@@ -24,13 +24,14 @@ function normaliseReason(reason: string | null): string {
 
 /**
  * The audio recovery notices: the watchdog's two events and, every 2 s, the session statistics'
- * fall-backs. Each change of a fall-back gives one message, not one per poll.
+ * fall-backs and the cable's stream. Each change gives one message, not one per poll.
  */
 export function useRecoveryMessages() {
   const [messages, setMessages] = useState<RecoveryMessage[]>([]);
-  const last = useRef<{ fellBack: boolean; monitorKey: string | null }>({
+  const last = useRef<{ fellBack: boolean; monitorKey: string | null; cableKey: string | null }>({
     fellBack: false,
     monitorKey: null,
+    cableKey: null,
   });
   const dismiss = useCallback(
     (id: number) => setMessages((list) => list.filter((m) => m.id !== id)),
@@ -50,6 +51,14 @@ export function useRecoveryMessages() {
       const detail =
         typeof payload === "string" && payload !== "" ? `: ${payload.slice(0, PAYLOAD_LIMIT)}` : "";
       add(`${translate("mixer:recovery.failed")}${detail}`);
+      // The engine may be left stopped: the status bar keeps saying so after the notice has gone.
+      const audio = useAudioStore.getState();
+      audio.reportError(
+        typeof payload === "string" && payload !== ""
+          ? payload
+          : translate("mixer:recovery.failed"),
+      );
+      void audio.refreshEffectiveConfig();
     });
     const offRecovered = listen(AUDIO_AUTO_RECOVERED, () => {
       const audio = useAudioStore.getState();
@@ -74,6 +83,7 @@ export function useRecoveryMessages() {
         add(translate("mixer:recovery.monitorFallback", { requested: m?.requested ?? "?" }));
       }
       last.current.monitorKey = key;
+      onCable(stats.cable);
       const current = audio.monitorFallback;
       if (m?.fell_back) {
         const reason = normaliseReason(m.reason);
@@ -87,6 +97,18 @@ export function useRecoveryMessages() {
       } else if (current && current.reason !== "persisted_missing") {
         audio.setMonitorFallback(null);
       }
+    };
+    /** A cable that should play but does not: one message per change, and the status bar meanwhile. */
+    const onCable = (cable: CableStatus | undefined) => {
+      const broken =
+        cable?.device && (cable.lost || (!cable.open && cable.error)) ? cable.device : null;
+      const key = broken === null ? null : `${broken}|${cable?.error ?? ""}`;
+      if (key !== null && key !== last.current.cableKey) {
+        add(translate("mixer:recovery.cableLost", { device: broken }));
+      }
+      last.current.cableKey = key;
+      if (useAudioStore.getState().cableLost !== broken)
+        useAudioStore.getState().setCableLost(broken);
     };
     void read();
     const id = setInterval(read, STATS_PERIOD_MS);

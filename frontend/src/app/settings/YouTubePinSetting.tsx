@@ -4,10 +4,14 @@ import { readText, writeText } from "@/shared/storage/local";
 
 export const YT_ON_TOP_KEY = "vantor.yt_always_on_top";
 
+/** Stands for the bold markers of the description, which is then cut at them. */
+const MARK = "\u0001";
+
 /** Whether the next YouTube player window opens on top; an open one keeps its state. */
 export function YouTubePinSetting() {
   const { t } = useTranslation("settings");
   const [on, setOn] = useState(() => readText(YT_ON_TOP_KEY) !== "false");
+  const [before, bold, after] = t("ytPin.desc", { boldStart: MARK, boldEnd: MARK }).split(MARK);
   return (
     <section className="rounded-xl border border-slate-200 bg-white p-4">
       <label className="flex items-start gap-2 text-sm text-slate-800">
@@ -24,7 +28,9 @@ export function YouTubePinSetting() {
         <span className="flex flex-col gap-1">
           <span className="font-semibold">{t("ytPin.title")}</span>
           <span className="text-xs whitespace-pre-line text-slate-500">
-            {t("ytPin.desc", { boldStart: "**", boldEnd: "**" })}
+            {before}
+            {bold && <strong className="font-semibold text-slate-700">{bold}</strong>}
+            {after}
           </span>
         </span>
       </label>

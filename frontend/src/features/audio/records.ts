@@ -101,10 +101,19 @@ export interface MonitorResolution {
   reason: string | null;
 }
 
+/** The virtual cable's stream: its device, whether it plays, and why not. */
+export interface CableStatus {
+  device: string | null;
+  open: boolean;
+  lost: boolean;
+  error: string | null;
+}
+
 /** The parts of "get_audio_session_stats" that the page shows or acts on. */
 export interface AudioSessionStats {
   audio_api_fell_back: boolean;
   monitor: MonitorResolution | null;
+  cable?: CableStatus;
   sample_rate?: number;
   vb_cable_underrun?: number;
   vb_cable_overflow?: number;

@@ -39,7 +39,7 @@ function EffectChip({ effect }: { effect: (typeof INSERT_EFFECTS)[number] }) {
 export function EffectRow({ fxAlwaysOn, setFxAlwaysOn }: EffectRowProps) {
   const { t } = useTranslation("mixer");
   return (
-    <div className="flex min-w-0 items-center gap-1" data-testid="effect-row">
+    <div className="flex min-w-0 flex-wrap items-center gap-1" data-testid="effect-row">
       {INSERT_EFFECTS.map((effect) => (
         <EffectChip key={effect.id} effect={effect} />
       ))}

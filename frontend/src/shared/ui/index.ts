@@ -12,3 +12,4 @@ export {
 } from "./floating-panel/panelLayoutStore";
 export { isComposing, isFieldTarget } from "./keys";
 export { LAYER } from "./layers";
+export { usePolling } from "./usePolling";

@@ -31,6 +31,8 @@ export interface DevicesSlice extends AudioPrefs {
   /** Saved input or output devices that the last list lacked (a cable that is gone, say). */
   devicesMissing: Partial<Record<"input" | "output", string>>;
   monitorFallback: MonitorFallback | null;
+  /** The cable that the running pipeline should feed but cannot (gone, or its stream failed). */
+  cableLost: string | null;
   /** What the running pipeline reports: Hz and frames; 0 until known. */
   sampleRate: number;
   bufferSize: number;
@@ -51,6 +53,9 @@ export interface DevicesSlice extends AudioPrefs {
   startEngine: () => Promise<void>;
   stopEngine: () => Promise<void>;
   setMonitorFallback: (fallback: MonitorFallback | null) => void;
+  setCableLost: (device: string | null) => void;
+  /** An engine failure that no command answered (a recovery that failed): shown like a failed start. */
+  reportError: (text: string) => void;
   clearError: () => void;
 }
 
@@ -72,6 +77,7 @@ export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
     devices: null,
     devicesMissing: {},
     monitorFallback: null,
+    cableLost: null,
     sampleRate: 0,
     bufferSize: 256,
     effectiveApi: null,
@@ -166,6 +172,8 @@ export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
     },
 
     setMonitorFallback: (monitorFallback) => set({ monitorFallback }),
+    setCableLost: (cableLost) => set({ cableLost }),
+    reportError: (error) => set({ error }),
     clearError: () => set({ error: null }),
   };
 };

@@ -5,7 +5,14 @@ import { persistedOptions } from "@/shared/store/persisted";
 import { LAYER } from "@/shared/ui/layers";
 
 export type PanelId =
-  "vcomp" | "tessel_eq" | "quince_gate" | "velour_verb" | "pitch_tune" | "enhancer" | "normalizer";
+  | "vcomp"
+  | "tessel_eq"
+  | "quince_gate"
+  | "velour_verb"
+  | "pitch_tune"
+  | "enhancer"
+  | "normalizer"
+  | "leveler";
 
 /** Where a panel lies (CSS px of the window) and its stacking level. */
 export interface PanelRecord {
@@ -42,7 +49,8 @@ export const DEFAULT_PANELS: Record<PanelId, PanelRecord> = {
   velour_verb: at(420, 260),
   pitch_tune: at(0, 0),
   enhancer: at(0, 0),
-  normalizer: at(0, 0),
+  normalizer: at(520, 120),
+  leveler: at(560, 160),
 };
 
 function validRecord(value: unknown): PanelRecord | null {

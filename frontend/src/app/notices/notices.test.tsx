@@ -1,0 +1,80 @@
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { useAuthStore } from "@/features/auth/store";
+import { useStreamSessionStore } from "@/features/streamSession/store";
+import { initTranslation } from "@/shared/i18n";
+import { AccountMenu } from "../layout/AccountMenu";
+import { AccountScreensHost } from "../layout/AccountScreensHost";
+import { useAccountScreens } from "../layout/accountScreens";
+import { TEXT_TABLES } from "../textTables";
+import { TransientErrorBanner } from "./TransientErrorBanner";
+
+beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
+beforeEach(() => vi.useFakeTimers());
+afterEach(() => {
+  vi.useRealTimers();
+  useAccountScreens.setState({ open: null, receipt: null });
+  useStreamSessionStore.setState({ transientError: null });
+});
+
+const later = (ms: number) => act(() => vi.advanceTimersByTime(ms));
+const shown = (id: string) => screen.queryByTestId(id)?.textContent ?? null;
+
+describe("the timed notices", () => {
+  it("give the banner 8 s from its latest text, and close it at once with the cross", () => {
+    render(<TransientErrorBanner />);
+    act(() => useStreamSessionStore.getState().showTransientError("marker lost"));
+    later(5000);
+    act(() => useStreamSessionStore.getState().showTransientError("link failed"));
+    later(5000);
+    expect(shown("transient-error-banner")).toContain("link failed");
+    later(3000);
+    expect(useStreamSessionStore.getState().transientError).toBeNull();
+    expect(shown("transient-error-banner")).toBeNull();
+
+    act(() => useStreamSessionStore.getState().showTransientError("again"));
+    fireEvent.click(screen.getByRole("button", { name: "Close" }));
+    expect(shown("transient-error-banner")).toBeNull();
+  });
+
+  it("keep a second receipt, even one of the same text, for its own 5 s", () => {
+    render(<AccountScreensHost />);
+    act(() => useAccountScreens.getState().showReceipt("Received #1"));
+    later(3000);
+    act(() => useAccountScreens.getState().showReceipt("Received #1"));
+    later(4000);
+    expect(shown("receipt-toast")).toContain("Received #1");
+    later(1000);
+    expect(shown("receipt-toast")).toBeNull();
+  });
+});
+
+describe("the account menu", () => {
+  const user = { id: "g", name: "Guest", email: null, picture: null } as never;
+
+  it("disables the signed-in entries for a guest, opens the import, and says a missing screen is not there", () => {
+    useAuthStore.setState({ mode: "guest", accounts: [], activeAccountId: null });
+    const onClose = vi.fn();
+    render(
+      <>
+        <AccountMenu user={user} count={0} onClose={onClose} onLogout={() => {}} />
+        <AccountScreensHost />
+      </>,
+    );
+    for (const id of ["menu-notifications", "menu-friends"]) {
+      const item = screen.getByTestId(id) as HTMLButtonElement;
+      expect(item.disabled).toBe(true);
+      expect(item.textContent).toContain("Sign-in required");
+    }
+    fireEvent.click(screen.getByTestId("menu-report"));
+    expect(onClose).toHaveBeenCalledTimes(1);
+    expect(shown("screen-not-ready")).toContain("Report");
+    later(5000);
+    expect(shown("screen-not-ready")).toBeNull();
+
+    fireEvent.click(screen.getByTestId("menu-import"));
+    expect(useAccountScreens.getState().open).toBe("import");
+    expect(shown("screen-not-ready")).toBeNull();
+    expect(screen.getByRole("dialog")).toBeTruthy();
+  });
+});

@@ -1,0 +1,43 @@
+import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { beforeAll, describe, expect, it } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
+import { initTranslation } from "@/shared/i18n";
+import { usePanelLayoutStore } from "@/shared/ui";
+import { installShell } from "@/test/standIn";
+import { useOkeNormStore, useVocalLevelerStore } from "./store";
+import { ToolsRow } from "./ToolsRow";
+
+beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
+
+describe("the loudness tools' panels", () => {
+  it("open from their chips, send what is turned, and show the core's meters", async () => {
+    const core = installShell({
+      oke_norm_get_state: () => ({ in_lufs: -24.25, gain_db: 6, out_lufs: -18.25 }),
+      oke_norm_set_bypass: () => null,
+      oke_norm_set_target_lufs: () => null,
+      vocal_leveler_set_follow_oke: () => null,
+    });
+    expect(usePanelLayoutStore.getState().panels.leveler).toBeDefined();
+    render(<ToolsRow />);
+    fireEvent.click(screen.getByTestId("tool-normalizer"));
+    const meters = screen.getByTestId("tool-meters-normalizer");
+    await waitFor(() => expect(meters.textContent).toContain("-24.3 LUFS"));
+    expect(meters.textContent).toContain("+6.0 dB");
+
+    fireEvent.click(screen.getByTestId("tool-power-normalizer"));
+    expect(core.named("oke_norm_set_bypass").at(-1)?.args).toEqual({ bypass: false });
+    const target = screen.getByRole("slider", { name: "Target" });
+    fireEvent.keyDown(target, { key: "ArrowUp" });
+    expect(useOkeNormStore.getState().params.target_lufs).toBeCloseTo(-17.76);
+    expect(core.named("oke_norm_set_target_lufs")).toHaveLength(1);
+
+    // One panel at a time: the leveller's chip swaps it for its own.
+    fireEvent.click(screen.getByTestId("tool-leveler"));
+    expect(screen.queryByTestId("tool-panel-normalizer")).toBeNull();
+    act(() => fireEvent.click(screen.getByTestId("leveler-follow")));
+    expect(useVocalLevelerStore.getState().params.follow_oke).toBe(true);
+    expect(core.named("vocal_leveler_set_follow_oke")[0]?.args).toEqual({ followOke: true });
+    fireEvent.click(screen.getByTestId("tool-leveler"));
+    expect(screen.queryByTestId("tool-panel-leveler")).toBeNull();
+  });
+});

@@ -1,0 +1,180 @@
+import type { TextSet } from "@/shared/i18n";
+
+type PanelWords = Record<
+  | "normalizer"
+  | "leveler"
+  | "powerOn"
+  | "powerOff"
+  | "close"
+  | "target"
+  | "range"
+  | "speed"
+  | "boost"
+  | "cut"
+  | "offset"
+  | "follow"
+  | "followTitle"
+  | "in"
+  | "gain"
+  | "out"
+  | "bypassed",
+  string
+>;
+
+const words = (w: PanelWords) => ({ mixer: { loudnessTools: w } });
+
+/** The panels of the karaoke normaliser and the vocal leveller (namespace "mixer"). */
+export const loudnessPanelTexts: TextSet = {
+  ja: words({
+    normalizer: "オケ・ノーマライザー",
+    leveler: "ボーカル・レベラー",
+    powerOn: "オン — クリックでバイパス",
+    powerOff: "バイパス中 — クリックでオン",
+    close: "閉じる",
+    target: "目標",
+    range: "補正幅",
+    speed: "速さ",
+    boost: "最大ブースト",
+    cut: "最大カット",
+    offset: "オケ比",
+    follow: "オケの音量に合わせる",
+    followTitle: "目標をオケの音量＋オケ比にします",
+    in: "入力",
+    gain: "ゲイン",
+    out: "出力",
+    bypassed: "バイパス中: 音はそのまま通ります",
+  }),
+  en: words({
+    normalizer: "Backing normaliser",
+    leveler: "Vocal leveller",
+    powerOn: "On — click to bypass",
+    powerOff: "Bypassed — click to turn on",
+    close: "Close",
+    target: "Target",
+    range: "Range",
+    speed: "Speed",
+    boost: "Boost",
+    cut: "Cut",
+    offset: "Offset",
+    follow: "Follow the backing level",
+    followTitle: "The target becomes the backing's level plus the offset",
+    in: "In",
+    gain: "Gain",
+    out: "Out",
+    bypassed: "Bypassed: the sound passes unchanged",
+  }),
+  "zh-TW": words({
+    normalizer: "伴奏標準化",
+    leveler: "人聲音量平衡",
+    powerOn: "開啟 — 點擊以略過",
+    powerOff: "已略過 — 點擊以開啟",
+    close: "關閉",
+    target: "目標",
+    range: "補正幅度",
+    speed: "速度",
+    boost: "最大提升",
+    cut: "最大削減",
+    offset: "相對伴奏",
+    follow: "跟隨伴奏音量",
+    followTitle: "目標為伴奏音量加上相對值",
+    in: "輸入",
+    gain: "增益",
+    out: "輸出",
+    bypassed: "已略過：聲音原樣通過",
+  }),
+  ko: words({
+    normalizer: "반주 노멀라이저",
+    leveler: "보컬 레벨러",
+    powerOn: "켜짐 — 클릭하면 바이패스",
+    powerOff: "바이패스 중 — 클릭하면 켜짐",
+    close: "닫기",
+    target: "목표",
+    range: "보정 폭",
+    speed: "속도",
+    boost: "최대 부스트",
+    cut: "최대 컷",
+    offset: "반주 대비",
+    follow: "반주 음량에 맞추기",
+    followTitle: "목표를 반주 음량 + 반주 대비 값으로 합니다",
+    in: "입력",
+    gain: "게인",
+    out: "출력",
+    bypassed: "바이패스 중: 소리가 그대로 통과합니다",
+  }),
+  id: words({
+    normalizer: "Normalisasi iringan",
+    leveler: "Penyeimbang vokal",
+    powerOn: "Aktif — klik untuk bypass",
+    powerOff: "Di-bypass — klik untuk mengaktifkan",
+    close: "Tutup",
+    target: "Target",
+    range: "Rentang",
+    speed: "Kecepatan",
+    boost: "Naik",
+    cut: "Turun",
+    offset: "Selisih",
+    follow: "Ikuti level iringan",
+    followTitle: "Target menjadi level iringan ditambah selisih",
+    in: "Masuk",
+    gain: "Gain",
+    out: "Keluar",
+    bypassed: "Di-bypass: suara lewat tanpa diubah",
+  }),
+  es: words({
+    normalizer: "Normalizador de pista",
+    leveler: "Nivelador de voz",
+    powerOn: "Activo — clic para omitir",
+    powerOff: "Omitido — clic para activar",
+    close: "Cerrar",
+    target: "Objetivo",
+    range: "Margen",
+    speed: "Velocidad",
+    boost: "Subida",
+    cut: "Bajada",
+    offset: "Desfase",
+    follow: "Seguir el nivel de la pista",
+    followTitle: "El objetivo pasa a ser el nivel de la pista más el desfase",
+    in: "Entrada",
+    gain: "Ganancia",
+    out: "Salida",
+    bypassed: "Omitido: el sonido pasa sin cambios",
+  }),
+  de: words({
+    normalizer: "Playback-Normalisierer",
+    leveler: "Gesangs-Leveler",
+    powerOn: "An — Klick zum Umgehen",
+    powerOff: "Umgangen — Klick zum Einschalten",
+    close: "Schließen",
+    target: "Ziel",
+    range: "Bereich",
+    speed: "Tempo",
+    boost: "Anhebung",
+    cut: "Absenkung",
+    offset: "Abstand",
+    follow: "Dem Playback-Pegel folgen",
+    followTitle: "Das Ziel wird der Pegel des Playbacks plus der Abstand",
+    in: "Ein",
+    gain: "Verstärkung",
+    out: "Aus",
+    bypassed: "Umgangen: der Ton läuft unverändert durch",
+  }),
+  fr: words({
+    normalizer: "Normaliseur d'accompagnement",
+    leveler: "Niveleur de voix",
+    powerOn: "Actif — cliquer pour contourner",
+    powerOff: "Contourné — cliquer pour activer",
+    close: "Fermer",
+    target: "Cible",
+    range: "Plage",
+    speed: "Vitesse",
+    boost: "Hausse",
+    cut: "Baisse",
+    offset: "Écart",
+    follow: "Suivre le niveau de l'accompagnement",
+    followTitle: "La cible devient le niveau de l'accompagnement plus l'écart",
+    in: "Entrée",
+    gain: "Gain",
+    out: "Sortie",
+    bypassed: "Contourné : le son passe sans changement",
+  }),
+};

@@ -1,0 +1,57 @@
+// Steps through the page that several tests and benchmarks share.
+import { By } from "selenium-webdriver";
+import { shoot } from "./session.js";
+
+export const byId = (id) => By.css(`[data-testid="${id}"]`);
+
+export async function waitFor(driver, id, timeoutMs = 10_000) {
+  return driver.wait(async () => (await driver.findElements(byId(id)))[0], timeoutMs, `no ${id}`);
+}
+
+/** Clicks the element once it is there, again if the page replaced it meanwhile. */
+export async function press(driver, id) {
+  await driver.wait(async () => {
+    try {
+      await (await waitFor(driver, id)).click();
+      return true;
+    } catch (error) {
+      if (error.name === "StaleElementReferenceError") return false;
+      await shoot(driver, `press-${id}-failed`).catch(() => {});
+      throw error;
+    }
+  }, 10_000);
+}
+
+/** From an empty page store to a new guest's main layout, through the plug-in scan and the profile. */
+export async function startAsNewGuest(driver, profileId = "e2e_singer") {
+  await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
+  await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+  await press(driver, "guest-start");
+  await press(driver, "scan-skip");
+  await (await waitFor(driver, "profile-id")).sendKeys(profileId);
+  await driver.wait(async () => (await (await waitFor(driver, "profile-submit")).isEnabled()), 10_000);
+  await press(driver, "profile-submit");
+  await driver.wait(async () => {
+    try {
+      return (await driver.findElements(byId("profile-onboarding"))).length === 0;
+    } catch (error) {
+      // The dialog's node may go while the driver looks at it.
+      if (error.name === "StaleElementReferenceError") return false;
+      throw error;
+    }
+  }, 10_000);
+}
+
+/** True once the process `pid` is gone, false when it still runs after `timeoutMs`. */
+export async function ended(pid, timeoutMs) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      process.kill(pid, 0);
+    } catch {
+      return true;
+    }
+    if (Date.now() > deadline) return false;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}

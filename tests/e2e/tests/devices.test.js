@@ -1,0 +1,102 @@
+import assert from "node:assert/strict";
+import path from "node:path";
+import { after, before, describe, it } from "node:test";
+import { By } from "selenium-webdriver";
+import { startPulse } from "../lib/pulse.js";
+import { call, openSession, shoot } from "../lib/session.js";
+import { press, startAsNewGuest, waitFor } from "../lib/ui.js";
+
+// The window on a sound server whose devices come and go: with none at all, with the cable gone
+// while the engine runs, and after a recovery that cannot succeed, the window says what is wrong,
+// and the audio tab starts the engine again once the devices are back.
+const dataHome = path.join(process.env.XDG_DATA_HOME, "devices");
+const sink = (name, description) => [
+  "module-null-sink",
+  `sink_name=${name}`,
+  "rate=48000",
+  `sink_properties=device.description="${description.replaceAll(" ", "\\ ")}"`,
+  "norewinds=1",
+];
+
+const footerError = (driver) =>
+  driver.executeScript(`return document.querySelector('[data-testid="footer-error"]')?.textContent ?? ""`);
+const running = (driver) =>
+  driver.executeScript(`return document.querySelector('[data-testid="engine-light"]')?.dataset.running === "true"`);
+
+async function waitForFooter(driver, pattern, what) {
+  let seen = "";
+  await driver
+    .wait(async () => pattern.test((seen = await footerError(driver))), 20_000)
+    .catch(async () => {
+      await shoot(driver, `devices-${what}-failed`).catch(() => {});
+      assert.fail(`${what}: the status bar's error reads ${JSON.stringify(seen)}`);
+    });
+}
+
+async function choose(driver, selectId, value) {
+  const option = By.css(`[data-testid="${selectId}"] option[value="${value}"]`);
+  await driver.wait(async () => (await driver.findElements(option)).length > 0, 10_000, `no ${value}`);
+  await (await driver.findElement(option)).click();
+}
+
+/** Starts the engine from the audio tab and waits until the window shows it running. */
+async function startFromAudioTab(driver) {
+  // The notices sit above the dialog: the user reads and closes them first.
+  await driver.executeScript(
+    `document.querySelectorAll('[data-testid="recovery-message"] button').forEach((b) => b.click())`,
+  );
+  await press(driver, "open-settings");
+  await press(driver, "engine-start");
+  await driver.wait(async () => (await (await waitFor(driver, "engine-state")).getAttribute("data-running")) === "true", 15_000);
+  await press(driver, "settings-close");
+  await driver.wait(() => running(driver), 5_000, "the status light stays off");
+}
+
+describe("the window without its devices", () => {
+  let pulse;
+  before(async () => {
+    pulse = await startPulse([]);
+  });
+  after(() => pulse?.stop());
+
+  it("says what is wrong, and starts again from the audio tab", { timeout: 120_000 }, async () => {
+    const session = await openSession({ env: { ...pulse.env, XDG_DATA_HOME: dataHome } });
+    try {
+      const { driver } = session;
+      await startAsNewGuest(driver);
+      await waitForFooter(driver, /not found/, "no-device");
+      assert.equal(await running(driver), false);
+      await shoot(driver, "devices-none");
+
+      let mic = await pulse.pactl("load-module", ...sink("mic", "Test Microphone"));
+      let cable = await pulse.pactl("load-module", ...sink("cable", "Vantor Cable"));
+      await press(driver, "open-settings");
+      await choose(driver, "device-input", "Monitor of Test Microphone");
+      await choose(driver, "device-output", "Vantor Cable");
+      await press(driver, "settings-close");
+      await startFromAudioTab(driver);
+      assert.equal(await footerError(driver), "");
+
+      // The cable goes while the engine runs: the stream software would hear nothing.
+      await pulse.pactl("unload-module", cable);
+      await waitForFooter(driver, /Vantor Cable/, "cable-gone");
+      await shoot(driver, "devices-cable-gone");
+      cable = await pulse.pactl("load-module", ...sink("cable", "Vantor Cable"));
+      await startFromAudioTab(driver);
+      await driver.wait(async () => (await footerError(driver)) === "", 10_000, "the cable's notice stays");
+      const stats = await call(driver, "invoke", "get_audio_session_stats", {});
+      assert.equal(stats.ok?.cable?.open, true, JSON.stringify(stats.ok?.cable));
+
+      // The microphone goes: the watchdog's restart cannot succeed, and the window says so.
+      await pulse.pactl("unload-module", mic);
+      await waitForFooter(driver, /./, "recovery-failed");
+      await driver.wait(async () => !(await running(driver)), 10_000, "the status light stays on");
+      await shoot(driver, "devices-recovery-failed");
+      mic = await pulse.pactl("load-module", ...sink("mic", "Test Microphone"));
+      await startFromAudioTab(driver);
+      assert.equal(await footerError(driver), "");
+    } finally {
+      await session.close();
+    }
+  });
+});
