@@ -16,6 +16,8 @@ export interface EffectPanelProps {
   onClose: () => void;
   /** What only this effect shows: the equaliser's curve, the gate's bands, the tuner, the modes. */
   children?: ReactNode;
+  /** While true the panel keeps what it shows and stops polling (the tuner's HOLD). */
+  held?: boolean;
 }
 
 /** Meters refresh at 20 Hz while a panel is open. */
@@ -25,10 +27,18 @@ const num = (state: Fields, field: string) =>
   typeof state[field] === "number" ? (state[field] as number) : 0;
 
 /** A built-in effect's panel: its meters, its knobs and what the effect adds, in the shared frame. */
-export function EffectPanel({ id, title, useStore, open, onClose, children }: EffectPanelProps) {
+export function EffectPanel({
+  id,
+  title,
+  useStore,
+  open,
+  onClose,
+  children,
+  held = false,
+}: EffectPanelProps) {
   const { t } = useTranslation("mixer");
   const { state, error, poll, set, remove } = useStore();
-  usePolling(poll, open && state !== null, METER_PERIOD_MS);
+  usePolling(poll, open && state !== null && !held, METER_PERIOD_MS);
   if (!state) return null;
   const spec = PANELS[id];
   return (
@@ -53,17 +63,26 @@ export function EffectPanel({ id, title, useStore, open, onClose, children }: Ef
           />
         ))}
         <div className="flex flex-1 flex-wrap justify-end gap-1">
-          {spec.parameters.map((parameter) => (
-            <Knob
-              key={parameter.field}
-              label={t(`effects.knob.${parameter.label}`)}
-              value={num(state, parameter.field)}
-              min={parameter.min}
-              max={parameter.max}
-              display={formatValue(parameter, num(state, parameter.field))}
-              onChange={(value) => void set({ [parameter.field]: value })}
-            />
-          ))}
+          {spec.parameters.map((parameter) => {
+            const enabled = !parameter.enabledBy || state[parameter.enabledBy] === true;
+            return (
+              <div
+                key={parameter.field}
+                title={enabled ? undefined : t("effects.vcomp.manualModeOnly")}
+              >
+                <div className={enabled ? "" : "pointer-events-none opacity-40"}>
+                  <Knob
+                    label={t(`effects.knob.${parameter.label}`)}
+                    value={num(state, parameter.field)}
+                    min={parameter.min}
+                    max={parameter.max}
+                    display={formatValue(parameter, num(state, parameter.field))}
+                    onChange={(value) => void set({ [parameter.field]: value })}
+                  />
+                </div>
+              </div>
+            );
+          })}
         </div>
       </div>
     </PanelFrame>

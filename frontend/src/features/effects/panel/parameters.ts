@@ -7,6 +7,8 @@ export interface Parameter {
   max: number;
   unit: "dB" | "ms" | "s" | "%" | ":1" | "" | "×";
   digits: number;
+  /** A flag of the state that must be set for the knob to take input. */
+  enabledBy?: string;
 }
 
 const p = (
@@ -50,7 +52,7 @@ export const PANELS: Record<
       p("threshold_db", "threshold", -60, 0, "dB", 1),
       p("ratio", "ratio", 1, 20, ":1", 1),
       p("attack_ms", "attack", 0.1, 100, "ms", 1),
-      p("release_ms", "release", 10, 2000, "ms"),
+      { ...p("release_ms", "release", 10, 2000, "ms"), enabledBy: "release_manual" },
       p("output_gain_db", "output", 0, 50, "dB", 1),
     ],
     meters: [IN, { field: "gr_db", label: "gr" }, OUT],

@@ -40,8 +40,8 @@ export const DEFAULT_PANELS: Record<PanelId, PanelRecord> = {
   tessel_eq: at(220, 140),
   quince_gate: at(320, 200),
   velour_verb: at(420, 260),
-  pitch_tune: at(0, 0),
-  enhancer: at(0, 0),
+  pitch_tune: at(520, 80),
+  enhancer: at(20, 320),
   normalizer: at(0, 0),
 };
 
