@@ -37,8 +37,8 @@ const at = (x: number, y: number): PanelRecord => ({
 /** The panels that draw and drag themselves use only `z`; their position stays at 0, 0. */
 export const DEFAULT_PANELS: Record<PanelId, PanelRecord> = {
   vcomp: at(120, 80),
-  tessel_eq: at(220, 140),
-  quince_gate: at(320, 200),
+  tessel_eq: at(220, 90),
+  quince_gate: at(320, 110),
   velour_verb: at(420, 260),
   pitch_tune: at(520, 80),
   enhancer: at(20, 320),
