@@ -53,6 +53,7 @@ export function PanelFrame({
           </button>
           <button
             type="button"
+            data-testid={`${id}-close`}
             aria-label={t("effects.close")}
             title={t("effects.close")}
             onClick={onClose}
