@@ -3,7 +3,7 @@ import { useTranslation } from "@/shared/i18n";
 import { quinceGateClearProfile, quinceGateStartLearn } from "@/shared/ipc/commands";
 import { EnhancerModel } from "./extras/EnhancerModel";
 import { EqBands } from "./extras/EqBands";
-import { bandsOf, setBand } from "./extras/eqBand";
+import { bandsOf, endSolo, setBand } from "./extras/eqBand";
 import { GateOptions } from "./extras/GateOptions";
 import { PitchScale } from "./extras/PitchScale";
 import { VCompModes } from "./extras/VCompModes";
@@ -76,7 +76,8 @@ function GateLearn() {
       </button>
       <button
         type="button"
-        className="rounded border px-2 py-0.5"
+        className="rounded border px-2 py-0.5 disabled:opacity-50"
+        disabled={state.has_profile !== true}
         onClick={() => run(quinceGateClearProfile, true)}
       >
         {t("effects.clearProfile")}
@@ -163,7 +164,11 @@ export function EffectPanels() {
   ) => ({
     id,
     open: open[id] === true,
-    onClose: () => close(id),
+    onClose: () => {
+      // A band left soloed would stay silent once the panel is gone.
+      if (id === "tessel_eq") void endSolo();
+      close(id);
+    },
   });
   return (
     <>

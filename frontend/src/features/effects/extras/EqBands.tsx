@@ -13,11 +13,12 @@ import { NumberField, Toggle } from "../panel/Controls";
 import type { Band } from "../panel/eqResponse";
 import { EffectPresets } from "../panel/PresetMenu";
 import { useTesselEqStore } from "../stores";
-import { bandsOf, setBand } from "./eqBand";
+import { bandsOf, setBand, toggleSolo, useEqSolo } from "./eqBand";
 
 function BandColumn({ band, index }: { band: Band; index: number }) {
   const { t } = useTranslation("mixer");
   const gainUsed = usesGain(band.filter_type);
+  const soloed = useEqSolo((s) => s.band === index);
   return (
     <div className="flex min-w-0 flex-col items-stretch gap-0.5" data-testid={`eq-band-${index}`}>
       <div className="flex items-center justify-between gap-0.5">
@@ -30,6 +31,14 @@ function BandColumn({ band, index }: { band: Band; index: number }) {
           onClick={() => void setBand(index, { enabled: !band.enabled })}
         >
           {band.enabled ? "M" : "OFF"}
+        </Toggle>
+        <Toggle
+          on={soloed}
+          testId={`eq-solo-${index}`}
+          title={t(soloed ? "effects.eq.soloOff" : "effects.eq.soloOn")}
+          onClick={() => void toggleSolo(index)}
+        >
+          S
         </Toggle>
       </div>
       <NumberField

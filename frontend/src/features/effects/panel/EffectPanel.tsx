@@ -3,7 +3,7 @@ import { useTranslation } from "@/shared/i18n";
 import { Knob, LevelMeter, type PanelId, peakDb } from "@/shared/ui";
 import type { EffectStoreHook } from "../effectStore";
 import { PanelFrame } from "./PanelFrame";
-import { formatValue, PANELS } from "./parameters";
+import { formatValue, PANELS, type Parameter } from "./parameters";
 import { usePolling } from "./usePolling";
 
 type Fields = Record<string, unknown>;
@@ -25,6 +25,38 @@ const METER_PERIOD_MS = 50;
 
 const num = (state: Fields, field: string) =>
   typeof state[field] === "number" ? (state[field] as number) : 0;
+
+function ParameterKnob({
+  parameter,
+  state,
+  onChange,
+}: {
+  parameter: Parameter;
+  state: Fields;
+  onChange: (value: number) => void;
+}) {
+  const { t } = useTranslation("mixer");
+  const enabled = parameter.enabled?.(state) ?? true;
+  const value = num(state, parameter.field);
+  const step = parameter.step;
+  return (
+    <div
+      title={enabled || !parameter.disabledHint ? undefined : t(parameter.disabledHint)}
+      data-testid={`knob-${parameter.field}`}
+    >
+      <div className={enabled ? "" : "pointer-events-none opacity-40"}>
+        <Knob
+          label={t(`effects.knob.${parameter.label}`)}
+          value={value}
+          min={parameter.min}
+          max={parameter.max}
+          display={formatValue(parameter, value)}
+          onChange={(v) => onChange(step ? Math.round(v / step) * step : v)}
+        />
+      </div>
+    </div>
+  );
+}
 
 /** A built-in effect's panel: its meters, its knobs and what the effect adds, in the shared frame. */
 export function EffectPanel({
@@ -63,26 +95,16 @@ export function EffectPanel({
           />
         ))}
         <div className="flex flex-1 flex-wrap justify-end gap-1">
-          {spec.parameters.map((parameter) => {
-            const enabled = !parameter.enabledBy || state[parameter.enabledBy] === true;
-            return (
-              <div
-                key={parameter.field}
-                title={enabled ? undefined : t("effects.vcomp.manualModeOnly")}
-              >
-                <div className={enabled ? "" : "pointer-events-none opacity-40"}>
-                  <Knob
-                    label={t(`effects.knob.${parameter.label}`)}
-                    value={num(state, parameter.field)}
-                    min={parameter.min}
-                    max={parameter.max}
-                    display={formatValue(parameter, num(state, parameter.field))}
-                    onChange={(value) => void set({ [parameter.field]: value })}
-                  />
-                </div>
-              </div>
-            );
-          })}
+          {spec.parameters
+            .filter((parameter) => parameter.shown?.(state) ?? true)
+            .map((parameter) => (
+              <ParameterKnob
+                key={parameter.label}
+                parameter={parameter}
+                state={state}
+                onChange={(value) => void set({ [parameter.field]: value })}
+              />
+            ))}
         </div>
       </div>
     </PanelFrame>

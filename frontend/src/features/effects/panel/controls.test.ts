@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { formatFrequency, parseFrequency, parseGain, parseQ } from "./bandValues";
+import { formatValue, PANELS } from "./parameters";
 import { keyChange, noteToggle, scaleChange } from "./pitchScale";
 
 describe("band values typed in", () => {
@@ -49,5 +50,26 @@ describe("pitch-correction scale", () => {
       scale: 255,
       scale_mask: 2740,
     });
+  });
+});
+
+describe("reverb knobs", () => {
+  const knobs = (mode: string) =>
+    PANELS.velour_verb.parameters.filter((knob) => knob.shown?.({ mode }) ?? true);
+  const byLabel = (mode: string, label: string) => knobs(mode).find((knob) => knob.label === label);
+
+  it("trade the decay for a hold time and an envelope shape in the gated mode", () => {
+    expect(knobs("ConcertHall").map((knob) => knob.label)).toContain("decay");
+    expect(knobs("Nonlin").map((knob) => knob.label)).not.toContain("decay");
+    const hold = byLabel("Nonlin", "holdTime");
+    const shape = byLabel("Nonlin", "envShape");
+    expect(hold && formatValue(hold, 0.3)).toBe("0.97 s");
+    expect(shape && [0.2, 0.5, 0.9].map((v) => formatValue(shape, v))).toEqual([
+      "GATE",
+      "FLAT",
+      "REVERSE",
+    ]);
+    expect(byLabel("Nonlin", "rate")?.enabled?.({ mode: "Nonlin" })).toBe(false);
+    expect(byLabel("Plate", "rate")?.enabled?.({ mode: "Plate" })).toBe(true);
   });
 });
