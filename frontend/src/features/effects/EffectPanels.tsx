@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { quinceGateClearProfile, quinceGateStartLearn } from "@/shared/ipc/commands";
+import { EnhancerLeveler } from "./extras/EnhancerLeveler";
 import { EnhancerModel } from "./extras/EnhancerModel";
 import { EqBands } from "./extras/EqBands";
 import { bandsOf, endSolo, setBand } from "./extras/eqBand";
@@ -183,6 +184,7 @@ export function EffectPanels() {
       </EffectPanel>
       <EffectPanel {...panel("enhancer")} title="Enhancer" useStore={useEnhancerStore}>
         <EnhancerModel />
+        <EnhancerLeveler />
       </EffectPanel>
       <PitchPanel {...panel("pitch_tune")} id="pitch_tune" />
       <EffectPanel {...panel("velour_verb")} title="VelourVerb" useStore={useVelourVerbStore}>

@@ -177,6 +177,16 @@ export const CONTROL_WORDS: Record<string, Words> = {
     "PRESENCE — strafft die Tiefen für Klarheit und Präsenz",
     "PRESENCE — resserre les graves pour la clarté et la présence",
   ),
+  "effects.enhancer.levelerLegend": w(
+    "↑リフト / ↓抑え",
+    "↑ lift / ↓ tame",
+    "↑提升 / ↓抑制",
+    "↑리프트 / ↓억제",
+    "↑angkat / ↓redam",
+    "↑realce / ↓control",
+    "↑anheben / ↓zähmen",
+    "↑relève / ↓dompte",
+  ),
   "effects.gate.optimizeFor": w(
     "用途:",
     "Optimize for:",
