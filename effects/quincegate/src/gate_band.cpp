@@ -24,14 +24,20 @@ dsp::BiquadCoefficients<float> cut_design(float centre_hz, float gain_db, float 
     return cookbook::peak(a, cookbook::alpha_for_q(a, kCutQ), cookbook::shelf_amplitude(gain_db));
 }
 
-float GateBand::track_noise(float envelope) noexcept {
+float GateBand::track_noise(float envelope, float max_rise) noexcept {
     power_avg = 0.07999998f * envelope * envelope + 0.92f * power_avg;
     ++min_age;
     if (min_age > kMinimumHoldBlocks || power_min > power_avg) {
+        settled = settled || min_age > kMinimumHoldBlocks;
         power_min = power_avg;
         min_age = 0;
     }
-    if (power_avg / std::max(power_min, 1e-12f) < kNoiseRatio) noise_power = 0.15f * power_avg + 0.85f * noise_power;
+    if (power_avg / std::max(power_min, 1e-12f) < kNoiseRatio) {
+        // A held note is as steady as noise once the minimum has been taken afresh; only the
+        // rate of rise tells them apart, so after the first window the floor climbs slowly.
+        const float next = 0.15f * power_avg + 0.85f * noise_power;
+        noise_power = settled ? std::min(next, noise_power * max_rise) : next;
+    }
     return 20.0f * std::log10(std::sqrt(std::max(noise_power, 1e-12f)));
 }
 

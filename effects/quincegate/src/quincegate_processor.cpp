@@ -11,6 +11,9 @@ namespace vantor::quincegate {
 namespace {
 constexpr float kMusicTimeScale = 1.5f;
 constexpr float kSilenceDb = -180.0f;
+// How fast the adaptive floor may climb once settled: a sung note held for seconds stays well
+// above it, while a floor that really rises (a fan switched on) is followed within seconds.
+constexpr float kFloorRiseDbPerSecond = 3.0f;
 }  // namespace
 
 struct QuinceGateProcessor::BlockSettings {
@@ -107,13 +110,14 @@ void QuinceGateProcessor::update_gains(const BlockSettings& block, std::size_t f
     const float knee = 6.0f * (1.0f - block.sensitivity / 200.0f), half = knee / 2;
     const float margin = 6.0f * (1.0f - block.sensitivity / 150.0f);
     std::array<float, kBandCount> target{};
+    const float max_rise = std::pow(10.0f, kFloorRiseDbPerSecond * static_cast<float>(frames) / sample_rate_ / 10.0f);
     for (std::size_t k = 0; k < kBandCount; ++k) {
         GateBand& band = bands_[k];
         const float envelope = detectors_.envelopes()[k];
         const float level = dsp::gain_to_db(envelope, 1e-9f, kSilenceDb);
         float reference = kSilenceDb;
         if (block.adaptive) {
-            reference = band.track_noise(envelope);
+            reference = band.track_noise(envelope, max_rise);
             s.live_noise_db[k].store(reference);
         } else if (const float profile = s.profile_db[k].load(); profile > -99.0f) {
             reference = profile;

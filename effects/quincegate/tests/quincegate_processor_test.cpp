@@ -66,12 +66,27 @@ TEST(QuinceGateTest, AdaptiveModeCutsSteadyNoiseAndOpensForTheVoice) {
     EXPECT_LE(rig.shared->avg_gr_db.load(), 18.0f);
     for (auto& noise : rig.shared->live_noise_db) EXPECT_LT(noise.load(), -40.0f);
 
-    // A tone 40 dB above the noise opens its band within the attack time. The tracker takes
-    // its minimum afresh every 64 blocks (the next time 18 blocks after the onset here), after
-    // which a held tone counts as floor; so look at the first 40 ms only.
+    // A tone 40 dB above the noise opens its band within the attack time: the first 40 ms.
     source.sine_amplitude = 0.3f;
     EXPECT_GT(rig.play(source, 0.06, 0.04), -4.0);
     EXPECT_LT(rig.shared->band_gr_db[6].load(), 1.0f) << "the band of the tone is open";
+}
+
+TEST(QuinceGateTest, AdaptiveModeKeepsAHeldNoteButFollowsARisingFloor) {
+    Rig rig;
+    rig.shared->set_release_ms(10);
+    Source source{.noise_rms = 0.003f};
+    rig.play(source, 3.0);
+
+    // A note held for two seconds is no noise, however steady.
+    source.sine_amplitude = 0.3f;
+    EXPECT_GT(rig.play(source, 2.0), -1.0);
+    EXPECT_LT(rig.shared->band_gr_db[6].load(), 3.0f) << "the band of the note stays open";
+
+    // A floor 10 dB higher is taken as the new floor within a few seconds.
+    source.sine_amplitude = 0;
+    source.noise_rms = 0.0095f;
+    EXPECT_LT(rig.play(source, 8.0), -10.0);
 }
 
 TEST(QuinceGateTest, DigitalSilenceDrivesEveryBandToTheFullReduction) {

@@ -122,6 +122,92 @@
     community_get_profile: () =>
       query.get("shot") === "onboarding" ? null : { user_id: "guest", display_name: "Guest" },
   };
+  // ?shot=effects: every built-in effect present, with its default state.
+  if (query.get("shot")?.startsWith("effects")) {
+    const bands = [
+      [80, "lowshelf", 0.71, 3],
+      [250, "peak", 1, -2],
+      [1000, "peak", 1, 0],
+      [3000, "peak", 1, 4],
+      [8000, "peak", 1, 0],
+      [12000, "highshelf", 0.71, 2],
+    ].map(([freq, filter_type, q, gain_db]) => ({ freq, filter_type, q, gain_db, enabled: true }));
+    const centres = Array.from({ length: 16 }, (_, k) => Math.round(80 * 1.32 ** k));
+    const states = {
+      vcomp: {
+        threshold_db: -24,
+        ratio: 3,
+        attack_ms: 8,
+        release_ms: 150,
+        char_punchy: true,
+        input_peak: 0.5,
+        gr_db: 6.5,
+        output_peak: 0.4,
+      },
+      tessel_eq: {
+        bands,
+        bypass: false,
+        output_gain_db: 0,
+        auto_gain: true,
+        auto_gain_db: -1.2,
+        input_peak: 0.4,
+        output_peak: 0.5,
+      },
+      quince_gate: {
+        bypass: false,
+        master_threshold_db: 0,
+        reduction_db: 18,
+        attack_ms: 5,
+        release_ms: 80,
+        sensitivity: 50,
+        noise_mode: "adaptive",
+        optimize_mode: "dialogue",
+        band_centers: centres,
+        profile_db: centres.map(() => -100),
+        live_noise_db: centres.map((_, k) => -70 - k),
+        band_gr_db: centres.map((_, k) => (k % 5) * 3),
+        avg_gr_db: 6,
+        input_peak: 0.3,
+        output_peak: 0.2,
+      },
+      enhancer: {
+        model: 1,
+        wet: 65,
+        compression: 30,
+        input_peak: 0.3,
+        output_peak: 0.4,
+      },
+      pitch_tune: {
+        bypass: false,
+        key: 2,
+        scale: 1,
+        scale_mask: 2774,
+        retune_ms: 100,
+        humanize: 0.25,
+        mix: 1,
+        engine: 0,
+        detected_hz: 296,
+        target_midi: 62,
+        voiced: true,
+      },
+      velour_verb: {
+        mode: "Plate",
+        color: "Eighties",
+        decay: 2.4,
+        size: 0.6,
+        mix: 0.8,
+        input_peak: 0.3,
+      },
+    };
+    for (const [id, state] of Object.entries(states)) {
+      answers[id === "velour_verb" ? "velour_verb_in_send" : `${id}_in_chain`] = () => true;
+      answers[`${id}_get_state`] = () => state;
+      answers[`${id}_set_params`] = () => null;
+    }
+    answers.tessel_eq_set_global = () => null;
+    answers.tessel_eq_list_presets = () => [{ name: "オススメ1 標準ボーカル" }];
+    answers.quince_gate_list_presets = () => [];
+  }
   const ok = () => null;
   for (const name of [
     "set_channel_volume",
@@ -160,6 +246,16 @@
       "account-report": ["account-button", "menu-report"],
       normalizer: ["tool-normalizer"],
       leveler: ["tool-leveler"],
+      "effects-eq": ["effect-tessel_eq"],
+      "effects-gate": ["effect-quince_gate"],
+      effects: [
+        "effect-quince_gate",
+        "effect-tessel_eq",
+        "effect-vcomp",
+        "effect-enhancer",
+        "effect-pitch_tune",
+        "send1-slot",
+      ],
     }[query.get("shot")] ?? [];
   window.addEventListener("load", () => {
     if (query.get("shot") === "exit") {

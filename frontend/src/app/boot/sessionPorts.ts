@@ -1,5 +1,6 @@
 import { useAudioStore } from "@/features/audio/store";
 import { isDestructiveGuestOpAllowed } from "@/features/auth/store";
+import { ALL_EFFECT_STORES } from "@/features/effects/stores";
 import { createSessionKeeper, type MixValues } from "@/features/session/sessionKeeper";
 import { useSetlistStore } from "@/features/setlist/store";
 import { invoke, isInShell } from "@/shared/ipc/invoke";
@@ -45,7 +46,12 @@ export function installSessionKeeper(): void {
     },
     activeSetlist: () => useSetlistStore.getState().activeSetlist,
     guestWithoutTrace: isDestructiveGuestOpAllowed,
-    afterChains: () => audio.getState()._syncEffectBypass(),
+    afterChains: async () => {
+      // The restored effects come back with their defaults or state file; each store then sends
+      // what the page keeps for it.
+      await Promise.all(ALL_EFFECT_STORES.map((store) => store.getState().initialize()));
+      await audio.getState()._syncEffectBypass();
+    },
   });
   audio.getState().installSessionKeeper(keeper);
 }

@@ -1,12 +1,16 @@
+import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
-import {
-  quinceGateClearProfile,
-  quinceGateStartLearn,
-  tesselEqSetBand,
-} from "@/shared/ipc/commands";
+import { quinceGateClearProfile, quinceGateStartLearn } from "@/shared/ipc/commands";
+import { EnhancerLeveler } from "./extras/EnhancerLeveler";
+import { EnhancerModel } from "./extras/EnhancerModel";
+import { EqBands } from "./extras/EqBands";
+import { bandsOf, endSolo, setBand } from "./extras/eqBand";
+import { GateOptions } from "./extras/GateOptions";
+import { PitchScale } from "./extras/PitchScale";
+import { VCompModes } from "./extras/VCompModes";
+import { Toggle } from "./panel/Controls";
 import { EffectPanel } from "./panel/EffectPanel";
 import { EqCurve } from "./panel/EqCurve";
-import type { Band } from "./panel/eqResponse";
 import { GateBands } from "./panel/GateBands";
 import { PitchDisplay } from "./panel/PitchDisplay";
 import { ReverbModes } from "./panel/ReverbModes";
@@ -27,19 +31,15 @@ const num = (value: unknown) => (typeof value === "number" ? value : 0);
 function EqExtra() {
   const state = useTesselEqStore((s) => s.state);
   if (!state) return null;
-  const bands = (Array.isArray(state.bands) ? state.bands : []) as Band[];
-  const onBandChange = (index: number, freq: number, gainDb: number) => {
-    const changed = bands.map((band, i) =>
-      i === index ? { ...band, freq, gain_db: gainDb } : band,
-    );
-    useTesselEqStore.setState({ state: { ...state, bands: changed } });
-    useTesselEqStore.getState().scheduleSave();
-    void tesselEqSetBand({ band_index: index, freq, gain_db: gainDb })
-      .then(() => useTesselEqStore.getState().poll())
-      .catch((error: unknown) => console.warn("[TesselEQ] set band failed:", error));
-  };
   return (
-    <EqCurve bands={bands} outputGainDb={num(state.output_gain_db)} onBandChange={onBandChange} />
+    <>
+      <EqCurve
+        bands={bandsOf(state)}
+        outputGainDb={num(state.output_gain_db)}
+        onBandChange={(index, freq, gainDb) => void setBand(index, { freq, gain_db: gainDb })}
+      />
+      <EqBands />
+    </>
   );
 }
 
@@ -77,7 +77,8 @@ function GateLearn() {
       </button>
       <button
         type="button"
-        className="rounded border px-2 py-0.5"
+        className="rounded border px-2 py-0.5 disabled:opacity-50"
+        disabled={state.has_profile !== true}
         onClick={() => run(quinceGateClearProfile, true)}
       >
         {t("effects.clearProfile")}
@@ -92,6 +93,7 @@ function GateExtra() {
   return (
     <>
       <GateLearn />
+      <GateOptions />
       <GateBands
         centres={numbers(state.band_centers)}
         profileDb={numbers(state.profile_db)}
@@ -102,16 +104,41 @@ function GateExtra() {
   );
 }
 
-function PitchExtra() {
+function PitchExtra({ held, onHold }: { held: boolean; onHold: (held: boolean) => void }) {
+  const { t } = useTranslation("mixer");
   const state = usePitchTuneStore((s) => s.state);
   if (!state) return null;
   return (
-    <PitchDisplay
-      voiced={state.voiced === true}
-      detectedHz={num(state.detected_hz)}
-      targetMidi={num(state.target_midi)}
-      keyRoot={num(state.key)}
-    />
+    <>
+      <PitchScale />
+      <div className="flex items-center gap-2">
+        <PitchDisplay
+          voiced={!held && state.voiced === true}
+          detectedHz={held ? 0 : num(state.detected_hz)}
+          targetMidi={num(state.target_midi)}
+          keyRoot={num(state.key)}
+        />
+        <span
+          onPointerDown={() => onHold(true)}
+          onPointerUp={() => onHold(false)}
+          onPointerLeave={() => onHold(false)}
+        >
+          <Toggle on={held} title={t("effects.pitch.holdHint")} onClick={() => {}}>
+            HOLD
+          </Toggle>
+        </span>
+      </div>
+    </>
+  );
+}
+
+/** The tuner's HOLD freezes its display and stops the panel's polling while pressed. */
+function PitchPanel(props: { open: boolean; onClose: () => void; id: "pitch_tune" }) {
+  const [held, setHeld] = useState(false);
+  return (
+    <EffectPanel {...props} title="PitchTune" useStore={usePitchTuneStore} held={held}>
+      <PitchExtra held={held} onHold={setHeld} />
+    </EffectPanel>
   );
 }
 
@@ -138,7 +165,11 @@ export function EffectPanels() {
   ) => ({
     id,
     open: open[id] === true,
-    onClose: () => close(id),
+    onClose: () => {
+      // A band left soloed would stay silent once the panel is gone.
+      if (id === "tessel_eq") void endSolo();
+      close(id);
+    },
   });
   return (
     <>
@@ -148,11 +179,14 @@ export function EffectPanels() {
       <EffectPanel {...panel("tessel_eq")} title="Tessel EQ" useStore={useTesselEqStore}>
         <EqExtra />
       </EffectPanel>
-      <EffectPanel {...panel("vcomp")} title="VComp" useStore={useVCompStore} />
-      <EffectPanel {...panel("enhancer")} title="Enhancer" useStore={useEnhancerStore} />
-      <EffectPanel {...panel("pitch_tune")} title="PitchTune" useStore={usePitchTuneStore}>
-        <PitchExtra />
+      <EffectPanel {...panel("vcomp")} title="VComp" useStore={useVCompStore}>
+        <VCompModes />
       </EffectPanel>
+      <EffectPanel {...panel("enhancer")} title="Enhancer" useStore={useEnhancerStore}>
+        <EnhancerModel />
+        <EnhancerLeveler />
+      </EffectPanel>
+      <PitchPanel {...panel("pitch_tune")} id="pitch_tune" />
       <EffectPanel {...panel("velour_verb")} title="VelourVerb" useStore={useVelourVerbStore}>
         <ReverbExtra />
       </EffectPanel>

@@ -54,6 +54,71 @@ describe("effect store", () => {
   });
 });
 
+describe("stored parameters", () => {
+  const stored = { key: "vantor.test_params", defaults: { ratio: 4, bypass: false } };
+
+  it("reach the core again at start and on every add, and survive a reload", async () => {
+    localStorage.removeItem(stored.key);
+    const { commands } = fakeEffect();
+    const chainChanged = vi.fn();
+    const first = createEffectStore<S, Partial<S>>("VComp", commands, {
+      stored,
+      listener: { chainChanged },
+    });
+    await first.getState().set({ ratio: 9 });
+    await first.getState().add();
+    expect(commands.setParams).toHaveBeenLastCalledWith({ ratio: 9, bypass: false });
+    expect(first.getState().state).toEqual({ ratio: 9, bypass: false });
+    expect(chainChanged).toHaveBeenCalledTimes(1);
+
+    // A new page over a core that kept the effect but lost its values.
+    await commands.setParams({ ratio: 4 });
+    const second = createEffectStore<S, Partial<S>>("VComp", commands, { stored });
+    expect(second.getState().stored).toEqual({ ratio: 9, bypass: false });
+    await second.getState().initialize();
+    expect(second.getState().state).toEqual({ ratio: 9, bypass: false });
+    await second.getState().remove();
+    expect(chainChanged).toHaveBeenCalledTimes(1);
+  });
+
+  it.each([
+    ["another version", { version: 2, state: { ratio: 9 } }],
+    ["a field of the wrong type", { version: 1, state: { ratio: "9", bypass: true } }],
+  ])("ignore %s", (_, record) => {
+    localStorage.setItem(stored.key, JSON.stringify(record));
+    const { commands } = fakeEffect();
+    const store = createEffectStore<S, Partial<S>>("VComp", commands, { stored });
+    expect(store.getState().stored.ratio).toBe(4);
+  });
+});
+
+describe("presets", () => {
+  it("show what the effect took after a load, and forget a deleted name", async () => {
+    const { commands } = fakeEffect();
+    const presets = {
+      list: vi.fn(async () => [{ name: "Loud" }]),
+      save: vi.fn(async () => {}),
+      // The file says 90; the effect clamps it.
+      load: vi.fn(async () => {
+        await commands.setParams({ ratio: 20 });
+        return { ratio: 90 };
+      }),
+      remove: vi.fn(async () => true),
+    };
+    const store = createEffectStore<S, Partial<S>>("QuinceGate", { ...commands, presets });
+    await store.getState().add();
+    expect(store.getState().presets).toEqual([{ name: "Loud" }]);
+    await store.getState().loadPreset("Loud");
+    expect(store.getState()).toMatchObject({ presetName: "Loud", state: { ratio: 20 } });
+    await store.getState().deletePreset("Loud");
+    expect(store.getState().presetName).toBeNull();
+    presets.save.mockRejectedValueOnce("disk full");
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+    await expect(store.getState().savePreset("New")).rejects.toBe("disk full");
+    expect(store.getState().presetName).toBeNull();
+  });
+});
+
 describe("state file", () => {
   it("is written once, 750 ms after the last change, and not for a bypass", async () => {
     vi.useFakeTimers();

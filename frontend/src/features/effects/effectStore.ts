@@ -1,4 +1,5 @@
 import { create, type StoreApi, type UseBoundStore } from "zustand";
+import { isRecord, readJson, writeJson } from "@/shared/storage/local";
 
 /** The five commands every built-in effect answers, as its typed wrappers. */
 export interface EffectCommands<S, P> {
@@ -9,10 +10,32 @@ export interface EffectCommands<S, P> {
   setParams: (params: P) => Promise<void>;
   /** Writes the effect's state file (the equaliser and the gate keep one). */
   saveState?: () => Promise<void>;
+  /** The preset commands of the effects that keep a presets file. */
+  presets?: PresetCommands;
+}
+
+export interface PresetCommands {
+  list: () => Promise<Array<Record<string, unknown>>>;
+  save: (name: string) => Promise<void>;
+  load: (name: string) => Promise<unknown>;
+  remove: (name: string) => Promise<boolean>;
+}
+
+/** Parameters that the page keeps in local storage and sends again on every add and at start. */
+export interface StoredParameters {
+  key: string;
+  /** The fields stored, each with its default. */
+  defaults: Record<string, unknown>;
+}
+
+/** What an add or remove tells the rest of the page: the chain's phase bypass and the session. */
+export interface ChainListener {
+  chainChanged: () => void;
 }
 
 /** The state file is written this long after the last change, so that a drag writes it once. */
 export const SAVE_DELAY_MS = 750;
+const STORED_VERSION = 1;
 
 export interface EffectStore<S, P> {
   /** Whether the core holds the effect; follows the core, never guessed. */
@@ -21,6 +44,11 @@ export interface EffectStore<S, P> {
   state: S | null;
   /** The core's text of the last failure, for the panel to show. */
   error: string | null;
+  /** The values kept in local storage (empty for the effects that keep a state file instead). */
+  stored: Record<string, unknown>;
+  /** The preset list, and the name last saved or loaded here (null: none yet). */
+  presets: Array<Record<string, unknown>>;
+  presetName: string | null;
   initialize: () => Promise<void>;
   add: () => Promise<void>;
   remove: () => Promise<void>;
@@ -30,9 +58,31 @@ export interface EffectStore<S, P> {
   set: (params: P) => Promise<void>;
   /** Restarts the state-file timer; a change of bypass alone is not saved. */
   scheduleSave: () => void;
+  refreshPresets: () => Promise<void>;
+  /** The three preset actions reject on failure, so that the menu can stay as it was. */
+  savePreset: (name: string) => Promise<void>;
+  loadPreset: (name: string) => Promise<void>;
+  deletePreset: (name: string) => Promise<void>;
 }
 
 export type EffectStoreHook<S, P> = UseBoundStore<StoreApi<EffectStore<S, P>>>;
+
+export interface EffectStoreOptions {
+  stored?: StoredParameters;
+  listener?: ChainListener;
+}
+
+/** The stored values over the defaults; a field of another type than its default is ignored. */
+export function readStored(spec: StoredParameters): Record<string, unknown> {
+  const record = readJson(spec.key);
+  const saved = isRecord(record) && record.version === STORED_VERSION ? record.state : undefined;
+  const values = { ...spec.defaults };
+  if (!isRecord(saved)) return values;
+  for (const [field, fallback] of Object.entries(spec.defaults)) {
+    if (typeof saved[field] === typeof fallback) values[field] = saved[field];
+  }
+  return values;
+}
 
 /**
  * The store of one built-in effect. Every effect is added, removed, polled and set the same way;
@@ -41,8 +91,10 @@ export type EffectStoreHook<S, P> = UseBoundStore<StoreApi<EffectStore<S, P>>>;
 export function createEffectStore<S extends object, P extends object>(
   name: string,
   commands: EffectCommands<S, P>,
+  options: EffectStoreOptions = {},
 ): EffectStoreHook<S, P> {
   let saveTimer: ReturnType<typeof setTimeout> | undefined;
+  const spec = options.stored;
   return create<EffectStore<S, P>>()((set, get) => {
     const fail = (what: string) => (error: unknown) => {
       console.warn(`[${name}] ${what} failed:`, error);
@@ -52,30 +104,61 @@ export function createEffectStore<S extends object, P extends object>(
       const state = await commands.getState();
       set({ state, inChain: state !== null });
     };
+    const sendStored = (extra: Record<string, unknown> = {}) =>
+      spec ? commands.setParams({ ...get().stored, ...extra } as P) : Promise.resolve();
+    const keep = (params: P) => {
+      if (!spec) return;
+      const changed = Object.entries(params).filter(([field]) => field in spec.defaults);
+      if (changed.length === 0) return;
+      const stored = { ...get().stored, ...Object.fromEntries(changed) };
+      set({ stored });
+      writeJson(spec.key, { state: stored, version: STORED_VERSION });
+    };
+    const presets = commands.presets;
     return {
       inChain: false,
       state: null,
       error: null,
+      stored: spec ? readStored(spec) : {},
+      presets: [],
+      presetName: null,
       initialize: () =>
         commands
           .inChain()
-          .then((present) => (present ? read() : set({ inChain: false, state: null })))
+          .then(async (present) => {
+            if (!present) return set({ inChain: false, state: null });
+            await sendStored().catch(() => {});
+            await read();
+          })
+          .then(() => get().refreshPresets())
           .catch(fail("initialize")),
       add: () =>
         commands
           .add()
+          .then(() => sendStored({ bypass: false }))
+          .then(() => {
+            if (spec) keep({ bypass: false } as P);
+          })
           .then(read)
-          .then(() => set({ error: null }))
+          .then(() => {
+            set({ error: null });
+            options.listener?.chainChanged();
+            return get().refreshPresets();
+          })
           .catch(fail("addToChain")),
       remove: () =>
         commands
           .remove()
-          .then(() => set({ inChain: false, state: null, error: null }))
+          .then(() => {
+            set({ inChain: false, state: null, error: null });
+            options.listener?.chainChanged();
+          })
           .catch(fail("removeFromChain")),
       poll: () => (get().inChain ? read().catch(() => {}) : Promise.resolve()),
       set: (params) => {
         const state = get().state;
         if (state) set({ state: { ...state, ...params } });
+        keep(params);
         if (Object.keys(params).some((key) => key !== "bypass")) get().scheduleSave();
         return commands.setParams(params).catch(fail("set params"));
       },
@@ -85,6 +168,38 @@ export function createEffectStore<S extends object, P extends object>(
         clearTimeout(saveTimer);
         saveTimer = setTimeout(() => void save().catch(fail("save")), SAVE_DELAY_MS);
       },
+      refreshPresets: async () => {
+        if (!presets) return;
+        try {
+          set({ presets: await presets.list() });
+        } catch (error) {
+          console.warn(`[${name}] refreshPresets failed:`, error);
+        }
+      },
+      savePreset: async (preset) => {
+        if (!presets) return;
+        await presets.save(preset).catch(rethrow(name, "savePreset"));
+        set({ presetName: preset });
+        await get().refreshPresets();
+      },
+      loadPreset: async (preset) => {
+        if (!presets) return;
+        await presets.load(preset).catch(rethrow(name, "loadPreset"));
+        set({ presetName: preset });
+        // The reply holds the file's values; the state holds what the effect took after clamping.
+        await read().catch(() => {});
+      },
+      deletePreset: async (preset) => {
+        if (!presets) return;
+        await presets.remove(preset).catch(rethrow(name, "deletePreset"));
+        if (get().presetName === preset) set({ presetName: null });
+        await get().refreshPresets();
+      },
     };
   });
 }
+
+const rethrow = (name: string, what: string) => (error: unknown) => {
+  console.warn(`[${name}] ${what} failed:`, error);
+  throw error;
+};

@@ -1,24 +1,59 @@
+import { useAudioStore } from "@/features/audio/store";
 import * as core from "@/shared/ipc/commands";
-import { createEffectStore, type EffectStoreHook } from "./effectStore";
+import {
+  type ChainListener,
+  createEffectStore,
+  type EffectStoreHook,
+  type StoredParameters,
+} from "./effectStore";
 
 type Fields = Record<string, unknown>;
 type Hook = EffectStoreHook<Fields, Fields>;
 
 /** The effects' commands typed loosely: the row only adds, removes and bypasses. */
+/** An add or remove puts the chain's phase bypass on the new slot and saves the session. */
+const listener: ChainListener = {
+  chainChanged: () => {
+    const audio = useAudioStore.getState();
+    void audio._syncEffectBypass();
+    audio.saveSession();
+  },
+};
+
+const kept = (key: string, defaults: Record<string, unknown>): StoredParameters => ({
+  key,
+  defaults,
+});
+
 function store(
   name: string,
   commands: Parameters<typeof createEffectStore<Fields, Fields>>[1],
+  stored?: StoredParameters,
 ): Hook {
-  return createEffectStore<Fields, Fields>(name, commands);
+  return createEffectStore<Fields, Fields>(name, commands, { stored, listener });
 }
 
-export const useVCompStore = store("VComp", {
-  inChain: core.vcompInChain,
-  add: core.vcompAddToChain,
-  remove: core.vcompRemoveFromChain,
-  getState: core.vcompGetState,
-  setParams: core.vcompSetParams,
-});
+export const useVCompStore = store(
+  "VComp",
+  {
+    inChain: core.vcompInChain,
+    add: core.vcompAddToChain,
+    remove: core.vcompRemoveFromChain,
+    getState: core.vcompGetState,
+    setParams: core.vcompSetParams,
+  },
+  kept("vantor.vcomp_params", {
+    threshold_db: -20,
+    ratio: 4,
+    attack_ms: 5,
+    release_ms: 100,
+    output_gain_db: 0,
+    bypass: false,
+    release_manual: false,
+    char_punchy: false,
+    char_warm: false,
+  }),
+);
 
 export const useTesselEqStore = store("TesselEQ", {
   inChain: core.tesselEqInChain,
@@ -27,6 +62,12 @@ export const useTesselEqStore = store("TesselEQ", {
   getState: core.tesselEqGetState,
   setParams: core.tesselEqSetGlobal,
   saveState: core.tesselEqSaveState,
+  presets: {
+    list: core.tesselEqListPresets,
+    save: core.tesselEqSavePreset,
+    load: core.tesselEqLoadPreset,
+    remove: core.tesselEqDeletePreset,
+  },
 });
 
 export const useQuinceGateStore = store("QuinceGate", {
@@ -36,31 +77,81 @@ export const useQuinceGateStore = store("QuinceGate", {
   getState: core.quinceGateGetState,
   setParams: core.quinceGateSetParams,
   saveState: core.quinceGateSaveState,
+  presets: {
+    list: core.quinceGateListPresets,
+    save: core.quinceGateSavePreset,
+    load: core.quinceGateLoadPreset,
+    remove: core.quinceGateDeletePreset,
+  },
 });
 
-export const useEnhancerStore = store("Enhancer", {
-  inChain: core.enhancerInChain,
-  add: core.enhancerAddToChain,
-  remove: core.enhancerRemoveFromChain,
-  getState: core.enhancerGetState,
-  setParams: core.enhancerSetParams,
-});
+export const useEnhancerStore = store(
+  "Enhancer",
+  {
+    inChain: core.enhancerInChain,
+    add: core.enhancerAddToChain,
+    remove: core.enhancerRemoveFromChain,
+    getState: core.enhancerGetState,
+    setParams: core.enhancerSetParams,
+  },
+  kept("vantor.enhancer_params", {
+    bypass: false,
+    model: 0,
+    dry: 100,
+    wet: 50,
+    compression: 40,
+    output_gain_db: 0,
+  }),
+);
 
-export const usePitchTuneStore = store("PitchTune", {
-  inChain: core.pitchTuneInChain,
-  add: core.pitchTuneAddToChain,
-  remove: core.pitchTuneRemoveFromChain,
-  getState: core.pitchTuneGetState,
-  setParams: core.pitchTuneSetParams,
-});
+export const usePitchTuneStore = store(
+  "PitchTune",
+  {
+    inChain: core.pitchTuneInChain,
+    add: core.pitchTuneAddToChain,
+    remove: core.pitchTuneRemoveFromChain,
+    getState: core.pitchTuneGetState,
+    setParams: core.pitchTuneSetParams,
+  },
+  kept("vantor.pitch_tune_params", {
+    bypass: false,
+    key: 0,
+    scale: 0,
+    scale_mask: 4095,
+    retune_ms: 0,
+    humanize: 0,
+    mix: 1,
+    engine: 0,
+  }),
+);
 
-export const useVelourVerbStore = store("VelourVerb", {
-  inChain: core.velourVerbInSend,
-  add: core.velourVerbAddToSend,
-  remove: core.velourVerbRemoveFromSend,
-  getState: core.velourVerbGetState,
-  setParams: core.velourVerbSetParams,
-});
+export const useVelourVerbStore = store(
+  "VelourVerb",
+  {
+    inChain: core.velourVerbInSend,
+    add: core.velourVerbAddToSend,
+    remove: core.velourVerbRemoveFromSend,
+    getState: core.velourVerbGetState,
+    setParams: core.velourVerbSetParams,
+  },
+  kept("vantor.velour_verb_params", {
+    mode: "ConcertHall",
+    color: "Now",
+    pre_delay_ms: 20,
+    size: 0.5,
+    decay: 1.5,
+    bass_freq: 200,
+    bass_mult: 1,
+    high_freq: 4000,
+    high_mult: 0.5,
+    mod_depth: 0.5,
+    mod_rate: 0.5,
+    diffusion: 0.75,
+    attack: 0,
+    mix: 1,
+    bypass: false,
+  }),
+);
 
 /** The five insert effects in the order the row shows them; the reverb sits on send 1. */
 export const INSERT_EFFECTS = [
@@ -69,4 +160,10 @@ export const INSERT_EFFECTS = [
   { id: "vcomp", label: "VComp", useStore: useVCompStore },
   { id: "enhancer", label: "Enhancer", useStore: useEnhancerStore },
   { id: "pitch_tune", label: "PitchTune", useStore: usePitchTuneStore },
+] as const;
+
+/** All six stores, for the session restore's second initialise. */
+export const ALL_EFFECT_STORES = [
+  ...INSERT_EFFECTS.map((effect) => effect.useStore),
+  useVelourVerbStore,
 ] as const;

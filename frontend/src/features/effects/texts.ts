@@ -1,4 +1,5 @@
 import type { LanguageId, TextSet, TextTree } from "@/shared/i18n";
+import { CONTROL_WORDS } from "./controlTexts";
 
 type Words = Record<LanguageId, string>;
 const KNOB_KEYS = [
@@ -514,7 +515,8 @@ function tree(language: LanguageId): TextTree {
     node[keys[keys.length - 1] as string] = text;
   };
   for (const key of KNOB_KEYS) put(`effects.knob.${key}`, KNOBS[key][language]);
-  for (const [path, words] of Object.entries(WORDS)) put(path, words[language]);
+  for (const words of [WORDS, CONTROL_WORDS])
+    for (const [path, text] of Object.entries(words)) put(path, text[language]);
   return root;
 }
 

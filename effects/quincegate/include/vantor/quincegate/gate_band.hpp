@@ -24,9 +24,11 @@ struct GateBand {
     float power_min = FLT_MAX;  ///< tracked minimum of power_avg
     std::uint32_t min_age = 0;  ///< blocks since power_min was set
     float noise_power = 1e-6f;  ///< tracked noise power, about −60 dB at first
+    bool settled = false;       ///< the first minimum window has passed: the floor rises slowly
 
-    /// One block's step of the noise-floor tracker for the band's `envelope`; returns the floor in dB.
-    float track_noise(float envelope) noexcept;
+    /// One block's step of the noise-floor tracker for the band's `envelope`; returns the floor in
+    /// dB. Once settled, the floor rises by at most the power ratio `max_rise` per block.
+    float track_noise(float envelope, float max_rise) noexcept;
 
     /// Moves the gain towards `target_db` over `frames` frames as if smoothed per frame, and
     /// redesigns the cut filter when the gain moved by more than 0.01 dB.

@@ -3,7 +3,7 @@ import { useTranslation } from "@/shared/i18n";
 import { Knob, LevelMeter, type PanelId, peakDb } from "@/shared/ui";
 import type { EffectStoreHook } from "../effectStore";
 import { PanelFrame } from "./PanelFrame";
-import { formatValue, PANELS } from "./parameters";
+import { formatValue, PANELS, type Parameter } from "./parameters";
 import { usePolling } from "./usePolling";
 
 type Fields = Record<string, unknown>;
@@ -16,6 +16,8 @@ export interface EffectPanelProps {
   onClose: () => void;
   /** What only this effect shows: the equaliser's curve, the gate's bands, the tuner, the modes. */
   children?: ReactNode;
+  /** While true the panel keeps what it shows and stops polling (the tuner's HOLD). */
+  held?: boolean;
 }
 
 /** Meters refresh at 20 Hz while a panel is open. */
@@ -24,11 +26,51 @@ const METER_PERIOD_MS = 50;
 const num = (state: Fields, field: string) =>
   typeof state[field] === "number" ? (state[field] as number) : 0;
 
+function ParameterKnob({
+  parameter,
+  state,
+  onChange,
+}: {
+  parameter: Parameter;
+  state: Fields;
+  onChange: (value: number) => void;
+}) {
+  const { t } = useTranslation("mixer");
+  const enabled = parameter.enabled?.(state) ?? true;
+  const value = num(state, parameter.field);
+  const step = parameter.step;
+  return (
+    <div
+      title={enabled || !parameter.disabledHint ? undefined : t(parameter.disabledHint)}
+      data-testid={`knob-${parameter.field}`}
+    >
+      <div className={enabled ? "" : "pointer-events-none opacity-40"}>
+        <Knob
+          label={t(`effects.knob.${parameter.label}`)}
+          value={value}
+          min={parameter.min}
+          max={parameter.max}
+          display={formatValue(parameter, value)}
+          onChange={(v) => onChange(step ? Math.round(v / step) * step : v)}
+        />
+      </div>
+    </div>
+  );
+}
+
 /** A built-in effect's panel: its meters, its knobs and what the effect adds, in the shared frame. */
-export function EffectPanel({ id, title, useStore, open, onClose, children }: EffectPanelProps) {
+export function EffectPanel({
+  id,
+  title,
+  useStore,
+  open,
+  onClose,
+  children,
+  held = false,
+}: EffectPanelProps) {
   const { t } = useTranslation("mixer");
   const { state, error, poll, set, remove } = useStore();
-  usePolling(poll, open && state !== null, METER_PERIOD_MS);
+  usePolling(poll, open && state !== null && !held, METER_PERIOD_MS);
   if (!state) return null;
   const spec = PANELS[id];
   return (
@@ -53,17 +95,16 @@ export function EffectPanel({ id, title, useStore, open, onClose, children }: Ef
           />
         ))}
         <div className="flex flex-1 flex-wrap justify-end gap-1">
-          {spec.parameters.map((parameter) => (
-            <Knob
-              key={parameter.field}
-              label={t(`effects.knob.${parameter.label}`)}
-              value={num(state, parameter.field)}
-              min={parameter.min}
-              max={parameter.max}
-              display={formatValue(parameter, num(state, parameter.field))}
-              onChange={(value) => void set({ [parameter.field]: value })}
-            />
-          ))}
+          {spec.parameters
+            .filter((parameter) => parameter.shown?.(state) ?? true)
+            .map((parameter) => (
+              <ParameterKnob
+                key={parameter.label}
+                parameter={parameter}
+                state={state}
+                onChange={(value) => void set({ [parameter.field]: value })}
+              />
+            ))}
         </div>
       </div>
     </PanelFrame>

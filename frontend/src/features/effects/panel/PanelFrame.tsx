@@ -28,7 +28,7 @@ export function PanelFrame({
 }: PanelFrameProps) {
   const { t } = useTranslation("mixer");
   return (
-    <FloatingPanel id={id} open={open} onClose={onClose} width={420}>
+    <FloatingPanel id={id} open={open} onClose={onClose} width={420} fitHeight>
       <div className="rounded-lg border border-border bg-surface text-text shadow-xl">
         <div
           data-drag-handle
@@ -37,16 +37,23 @@ export function PanelFrame({
           <button
             type="button"
             aria-pressed={!bypassed}
+            data-testid={`${id}-power`}
             title={t(bypassed ? "effects.powerOff" : "effects.powerOn")}
             className={`size-3 rounded-full ${bypassed ? "bg-gray-400" : "bg-emerald-500"}`}
             onClick={() => onBypass(!bypassed)}
           />
           <span className="flex-1 font-semibold text-sm">{title}</span>
-          <button type="button" className="text-xs underline" onClick={onRemove}>
+          <button
+            type="button"
+            data-testid={`${id}-remove`}
+            className="text-xs underline"
+            onClick={onRemove}
+          >
             {t("effects.remove")}
           </button>
           <button
             type="button"
+            data-testid={`${id}-close`}
             aria-label={t("effects.close")}
             title={t("effects.close")}
             onClick={onClose}

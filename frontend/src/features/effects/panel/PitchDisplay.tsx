@@ -1,4 +1,5 @@
-const NOTES = ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"];
+export const NOTE_NAMES = ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"];
+const NOTES = NOTE_NAMES;
 
 /** The note name of a MIDI number (60 = C). */
 export function noteName(midi: number): string {

@@ -5,9 +5,20 @@ export interface Parameter {
   label: string;
   min: number;
   max: number;
-  unit: "dB" | "ms" | "s" | "%" | ":1" | "" | "×";
+  unit: "dB" | "ms" | "s" | "%" | ":1" | "" | "×" | "Hz";
   digits: number;
+  /** Whether the knob shows, and takes input, in a given state (both by default). */
+  shown?: (state: Fields) => boolean;
+  enabled?: (state: Fields) => boolean;
+  /** The text key of the tooltip while the knob takes no input. */
+  disabledHint?: string;
+  /** The knob's own reading, where the unit alone does not say it. */
+  format?: (value: number) => string;
+  /** Values the knob snaps to: multiples of this step. */
+  step?: number;
 }
+
+type Fields = Record<string, unknown>;
 
 const p = (
   field: string,
@@ -40,6 +51,13 @@ const IN: Meter = { field: "input_peak", label: "in" };
 const OUT: Meter = { field: "output_peak", label: "out" };
 const LEVELS = [IN, OUT];
 
+/** The reverb's "Nonlin" mode is a gated envelope: a hold time and a shape instead of a decay. */
+const gated = (state: Fields) => state.mode === "Nonlin";
+const reverb = (state: Fields) => !gated(state);
+const holdSeconds = (size: number) => `${(0.1 + 2.9 * size).toFixed(2)} s`;
+const envelopeShape = (attack: number) =>
+  attack < 0.33 ? "GATE" : attack < 0.67 ? "FLAT" : "REVERSE";
+
 /** The knobs and meters of each panel; the ranges are those the core clamps to. */
 export const PANELS: Record<
   "vcomp" | "tessel_eq" | "quince_gate" | "enhancer" | "pitch_tune" | "velour_verb",
@@ -50,7 +68,11 @@ export const PANELS: Record<
       p("threshold_db", "threshold", -60, 0, "dB", 1),
       p("ratio", "ratio", 1, 20, ":1", 1),
       p("attack_ms", "attack", 0.1, 100, "ms", 1),
-      p("release_ms", "release", 10, 2000, "ms"),
+      {
+        ...p("release_ms", "release", 10, 2000, "ms"),
+        enabled: (state) => state.release_manual === true,
+        disabledHint: "effects.vcomp.manualModeOnly",
+      },
       p("output_gain_db", "output", 0, 50, "dB", 1),
     ],
     meters: [IN, { field: "gr_db", label: "gr" }, OUT],
@@ -77,8 +99,8 @@ export const PANELS: Record<
   },
   pitch_tune: {
     parameters: [
-      p("retune_ms", "retune", 0, 400, "ms"),
-      p("humanize", "humanize", 0, 1, "", 2),
+      { ...p("retune_ms", "retune", 0, 400, "ms"), step: 100 },
+      { ...p("humanize", "humanize", 0, 1, "", 2), step: 0.25 },
       p("mix", "mix", 0, 1, "", 2),
     ],
     meters: [],
@@ -86,12 +108,17 @@ export const PANELS: Record<
   velour_verb: {
     parameters: [
       p("pre_delay_ms", "preDelay", 0, 250, "ms"),
-      p("size", "size", 0, 1, "", 2),
-      p("decay", "decay", 0.1, 30, "s", 1),
+      { ...p("decay", "decay", 0.1, 30, "s", 2), shown: reverb },
+      { ...p("size", "holdTime", 0, 1, "s", 2), shown: gated, format: holdSeconds },
+      { ...p("size", "size", 0, 1, "", 2), shown: reverb },
+      { ...p("attack", "envShape", 0, 1, ""), shown: gated, format: envelopeShape },
       p("diffusion", "diffusion", 0, 1, "", 2),
+      p("bass_freq", "lowFreq", 100, 10000, "Hz"),
+      p("high_freq", "highFreq", 500, 16000, "Hz"),
       p("bass_mult", "bass", 0.25, 4, "×", 2),
       p("high_mult", "high", 0.1, 1, "×", 2),
-      p("mod_depth", "modulation", 0, 1, "", 2),
+      { ...p("mod_rate", "rate", 0.01, 10, "Hz", 2), enabled: reverb },
+      { ...p("mod_depth", "modulation", 0, 1, "", 2), enabled: reverb },
       p("mix", "mix", 0, 1, "", 2),
     ],
     meters: LEVELS,
@@ -100,6 +127,7 @@ export const PANELS: Record<
 
 /** The value as the knob shows it, with its unit. */
 export function formatValue(parameter: Parameter, value: number): string {
+  if (parameter.format) return parameter.format(value);
   return `${value.toFixed(parameter.digits)}${parameter.unit ? ` ${parameter.unit}` : ""}`.replace(
     " :1",
     ":1",

@@ -13,8 +13,12 @@ export interface FloatingPanelProps {
   /** When given, only elements inside this class start a drag; else `[data-drag-handle]`. */
   dragHandleClass?: string;
   className?: string;
+  /** Keeps the panel above the window's bottom edge, its content scrolling when taller. */
+  fitHeight?: boolean;
   children: ReactNode;
 }
+
+const FIT_MARGIN_PX = 4;
 
 /** A draggable box placed against the window; its height follows the content. */
 export function FloatingPanel({ id, open, width = 400, ...props }: FloatingPanelProps) {
@@ -35,7 +39,16 @@ export function FloatingPanel({ id, open, width = 400, ...props }: FloatingPanel
       aria-label={`floating-panel-${id}`}
       data-testid={`floating-panel-${id}`}
       className={`fixed select-none ${props.className ?? ""}`}
-      style={{ left: shown.x, top: shown.y, width, zIndex: record.z }}
+      style={{
+        left: shown.x,
+        top: shown.y,
+        width,
+        zIndex: record.z,
+        ...(props.fitHeight && {
+          maxHeight: `calc(100vh - ${shown.y + FIT_MARGIN_PX}px)`,
+          overflowY: "auto",
+        }),
+      }}
       onMouseDown={onMouseDown}
     >
       {props.children}

@@ -73,6 +73,16 @@ describe("panel layout store", () => {
     expect(state.panels.vcomp).toEqual(DEFAULT_PANELS.vcomp);
   });
 
+  it("gives each effect panel a place of its own whose title bar lies inside a 1024 × 600 window", () => {
+    const effects = ["vcomp", "tessel_eq", "quince_gate", "velour_verb", "pitch_tune", "enhancer"];
+    const places = effects.map((id) => DEFAULT_PANELS[id as keyof typeof DEFAULT_PANELS]);
+    expect(new Set(places.map((p) => `${p.x},${p.y}`)).size).toBe(effects.length);
+    for (const place of places) {
+      expect(place.x + 420).toBeLessThanOrEqual(1024);
+      expect(place.y + 40).toBeLessThanOrEqual(600);
+    }
+  });
+
   it("ignores text that does not parse", async () => {
     localStorage.setItem(KEY, "{not json");
     const state = await startWith(undefined);

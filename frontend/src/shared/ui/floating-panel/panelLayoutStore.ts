@@ -44,13 +44,13 @@ const at = (x: number, y: number): PanelRecord => ({
 /** The panels that draw and drag themselves use only `z`; their position stays at 0, 0. */
 export const DEFAULT_PANELS: Record<PanelId, PanelRecord> = {
   vcomp: at(120, 80),
-  tessel_eq: at(220, 140),
-  quince_gate: at(320, 200),
+  tessel_eq: at(220, 90),
+  quince_gate: at(320, 110),
   velour_verb: at(420, 260),
-  pitch_tune: at(0, 0),
-  enhancer: at(0, 0),
-  normalizer: at(520, 120),
-  leveler: at(560, 160),
+  pitch_tune: at(520, 80),
+  enhancer: at(20, 320),
+  normalizer: at(560, 140),
+  leveler: at(600, 200),
 };
 
 function validRecord(value: unknown): PanelRecord | null {

@@ -1,0 +1,39 @@
+import { useTranslation } from "@/shared/i18n";
+import { Choices } from "../panel/Controls";
+import { EffectPresets } from "../panel/PresetMenu";
+import { useQuinceGateStore } from "../stores";
+
+/** What the gate is tuned for, how sharply it cuts, and its presets. */
+export function GateOptions() {
+  const { t } = useTranslation("mixer");
+  const { state, set } = useQuinceGateStore();
+  if (!state) return null;
+  const sensitivity = typeof state.sensitivity === "number" ? state.sensitivity : 50;
+  return (
+    <div className="flex flex-wrap items-center gap-3" data-testid="gate-options">
+      <Choices
+        label={t("effects.gate.optimizeFor")}
+        value={state.optimize_mode === "music" ? "music" : "dialogue"}
+        options={[
+          {
+            value: "dialogue",
+            text: t("effects.gate.dialogue"),
+            title: t("effects.gate.dialogueSub"),
+          },
+          { value: "music", text: t("effects.gate.music"), title: t("effects.gate.musicSub") },
+        ]}
+        onChange={(optimize_mode) => void set({ optimize_mode })}
+      />
+      <Choices
+        label={t("effects.gate.filterType")}
+        value={sensitivity >= 50 ? 70 : 30}
+        options={[
+          { value: 70, text: t("effects.gate.surgical"), title: t("effects.gate.surgicalSub") },
+          { value: 30, text: t("effects.gate.gentle"), title: t("effects.gate.gentleSub") },
+        ]}
+        onChange={(value) => void set({ sensitivity: value })}
+      />
+      <EffectPresets useStore={useQuinceGateStore} />
+    </div>
+  );
+}

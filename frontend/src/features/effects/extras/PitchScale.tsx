@@ -1,0 +1,67 @@
+import { useTranslation } from "@/shared/i18n";
+import { PITCH_TUNE_SCALE_CUSTOM, PITCH_TUNE_SCALE_NAMES } from "@/shared/ipc/commands";
+import { Select } from "../panel/Controls";
+import { NOTE_NAMES } from "../panel/PitchDisplay";
+import { keyChange, noteToggle, type ScaleFields, scaleChange } from "../panel/pitchScale";
+import { usePitchTuneStore } from "../stores";
+
+const FLATS: Record<number, string> = { 1: "Db", 3: "Eb", 6: "Gb", 8: "Ab", 10: "Bb" };
+const num = (value: unknown, fallback: number) => (typeof value === "number" ? value : fallback);
+
+/** Key, scale and the twelve note keys of pitch correction. */
+export function PitchScale() {
+  const { t } = useTranslation("mixer");
+  const { state, set } = usePitchTuneStore();
+  if (!state) return null;
+  const fields: ScaleFields = {
+    key: num(state.key, 0),
+    scale: num(state.scale, 0),
+    scale_mask: num(state.scale_mask, 4095),
+  };
+  const target = num(state.target_midi, 0);
+  const scales: Array<{ value: number; text: string }> = PITCH_TUNE_SCALE_NAMES.map(
+    (text, value) => ({ value, text }),
+  );
+  if (fields.scale === PITCH_TUNE_SCALE_CUSTOM)
+    scales.push({ value: PITCH_TUNE_SCALE_CUSTOM, text: "Custom" });
+  return (
+    <div className="flex flex-col gap-2" data-testid="pitch-scale">
+      <div className="flex items-center gap-3">
+        <Select
+          label="KEY"
+          testId="pitch-key"
+          value={fields.key}
+          options={NOTE_NAMES.map((text, value) => ({ value, text }))}
+          onChange={(key) => void set(keyChange(fields, key))}
+        />
+        <Select
+          label="SCALE"
+          testId="pitch-scale-select"
+          value={fields.scale}
+          options={scales}
+          onChange={(scale) => void set(scaleChange(fields, scale))}
+        />
+      </div>
+      <div className="flex gap-0.5">
+        {NOTE_NAMES.map((name, note) => {
+          const inScale = (fields.scale_mask & (1 << note)) !== 0;
+          const current = state.voiced === true && target > 0 && target % 12 === note;
+          return (
+            <button
+              key={name}
+              type="button"
+              aria-pressed={inScale}
+              data-testid={`pitch-note-${note}`}
+              title={t("effects.pitch.noteToggleHint", { note: name })}
+              onClick={() => void set(noteToggle(fields, note))}
+              className={`flex-1 rounded border py-0.5 text-[9px] leading-tight ${inScale ? "border-accent bg-accent/20" : "border-border opacity-50"} ${current ? "ring-2 ring-emerald-500" : ""} ${FLATS[note] ? "bg-gray-700/30" : ""}`}
+            >
+              {name}
+              {FLATS[note] && <span className="block opacity-70">{FLATS[note]}</span>}
+            </button>
+          );
+        })}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,134 @@
+import type { ReactNode } from "react";
+
+/** A lit push button for one flag or one choice of a few. */
+export function Toggle({
+  on,
+  onClick,
+  title,
+  disabled,
+  testId,
+  children,
+}: {
+  on: boolean;
+  onClick: () => void;
+  title?: string;
+  disabled?: boolean;
+  testId?: string;
+  children: ReactNode;
+}) {
+  return (
+    <button
+      type="button"
+      aria-pressed={on}
+      title={title}
+      disabled={disabled}
+      data-testid={testId}
+      onClick={onClick}
+      className={`rounded border px-1.5 py-0.5 font-semibold text-[10px] disabled:opacity-40 ${on ? "border-accent bg-accent text-white" : "border-border"}`}
+    >
+      {children}
+    </button>
+  );
+}
+
+/** A labelled drop-down of numbered options. */
+export function Select({
+  label,
+  value,
+  options,
+  onChange,
+  testId,
+}: {
+  label: string;
+  value: number;
+  options: ReadonlyArray<{ value: number; text: string }>;
+  onChange: (value: number) => void;
+  testId?: string;
+}) {
+  return (
+    <label className="flex items-center gap-1 text-[10px] font-semibold">
+      {label}
+      <select
+        data-testid={testId}
+        className="rounded border border-border bg-surface px-1 py-0.5 text-xs text-text"
+        value={value}
+        onChange={(e) => onChange(Number(e.target.value))}
+      >
+        {options.map((option) => (
+          <option key={option.value} value={option.value}>
+            {option.text}
+          </option>
+        ))}
+      </select>
+    </label>
+  );
+}
+
+/** A choice of two or three, as a row of toggles. */
+export function Choices<T extends string | number | boolean>({
+  label,
+  value,
+  options,
+  onChange,
+}: {
+  label: string;
+  value: T;
+  options: ReadonlyArray<{ value: T; text: string; title?: string }>;
+  onChange: (value: T) => void;
+}) {
+  return (
+    <div className="flex items-center gap-1 text-[10px]">
+      <span className="font-semibold">{label}</span>
+      {options.map((option) => (
+        <Toggle
+          key={String(option.value)}
+          on={option.value === value}
+          title={option.title}
+          onClick={() => onChange(option.value)}
+        >
+          {option.text}
+        </Toggle>
+      ))}
+    </div>
+  );
+}
+
+/** A value typed in: Enter or leaving the field commits, Escape restores; text that does not parse changes nothing. */
+export function NumberField({
+  value,
+  text,
+  parse,
+  onCommit,
+  title,
+  disabled,
+  testId,
+}: {
+  value: number;
+  text: string;
+  parse: (text: string) => number | null;
+  onCommit: (value: number) => void;
+  title?: string;
+  disabled?: boolean;
+  testId?: string;
+}) {
+  const commit = (input: HTMLInputElement) => {
+    const parsed = parse(input.value);
+    if (parsed !== null && parsed !== value) onCommit(parsed);
+    else input.value = text;
+  };
+  return (
+    <input
+      key={text}
+      data-testid={testId}
+      title={title}
+      disabled={disabled}
+      defaultValue={text}
+      className="w-full min-w-0 rounded border border-border bg-surface px-0.5 text-center text-[10px] tabular-nums disabled:opacity-40"
+      onBlur={(e) => commit(e.currentTarget)}
+      onKeyDown={(e) => {
+        if (e.key === "Enter") commit(e.currentTarget);
+        if (e.key === "Escape") e.currentTarget.value = text;
+      }}
+    />
+  );
+}

@@ -1,0 +1,75 @@
+import { describe, expect, it } from "vitest";
+import { formatFrequency, parseFrequency, parseGain, parseQ } from "./bandValues";
+import { formatValue, PANELS } from "./parameters";
+import { keyChange, noteToggle, scaleChange } from "./pitchScale";
+
+describe("band values typed in", () => {
+  it.each([
+    ["1.5k", 1500],
+    [" 1.5 khz", 1500],
+    ["800Hz", 800],
+    ["5", 20],
+    ["30k", 20000],
+    ["abc", null],
+    ["1.5kk", null],
+    ["", null],
+  ])("frequency %j reads as %j", (text, hz) => {
+    expect(parseFrequency(text)).toBe(hz);
+  });
+
+  it("clamps and rounds gain and Q, and refuses what is not a number", () => {
+    expect(parseGain("+6.04")).toBe(6);
+    expect(parseGain("-30")).toBe(-18);
+    expect(parseQ("0.014")).toBe(0.1);
+    expect(parseQ("2.345")).toBe(2.35);
+    expect(parseQ("q")).toBeNull();
+  });
+
+  it.each([
+    [250, "250"],
+    [1000, "1k"],
+    [1500, "1.5k"],
+    [12000, "12k"],
+  ])("shows %d Hz as %s", (hz, text) => {
+    expect(formatFrequency(hz)).toBe(text);
+  });
+});
+
+describe("pitch-correction scale", () => {
+  it("moves a preset's mask with the key, keeps a custom one, and makes a toggled note custom", () => {
+    expect(scaleChange({ key: 2, scale: 0, scale_mask: 4095 }, 1)).toEqual({
+      scale: 1,
+      scale_mask: 2774,
+    });
+    expect(keyChange({ key: 0, scale: 1, scale_mask: 2741 }, 2)).toEqual({
+      key: 2,
+      scale_mask: 2774,
+    });
+    expect(keyChange({ key: 0, scale: 255, scale_mask: 5 }, 7)).toEqual({ key: 7 });
+    expect(noteToggle({ key: 0, scale: 1, scale_mask: 2741 }, 0)).toEqual({
+      scale: 255,
+      scale_mask: 2740,
+    });
+  });
+});
+
+describe("reverb knobs", () => {
+  const knobs = (mode: string) =>
+    PANELS.velour_verb.parameters.filter((knob) => knob.shown?.({ mode }) ?? true);
+  const byLabel = (mode: string, label: string) => knobs(mode).find((knob) => knob.label === label);
+
+  it("trade the decay for a hold time and an envelope shape in the gated mode", () => {
+    expect(knobs("ConcertHall").map((knob) => knob.label)).toContain("decay");
+    expect(knobs("Nonlin").map((knob) => knob.label)).not.toContain("decay");
+    const hold = byLabel("Nonlin", "holdTime");
+    const shape = byLabel("Nonlin", "envShape");
+    expect(hold && formatValue(hold, 0.3)).toBe("0.97 s");
+    expect(shape && [0.2, 0.5, 0.9].map((v) => formatValue(shape, v))).toEqual([
+      "GATE",
+      "FLAT",
+      "REVERSE",
+    ]);
+    expect(byLabel("Nonlin", "rate")?.enabled?.({ mode: "Nonlin" })).toBe(false);
+    expect(byLabel("Plate", "rate")?.enabled?.({ mode: "Plate" })).toBe(true);
+  });
+});

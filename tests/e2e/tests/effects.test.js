@@ -1,0 +1,193 @@
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { By } from "selenium-webdriver";
+import { startPulse } from "../lib/pulse.js";
+import { call, openSession, shoot } from "../lib/session.js";
+
+// The six built-in effects from their panels in the real window: each is added, played with,
+// bypassed, saved and removed, and the core's state follows every step.
+const SINKS = [
+  String.raw`load-module module-null-sink sink_name=mic rate=48000 sink_properties=device.description="Test\ Microphone" norewinds=1`,
+  "load-module module-null-sink sink_name=phones rate=48000 sink_properties=device.description=Headphones norewinds=1",
+  "set-default-sink phones",
+];
+
+const byId = (id) => By.css(`[data-testid="${id}"]`);
+const inPanel = (id, text) =>
+  By.xpath(`//div[@data-testid="floating-panel-${id}"]//button[normalize-space(text())="${text}"]`);
+
+async function waitFor(driver, locator) {
+  const by = typeof locator === "string" ? byId(locator) : locator;
+  return driver.wait(async () => (await driver.findElements(by))[0], 10_000, `no ${locator}`);
+}
+
+async function press(driver, locator) {
+  await driver.wait(async () => {
+    const element = await waitFor(driver, locator);
+    try {
+      await element.click();
+      return true;
+    } catch (error) {
+      if (error.name === "StaleElementReferenceError") return false;
+      // The driver cannot always place a pointer inside a panel that scrolls; the page's own click still runs.
+      if (error.name === "ElementNotInteractableError") {
+        await driver.executeScript("arguments[0].click()", element);
+        return true;
+      }
+      await shoot(driver, "effects-press-failed").catch(() => {});
+      throw error;
+    }
+  }, 10_000);
+}
+
+/** Opens a panel from the effect row or the send, which other open panels may cover. */
+async function reopen(driver, id) {
+  const chip = await waitFor(driver, id === "velour_verb" ? "send1-slot" : `effect-${id}`);
+  await driver.executeScript("arguments[0].click()", chip);
+  await waitFor(driver, `floating-panel-${id}`);
+}
+
+async function core(driver, cmd, args = {}) {
+  const answer = await call(driver, "invoke", cmd, args);
+  assert.ok(!("err" in answer), `${cmd}: ${answer.err}`);
+  return answer.ok;
+}
+
+/** Waits until the core's state of an effect satisfies `test`. */
+async function until(driver, cmd, test, what) {
+  let last;
+  await driver
+    .wait(async () => test((last = await core(driver, cmd))), 5_000)
+    .catch(() => assert.fail(`${what}: ${cmd} gave ${JSON.stringify(last)}`));
+}
+
+async function reloadWith(driver, language, theme) {
+  await driver.executeScript(
+    `window.__old = true;
+     localStorage.setItem("vantorstudio.lang", arguments[0]);
+     localStorage.setItem("vantor.theme", arguments[1]);
+     setTimeout(() => location.reload(), 50);`,
+    language,
+    theme,
+  );
+  await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+  await waitFor(driver, "effect-row");
+}
+
+/** What to do with each effect once its panel is open, and how the core shows it. */
+const EFFECTS = [
+  {
+    id: "vcomp",
+    state: "vcomp_get_state",
+    play: (d) => press(d, inPanel("vcomp", "MANUAL")),
+    played: (s) => s.release_manual === true,
+  },
+  {
+    id: "tessel_eq",
+    state: "tessel_eq_get_state",
+    play: async (d) => {
+      const q = await waitFor(d, By.css('[data-testid="eq-band-2"] input:nth-of-type(3)'));
+      // Typed in and committed with Enter, as a person edits the field.
+      await d.executeScript(
+        `const field = arguments[0];
+         field.focus();
+         field.value = "4";
+         field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));`,
+        q,
+      );
+    },
+    played: (s) => Math.abs(s.bands[2].q - 4) < 1e-6,
+    presets: "tessel_eq_list_presets",
+  },
+  {
+    id: "quince_gate",
+    state: "quince_gate_get_state",
+    play: (d) => press(d, inPanel("quince_gate", "Music")),
+    played: (s) => s.optimize_mode === "music",
+    presets: "quince_gate_list_presets",
+  },
+  {
+    id: "enhancer",
+    state: "enhancer_get_state",
+    play: (d) => press(d, inPanel("enhancer", "PRESENCE")),
+    played: (s) => s.model === 1,
+  },
+  {
+    id: "pitch_tune",
+    state: "pitch_tune_get_state",
+    play: async (d) => (await waitFor(d, "pitch-key")).findElement(By.css('option[value="2"]')).click(),
+    played: (s) => s.key === 2 && s.scale_mask === 4095,
+  },
+];
+
+describe("the built-in effects' panels", () => {
+  let pulse;
+  before(async () => {
+    pulse = await startPulse(SINKS);
+  });
+  after(() => pulse?.stop());
+
+  it("add, play with, bypass, save and remove each effect", { timeout: 120_000 }, async () => {
+    const session = await openSession({ env: pulse.env });
+    try {
+      const { driver } = session;
+      await driver.manage().window().setRect({ width: 1024, height: 600 });
+      await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
+      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+      await press(driver, "guest-start");
+      await press(driver, "scan-skip");
+      await (await waitFor(driver, "profile-id")).sendKeys("e2e_effects");
+      await driver.wait(async () => (await waitFor(driver, "profile-submit")).isEnabled(), 10_000);
+      await press(driver, "profile-submit");
+      await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
+
+      for (const effect of EFFECTS) {
+        await press(driver, `effect-${effect.id}`);
+        await waitFor(driver, `floating-panel-${effect.id}`);
+        await until(driver, effect.state, (s) => s !== null, `${effect.id} is added`);
+        await effect.play(driver);
+        await until(driver, effect.state, effect.played, `${effect.id} follows its panel`);
+        await press(driver, `${effect.id}-power`);
+        await until(driver, effect.state, (s) => s.bypass === true, `${effect.id} is bypassed`);
+        await press(driver, `${effect.id}-power`);
+        await until(driver, effect.state, (s) => s.bypass === false, `${effect.id} is on again`);
+        if (effect.presets) {
+          await press(driver, By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-menu"]`));
+          await (await waitFor(driver, By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-name"]`))).sendKeys("  Stage  ");
+          await press(driver, By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-save"]`));
+          await until(driver, effect.presets, (list) => list.some((p) => p.name === "Stage"), `${effect.id} saves a preset`);
+          await press(driver, By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-menu"]`));
+        }
+        await press(driver, `${effect.id}-close`);
+      }
+      await press(driver, "send1-slot");
+      await waitFor(driver, "floating-panel-velour_verb");
+      await until(driver, "velour_verb_get_state", (s) => s !== null, "the reverb is on send 1");
+      await press(driver, By.xpath('//div[@data-testid="floating-panel-velour_verb"]//option[text()="Plate"]'));
+      await until(driver, "velour_verb_get_state", (s) => s.mode === "Plate", "the reverb takes its mode");
+      for (const effect of EFFECTS) await reopen(driver, effect.id);
+      await shoot(driver, "effects-panels-ja-light");
+
+      // The compressor's and pitch correction's settings are kept by the page and sent again.
+      const kept = await driver.executeScript(
+        `return [localStorage.getItem("vantor.vcomp_params"), localStorage.getItem("vantor.pitch_tune_params")]`,
+      );
+      assert.equal(JSON.parse(kept[0]).state.release_manual, true);
+      assert.equal(JSON.parse(kept[1]).state.key, 2);
+      await core(driver, "vcomp_set_params", { releaseManual: false });
+      await reloadWith(driver, "de", "dark");
+      await until(driver, "vcomp_get_state", (s) => s.release_manual === true, "the page sends its kept values at start");
+      for (const effect of [...EFFECTS.map((e) => e.id), "velour_verb"]) await reopen(driver, effect);
+      await shoot(driver, "effects-panels-de-dark");
+
+      // The panel opened last lies on top: remove from there down.
+      for (const effect of [...EFFECTS, { id: "velour_verb", state: "velour_verb_get_state" }].reverse()) {
+        await press(driver, `${effect.id}-remove`);
+        await until(driver, effect.state, (s) => s === null, `${effect.id} is removed`);
+      }
+      assert.deepEqual(await core(driver, "get_effect_chain_info"), []);
+    } finally {
+      await session.close();
+    }
+  });
+});
