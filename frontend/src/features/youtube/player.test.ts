@@ -108,10 +108,13 @@ describe("the YouTube player window", () => {
     opened.mockRestore();
   });
 
-  it("ends the first opening's loops when a second opening comes within 15 s", async () => {
-    await openYouTubePlayer("first");
+  it("ends the first opening's loops and tells its opener when a second opening comes within 15 s", async () => {
+    const firstReplaced = vi.fn();
+    const secondReplaced = vi.fn();
+    await openYouTubePlayer("first", undefined, firstReplaced);
     await vi.advanceTimersByTimeAsync(1000);
-    await openYouTubePlayer("second");
+    await openYouTubePlayer("second", undefined, secondReplaced);
+    expect(firstReplaced).toHaveBeenCalledTimes(1);
     const from = calls.length;
     await vi.advanceTimersByTimeAsync(20000);
     const after = calls.slice(from);
@@ -119,6 +122,8 @@ describe("the YouTube player window", () => {
     const captures = after.filter((c) => c.startsWith("capture:")).length;
     expect(captures).toBeGreaterThan(40);
     expect(captures).toBeLessThan(80);
+    await closeYouTubePlayer(); // a close is no replacement
+    expect(secondReplaced).not.toHaveBeenCalled();
   });
 
   it("closes the window by its label even after a failed tick cleared the open state", async () => {

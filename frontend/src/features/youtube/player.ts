@@ -71,6 +71,8 @@ export function parseTitleState(title: string): YtPlayerStatus | null {
 
 let opening = 0; // the current opening; 0: none
 let callback: YtStateCallback | null = null;
+/** Told when a later opening takes the window from the current one (a close does not tell). */
+let onReplaced: (() => void) | null = null;
 
 /** Runs `step` now and again `every` ms after each run, for `forMs`, while opening `id` lasts. */
 async function repeat(id: number, forMs: number, every: number, step: () => Promise<unknown>) {
@@ -102,7 +104,18 @@ async function poll(id: number) {
   }
 }
 
-export async function openYouTubePlayer(videoId: string, onState?: YtStateCallback): Promise<void> {
+/**
+ * Opens the video in a fresh player window, closing any earlier one; resolves once the bridge has
+ * been asked to start. `replaced` is called if a later opening takes this one's place.
+ */
+export async function openYouTubePlayer(
+  videoId: string,
+  onState?: YtStateCallback,
+  replaced?: () => void,
+): Promise<void> {
+  const previous = onReplaced;
+  onReplaced = null;
+  previous?.();
   await closeYouTubePlayer();
   const id = Date.now() * 1000 + Math.floor(Math.random() * 1000);
   const url = `${watchBase}/watch?v=${encodeURIComponent(videoId)}&autoplay=1`;
@@ -129,6 +142,7 @@ export async function openYouTubePlayer(videoId: string, onState?: YtStateCallba
   }).catch((error) => log("player window creation failed:", error));
   opening = id;
   callback = onState ?? null;
+  onReplaced = replaced ?? null;
 
   let port = 0;
   try {
@@ -152,6 +166,7 @@ export async function openYouTubePlayer(videoId: string, onState?: YtStateCallba
 export async function closeYouTubePlayer(): Promise<void> {
   opening = 0;
   callback = null;
+  onReplaced = null;
   if (await windowExists(PLAYER_LABEL).catch(() => false)) {
     await run(ytCaptureTeardownScript);
     await closeWindow(PLAYER_LABEL).catch(() => undefined);
