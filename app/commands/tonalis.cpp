@@ -1,7 +1,8 @@
 // Key, tempo and chord analysis of a local file or of a capture of the YouTube player. The
 // analyses run on the blocking pool, one job each, and share nothing: several may run at once,
 // and none touches the audio state, so meters and audio run on meanwhile. Only the capture
-// commands take a lock, the bridge's, and only for the bridge call.
+// commands take a lock, the YouTube audio bridge's, and only for the bridge call; the bridge
+// feeds the capture from its player connection without that lock.
 
 #include <exception>
 #include <future>
@@ -17,7 +18,7 @@
 namespace vantor::commands {
 namespace {
 
-using app::YtAudioBridge;
+using audio::YtAudioBridge;
 
 constexpr std::string_view kPlayerNotRunning =
     "YouTube プレイヤーが起動していません。曲を再生してから解析を開始してください。";
@@ -50,8 +51,15 @@ auto on_blocking_pool(app::TaskRuntime& runtime, Job job) -> Result<std::invoke_
     }
 }
 
-std::shared_ptr<Guarded<YtAudioBridge>> yt_bridge(Context& context) {
-    return context.states.poll()->with_even_if_poisoned([](app::AppPollState& poll) { return poll.yt_bridge; });
+/// The pipeline's bridge; a poll state registered without an engine has none, which answers
+/// like a stopped bridge.
+audio::AudioPipeline::SharedYtBridge yt_bridge(Context& context) {
+    auto bridge =
+        context.states.poll()->with_even_if_poisoned([](app::AppPollState& poll) { return poll.engine.yt_bridge; });
+    if (bridge) return bridge;
+    static const auto stopped = std::make_shared<Guarded<YtAudioBridge>>(std::make_shared<audio::YtFeed>(),
+                                                                         std::make_shared<audio::AudioSessionStats>());
+    return stopped;
 }
 
 Result<json::Value> tonalis_analyze_file(Context& context, const Arguments& args) {
@@ -66,28 +74,28 @@ Result<json::Value> tonalis_analyze_file(Context& context, const Arguments& args
 
 Result<json::Value> tonalis_capture_start(Context& context, const Arguments&) {
     return yt_bridge(context)->with([](YtAudioBridge& bridge) -> Result<json::Value> {
-        if (!bridge.running.load(std::memory_order_relaxed)) return fail_text(std::string(kPlayerNotRunning));
-        bridge.capture->start();
+        if (!bridge.running()) return fail_text(std::string(kPlayerNotRunning));
+        bridge.capture_start();
         return json::Value();
     });
 }
 
 Result<json::Value> tonalis_capture_status(Context& context, const Arguments&) {
-    auto status = yt_bridge(context)->try_with([](YtAudioBridge& bridge) { return bridge.capture->status(); });
+    auto status = yt_bridge(context)->try_with([](YtAudioBridge& bridge) { return bridge.capture_status(); });
     const tonalis::CaptureStatus answer = status.value_or(tonalis::CaptureStatus{});
     return json::object({{"capturing", answer.capturing}, {"seconds", answer.seconds}});
 }
 
 Result<json::Value> tonalis_capture_cancel(Context& context, const Arguments&) {
     return yt_bridge(context)->with([](YtAudioBridge& bridge) -> Result<json::Value> {
-        bridge.capture->cancel();
+        bridge.capture_cancel();
         return json::Value();
     });
 }
 
 Result<json::Value> tonalis_capture_finish(Context& context, const Arguments&) {
     // The bridge's lock is released before the analysis starts.
-    auto samples = yt_bridge(context)->with([](YtAudioBridge& bridge) { return bridge.capture->finish(); });
+    auto samples = yt_bridge(context)->with([](YtAudioBridge& bridge) { return bridge.capture_finish(); });
     if (!samples) return tl::unexpected(samples.error());
     if (samples->size() < kMinimumCapture) return fail_text(std::string(kCaptureTooShort));
     auto record = on_blocking_pool(context.runtime, [captured = std::move(*samples)] {

@@ -1,6 +1,7 @@
 // The YouTube player's commands: the audio bridge and scripts run in the player window.
 
 #include "commands/handlers.hpp"
+#include "vantor/audio-engine/commands/records.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -15,14 +16,6 @@ constexpr std::string_view kTokenPlaceholder = "__TOKEN__";
 template <class Fn>
 Result<json::Value> on_pipeline(Context& context, Fn&& fn) {
     return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> { return fn(p); });
-}
-
-json::Value player_state(const audio::YtPlayerState& s) {
-    return json::object({{"state", s.state.value_or("")},
-                         {"current_time", s.current_time},
-                         {"duration", s.duration},
-                         {"ad_showing", s.ad_showing},
-                         {"logged_in", s.logged_in ? json::Value(*s.logged_in) : json::Value(nullptr)}});
 }
 
 Result<json::Value> yt_bridge_start(Context& context, const Arguments&) {
@@ -46,8 +39,9 @@ Result<json::Value> yt_bridge_port(Context& context, const Arguments&) {
 }
 
 Result<json::Value> yt_bridge_state(Context& context, const Arguments&) {
-    return on_pipeline(context,
-                       [](AudioPipeline& p) -> Result<json::Value> { return player_state(p.yt_bridge_state()); });
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+        return audio::records::yt_player_state(p.yt_bridge_state());
+    });
 }
 
 Result<json::Value> yt_webview_eval(Context& context, const Arguments& args) {

@@ -7,6 +7,7 @@
 #include "audio_fixtures.hpp"
 #include "dispatcher_fixture.hpp"
 #include "synth.hpp"
+#include "vantor/http/loopback_client.hpp"
 #include "vantor/tonalis/analysis.hpp"
 
 namespace vantor::app {
@@ -20,9 +21,9 @@ constexpr std::string_view kTooShort = "err キャプチャされた音声が短
 class TonalisCommands : public ::testing::Test {
 protected:
     TonalisCommands() {
-        auto poll = std::make_unique<Guarded<AppPollState>>();
-        yt = poll->with([](AppPollState& s) { return s.yt_bridge; }).value();
-        core.states.register_poll(std::move(poll));
+        auto handles = core.states.audio().with([](AppAudioState& p) { return audio::commands::poll_handles(p); });
+        yt = handles->yt_bridge;
+        core.states.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{*handles}));
     }
 
     /// The reply's record, or a failed expectation with the reply.
@@ -50,14 +51,35 @@ protected:
         return core.call("tonalis_analyze_file", json::write(json::object({{"path", path.string()}})));
     }
 
-    /// What the YouTube bridge will set and feed.
-    YtAudioBridge& bridge() {
-        return *yt->with([](YtAudioBridge& b) { return &b; }).value();
+    /// Starts the YouTube bridge and connects as the player's capture script, at the analysis
+    /// rate, so that each frame sent becomes one captured sample.
+    http::client::WebSocketClient player() {
+        std::string started = core.call("yt_bridge_start");
+        EXPECT_TRUE(started.starts_with("ok ")) << started;
+        const auto port = static_cast<std::uint16_t>(std::stoi(started.substr(3)));
+        const std::string token = yt->with([](audio::YtAudioBridge& b) { return b.token(); }).value();
+        auto client = http::client::WebSocketClient::connect(port, "/audio?token=" + token).value();
+        EXPECT_TRUE(client.send(R"({"type":"rate","rate":22050})"));
+        return client;
+    }
+    /// Sends a mono signal as stereo frames and waits until the capture holds `expected` seconds.
+    void play(http::client::WebSocketClient& client, std::span<const float> mono, float expected) {
+        constexpr std::size_t kFrames = 8'000;
+        for (std::size_t at = 0; at < mono.size(); at += kFrames) {
+            std::vector<float> stereo;
+            for (float x : mono.subspan(at, std::min(kFrames, mono.size() - at))) stereo.insert(stereo.end(), {x, x});
+            ASSERT_TRUE(client.send_binary({reinterpret_cast<const char*>(stereo.data()), stereo.size() * 4}));
+        }
+        const std::string want =
+            fmt::format(R"(ok {{"capturing":true,"seconds":{}}})", json::write(json::Value(expected)));
+        for (int i = 0; i < 300 && core.call("tonalis_capture_status") != want; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(core.call("tonalis_capture_status"), want);
     }
 
     vantor::testing::TempDir dir;
     testing::DispatcherFixture core{commands::all_handlers()};
-    std::shared_ptr<Guarded<YtAudioBridge>> yt;
+    audio::AudioPipeline::SharedYtBridge yt;
 };
 
 TEST_F(TonalisCommands, AFileIsAnalysedIntoTheStoredRecord) {
@@ -115,10 +137,9 @@ TEST_F(TonalisCommands, CaptureStartsOnlyWhileThePlayerRuns) {
     EXPECT_EQ(core.call("tonalis_capture_finish"), kTooShort);
     EXPECT_EQ(core.call("tonalis_capture_cancel"), "ok null");
 
-    bridge().running = true;
+    auto client = player();
     EXPECT_EQ(core.call("tonalis_capture_start"), "ok null");
-    bridge().capture->append(std::vector<float>(22050 * 3 / 2));
-    EXPECT_EQ(core.call("tonalis_capture_status"), R"(ok {"capturing":true,"seconds":1.5})");
+    play(client, std::vector<float>(22050 * 3 / 2), 1.5f);
     EXPECT_EQ(core.call("tonalis_capture_cancel"), "ok null");
     EXPECT_EQ(core.call("tonalis_capture_status"), R"(ok {"capturing":false,"seconds":0.0})");
 }
@@ -127,29 +148,34 @@ TEST_F(TonalisCommands, FinishNeedsTenSecondsAndAnalysesThem) {
     auto signal = synth::silence(10);
     synth::add_progression(signal, 7, false, 0, 10);
     ASSERT_EQ(signal.size(), 220'500u);
-    bridge().running = true;
+    auto client = player();
 
     ASSERT_EQ(core.call("tonalis_capture_start"), "ok null");
-    bridge().capture->append(std::span(signal).first(220'499));
+    play(client, std::span(signal).first(220'499), 220'499.0f / 22'050);
     EXPECT_EQ(core.call("tonalis_capture_finish"), kTooShort);
     EXPECT_EQ(core.call("tonalis_capture_finish"), kTooShort);  // the short capture is gone
 
+    // The player closes before the capture is finished: stopping the bridge keeps it.
     ASSERT_EQ(core.call("tonalis_capture_start"), "ok null");
-    bridge().capture->append(signal);
+    play(client, signal, 10.0f);
+    ASSERT_EQ(core.call("yt_bridge_stop"), "ok null");
+    EXPECT_EQ(core.call("tonalis_capture_start"),
+              "err YouTube プレイヤーが起動していません。曲を再生してから解析を開始してください。");
     json::Value result = record(core.call("tonalis_capture_finish"));
     EXPECT_EQ(result.find("source")->as_string(), "youtube_capture");
     EXPECT_EQ(result.find("music_key")->as_string(), "G major");
 }
 
 TEST_F(TonalisCommands, StatusNeverWaitsForTheBridgeAndAPoisonedBridgeRefuses) {
-    bridge().running = true;
+    auto client = player();
     ASSERT_EQ(core.call("tonalis_capture_start"), "ok null");
     std::string while_held;
     (void)(*yt).with(
-        [&](YtAudioBridge&) { std::thread([&] { while_held = core.call("tonalis_capture_status"); }).join(); });
+        [&](audio::YtAudioBridge&) { std::thread([&] { while_held = core.call("tonalis_capture_status"); }).join(); });
     EXPECT_EQ(while_held, R"(ok {"capturing":false,"seconds":0.0})");
 
-    EXPECT_THROW((void)(*yt).with([](YtAudioBridge&) -> int { throw std::runtime_error("x"); }), std::runtime_error);
+    EXPECT_THROW((void)(*yt).with([](audio::YtAudioBridge&) -> int { throw std::runtime_error("x"); }),
+                 std::runtime_error);
     for (const char* command : {"tonalis_capture_start", "tonalis_capture_cancel", "tonalis_capture_finish"})
         EXPECT_EQ(core.call(command), "err poisoned lock: another task failed inside") << command;
     EXPECT_EQ(core.call("tonalis_capture_status"), R"(ok {"capturing":false,"seconds":0.0})");

@@ -1,5 +1,8 @@
 // The YouTube player's commands through the dispatcher.
 
+#include <chrono>
+#include <thread>
+
 #include "dispatcher_fixture.hpp"
 #include "temporary_home.hpp"
 #include "vantor/http/loopback_client.hpp"
@@ -43,6 +46,28 @@ TEST_F(YoutubeCommands, ScriptsRunInThePlayerWindowWithTheBridgesToken) {
     EXPECT_EQ(script, "yt-player connect(\"" + token + "\")");
     EXPECT_EQ(started.find(token), std::string::npos);
     EXPECT_TRUE(http::client::WebSocketClient::connect(port, "/audio?token=" + token));
+}
+
+// The meter poll carries what the player page reports while the bridge runs, and null otherwise.
+TEST_F(YoutubeCommands, ThePollCarriesThePlayersStateWhileTheBridgeRuns) {
+    auto handles = core.states.audio().with([](AppAudioState& p) { return audio::commands::poll_handles(p); });
+    core.states.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{*handles}));
+    auto yt_of = [&] {
+        std::string poll = core.call("poll_all");
+        return poll.substr(poll.find(R"("yt":)"));
+    };
+    EXPECT_EQ(yt_of(), R"("yt":null})");
+    const auto port = static_cast<std::uint16_t>(std::stoi(core.call("yt_bridge_start").substr(3)));
+    const std::string token = handles->yt_bridge->with([](audio::YtAudioBridge& b) { return b.token(); }).value();
+    auto page = http::client::WebSocketClient::connect(port, "/audio?token=" + token);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->send(R"({"type":"state","state":"paused","currentTime":3.5,"duration":60,"adShowing":true})"));
+    const std::string want =
+        R"("yt":{"state":"paused","current_time":3.5,"duration":60.0,"ad_showing":true,"logged_in":null}})";
+    for (int i = 0; i < 200 && yt_of() != want; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(yt_of(), want);
+    EXPECT_EQ(core.call("yt_bridge_stop"), "ok null");
+    EXPECT_EQ(yt_of(), R"("yt":null})");
 }
 
 }  // namespace

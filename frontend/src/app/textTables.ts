@@ -18,6 +18,7 @@ import { commonTexts } from "@/shared/i18n/commonTexts";
 import { dialogTexts } from "@/shared/ui/dialog/texts";
 import { layoutTexts } from "./layout/texts";
 import { settingsDialogTexts } from "./settings/texts";
+import { youtubeTabTexts } from "./settings/youtubeTexts";
 import { frameTexts } from "./texts";
 
 /** Every text of the page, in all eight languages; a screen that lands adds its set here. */
@@ -35,6 +36,7 @@ export const TEXT_SETS = [
   layoutTexts,
   audioTabTexts,
   settingsDialogTexts,
+  youtubeTabTexts,
   shortcutTexts,
   authTexts,
   onboardingTexts,

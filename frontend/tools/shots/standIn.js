@@ -119,6 +119,13 @@
     load_session_snapshot: () => null,
     auth_refresh_token_load: () => null,
     melodex_list: () => [],
+    yt_bridge_state: () => ({
+      state: "stopped",
+      current_time: 0,
+      duration: 0,
+      ad_showing: false,
+      logged_in: null,
+    }),
     community_get_profile: () =>
       query.get("shot") === "onboarding" ? null : { user_id: "guest", display_name: "Guest" },
   };
@@ -241,6 +248,7 @@
       "settings-shortcuts": ["open-settings", "tab-shortcuts"],
       "settings-other": ["open-settings", "tab-other"],
       "settings-overlay": ["open-settings", "tab-overlay"],
+      "settings-youtube": ["open-settings", "tab-youtube"],
       limiter: ["limiter-button"],
       account: ["account-button"],
       "account-report": ["account-button", "menu-report"],

@@ -18,7 +18,6 @@
 #include "vantor/melodex/records.hpp"
 #include "vantor/session-manager/active_setlist.hpp"
 #include "vantor/setlist-overlay-server/server.hpp"
-#include "vantor/tonalis/capture/buffer.hpp"
 
 namespace vantor::app {
 
@@ -47,19 +46,11 @@ struct AppCommunityState {
     std::filesystem::path folder;
 };
 
-/// What the analysis capture reaches of the YouTube audio bridge, behind the bridge's own lock.
-/// The bridge sets `running` while its local server runs and its client connection feeds
-/// `capture` (through a `tonalis::CaptureDownsampler`) without taking this lock.
-struct YtAudioBridge {
-    std::atomic<bool> running{false};
-    std::shared_ptr<tonalis::CaptureBuffer> capture = std::make_shared<tonalis::CaptureBuffer>();
-};
-
 /// Read handles into the running engine for the commands polled many times a second; reading
-/// them never takes the audio state's lock.
+/// them never takes the audio state's lock. `engine.yt_bridge` is the pipeline's YouTube audio
+/// bridge behind its own lock, which the analysis capture commands take.
 struct AppPollState {
     audio::commands::PollHandles engine;
-    std::shared_ptr<Guarded<YtAudioBridge>> yt_bridge = std::make_shared<Guarded<YtAudioBridge>>();
 };
 
 /// The registry of shared states, created in start-up order. `AppPollState` arrives later, from

@@ -5,8 +5,8 @@ import { ShortcutsTab } from "@/features/shortcuts/ShortcutsTab";
 import { useTranslation } from "@/shared/i18n";
 import { Button, ResizableDialog } from "@/shared/ui";
 import { OtherTab } from "./OtherTab";
-import { PendingTab } from "./PendingTab";
 import { YouTubePinSetting } from "./YouTubePinSetting";
+import { YouTubeTab } from "./YouTubeTab";
 
 const TABS = ["audio", "overlay", "youtube", "shortcuts", "other"] as const;
 type Tab = (typeof TABS)[number];
@@ -19,10 +19,10 @@ function TabContent({ tab }: { tab: Tab }) {
       return <OverlaySettingsTab />;
     case "shortcuts":
       return <ShortcutsTab />;
+    case "youtube":
+      return <YouTubeTab />;
     case "other":
       return <OtherTab />;
-    default:
-      return <PendingTab tab={tab} />;
   }
 }
 

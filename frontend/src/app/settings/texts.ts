@@ -32,11 +32,6 @@ export const settingsDialogTexts: TextSet = {
         title: "YouTube ウィンドウを常時最前面で開く",
         desc: "ON: 配信中に他アプリ (OBS / コメビュ等) を触っても YT が裏に回らず歌唱表示が見える状態を保ちます。\nOFF: 通常ウィンドウとして開きます (= 他アプリを前面に重ねたい場合)。\n設定は {{boldStart}}次に YT を開いたとき{{boldEnd}} から有効になります。",
       },
-      pending: {
-        overlay: "オーバーレイの設定",
-        youtube: "YouTube 連携",
-        note: "この機能は今後のアップデートで使えるようになります。",
-      },
     },
   },
   en: {
@@ -69,11 +64,6 @@ export const settingsDialogTexts: TextSet = {
         title: "Open the YouTube window always-on-top",
         desc: "ON: the YouTube window stays on top so it remains visible even when you click OBS or chat-viewer apps during streaming.\nOFF: opens as a normal window (lets you stack other apps on top).\nThe setting takes effect {{boldStart}}the next time you open YouTube{{boldEnd}}.",
       },
-      pending: {
-        overlay: "Overlay settings",
-        youtube: "YouTube integrations",
-        note: "This feature becomes available in an upcoming update.",
-      },
     },
   },
   "zh-TW": {
@@ -104,11 +94,6 @@ export const settingsDialogTexts: TextSet = {
       ytPin: {
         title: "以最上層顯示開啟 YouTube 視窗",
         desc: "ON：直播中即使操作其他應用程式（OBS／留言檢視器等），YT 也不會被蓋住，能一直看到歌唱畫面。\nOFF：以一般視窗開啟（想讓其他應用程式疊在上方時）。\n設定會從 {{boldStart}}下次開啟 YT 時{{boldEnd}} 起生效。",
-      },
-      pending: {
-        overlay: "覆蓋設定",
-        youtube: "YouTube 整合",
-        note: "此功能將在之後的更新中提供。",
       },
     },
   },
@@ -141,11 +126,6 @@ export const settingsDialogTexts: TextSet = {
       ytPin: {
         title: "YouTube 창을 항상 위에 열기",
         desc: "ON: 방송 중 다른 앱(OBS／채팅 뷰어 등)을 만져도 YT가 뒤로 가지 않아 노래 화면이 계속 보입니다.\nOFF: 일반 창으로 엽니다 (다른 앱을 위에 겹치고 싶을 때).\n설정은 {{boldStart}}다음에 YT를 열 때{{boldEnd}}부터 적용됩니다.",
-      },
-      pending: {
-        overlay: "오버레이 설정",
-        youtube: "YouTube 연동",
-        note: "이 기능은 이후 업데이트에서 사용할 수 있습니다.",
       },
     },
   },
@@ -180,11 +160,6 @@ export const settingsDialogTexts: TextSet = {
         title: "Buka jendela YouTube selalu di atas",
         desc: "ON: jendela YouTube tetap di atas sehingga terlihat walau Anda mengklik OBS atau aplikasi komentar saat siaran.\nOFF: dibuka sebagai jendela biasa (agar aplikasi lain bisa ditumpuk di atasnya).\nPengaturan berlaku {{boldStart}}saat YouTube dibuka berikutnya{{boldEnd}}.",
       },
-      pending: {
-        overlay: "Pengaturan overlay",
-        youtube: "Integrasi YouTube",
-        note: "Fitur ini akan tersedia pada pembaruan mendatang.",
-      },
     },
   },
   es: {
@@ -216,11 +191,6 @@ export const settingsDialogTexts: TextSet = {
       ytPin: {
         title: "Abrir la ventana de YouTube siempre encima",
         desc: "ON: la ventana de YouTube queda encima y sigue visible aunque hagas clic en OBS o en el lector de chat durante el directo.\nOFF: se abre como ventana normal (para poner otras aplicaciones encima).\nEl ajuste se aplica {{boldStart}}la próxima vez que abras YouTube{{boldEnd}}.",
-      },
-      pending: {
-        overlay: "Ajustes de la superposición",
-        youtube: "Integraciones de YouTube",
-        note: "Esta función estará disponible en una próxima actualización.",
       },
     },
   },
@@ -255,11 +225,6 @@ export const settingsDialogTexts: TextSet = {
         title: "YouTube-Fenster immer im Vordergrund öffnen",
         desc: "EIN: Das YouTube-Fenster bleibt oben und sichtbar, auch wenn du während des Streams OBS oder den Chat-Viewer anklickst.\nAUS: Öffnet als normales Fenster (andere Apps lassen sich darüberlegen).\nDie Einstellung gilt {{boldStart}}beim nächsten Öffnen von YouTube{{boldEnd}}.",
       },
-      pending: {
-        overlay: "Overlay-Einstellungen",
-        youtube: "YouTube-Integrationen",
-        note: "Diese Funktion kommt mit einem der nächsten Updates.",
-      },
     },
   },
   fr: {
@@ -292,11 +257,6 @@ export const settingsDialogTexts: TextSet = {
       ytPin: {
         title: "Ouvrir la fenêtre YouTube toujours au premier plan",
         desc: "ON : la fenêtre YouTube reste au premier plan et visible même quand vous cliquez sur OBS ou le lecteur de chat pendant le live.\nOFF : elle s'ouvre comme une fenêtre normale (pour placer d'autres applications par-dessus).\nLe réglage s'applique {{boldStart}}à la prochaine ouverture de YouTube{{boldEnd}}.",
-      },
-      pending: {
-        overlay: "Réglages de l'overlay",
-        youtube: "Intégrations YouTube",
-        note: "Cette fonction arrive dans une prochaine mise à jour.",
       },
     },
   },

@@ -18,6 +18,7 @@ export function PitchLinkRow({
       <div className="flex flex-wrap items-center gap-3 text-xs">
         <button
           type="button"
+          data-testid="tonalis-apply-key"
           className={SECONDARY_BUTTON}
           disabled={!musicKey || !pitch.inChain}
           title={t(
@@ -39,7 +40,11 @@ export function PitchLinkRow({
           {t("tonalisPanel.autoKeyLabel")}
         </label>
       </div>
-      {warnings.length > 0 && <p className="text-xs text-amber-600">{warnings.join(" / ")}</p>}
+      {warnings.length > 0 && (
+        <p data-testid="tonalis-warnings" className="text-xs text-amber-600">
+          {warnings.join(" / ")}
+        </p>
+      )}
     </section>
   );
 }

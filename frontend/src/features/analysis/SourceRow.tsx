@@ -39,6 +39,7 @@ export function SourceRow({
       {song.local_file_path && !ownJob && (
         <button
           type="button"
+          data-testid="tonalis-analyze"
           className={PRIMARY_BUTTON}
           disabled={busy || !shell}
           onClick={onAnalyzeFile}

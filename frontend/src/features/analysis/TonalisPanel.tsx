@@ -61,7 +61,11 @@ export function TonalisPanel({ song, onClose }: TonalisPanelProps) {
         />
         <JobBanner songId={song.id} />
         {panel.error && (
-          <p className="rounded-md bg-red-50 px-3 py-2 text-sm text-red-700" role="alert">
+          <p
+            data-testid="tonalis-error"
+            className="rounded-md bg-red-50 px-3 py-2 text-sm text-red-700"
+            role="alert"
+          >
             {panel.error}
           </p>
         )}

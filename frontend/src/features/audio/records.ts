@@ -2,6 +2,7 @@
 // readers below take what they need and fall back to neutral values for anything else.
 
 import type { AudioApi } from "@/shared/ipc/commands";
+import type { YtPlayerState } from "@/shared/ipc/records";
 
 export type { AudioApi };
 
@@ -31,13 +32,6 @@ export interface LoudnessReadings {
 
 export type GateState = "Idle" | "Playing" | "Break" | "Locked";
 export type BgmPlaybackState = "Playing" | "Paused" | "Stopped";
-
-export interface YtPlayerState {
-  state: string;
-  current_time: number;
-  duration: number;
-  ad_showing: boolean;
-}
 
 /** One reply of "poll_all". */
 export interface MetersSnapshot {

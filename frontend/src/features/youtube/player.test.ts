@@ -20,6 +20,10 @@ vi.mock("@/shared/ipc/commands", () => ({
     );
   }),
 }));
+let placed: { x: number; y: number } | null = null;
+vi.mock("./placement", () => ({ computeYtPlayerPosition: vi.fn(async () => placed) }));
+let inShell = true;
+vi.mock("@/shared/ipc/bridge", () => ({ shellApi: () => (inShell ? {} : undefined) }));
 vi.mock("@/shared/shell/windows", () => ({
   createWebviewWindow: vi.fn(async (o: { label: string }) => {
     windows.add(o.label);
@@ -41,6 +45,8 @@ describe("the YouTube player window", () => {
     calls.length = 0;
     windows = new Set();
     title = "";
+    placed = null;
+    inShell = true;
   });
   afterEach(async () => {
     await closeYouTubePlayer();
@@ -71,15 +77,44 @@ describe("the YouTube player window", () => {
       allowInsecureLoopback: true,
       width: 720,
       height: 480,
+      center: true,
     });
     await vi.advanceTimersByTimeAsync(600);
     expect(calls).toContain("capture:4321");
+
+    placed = { x: 968, y: 100 };
+    await openYouTubePlayer("abcdefghijk");
+    const options = vi.mocked(createWebviewWindow).mock.calls.at(-1)?.[0];
+    expect(options).toMatchObject({ x: 968, y: 100 });
+    expect(options?.center).toBeUndefined();
   });
 
-  it("ends the first opening's loops when a second opening comes within 15 s", async () => {
-    await openYouTubePlayer("first");
+  it("outside the shell opens the watch page in a tab and reports playing once", async () => {
+    inShell = false;
+    const opened = vi.spyOn(window, "open").mockReturnValue(null);
+    const state = vi.fn();
+    vi.mocked(createWebviewWindow).mockClear();
+    await openYouTubePlayer("abcdefghijk", state);
+    expect(opened.mock.calls[0]?.[0]).toBe(
+      "https://www.youtube.com/watch?v=abcdefghijk&autoplay=1",
+    );
+    expect(state).toHaveBeenCalledExactlyOnceWith({
+      state: "playing",
+      currentTime: 0,
+      duration: 0,
+      adShowing: false,
+    });
+    expect(createWebviewWindow).not.toHaveBeenCalled();
+    opened.mockRestore();
+  });
+
+  it("ends the first opening's loops and tells its opener when a second opening comes within 15 s", async () => {
+    const firstReplaced = vi.fn();
+    const secondReplaced = vi.fn();
+    await openYouTubePlayer("first", undefined, firstReplaced);
     await vi.advanceTimersByTimeAsync(1000);
-    await openYouTubePlayer("second");
+    await openYouTubePlayer("second", undefined, secondReplaced);
+    expect(firstReplaced).toHaveBeenCalledTimes(1);
     const from = calls.length;
     await vi.advanceTimersByTimeAsync(20000);
     const after = calls.slice(from);
@@ -87,6 +122,8 @@ describe("the YouTube player window", () => {
     const captures = after.filter((c) => c.startsWith("capture:")).length;
     expect(captures).toBeGreaterThan(40);
     expect(captures).toBeLessThan(80);
+    await closeYouTubePlayer(); // a close is no replacement
+    expect(secondReplaced).not.toHaveBeenCalled();
   });
 
   it("closes the window by its label even after a failed tick cleared the open state", async () => {

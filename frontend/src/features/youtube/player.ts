@@ -1,3 +1,4 @@
+import { shellApi } from "@/shared/ipc/bridge";
 import { ytBridgeStart, ytBridgeStop, ytWebviewEval } from "@/shared/ipc/commands";
 import {
   closeWindow,
@@ -7,6 +8,7 @@ import {
 } from "@/shared/shell/windows";
 import { readText } from "@/shared/storage/local";
 import { ytCaptureScript, ytCaptureTeardownScript, ytPreMuteScript } from "./captureScripts";
+import { computeYtPlayerPosition } from "./placement";
 
 // The YouTube player window: opens the watch page, keeps it silent, injects the capture that
 // carries its sound to the audio bridge, and reports the video's state from the page's title.
@@ -23,6 +25,8 @@ export interface YtPlayerStatus {
 export type YtStateCallback = (status: YtPlayerStatus) => void;
 
 export const PLAYER_LABEL = "yt-player";
+const PLAYER_WIDTH = 720;
+const PLAYER_HEIGHT = 480;
 const PRE_MUTE_MS = 8000;
 const PRE_MUTE_EVERY_MS = 50;
 const CAPTURE_DELAY_MS = 300;
@@ -36,6 +40,8 @@ let watchBase = "https://www.youtube.com";
 export function setWatchBase(base: string): void {
   watchBase = base;
 }
+/** The video service's home page, where a sign-in continues. */
+export const youtubeHome = () => `${watchBase}/`;
 
 const log = (...args: unknown[]) => console.info("[YT]", ...args);
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -65,6 +71,8 @@ export function parseTitleState(title: string): YtPlayerStatus | null {
 
 let opening = 0; // the current opening; 0: none
 let callback: YtStateCallback | null = null;
+/** Told when a later opening takes the window from the current one (a close does not tell). */
+let onReplaced: (() => void) | null = null;
 
 /** Runs `step` now and again `every` ms after each run, for `forMs`, while opening `id` lasts. */
 async function repeat(id: number, forMs: number, every: number, step: () => Promise<unknown>) {
@@ -96,26 +104,45 @@ async function poll(id: number) {
   }
 }
 
-export async function openYouTubePlayer(videoId: string, onState?: YtStateCallback): Promise<void> {
+/**
+ * Opens the video in a fresh player window, closing any earlier one; resolves once the bridge has
+ * been asked to start. `replaced` is called if a later opening takes this one's place.
+ */
+export async function openYouTubePlayer(
+  videoId: string,
+  onState?: YtStateCallback,
+  replaced?: () => void,
+): Promise<void> {
+  const previous = onReplaced;
+  onReplaced = null;
+  previous?.();
   await closeYouTubePlayer();
   const id = Date.now() * 1000 + Math.floor(Math.random() * 1000);
   const url = `${watchBase}/watch?v=${encodeURIComponent(videoId)}&autoplay=1`;
+  if (!shellApi()) {
+    window.open(url, "_blank", "noopener");
+    onState?.({ state: "playing", currentTime: 0, duration: 0, adShowing: false });
+    return;
+  }
   const onTop = readText("vantor.yt_always_on_top") !== "false";
+  const at = await computeYtPlayerPosition(PLAYER_WIDTH, PLAYER_HEIGHT);
   await createWebviewWindow({
     label: PLAYER_LABEL,
     url,
     title: "♪ YouTube — VANTOR",
-    width: 720,
-    height: 480,
+    width: PLAYER_WIDTH,
+    height: PLAYER_HEIGHT,
     minWidth: 480,
     minHeight: 320,
     resizable: true,
+    decorations: true,
     alwaysOnTop: onTop,
-    center: true,
+    ...(at ? { x: at.x, y: at.y } : { center: true }),
     allowInsecureLoopback: true,
-  });
+  }).catch((error) => log("player window creation failed:", error));
   opening = id;
   callback = onState ?? null;
+  onReplaced = replaced ?? null;
 
   let port = 0;
   try {
@@ -139,6 +166,7 @@ export async function openYouTubePlayer(videoId: string, onState?: YtStateCallba
 export async function closeYouTubePlayer(): Promise<void> {
   opening = 0;
   callback = null;
+  onReplaced = null;
   if (await windowExists(PLAYER_LABEL).catch(() => false)) {
     await run(ytCaptureTeardownScript);
     await closeWindow(PLAYER_LABEL).catch(() => undefined);

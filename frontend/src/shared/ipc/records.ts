@@ -150,6 +150,19 @@ export interface SessionSnapshotPayload {
 /** A record whose module has not arrived yet. */
 type Pending = Record<string, unknown>;
 
+/**
+ * What the YouTube audio bridge last heard from the player page: `state` is "stopped" while the
+ * bridge is stopped and "" until the page reports; times in seconds; `logged_in` is null until
+ * the page says whether the viewer is signed in.
+ */
+export interface YtPlayerState {
+  state: string;
+  current_time: number;
+  duration: number;
+  ad_showing: boolean;
+  logged_in: boolean | null;
+}
+
 /** The backing-music player's state, as "bgm_status" and the meter poll give it. */
 export interface BgmState {
   state: "Playing" | "Paused" | "Stopped";
@@ -233,7 +246,6 @@ export type VCompState = Pending;
 export type VelourVerbState = Pending;
 export type VocalLevelerState = Pending;
 export type VstPluginInfo = Pending;
-export type YtPlayerState = Pending;
 
 // The song library. Optional fields may arrive absent or as null; both mean "none".
 

@@ -15,7 +15,7 @@ Result<Channel> channel_of(std::string_view name) {
 }  // namespace
 
 PollHandles poll_handles(const AudioPipeline& p) {
-    return {p.stats(), p.gate_status_cell()};
+    return {p.stats(), p.gate_status_cell(), p.yt_bridge()};
 }
 
 Result<json::Value> start_audio(AudioPipeline& p, const json::Value* config) {
@@ -128,12 +128,25 @@ json::Value set_limiter_threshold(AudioPipeline& p, float threshold) {
     return nullptr;
 }
 
+namespace {
+/// The player's state while the bridge runs; null while it is stopped or its lock is busy.
+json::Value yt_state(const PollHandles& poll) {
+    if (!poll.yt_bridge) return nullptr;
+    auto state = poll.yt_bridge->try_with([](YtAudioBridge& b) -> std::optional<YtPlayerState> {
+        if (!b.running()) return std::nullopt;
+        return b.player_state();
+    });
+    if (!state || !*state) return nullptr;
+    return records::yt_player_state(**state);
+}
+}  // namespace
+
 json::Value poll_all(const PollHandles& poll) {
     return json::object({{"levels", records::levels(poll.stats->levels())},
                          {"gate", records::gate_status(poll.gate_status->unpack())},
                          {"loudness", records::loudness(poll.stats->loudness())},
                          {"bgm", json::object({{"state", "Stopped"}, {"position_sec", 0.0}, {"duration_sec", 0.0}})},
-                         {"yt", nullptr}});
+                         {"yt", yt_state(poll)}});
 }
 
 json::Value audio_session_stats(const PollHandles& poll) {

@@ -15,6 +15,14 @@ json::Value name_or_null(const std::string& name) {
 
 }  // namespace
 
+json::Value yt_player_state(const YtPlayerState& s) {
+    return json::object({{"state", s.state.value_or("")},
+                         {"current_time", s.current_time},
+                         {"duration", s.duration},
+                         {"ad_showing", s.ad_showing},
+                         {"logged_in", s.logged_in ? json::Value(*s.logged_in) : json::Value(nullptr)}});
+}
+
 json::Value levels(const AudioLevels& l) {
     return json::object({{"vocal_rms", l.vocal_rms},
                          {"vocal_peak", l.vocal_peak},

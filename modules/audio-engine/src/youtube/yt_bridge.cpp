@@ -42,7 +42,8 @@ struct YtAudioBridge::Running {
 };
 
 YtAudioBridge::YtAudioBridge(SharedYtFeed feed, std::shared_ptr<AudioSessionStats> stats)
-    : shared_(std::make_shared<Shared>()) {
+    : shared_(std::make_shared<Shared>()), capture_(std::make_shared<tonalis::CaptureBuffer>()) {
+    shared_->capture = capture_;
     shared_->feed = std::move(feed);
     shared_->stats = std::move(stats);
     (void)shared_->player.with([](YtPlayerState& p) { p.state = "stopped"; });

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <span>
 
 #include "vantor/audio-engine/dsp/resampler.hpp"
 #include "vantor/base/json.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/tonalis/capture/downsampler.hpp"
 #include "yt_shared.hpp"
 
 namespace vantor::audio {
@@ -33,8 +35,8 @@ void ring_push(YtAudioBridge::Shared& shared, const float* samples, std::size_t 
 class YtSession final : public http::SocketPeer {
 public:
     explicit YtSession(std::shared_ptr<YtAudioBridge::Shared> shared)
-        : shared_(std::move(shared)), samples_(2 * kMaxFrames), mono_() {
-        mono_.reserve(kMaxFrames);
+        : shared_(std::move(shared)), samples_(2 * kMaxFrames), to_capture_(kDefaultRate) {
+        mono_.reserve(3 * kMaxFrames);  // the capture rate over the lowest player rate, rounded up
         set_rate(kDefaultRate);
     }
 
@@ -61,7 +63,7 @@ private:
         set_rate(static_cast<std::uint32_t>(rate->as_double()));
     }
 
-    // Resamplers for the player's rate: to the pipeline's (none when equal) and to the capture's.
+    // Converters for the player's rate: to the pipeline's (none when equal) and to the capture's.
     void set_rate(std::uint32_t rate) {
         const std::uint32_t pipeline = shared_->pipeline_rate.load();
         if (rate == rate_ && to_pipeline_.has_value() == (rate != pipeline)) return;
@@ -74,9 +76,7 @@ private:
             else
                 kLog.warn("YT audio bridge: {}", made.error().message);
         }
-        to_capture_.reset();
-        auto capture = Resampler::create(rate, YtAudioBridge::kCaptureRate, kMaxFrames);
-        if (capture) to_capture_.emplace(std::move(*capture));
+        to_capture_.set_rate(rate);
         kLog.info("YT audio bridge: player rate {} Hz, pipeline {} Hz", rate, pipeline);
     }
 
@@ -107,27 +107,18 @@ private:
         } else {
             ring_push(*shared_, samples_.data(), count);
         }
-        if (shared_->capturing.load() && to_capture_) capture(count);
-    }
-
-    void capture(std::size_t count) {
-        mono_.clear();
-        to_capture_->process(samples_.data(), count, [&](const float* s, std::size_t n) {
-            for (std::size_t i = 0; i + 1 < n; i += 2) mono_.push_back(0.5f * (s[i] + s[i + 1]));
-        });
-        if (mono_.empty()) return;
-        (void)shared_->capture.with([&](std::vector<float>& buffer) {
-            const std::size_t room =
-                YtAudioBridge::kCaptureMaxSamples - std::min(buffer.size(), YtAudioBridge::kCaptureMaxSamples);
-            buffer.insert(buffer.end(), mono_.begin(),
-                          mono_.begin() + static_cast<std::ptrdiff_t>(std::min(room, mono_.size())));
-        });
+        if (shared_->capture->capturing()) {
+            mono_.clear();
+            to_capture_.push(std::span<const float>(samples_.data(), count), mono_);
+            shared_->capture->append(mono_);
+        }
     }
 
     std::shared_ptr<YtAudioBridge::Shared> shared_;
     std::vector<float> samples_, mono_;
     std::uint32_t rate_ = 0;
-    std::optional<Resampler> to_pipeline_, to_capture_;
+    std::optional<Resampler> to_pipeline_;
+    tonalis::CaptureDownsampler to_capture_;
     bool ad_showing_ = false;
 };
 

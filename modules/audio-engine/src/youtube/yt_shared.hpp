@@ -19,8 +19,7 @@ struct YtAudioBridge::Shared {
     Guarded<RingWriter> producer;
     Guarded<YtPlayerState> player;
     std::atomic<std::uint32_t> pipeline_rate{48'000};
-    std::atomic<bool> capturing{false};
-    Guarded<std::vector<float>> capture;  // mono at 22,050 Hz
+    std::shared_ptr<tonalis::CaptureBuffer> capture;
 };
 
 /// One connection of the capture script.

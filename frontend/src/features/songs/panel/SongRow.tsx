@@ -144,6 +144,7 @@ export const SongRow = memo(function SongRow({
         {own && analysable && actions.openAnalysis && (
           <button
             type="button"
+            data-testid="song-analysis"
             title={song.tonalis ? t("row.tonalisOpenAnalyzed") : t("row.tonalisOpenAnalyze")}
             onClick={() => actions.openAnalysis?.(song)}
             className={

@@ -15,6 +15,7 @@ namespace vantor::audio::commands {
 struct PollHandles {
     std::shared_ptr<AudioSessionStats> stats;
     std::shared_ptr<gate::GateStatusCell> gate_status;
+    AudioPipeline::SharedYtBridge yt_bridge;
 };
 [[nodiscard]] PollHandles poll_handles(const AudioPipeline& pipeline);
 

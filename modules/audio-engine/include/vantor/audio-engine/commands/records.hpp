@@ -12,6 +12,7 @@
 ///   EffectiveAudioConfig {running, audio_api, sample_rate, buffer_size, arrangement, input_device,
 ///                       output_device, monitor_device, obs_route, exclusive_input, exclusive_output,
 ///                       ndi_source_name}; the device names are those of the running streams
+///   YtPlayerState      {state, current_time, duration, ad_showing, logged_in (null: unreported)}
 
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/base/json.hpp"
@@ -24,6 +25,7 @@ namespace vantor::audio::records {
 [[nodiscard]] json::Value limiter_state(const MixerParams& mixer);
 [[nodiscard]] json::Value diagnostics(AudioSessionStats& stats);
 [[nodiscard]] json::Value effective_config(const AudioPipeline& pipeline);
+[[nodiscard]] json::Value yt_player_state(const YtPlayerState& state);
 
 /// `AudioConfigPayload` (snake_case fields, each optional) with the defaults applied: 48000 Hz,
 /// 256 frames, the cable route, the shared API. Fails naming a field of the wrong type.

@@ -5,7 +5,9 @@
 ///     {"type":"state","state":"playing","currentTime":s,"duration":s,"adShowing":b,"loggedIn":b}
 /// and binary messages of interleaved stereo 32-bit floats at that rate, at most 64 KiB each.
 /// The audio goes through a resampler to the pipeline rate into the YT ring (which the output
-/// block reads, see `YoutubeReader`) and, while a capture runs, into the capture buffer.
+/// block reads, see `YoutubeReader`) and, while a capture runs, through a `CaptureDownsampler`
+/// into the analysis capture buffer. The capture outlives a stop: an analysis is finished after
+/// the player has closed.
 ///
 /// Only a connection to "/audio?token=<token>" is admitted, the token being drawn afresh at each
 /// start: no other page or process can play into the broadcast. A message that is malformed, not
@@ -24,6 +26,7 @@
 #include "vantor/audio-engine/blocks/youtube_reader.hpp"
 #include "vantor/audio-engine/shared/session_stats.hpp"
 #include "vantor/base/result.hpp"
+#include "vantor/tonalis/capture/buffer.hpp"
 
 namespace vantor::audio {
 
@@ -42,15 +45,10 @@ struct YtPlayerState {
     friend bool operator==(const YtPlayerState&, const YtPlayerState&) = default;
 };
 
-struct CaptureStatus {
-    bool capturing = false;
-    float seconds = 0;
-};
+using tonalis::CaptureStatus;
 
 class YtAudioBridge {
 public:
-    static constexpr std::uint32_t kCaptureRate = 22'050;
-    static constexpr std::size_t kCaptureMaxSamples = 19'845'000;  // 900 s
     static constexpr std::size_t kMaxMessageBytes = 64 * 1024;
 
     YtAudioBridge(SharedYtFeed feed, std::shared_ptr<AudioSessionStats> stats);
@@ -69,16 +67,19 @@ public:
     [[nodiscard]] const std::string& token() const noexcept;
     [[nodiscard]] YtPlayerState player_state() const;
 
-    void capture_start();
-    void capture_cancel();
-    [[nodiscard]] CaptureStatus capture_status() const;
-    /// The captured mono samples at 22,050 Hz, oldest first; the buffer is left empty.
-    std::vector<float> capture_finish();
+    /// The analysis capture, mono at 22,050 Hz: started, cancelled and finished under this
+    /// bridge's lock, filled by the connection without it.
+    void capture_start() { capture_->start(); }
+    void capture_cancel() { capture_->cancel(); }
+    [[nodiscard]] CaptureStatus capture_status() const { return capture_->status(); }
+    /// The captured samples, oldest first; the buffer is left empty.
+    [[nodiscard]] std::vector<float> capture_finish() { return capture_->finish(); }
 
     struct Shared;
 
 private:
     std::shared_ptr<Shared> shared_;
+    std::shared_ptr<tonalis::CaptureBuffer> capture_;
     struct Running;
     std::unique_ptr<Running> running_;
     std::string token_;

@@ -1,0 +1,175 @@
+import assert from "node:assert/strict";
+import { mkdtempSync, rmSync, truncateSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, describe, it } from "node:test";
+import { By } from "selenium-webdriver";
+import { levelOf, playTone } from "../lib/levels.js";
+import { startPulse } from "../lib/pulse.js";
+import { call, openSession, shoot } from "../lib/session.js";
+import { progression, writeWav } from "../lib/wav.js";
+
+// The key analysis in the real window: a song's file is analysed from its panel while the
+// microphone goes on reaching the cable; the result is stored with the song, survives a restart
+// and sets the pitch correction's key. Broken and extreme files get their own answers.
+const SINKS = [
+  String.raw`load-module module-null-sink sink_name=mic rate=48000 sink_properties=device.description="Test\ Microphone" norewinds=1`,
+  String.raw`load-module module-null-sink sink_name=cable rate=48000 sink_properties=device.description="Vantor\ Cable" norewinds=1`,
+  "load-module module-null-sink sink_name=phones rate=48000 sink_properties=device.description=Headphones norewinds=1",
+  "set-default-sink phones",
+];
+const RATE = 22050;
+// A minor: i, iv, V, i.
+const A_MINOR = [
+  [57, 60, 64],
+  [62, 65, 69],
+  [64, 68, 71],
+  [57, 60, 64],
+];
+
+const byId = (id) => By.css(`[data-testid="${id}"]`);
+const waitFor = (driver, id, ms = 10_000) =>
+  driver.wait(async () => (await driver.findElements(byId(id)))[0], ms, `no ${id}`);
+/** Clicks through the page, so that a button shown only on hover is reached as well. */
+const press = (driver, id) =>
+  driver.executeScript(`document.querySelector('[data-testid="${id}"]').click()`);
+const textOf = async (driver, id) =>
+  driver.executeScript("return arguments[0].textContent", await waitFor(driver, id));
+
+async function choose(driver, selectId, value) {
+  await (await waitFor(driver, selectId)).findElement(By.css(`option[value="${value}"]`)).click();
+}
+
+describe("the key analysis", () => {
+  let pulse;
+  let dir;
+  let tone;
+  const dataHome = path.join(process.env.XDG_DATA_HOME, "analysis");
+  // The song library is sealed with a key; a key file stands in for the credential store.
+  const env = () => ({ ...pulse.env, XDG_DATA_HOME: dataHome, VANTOR_KEY_FILE: path.join(dataHome, "key") });
+  const file = (name) => path.join(dir, name);
+
+  before(async () => {
+    pulse = await startPulse(SINKS);
+    dir = mkdtempSync(path.join(tmpdir(), "vantor-analysis-"));
+    const song = progression(A_MINOR, RATE, 30);
+    writeWav(file("song.wav"), RATE, song.frames, song.sample);
+    writeWav(file("cut.wav"), RATE, song.frames, song.sample);
+    truncateSync(file("cut.wav"), 44 + 2 * RATE * 15 + 1); // 15 s and a stray byte
+    writeWav(file("quiet.wav"), RATE, RATE * 12, () => 0);
+    writeWav(file("long.wav"), 8000, 8000 * 1200, (i) => (Math.floor(i / 40) % 2 === 0 ? 0.3 : -0.3));
+    writeFileSync(file("lyrics.txt"), "only words\n");
+  });
+  after(() => {
+    tone?.kill("SIGTERM");
+    pulse?.stop();
+    if (dir) rmSync(dir, { recursive: true, force: true });
+  });
+
+  it("analyses a song's file from its panel, keeps the result and sets the pitch key", { timeout: 240_000 }, async () => {
+    const first = await openSession({ env: env() });
+    try {
+      const { driver } = first;
+      await (await waitFor(driver, "guest-start")).click();
+      await (await waitFor(driver, "scan-skip")).click();
+      await (await waitFor(driver, "profile-id")).sendKeys("e2e_analyst");
+      await driver.wait(async () => (await (await waitFor(driver, "profile-submit")).isEnabled()), 10_000);
+      await (await waitFor(driver, "profile-submit")).click();
+      await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
+      await (await waitFor(driver, "open-settings")).click();
+      await driver.wait(async () => (await driver.findElements(By.css('option[value="Vantor Cable"]'))).length > 0, 10_000);
+      await choose(driver, "device-input", "Monitor of Test Microphone");
+      await choose(driver, "device-output", "Vantor Cable");
+      await choose(driver, "device-monitor", "Headphones");
+      await driver.wait(async () => (await (await waitFor(driver, "engine-state")).getAttribute("data-running")) === "true", 15_000);
+      await (await waitFor(driver, "settings-close")).click();
+
+      const added = await call(driver, "invoke", "melodex_add", {
+        payload: { title: "Analysis Song", artist: "E2E", local_file_path: file("song.wav") },
+      });
+      assert.ok(added.ok, JSON.stringify(added));
+      assert.deepEqual(await call(driver, "invoke", "pitch_tune_add_to_chain", {}), { ok: null });
+      await driver.executeScript("window.__old = true; location.reload();");
+      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+      await waitFor(driver, "song-row");
+
+      // The voice keeps reaching the cable, and the meter keeps moving, while a long file is analysed.
+      tone = playTone(pulse.env, pulse.dir, "mic", 200);
+      await driver.executeScript(`window.__long = null;
+        window.__vantor.invoke("tonalis_analyze_file", { path: ${JSON.stringify(file("long.wav"))} })
+          .then((ok) => (window.__long = { ok }), (err) => (window.__long = { err: String(err) }));`);
+      const meter = `document.querySelector('[data-testid="strip-vocal-meter"]').firstElementChild.style.transform`;
+      const during = await levelOf(pulse.env, "cable.monitor");
+      const stillRunning = await driver.executeScript("return window.__long === null");
+      const moving = new Set();
+      for (let i = 0; i < 10; i++) {
+        moving.add(await driver.executeScript(`return ${meter}`));
+        await driver.sleep(50);
+      }
+      assert.ok(during > -40, `the cable carries the voice during the analysis (${during.toFixed(1)} dBFS)`);
+      assert.ok(moving.size > 1 && !moving.has("scaleX(0)"), `the MIC meter moves: ${[...moving]}`);
+      await driver.wait(() => driver.executeScript("return window.__long !== null"), 120_000);
+      const long = await driver.executeScript("return window.__long");
+      assert.ok(long.ok, JSON.stringify(long));
+      assert.equal(long.ok.warnings.at(-1), "15分を超える音源のため先頭15分のみ解析しました");
+      assert.ok(Math.abs(long.ok.duration_sec - 900) < 1, `${long.ok.duration_sec}`);
+      if (!stillRunning) console.log("# the long analysis ended before the level was taken");
+
+      await press(driver, "song-analysis");
+      await (await waitFor(driver, "tonalis-analyze")).click();
+      let shown = "";
+      await driver
+        .wait(async () => (shown = await textOf(driver, "tonalis-key")).includes("A minor"), 30_000)
+        .catch(() => assert.fail(`the panel shows ${JSON.stringify(shown)}`));
+      await shoot(driver, "analysis-result");
+      await (await waitFor(driver, "tonalis-apply-key")).click();
+      await driver.wait(async () => {
+        const state = (await call(driver, "invoke", "pitch_tune_get_state", {})).ok;
+        return state?.key === 9 && state?.scale === 2;
+      }, 5_000, "the pitch correction's key is not A minor");
+      const stored = await call(driver, "invoke", "melodex_get", { id: added.ok.id });
+      assert.equal(stored.ok.tonalis.music_key, "A minor");
+      assert.equal(stored.ok.tonalis.source, "local_file");
+
+      // Silence, a text file and a truncated file, through the same command in the same window.
+      const quiet = await call(driver, "invoke", "tonalis_analyze_file", { path: file("quiet.wav") });
+      assert.ok(quiet.ok && quiet.ok.music_key == null, JSON.stringify(quiet));
+      assert.ok(quiet.ok.warnings.length > 0);
+      const text = await call(driver, "invoke", "tonalis_analyze_file", { path: file("lyrics.txt") });
+      assert.match(text.err ?? "", /^非対応または壊れた音声ファイルです: /);
+      const cut = await call(driver, "invoke", "tonalis_analyze_file", { path: file("cut.wav") });
+      assert.ok(Math.abs(cut.ok.duration_sec - 15) < 0.1, JSON.stringify(cut.ok?.duration_sec ?? cut));
+      assert.equal(cut.ok.music_key, "A minor");
+      await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
+    } finally {
+      await first.close();
+    }
+
+    const second = await openSession({ env: env() });
+    try {
+      const { driver } = second;
+      await waitFor(driver, "song-row", 15_000);
+      await press(driver, "song-analysis");
+      await driver.wait(async () => (await textOf(driver, "tonalis-key")).includes("A minor"), 10_000, "the result is gone");
+      await shoot(driver, "analysis-restarted");
+
+      // A song whose file is text: the panel says so and keeps nothing.
+      const added = await call(driver, "invoke", "melodex_add", {
+        payload: { title: "Words", artist: "E2E", local_file_path: file("lyrics.txt") },
+      });
+      await driver.executeScript("window.__old = true; location.reload();");
+      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+      await driver.wait(async () => (await driver.findElements(byId("song-row"))).length === 2, 10_000);
+      await driver.executeScript(`[...document.querySelectorAll('[data-testid="song-row"]')]
+        .find((row) => row.textContent.includes("Words")).querySelector('[data-testid="song-analysis"]').click()`);
+      await (await waitFor(driver, "tonalis-analyze")).click();
+      const error = await textOf(driver, "tonalis-error");
+      assert.ok(error.length > 0);
+      assert.equal((await call(driver, "invoke", "melodex_get", { id: added.ok.id })).ok.tonalis ?? null, null);
+      await shoot(driver, "analysis-text-file");
+      await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
+    } finally {
+      await second.close();
+    }
+  });
+});
