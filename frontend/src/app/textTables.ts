@@ -11,6 +11,7 @@ import { overlayTexts } from "@/features/overlay/texts";
 import { setlistTexts } from "@/features/setlist/texts";
 import { shortcutTexts } from "@/features/shortcuts/texts";
 import { songTexts } from "@/features/songs/texts";
+import { streamTexts } from "@/features/stream/texts";
 import { composeTexts } from "@/shared/i18n";
 import { backendErrorTexts } from "@/shared/i18n/backendErrorTexts";
 import { commonTexts } from "@/shared/i18n/commonTexts";
@@ -18,6 +19,7 @@ import { dialogTexts } from "@/shared/ui/dialog/texts";
 import { layoutTexts } from "./layout/texts";
 import { settingsDialogTexts } from "./settings/texts";
 import { frameTexts } from "./texts";
+import { updateTexts } from "./update/texts";
 
 /** Every text of the page, in all eight languages; a screen that lands adds its set here. */
 export const TEXT_SETS = [
@@ -40,6 +42,8 @@ export const TEXT_SETS = [
   overlayTexts,
   songTexts,
   analysisTexts,
+  updateTexts,
+  streamTexts,
 ];
 
 export const TEXT_TABLES = composeTexts(TEXT_SETS);

@@ -52,8 +52,9 @@ export async function startForeignSite() {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
 }
 
-/// `env` adds variables to the program's environment (the driver hands its own on).
-export async function openSession({ env = {} } = {}) {
+/// `env` adds variables to the program's environment (the driver hands its own on); `program`
+/// starts another build of the program than `binary`.
+export async function openSession({ env = {}, program = binary } = {}) {
   const port = await freePort();
   const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
     stdio: ["ignore", "inherit", "inherit"],
@@ -61,7 +62,7 @@ export async function openSession({ env = {} } = {}) {
   });
   await waitForPort(port, 10_000);
   const capabilities = new Capabilities();
-  capabilities.set("webkitgtk:browserOptions", { binary, args: ["--automation"] });
+  capabilities.set("webkitgtk:browserOptions", { binary: program, args: ["--automation"] });
   // The driver starts the program when the session is created: the start of its clock.
   const started = Date.now();
   const driver = await WebDriver.createSession(

@@ -75,6 +75,8 @@ describe("the main window", () => {
       await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
       await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
       await press(driver, "guest-start");
+      // The first start shows the release notes above everything else.
+      await press(driver, "release-notes-close");
       await press(driver, "scan-skip");
       // A new guest is asked for a community profile first.
       await (await waitFor(driver, "profile-id")).sendKeys("e2e_singer");
