@@ -4,6 +4,20 @@ import { type ActiveBroadcast, detectActiveBroadcast } from "@/features/stream";
 
 const BROADCAST_CHECK_DELAY_MS = 1500;
 
+/** One start-up report per page; a report that failed before sending lets the next one try. */
+let reportStarted = false;
+
+function startupReport() {
+  if (reportStarted) return;
+  reportStarted = true;
+  import("@/features/stream/telemetry")
+    .then((t) => t.sendStartupReport())
+    .catch((error: unknown) => {
+      reportStarted = false;
+      console.info("[telemetry] startup report skipped:", error);
+    });
+}
+
 /** The token the lookup would use: the YouTube link's, else the Google sign-in's. */
 const liveToken = () => {
   const s = useAuthStore.getState();
@@ -13,7 +27,7 @@ const liveToken = () => {
 /**
  * Offers to go live when a broadcast already runs: checked 1.5 s after the token appears or
  * changes (a newer token cancels the pending check). Also sends the set-list history that an
- * earlier run left, whenever the account becomes remote.
+ * earlier run left whenever the account becomes remote, and, once, the start-up report.
  */
 export function useLiveAccountTasks() {
   const [broadcastOffer, setBroadcastOffer] = useState<ActiveBroadcast | null>(null);
@@ -32,7 +46,10 @@ export function useLiveAccountTasks() {
     };
     schedule();
     let mode: AccountMode = useAuthStore.getState().mode;
-    if (mode === "remote") void flushLeftHistory();
+    if (mode === "remote") {
+      void flushLeftHistory();
+      startupReport();
+    }
     const unsubscribe = useAuthStore.subscribe((s) => {
       const next = liveToken();
       if (next !== token) {
@@ -40,6 +57,7 @@ export function useLiveAccountTasks() {
         schedule();
       }
       if (s.mode === "remote" && mode !== "remote") void flushLeftHistory();
+      if (s.mode === "remote") startupReport();
       mode = s.mode;
     });
     return () => {

@@ -18,16 +18,24 @@ export interface SingingLogApi {
   ingestSession: (body: unknown) => Promise<unknown>;
   /** POST /api/v1/me/setlist-histories with the signed-in user's token. */
   ingestSetlistHistory: (body: unknown) => Promise<unknown>;
+  /** POST /api/v1/me/telemetry; never rejects (the client logs its own failure). */
+  reportTelemetry: (body: unknown) => Promise<void>;
 }
 
 const notSetUp = async () => {
   throw new Error("the web-service client is not set up");
 };
 
-let api: SingingLogApi = { ingestSession: notSetUp, ingestSetlistHistory: notSetUp };
+let api: SingingLogApi = {
+  ingestSession: notSetUp,
+  ingestSetlistHistory: notSetUp,
+  reportTelemetry: async () =>
+    console.info("[telemetry] report failed (ignored): the web-service client is not set up"),
+};
 
-export function installSingingLogApi(next: SingingLogApi) {
-  api = next;
+/** Replaces the operations given; the others stay as they were. */
+export function installSingingLogApi(next: Partial<SingingLogApi>) {
+  api = { ...api, ...next };
 }
 
 export const singingLogApi = () => api;
