@@ -1,8 +1,11 @@
 #include "vantor/app/app_main.hpp"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "shell_adapter.hpp"
+#include "updater_bridge.hpp"
 #include "vantor/app-config/app_context.hpp"
 #include "vantor/app-config/embedded.hpp"
 #include "vantor/app/child_modes.hpp"
@@ -17,6 +20,15 @@ constexpr log::Target kLog{"vantor_desk_lib"};
 
 /// Exit code of a start that cannot go on.
 constexpr int kFatal = 101;
+
+/// The program's own file, read before anything could replace it: an update renames a new file
+/// over it, and the restart starts that one.
+std::filesystem::path own_executable() {
+    std::error_code error;
+    auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) kLog.warn("[update] the program's own file is unknown: {}", error.message());
+    return error ? std::filesystem::path() : path;
+}
 
 /// Builds the application around the core and runs the window event loop until it ends.
 int run(int argc, char** argv) {
@@ -34,6 +46,10 @@ int run(int argc, char** argv) {
     options.data_dir = app_data_dir();
     options.automation = web_shell::automation_requested(argc, argv);
     options.restart_arguments.assign(argv, argv + argc);
+    options.executable = own_executable();
+    options.updater = updater_bridge(
+        {context->updater.endpoints, context->updater.pubkey, std::string(app_config::kVersion), options.executable},
+        core.runtime(), handle);
     options.on_call = dispatch_through(core.dispatcher());
     options.on_ready = [&core] { core.setup_app(); };
     auto shell = web_shell::Shell::create(std::move(options));

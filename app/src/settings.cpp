@@ -67,7 +67,7 @@ Settings settings_from_environment() {
     return {
         .web_service_url = checked_web_service_url(overridable("VANTOR_WEB_SERVICE_URL", build::kWebServiceUrl),
                                                    process::variable("VANTOR_WEB_SERVICE_URL").has_value()),
-        .update_public_key = build::kUpdatePublicKey,
+        .update_public_key = built_in_update_key(),
         .key_file = overridable("VANTOR_KEY_FILE", build::kKeyFile),
         .setlist_scramble_key =
             checked_scramble_key(overridable("VANTOR_SETLIST_SCRAMBLE_KEY", build::kSetlistScrambleKey)),

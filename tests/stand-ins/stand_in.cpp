@@ -141,7 +141,7 @@ void Server::handle(int fd) {
                              "Access-Control-Allow-Origin: *\r\nAccess-Control-Allow-Headers: authorization, "
                              "content-type\r\nAccess-Control-Allow-Methods: GET, POST, PUT, PATCH, DELETE, "
                              "OPTIONS\r\nConnection: close\r\n\r\n{}",
-                             reply.status, reply.type, reply.body.size(), reply.body));
+                             reply.status, reply.type, reply.announced.value_or(reply.body.size()), reply.body));
     ::close(fd);
 }
 
@@ -156,6 +156,7 @@ Server::Reply Server::route(const Seen& request) {
     if (request.method == "POST" && request.path == "/api/oauth2/token") return token(request, true);
     if (request.path == "/oauth2/v2/userinfo") return profile(request, false);
     if (request.path == "/api/users/@me") return profile(request, true);
+    if (auto answered = live_and_releases(request)) return *answered;
     if (request.path.starts_with("/api/v1/")) return web_service(request);
     if (request.path.starts_with("/youtube/v3/")) {
         std::lock_guard lock(mutex_);

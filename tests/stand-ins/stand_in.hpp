@@ -53,6 +53,14 @@ public:
     void omit(const std::string& member);
     void reset_faults();
 
+    /// Publishes a release: "/updates/latest.json" answers `manifest`, and `path` answers `file`.
+    /// With `cut`, only that many bytes of the file are sent while its whole length is announced.
+    void publish(const std::string& manifest, const std::string& path, const std::string& file,
+                 std::optional<std::size_t> cut = {});
+    /// The broadcast that "liveBroadcasts" reports as active (a JSON object of the API's form),
+    /// or none.
+    void broadcast(std::optional<std::string> item);
+
     [[nodiscard]] std::vector<Seen> seen() const;
     [[nodiscard]] bool refresh_token_valid(const std::string& token) const;
 
@@ -61,7 +69,10 @@ private:
         int status = 200;
         std::string body;
         std::string type = "application/json";
+        std::optional<std::size_t> announced = std::nullopt;  ///< a Content-Length other than the body's
     };
+    /// The release source, the live broadcast and the singing log (stand_in_live.cpp).
+    std::optional<Reply> live_and_releases(const Seen& request);
     void serve();
     void handle(int fd);
     Reply route(const Seen& request);
@@ -87,6 +98,8 @@ private:
     std::vector<std::thread> browsers_;
     std::vector<int> held_;
     unsigned serial_ = 0;
+    std::optional<std::string> manifest_, broadcast_;
+    std::map<std::string, std::pair<std::string, std::optional<std::size_t>>> files_;
 };
 
 }  // namespace vantor::stand_in

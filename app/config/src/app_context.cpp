@@ -20,12 +20,16 @@ web_shell::WindowOptions main_window() {
     return window;
 }
 
-/// The release manifest on the web-service host: always HTTPS, whatever the service's scheme.
+/// The release manifest on the web-service host, with the service's scheme and port: the settings
+/// admit plain http only for an overridden loopback address (a local test server).
 std::vector<std::string> update_endpoints(std::string_view service_url) {
     const auto parts = web_shell::parse_http_url(service_url);
     if (!parts) return {};
     const bool literal_v6 = parts->host.find(':') != std::string::npos;
-    return {"https://" + (literal_v6 ? "[" + parts->host + "]" : parts->host) + std::string(kUpdatePath)};
+    std::string origin = parts->scheme + "://" + (literal_v6 ? "[" + parts->host + "]" : parts->host);
+    const unsigned default_port = parts->scheme == "https" ? 443 : 80;
+    if (parts->port != 0 && parts->port != default_port) origin += ":" + std::to_string(parts->port);
+    return {origin + std::string(kUpdatePath)};
 }
 
 Result<std::vector<std::string>> window_icons() {

@@ -37,6 +37,10 @@ TEST(AppContext, TheUpdateSourceAndFetchScopeFollowTheServiceHost) {
     EXPECT_EQ(c.updater.endpoints[0], "https://svc.example.test/updates/latest.json");
     EXPECT_TRUE(c.fetch_scope.admits("https://svc.example.test/api/v1/me/telemetry"));
     EXPECT_TRUE(context("").updater.endpoints.empty());
+    EXPECT_EQ(context("http://127.0.0.1:8123/api").updater.endpoints.at(0),
+              "http://127.0.0.1:8123/updates/latest.json");
+    EXPECT_EQ(context("https://svc.example.test:8443").updater.endpoints.at(0),
+              "https://svc.example.test:8443/updates/latest.json");
     EXPECT_FALSE(context("").fetch_scope.admits("https://svc.example.test/"));
 }
 

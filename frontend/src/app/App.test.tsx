@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { beforeAll, describe, expect, it } from "vitest";
+import { useStreamSessionStore } from "@/features/stream";
 import { initTranslation } from "@/shared/i18n";
 import { closeRequestedEvent } from "@/shared/shell/events";
 import { installShell } from "@/test/standIn";
@@ -24,6 +25,28 @@ const core = {
 };
 
 describe("closing the main window", () => {
+  it("ends a running stream session first, so that it and its markers reach the history", async () => {
+    const shell = installShell(core);
+    useStreamSessionStore.setState({
+      history: [],
+      current: {
+        id: "s",
+        startWallclock: Date.now(),
+        endWallclock: null,
+        ytVideoId: "v",
+        ytActualStartTime: new Date().toISOString(),
+        ytTitle: null,
+        markers: [{ elapsedMs: 1000, title: "A", artist: "", source: "setlist" }],
+      },
+    });
+    render(<App />);
+    await screen.findByTestId("login-modal");
+    act(() => shell.emit(closeRequestedEvent("main"), { label: "main" }));
+    await waitFor(() => expect(shell.named("window.destroy")).toHaveLength(1));
+    expect(useStreamSessionStore.getState().history.map((h) => h.markers.length)).toEqual([1]);
+    expect(JSON.parse(localStorage.getItem("vantor.stream_sessions_v2") ?? "[]")).toHaveLength(1);
+  });
+
   it("saves and destroys at once from the sign-in gate", async () => {
     const shell = installShell(core);
     render(<App />);

@@ -12,6 +12,7 @@ import { overlayTexts } from "@/features/overlay/texts";
 import { setlistTexts } from "@/features/setlist/texts";
 import { shortcutTexts } from "@/features/shortcuts/texts";
 import { songTexts } from "@/features/songs/texts";
+import { streamTexts } from "@/features/stream/texts";
 import { composeTexts } from "@/shared/i18n";
 import { backendErrorTexts } from "@/shared/i18n/backendErrorTexts";
 import { commonTexts } from "@/shared/i18n/commonTexts";
@@ -20,6 +21,7 @@ import { layoutTexts } from "./layout/texts";
 import { settingsDialogTexts } from "./settings/texts";
 import { youtubeTabTexts } from "./settings/youtubeTexts";
 import { frameTexts } from "./texts";
+import { updateTexts } from "./update/texts";
 
 /** Every text of the page, in all eight languages; a screen that lands adds its set here. */
 export const TEXT_SETS = [
@@ -44,6 +46,8 @@ export const TEXT_SETS = [
   overlayTexts,
   songTexts,
   analysisTexts,
+  updateTexts,
+  streamTexts,
 ];
 
 export const TEXT_TABLES = composeTexts(TEXT_SETS);

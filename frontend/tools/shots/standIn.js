@@ -8,6 +8,35 @@
   localStorage.setItem("vantorstudio.lang", query.get("lang") ?? "ja");
   localStorage.setItem("vantor.theme", query.get("theme") ?? "light");
   localStorage.setItem("vst3_plugin_cache", "[]");
+  if (query.get("shot") !== "release-notes")
+    localStorage.setItem("last_seen_release_notes_version", "0.7.11");
+  if (query.get("shot") === "timecode") {
+    const start = Date.parse("2026-01-31T20:00:00Z");
+    const marker = (min, title, artist) => ({
+      elapsedMs: min * 60_000,
+      title,
+      artist,
+      source: "setlist",
+    });
+    localStorage.setItem(
+      "vantor.stream_sessions_v2",
+      JSON.stringify([
+        {
+          id: "2026-01-31T20:00:00.000Z",
+          startWallclock: start,
+          endWallclock: start + 4_980_000,
+          ytVideoId: "abcdefghijk",
+          ytActualStartTime: "2026-01-31T20:00:00Z",
+          ytTitle: "【歌枠】冬の夜のしっとり歌枠",
+          markers: [
+            marker(4, "冬のうた", "ミナト"),
+            marker(9, "星めぐり", ""),
+            marker(15, "遠い街", "カナデ"),
+          ],
+        },
+      ]),
+    );
+  }
   if (query.get("shot") === "missing") {
     localStorage.setItem(
       "vantor.audio_prefs",
@@ -235,7 +264,17 @@
       if (!answer) throw `Command ${cmd} not found`;
       return answer(args);
     },
-    shell: async (plugin, op) => (plugin === "app" && op === "version" ? "0.7.11" : null),
+    shell: async (plugin, op) => {
+      if (plugin === "app" && op === "version") return "0.7.11";
+      if (plugin === "updater" && op === "check" && query.get("shot") === "update")
+        return {
+          version: "0.7.12",
+          currentVersion: "0.7.11",
+          notes: "起動が速くなりました",
+          date: "2026-12-28",
+        };
+      return null;
+    },
     listen: (event, handler) => {
       listeners.set(event, handler);
       return () => listeners.delete(event);
@@ -264,6 +303,7 @@
         "effect-pitch_tune",
         "send1-slot",
       ],
+      timecode: ["timecode-button"],
     }[query.get("shot")] ?? [];
   window.addEventListener("load", () => {
     if (query.get("shot") === "exit") {

@@ -125,7 +125,9 @@ int Shell::run(const WindowOptions& main_window) {
         for (auto& argument : impl_->options.restart_arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
         kLog.info("Restarting");
-        execv("/proc/self/exe", argv.data());
+        const std::string image =
+            impl_->options.executable.empty() ? std::string("/proc/self/exe") : impl_->options.executable.string();
+        execv(image.c_str(), argv.data());
         kLog.error("Restarting failed: {}", std::strerror(errno));
         return 1;
     }

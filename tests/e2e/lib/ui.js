@@ -27,6 +27,8 @@ export async function startAsNewGuest(driver, profileId = "e2e_singer") {
   await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
   await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
   await press(driver, "guest-start");
+  // The first start shows the release notes above everything else.
+  await press(driver, "release-notes-close");
   await press(driver, "scan-skip");
   await (await waitFor(driver, "profile-id")).sendKeys(profileId);
   await driver.wait(async () => (await (await waitFor(driver, "profile-submit")).isEnabled()), 10_000);

@@ -44,6 +44,9 @@ struct Settings {
 /// refused with a warning and gives the empty address, which turns the online features off.
 [[nodiscard]] std::string checked_web_service_url(const std::string& url, bool overridden);
 
+/// The minisign key that releases must verify against: the build's, never the environment's.
+[[nodiscard]] const char* built_in_update_key() noexcept;
+
 /// Whether ".env" files are looked for above the working folder (VANTOR_DEVELOPMENT builds).
 [[nodiscard]] bool development_build() noexcept;
 

@@ -1,12 +1,21 @@
 import { useCallback, useEffect, useRef } from "react";
 import { useAudioStore } from "@/features/audio/store";
 import { useAuthStore } from "@/features/auth/store";
+import { useStreamSessionStore } from "@/features/stream";
 import { messageOf, shellApi } from "@/shared/ipc/bridge";
 import { closeRequestedEvent, listen } from "@/shared/shell/events";
 import { destroyWindow } from "@/shared/shell/windows";
 
-/** Saves the session snapshot, then destroys the window; no failure keeps the window open. */
+/**
+ * Ends a running stream session (so that it and its markers reach the history), saves the session
+ * snapshot, then destroys the window; no failure keeps the window open.
+ */
 async function saveAndClose(label: string, area: "[close]" | "[ExitConfirm]") {
+  try {
+    useStreamSessionStore.getState().endSession();
+  } catch (error) {
+    console.warn(`${area} endSession failed:`, messageOf(error));
+  }
   try {
     await useAudioStore.getState().flushSession();
   } catch (error) {

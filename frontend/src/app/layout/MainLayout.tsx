@@ -2,11 +2,17 @@ import { useEffect } from "react";
 import { useAudioStore } from "@/features/audio/store";
 import type { AppUser } from "@/features/auth/store";
 import { useOverlayStore } from "@/features/overlay/store";
+import { PendingExport, SessionToast } from "@/features/stream";
+import { useLiveAccountTasks } from "../boot/useLiveAccountTasks";
 import { RecoveryNotice } from "../notices/RecoveryNotice";
 import { TransientErrorBanner } from "../notices/TransientErrorBanner";
 import { PluginScanOverlay, PluginScanPrompt } from "../PluginScan";
+import { StartupBroadcastDialog } from "../StartupBroadcastDialog";
 import { AudioSettings } from "../settings/AudioSettings";
 import { AccountScreensHost } from "./AccountScreensHost";
+import { ReleaseNotesDialog } from "../update/ReleaseNotesDialog";
+import { UpdateNotification } from "../update/UpdateNotification";
+import { useReleaseNotes } from "../update/useReleaseNotes";
 import { AppHeader } from "./AppHeader";
 import { Dashboard } from "./Dashboard";
 
@@ -23,6 +29,8 @@ interface MainLayoutProps {
 /** Header on top, the dashboard filling the rest without scrolling, and the frame's layers. */
 export function MainLayout(props: MainLayoutProps) {
   const isRehearsal = useAudioStore((s) => s.isRehearsal);
+  const releaseNotes = useReleaseNotes();
+  const { broadcastOffer, dismissBroadcast } = useLiveAccountTasks();
   // The overlay server starts with the main layout when the user left it on.
   useEffect(() => {
     void useOverlayStore.getState().init();
@@ -44,6 +52,17 @@ export function MainLayout(props: MainLayoutProps) {
       <TransientErrorBanner />
       <AccountScreensHost />
       <PluginScanOverlay />
+      <UpdateNotification />
+      <SessionToast />
+      <PendingExport />
+      {broadcastOffer && (
+        <StartupBroadcastDialog broadcast={broadcastOffer} onClose={dismissBroadcast} />
+      )}
+      <ReleaseNotesDialog
+        open={releaseNotes.open}
+        onClose={releaseNotes.close}
+        lastSeenVersion={releaseNotes.lastSeenVersion}
+      />
     </div>
   );
 }

@@ -1,12 +1,15 @@
+import { useState } from "react";
 import { describeAudioError } from "@/features/audio/describeAudioError";
 import { GateIndicator } from "@/features/audio/gate/GateIndicator";
 import { useAudioStore } from "@/features/audio/store";
+import { StreamTimecodeDialog, TimecodeButton } from "@/features/stream";
 import { useTranslation } from "@/shared/i18n";
 import { LoudnessReadout } from "./LoudnessReadout";
 
 /** The 40 px status bar: engine state, gate, errors, loudness, buffer, output and the timer. */
 export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
   const { t } = useTranslation("mixer");
+  const [timecodeOpen, setTimecodeOpen] = useState(false);
   const running = useAudioStore((s) => s.isRunning);
   const error = useAudioStore((s) => s.error);
   const clearError = useAudioStore((s) => s.clearError);
@@ -68,10 +71,9 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
         <span className="max-w-[180px] truncate" title={output ?? undefined}>
           OUTPUT: {output ?? t("dashboard.notConfigured")}
         </span>
-        <span title={t("dashboard.streamTimecodeFeature")} className="font-mono text-slate-400">
-          --:--:--
-        </span>
+        <TimecodeButton onOpen={() => setTimecodeOpen(true)} />
       </span>
+      {timecodeOpen && <StreamTimecodeDialog onClose={() => setTimecodeOpen(false)} />}
     </footer>
   );
 }

@@ -44,6 +44,7 @@ import type {
   QuinceGatePresetData,
   QuinceGateState,
   SendFriendRequestPayload,
+  ServiceAddresses,
   SessionSnapshot,
   SessionSnapshotPayload,
   Setlist,
@@ -143,6 +144,10 @@ export function collectSystemInfo(): Promise<SystemInfo> {
 
 export function getAppState(): Promise<AppState> {
   return invoke<AppState>("get_app_state");
+}
+
+export function getServiceAddresses(): Promise<ServiceAddresses> {
+  return invoke<ServiceAddresses>("get_service_addresses");
 }
 
 export function getShortcutBindings(): Promise<ShortcutBinding[]> {

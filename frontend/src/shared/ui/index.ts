@@ -3,6 +3,7 @@ export { ContextMenu, type ContextMenuProps } from "./context-menu/ContextMenu";
 export { ContextMenuItem, type ContextMenuItemProps } from "./context-menu/ContextMenuItem";
 export { Knob, type KnobProps } from "./controls/Knob";
 export { LevelMeter, type LevelMeterProps, peakDb } from "./controls/LevelMeter";
+export { Backdrop } from "./dialog/Backdrop";
 export { ResizableDialog, type ResizableDialogProps } from "./dialog/ResizableDialog";
 export { FloatingPanel, type FloatingPanelProps } from "./floating-panel/FloatingPanel";
 export {

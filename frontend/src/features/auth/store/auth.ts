@@ -22,6 +22,15 @@ export interface RemoteProfile {
   user_handle?: string;
 }
 
+/** A Google sign-in's account as the session holds it (the fields the page reads). */
+export interface GoogleAccount {
+  access_token: string | null;
+  /** Milliseconds since 1970; absent when unknown. */
+  access_token_expires_at?: number | null;
+  granted_scopes?: string[] | null;
+  email?: string;
+}
+
 type Provider = "google" | "discord";
 
 interface AuthState {
@@ -29,6 +38,9 @@ interface AuthState {
   sessionRestored: boolean;
   remoteProfile: RemoteProfile | null;
   guestProfile: AppUser | null;
+  /** The Google sign-in's account, and the YouTube link's when one was made. */
+  googleProfile: GoogleAccount | null;
+  youtubeProfile: GoogleAccount | null;
   accounts: SavedAccount[];
   activeAccountId: string | null;
   isAuthenticating: boolean;
@@ -67,6 +79,8 @@ export const useAuthStore = create<AuthState>()((set, get) => ({
   sessionRestored: false,
   remoteProfile: null,
   guestProfile: null,
+  googleProfile: null,
+  youtubeProfile: null,
   accounts: storedAccounts(),
   activeAccountId: storedActiveAccount(),
   isAuthenticating: false,
@@ -140,6 +154,8 @@ export const useAuthStore = create<AuthState>()((set, get) => ({
       mode: "loggedOut",
       remoteProfile: null,
       guestProfile: null,
+      googleProfile: null,
+      youtubeProfile: null,
       activeAccountId: null,
       error: null,
     });

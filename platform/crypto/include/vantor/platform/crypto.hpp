@@ -1,5 +1,5 @@
 #pragma once
-/// The ciphers and the random source that sealed files need, behind one small interface so that
+/// The ciphers, the random source and the release signatures that the program needs, behind one small interface so that
 /// nothing outside platform/ sees the library that provides them.
 
 #include <array>
@@ -45,5 +45,21 @@ void wipe(std::span<char> bytes) noexcept;
 /// Strict: only the canonical text of some bytes is accepted (padding as required, no stray
 /// bits in the last character, no whitespace). The error names the first fault.
 [[nodiscard]] Result<std::string> base64_decode(std::string_view text);
+
+/// A minisign public key: its 8-byte id and the Ed25519 key.
+struct MinisignKey {
+    std::array<std::uint8_t, 8> id{};
+    std::array<std::uint8_t, 32> key{};
+};
+
+/// Reads a public key from its key line (56 Base64 characters), from the whole text of a ".pub"
+/// file (a comment line, then the key line), or from the Base64 of that text.
+[[nodiscard]] Result<MinisignKey> parse_minisign_key(std::string_view text);
+
+/// Checks the text of a ".minisig" file against `data` and `key`: the signature over the data
+/// (plain, or over its BLAKE2b-512 hash) and the second signature that covers the trusted
+/// comment. Returns the trusted comment; a failure names what did not hold.
+[[nodiscard]] Result<std::string> minisign_verify(const MinisignKey& key, std::string_view signature_file,
+                                                  std::string_view data);
 
 }  // namespace vantor::crypto

@@ -4,6 +4,8 @@
 /// the whole exchange, so callers run it on a worker, never on the main thread.
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,6 +35,19 @@ struct Response {
 /// TLS, time-out, a broken answer). The error text is the library's description and never holds
 /// a header value or the body.
 [[nodiscard]] Result<Response> perform(const Request& request);
+
+/// What a download reports while it runs. Both are called on the caller's thread.
+struct DownloadProgress {
+    /// Once, before the first bytes of the body: the announced length, 0 when none was announced.
+    std::function<void(std::uint64_t content_length)> started;
+    /// After each piece of the body has been added to the answer, with its length.
+    std::function<void(std::size_t bytes)> received;
+};
+
+/// As `perform`, reporting the body as it arrives. A body longer than `max_bytes`, or one that
+/// ends before its announced length, is a failure.
+[[nodiscard]] Result<Response> download(const Request& request, const DownloadProgress& progress,
+                                        std::size_t max_bytes);
 
 /// "application/x-www-form-urlencoded" of the pairs in order: letters, digits and "*-._"
 /// unchanged, a space as "+", everything else as upper-case "%XX".

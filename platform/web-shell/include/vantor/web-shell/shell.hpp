@@ -66,6 +66,9 @@ struct ShellOptions {
     bool automation = false;
     /// Arguments to start the program again with on restart (argv[0] included).
     std::vector<std::string> restart_arguments;
+    /// The file that a restart runs; empty: the running process's own image. An update that has
+    /// put a new file in place names it here, as the running image is then the old one.
+    std::filesystem::path executable;
 };
 
 /// True when the command line holds "--automation" and WebKitWebDriver has set up its loopback

@@ -1,0 +1,84 @@
+import { useAudioStore } from "@/features/audio/store";
+import { connectSetlistLinks } from "@/features/setlist";
+import { useSetlistStore } from "@/features/setlist/store";
+import type { SingingRecord } from "@/features/stream";
+import { useStreamSessionStore } from "@/features/stream";
+
+const FX_SIGNATURE_CHARS = 256;
+
+/** The effect chains by slot name, "ins:[a,b]|s1:[c]"; undefined when all three are empty. */
+export function buildFxChainSignature(insert: string[], send1: string[], send2: string[]) {
+  const parts = (
+    [
+      ["ins", insert],
+      ["s1", send1],
+      ["s2", send2],
+    ] as const
+  )
+    .filter(([, names]) => names.length > 0)
+    .map(([prefix, names]) => `${prefix}:[${names.join(",")}]`);
+  return parts.length === 0 ? undefined : parts.join("|").slice(0, FX_SIGNATURE_CHARS);
+}
+
+const finite = (value: number) => (Number.isFinite(value) ? value : undefined);
+
+/** The record of a song that just ended, from the active set list's current entry and the mixer. */
+export function singingRecordOf(durationMs: number, endedAt: number): SingingRecord | null {
+  const setlist = useSetlistStore.getState().activeSetlist;
+  const index = setlist?.current_index;
+  const entry =
+    setlist && typeof index === "number" && index >= 0 ? setlist.entries[index] : undefined;
+  if (!entry) return null;
+  const audio = useAudioStore.getState();
+  const record: SingingRecord = {
+    title: entry.title,
+    artist: entry.artist,
+    pitchOffsetSemi: entry.key_offset,
+    durationSec: durationMs / 1000,
+    sungAt: new Date(endedAt - durationMs),
+  };
+  const lufsAvg = finite(audio.loudness.integrated);
+  const lufsPeak = finite(audio.loudness.true_peak);
+  const fx = buildFxChainSignature(audio.vst3Chain, audio.sendChain, audio.send2Chain);
+  if (lufsAvg !== undefined) record.lufsAvg = lufsAvg;
+  if (lufsPeak !== undefined) record.lufsPeak = lufsPeak;
+  if (fx !== undefined) record.fxChainSignature = fx;
+  return record;
+}
+
+const singingLog = () => import("@/features/stream/lifelog");
+
+/** Going live starts a stream session, rehearsal ends it; songs become markers and records. */
+export function installLivePorts(): void {
+  const stream = useStreamSessionStore;
+  useAudioStore.getState().setLiveHooks({
+    goLive: async () => {
+      try {
+        await stream.getState().startSession();
+      } catch (error) {
+        console.warn("[streamSession] startSession threw:", error);
+      }
+      return stream.getState().current !== null;
+    },
+    endLive: async () => {
+      try {
+        stream.getState().endSession();
+      } catch (error) {
+        console.warn("[streamSession] endSession failed:", error);
+      }
+      singingLog()
+        .then((log) => log.flushSetlistHistory())
+        .catch((error: unknown) => console.warn("[lifelog] setlist flush dispatch failed:", error));
+    },
+    recordSinging: (durationMs) => {
+      const record = singingRecordOf(durationMs, Date.now());
+      if (!record) return;
+      singingLog()
+        .then((log) => log.recordSinging(record))
+        .catch((error: unknown) => console.warn("[LivePhase] lifelog dispatch failed:", error));
+    },
+  });
+  connectSetlistLinks({
+    addMarker: (title, artist) => stream.getState().addMarker(title, artist, "setlist"),
+  });
+}

@@ -1,0 +1,148 @@
+import { useAuthStore } from "@/features/auth/store";
+import { readJson, readText, removeKey, writeJson, writeText } from "@/shared/storage/local";
+import { ApiHttpError, singingLogApi } from "./serviceSeam";
+import { clientAppVersion } from "./version";
+
+// The singing log: each song sung for 5 s or more goes to the web service at once, and the songs
+// since the last flush are kept on this computer and sent together as one set-list history. The
+// buffer belongs to the account that sang them: another account never sends them as its own.
+
+export const BUFFER_KEY = "vantor.lifelog.setlist_buffer";
+export const STARTED_AT_KEY = "vantor.lifelog.setlist_started_at";
+export const OWNER_KEY = "vantor.lifelog.setlist_owner";
+
+const MIN_SECONDS = 5;
+const SNAPSHOT_CHARS = 200;
+
+export interface SingingRecord {
+  title: string;
+  artist: string;
+  durationSec: number;
+  sungAt: Date;
+  pitchOffsetSemi: number;
+  lufsAvg?: number;
+  lufsPeak?: number;
+  gateTriggerCount?: number;
+  fxChainSignature?: string;
+  metadata?: Record<string, unknown>;
+  songClientId?: string;
+}
+
+export interface SetlistHistoryEntry {
+  song_client_id?: string;
+  song_title_snapshot: string;
+  song_artist_snapshot: string;
+  sung_at: string;
+  duration_sec: number;
+  position: number;
+}
+
+/** The signed-in web-service account, or null unless the mode is "remote". */
+function remoteAccount(): string | null {
+  const auth = useAuthStore.getState();
+  if (auth.mode !== "remote") return null;
+  return auth.activeAccountId ?? auth.remoteProfile?.public_id ?? null;
+}
+
+function readBuffer(): SetlistHistoryEntry[] {
+  const stored = readJson(BUFFER_KEY);
+  return Array.isArray(stored) ? (stored as SetlistHistoryEntry[]) : [];
+}
+
+function writeBuffer(owner: string, songs: SetlistHistoryEntry[]) {
+  if (songs.length === 0) {
+    for (const key of [BUFFER_KEY, STARTED_AT_KEY, OWNER_KEY]) removeKey(key);
+    return;
+  }
+  writeJson(
+    BUFFER_KEY,
+    songs.map((s, position) => ({ ...s, position })),
+  );
+  writeText(STARTED_AT_KEY, songs[0]?.sung_at ?? new Date().toISOString());
+  writeText(OWNER_KEY, owner);
+}
+
+function failure(what: string, error: unknown): string {
+  return error instanceof ApiHttpError
+    ? `[lifelog] ${what} failed (${error.status}): ${error.body.slice(0, SNAPSHOT_CHARS)}`
+    : `[lifelog] ${what} failed:`;
+}
+
+/** Sends one finished song and, once accepted, keeps it for the set-list history. */
+export async function recordSinging(record: SingingRecord): Promise<void> {
+  const owner = remoteAccount();
+  if (owner === null) return;
+  if (!Number.isFinite(record.durationSec) || record.durationSec < MIN_SECONDS) return;
+  if (record.title.trim() === "") return;
+  const sungAt = record.sungAt.toISOString();
+  const song = {
+    ...(record.songClientId !== undefined && { song_client_id: record.songClientId }),
+    song_title_snapshot: record.title.slice(0, SNAPSHOT_CHARS),
+    song_artist_snapshot: record.artist.slice(0, SNAPSHOT_CHARS),
+    sung_at: sungAt,
+    duration_sec: Math.floor(record.durationSec),
+  };
+  const body = {
+    ...song,
+    pitch_offset_semi: record.pitchOffsetSemi,
+    ...(record.lufsAvg !== undefined && { lufs_avg: record.lufsAvg }),
+    ...(record.lufsPeak !== undefined && { lufs_peak: record.lufsPeak }),
+    ...(record.gateTriggerCount !== undefined && { gate_trigger_count: record.gateTriggerCount }),
+    ...(record.fxChainSignature !== undefined && { fx_chain_signature: record.fxChainSignature }),
+    metadata: record.metadata ?? {},
+    ingest_source: "client_auto",
+    client_app_version: await clientAppVersion(),
+  };
+  try {
+    await singingLogApi().ingestSession(body);
+  } catch (error) {
+    console.warn(failure("ingest", error), error instanceof ApiHttpError ? "" : error);
+    return;
+  }
+  // Songs of another account, or of a run that did not note its owner, are not this one's.
+  const mine = readText(OWNER_KEY) === owner ? readBuffer() : [];
+  writeBuffer(owner, [...mine, { ...song, position: mine.length }]);
+}
+
+/** Songs buffered for the signed-in account. */
+export function pendingSetlistCount(): number {
+  const owner = remoteAccount();
+  return owner !== null && readText(OWNER_KEY) === owner ? readBuffer().length : 0;
+}
+
+let flushing = false;
+
+/** Sends the signed-in account's buffered songs as one set-list history, then drops them. */
+export async function flushSetlistHistory(comment?: string): Promise<void> {
+  const owner = remoteAccount();
+  if (owner === null || flushing) return;
+  if (readText(OWNER_KEY) !== owner) {
+    // A buffer that names no owner cannot be told apart from another account's: it stays unsent.
+    if (readText(OWNER_KEY) === null && readBuffer().length > 0) writeBuffer(owner, []);
+    return;
+  }
+  const songs = readBuffer();
+  if (songs.length === 0) return;
+  flushing = true;
+  try {
+    const body = {
+      performed_at: readText(STARTED_AT_KEY) ?? songs[0]?.sung_at ?? new Date().toISOString(),
+      duration_total_sec: songs.reduce((sum, s) => sum + (s.duration_sec ?? 0), 0),
+      song_count: songs.length,
+      comment: comment ?? "",
+      metadata: { client_app_version: await clientAppVersion() },
+      songs,
+    };
+    try {
+      await singingLogApi().ingestSetlistHistory(body);
+      console.info(`[lifelog] setlist flushed: ${songs.length} songs`);
+    } catch (error) {
+      console.warn(failure("setlist flush", error), error instanceof ApiHttpError ? "" : error);
+    }
+    // Only what was sent goes: a song recorded while the upload ran starts the next history.
+    const now = readText(OWNER_KEY) === owner ? readBuffer() : [];
+    writeBuffer(owner, now.slice(songs.length));
+  } finally {
+    flushing = false;
+  }
+}

@@ -1,0 +1,33 @@
+import { type ReactNode, useEffect } from "react";
+import { createPortal } from "react-dom";
+import { isComposing } from "../keys";
+
+/** The dimmed page behind a modal: a click on it or Escape dismisses. */
+export function Backdrop(props: {
+  onDismiss: () => void;
+  layer: number;
+  /** Tailwind classes of the dimming, "bg-black/40" by default. */
+  dim?: string;
+  children: ReactNode;
+}) {
+  const { onDismiss } = props;
+  useEffect(() => {
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === "Escape" && !isComposing(event)) onDismiss();
+    };
+    window.addEventListener("keydown", onKey);
+    return () => window.removeEventListener("keydown", onKey);
+  }, [onDismiss]);
+  return createPortal(
+    // biome-ignore lint/a11y/noStaticElementInteractions: the backdrop is a pointer target only
+    // biome-ignore lint/a11y/useKeyWithClickEvents: Escape, heard on the window, is its keyboard path
+    <div
+      className={`fixed inset-0 flex items-center justify-center p-4 ${props.dim ?? "bg-black/40"}`}
+      style={{ zIndex: props.layer }}
+      onClick={(event) => event.target === event.currentTarget && onDismiss()}
+    >
+      {props.children}
+    </div>,
+    document.body,
+  );
+}
