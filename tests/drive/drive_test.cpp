@@ -17,7 +17,7 @@ TEST_F(Drive, AnswersEachRequestWithItsId) {
                           R"({"id":5,"cmd":"remove_vst3_plugin","args":{"index":2.0}})"
                           "\n"
                           "[1]\n"
-                          R"({"id":6,"cmd":"collabo_get_state"})"
+                          R"({"id":6,"cmd":"close_plugin_editor","args":{"index":0}})"
                           "\n");
     EXPECT_EQ(out,
               R"({"id":1,"ok":{"version":"0.7.11","is_rehearsal":false,"audio_engine_ready":true,)"
@@ -34,7 +34,7 @@ TEST_F(Drive, AnswersEachRequestWithItsId) {
               "\n"
               R"({"id":null,"err":"bad request: a request is a JSON object"})"
               "\n"
-              R"({"id":6,"err":"collabo_get_state: not built yet"})"
+              R"({"id":6,"err":"close_plugin_editor: not built yet"})"
               "\n");
 }
 
