@@ -65,8 +65,9 @@ template <ChainTarget target>
 Result<json::Value> add(Context& context, const Arguments& args) {
     auto format = plugins::parse_plugin_format(args.optional_text("format"));
     if (!format) return tl::unexpected(format.error());
-    plugins::PluginRequest request{args.text("path"), *format, args.optional_boolean("fromRestore").value_or(false),
-                                   target};
+    // Send 2 takes no restore flag: its add declares none.
+    bool from_restore = target != ChainTarget::Send2 && args.optional_boolean("fromRestore").value_or(false);
+    plugins::PluginRequest request{args.text("path"), *format, from_restore, target};
     if (auto vetted = vet(request); !vetted) return tl::unexpected(vetted.error());
     return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
         auto index = load_into_chain(p, request);
