@@ -3,6 +3,7 @@ import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { levelOf, playTone } from "../lib/levels.js";
 import { startPulse } from "../lib/pulse.js";
+import { byId, press as pressById, startAsNewGuest, waitFor } from "../lib/page.js";
 import { call, openSession, shoot } from "../lib/session.js";
 
 // The main window on a real sound server: a guest starts, chooses devices, hears the microphone
@@ -15,25 +16,7 @@ const SINKS = [
   "set-default-sink phones",
 ];
 
-const byId = (id) => By.css(`[data-testid="${id}"]`);
-
-async function waitFor(driver, id) {
-  return driver.wait(async () => (await driver.findElements(byId(id)))[0], 10_000, `no ${id}`);
-}
-
-/** Clicks the element once it is there, again if the page replaced it meanwhile. */
-async function press(driver, id) {
-  await driver.wait(async () => {
-    try {
-      await (await waitFor(driver, id)).click();
-      return true;
-    } catch (error) {
-      if (error.name === "StaleElementReferenceError") return false;
-      await shoot(driver, `window-press-${id}-failed`).catch(() => {});
-      throw error;
-    }
-  }, 10_000);
-}
+const press = (driver, id) => pressById(driver, id, "window");
 
 /** A guest's window holds every close request for its question: end the program outright. */
 async function endProgram(driver) {
@@ -71,16 +54,7 @@ describe("the main window", () => {
     const first = await openSession({ env: pulse.env });
     try {
       const { driver } = first;
-      // Earlier tests of this run share the data folder: start from an empty page store.
-      await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
-      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
-      await press(driver, "guest-start");
-      await press(driver, "scan-skip");
-      // A new guest is asked for a community profile first.
-      await (await waitFor(driver, "profile-id")).sendKeys("e2e_singer");
-      await driver.wait(async () => (await (await waitFor(driver, "profile-submit")).isEnabled()), 10_000);
-      await press(driver, "profile-submit");
-      await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
+      await startAsNewGuest(driver, "e2e_singer", "window");
       await press(driver, "open-settings");
       const api = await waitFor(driver, "audio-api");
       assert.match(await api.getText(), /PulseAudio/);

@@ -3,9 +3,11 @@ import { TonalisPanel, TonalisToast } from "@/features/analysis";
 import { useAudioStore } from "@/features/audio/store";
 import { BgmPlayerPanel } from "@/features/bgm/BgmPlayerPanel";
 import { useBgmStore } from "@/features/bgm/store";
+import { CollaboButton, CollaboPanel } from "@/features/collabo/CollaboPanel";
 import { EffectPanels } from "@/features/effects/EffectPanels";
 import { EffectRow } from "@/features/effects/EffectRow";
 import { ToolsRow } from "@/features/loudness/ToolsRow";
+import { InsertPluginSlots, SendPluginSlot } from "@/features/plugins/PluginSlots";
 import { EffectSendSection } from "@/features/sends/EffectSendSection";
 import { SetlistPanel, setlistLinkForSongs } from "@/features/setlist";
 import { SongPanel } from "@/features/songs";
@@ -24,6 +26,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
     void refreshDevices();
   }, [refreshDevices]);
   const [analysed, setAnalysed] = useState<SongEntry | null>(null);
+  const rowLabel = "w-20 shrink-0 truncate text-[11px] font-bold tracking-wider text-slate-500";
   const card = "min-h-0 overflow-hidden rounded-2xl border border-slate-200 bg-white/80 shadow-sm";
   return (
     <div data-testid="dashboard" className="flex h-full flex-col">
@@ -32,24 +35,28 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
           <section className={`${card} flex-1 p-4`}>
             <SongPanel setlist={setlistLinkForSongs} onOpenAnalysis={setAnalysed} />
           </section>
-          <section className={`${card} flex h-[104px] shrink-0 items-stretch gap-4 px-4 py-3`}>
-            <div className="flex min-w-0 flex-1 flex-col justify-center gap-2">
+          <section className={`${card} flex h-[104px] shrink-0 items-stretch gap-4 px-4 py-2`}>
+            <div className="flex min-w-0 flex-1 flex-col justify-center gap-1.5">
               <div className="flex items-center gap-3">
-                <span className="w-20 shrink-0 truncate text-[11px] font-bold tracking-wider text-slate-500">
-                  {t("dashboard.effectRowLabel")}
-                </span>
+                <span className={rowLabel}>{t("dashboard.effectRowLabel")}</span>
                 <EffectRow fxAlwaysOn={fxAlwaysOn} setFxAlwaysOn={(on) => void setFxAlwaysOn(on)} />
               </div>
+              <div className="flex min-w-0 items-center gap-3">
+                <span className={rowLabel}>{t("plugins.rowLabel")}</span>
+                <InsertPluginSlots />
+              </div>
               <div className="flex items-center gap-3">
-                <span className="w-20 shrink-0 truncate text-[11px] font-bold tracking-wider text-slate-500">
-                  {t("dashboard.toolsRowLabel")}
-                </span>
+                <span className={rowLabel}>{t("dashboard.toolsRowLabel")}</span>
                 <ToolsRow />
+                <CollaboButton />
               </div>
             </div>
             <div className="w-px self-stretch bg-slate-200" />
             <div className="flex w-[34%] min-w-0 items-center">
-              <EffectSendSection bgmPlaying={bgmPlaying} />
+              <EffectSendSection
+                bgmPlaying={bgmPlaying}
+                pluginSlot={(send) => <SendPluginSlot send={send} />}
+              />
             </div>
           </section>
         </div>
@@ -68,6 +75,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
       {analysed && <TonalisPanel song={analysed} onClose={() => setAnalysed(null)} />}
       <TonalisToast />
       <EffectPanels />
+      <CollaboPanel />
     </div>
   );
 }

@@ -5,7 +5,14 @@ import { persistedOptions } from "@/shared/store/persisted";
 import { LAYER } from "@/shared/ui/layers";
 
 export type PanelId =
-  "vcomp" | "tessel_eq" | "quince_gate" | "velour_verb" | "pitch_tune" | "enhancer" | "normalizer";
+  | "vcomp"
+  | "tessel_eq"
+  | "quince_gate"
+  | "velour_verb"
+  | "pitch_tune"
+  | "enhancer"
+  | "normalizer"
+  | "collabo";
 
 /** Where a panel lies (CSS px of the window) and its stacking level. */
 export interface PanelRecord {
@@ -43,6 +50,7 @@ export const DEFAULT_PANELS: Record<PanelId, PanelRecord> = {
   pitch_tune: at(0, 0),
   enhancer: at(0, 0),
   normalizer: at(0, 0),
+  collabo: at(560, 90),
 };
 
 function validRecord(value: unknown): PanelRecord | null {
