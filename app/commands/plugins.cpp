@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "commands/handlers.hpp"
+#include "commands/plugin_scan.hpp"
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/base/guarded.hpp"
 #include "vantor/base/log.hpp"
@@ -35,8 +36,8 @@ const audio::SharedChain& chain_of(const AudioPipeline& p, ChainTarget target) {
     return p.insert_chain();
 }
 
-Result<json::Value> scan(Context&, const Arguments&) {
-    return plugins::to_json(plugins::scan_plugins());
+Result<json::Value> scan(Context& context, const Arguments&) {
+    return scan_within(context.runtime, kScanLimit, [] { return plugins::scan_plugins(); });
 }
 
 /// Loads the vetted plug-in and appends it to the target chain under the audio state's lock and
