@@ -88,4 +88,15 @@ describe("plug-ins in the effect row", () => {
     }
     assert.deepEqual((await call(driver, "invoke", "get_effect_chain_info", {})).ok, []);
   });
+
+  it("puts a plug-in on send 2 and takes it off", { timeout: 60_000 }, async () => {
+    await press(driver, "send2-plugin-choose");
+    await addFromPicker(driver, "ZamVerb");
+    const name = await driver.wait(async () => (await driver.findElements(byId("send2-plugin-name")))[0], 40_000, "send 2 shows no plug-in");
+    await shoot(driver, "plugins-send2");
+    assert.equal(await name.getAttribute("textContent"), "ZamVerb");
+    await press(driver, "send2-plugin-remove");
+    await driver.wait(async () => (await driver.findElements(byId("send2-plugin-name"))).length === 0, 10_000);
+    assert.deepEqual((await call(driver, "invoke", "get_send2_chain_info", {})).ok, []);
+  });
 });

@@ -38,14 +38,32 @@ function SlotButton(props: {
   );
 }
 
+/** The slot being dragged; a drop on another slot moves it there. */
+let dragged: ChainSlotInfo | null = null;
+
 function InsertSlot({ slot, first, last }: { slot: ChainSlotInfo; first: boolean; last: boolean }) {
   const { t } = useTranslation("mixer");
-  const { setBypass, move, remove, openEditor } = usePluginStore.getState();
+  const { setBypass, move, moveTo, remove, openEditor } = usePluginStore.getState();
   const badge = slot.format === "VST2" ? "V2" : "V3";
   return (
+    // biome-ignore lint/a11y/noStaticElementInteractions: a drag is the pointer's way; the arrows are the keyboard's
     <span
       data-testid="plugin-slot"
       data-bypassed={slot.bypassed}
+      draggable
+      title={t("plugins.dragToMove")}
+      onDragStart={() => {
+        dragged = slot;
+      }}
+      onDragEnd={() => {
+        dragged = null;
+      }}
+      onDragOver={(e) => dragged && dragged !== slot && e.preventDefault()}
+      onDrop={(e) => {
+        e.preventDefault();
+        if (dragged && dragged !== slot) void moveTo(dragged, slot);
+        dragged = null;
+      }}
       className={`flex min-w-0 max-w-44 shrink items-center gap-0.5 rounded border px-1 py-0.5 text-[10px] ${slot.bypassed ? "border-dashed border-slate-300 opacity-60" : "border-primary"}`}
     >
       <button

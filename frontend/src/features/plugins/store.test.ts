@@ -101,6 +101,22 @@ describe("editing a chain's plug-in slots", () => {
     expect(shell.named("remove_vst3_plugin")).toHaveLength(1);
   });
 
+  it("drops a slot where its target is now", async () => {
+    const shell = shellWithChain();
+    await usePluginStore.getState().refresh("insert");
+    const [, comp, eq] = usePluginStore.getState().chains.insert as ChainSlotInfo[];
+    chain.shift(); // the compressor's own remove, meanwhile
+    chain = chain.map((s, i) => ({ ...s, index: i }));
+    await usePluginStore.getState().moveTo(comp as ChainSlotInfo, eq as ChainSlotInfo);
+    expect(shell.named("move_insert_plugin").map((c) => c.args)).toEqual([
+      { fromIndex: 0, toIndex: 1 },
+    ]);
+    expect(usePluginStore.getState().chains.insert.map((s) => s.name)).toEqual([
+      "ZamEQ2",
+      "ZamComp",
+    ]);
+  });
+
   it("shows a failed add translated, reads the chain again and saves nothing", async () => {
     shellWithChain({
       add_vst3_plugin: () => {

@@ -95,6 +95,8 @@ export interface PluginState {
   remove: (side: ChainSide, slot: ChainSlotInfo) => Promise<void>;
   /** Moves an insert slot by `step` places (−1 earlier, +1 later). */
   move: (slot: ChainSlotInfo, step: -1 | 1) => Promise<void>;
+  /** Moves an insert slot to where `target` is now (a slot dropped on another). */
+  moveTo: (slot: ChainSlotInfo, target: ChainSlotInfo) => Promise<void>;
   setBypass: (side: ChainSide, slot: ChainSlotInfo, bypass: boolean) => Promise<void>;
   openEditor: (side: ChainSide, slot: ChainSlotInfo) => Promise<void>;
   clearError: () => void;
@@ -190,6 +192,12 @@ export const usePluginStore = create<PluginState>()((set, get) => {
       await editSlot("insert", slot, (index) =>
         index + step < 0 ? Promise.resolve() : moveInsertPlugin(index, index + step),
       );
+    },
+    moveTo: async (slot, target) => {
+      await editSlot("insert", slot, async (from) => {
+        const to = await currentIndex("insert", target);
+        if (to !== null && to !== from) await moveInsertPlugin(from, to);
+      });
     },
     setBypass: async (side, slot, bypass) => {
       const bypassCommand = COMMANDS[side].bypass;

@@ -3,6 +3,7 @@ import type { LanguageId, TextSet } from "@/shared/i18n";
 type Words = {
   rowLabel: string;
   position: string;
+  dragToMove: string;
   add: string;
   addTitle: string;
   loading: string;
@@ -29,6 +30,7 @@ const set = (w: Words) => ({
     plugins: {
       rowLabel: w.rowLabel,
       position: w.position,
+      dragToMove: w.dragToMove,
       add: w.add,
       addTitle: w.addTitle,
       loading: w.loading,
@@ -54,6 +56,7 @@ const WORDS: Record<LanguageId, Words> = {
   ja: {
     rowLabel: "プラグイン",
     position: "チェーン内の順番",
+    dragToMove: "ドラッグして並べ替え",
     add: "+ プラグイン",
     addTitle: "プラグインをエフェクトチェーンに追加",
     loading: "読み込み中…",
@@ -77,6 +80,7 @@ const WORDS: Record<LanguageId, Words> = {
   en: {
     rowLabel: "Plug-ins",
     position: "Place in the chain",
+    dragToMove: "Drag to reorder",
     add: "+ Plug-in",
     addTitle: "Add a plug-in to the effect chain",
     loading: "Loading…",
@@ -100,6 +104,7 @@ const WORDS: Record<LanguageId, Words> = {
   "zh-TW": {
     rowLabel: "外掛",
     position: "在效果鏈中的位置",
+    dragToMove: "拖曳以重新排序",
     add: "+ 外掛",
     addTitle: "將外掛加入效果鏈",
     loading: "載入中…",
@@ -123,6 +128,7 @@ const WORDS: Record<LanguageId, Words> = {
   ko: {
     rowLabel: "플러그인",
     position: "체인 안의 순서",
+    dragToMove: "드래그하여 순서 변경",
     add: "+ 플러그인",
     addTitle: "이펙트 체인에 플러그인 추가",
     loading: "불러오는 중…",
@@ -146,6 +152,7 @@ const WORDS: Record<LanguageId, Words> = {
   id: {
     rowLabel: "Plugin",
     position: "Urutan dalam rantai",
+    dragToMove: "Seret untuk mengurutkan",
     add: "+ Plugin",
     addTitle: "Tambahkan plugin ke rantai efek",
     loading: "Memuat…",
@@ -169,6 +176,7 @@ const WORDS: Record<LanguageId, Words> = {
   es: {
     rowLabel: "Plugins",
     position: "Lugar en la cadena",
+    dragToMove: "Arrastra para reordenar",
     add: "+ Plugin",
     addTitle: "Añadir un plugin a la cadena de efectos",
     loading: "Cargando…",
@@ -192,6 +200,7 @@ const WORDS: Record<LanguageId, Words> = {
   de: {
     rowLabel: "Plug-ins",
     position: "Platz in der Kette",
+    dragToMove: "Zum Umordnen ziehen",
     add: "+ Plug-in",
     addTitle: "Ein Plug-in zur Effektkette hinzufügen",
     loading: "Lädt…",
@@ -215,6 +224,7 @@ const WORDS: Record<LanguageId, Words> = {
   fr: {
     rowLabel: "Plug-ins",
     position: "Place dans la chaîne",
+    dragToMove: "Glisser pour réordonner",
     add: "+ Plug-in",
     addTitle: "Ajouter un plug-in à la chaîne d'effets",
     loading: "Chargement…",
