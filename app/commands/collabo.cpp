@@ -1,28 +1,26 @@
-// The remote-ensemble commands that need no bridge loaded: finding bridge plug-ins among the
-// scanned ones, and starting the remote-ensemble program.
-
-#include <algorithm>
-#include <cctype>
+// The remote-ensemble commands: finding bridge plug-ins among the scanned ones, loading one into
+// the pipeline, its gains, mutes and sends, and starting the remote-ensemble program.
 
 #include "commands/handlers.hpp"
+#include "vantor/audio-engine/commands/records.hpp"
+#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
+#include "vantor/base/text.hpp"
 #include "vantor/process/spawn.hpp"
 #include "vantor/vst3-host/plugin_record.hpp"
 
 namespace vantor::commands {
 namespace {
 
+using audio::AudioPipeline;
+
 /// The program's executable names on PATH, newest first.
 constexpr std::string_view kProgramNames[] = {"syncroom2", "syncroom"};
 
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return text;
-}
-
 bool names_a_bridge(const plugins::VstPluginInfo& plugin) {
-    for (const std::string& text : {lower(plugin.name), lower(plugin.path)}) {
-        if (text.find("syncroom") != std::string::npos || text.find("bridge") != std::string::npos) return true;
+    for (std::string_view text : {std::string_view(plugin.name), std::string_view(plugin.path)}) {
+        if (text::contains_ascii_lowered(text, "syncroom") || text::contains_ascii_lowered(text, "bridge")) {
+            return true;
+        }
     }
     return false;
 }
@@ -45,10 +43,63 @@ Result<json::Value> launch_program(Context&, const Arguments&) {
     return fail_text("SYNCROOM 2 が見つかりませんでした");
 }
 
+template <class Body>
+Result<json::Value> on_pipeline(Context& context, Body&& body) {
+    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> { return body(p); });
+}
+
+Result<json::Value> load_bridge(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        auto state = p.load_collabo_bridge(args.text("path"));
+        if (!state) return tl::unexpected(state.error());
+        return audio::records::collabo_state(*state);
+    });
+}
+
+Result<json::Value> unload(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+        p.unload_collabo_bridge();
+        return json::Value();
+    });
+}
+
+Result<json::Value> get_state(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+        return audio::records::collabo_state(p.collabo_state());
+    });
+}
+
+Result<json::Value> set_enabled(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        p.set_collabo_enabled(args.boolean("on"));
+        return json::Value();
+    });
+}
+
+Result<json::Value> set_member(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        p.collabo().set_member(args.unsigned_integer("idx"), args.optional_f32("gain"), args.optional_boolean("mute"));
+        return json::Value();
+    });
+}
+
+Result<json::Value> set_send(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        p.collabo().set_send(args.optional_f32("vocal"), args.optional_f32("oke"));
+        return json::Value();
+    });
+}
+
 }  // namespace
 
 void bind_collabo_commands(HandlerTable& table) {
     table.bind("collabo_find_bridges", find_bridges);
+    table.bind("collabo_load_bridge", load_bridge);
+    table.bind("collabo_unload", unload);
+    table.bind("collabo_get_state", get_state);
+    table.bind("collabo_set_enabled", set_enabled);
+    table.bind("collabo_set_member", set_member);
+    table.bind("collabo_set_send", set_send);
     table.bind("collabo_launch_syncroom", launch_program);
 }
 

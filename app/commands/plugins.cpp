@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "commands/handlers.hpp"
+#include "commands/plugin_scan.hpp"
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/base/guarded.hpp"
 #include "vantor/base/log.hpp"
@@ -35,8 +36,8 @@ const audio::SharedChain& chain_of(const AudioPipeline& p, ChainTarget target) {
     return p.insert_chain();
 }
 
-Result<json::Value> scan(Context&, const Arguments&) {
-    return plugins::to_json(plugins::scan_plugins());
+Result<json::Value> scan(Context& context, const Arguments&) {
+    return scan_within(context.runtime, kScanLimit, [] { return plugins::scan_plugins(); });
 }
 
 /// Loads the vetted plug-in and appends it to the target chain under the audio state's lock and
@@ -65,8 +66,9 @@ template <ChainTarget target>
 Result<json::Value> add(Context& context, const Arguments& args) {
     auto format = plugins::parse_plugin_format(args.optional_text("format"));
     if (!format) return tl::unexpected(format.error());
-    plugins::PluginRequest request{args.text("path"), *format, args.optional_boolean("fromRestore").value_or(false),
-                                   target};
+    // Send 2 takes no restore flag: its add declares none.
+    bool from_restore = target != ChainTarget::Send2 && args.optional_boolean("fromRestore").value_or(false);
+    plugins::PluginRequest request{args.text("path"), *format, from_restore, target};
     if (auto vetted = vet(request); !vetted) return tl::unexpected(vetted.error());
     return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
         auto index = load_into_chain(p, request);

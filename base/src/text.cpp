@@ -61,4 +61,15 @@ bool is_blank(std::string_view bytes) noexcept {
     return true;
 }
 
+bool contains_ascii_lowered(std::string_view text, std::string_view lower_needle) noexcept {
+    auto lowered = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower_needle.size() > text.size()) return false;
+    for (std::size_t at = 0; at + lower_needle.size() <= text.size(); ++at) {
+        std::size_t i = 0;
+        while (i < lower_needle.size() && lowered(text[at + i]) == lower_needle[i]) ++i;
+        if (i == lower_needle.size()) return true;
+    }
+    return false;
+}
+
 }  // namespace vantor::text

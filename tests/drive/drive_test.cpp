@@ -17,7 +17,7 @@ TEST_F(Drive, AnswersEachRequestWithItsId) {
                           R"({"id":5,"cmd":"remove_vst3_plugin","args":{"index":2.0}})"
                           "\n"
                           "[1]\n"
-                          R"({"id":6,"cmd":"collabo_get_state"})"
+                          R"({"id":6,"cmd":"close_plugin_editor","args":{"index":0}})"
                           "\n");
     EXPECT_EQ(out,
               R"({"id":1,"ok":{"version":"0.7.11","is_rehearsal":false,"audio_engine_ready":true,)"
@@ -34,7 +34,7 @@ TEST_F(Drive, AnswersEachRequestWithItsId) {
               "\n"
               R"({"id":null,"err":"bad request: a request is a JSON object"})"
               "\n"
-              R"({"id":6,"err":"collabo_get_state: not built yet"})"
+              R"({"id":6,"err":"close_plugin_editor: not built yet"})"
               "\n");
 }
 
@@ -149,7 +149,7 @@ TEST_F(Drive, TheSetlistAndTheMixComeBackAfterARestart) {
     EXPECT_NE(log.find("Instant setlist loaded (3 entries)"), std::string::npos) << log;
 }
 
-TEST_F(Drive, AddsBypassesAndRemovesAnInstalledPluginWhileRefusingABrokenOne) {
+TEST_F(Drive, AddsBypassesAndRemovesAnInstalledPluginWhileRefusingABrokenOneAndFillsSendTwo) {
     if (!fs::exists("/usr/lib/vst3/ZamCompX2.vst3")) GTEST_SKIP() << "zam-plugins is not installed";
     std::string out = run(R"({"id":1,"cmd":"add_vst3_plugin","args":{"path":"/usr/lib/vst3/ZamCompX2.vst3"}})"
                           "\n"
@@ -160,6 +160,10 @@ TEST_F(Drive, AddsBypassesAndRemovesAnInstalledPluginWhileRefusingABrokenOne) {
                           R"({"id":4,"cmd":"remove_vst3_plugin","args":{"index":1}})"
                           "\n"
                           R"({"id":5,"cmd":"remove_vst3_plugin","args":{"index":0}})"
+                          "\n"
+                          R"({"id":6,"cmd":"add_send2_plugin","args":{"path":"/usr/lib/vst3/ZamCompX2.vst3"}})"
+                          "\n"
+                          R"({"id":7,"cmd":"get_send2_chain_status"})"
                           "\n");
     EXPECT_EQ(
         out,
@@ -174,6 +178,10 @@ TEST_F(Drive, AddsBypassesAndRemovesAnInstalledPluginWhileRefusingABrokenOne) {
         R"({"id":4,"err":"Plugin index 1 out of range"})"
         "\n"
         R"({"id":5,"ok":null})"
+        "\n"
+        R"({"id":6,"ok":0})"
+        "\n"
+        R"({"id":7,"ok":["[VST3] ZamCompX2"]})"
         "\n");
 }
 

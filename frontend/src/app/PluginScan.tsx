@@ -1,10 +1,11 @@
 import { useEffect, useState } from "react";
 import { useAudioStore } from "@/features/audio/store";
+import { PLUGIN_CACHE_KEY } from "@/features/plugins/store";
 import { useTranslation } from "@/shared/i18n";
 import { readText } from "@/shared/storage/local";
 import { Button, LAYER } from "@/shared/ui";
 
-export const PLUGIN_CACHE_KEY = "vst3_plugin_cache";
+export { PLUGIN_CACHE_KEY };
 export const hasPluginCache = () => readText(PLUGIN_CACHE_KEY) !== null;
 
 const card =

@@ -1,4 +1,5 @@
 import { initTheme } from "@/features/appearance/store";
+import { installPluginScan } from "@/features/plugins/store";
 import { initTranslation } from "@/shared/i18n";
 import { installAnalysisPorts } from "./boot/analysisPorts";
 import { installLivePorts } from "./boot/livePorts";
@@ -17,4 +18,5 @@ export function boot(): void {
   installSessionKeeper();
   installAnalysisPorts();
   installLivePorts();
+  installPluginScan();
 }

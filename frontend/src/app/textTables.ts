@@ -4,11 +4,13 @@ import { mixerTexts } from "@/features/audio/texts";
 import { onboardingTexts } from "@/features/auth/onboardingTexts";
 import { authTexts } from "@/features/auth/texts";
 import { bgmTexts } from "@/features/bgm/texts";
+import { collaboTexts } from "@/features/collabo/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
 import { effectTexts } from "@/features/effects/texts";
 import { loudnessPanelTexts } from "@/features/loudness/panelTexts";
 import { toolsRowTexts } from "@/features/loudness/texts";
 import { overlayTexts } from "@/features/overlay/texts";
+import { pluginTexts } from "@/features/plugins/texts";
 import { setlistTexts } from "@/features/setlist/texts";
 import { shortcutTexts } from "@/features/shortcuts/texts";
 import { songTexts } from "@/features/songs/texts";
@@ -48,6 +50,8 @@ export const TEXT_SETS = [
   analysisTexts,
   updateTexts,
   streamTexts,
+  pluginTexts,
+  collaboTexts,
 ];
 
 export const TEXT_TABLES = composeTexts(TEXT_SETS);

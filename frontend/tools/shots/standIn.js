@@ -37,6 +37,28 @@
       ]),
     );
   }
+  const zam = (name, sub) => ({
+    name,
+    path: `/usr/lib/vst3/${name}.vst3`,
+    vendor: "Example Audio",
+    category: "Audio Module",
+    sub_categories: sub,
+    format: "Vst3",
+    has_dll: true,
+  });
+  localStorage.setItem(
+    "vst3_plugin_cache",
+    JSON.stringify([
+      zam("ZaMaximX2", "Fx|Dynamics"),
+      zam("ZamComp", "Fx|Dynamics"),
+      zam("ZamCompX2", "Fx|Dynamics"),
+      zam("ZamDelay", "Fx|Delay"),
+      zam("ZamEQ2", "Fx|EQ"),
+      zam("ZamGate", "Fx|Dynamics"),
+      zam("ZamTube", "Fx|Distortion"),
+      zam("ZamVerb", "Fx|Reverb"),
+    ]),
+  );
   if (query.get("shot") === "missing") {
     localStorage.setItem(
       "vantor.audio_prefs",
@@ -244,6 +266,52 @@
     answers.tessel_eq_list_presets = () => [{ name: "オススメ1 標準ボーカル" }];
     answers.quince_gate_list_presets = () => [];
   }
+  const slot = (index, name, format, extra = {}) => ({
+    index,
+    format,
+    name,
+    bypassed: false,
+    has_editor: format !== "Built-in",
+    is_vcomp: name === "VComp",
+    is_tessel_eq: false,
+    is_quince_gate: false,
+    is_pitch_tune: false,
+    is_enhancer: false,
+    path: format === "Built-in" ? `builtin:${name.toLowerCase()}` : `/usr/lib/vst3/${name}.vst3`,
+    ...extra,
+  });
+  const chains = {
+    insert: [
+      slot(0, "VComp", "Built-in"),
+      slot(1, "ZamComp", "VST3"),
+      slot(2, "ZamEQ2", "VST3", { bypassed: true }),
+    ],
+    send1: [],
+    send2: [slot(0, "ZamVerb", "VST3")],
+  };
+  const labels = (side) => chains[side].map((s) => `[${s.format}] ${s.name}`);
+  Object.assign(answers, {
+    get_effect_chain_info: () => chains.insert,
+    get_effect_chain_status: () => labels("insert"),
+    get_send_chain_info: () => chains.send1,
+    get_send_chain_status: () => labels("send1"),
+    get_send2_chain_info: () => chains.send2,
+    get_send2_chain_status: () => labels("send2"),
+    collabo_get_state: () => ({
+      loaded: true,
+      enabled: true,
+      bridge_name: "Ensemble Bridge",
+      bridge_path: "/usr/lib/vst3/Ensemble Bridge.vst3",
+      out_bus_names: ["Main", "Member 1", "Member 2", "Member 3"],
+      member_count: 3,
+      send_vocal: 1,
+      send_oke: 0.8,
+      member_gain: [1, 1.2, 0.6, 1, 1, 1, 1],
+      member_mute: [false, false, true, false, false, false, false],
+      send_rms: level(0.8, 0.3),
+      member_rms: [level(0.6, 0.25), level(1.3, 0.2), 0, 0, 0, 0, 0],
+    }),
+  });
   const ok = () => null;
   for (const name of [
     "set_channel_volume",
@@ -304,6 +372,8 @@
         "send1-slot",
       ],
       timecode: ["timecode-button"],
+      plugins: ["plugin-add"],
+      collabo: ["collabo-open"],
     }[query.get("shot")] ?? [];
   window.addEventListener("load", () => {
     if (query.get("shot") === "exit") {

@@ -40,7 +40,6 @@ describe("vantor-desk core", () => {
     assert.deepEqual(await call(driver, "invoke", "log_frontend", { level: "info" }), {
       err: "command log_frontend missing required key msg",
     });
-    assert.deepEqual(await call(driver, "invoke", "collabo_get_state", {}), { err: "collabo_get_state: not built yet" });
     assert.deepEqual(await call(driver, "invoke", "close_plugin_editor", { index: 0 }), {
       err: "close_plugin_editor: not built yet",
     });

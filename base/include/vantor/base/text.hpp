@@ -12,4 +12,8 @@ namespace vantor::text {
 /// space U+3000 included), or nothing at all.
 [[nodiscard]] bool is_blank(std::string_view bytes) noexcept;
 
+/// True when `text` contains `lower_needle` with ASCII letters of `text` taken in lower case.
+/// Other bytes compare as they are, so a needle outside ASCII must be written as it appears.
+[[nodiscard]] bool contains_ascii_lowered(std::string_view text, std::string_view lower_needle) noexcept;
+
 }  // namespace vantor::text

@@ -3,9 +3,11 @@ import { TonalisPanel, TonalisToast } from "@/features/analysis";
 import { useAudioStore } from "@/features/audio/store";
 import { BgmPlayerPanel } from "@/features/bgm/BgmPlayerPanel";
 import { useBgmStore } from "@/features/bgm/store";
+import { CollaboButton, CollaboPanel } from "@/features/collabo/CollaboPanel";
 import { EffectPanels } from "@/features/effects/EffectPanels";
 import { EffectRow } from "@/features/effects/EffectRow";
 import { ToolsRow } from "@/features/loudness/ToolsRow";
+import { InsertPluginSlots, SendPluginSlot } from "@/features/plugins/PluginSlots";
 import { EffectSendSection } from "@/features/sends/EffectSendSection";
 import { SetlistPanel, setlistLinkForSongs } from "@/features/setlist";
 import { SongPanel } from "@/features/songs";
@@ -33,17 +35,25 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
           <section className={`${card} flex-1 p-4`}>
             <SongPanel setlist={setlistLinkForSongs} onOpenAnalysis={setAnalysed} />
           </section>
-          <section className={`${card} flex h-[104px] shrink-0 items-stretch gap-4 px-4 py-3`}>
-            {/* The labels' column is as wide as the longer label; the rows wrap rather than run under the sends. */}
-            <div className="grid min-w-0 flex-1 grid-cols-[auto_minmax(0,1fr)] content-center items-center gap-x-3 gap-y-2">
+          <section className={`${card} flex h-[104px] shrink-0 items-stretch gap-4 px-4 py-2`}>
+            {/* The labels' column is as wide as the longest label; the rows wrap rather than run under the sends. */}
+            <div className="grid min-w-0 flex-1 grid-cols-[auto_minmax(0,1fr)] content-center items-center gap-x-3 gap-y-1.5">
               <span className={label}>{t("dashboard.effectRowLabel")}</span>
               <EffectRow fxAlwaysOn={fxAlwaysOn} setFxAlwaysOn={(on) => void setFxAlwaysOn(on)} />
+              <span className={label}>{t("plugins.rowLabel")}</span>
+              <InsertPluginSlots />
               <span className={label}>{t("dashboard.toolsRowLabel")}</span>
-              <ToolsRow />
+              <div className="flex min-w-0 items-center gap-3">
+                <ToolsRow />
+                <CollaboButton />
+              </div>
             </div>
             <div className="w-px self-stretch bg-slate-200" />
             <div className="flex w-[34%] min-w-0 items-center">
-              <EffectSendSection bgmPlaying={bgmPlaying} />
+              <EffectSendSection
+                bgmPlaying={bgmPlaying}
+                pluginSlot={(send) => <SendPluginSlot send={send} />}
+              />
             </div>
           </section>
         </div>
@@ -62,6 +72,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
       {analysed && <TonalisPanel song={analysed} onClose={() => setAnalysed(null)} />}
       <TonalisToast />
       <EffectPanels />
+      <CollaboPanel />
     </div>
   );
 }

@@ -1,7 +1,8 @@
-import { useEffect, useState } from "react";
+import { type ReactNode, useEffect, useState } from "react";
 import { useAudioStore } from "@/features/audio/store";
 import { useOpenPanels } from "@/features/effects/storeOfPanels";
 import { useVelourVerbStore } from "@/features/effects/stores";
+import { isPluginSlot, usePluginStore } from "@/features/plugins/store";
 import { useTranslation } from "@/shared/i18n";
 import { getSend2ChainInfo } from "@/shared/ipc/commands";
 import { Knob } from "@/shared/ui";
@@ -11,6 +12,8 @@ type SendNumber = 1 | 2;
 export interface EffectSendSectionProps {
   /** Whether the background music plays: the section's hint then says the sends carry the voice only. */
   bgmPlaying: boolean;
+  /** Another maker's plug-in on a send: its slot, placed by the frame. */
+  pluginSlot?: (send: SendNumber) => ReactNode;
 }
 
 function ReverbSlot() {
@@ -45,12 +48,14 @@ function Send2Slot() {
   );
 }
 
-function SendStrip({ send }: { send: SendNumber }) {
+function SendStrip({ send, pluginSlot }: { send: SendNumber; pluginSlot?: ReactNode }) {
   const { t } = useTranslation("mixer");
   const level = useAudioStore((s) => (send === 1 ? s.sendLevel : s.send2Level));
   const active = useAudioStore((s) => (send === 1 ? s.send1Active : s.send2Active));
   const setLevel = useAudioStore((s) => s.setSendLevel);
   const setActive = useAudioStore((s) => s.setSendOn);
+  // Another maker's plug-in replaces the reverb on send 1; its own slot then shows instead.
+  const send1HoldsPlugin = usePluginStore((s) => s.chains.send1.some(isPluginSlot));
   return (
     <div className="flex min-w-0 items-center gap-2" data-testid={`send-${send}`}>
       <Knob
@@ -73,13 +78,14 @@ function SendStrip({ send }: { send: SendNumber }) {
         />
         {t("fxSend.on")}
       </label>
-      {send === 1 ? <ReverbSlot /> : <Send2Slot />}
+      {send === 1 && !send1HoldsPlugin && <ReverbSlot />}
+      {pluginSlot ?? (send === 2 && <Send2Slot />)}
     </div>
   );
 }
 
 /** The two effect sends, each with its level, its switch and what sits in its chain. */
-export function EffectSendSection({ bgmPlaying }: EffectSendSectionProps) {
+export function EffectSendSection({ bgmPlaying, pluginSlot }: EffectSendSectionProps) {
   const { t } = useTranslation("mixer");
   return (
     <section
@@ -88,8 +94,8 @@ export function EffectSendSection({ bgmPlaying }: EffectSendSectionProps) {
       data-testid="effect-sends"
       title={bgmPlaying ? t("fxSend.voiceOnly") : undefined}
     >
-      <SendStrip send={1} />
-      <SendStrip send={2} />
+      <SendStrip send={1} pluginSlot={pluginSlot?.(1)} />
+      <SendStrip send={2} pluginSlot={pluginSlot?.(2)} />
     </section>
   );
 }

@@ -155,6 +155,53 @@ export interface SessionSnapshotPayload {
 }
 
 /** A record whose module has not arrived yet. */
+/** One plug-in found by the scan: one audio class of a bundle, or the bundle as a whole. */
+export interface VstPluginInfo {
+  name: string;
+  /** The bundle or file the scan found; what the add commands take. */
+  path: string;
+  vendor: string;
+  /** "Effect", "Instrument" or "Audio Module". */
+  category: string;
+  sub_categories: string;
+  format: "Vst3" | "Vst2";
+  has_dll: boolean;
+}
+
+/** One slot of an effect chain, in chain order. */
+export interface ChainSlotInfo {
+  index: number;
+  /** "VST3", "VST2" or "Built-in". */
+  format: string;
+  name: string;
+  bypassed: boolean;
+  has_editor: boolean;
+  is_vcomp: boolean;
+  is_tessel_eq: boolean;
+  is_quince_gate: boolean;
+  is_pitch_tune: boolean;
+  is_enhancer: boolean;
+  /** "builtin:" and the effect's id for a built-in effect; absent when unknown. */
+  path?: string;
+}
+
+/** The remote-ensemble mixer: the bridge, the send levels, and seven member slots. */
+export interface CollaboState {
+  loaded: boolean;
+  enabled: boolean;
+  bridge_name: string | null;
+  bridge_path: string | null;
+  out_bus_names: string[];
+  member_count: number;
+  /** Linear gains, 0..2. */
+  send_vocal: number;
+  send_oke: number;
+  member_gain: number[];
+  member_mute: boolean[];
+  send_rms: number;
+  member_rms: number[];
+}
+
 type Pending = Record<string, unknown>;
 
 /**
@@ -189,8 +236,6 @@ export type AudioDeviceInfo = Pending;
 export type AudioDiagnostics = Pending;
 export type AudioLevels = Pending;
 export type CaptureStatus = Pending;
-export type ChainSlotInfo = Pending;
-export type CollaboState = Pending;
 export type CreateProfilePayload = Pending;
 export type DeviceConfig = Pending;
 export type DeviceList = Pending;
@@ -252,7 +297,6 @@ export type UserProfile = Pending;
 export type VCompState = Pending;
 export type VelourVerbState = Pending;
 export type VocalLevelerState = Pending;
-export type VstPluginInfo = Pending;
 
 // The song library. Optional fields may arrive absent or as null; both mean "none".
 

@@ -57,7 +57,7 @@ bool run_send(OutputProcessContext& c, const SharedChain& chain, float level, bo
     return sounded.value_or(false);
 }
 
-bool mix_backing(OutputProcessContext& c, float* out, std::size_t n) noexcept {
+bool mix_backing(OutputProcessContext& c, float* out, std::size_t n, bool collabo) noexcept {
     const MixerParams& m = *c.shared.mixer;
     AudioSessionStats& stats = *c.shared.stats;
     float* bus = c.karaoke.data();
@@ -80,6 +80,7 @@ bool mix_backing(OutputProcessContext& c, float* out, std::size_t n) noexcept {
             float g = m.volume_of(Channel::Bgm);
             publish(stats, kBgm, measure(bgm, n, g));
             add_scaled(out, bgm, n, g);
+            if (collabo) add_scaled(c.collabo_oke.data(), bgm, n, g);
         }
     } else {
         std::uint32_t misses = 0;
@@ -102,8 +103,20 @@ bool mix_backing(OutputProcessContext& c, float* out, std::size_t n) noexcept {
         publish(stats, kKaraoke, level);
         c.karaoke_level_db = level.rms > 1e-6f ? 20.0f * std::log10(level.rms) : -120.0f;
         add_scaled(out, bus, n, g);
+        if (collabo) add_scaled(c.collabo_oke.data(), bus, n, g);
     }
     return taken;
+}
+
+void run_collabo(OutputProcessContext& c, float* out, std::size_t n) noexcept {
+    if (!c.shared.collabo_engine) return;
+    const std::uint32_t rate = c.shared.stats->sample_rate.load();
+    c.shared.collabo_engine->try_with([&](CollaboSlot& engine) {
+        if (engine && engine->sample_rate() == rate) {
+            engine->process(c.processed.data(), n, c.collabo_oke.data(), n, out, n);
+        }
+        return true;
+    });
 }
 
 void feed_monitor(OutputProcessContext& c, std::size_t n, bool send1_active, bool send2_active) noexcept {

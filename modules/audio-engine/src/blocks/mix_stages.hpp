@@ -27,9 +27,14 @@ void add_scaled(float* to, const float* from, std::size_t n, float gain) noexcep
 bool run_send(OutputProcessContext& c, const SharedChain& chain, float level, bool pre_insert, float& previous,
               float* block, float* out, std::size_t n) noexcept;
 
-/// The karaoke bus and the BGM strip, mixed into `out`. Returns whether the player's lock was
-/// taken (the monitor's backing is only sent when it was).
-bool mix_backing(OutputProcessContext& c, float* out, std::size_t n) noexcept;
+/// The karaoke bus and the BGM strip, mixed into `out` (and, with `collabo`, into the collabo oke
+/// stem as well). Returns whether the player's lock was taken (the monitor's backing is only sent
+/// when it was).
+bool mix_backing(OutputProcessContext& c, float* out, std::size_t n, bool collabo) noexcept;
+
+/// The remote ensemble: the processed voice and the oke stem go to the bridge, whose members join
+/// `out`. Skipped while the engine is busy, empty, or loaded for another rate than the stream's.
+void run_collabo(OutputProcessContext& c, float* out, std::size_t n) noexcept;
 
 /// The separate monitor device's backing: karaoke or BGM plus the send returns, before the
 /// master fader, which the monitor block applies.

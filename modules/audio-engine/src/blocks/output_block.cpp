@@ -60,7 +60,10 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
         for (std::size_t i = 0; i < n; ++i) out[i] -= c.processed[i];
     }
 
-    bool bgm_taken = mix_backing(c, out, n);
+    const bool collabo = c.shared.collabo && c.shared.collabo->enabled.load();
+    if (collabo) std::fill_n(c.collabo_oke.data(), n, 0.0f);
+    bool bgm_taken = mix_backing(c, out, n, collabo);
+    if (collabo) run_collabo(c, out, n);
     if (bgm_taken && c.monitor_bgm && !c.routing.single_stream) feed_monitor(c, n, send1_active, send2_active);
 
     const bool master_muted = m.muted_of(Channel::Master);
@@ -114,8 +117,8 @@ OutputProcessContext::OutputProcessContext(OutputShared s, const gate::GateConfi
                                                                      : oke_pitch::PitchMethod::wsola),
       meter(rate),
       youtube_reader(2 * max_block_frames) {
-    for (auto* scratch :
-         {&dry, &processed, &send1_block, &send2_block, &karaoke, &bgm_block, &monitor_feed, &broadcast}) {
+    for (auto* scratch : {&dry, &processed, &send1_block, &send2_block, &karaoke, &bgm_block, &monitor_feed, &broadcast,
+                          &collabo_oke}) {
         scratch->assign(2 * max_block_frames, 0.0f);
     }
     if (shared.normalizer) normalizer.emplace(shared.normalizer, rate);

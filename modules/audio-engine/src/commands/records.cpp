@@ -128,4 +128,24 @@ json::Value effective_config(const AudioPipeline& p) {
          {"ndi_source_name", c.ndi_source_name}});
 }
 
+json::Value collabo_state(const CollaboState& s) {
+    auto list = [](const auto& values) {
+        json::Array out;
+        for (const auto& v : values) out.emplace_back(v);
+        return json::Value(std::move(out));
+    };
+    return json::object({{"loaded", s.loaded},
+                         {"enabled", s.enabled},
+                         {"bridge_name", optional_text(s.bridge_name)},
+                         {"bridge_path", optional_text(s.bridge_path)},
+                         {"out_bus_names", list(s.out_bus_names)},
+                         {"member_count", static_cast<std::uint64_t>(s.member_count)},
+                         {"send_vocal", s.send_vocal},
+                         {"send_oke", s.send_oke},
+                         {"member_gain", list(s.member_gain)},
+                         {"member_mute", list(s.member_mute)},
+                         {"send_rms", s.send_rms},
+                         {"member_rms", list(s.member_rms)}});
+}
+
 }  // namespace vantor::audio::records

@@ -26,7 +26,9 @@ AudioPipeline::AudioPipeline(AudioConfig config)
       send2_(new_chain(config_)),
       pitch_(std::make_shared<PitchParams>()),
       normalizer_(std::make_shared<oke_normalizer::OkeNormalizerShared>()),
-      leveler_(std::make_shared<vocal_leveler::VocalLevelerShared>()) {}
+      leveler_(std::make_shared<vocal_leveler::VocalLevelerShared>()),
+      collabo_engine_(std::make_shared<Guarded<CollaboSlot>>()),
+      collabo_(std::make_shared<CollaboParams>()) {}
 
 AudioPipeline::~AudioPipeline() {
     drop_stream();

@@ -55,8 +55,8 @@ Result<std::unique_ptr<StreamSet>> AudioPipeline::attempt(const Candidate& c, Ap
     request.sample_rate = c.rate;
     request.buffer_frames = c.buffer;
     request.api = api;
-    request.shared = {nullptr, gate_status_, stats_, mixer_,      insert_,  send1_,
-                      send2_,  bgm_,         pitch_, normalizer_, leveler_, youtube_};
+    request.shared = {nullptr, gate_status_, stats_,      mixer_,   insert_,  send1_,          send2_,
+                      bgm_,    pitch_,       normalizer_, leveler_, youtube_, collabo_engine_, collabo_};
     request.gate_config = gate_config_;
     return build_stream_set(request);
 }

@@ -12,7 +12,8 @@ export type PanelId =
   | "pitch_tune"
   | "enhancer"
   | "normalizer"
-  | "leveler";
+  | "leveler"
+  | "collabo";
 
 /** Where a panel lies (CSS px of the window) and its stacking level. */
 export interface PanelRecord {
@@ -51,6 +52,7 @@ export const DEFAULT_PANELS: Record<PanelId, PanelRecord> = {
   enhancer: at(20, 320),
   normalizer: at(560, 140),
   leveler: at(600, 200),
+  collabo: at(480, 120),
 };
 
 function validRecord(value: unknown): PanelRecord | null {

@@ -15,6 +15,7 @@
 #include "vantor/audio-engine/blocks/clock_bridge.hpp"
 #include "vantor/audio-engine/blocks/karaoke_source.hpp"
 #include "vantor/audio-engine/blocks/youtube_reader.hpp"
+#include "vantor/audio-engine/collabo/collabo_engine.hpp"
 #include "vantor/audio-engine/dsp/master_limiter.hpp"
 #include "vantor/audio-engine/ring.hpp"
 #include "vantor/audio-engine/shared/gate_control.hpp"
@@ -53,6 +54,8 @@ struct OutputShared {
     std::shared_ptr<oke_normalizer::OkeNormalizerShared> normalizer;  // null: no normaliser
     std::shared_ptr<vocal_leveler::VocalLevelerShared> leveler;       // null: no leveller
     SharedYtFeed youtube;                                             // null: no YouTube bridge in this engine
+    SharedCollabo collabo_engine;                                     // null: no remote ensemble
+    std::shared_ptr<CollaboParams> collabo;                           // null together with the slot
 };
 
 struct OutputProcessContext {
@@ -80,8 +83,10 @@ struct OutputProcessContext {
     float karaoke_level_db = -120;
     float send1_previous = 0, send2_previous = 0;
 
-    // Scratch blocks, 2 × max_block_frames samples each.
-    std::vector<float> dry, processed, send1_block, send2_block, karaoke, bgm_block, monitor_feed, broadcast;
+    // Scratch blocks, 2 × max_block_frames samples each. The processed voice doubles as the
+    // collabo vocal stem; the oke stem gathers the backing as the main mix hears it.
+    std::vector<float> dry, processed, send1_block, send2_block, karaoke, bgm_block, monitor_feed, broadcast,
+        collabo_oke;
 };
 
 void process_output_block(OutputProcessContext& context, float* out, std::size_t count) noexcept;

@@ -13,6 +13,9 @@
 ///                       output_device, monitor_device, obs_route, exclusive_input, exclusive_output,
 ///                       ndi_source_name}; the device names are those of the running streams
 ///   YtPlayerState      {state, current_time, duration, ad_showing, logged_in (null: unreported)}
+///   CollaboState       {loaded, enabled, bridge_name, bridge_path, out_bus_names, member_count,
+///                       send_vocal, send_oke, member_gain[7], member_mute[7], send_rms,
+///                       member_rms[7]}; name and path null without a bridge
 
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/base/json.hpp"
@@ -26,6 +29,7 @@ namespace vantor::audio::records {
 [[nodiscard]] json::Value diagnostics(AudioSessionStats& stats);
 [[nodiscard]] json::Value effective_config(const AudioPipeline& pipeline);
 [[nodiscard]] json::Value yt_player_state(const YtPlayerState& state);
+[[nodiscard]] json::Value collabo_state(const CollaboState& state);
 
 /// `AudioConfigPayload` (snake_case fields, each optional) with the defaults applied: 48000 Hz,
 /// 256 frames, the cable route, the shared API. Fails naming a field of the wrong type.

@@ -14,6 +14,7 @@
 
 #include "vantor/audio-engine/blocks/karaoke_source.hpp"
 #include "vantor/audio-engine/blocks/output_block.hpp"
+#include "vantor/audio-engine/collabo/collabo_engine.hpp"
 #include "vantor/audio-engine/effects/builtin_effects.hpp"
 #include "vantor/audio-engine/pipeline/audio_config.hpp"
 #include "vantor/audio-engine/streams/stream_set.hpp"
@@ -101,6 +102,16 @@ public:
     /// The neutral state (empty text) when the lock is poisoned or the page reported none.
     [[nodiscard]] YtPlayerState yt_bridge_state() const;
 
+    /// Loads the remote-ensemble bridge for the last stream rate and the configured block, replacing
+    /// any loaded one, and switches collabo on. A bridge that fails to load changes nothing.
+    Result<CollaboState> load_collabo_bridge(const std::string& path);
+    /// Switches collabo off and drops the bridge; never fails.
+    void unload_collabo_bridge();
+    [[nodiscard]] CollaboState collabo_state() const;
+    void set_collabo_enabled(bool on) noexcept { collabo_->enabled.store(on); }
+    [[nodiscard]] CollaboParams& collabo() const noexcept { return *collabo_; }
+    [[nodiscard]] const SharedCollabo& collabo_engine() const noexcept { return collabo_engine_; }
+
     /// The YT ring slot and running flag that the YouTube bridge fills and every output reads.
     [[nodiscard]] const SharedYtFeed& youtube_feed() const noexcept { return youtube_; }
 
@@ -135,6 +146,9 @@ private:
     builtin::Handles builtins_;
     std::shared_ptr<oke_normalizer::OkeNormalizerShared> normalizer_;
     std::shared_ptr<vocal_leveler::VocalLevelerShared> leveler_;
+    SharedCollabo collabo_engine_;
+    std::shared_ptr<CollaboParams> collabo_;
+    std::optional<CollaboBridgeInfo> collabo_bridge_;
     gate::GateConfig gate_config_;
     bool running_ = false;
     bool rehearsal_ = false;

@@ -1,0 +1,223 @@
+import { create } from "zustand";
+import { useAudioStore } from "@/features/audio/store";
+import { translateBackendError } from "@/shared/i18n/backendError";
+import { messageOf } from "@/shared/ipc/bridge";
+import {
+  addSend2Plugin,
+  addSendPlugin,
+  addVst3Plugin,
+  getEffectChainInfo,
+  getEffectChainStatus,
+  getSend2ChainInfo,
+  getSend2ChainStatus,
+  getSendChainInfo,
+  getSendChainStatus,
+  isInShell,
+  moveInsertPlugin,
+  openPluginEditor,
+  openSend2PluginEditor,
+  openSendPluginEditor,
+  removeSend2Plugin,
+  removeSendPlugin,
+  removeVst3Plugin,
+  scanVst3Plugins,
+  setPluginBypass,
+  setSendPluginBypass,
+} from "@/shared/ipc/commands";
+import type { ChainSlotInfo, VstPluginInfo } from "@/shared/ipc/records";
+import { readJson, writeJson } from "@/shared/storage/local";
+
+/** The list of the last scan, kept across runs so that the picker opens without scanning. */
+export const PLUGIN_CACHE_KEY = "vst3_plugin_cache";
+
+export type ChainSide = "insert" | "send1" | "send2";
+
+const isPlugin = (value: unknown): value is VstPluginInfo =>
+  typeof value === "object" &&
+  value !== null &&
+  typeof (value as VstPluginInfo).name === "string" &&
+  typeof (value as VstPluginInfo).path === "string";
+
+function cachedPlugins(): VstPluginInfo[] | null {
+  const stored = readJson(PLUGIN_CACHE_KEY);
+  return Array.isArray(stored) ? stored.filter(isPlugin) : null;
+}
+
+/** A slot of another maker's plug-in, as opposed to a built-in effect. */
+export const isPluginSlot = (slot: ChainSlotInfo) =>
+  slot.format === "VST3" || slot.format === "VST2";
+
+const COMMANDS = {
+  insert: {
+    info: getEffectChainInfo,
+    status: getEffectChainStatus,
+    add: (path: string) => addVst3Plugin(path, "vst3"),
+    remove: removeVst3Plugin,
+    bypass: setPluginBypass,
+    editor: openPluginEditor,
+    view: "vst3Chain",
+  },
+  send1: {
+    info: getSendChainInfo,
+    status: getSendChainStatus,
+    add: (path: string) => addSendPlugin(path, "vst3"),
+    remove: removeSendPlugin,
+    bypass: setSendPluginBypass,
+    editor: openSendPluginEditor,
+    view: "sendChain",
+  },
+  send2: {
+    info: getSend2ChainInfo,
+    status: getSend2ChainStatus,
+    add: (path: string) => addSend2Plugin(path),
+    remove: removeSend2Plugin,
+    bypass: null,
+    editor: openSend2PluginEditor,
+    view: "send2Chain",
+  },
+} as const;
+
+export interface PluginState {
+  /** The plug-ins of the last scan; null before any scan on this computer. */
+  plugins: VstPluginInfo[] | null;
+  scanning: boolean;
+  chains: Record<ChainSide, ChainSlotInfo[]>;
+  /** The side whose add, remove or move runs; its controls wait meanwhile. */
+  busy: ChainSide | null;
+  /** The last failure of an edit, translated, for the row or the picker to show. */
+  error: string | null;
+  /** Scans the folders, or takes the cached list unless `force`. */
+  scan: (force: boolean) => Promise<void>;
+  refresh: (side: ChainSide) => Promise<void>;
+  /** Re-reads the chain when its labels changed since the last read (a restore or a built-in add). */
+  watch: (side: ChainSide) => Promise<void>;
+  add: (side: ChainSide, path: string) => Promise<boolean>;
+  remove: (side: ChainSide, slot: ChainSlotInfo) => Promise<void>;
+  /** Moves an insert slot by `step` places (−1 earlier, +1 later). */
+  move: (slot: ChainSlotInfo, step: -1 | 1) => Promise<void>;
+  /** Moves an insert slot to where `target` is now (a slot dropped on another). */
+  moveTo: (slot: ChainSlotInfo, target: ChainSlotInfo) => Promise<void>;
+  setBypass: (side: ChainSide, slot: ChainSlotInfo, bypass: boolean) => Promise<void>;
+  openEditor: (side: ChainSide, slot: ChainSlotInfo) => Promise<void>;
+  clearError: () => void;
+}
+
+export const usePluginStore = create<PluginState>()((set, get) => {
+  /** Runs one edit of a chain, reads the chain again and, after a change, asks for a session save. */
+  const edit = async (side: ChainSide, run: () => Promise<unknown>): Promise<boolean> => {
+    if (!isInShell()) return false;
+    set({ busy: side, error: null });
+    let changed = false;
+    try {
+      await run();
+      changed = true;
+    } catch (error) {
+      set({ error: translateBackendError(messageOf(error)) });
+    }
+    set({ busy: null });
+    await get().refresh(side);
+    if (changed) useAudioStore.getState().saveSession();
+    return changed;
+  };
+  /**
+   * The slot's index now. The built-in effects' own commands add and remove slots too, so an index
+   * shown a moment ago may name another slot: the slot is found again by its path.
+   */
+  const currentIndex = async (side: ChainSide, slot: ChainSlotInfo): Promise<number | null> => {
+    const slots = await COMMANDS[side].info();
+    set((s) => ({ chains: { ...s.chains, [side]: slots } }));
+    const same = (o: ChainSlotInfo) => o.path === slot.path && o.name === slot.name;
+    const found =
+      slots[slot.index] && same(slots[slot.index] as ChainSlotInfo) ? slot : slots.find(same);
+    return found ? found.index : null;
+  };
+  /** An edit of one slot, addressed by its index at the time the edit runs. */
+  const editSlot = (
+    side: ChainSide,
+    slot: ChainSlotInfo,
+    run: (index: number) => Promise<unknown>,
+  ) =>
+    edit(side, async () => {
+      const index = await currentIndex(side, slot);
+      if (index !== null) await run(index);
+    });
+  return {
+    plugins: cachedPlugins(),
+    scanning: false,
+    chains: { insert: [], send1: [], send2: [] },
+    busy: null,
+    error: null,
+    scan: async (force) => {
+      if (!force && get().plugins !== null) return;
+      if (!isInShell() || get().scanning) return;
+      set({ scanning: true, error: null });
+      useAudioStore.setState({ vst3Scanning: true });
+      try {
+        const plugins = await scanVst3Plugins();
+        writeJson(PLUGIN_CACHE_KEY, plugins);
+        set({ plugins });
+      } catch (error) {
+        set({ error: translateBackendError(messageOf(error)) });
+      } finally {
+        set({ scanning: false });
+        useAudioStore.setState({ vst3Scanning: false });
+      }
+    },
+    refresh: async (side) => {
+      if (!isInShell()) return;
+      const commands = COMMANDS[side];
+      try {
+        const [slots, labels] = await Promise.all([commands.info(), commands.status()]);
+        set((s) => ({ chains: { ...s.chains, [side]: slots } }));
+        useAudioStore.setState({ [commands.view]: labels });
+      } catch (error) {
+        console.warn(`[plugins] ${side} chain refresh failed:`, messageOf(error));
+      }
+    },
+    watch: async (side) => {
+      if (!isInShell()) return;
+      try {
+        const labels = await COMMANDS[side].status();
+        const known = get().chains[side].map((slot) => `[${slot.format}] ${slot.name}`);
+        if (labels.join("\n") !== known.join("\n")) await get().refresh(side);
+      } catch {
+        // The next tick tries again.
+      }
+    },
+    add: (side, path) => edit(side, () => COMMANDS[side].add(path)),
+    remove: async (side, slot) => {
+      await editSlot(side, slot, (index) => COMMANDS[side].remove(index));
+    },
+    move: async (slot, step) => {
+      await editSlot("insert", slot, (index) =>
+        index + step < 0 ? Promise.resolve() : moveInsertPlugin(index, index + step),
+      );
+    },
+    moveTo: async (slot, target) => {
+      await editSlot("insert", slot, async (from) => {
+        const to = await currentIndex("insert", target);
+        if (to !== null && to !== from) await moveInsertPlugin(from, to);
+      });
+    },
+    setBypass: async (side, slot, bypass) => {
+      const bypassCommand = COMMANDS[side].bypass;
+      if (bypassCommand === null) return;
+      await editSlot(side, slot, (index) => bypassCommand(index, bypass));
+    },
+    openEditor: async (side, slot) => {
+      if (!isInShell()) return;
+      try {
+        const index = await currentIndex(side, slot);
+        if (index !== null) await COMMANDS[side].editor(index);
+      } catch (error) {
+        console.warn("Editor open failed:", messageOf(error));
+      }
+    },
+    clearError: () => set({ error: null }),
+  };
+});
+
+/** Lets the frame's scan prompt and the audio store's scan action run this scan. */
+export function installPluginScan(): void {
+  useAudioStore.setState({ scanVst3: (force) => usePluginStore.getState().scan(force) });
+}

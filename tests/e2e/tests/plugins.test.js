@@ -1,0 +1,100 @@
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { By } from "selenium-webdriver";
+import { call, openSession, shoot } from "../lib/session.js";
+import { byId, press, startAsNewGuest, waitFor } from "../lib/ui.js";
+
+// Other makers' plug-ins from the page: the picker scans the installed ones, and the effect row
+// adds, bypasses, moves and removes them in the insert chain.
+/** The names of the plug-in slots of the effect row, in chain order. */
+async function slotNames(driver) {
+  return driver.executeScript(
+    `return [...document.querySelectorAll('[data-testid="plugin-slot"] [data-testid="plugin-name"]')].map((e) => e.textContent)`,
+  );
+}
+
+async function waitForSlots(driver, names, what) {
+  let shown;
+  await driver
+    .wait(async () => JSON.stringify((shown = await slotNames(driver))) === JSON.stringify(names), 40_000)
+    .catch(async (error) => {
+      await shoot(driver, "plugins-slots-failed").catch(() => {});
+      throw new Error(`${what}: the row shows ${JSON.stringify(shown)}, not ${JSON.stringify(names)} (${error.message})`);
+    });
+}
+
+/** Opens the picker unless it is open, finds `name` by searching, and picks it. */
+async function addFromPicker(driver, name) {
+  if ((await driver.findElements(byId("plugin-picker"))).length === 0) await press(driver, "plugin-add");
+  const search = await waitFor(driver, "picker-search");
+  await search.clear();
+  await search.sendKeys(name);
+  await driver.wait(async () => {
+    const line = (await driver.findElements(By.css(`[data-testid="picker-plugin"][data-name="${name}"]`)))[0];
+    if (!line) return false;
+    await line.click();
+    return true;
+  }, 10_000, `${name} is not in the picker`);
+}
+
+describe("plug-ins in the effect row", () => {
+  let session;
+  let driver;
+  before(async () => {
+    session = await openSession();
+    driver = session.driver;
+  });
+  after(async () => {
+    await session?.close();
+  });
+
+  it("scans, adds from the picker, bypasses, moves and removes", { timeout: 120_000 }, async () => {
+    await startAsNewGuest(driver, "e2e_plugins");
+
+    await press(driver, "plugin-add");
+    await press(driver, "picker-rescan");
+    await driver.wait(async () => (await driver.findElements(byId("picker-plugin"))).length >= 17, 60_000, "the scan lists the zam plug-ins");
+    const cached = await driver.executeScript("return JSON.parse(localStorage.getItem('vst3_plugin_cache')).length");
+    assert.ok(cached >= 17, `the scan is cached (${cached})`);
+    await (await waitFor(driver, "picker-search")).sendKeys("zamcomp");
+    await shoot(driver, "plugins-picker");
+
+    await addFromPicker(driver, "ZamComp");
+    await waitForSlots(driver, ["ZamComp"], "after the first add");
+    await addFromPicker(driver, "ZamEQ2");
+    await waitForSlots(driver, ["ZamComp", "ZamEQ2"], "after the second add");
+    await shoot(driver, "plugins-row");
+
+    const first = await driver.findElement(By.css('[data-testid="plugin-slot"]'));
+    await first.findElement(byId("plugin-bypass")).click();
+    await driver.wait(async () => (await first.getAttribute("data-bypassed")) === "true", 10_000, "the slot shows its bypass");
+    const info = await call(driver, "invoke", "get_effect_chain_info", {});
+    assert.deepEqual(
+      info.ok.map((s) => [s.name, s.format, s.bypassed]),
+      [
+        ["ZamComp", "VST3", true],
+        ["ZamEQ2", "VST3", false],
+      ],
+    );
+
+    await first.findElement(byId("plugin-later")).click();
+    await waitForSlots(driver, ["ZamEQ2", "ZamComp"], "after the move");
+
+    for (const left of [["ZamComp"], []]) {
+      await (await driver.findElement(By.css('[data-testid="plugin-slot"] [data-testid="plugin-remove"]'))).click();
+      await waitForSlots(driver, left, "after a removal");
+    }
+    assert.deepEqual((await call(driver, "invoke", "get_effect_chain_info", {})).ok, []);
+  });
+
+  it("puts a plug-in on send 2 and takes it off", { timeout: 60_000 }, async () => {
+    await press(driver, "send2-plugin-choose");
+    await addFromPicker(driver, "ZamVerb");
+    const name = await driver.wait(async () => (await driver.findElements(byId("send2-plugin-name")))[0], 40_000, "send 2 shows no plug-in");
+    await shoot(driver, "plugins-send2");
+    assert.equal(await name.getAttribute("textContent"), "ZamVerb");
+    await press(driver, "send2-plugin-remove");
+    await driver.wait(async () => (await driver.findElements(byId("send2-plugin-name"))).length === 0, 10_000);
+    assert.deepEqual((await call(driver, "invoke", "get_send2_chain_info", {})).ok, []);
+  });
+});
