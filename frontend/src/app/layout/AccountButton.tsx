@@ -1,5 +1,6 @@
 import { useState } from "react";
 import type { AppUser } from "@/features/auth/store";
+import { SongImportDialog } from "@/features/songs";
 import { useTranslation } from "@/shared/i18n";
 import { AccountMenu } from "./AccountMenu";
 import { Avatar } from "./Avatar";
@@ -8,6 +9,7 @@ import { Avatar } from "./Avatar";
 export function AccountButton({ user, onLogout }: { user: AppUser; onLogout: () => void }) {
   const { t } = useTranslation("mixer");
   const [open, setOpen] = useState(false);
+  const [importing, setImporting] = useState(false);
   // Friend requests and unread notices arrive with the community; a guest has neither.
   const count = 0;
   return (
@@ -30,8 +32,15 @@ export function AccountButton({ user, onLogout }: { user: AppUser; onLogout: () 
         )}
       </button>
       {open && (
-        <AccountMenu user={user} count={count} onClose={() => setOpen(false)} onLogout={onLogout} />
+        <AccountMenu
+          user={user}
+          count={count}
+          onClose={() => setOpen(false)}
+          onLogout={onLogout}
+          onImport={() => setImporting(true)}
+        />
       )}
+      <SongImportDialog open={importing} onClose={() => setImporting(false)} />
     </div>
   );
 }

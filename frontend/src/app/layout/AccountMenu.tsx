@@ -9,10 +9,11 @@ interface AccountMenuProps {
   count: number;
   onClose: () => void;
   onLogout: () => void;
+  onImport: () => void;
 }
 
 /** The account menu under the avatar; every entry closes it before it acts. */
-export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps) {
+export function AccountMenu({ user, count, onClose, onLogout, onImport }: AccountMenuProps) {
   const { t } = useTranslation("mixer");
   const mode = useAuthStore((s) => s.mode);
   const accounts = useAuthStore((s) => s.accounts);
@@ -26,13 +27,14 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
   const entry = (
     label: string,
     action: (() => void) | undefined,
-    opts: { remoteOnly?: boolean; badge?: number; accent?: boolean } = {},
+    opts: { remoteOnly?: boolean; badge?: number; accent?: boolean; testId?: string } = {},
   ): ReactNode => {
     const disabled = opts.remoteOnly && !remote;
     return (
       <button
         type="button"
         key={label}
+        data-testid={opts.testId}
         disabled={disabled}
         title={disabled ? t("header.loginRequired") : undefined}
         onClick={act(action)}
@@ -89,7 +91,7 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
           {entry(t("header.menuNotifications"), undefined, { remoteOnly: true, badge: count })}
           {entry(t("header.menuFriends"), undefined, { remoteOnly: true })}
           {entry(t("header.menuReport"), undefined)}
-          {entry(t("header.menuImport"), undefined)}
+          {entry(t("header.menuImport"), onImport, { testId: "menu-import" })}
         </div>
         <div className="border-t border-slate-100 py-1">
           {entry(
