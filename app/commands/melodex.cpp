@@ -46,6 +46,10 @@ Result<json::Value> reading(Context& context, Read&& read) {
 }
 
 Result<json::Value> melodex_list(Context& context, const Arguments& args) {
+    // A library that could not be read is not an empty one: the panel shows why instead.
+    auto files = bridge(context);
+    if (!files) return tl::unexpected(files.error());
+    if (const auto& refusal = (*files)->library().refusal()) return fail_text(*refusal);
     std::optional<melodex::MelodexFilterPayload> payload;
     if (args.json("filter") != nullptr) {
         auto read = record<melodex::MelodexFilterPayload>(args, "filter");

@@ -73,6 +73,7 @@ TEST_F(MelodexCommands, AStartWithTheKeyStoreGoneLosesNothing) {
     std::string sealed = read(data() / "melodex" / "songs.enc");
 
     auto without_key = start(base() / "no-such-key-file");  // another keyring: no key at all
+    EXPECT_TRUE(without_key->call("melodex_list").starts_with("err keyring get failed: no key is stored"));
     std::string refused = without_key->call("melodex_add", R"({"payload":{"title":"new","artist":"a"}})");
     EXPECT_TRUE(refused.starts_with("err keyring get failed: no key is stored, yet sealed files exist")) << refused;
     EXPECT_TRUE(without_key->call("melodex_clear_all").starts_with("err keyring get failed"));

@@ -18,13 +18,12 @@ export interface SongFormProps {
   onSubmit: (payload: AddSongPayload | UpdateSongPayload) => void;
   onCancel: () => void;
   onDelete?: (id: string) => void;
-  overlay?: boolean;
   /** Offered only where a web service holds the catalog. */
   onRequestCatalogEdit?: () => void;
 }
 
 export function SongForm(props: SongFormProps) {
-  const { editingSong, onSubmit, onCancel, onDelete, overlay, onRequestCatalogEdit } = props;
+  const { editingSong, onSubmit, onCancel, onDelete, onRequestCatalogEdit } = props;
   const { t, i18n } = useTranslation("melodex");
   const form = useSongForm(editingSong);
   const { values, unlocked } = form;
@@ -64,7 +63,7 @@ export function SongForm(props: SongFormProps) {
         e.preventDefault();
         submit();
       }}
-      className={`relative flex min-h-0 flex-col gap-3 ${overlay ? "h-full" : ""}`}
+      className="relative flex h-full min-h-0 flex-col gap-3"
     >
       <header className="flex items-center justify-between">
         <h3 className="text-sm font-bold text-slate-800">

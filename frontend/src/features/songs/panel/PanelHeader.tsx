@@ -21,6 +21,7 @@ export function PanelHeader({ onAdd, count }: { onAdd: () => void; count: number
           (tab === "add" ? (
             <button
               type="button"
+              data-testid="panel-back"
               onClick={() => setActiveTab("browse")}
               className="rounded-md px-2 py-1 text-xs text-slate-600 hover:bg-slate-100"
             >

@@ -159,7 +159,6 @@ export function SongPanel({ setlist, onOpenAnalysis }: SongPanelProps) {
           <SongForm
             key={s.editingSong.id}
             editingSong={s.editingSong}
-            overlay
             onSubmit={(patch) => s.editingSong && void s.updateSong(s.editingSong.id, patch)}
             onCancel={() => s.setEditingSong(null)}
             onDelete={(id) => void s.deleteSong(id)}

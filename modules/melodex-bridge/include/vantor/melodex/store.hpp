@@ -42,6 +42,8 @@ public:
     [[nodiscard]] bool back_up_corrupt_file(const std::filesystem::path& path);
 
     [[nodiscard]] std::filesystem::path folder() const;
+    /// The refusal that the start-up load left, if any: the library shown is then not the one on disk.
+    [[nodiscard]] const std::optional<std::string>& refusal() const noexcept { return refusal_; }
 
 private:
     [[nodiscard]] LoadedLibrary load_sealed(const std::filesystem::path& sealed, const std::filesystem::path& legacy);
