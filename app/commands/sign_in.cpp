@@ -16,6 +16,16 @@ sign_in::SignInHost host(Context& context) {
         .spawn_blocking = [&context](std::function<void()> job) { context.runtime.spawn_blocking(std::move(job)); }};
 }
 
+/// What the page may know of the online settings: the service's address and which sign-ins have
+/// their client. Neither an id nor a secret leaves the core.
+Result<json::Value> online_settings(Context&, const Arguments&) {
+    const auto sign_in = app::sign_in_settings_from_environment();
+    return json::object({{"web_service_url", app::web_service_url_from_environment()},
+                         {"youtube_api_url", sign_in.addresses.google_api},
+                         {"google_ready", sign_in.google.configured()},
+                         {"discord_ready", sign_in.discord.configured()}});
+}
+
 Result<json::Value> google_auth_start(Context& context, const Arguments& args) {
     return sign_in::google_sign_in(app::sign_in_settings_from_environment(), host(context),
                                    args.optional_text("prompt"), args.optional_boolean("youtube").value_or(false));
@@ -105,6 +115,7 @@ Result<json::Value> account_tokens_clear(Context& context, const Arguments&) {
 }  // namespace
 
 void bind_sign_in_commands(HandlerTable& table) {
+    table.bind("online_settings", online_settings);
     table.bind("google_auth_start", google_auth_start);
     table.bind("google_token_refresh", google_token_refresh);
     table.bind("discord_auth_start", discord_auth_start);

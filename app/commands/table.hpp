@@ -255,6 +255,7 @@ inline constexpr std::array kCommands = {
     rows::async("tonalis_capture_finish", "", "poll", "TonalisAnalysis"),
 
     // Accounts, sign-in and community
+    rows::sync("online_settings", "", "", "OnlineSettings"),
     rows::async("google_auth_start", "prompt: text?; youtube: bool?", "app", "GoogleAccount"),
     rows::async("google_token_refresh", "refreshToken: text", "", "GoogleAccount"),
     rows::async("discord_auth_start", "", "app", "DiscordAccount"),

@@ -65,8 +65,7 @@ LogSettings log_settings_from_environment() {
 
 Settings settings_from_environment() {
     return {
-        .web_service_url = checked_web_service_url(overridable("VANTOR_WEB_SERVICE_URL", build::kWebServiceUrl),
-                                                   process::variable("VANTOR_WEB_SERVICE_URL").has_value()),
+        .web_service_url = web_service_url_from_environment(),
         .update_public_key = built_in_update_key(),
         .key_file = overridable("VANTOR_KEY_FILE", build::kKeyFile),
         .setlist_scramble_key =
@@ -74,6 +73,11 @@ Settings settings_from_environment() {
         .log = log_settings_from_environment(),
         .sign_in = sign_in_settings_from_environment(),
     };
+}
+
+std::string web_service_url_from_environment() {
+    return checked_web_service_url(overridable("VANTOR_WEB_SERVICE_URL", build::kWebServiceUrl),
+                                   process::variable("VANTOR_WEB_SERVICE_URL").has_value());
 }
 
 sign_in::SignInSettings sign_in_settings_from_environment() {

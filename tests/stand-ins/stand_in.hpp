@@ -1,10 +1,15 @@
 #pragma once
 // One stand-in for every outside service the program talks to: Google's and Discord's OAuth
 // endpoints, the YouTube Data API and the web service. Plain HTTP/1.1 on a private loopback
-// port, one request per connection. It keeps state (issued codes, tokens, users), rotates
-// refresh tokens on every refresh, answers CORS preflights, and can be told to fail or stall.
+// port, one request per connection. It keeps state (issued codes, tokens, users, songs, friends,
+// notifications, reports), rotates refresh tokens on every refresh, answers CORS preflights,
+// and can be told to fail or stall.
+//
+// Routes live in tables, one per area (providers.cpp, web_service.cpp, control.cpp, releases.cpp); a new area
+// adds a file with its table and one line in `Server::Server`.
 
 #include <atomic>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -13,21 +18,115 @@
 #include <thread>
 #include <vector>
 
+#include "vantor/base/json.hpp"
+
 namespace vantor::stand_in {
 
 using json_text = std::string;
 
 struct Account {
     std::string id, email, name, picture;  ///< Google's profile; Discord uses id and name
+    std::string scope = {};                ///< what the consent page was asked for
 };
 
-/// The web service part serves, under "/api/v1/": auth login, signup, login-discord,
-/// signup-discord (404 for an unknown account, 409 for a known one at sign-up), refresh (rotating,
-/// the old token then refused with 401), logout, and GET /me.
 /// A request as the stand-in saw it, for tests that check what was sent.
 struct Seen {
     std::string method, path, query, body, authorization;
 };
+
+struct Reply {
+    Reply(int status_ = 200, std::string body_ = {}, std::string type_ = "application/json")
+        : status(status_), body(std::move(body_)), type(std::move(type_)) {}
+    int status;
+    std::string body;
+    std::string type;
+    std::string location = {};                            ///< sent as "Location" when set
+    std::optional<std::size_t> announced = std::nullopt;  ///< a Content-Length other than the body's
+};
+
+/// A request on its way to a handler: the query and form decoded, the JSON body parsed (an
+/// empty object when absent or not JSON), and the `{name}` segments of the route's pattern.
+struct Request {
+    const Seen& seen;
+    std::map<std::string, std::string> query, form;
+    json::Value body;
+    std::map<std::string, std::string> params;
+    [[nodiscard]] std::string bearer() const;
+    [[nodiscard]] std::string text(std::string_view key) const;  ///< a text member of the body, else ""
+};
+
+/// How the browser answers the next consent page the program opens.
+struct Consent {
+    Account account;
+    std::optional<std::string> state = {};  ///< sent instead of the real state
+    bool deny = false;                      ///< the user refuses: an error instead of a code
+    bool silent = false;                    ///< connects to the redirect port and never sends
+};
+
+/// One web-service account.
+struct ServiceUser {
+    std::string public_id, handle, display_name, avatar = "\U0001F3A4", bio;
+    std::string profile_image_url, x_username, youtube_id, youtube_name, youtube_url;
+    bool public_list = false, song_requests = false;
+    json::Array songs;
+    json::Array notifications;
+};
+
+struct FriendRequest {
+    std::string id, from, to, created_at;  ///< from and to are provider keys
+};
+
+/// Everything the routes read and change; handlers run with the server's lock held.
+struct State {
+    unsigned short port = 0;
+    unsigned serial = 0;
+    // Providers: codes and tokens by value, the PKCE challenge of a code when one was sent.
+    std::map<std::string, Account> codes, access, refresh;
+    std::map<std::string, std::string> challenges;
+    std::map<std::string, std::string> id_tokens;  ///< Google id_token -> provider key
+    std::deque<Consent> consents;                  ///< played in order; then Alice approves
+    // The web service, by provider key ("google:<id>", "discord:<id>").
+    std::map<std::string, ServiceUser> users;
+    std::map<std::string, std::string> service_access, service_refresh;
+    std::vector<FriendRequest> friend_requests;
+    std::set<std::pair<std::string, std::string>> friends;  ///< both directions
+    std::map<std::string, json::Value> reports;             ///< by idempotency key
+    std::map<std::string, json::Array> report_messages;     ///< by report id
+    std::map<std::string, std::string> report_owner;        ///< report id -> provider key
+    // Faults.
+    std::map<std::string, int> failing;
+    std::set<std::string> stalled, omitted;
+    std::vector<int> held;
+    // Releases and the live broadcast: the manifest, files by path (with the length a cut
+    // download stops at), the active broadcast of the channel as a JSON object of the API's form.
+    std::optional<std::string> manifest, broadcast;
+    std::map<std::string, std::pair<std::string, std::optional<std::size_t>>> files;
+    std::vector<Seen> seen;  ///< every request, in order
+
+    std::string issue(const std::string& prefix);
+    std::string uuid();
+    /// The provider key behind a web-service access token, or "".
+    std::string caller(const Request& request) const;
+    json::Value me(const std::string& key) const;
+};
+
+using Handler = Reply (*)(State&, Request&);
+struct Route {
+    std::string method;
+    std::string pattern;  ///< "/api/v1/me/friends/{id}"
+    Handler handler;
+};
+
+std::vector<Route> provider_routes();
+std::vector<Route> web_service_routes();
+std::vector<Route> control_routes();
+std::vector<Route> release_routes();
+
+std::string error_body(std::string_view error);
+/// Connects to a loopback port; -1 when nothing listens.
+int connect_loopback(unsigned short port);
+void send_all(int fd, std::string_view bytes);
+std::map<std::string, std::string> pairs(std::string_view text);
 
 class Server {
 public:
@@ -65,41 +164,17 @@ public:
     [[nodiscard]] bool refresh_token_valid(const std::string& token) const;
 
 private:
-    struct Reply {
-        int status = 200;
-        std::string body;
-        std::string type = "application/json";
-        std::optional<std::size_t> announced = std::nullopt;  ///< a Content-Length other than the body's
-    };
-    /// The release source, the live broadcast and the singing log (stand_in_live.cpp).
-    std::optional<Reply> live_and_releases(const Seen& request);
     void serve();
     void handle(int fd);
     Reply route(const Seen& request);
-    Reply token(const Seen& request, bool discord);
-    Reply web_service(const Seen& request);
-    Reply session_for(const std::string& account_key);
-    [[nodiscard]] json_text me(const std::string& account_key) const;
-    Reply profile(const Seen& request, bool discord);
-    std::string issue(const std::string& prefix);
 
     int listener_ = -1;
-    unsigned short port_ = 0;
     std::atomic<bool> stopping_{false};
     std::thread thread_;
     mutable std::mutex mutex_;
-    std::map<std::string, Account> codes_, access_, refresh_;
-    std::map<std::string, std::string> id_tokens_;  ///< Google id_token -> account key
-    /// The web service: accounts by provider key ("google:<id>", "discord:<id>"), its sessions.
-    std::map<std::string, std::string> handles_, service_access_, service_refresh_;
-    std::map<std::string, int> failing_;
-    std::set<std::string> stalled_, omitted_;
-    std::vector<Seen> seen_;
+    State state_;
+    std::vector<Route> routes_;
     std::vector<std::thread> browsers_;
-    std::vector<int> held_;
-    unsigned serial_ = 0;
-    std::optional<std::string> manifest_, broadcast_;
-    std::map<std::string, std::pair<std::string, std::optional<std::size_t>>> files_;
 };
 
 }  // namespace vantor::stand_in

@@ -46,6 +46,8 @@ TEST_F(Flows, GoogleSignInThenRefreshRotates) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_NE(opened[0].find("&scope=openid%20email%20profile&state="), std::string::npos);
     EXPECT_NE(opened[0].find("&access_type=offline&prompt=consent&include_granted_scopes=false"), std::string::npos);
+    // The stand-in exchanges a code issued for a challenge only against its verifier.
+    EXPECT_NE(opened[0].find("&code_challenge_method=S256"), std::string::npos);
 
     const std::string first = account->find("refresh_token")->as_string();
     auto refreshed = google_refresh(settings, first);
@@ -153,7 +155,7 @@ TEST_F(Flows, TheWebServiceStandInSignsUpAndRotatesItsRefreshToken) {
     EXPECT_EQ(post("auth/login", login).status, 404);
     auto signed_up = post("auth/signup", login);
     ASSERT_EQ(signed_up.status, 200);
-    EXPECT_EQ(post("auth/signup", login).status, 409);
+    EXPECT_EQ(post("auth/signup", login).status, 400);
     const std::string first = json::parse(signed_up.body)->find("refresh_token")->as_string();
     auto renewed = post("auth/refresh", json::object({{"refresh_token", first}}));
     ASSERT_EQ(renewed.status, 200);

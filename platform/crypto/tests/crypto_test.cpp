@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,16 @@ TEST(Aead, RefusesAnyChangedBitAWrongKeyAndAShortInput) {
     other[31] = 9;
     EXPECT_FALSE(crypto::open(other, nonce, *sealed));
     EXPECT_FALSE(crypto::open(key, nonce, sealed->substr(0, 15)));
+}
+
+TEST(Digest, Sha256MatchesTheStandardVectors) {
+    const auto hex = [](const crypto::Digest256& d) {
+        std::string out;
+        for (auto byte : d) out += fmt::format("{:02x}", byte);
+        return out;
+    };
+    EXPECT_EQ(hex(crypto::sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(hex(crypto::sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 TEST(Base64, RoundTripsAndAcceptsOnlyCanonicalText) {

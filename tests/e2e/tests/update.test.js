@@ -23,7 +23,7 @@ function startStandIn() {
 }
 
 async function control(address, what, body) {
-  const answer = await fetch(`${address}/stand-in/${what}`, { method: "POST", body: JSON.stringify(body) });
+  const answer = await fetch(`${address}/_stand-in/${what}`, { method: "POST", body: JSON.stringify(body) });
   assert.equal(answer.status, 200);
   return answer.json();
 }

@@ -36,6 +36,9 @@ struct Settings {
 
 [[nodiscard]] Settings settings_from_environment();
 
+/// The web-service address alone, checked as `checked_web_service_url` does.
+[[nodiscard]] std::string web_service_url_from_environment();
+
 /// The sign-in part alone, read again at each sign-in so that nothing secret is kept around.
 [[nodiscard]] sign_in::SignInSettings sign_in_settings_from_environment();
 

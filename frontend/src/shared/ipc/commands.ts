@@ -37,6 +37,7 @@ import type {
   MetersSnapshot,
   NdiRuntimeStatus,
   OkeNormalizerState,
+  OnlineSettings,
   OverlayServerStatus,
   OverlayTheme,
   PitchTuneState,
@@ -1127,6 +1128,10 @@ export function tonalisCaptureCancel(): Promise<void> {
 
 export function tonalisCaptureFinish(): Promise<TonalisAnalysis> {
   return invoke<TonalisAnalysis>("tonalis_capture_finish");
+}
+
+export function onlineSettings(): Promise<OnlineSettings> {
+  return invoke<OnlineSettings>("online_settings");
 }
 
 export function googleAuthStart(

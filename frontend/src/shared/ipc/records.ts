@@ -239,13 +239,10 @@ export type CaptureStatus = Pending;
 export type CreateProfilePayload = Pending;
 export type DeviceConfig = Pending;
 export type DeviceList = Pending;
-export type DiscordAccount = Pending;
 export type EffectiveAudioConfig = Pending;
 export type EnhancerState = Pending;
-export type FriendRelation = Pending;
 export type GateConfig = Pending;
 export type GateStatus = Pending;
-export type GoogleAccount = Pending;
 export type LimiterState = Pending;
 export type LinkXAccountPayload = Pending;
 export type LinkYouTubePayload = Pending;
@@ -293,7 +290,6 @@ export type TesselEqPreset = Pending;
 export type TesselEqPresetData = Pending;
 export type TesselEqState = Pending;
 export type UpdateProfilePayload = Pending;
-export type UserProfile = Pending;
 export type VCompState = Pending;
 export type VelourVerbState = Pending;
 export type VocalLevelerState = Pending;
@@ -409,4 +405,77 @@ export interface LocalSongDetail {
   chest_max_note: string | null;
   falsetto_max_note: string | null;
   oke_key_offset: number | null;
+}
+
+/** A Google sign-in or refresh; `access_token_expires_at` in milliseconds since 1970. */
+export interface GoogleAccount {
+  id: string;
+  email: string;
+  name: string;
+  picture: string;
+  id_token: string;
+  access_token: string;
+  access_token_expires_at?: number;
+  granted_scopes?: string[];
+  refresh_token?: string;
+}
+
+export interface DiscordAccount {
+  id: string;
+  username: string;
+  global_name: string | null;
+  avatar: string | null;
+  access_token: string;
+}
+
+/** The online settings the page may know; ids and secrets stay in the core. */
+export interface OnlineSettings {
+  web_service_url: string;
+  youtube_api_url: string;
+  google_ready: boolean;
+  discord_ready: boolean;
+}
+
+export interface XAccount {
+  x_user_id: string;
+  x_username: string;
+  x_display_name: string;
+  x_profile_image_url: string;
+  verified: boolean;
+  linked_at: string;
+}
+
+export interface YouTubeChannel {
+  channel_id: string;
+  channel_name: string;
+  channel_url: string | null;
+  linked_at: string;
+}
+
+/** A community profile; `public_id` only for an account of the web service. */
+export interface UserProfile {
+  user_id: string;
+  display_name: string;
+  avatar?: string;
+  bio?: string;
+  x_account?: XAccount | null;
+  youtube_channel?: YouTubeChannel | null;
+  profile_image_url?: string | null;
+  created_at?: string;
+  updated_at?: string;
+  public_id?: string;
+}
+
+export type FriendStatus = "accepted" | "pending_sent" | "pending_received";
+
+/** A friend or a request; the service's ids only in remote mode. */
+export interface FriendRelation {
+  friend_user_id: string;
+  friend_display_name: string;
+  friend_avatar: string;
+  status: FriendStatus;
+  created_at: string;
+  updated_at: string;
+  friend_public_id?: string;
+  request_public_id?: string;
 }

@@ -40,6 +40,11 @@ struct CipherError {
 /// Overwrites the bytes in a way the compiler may not drop, before their memory is given back.
 void wipe(std::span<char> bytes) noexcept;
 
+using Digest256 = std::array<std::uint8_t, 32>;
+
+/// SHA-256 of `bytes`.
+[[nodiscard]] Digest256 sha256(std::string_view bytes) noexcept;
+
 /// Standard Base64 (RFC 4648, "+" and "/", "=" padding).
 [[nodiscard]] std::string base64_encode(std::span<const std::uint8_t> bytes);
 /// Strict: only the canonical text of some bytes is accepted (padding as required, no stray
