@@ -44,15 +44,6 @@ Result<json::Value> open_external_url(Context& context, const Arguments& args) {
     return nullptr;
 }
 
-/// Where the page's own requests go: the web service and the YouTube Data API. Addresses only,
-/// already checked by the settings; empty when not set.
-Result<json::Value> get_service_addresses(Context&, const Arguments&) {
-    const auto settings = app::settings_from_environment();
-    const std::string& google_api = settings.sign_in.addresses.google_api;
-    return json::object({{"web_service", settings.web_service_url},
-                         {"youtube_api", google_api.empty() ? std::string() : google_api + "/youtube/v3"}});
-}
-
 Result<json::Value> collect_system_info(Context& context, const Arguments&) {
     return context.states.audio().with_even_if_poisoned([](const app::AppAudioState& audio) {
         const audio::AudioConfig& config = audio.config();
@@ -95,7 +86,6 @@ void bind_frame_commands(HandlerTable& table) {
     table.bind("open_external_url", open_external_url);
     table.bind("collect_system_info", collect_system_info);
     table.bind("get_app_state", get_app_state);
-    table.bind("get_service_addresses", get_service_addresses);
 }
 
 }  // namespace vantor::commands

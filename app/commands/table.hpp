@@ -37,7 +37,6 @@ inline constexpr std::array kCommands = {
     rows::sync("open_external_url", "url: text", "app", "null"),
     rows::sync_reading_through_poison("collect_system_info", "", "audio", "SystemInfo"),
     rows::sync_reading_through_poison("get_app_state", "", "audio, overlay", "AppState"),
-    rows::sync("get_service_addresses", "", "", "ServiceAddresses"),
     rows::sync("get_shortcut_bindings", "", "", "list of ShortcutBinding"),
     rows::sync("save_shortcut_bindings", "bindings: list of ShortcutBinding", "", "null"),
 

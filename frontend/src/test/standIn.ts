@@ -1,4 +1,5 @@
 import { vi } from "vitest";
+import type { GoogleAccount } from "@/shared/ipc/records";
 
 type Handler = (args: Record<string, unknown>) => unknown;
 
@@ -37,5 +38,18 @@ export function installShell(handlers: Record<string, Handler> = {}) {
     emit: (event: string, payload: unknown) => {
       for (const handler of listeners.get(event) ?? []) handler(payload);
     },
+  };
+}
+
+/** A Google sign-in's account with only the members a test cares about given. */
+export function googleAccount(members: Partial<GoogleAccount>): GoogleAccount {
+  return {
+    id: "g-1",
+    email: "",
+    name: "",
+    picture: "",
+    id_token: "",
+    access_token: "",
+    ...members,
   };
 }

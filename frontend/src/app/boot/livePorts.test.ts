@@ -4,7 +4,7 @@ import { useAuthStore } from "@/features/auth/store";
 import { useSetlistStore } from "@/features/setlist/store";
 import { installSingingLogApi, useStreamSessionStore } from "@/features/stream";
 import { SESSION_ERRORS } from "@/features/stream/sessionStore";
-import { installShell } from "@/test/standIn";
+import { googleAccount, installShell } from "@/test/standIn";
 import { buildFxChainSignature, installLivePorts, singingRecordOf } from "./livePorts";
 
 beforeAll(() => installLivePorts());
@@ -21,7 +21,7 @@ beforeEach(() => {
   useAuthStore.setState({
     mode: "remote",
     activeAccountId: "a",
-    youtubeProfile: { access_token: "t" },
+    youtubeProfile: googleAccount({ access_token: "t" }),
   });
 });
 
@@ -29,7 +29,12 @@ describe("the rehearsal switch", () => {
   it("falls back to rehearsal without a running broadcast, tells why and leaves the core alone", async () => {
     const shell = installShell({
       set_rehearsal_mode: () => null,
-      get_service_addresses: () => ({ youtube_api: "" }),
+      online_settings: () => ({
+        web_service_url: "",
+        youtube_api_url: "",
+        google_ready: false,
+        discord_ready: false,
+      }),
     });
     vi.stubGlobal(
       "fetch",
@@ -44,7 +49,12 @@ describe("the rehearsal switch", () => {
   it("goes live on a running broadcast, and back ends the session and sends the history", async () => {
     installShell({
       set_rehearsal_mode: () => null,
-      get_service_addresses: () => ({ youtube_api: "" }),
+      online_settings: () => ({
+        web_service_url: "",
+        youtube_api_url: "",
+        google_ready: false,
+        discord_ready: false,
+      }),
     });
     vi.stubGlobal(
       "fetch",

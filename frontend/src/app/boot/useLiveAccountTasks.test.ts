@@ -1,6 +1,7 @@
 import { act, renderHook } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { useAuthStore } from "@/features/auth/store";
+import { googleAccount } from "@/test/standIn";
 import { useLiveAccountTasks } from "./useLiveAccountTasks";
 
 afterEach(() => {
@@ -24,9 +25,11 @@ describe("the start-up broadcast check", () => {
     );
     vi.stubGlobal("fetch", fetch);
     const { result } = renderHook(() => useLiveAccountTasks());
-    act(() => useAuthStore.setState({ googleProfile: { access_token: "google-only" } }));
+    act(() =>
+      useAuthStore.setState({ googleProfile: googleAccount({ access_token: "google-only" }) }),
+    );
     await act(async () => vi.advanceTimersByTime(1000));
-    act(() => useAuthStore.setState({ youtubeProfile: { access_token: "yt" } }));
+    act(() => useAuthStore.setState({ youtubeProfile: googleAccount({ access_token: "yt" }) }));
     await act(async () => vi.advanceTimersByTime(1600));
     expect(fetch).toHaveBeenCalledTimes(1);
     const init = fetch.mock.calls[0] as unknown as [string, RequestInit];

@@ -9,10 +9,10 @@ import { TransientErrorBanner } from "../notices/TransientErrorBanner";
 import { PluginScanOverlay, PluginScanPrompt } from "../PluginScan";
 import { StartupBroadcastDialog } from "../StartupBroadcastDialog";
 import { AudioSettings } from "../settings/AudioSettings";
-import { AccountScreensHost } from "./AccountScreensHost";
 import { ReleaseNotesDialog } from "../update/ReleaseNotesDialog";
 import { UpdateNotification } from "../update/UpdateNotification";
 import { useReleaseNotes } from "../update/useReleaseNotes";
+import { AccountScreensHost } from "./AccountScreensHost";
 import { AppHeader } from "./AppHeader";
 import { Dashboard } from "./Dashboard";
 

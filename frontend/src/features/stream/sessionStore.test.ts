@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { useAuthStore } from "@/features/auth/store";
+import { googleAccount } from "@/test/standIn";
 import { formatElapsed } from "./format";
 import { SESSION_ERRORS, SESSIONS_KEY, useStreamSessionStore } from "./sessionStore";
 import { resetYouTubeApiBase } from "./youtubeApi";
@@ -41,7 +42,7 @@ afterEach(() => {
 describe("starting a stream session", () => {
   it("ties the session to the running broadcast, with the token of the YouTube link", async () => {
     signedIn();
-    useAuthStore.setState({ googleProfile: { access_token: "google-token" } });
+    useAuthStore.setState({ googleProfile: googleAccount({ access_token: "google-token" }) });
     const fetch = answer(200, broadcast);
     vi.stubGlobal("fetch", fetch);
     await useStreamSessionStore.getState().startSession();
@@ -78,7 +79,7 @@ describe("starting a stream session", () => {
 
   it("sends no request with an expired token", async () => {
     useAuthStore.setState({
-      googleProfile: { access_token: "t", access_token_expires_at: GO_LIVE },
+      googleProfile: googleAccount({ access_token: "t", access_token_expires_at: GO_LIVE }),
     });
     const fetch = answer(200, broadcast);
     vi.stubGlobal("fetch", fetch);

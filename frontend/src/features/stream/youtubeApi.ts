@@ -1,5 +1,5 @@
 import { useAuthStore } from "@/features/auth/store";
-import { getServiceAddresses, isInShell } from "@/shared/ipc/commands";
+import { loadOnlineSettings } from "@/shared/service";
 
 // The singer's own YouTube data, read by the page with the Google access token of the account
 // session. Keeps nothing; nothing is retried and no token is renewed here.
@@ -65,9 +65,9 @@ let apiBase: Promise<string> | null = null;
 
 /** The API's base, a setting of the program; read once. */
 function youtubeApiBase(): Promise<string> {
-  apiBase ??= isInShell()
-    ? getServiceAddresses().then((a) => a.youtube_api || "https://www.googleapis.com/youtube/v3")
-    : Promise.resolve("https://www.googleapis.com/youtube/v3");
+  apiBase ??= loadOnlineSettings().then(
+    (settings) => `${settings.youtubeApiUrl || "https://www.googleapis.com"}/youtube/v3`,
+  );
   return apiBase;
 }
 

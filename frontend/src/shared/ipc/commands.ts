@@ -45,7 +45,6 @@ import type {
   QuinceGatePresetData,
   QuinceGateState,
   SendFriendRequestPayload,
-  ServiceAddresses,
   SessionSnapshot,
   SessionSnapshotPayload,
   Setlist,
@@ -145,10 +144,6 @@ export function collectSystemInfo(): Promise<SystemInfo> {
 
 export function getAppState(): Promise<AppState> {
   return invoke<AppState>("get_app_state");
-}
-
-export function getServiceAddresses(): Promise<ServiceAddresses> {
-  return invoke<ServiceAddresses>("get_service_addresses");
 }
 
 export function getShortcutBindings(): Promise<ShortcutBinding[]> {

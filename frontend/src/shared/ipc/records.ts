@@ -35,13 +35,6 @@ export interface AppState {
   overlay_port: number | null;
 }
 
-/** Where the page's own requests go; an empty text when the setting is not set. */
-export interface ServiceAddresses {
-  web_service: string;
-  /** The YouTube Data API's base, ending in "/youtube/v3". */
-  youtube_api: string;
-}
-
 export type ShortcutAction =
   | "NextSong"
   | "PrevSong"
