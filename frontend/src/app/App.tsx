@@ -7,6 +7,7 @@ import { readText } from "@/shared/storage/local";
 import { useAudioStartup } from "./boot/useAudioStartup";
 import { useCloseHandling } from "./boot/useCloseHandling";
 import { useOnboarding } from "./boot/useOnboarding";
+import { useRemoteUser } from "./boot/useRemoteUser";
 import { useRootKeys } from "./boot/useRootKeys";
 import { useSignInRestore } from "./boot/useSignInRestore";
 import { ErrorBoundary } from "./ErrorBoundary";
@@ -27,6 +28,7 @@ export function App() {
   const [scanPromptOpen, setScanPromptOpen] = useState(false);
   const [exitConfirmOpen, setExitConfirmOpen] = useState(false);
   const { authRestored, guestReset } = useSignInRestore(setUser);
+  useRemoteUser(setUser);
   useAudioStartup(user, guestReset);
   const { onboardingOpen, closeOnboarding } = useOnboarding(user, authRestored);
   const closeSettings = useCallback(() => setSettingsOpen(false), []);

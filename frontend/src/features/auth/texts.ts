@@ -79,6 +79,10 @@ export const authTexts: TextSet = {
       signInNotSetUp:
         "このビルドではアカウントのログインが設定されていません。ゲストとしてご利用ください。",
       accountNotFound: "アカウントが見つかりません",
+      alreadyRegistered:
+        "このアカウントは既に登録済みです。 「既にアカウントをお持ちの方はこちら」 からログインしてください。",
+      sessionExpired: "セッションの有効期限が切れました — 再ログインしてください",
+      nothingToDelete: "削除できるアカウントがありません (ログインしていません)",
       desktopOnly: {
         login: {
           google: "Googleログインはデスクトップアプリでのみ動作します",
@@ -167,6 +171,10 @@ export const authTexts: TextSet = {
       },
       signInNotSetUp: "Account sign-in is not set up in this build. Please continue as a guest.",
       accountNotFound: "Account not found",
+      alreadyRegistered:
+        'This account is already registered. Please log in via "Already have an account?".',
+      sessionExpired: "Your session has expired — please log in again",
+      nothingToDelete: "There is no account to delete (not logged in)",
       desktopOnly: {
         login: {
           google: "Google sign-in works only in the desktop app",
@@ -252,6 +260,9 @@ export const authTexts: TextSet = {
       },
       signInNotSetUp: "此版本尚未設定帳號登入。請以訪客身分使用。",
       accountNotFound: "找不到帳號",
+      alreadyRegistered: "此帳號已註冊。請從「已有帳號？」登入。",
+      sessionExpired: "工作階段已過期 — 請重新登入",
+      nothingToDelete: "沒有可刪除的帳號（尚未登入）",
       desktopOnly: {
         login: {
           google: "Google 登入僅能在桌面應用程式中使用",
@@ -340,6 +351,9 @@ export const authTexts: TextSet = {
       },
       signInNotSetUp: "이 빌드에는 계정 로그인이 설정되어 있지 않습니다. 게스트로 이용해 주세요.",
       accountNotFound: "계정을 찾을 수 없습니다",
+      alreadyRegistered: '이미 등록된 계정입니다. "이미 계정이 있으신가요?"에서 로그인해 주세요.',
+      sessionExpired: "세션이 만료되었습니다 — 다시 로그인해 주세요",
+      nothingToDelete: "삭제할 계정이 없습니다 (로그인하지 않음)",
       desktopOnly: {
         login: {
           google: "Google 로그인은 데스크톱 앱에서만 작동합니다",
@@ -428,6 +442,9 @@ export const authTexts: TextSet = {
       },
       signInNotSetUp: "Masuk akun belum diatur di build ini. Silakan lanjutkan sebagai tamu.",
       accountNotFound: "Akun tidak ditemukan",
+      alreadyRegistered: 'Akun ini sudah terdaftar. Silakan masuk melalui "Sudah punya akun?".',
+      sessionExpired: "Sesi telah berakhir — silakan masuk lagi",
+      nothingToDelete: "Tidak ada akun untuk dihapus (belum masuk)",
       desktopOnly: {
         login: {
           google: "Masuk dengan Google hanya berfungsi di aplikasi desktop",
@@ -517,6 +534,10 @@ export const authTexts: TextSet = {
       signInNotSetUp:
         "El inicio de sesión con cuenta no está configurado en esta versión. Continúa como invitado.",
       accountNotFound: "No se encontró la cuenta",
+      alreadyRegistered:
+        "Esta cuenta ya está registrada. Inicia sesión desde «¿Ya tienes una cuenta?».",
+      sessionExpired: "La sesión ha caducado: vuelve a iniciar sesión",
+      nothingToDelete: "No hay ninguna cuenta que eliminar (no has iniciado sesión)",
       desktopOnly: {
         login: {
           google: "El inicio de sesión con Google solo funciona en la aplicación de escritorio",
@@ -606,6 +627,10 @@ export const authTexts: TextSet = {
       signInNotSetUp:
         "Die Kontoanmeldung ist in diesem Build nicht eingerichtet. Bitte fahre als Gast fort.",
       accountNotFound: "Konto nicht gefunden",
+      alreadyRegistered:
+        "Dieses Konto ist bereits registriert. Bitte melde dich über „Bereits ein Konto?“ an.",
+      sessionExpired: "Die Sitzung ist abgelaufen – bitte melde dich erneut an",
+      nothingToDelete: "Es gibt kein Konto zum Löschen (nicht angemeldet)",
       desktopOnly: {
         login: {
           google: "Die Google-Anmeldung funktioniert nur in der Desktop-App",
@@ -695,6 +720,10 @@ export const authTexts: TextSet = {
       signInNotSetUp:
         "La connexion par compte n'est pas configurée dans cette version. Continuez en invité.",
       accountNotFound: "Compte introuvable",
+      alreadyRegistered:
+        "Ce compte est déjà inscrit. Connectez-vous via « Vous avez déjà un compte ? ».",
+      sessionExpired: "La session a expiré — veuillez vous reconnecter",
+      nothingToDelete: "Aucun compte à supprimer (non connecté)",
       desktopOnly: {
         login: {
           google: "La connexion Google ne fonctionne que dans l'application de bureau",

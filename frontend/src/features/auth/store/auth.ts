@@ -1,34 +1,53 @@
 import { create } from "zustand";
 import { translate } from "@/shared/i18n";
-import { messageOf } from "@/shared/ipc/bridge";
-import { authRefreshTokenClear, authRefreshTokenLoad, isInShell } from "@/shared/ipc/commands";
-import { removeKey } from "@/shared/storage/local";
-import { type SavedAccount, storedAccounts, storedActiveAccount } from "./accounts";
+import { translateBackendError } from "@/shared/i18n/backendError";
 import {
-  ACTIVE_ACCOUNT_KEY,
-  type AppUser,
-  forgetUser,
-  ME_PROFILE_KEY,
-  storedUser,
-  storeUser,
-} from "./user";
+  authRefreshTokenLoad,
+  discordAuthStart,
+  googleAuthStart,
+  isInShell,
+  youtubeLinkClear,
+  youtubeLinkSave,
+} from "@/shared/ipc/commands";
+import type { GoogleAccount } from "@/shared/ipc/records";
+import {
+  isApiHttpError,
+  isRefusal,
+  loadOnlineSettings,
+  type MeProfile,
+  vantorStudioApi,
+} from "@/shared/service";
+import { readJson, removeKey, writeJson } from "@/shared/storage/local";
+import {
+  entryOf,
+  forgetActiveAccount,
+  mergeAccount,
+  type SavedAccount,
+  sealedTokens,
+  sealStoredTokens,
+  storeAccounts,
+  storeActiveAccount,
+  storedAccounts,
+  storedActiveAccount,
+} from "./accounts";
+import { backfillGuestSongsIfNeeded, migrateGuest, takeGuestSnapshot } from "./migration";
+import { type AppUser, forgetUser, ME_PROFILE_KEY, storedUser, storeUser } from "./user";
+import { renewYouTubeLink } from "./youtube";
 
 export type AccountMode = "loggedOut" | "guest" | "remote";
-
-export interface RemoteProfile {
-  public_id: string;
-  display_name: string;
-  profile_image_url: string | null;
-  user_handle?: string;
-}
+/** The signed-in web-service account. */
+export type RemoteProfile = MeProfile;
 
 type Provider = "google" | "discord";
 
-interface AuthState {
+export interface AuthState {
   mode: AccountMode;
   sessionRestored: boolean;
-  remoteProfile: RemoteProfile | null;
+  remoteProfile: MeProfile | null;
   guestProfile: AppUser | null;
+  googleProfile: GoogleAccount | null;
+  youtubeProfile: GoogleAccount | null;
+  youtubeLinkExpired: boolean;
   accounts: SavedAccount[];
   activeAccountId: string | null;
   isAuthenticating: boolean;
@@ -41,109 +60,430 @@ interface AuthState {
   signupWithDiscord: () => Promise<void>;
   addAnotherAccount: () => Promise<void>;
   switchAccount: (publicId: string) => Promise<void>;
+  removeAccount: (publicId: string) => Promise<void>;
   logout: () => Promise<void>;
+  deleteAccount: () => Promise<void>;
+  linkGoogleForYouTube: () => Promise<void>;
+  clearYouTubeLink: () => void;
+  /** A profile the service answered elsewhere (the community screens) becomes the shown one. */
+  publishProfile: (profile: MeProfile) => void;
+  displayName: () => string;
+  avatar: () => string;
   /** The screen gave up waiting; the browser sign-in itself runs on. */
   abandonAuth: (message: string) => void;
 }
 
-/**
- * Signing in to a web-service account needs the service's address and client ids, which are
- * settings of the build; until they are set every sign-in says so and sends nothing.
- */
-function refuseSignIn(set: (s: Partial<AuthState>) => void, provider: Provider, signup: boolean) {
-  const key = isInShell()
-    ? "auth:signInNotSetUp"
-    : `auth:desktopOnly.${signup ? "signup" : "login"}.${provider}`;
-  set({ isAuthenticating: false, error: translate(key) });
+const EXPIRED = "auth:sessionExpired";
+const RETRY_PAUSES_MS = [0, 500, 1_500, 3_000, 6_000];
+const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
+const api = () => vantorStudioApi();
+
+/** Asks the song library to reload; connected by the frame, which composes the features. */
+let reloadSongs: () => void = () => {};
+export function connectSongReload(reload: () => void): void {
+  reloadSongs = reload;
 }
 
-function forgetActiveAccount() {
-  removeKey(ACTIVE_ACCOUNT_KEY);
-  removeKey(ME_PROFILE_KEY);
+const cachedProfile = (): MeProfile | null => {
+  const v = readJson(ME_PROFILE_KEY) as MeProfile | undefined;
+  return v && typeof v.public_id === "string" ? v : null;
+};
+const cacheProfile = (p: MeProfile) => writeJson(ME_PROFILE_KEY, p);
+const forgetCache = () => removeKey(ME_PROFILE_KEY);
+
+/** The text a failed sign-in shows. */
+function signInMessage(error: unknown, signup: boolean): string {
+  if (isApiHttpError(error)) {
+    if (signup && error.status === 400) return translate("auth:alreadyRegistered");
+    return translate("app:backendError.serverAuthError", { status: error.status });
+  }
+  return translateBackendError(error);
 }
 
-export const useAuthStore = create<AuthState>()((set, get) => ({
-  mode: "loggedOut",
-  sessionRestored: false,
-  remoteProfile: null,
-  guestProfile: null,
-  accounts: storedAccounts(),
-  activeAccountId: storedActiveAccount(),
-  isAuthenticating: false,
-  error: null,
+/** Why a sign-in cannot start here, or null when it can. */
+async function signInBlocked(provider: Provider, signup: boolean): Promise<string | null> {
+  if (!isInShell()) return translate(`auth:desktopOnly.${signup ? "signup" : "login"}.${provider}`);
+  const settings = await loadOnlineSettings();
+  const ready = provider === "google" ? settings.googleReady : settings.discordReady;
+  return settings.webServiceUrl && ready ? null : translate("auth:signInNotSetUp");
+}
 
-  restoreSession: async () => {
-    try {
-      let token: string | null = null;
-      if (isInShell()) {
-        token = await authRefreshTokenLoad().catch((error: unknown) => {
-          console.warn("[auth] stored session could not be read:", messageOf(error));
-          return null;
-        });
-      }
-      const accounts = storedAccounts();
-      const active = storedActiveAccount();
-      const user = storedUser();
-      if (token) {
-        // A stored session is kept for the build that can renew it; this one signs nobody in.
-        console.warn(
-          "[auth] a stored web-service session needs sign-in settings that are not set up",
-        );
-      }
-      if (!token && user && active === null) {
-        set({ mode: "guest", guestProfile: user, error: null, accounts });
-      } else {
-        set({
-          mode: "loggedOut",
-          remoteProfile: null,
-          guestProfile: null,
-          activeAccountId: null,
-          accounts,
-        });
-      }
-    } finally {
-      set({ sessionRestored: true });
-    }
-  },
+const sameProfile = (a: MeProfile | null, b: MeProfile) =>
+  a !== null &&
+  (
+    [
+      "public_id",
+      "user_handle",
+      "display_name",
+      "avatar",
+      "bio",
+      "profile_image_url",
+      "x_username",
+      "youtube_channel_id",
+      "youtube_channel_name",
+    ] as const
+  ).every((k) => a[k] === b[k]);
 
-  loginAsGuest: (user) => {
-    storeUser(user);
-    forgetActiveAccount();
-    if (isInShell()) authRefreshTokenClear().catch(() => {});
+export const useAuthStore = create<AuthState>()((set, get) => {
+  /** Saves the account (with its token's sealed copy) and makes it the active one. */
+  async function saveActive(profile: MeProfile, token: string | null): Promise<SavedAccount[]> {
+    const accounts = mergeAccount(storedAccounts(), entryOf(profile));
+    storeAccounts(accounts);
+    storeActiveAccount(profile.public_id);
+    await sealedTokens.save(profile.public_id, token);
+    return accounts;
+  }
+
+  function enterRemote(profile: MeProfile, accounts: SavedAccount[]) {
+    cacheProfile(profile);
     set({
-      mode: "guest",
-      guestProfile: user,
-      remoteProfile: null,
-      activeAccountId: null,
+      mode: "remote",
+      remoteProfile: profile,
+      accounts,
+      activeAccountId: profile.public_id,
       error: null,
     });
-  },
+  }
 
-  loginWithGoogle: async () => refuseSignIn(set, "google", false),
-  loginWithDiscord: async () => refuseSignIn(set, "discord", false),
-  signupWithGoogle: async () => refuseSignIn(set, "google", true),
-  signupWithDiscord: async () => refuseSignIn(set, "discord", true),
-  addAnotherAccount: async () => refuseSignIn(set, "google", false),
-
-  switchAccount: async (publicId) => {
-    if (!get().accounts.some((a) => a.public_id === publicId)) {
-      set({ error: translate("auth:accountNotFound") });
-      return;
+  /** A fetched profile after a restore: list, active id, cache, state, and the backfill. */
+  async function restored(profile: MeProfile) {
+    let accounts = storedAccounts();
+    if (api().isLoggedIn()) {
+      accounts = mergeAccount(accounts, entryOf(profile));
+      storeAccounts(accounts);
+      if (storedActiveAccount() !== profile.public_id) storeActiveAccount(profile.public_id);
+      await sealedTokens.save(profile.public_id, api().getRefreshToken());
     }
-    refuseSignIn(set, "google", false);
-  },
+    enterRemote(profile, accounts);
+    backfillGuestSongsIfNeeded(profile.public_id, () => reloadSongs()).catch((e: unknown) =>
+      console.warn("[auth] song backfill failed:", e),
+    );
+  }
 
-  logout: async () => {
-    forgetUser();
-    forgetActiveAccount();
+  function signedOut(extra: Partial<AuthState> = {}) {
     set({
       mode: "loggedOut",
       remoteProfile: null,
       guestProfile: null,
       activeAccountId: null,
-      error: null,
+      ...extra,
     });
-  },
+  }
 
-  abandonAuth: (message) => set({ isAuthenticating: false, error: message }),
-}));
+  /** Forgets the account behind a refused session and ends signed out with the message. */
+  async function dropRefused(publicId: string) {
+    const accounts = storedAccounts().filter((a) => a.public_id !== publicId);
+    storeAccounts(accounts);
+    await sealedTokens.remove(publicId);
+    forgetActiveAccount();
+    api().setRefreshToken(null);
+    forgetCache();
+    signedOut({ accounts: [], error: translate(EXPIRED) });
+  }
+
+  async function signIn(provider: Provider, signup: boolean) {
+    const blocked = await signInBlocked(provider, signup);
+    if (blocked) {
+      set({ isAuthenticating: false, error: blocked });
+      return;
+    }
+    set({ isAuthenticating: true, error: null });
+    const snapshot = await takeGuestSnapshot(get().mode === "guest");
+    try {
+      let google: GoogleAccount | null = null;
+      let session: Awaited<ReturnType<ReturnType<typeof api>["login"]>>;
+      if (provider === "google") {
+        google = await googleAuthStart();
+        session = await (signup ? api().signup(google.id_token) : api().login(google.id_token));
+      } else {
+        const discord = await discordAuthStart();
+        session = await (signup
+          ? api().signupDiscord(discord.access_token)
+          : api().loginDiscord(discord.access_token));
+      }
+      forgetUser();
+      let accounts = await saveActive(session.user, session.refresh_token);
+      const profile = await migrateGuest(snapshot, session.user);
+      accounts = mergeAccount(accounts, {
+        public_id: profile.public_id,
+        display_name: profile.display_name,
+        user_handle: profile.user_handle,
+      });
+      storeAccounts(accounts);
+      enterRemote(profile, accounts);
+      set({ guestProfile: null, isAuthenticating: false });
+      if (google) set({ googleProfile: google, youtubeProfile: null });
+    } catch (error) {
+      console.warn(`[auth] ${provider} ${signup ? "sign-up" : "sign-in"} failed:`, error);
+      set({ isAuthenticating: false, error: signInMessage(error, signup) });
+    }
+  }
+
+  return {
+    mode: "loggedOut",
+    sessionRestored: false,
+    remoteProfile: null,
+    guestProfile: null,
+    googleProfile: null,
+    youtubeProfile: null,
+    youtubeLinkExpired: false,
+    accounts: storedAccounts(),
+    activeAccountId: storedActiveAccount(),
+    isAuthenticating: false,
+    error: null,
+
+    restoreSession: async () => {
+      try {
+        // The stored active id, not the state's: a switch stores it before its first request.
+        api().onTokenRotated((token) => {
+          const id = storedActiveAccount();
+          if (id) void sealedTokens.save(id, token);
+        });
+        await loadOnlineSettings();
+        await sealStoredTokens();
+        if (isInShell() && !api().isLoggedIn()) {
+          const token = await authRefreshTokenLoad().catch((error: unknown) => {
+            console.warn("[auth] the stored session could not be read:", error);
+            return null;
+          });
+          if (token) api().setRefreshToken(token);
+        }
+        if (isInShell()) void renewYouTubeLink(set);
+        const accounts = storedAccounts();
+        const active = storedActiveAccount();
+        if (api().isLoggedIn()) {
+          let refused = false;
+          for (const pause of RETRY_PAUSES_MS) {
+            await sleep(pause);
+            try {
+              await restored(await api().getMe());
+              return;
+            } catch (error) {
+              console.warn("[auth] profile fetch failed:", error);
+              if (isRefusal(error)) {
+                refused = true;
+                break;
+              }
+            }
+          }
+          const cache = cachedProfile();
+          if (!refused && cache && (active === null || cache.public_id === active)) {
+            set({
+              mode: "remote",
+              remoteProfile: cache,
+              accounts,
+              activeAccountId: cache.public_id,
+              error: null,
+            });
+            void api()
+              .getMe()
+              .then(restored, (error: unknown) => {
+                if (!isRefusal(error)) return;
+                forgetCache();
+                signedOut();
+              });
+            return;
+          }
+          forgetCache();
+          signedOut({ accounts });
+          return;
+        }
+        const user = storedUser();
+        if (user && active === null) {
+          set({ mode: "guest", guestProfile: user, error: null, accounts });
+          return;
+        }
+        signedOut({ accounts });
+      } finally {
+        set({ sessionRestored: true });
+      }
+    },
+
+    loginAsGuest: (user) => {
+      storeUser(user);
+      api().setRefreshToken(null);
+      forgetActiveAccount();
+      forgetCache();
+      set({
+        mode: "guest",
+        guestProfile: user,
+        remoteProfile: null,
+        activeAccountId: null,
+        error: null,
+      });
+    },
+
+    loginWithGoogle: () => signIn("google", false),
+    loginWithDiscord: () => signIn("discord", false),
+    signupWithGoogle: () => signIn("google", true),
+    signupWithDiscord: () => signIn("discord", true),
+
+    addAnotherAccount: async () => {
+      const blocked = await signInBlocked("google", false);
+      if (blocked) {
+        set({ isAuthenticating: false, error: blocked });
+        return;
+      }
+      set({ isAuthenticating: true, error: null });
+      try {
+        const google = await googleAuthStart();
+        const session = await api().login(google.id_token);
+        const accounts = await saveActive(session.user, session.refresh_token);
+        // Cached as a first sign-in is, so that a restart without network keeps this account.
+        enterRemote(session.user, accounts);
+        set({ googleProfile: google, youtubeProfile: null, isAuthenticating: false });
+      } catch (error) {
+        console.warn("[auth] adding an account failed:", error);
+        set({ isAuthenticating: false, error: signInMessage(error, false) });
+      }
+    },
+
+    switchAccount: async (publicId) => {
+      const entry = storedAccounts().find((a) => a.public_id === publicId);
+      if (!entry) {
+        set({ error: translate("auth:accountNotFound") });
+        return;
+      }
+      const previous = { id: get().activeAccountId, token: api().getRefreshToken() };
+      const token = await sealedTokens.load(publicId);
+      if (!token) {
+        console.warn("[auth] the chosen account has no stored session");
+        await dropRefused(publicId);
+        return;
+      }
+      api().setRefreshToken(token);
+      storeActiveAccount(publicId);
+      try {
+        const profile = await api().getMe();
+        const accounts = mergeAccount(storedAccounts(), {
+          public_id: publicId,
+          display_name: profile.display_name,
+          user_handle: profile.user_handle,
+          profile_image_url: profile.profile_image_url ?? null,
+        });
+        storeAccounts(accounts);
+        // The client sealed the token it holds now, rotated or not; its account's copy follows.
+        await sealedTokens.save(publicId, api().getRefreshToken());
+        enterRemote(profile, accounts);
+      } catch (error) {
+        console.warn("[auth] switching accounts failed:", error);
+        if (isRefusal(error)) {
+          await dropRefused(publicId);
+          return;
+        }
+        // Offline, slow or a fault of the service: the entry stays, the previous account too.
+        api().setRefreshToken(previous.token);
+        if (previous.id) storeActiveAccount(previous.id);
+        else forgetActiveAccount();
+        set({ error: signInMessage(error, false) });
+      }
+    },
+
+    removeAccount: async (publicId) => {
+      const accounts = storedAccounts().filter((a) => a.public_id !== publicId);
+      storeAccounts(accounts);
+      await sealedTokens.remove(publicId);
+      if (get().activeAccountId !== publicId) {
+        set({ accounts });
+        return;
+      }
+      api().setRefreshToken(null);
+      forgetActiveAccount();
+      forgetCache();
+      const next = accounts[0];
+      if (next) {
+        set({ accounts });
+        await get().switchAccount(next.public_id);
+      } else {
+        signedOut({ accounts: [] });
+      }
+    },
+
+    logout: async () => {
+      const active = get().activeAccountId;
+      if (get().mode === "remote") await api().logout();
+      else api().setRefreshToken(null);
+      forgetUser();
+      let accounts = storedAccounts();
+      if (active) {
+        accounts = accounts.filter((a) => a.public_id !== active);
+        storeAccounts(accounts);
+        await sealedTokens.remove(active);
+      }
+      forgetActiveAccount();
+      forgetCache();
+      if (isInShell()) await youtubeLinkClear().catch(() => {});
+      set({
+        mode: "loggedOut",
+        remoteProfile: null,
+        guestProfile: null,
+        googleProfile: null,
+        youtubeProfile: null,
+        youtubeLinkExpired: false,
+        accounts,
+        activeAccountId: null,
+        error: null,
+      });
+    },
+
+    deleteAccount: async () => {
+      const id = get().activeAccountId;
+      if (get().mode !== "remote" || !id) throw translate("auth:nothingToDelete");
+      await api().deleteMe();
+      await get().removeAccount(id);
+    },
+
+    linkGoogleForYouTube: async () => {
+      if (!isInShell()) {
+        set({ error: translate("auth:desktopOnly.login.google") });
+        throw get().error;
+      }
+      try {
+        const grant = await googleAuthStart("select_account consent", true);
+        set({ youtubeProfile: grant, error: null, youtubeLinkExpired: false });
+        if (grant.refresh_token)
+          await youtubeLinkSave(grant.refresh_token).catch((e: unknown) =>
+            console.warn("[auth] the YouTube link could not be sealed:", e),
+          );
+      } catch (error) {
+        set({ error: translateBackendError(error) });
+        throw error;
+      }
+    },
+
+    clearYouTubeLink: () => {
+      set({ youtubeProfile: null, youtubeLinkExpired: false });
+      if (isInShell()) youtubeLinkClear().catch(() => {});
+    },
+
+    publishProfile: (profile) => {
+      if (sameProfile(get().remoteProfile, profile)) return;
+      const accounts = get().accounts.some((a) => a.public_id === profile.public_id)
+        ? mergeAccount(get().accounts, {
+            public_id: profile.public_id,
+            user_handle: profile.user_handle,
+            display_name: profile.display_name,
+            profile_image_url: profile.profile_image_url ?? null,
+          })
+        : get().accounts;
+      storeAccounts(accounts);
+      if (get().activeAccountId === profile.public_id) cacheProfile(profile);
+      set({ remoteProfile: profile, accounts });
+    },
+
+    displayName: () => {
+      const s = get();
+      if (s.mode === "remote") return s.remoteProfile?.display_name ?? "";
+      if (s.mode === "guest") return s.guestProfile?.name ?? "";
+      return "";
+    },
+    avatar: () => {
+      const s = get();
+      if (s.mode === "remote") return s.remoteProfile?.avatar ?? "";
+      if (s.mode === "guest") return s.guestProfile?.avatar ?? "";
+      return "";
+    },
+
+    abandonAuth: (message) => set({ isAuthenticating: false, error: message }),
+  };
+});

@@ -5,5 +5,5 @@ export {
   isDestructiveGuestOpAllowedSync,
 } from "./accountMode";
 export type { SavedAccount } from "./accounts";
-export { type AccountMode, type RemoteProfile, useAuthStore } from "./auth";
+export { type AccountMode, connectSongReload, type RemoteProfile, useAuthStore } from "./auth";
 export { type AppUser, newGuest, storedUser, storeUser } from "./user";

@@ -1,0 +1,50 @@
+import { isInShell, onlineSettings } from "@/shared/ipc/commands";
+
+// What the page may know of the program's online settings: the web service's address and whether
+// each sign-in has its client. Secrets stay in the core.
+
+export interface OnlineSettings {
+  webServiceUrl: string;
+  youtubeApiUrl: string;
+  googleReady: boolean;
+  discordReady: boolean;
+}
+
+const none: OnlineSettings = {
+  webServiceUrl: "",
+  youtubeApiUrl: "",
+  googleReady: false,
+  discordReady: false,
+};
+let current: OnlineSettings = none;
+let loading: Promise<OnlineSettings> | null = null;
+
+/** Asks the core once; outside the shell, or when the core cannot say, everything is off. */
+export function loadOnlineSettings(): Promise<OnlineSettings> {
+  if (!loading) {
+    loading = (async () => {
+      if (!isInShell()) return none;
+      try {
+        const s = await onlineSettings();
+        current = {
+          webServiceUrl: s.web_service_url.replace(/\/+$/, ""),
+          youtubeApiUrl: s.youtube_api_url.replace(/\/+$/, ""),
+          googleReady: s.google_ready,
+          discordReady: s.discord_ready,
+        };
+      } catch (error) {
+        console.warn("[service] online settings could not be read:", error);
+      }
+      return current;
+    })();
+  }
+  return loading;
+}
+
+export const onlineSettingsNow = () => current;
+
+/** For tests: the settings as given, without asking the core. */
+export function setOnlineSettings(settings: Partial<OnlineSettings> | null): void {
+  current = settings ? { ...none, ...settings } : none;
+  loading = Promise.resolve(current);
+}
