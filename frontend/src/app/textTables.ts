@@ -4,10 +4,13 @@ import { mixerTexts } from "@/features/audio/texts";
 import { onboardingTexts } from "@/features/auth/onboardingTexts";
 import { authTexts } from "@/features/auth/texts";
 import { bgmTexts } from "@/features/bgm/texts";
+import { communityTexts } from "@/features/community/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
 import { effectTexts } from "@/features/effects/texts";
 import { toolsRowTexts } from "@/features/loudness/texts";
+import { notificationTexts } from "@/features/notifications/texts";
 import { overlayTexts } from "@/features/overlay/texts";
+import { reportTexts } from "@/features/report/texts";
 import { setlistTexts } from "@/features/setlist/texts";
 import { shortcutTexts } from "@/features/shortcuts/texts";
 import { songTexts } from "@/features/songs/texts";
@@ -40,6 +43,9 @@ export const TEXT_SETS = [
   overlayTexts,
   songTexts,
   analysisTexts,
+  communityTexts,
+  notificationTexts,
+  reportTexts,
 ];
 
 export const TEXT_TABLES = composeTexts(TEXT_SETS);

@@ -1,6 +1,9 @@
 import type { ReactNode } from "react";
 import type { AppUser } from "@/features/auth/store";
 import { useAuthStore } from "@/features/auth/store";
+import { useCommunityStore } from "@/features/community/store";
+import { useNotificationStore } from "@/features/notifications/store";
+import { useReportStore } from "@/features/report/store";
 import { useTranslation } from "@/shared/i18n";
 import { Avatar } from "./Avatar";
 
@@ -10,6 +13,9 @@ interface AccountMenuProps {
   onClose: () => void;
   onLogout: () => void;
 }
+
+const community = () => useCommunityStore.getState();
+const notices = () => useNotificationStore.getState();
 
 /** The account menu under the avatar; every entry closes it before it acts. */
 export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps) {
@@ -26,13 +32,14 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
   const entry = (
     label: string,
     action: (() => void) | undefined,
-    opts: { remoteOnly?: boolean; badge?: number; accent?: boolean } = {},
+    opts: { remoteOnly?: boolean; badge?: number; accent?: boolean; id?: string } = {},
   ): ReactNode => {
     const disabled = opts.remoteOnly && !remote;
     return (
       <button
         type="button"
         key={label}
+        data-testid={opts.id ? `menu-${opts.id}` : undefined}
         disabled={disabled}
         title={disabled ? t("header.loginRequired") : undefined}
         onClick={act(action)}
@@ -74,6 +81,7 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
               <button
                 type="button"
                 key={a.public_id}
+                data-testid={`menu-switch-${a.user_handle}`}
                 onClick={act(() => void useAuthStore.getState().switchAccount(a.public_id))}
                 className="flex w-full items-center gap-2 px-4 py-1.5 text-left text-sm text-slate-700 hover:bg-slate-50"
               >
@@ -85,18 +93,28 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
           </div>
         )}
         <div className="border-t border-slate-100 py-1">
-          {entry(t("header.menuMyPage"), undefined)}
-          {entry(t("header.menuNotifications"), undefined, { remoteOnly: true, badge: count })}
-          {entry(t("header.menuFriends"), undefined, { remoteOnly: true })}
-          {entry(t("header.menuReport"), undefined)}
+          {entry(t("header.menuMyPage"), () => community().setMyPageOpen(true), { id: "myPage" })}
+          {entry(t("header.menuNotifications"), () => notices().setPanelOpen(true), {
+            remoteOnly: true,
+            badge: count,
+            id: "notifications",
+          })}
+          {entry(t("header.menuFriends"), () => community().setFriendSearchOpen(true), {
+            remoteOnly: true,
+            id: "friends",
+          })}
+          {entry(t("header.menuReport"), () => useReportStore.getState().setOpen(true), {
+            id: "report",
+          })}
           {entry(t("header.menuImport"), undefined)}
         </div>
         <div className="border-t border-slate-100 py-1">
           {entry(
             t("header.menuAddAccount"),
             () => void useAuthStore.getState().addAnotherAccount(),
+            { id: "addAccount" },
           )}
-          {entry(t("header.menuLogout"), onLogout, { accent: true })}
+          {entry(t("header.menuLogout"), onLogout, { accent: true, id: "logout" })}
         </div>
       </div>
     </>

@@ -6,6 +6,7 @@ import { RecoveryNotice } from "../notices/RecoveryNotice";
 import { PluginScanOverlay, PluginScanPrompt } from "../PluginScan";
 import { AudioSettings } from "../settings/AudioSettings";
 import { AppHeader } from "./AppHeader";
+import { CommunityScreens } from "./CommunityScreens";
 import { Dashboard } from "./Dashboard";
 
 interface MainLayoutProps {
@@ -39,6 +40,7 @@ export function MainLayout(props: MainLayoutProps) {
       <AudioSettings open={props.settingsOpen} onClose={props.onCloseSettings} />
       {props.scanPromptOpen && <PluginScanPrompt onClose={props.onCloseScanPrompt} />}
       <RecoveryNotice />
+      <CommunityScreens />
       <PluginScanOverlay />
     </div>
   );

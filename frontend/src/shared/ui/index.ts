@@ -4,6 +4,7 @@ export { ContextMenuItem, type ContextMenuItemProps } from "./context-menu/Conte
 export { Knob, type KnobProps } from "./controls/Knob";
 export { LevelMeter, type LevelMeterProps, peakDb } from "./controls/LevelMeter";
 export { ResizableDialog, type ResizableDialogProps } from "./dialog/ResizableDialog";
+export { TitledDialog } from "./dialog/TitledDialog";
 export { FloatingPanel, type FloatingPanelProps } from "./floating-panel/FloatingPanel";
 export {
   type PanelId,
