@@ -157,6 +157,8 @@
       "settings-overlay": ["open-settings", "tab-overlay"],
       limiter: ["limiter-button"],
       account: ["account-button"],
+      mypage: ["account-button", "menu-myPage"],
+      report: ["account-button", "menu-report", "report-kind-bug", "report-area-voice"],
     }[query.get("shot")] ?? [];
   window.addEventListener("load", () => {
     if (query.get("shot") === "exit") {
