@@ -55,16 +55,18 @@ Reply reset(State& state, Request&) {
     return done();
 }
 
-/// Another account of the service, made without a sign-in.
+/// Another account of the service, made without a sign-in; `key` ("google:<id>") ties it to a
+/// provider's account, so that signing in finds it.
 Reply user(State& state, Request& request) {
     const std::string handle = request.text("handle");
     if (handle.empty() || !key_of_handle(state, handle).empty()) return {400, error_body("a new handle is required")};
+    const std::string key = request.text("key").empty() ? "seeded:" + handle : request.text("key");
     ServiceUser made;
     made.public_id = state.uuid();
     made.handle = handle;
     made.display_name = request.text("display_name").empty() ? handle : request.text("display_name");
-    state.users["seeded:" + handle] = std::move(made);
-    return {200, json::write(json::object({{"public_id", state.users["seeded:" + handle].public_id}}))};
+    state.users[key] = std::move(made);
+    return {200, json::write(json::object({{"public_id", state.users[key].public_id}}))};
 }
 
 /// A friend request from one handle to another, as if the first had sent it.
@@ -72,6 +74,19 @@ Reply friend_request(State& state, Request& request) {
     const std::string from = key_of_handle(state, request.text("from")), to = key_of_handle(state, request.text("to"));
     if (from.empty() || to.empty()) return {404, error_body("no such handle")};
     state.friend_requests.push_back({state.uuid(), from, to, "2026-01-01T00:00:00Z"});
+    return done();
+}
+
+/// A notice from the service to the user with this handle.
+Reply notify(State& state, Request& request) {
+    const std::string key = key_of_handle(state, request.text("handle"));
+    if (key.empty()) return {404, error_body("no such handle")};
+    state.users.at(key).notifications.push_back(json::object({{"public_id", state.uuid()},
+                                                              {"kind", request.text("kind")},
+                                                              {"title", request.text("title")},
+                                                              {"body", request.text("body")},
+                                                              {"created_at", "2026-01-01T00:00:00Z"},
+                                                              {"read", false}}));
     return done();
 }
 
@@ -85,7 +100,7 @@ Reply reports(State& state, Request&) {
 Reply handles(State& state, Request&) {
     json::Array items;
     for (const auto& [key, user] : state.users)
-        items.push_back(json::object({{"key", key}, {"handle", user.handle}, {"songs", user.songs.size()}}));
+        items.push_back(json::object({{"key", key}, {"handle", user.handle}, {"songs", user.songs}}));
     return {200, json::write(json::Value(std::move(items)))};
 }
 
@@ -96,7 +111,8 @@ std::vector<Route> control_routes() {
         {"POST", "/_stand-in/consent", consent}, {"POST", "/_stand-in/fail", fault},
         {"POST", "/_stand-in/stall", fault},     {"POST", "/_stand-in/reset", reset},
         {"POST", "/_stand-in/user", user},       {"POST", "/_stand-in/friend-request", friend_request},
-        {"GET", "/_stand-in/reports", reports},  {"GET", "/_stand-in/users", handles},
+        {"POST", "/_stand-in/notify", notify},   {"GET", "/_stand-in/reports", reports},
+        {"GET", "/_stand-in/users", handles},
     };
 }
 

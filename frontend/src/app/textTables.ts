@@ -5,12 +5,15 @@ import { onboardingTexts } from "@/features/auth/onboardingTexts";
 import { authTexts } from "@/features/auth/texts";
 import { bgmTexts } from "@/features/bgm/texts";
 import { collaboTexts } from "@/features/collabo/texts";
+import { communityTexts } from "@/features/community/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
 import { effectTexts } from "@/features/effects/texts";
 import { loudnessPanelTexts } from "@/features/loudness/panelTexts";
 import { toolsRowTexts } from "@/features/loudness/texts";
+import { notificationTexts } from "@/features/notifications/texts";
 import { overlayTexts } from "@/features/overlay/texts";
 import { pluginTexts } from "@/features/plugins/texts";
+import { reportTexts } from "@/features/report/texts";
 import { setlistTexts } from "@/features/setlist/texts";
 import { shortcutTexts } from "@/features/shortcuts/texts";
 import { songTexts } from "@/features/songs/texts";
@@ -52,6 +55,9 @@ export const TEXT_SETS = [
   streamTexts,
   pluginTexts,
   collaboTexts,
+  communityTexts,
+  notificationTexts,
+  reportTexts,
 ];
 
 export const TEXT_TABLES = composeTexts(TEXT_SETS);

@@ -374,6 +374,8 @@
       timecode: ["timecode-button"],
       plugins: ["plugin-add"],
       collabo: ["collabo-open"],
+      mypage: ["account-button", "menu-myPage"],
+      report: ["account-button", "menu-report", "report-kind-bug", "report-area-voice"],
     }[query.get("shot")] ?? [];
   window.addEventListener("load", () => {
     if (query.get("shot") === "exit") {

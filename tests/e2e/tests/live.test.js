@@ -18,7 +18,7 @@ describe("the LIVE switch", () => {
       await press("guest-start");
       await press("release-notes-close");
       await press("live-switch");
-      const toast = await wait("session-toast");
+      const toast = await wait("transient-error-banner");
       assert.match(await toast.getText(), /配信チャンネルが未連携です/);
       assert.equal(await (await wait("live-switch")).getAttribute("aria-checked"), "false");
       await shoot(driver, "live-refused");

@@ -1,5 +1,7 @@
 import { useState } from "react";
 import type { AppUser } from "@/features/auth/store";
+import { pendingReceived, useCommunityStore } from "@/features/community/store";
+import { useNotificationStore } from "@/features/notifications/store";
 import { useTranslation } from "@/shared/i18n";
 import { AccountMenu } from "./AccountMenu";
 import { Avatar } from "./Avatar";
@@ -8,13 +10,15 @@ import { Avatar } from "./Avatar";
 export function AccountButton({ user, onLogout }: { user: AppUser; onLogout: () => void }) {
   const { t } = useTranslation("mixer");
   const [open, setOpen] = useState(false);
-  // Friend requests and unread notices arrive with the community; a guest has neither.
-  const count = 0;
+  const requests = useCommunityStore((s) => pendingReceived(s.friends).length);
+  const unread = useNotificationStore((s) => s.unreadCount);
+  const count = requests + unread;
   return (
     <div className="relative">
       <button
         type="button"
         data-testid="account-button"
+        data-count={count}
         title={user.name}
         onClick={() => setOpen(!open)}
         className="relative rounded-full ring-primary/40 hover:ring-2"

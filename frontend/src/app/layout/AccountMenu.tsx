@@ -1,6 +1,9 @@
 import type { ReactNode } from "react";
 import type { AppUser } from "@/features/auth/store";
 import { useAuthStore } from "@/features/auth/store";
+import { useCommunityStore } from "@/features/community/store";
+import { useNotificationStore } from "@/features/notifications/store";
+import { useReportStore } from "@/features/report/store";
 import { useTranslation } from "@/shared/i18n";
 import { Avatar } from "./Avatar";
 import { useAccountScreens } from "./accountScreens";
@@ -11,6 +14,9 @@ interface AccountMenuProps {
   onClose: () => void;
   onLogout: () => void;
 }
+
+const community = () => useCommunityStore.getState();
+const notices = () => useNotificationStore.getState();
 
 /** The account menu under the avatar; every entry closes it before it acts. */
 export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps) {
@@ -78,6 +84,7 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
               <button
                 type="button"
                 key={a.public_id}
+                data-testid={`menu-switch-${a.user_handle}`}
                 onClick={act(() => void useAuthStore.getState().switchAccount(a.public_id))}
                 className="flex w-full items-center gap-2 px-4 py-1.5 text-left text-sm text-slate-700 hover:bg-slate-50"
               >
@@ -89,20 +96,20 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
           </div>
         )}
         <div className="border-t border-slate-100 py-1">
-          {entry("myPage", t("header.menuMyPage"), () => openScreen("myPage"))}
+          {entry("myPage", t("header.menuMyPage"), () => community().setMyPageOpen(true))}
           {entry(
             "notifications",
             t("header.menuNotifications"),
-            () => openScreen("notifications"),
+            () => notices().setPanelOpen(true),
             {
               remoteOnly: true,
               badge: count,
             },
           )}
-          {entry("friends", t("header.menuFriends"), () => openScreen("friends"), {
+          {entry("friends", t("header.menuFriends"), () => community().setFriendSearchOpen(true), {
             remoteOnly: true,
           })}
-          {entry("report", t("header.menuReport"), () => openScreen("report"))}
+          {entry("report", t("header.menuReport"), () => useReportStore.getState().setOpen(true))}
           {entry("import", t("header.menuImport"), () => openScreen("import"))}
         </div>
         <div className="border-t border-slate-100 py-1">

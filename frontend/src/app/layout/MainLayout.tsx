@@ -2,7 +2,7 @@ import { useEffect } from "react";
 import { useAudioStore } from "@/features/audio/store";
 import type { AppUser } from "@/features/auth/store";
 import { useOverlayStore } from "@/features/overlay/store";
-import { PendingExport, SessionToast } from "@/features/stream";
+import { PendingExport } from "@/features/stream";
 import { useLiveAccountTasks } from "../boot/useLiveAccountTasks";
 import { RecoveryNotice } from "../notices/RecoveryNotice";
 import { TransientErrorBanner } from "../notices/TransientErrorBanner";
@@ -53,7 +53,6 @@ export function MainLayout(props: MainLayoutProps) {
       <AccountScreensHost />
       <PluginScanOverlay />
       <UpdateNotification />
-      <SessionToast />
       <PendingExport />
       {broadcastOffer && (
         <StartupBroadcastDialog broadcast={broadcastOffer} onClose={dismissBroadcast} />

@@ -19,7 +19,6 @@ export const layoutTexts: TextSet = {
         menuImport: "インポート",
         menuAddAccount: "別のアカウントを追加",
         menuLogout: "このアカウントからログアウト",
-        screenNotReady: "「{{name}}」はまだ使えません。次のアップデートで追加されます",
         settings: "設定",
       },
       dashboard: {
@@ -62,7 +61,6 @@ export const layoutTexts: TextSet = {
         menuImport: "Import",
         menuAddAccount: "Add another account",
         menuLogout: "Log out of this account",
-        screenNotReady: "“{{name}}” is not available yet; it arrives with a coming update",
         settings: "Settings",
       },
       dashboard: {
@@ -105,7 +103,6 @@ export const layoutTexts: TextSet = {
         menuImport: "匯入",
         menuAddAccount: "新增其他帳號",
         menuLogout: "登出此帳號",
-        screenNotReady: "「{{name}}」尚未開放，將在之後的更新中加入",
         settings: "設定",
       },
       dashboard: {
@@ -148,7 +145,6 @@ export const layoutTexts: TextSet = {
         menuImport: "가져오기",
         menuAddAccount: "다른 계정 추가",
         menuLogout: "이 계정에서 로그아웃",
-        screenNotReady: "'{{name}}'은(는) 아직 사용할 수 없습니다. 다음 업데이트에서 추가됩니다",
         settings: "설정",
       },
       dashboard: {
@@ -191,7 +187,6 @@ export const layoutTexts: TextSet = {
         menuImport: "Impor",
         menuAddAccount: "Tambah akun lain",
         menuLogout: "Keluar dari akun ini",
-        screenNotReady: "“{{name}}” belum tersedia; akan hadir di pembaruan berikutnya",
         settings: "Pengaturan",
       },
       dashboard: {
@@ -234,7 +229,6 @@ export const layoutTexts: TextSet = {
         menuImport: "Importar",
         menuAddAccount: "Añadir otra cuenta",
         menuLogout: "Cerrar sesión en esta cuenta",
-        screenNotReady: "«{{name}}» aún no está disponible; llegará en una próxima actualización",
         settings: "Configuración",
       },
       dashboard: {
@@ -277,7 +271,6 @@ export const layoutTexts: TextSet = {
         menuImport: "Importieren",
         menuAddAccount: "Weiteres Konto hinzufügen",
         menuLogout: "Von diesem Konto abmelden",
-        screenNotReady: "„{{name}}“ ist noch nicht verfügbar; es kommt mit einem späteren Update",
         settings: "Einstellungen",
       },
       dashboard: {
@@ -320,8 +313,6 @@ export const layoutTexts: TextSet = {
         menuImport: "Importer",
         menuAddAccount: "Ajouter un autre compte",
         menuLogout: "Se déconnecter de ce compte",
-        screenNotReady:
-          "« {{name}} » n’est pas encore disponible ; il arrivera avec une prochaine mise à jour",
         settings: "Paramètres",
       },
       dashboard: {

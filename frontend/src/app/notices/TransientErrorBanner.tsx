@@ -1,4 +1,4 @@
-import { useStreamSessionStore } from "@/features/streamSession/store";
+import { useStreamSessionStore } from "@/features/stream";
 import { LAYER } from "@/shared/ui";
 import { TimedNotice } from "./TimedNotice";
 

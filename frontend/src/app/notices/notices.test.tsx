@@ -1,7 +1,8 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { useAuthStore } from "@/features/auth/store";
-import { useStreamSessionStore } from "@/features/streamSession/store";
+import { useReportStore } from "@/features/report/store";
+import { useStreamSessionStore } from "@/features/stream";
 import { initTranslation } from "@/shared/i18n";
 import { AccountMenu } from "../layout/AccountMenu";
 import { AccountScreensHost } from "../layout/AccountScreensHost";
@@ -23,16 +24,16 @@ const shown = (id: string) => screen.queryByTestId(id)?.textContent ?? null;
 describe("the timed notices", () => {
   it("give the banner 8 s from its latest text, and close it at once with the cross", () => {
     render(<TransientErrorBanner />);
-    act(() => useStreamSessionStore.getState().showTransientError("marker lost"));
+    act(() => useStreamSessionStore.setState({ transientError: "marker lost" }));
     later(5000);
-    act(() => useStreamSessionStore.getState().showTransientError("link failed"));
+    act(() => useStreamSessionStore.setState({ transientError: "link failed" }));
     later(5000);
     expect(shown("transient-error-banner")).toContain("link failed");
     later(3000);
     expect(useStreamSessionStore.getState().transientError).toBeNull();
     expect(shown("transient-error-banner")).toBeNull();
 
-    act(() => useStreamSessionStore.getState().showTransientError("again"));
+    act(() => useStreamSessionStore.setState({ transientError: "again" }));
     fireEvent.click(screen.getByRole("button", { name: "Close" }));
     expect(shown("transient-error-banner")).toBeNull();
   });
@@ -52,7 +53,7 @@ describe("the timed notices", () => {
 describe("the account menu", () => {
   const user = { id: "g", name: "Guest", email: null, picture: null } as never;
 
-  it("disables the signed-in entries for a guest, opens the import, and says a missing screen is not there", () => {
+  it("disables the signed-in entries for a guest and opens the report and the import", () => {
     useAuthStore.setState({ mode: "guest", accounts: [], activeAccountId: null });
     const onClose = vi.fn();
     render(
@@ -68,13 +69,11 @@ describe("the account menu", () => {
     }
     fireEvent.click(screen.getByTestId("menu-report"));
     expect(onClose).toHaveBeenCalledTimes(1);
-    expect(shown("screen-not-ready")).toContain("Report");
-    later(5000);
-    expect(shown("screen-not-ready")).toBeNull();
+    expect(useReportStore.getState().open).toBe(true);
+    act(() => useReportStore.getState().setOpen(false));
 
     fireEvent.click(screen.getByTestId("menu-import"));
     expect(useAccountScreens.getState().open).toBe("import");
-    expect(shown("screen-not-ready")).toBeNull();
     expect(screen.getByRole("dialog")).toBeTruthy();
   });
 });

@@ -64,6 +64,7 @@ export function ExitConfirm({ onConfirm, onCancel }: ExitConfirmProps) {
           <div className="flex gap-2">
             <WideButton
               tone="google"
+              testId="exit-google"
               disabled={busy}
               onClick={() => void useAuthStore.getState().loginWithGoogle()}
             >
@@ -71,6 +72,7 @@ export function ExitConfirm({ onConfirm, onCancel }: ExitConfirmProps) {
             </WideButton>
             <WideButton
               tone="discord"
+              testId="exit-discord"
               disabled={busy}
               onClick={() => void useAuthStore.getState().loginWithDiscord()}
             >

@@ -5,10 +5,10 @@ import { readText } from "@/shared/storage/local";
 import { SunEmblem } from "@/shared/ui/brand/SunEmblem";
 import { ConsentLine } from "./ConsentLine";
 import { GoogleMark, ModalCard, WideButton } from "./ModalCard";
-import { AuthStatus, ScreenHeader, useBusyLabel } from "./parts";
+import { AuthStatus, NotSetUp, ScreenHeader, useBusyLabel } from "./parts";
 import { type AppUser, newGuest, useAuthStore } from "./store";
-
-export const LAST_LOGIN_METHOD_KEY = "vantor.lastLoginMethod";
+import { LAST_LOGIN_METHOD_KEY } from "./store/user";
+import { useSignInSetUp } from "./useSignInSetUp";
 
 interface LoginModalProps {
   onLogin: (user: AppUser) => void;
@@ -64,6 +64,7 @@ function LoginStep({ onBack }: { onBack: () => void }) {
   const busy = useAuthStore((s) => s.isAuthenticating);
   const label = useBusyLabel("loginModal");
   const last = readText(LAST_LOGIN_METHOD_KEY);
+  const setUp = useSignInSetUp();
   const badge = (method: string) =>
     last === method ? (
       <span className="rounded bg-amber-100 px-1.5 text-[10px] text-amber-700">
@@ -78,7 +79,7 @@ function LoginStep({ onBack }: { onBack: () => void }) {
           <WideButton
             tone="google"
             testId="login-google"
-            disabled={busy}
+            disabled={busy || !setUp.google}
             onClick={() => void useAuthStore.getState().loginWithGoogle()}
           >
             <GoogleMark /> {label("loginWithGoogle")} {badge("google")}
@@ -86,11 +87,12 @@ function LoginStep({ onBack }: { onBack: () => void }) {
           <WideButton
             tone="discord"
             testId="login-discord"
-            disabled={busy}
+            disabled={busy || !setUp.discord}
             onClick={() => void useAuthStore.getState().loginWithDiscord()}
           >
             {label("loginWithDiscord")} {badge("discord")}
           </WideButton>
+          <NotSetUp shown={!setUp.google && !setUp.discord} />
           <AuthStatus screen="loginModal" testId="login-error" />
           <div className="flex items-center gap-2 text-xs text-slate-400">
             <hr className="flex-1 border-slate-200" /> {t("loginModal.orDivider")}{" "}

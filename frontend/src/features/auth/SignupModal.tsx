@@ -3,8 +3,9 @@ import { useTranslation } from "@/shared/i18n";
 import { isInShell } from "@/shared/ipc/commands";
 import { ConsentLine } from "./ConsentLine";
 import { GoogleMark, ModalCard, WideButton } from "./ModalCard";
-import { AuthStatus, ConsentBox, ScreenHeader, useBusyLabel } from "./parts";
+import { AuthStatus, ConsentBox, NotSetUp, ScreenHeader, useBusyLabel } from "./parts";
 import { useAuthStore } from "./store";
+import { useSignInSetUp } from "./useSignInSetUp";
 
 /** Sign-up: two consents, then a provider. The e-mail form is shown for what is to come. */
 export function SignupModal({ onSwitchToLogin }: { onSwitchToLogin: () => void }) {
@@ -14,6 +15,7 @@ export function SignupModal({ onSwitchToLogin }: { onSwitchToLogin: () => void }
   const [rights, setRights] = useState(false);
   const [terms, setTerms] = useState(false);
   const ready = rights && terms && !busy;
+  const setUp = useSignInSetUp();
   const field = "rounded-lg border border-slate-200 px-3 py-2 text-sm disabled:bg-slate-50";
   return (
     <ModalCard testId="signup-modal" onDismiss={onSwitchToLogin} busy={busy} width={480}>
@@ -62,7 +64,7 @@ export function SignupModal({ onSwitchToLogin }: { onSwitchToLogin: () => void }
             <WideButton
               tone="google"
               testId="signup-google"
-              disabled={!ready}
+              disabled={!ready || !setUp.google}
               onClick={() => void useAuthStore.getState().signupWithGoogle()}
             >
               <GoogleMark /> {label("signupWithGoogle")}
@@ -70,7 +72,7 @@ export function SignupModal({ onSwitchToLogin }: { onSwitchToLogin: () => void }
             <WideButton
               tone="discord"
               testId="signup-discord"
-              disabled={!ready}
+              disabled={!ready || !setUp.discord}
               onClick={() => void useAuthStore.getState().signupWithDiscord()}
             >
               {label("signupWithDiscord")}
@@ -78,6 +80,7 @@ export function SignupModal({ onSwitchToLogin }: { onSwitchToLogin: () => void }
             {!ready && !busy && (
               <p className="text-xs text-slate-500">{t("signupModal.consentHint")}</p>
             )}
+            <NotSetUp shown={!setUp.google && !setUp.discord} />
             <AuthStatus screen="signupModal" testId="signup-error" />
           </section>
         )}

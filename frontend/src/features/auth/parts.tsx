@@ -95,3 +95,17 @@ export function ConsentBox(props: {
     </label>
   );
 }
+
+/** Said in place of the sign-ins when this build has no service address or client. */
+export function NotSetUp({ shown }: { shown: boolean }) {
+  const { t } = useTranslation("auth");
+  if (!shown) return null;
+  return (
+    <p
+      data-testid="sign-in-not-set-up"
+      className="rounded-lg bg-amber-50 p-2 text-xs text-amber-800"
+    >
+      {t("signInNotSetUp")}
+    </p>
+  );
+}

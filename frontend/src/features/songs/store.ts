@@ -5,6 +5,7 @@ import { type SongActions, songActions } from "./editActions";
 import { enrichYomi } from "./enrich";
 import type { SongFilter } from "./localBackend";
 
+export { holdsPrivateContent, privateDetail } from "./details";
 export type { SongFilter } from "./localBackend";
 export { connectSongService } from "./seams";
 

@@ -8,7 +8,6 @@ export {
 // The singing log is its own chunk, loaded on first use: import("@/features/stream/lifelog").
 export type { SingingRecord } from "./lifelog";
 export { PendingExport } from "./screens/PendingExport";
-export { SessionToast } from "./screens/SessionToast";
 export { StreamTimecodeDialog } from "./screens/StreamTimecodeDialog";
 export { TimecodeButton } from "./screens/TimecodeButton";
 export { ApiHttpError, installSingingLogApi, type SingingLogApi } from "./serviceSeam";

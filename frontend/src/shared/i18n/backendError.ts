@@ -7,6 +7,7 @@ const EXACT: Record<string, string> = {
   "認証がタイムアウトしました (2分)": "authTimeout",
   プロフィール取得に失敗しました: "profileFetchFailed",
   "refresh_token が空です": "tokenEmpty",
+  "CSRF state mismatch": "stateMismatch",
   "キャプチャされた音声が短すぎます (10秒以上再生してください)": "captureTooShort",
 };
 
@@ -23,7 +24,8 @@ const PREFIXES: readonly [string, string][] = [
 
 export function translateBackendError(error: unknown): string {
   const raw = error instanceof Error ? error.message : String(error);
-  const text = raw.replace(/^Error:\s*/, "");
+  // The sign-ins put "Auth error: " before the receiver's own message.
+  const text = raw.replace(/^(Error|Auth error):\s*/, "");
   const exact = EXACT[text];
   if (exact) return translate(`app:backendError.${exact}`);
   for (const [prefix, key] of PREFIXES) {

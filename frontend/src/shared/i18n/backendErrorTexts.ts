@@ -8,6 +8,8 @@ export const backendErrorTexts: TextSet = {
         authTimeout: "認証がタイムアウトしました (2分)",
         profileFetchFailed: "プロフィール取得に失敗しました",
         tokenEmpty: "認証トークンが空です",
+        stateMismatch:
+          "ログインの確認に失敗しました。ブラウザからの応答が一致しません。もう一度お試しください",
         captureTooShort: "キャプチャされた音声が短すぎます (10秒以上再生してください)",
         encryptFailed: "暗号化に失敗しました: {{detail}}",
         decryptFailed: "復号に失敗しました: {{detail}}",
@@ -27,6 +29,8 @@ export const backendErrorTexts: TextSet = {
         authTimeout: "Sign-in timed out (2 minutes)",
         profileFetchFailed: "Could not fetch the profile",
         tokenEmpty: "The sign-in token is empty",
+        stateMismatch:
+          "The sign-in could not be verified: the browser's answer did not match. Please try again",
         captureTooShort: "The captured audio is too short (play at least 10 seconds)",
         encryptFailed: "Encryption failed: {{detail}}",
         decryptFailed: "Decryption failed: {{detail}}",
@@ -46,6 +50,7 @@ export const backendErrorTexts: TextSet = {
         authTimeout: "登入逾時（2 分鐘）",
         profileFetchFailed: "無法取得個人資料",
         tokenEmpty: "登入權杖是空的",
+        stateMismatch: "無法驗證登入：瀏覽器的回應不一致。請再試一次",
         captureTooShort: "擷取的音訊太短（請至少播放 10 秒）",
         encryptFailed: "加密失敗：{{detail}}",
         decryptFailed: "解密失敗：{{detail}}",
@@ -65,6 +70,8 @@ export const backendErrorTexts: TextSet = {
         authTimeout: "로그인 시간이 초과되었습니다 (2분)",
         profileFetchFailed: "프로필을 가져오지 못했습니다",
         tokenEmpty: "로그인 토큰이 비어 있습니다",
+        stateMismatch:
+          "로그인을 확인할 수 없습니다. 브라우저의 응답이 일치하지 않습니다. 다시 시도해 주세요",
         captureTooShort: "캡처된 오디오가 너무 짧습니다 (10초 이상 재생해 주세요)",
         encryptFailed: "암호화에 실패했습니다: {{detail}}",
         decryptFailed: "복호화에 실패했습니다: {{detail}}",
@@ -84,6 +91,8 @@ export const backendErrorTexts: TextSet = {
         authTimeout: "Waktu masuk habis (2 menit)",
         profileFetchFailed: "Gagal mengambil profil",
         tokenEmpty: "Token masuk kosong",
+        stateMismatch:
+          "Masuk tidak dapat diverifikasi: jawaban browser tidak cocok. Silakan coba lagi",
         captureTooShort: "Audio yang direkam terlalu pendek (putar minimal 10 detik)",
         encryptFailed: "Enkripsi gagal: {{detail}}",
         decryptFailed: "Dekripsi gagal: {{detail}}",
@@ -103,6 +112,8 @@ export const backendErrorTexts: TextSet = {
         authTimeout: "Se agotó el tiempo de inicio de sesión (2 minutos)",
         profileFetchFailed: "No se pudo obtener el perfil",
         tokenEmpty: "El token de inicio de sesión está vacío",
+        stateMismatch:
+          "No se pudo verificar el inicio de sesión: la respuesta del navegador no coincide. Inténtalo de nuevo",
         captureTooShort: "El audio capturado es demasiado corto (reproduce al menos 10 segundos)",
         encryptFailed: "Error al cifrar: {{detail}}",
         decryptFailed: "Error al descifrar: {{detail}}",
@@ -122,6 +133,8 @@ export const backendErrorTexts: TextSet = {
         authTimeout: "Zeitüberschreitung bei der Anmeldung (2 Minuten)",
         profileFetchFailed: "Profil konnte nicht abgerufen werden",
         tokenEmpty: "Das Anmelde-Token ist leer",
+        stateMismatch:
+          "Die Anmeldung konnte nicht bestätigt werden: Die Antwort des Browsers passt nicht. Bitte versuche es erneut",
         captureTooShort:
           "Die aufgenommene Audiospur ist zu kurz (mindestens 10 Sekunden abspielen)",
         encryptFailed: "Verschlüsselung fehlgeschlagen: {{detail}}",
@@ -142,6 +155,8 @@ export const backendErrorTexts: TextSet = {
         authTimeout: "La connexion a expiré (2 minutes)",
         profileFetchFailed: "Impossible de récupérer le profil",
         tokenEmpty: "Le jeton de connexion est vide",
+        stateMismatch:
+          "La connexion n'a pas pu être vérifiée : la réponse du navigateur ne correspond pas. Veuillez réessayer",
         captureTooShort: "L'audio capturé est trop court (lisez au moins 10 secondes)",
         encryptFailed: "Échec du chiffrement : {{detail}}",
         decryptFailed: "Échec du déchiffrement : {{detail}}",

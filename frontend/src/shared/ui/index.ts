@@ -5,6 +5,7 @@ export { Knob, type KnobProps } from "./controls/Knob";
 export { LevelMeter, type LevelMeterProps, peakDb } from "./controls/LevelMeter";
 export { Backdrop } from "./dialog/Backdrop";
 export { ResizableDialog, type ResizableDialogProps } from "./dialog/ResizableDialog";
+export { TitledDialog } from "./dialog/TitledDialog";
 export { FloatingPanel, type FloatingPanelProps } from "./floating-panel/FloatingPanel";
 export {
   type PanelId,

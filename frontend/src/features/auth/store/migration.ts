@@ -1,4 +1,4 @@
-import { holdsPrivateContent, privateDetail } from "@/features/songs/details";
+import { holdsPrivateContent, privateDetail } from "@/features/songs/store";
 import {
   communityGetProfile,
   isInShell,

@@ -14,6 +14,7 @@ export const USER_PROFILE_KEY = "user_profile";
 export const ACCOUNTS_KEY = "vantorstudio.accounts";
 export const ACTIVE_ACCOUNT_KEY = "vantorstudio.active_account";
 export const ME_PROFILE_KEY = "vantorstudio.me_profile";
+export const LAST_LOGIN_METHOD_KEY = "vantor.lastLoginMethod";
 
 const optionalText = (v: unknown) => (typeof v === "string" ? v : undefined);
 

@@ -1,11 +1,10 @@
-import { act, fireEvent, render, screen } from "@testing-library/react";
+import { fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
 import { initTranslation } from "@/shared/i18n";
 import type { StreamSession } from "../format";
 import { useStreamSessionStore } from "../sessionStore";
 import { ChapterExportDialog } from "./ChapterExportDialog";
-import { SessionToast } from "./SessionToast";
 import { StreamTimecodeDialog } from "./StreamTimecodeDialog";
 
 beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
@@ -62,18 +61,5 @@ describe("the timecode dialog", () => {
     render(<StreamTimecodeDialog onClose={() => {}} />);
     expect((screen.getByTestId("copy-chapters") as HTMLButtonElement).disabled).toBe(true);
     expect(screen.getByTestId("session-clock").textContent).toBe("00:05:00");
-  });
-});
-
-describe("the session toast", () => {
-  it("goes away by itself after 8 s", () => {
-    vi.useFakeTimers();
-    useStreamSessionStore.setState({ transientError: "YouTube で配信中の動画が見つかりません。" });
-    render(<SessionToast />);
-    expect(screen.getByTestId("session-toast")).toBeTruthy();
-    act(() => vi.advanceTimersByTime(7_900));
-    expect(screen.queryByTestId("session-toast")).toBeTruthy();
-    act(() => vi.advanceTimersByTime(200));
-    expect(screen.queryByTestId("session-toast")).toBeNull();
   });
 });

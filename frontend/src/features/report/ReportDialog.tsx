@@ -1,0 +1,341 @@
+import { useEffect, useRef, useState } from "react";
+import { translate, useTranslation } from "@/shared/i18n";
+import { Button, TitledDialog } from "@/shared/ui";
+import {
+  attachmentOf,
+  attachProblem,
+  clipboardImage,
+  isImageType,
+  MAX_ATTACHMENTS,
+  pastedImage,
+  type ReportAttachment,
+} from "./attachments";
+import { type ReportKind, reportSender, useReportStore } from "./store";
+
+type Step = "kind" | "category" | "detail" | "screenshot" | "confirm";
+interface Line {
+  role: "bot" | "user";
+  text: string;
+}
+
+let lineSerial = 0;
+/** Each line keeps one key for as long as the chat shows it. */
+const keyed = (lines: Line[]) => lines.map((line) => ({ ...line, key: ++lineSerial }));
+
+const KINDS: [ReportKind, string][] = [
+  ["bug", "kind.bug"],
+  ["error_freeze", "kind.errorFreeze"],
+  ["improvement", "kind.improvement"],
+  ["other", "kind.other"],
+];
+const AREAS = [
+  "voice",
+  "bgm",
+  "youtube",
+  "melodex",
+  "setlist",
+  "plugin",
+  "audioSettings",
+  "account",
+  "uiGeneral",
+  "other",
+];
+
+/** The text a failed submission shows. */
+function failureText(error: unknown): string {
+  const name = (error as { name?: string })?.name;
+  const detail =
+    error instanceof TypeError
+      ? translate("report:errors.networkError")
+      : name === "AbortError" || name === "TimeoutError"
+        ? translate("report:errors.timeoutError")
+        : error instanceof Error
+          ? error.message
+          : String(error);
+  return translate("report:errors.submitFailed", { detail });
+}
+
+function greeting(): Line[] {
+  const name = reportSender();
+  return [
+    {
+      role: "bot",
+      text: name
+        ? translate("report:greeting.withName", { name })
+        : translate("report:greeting.withoutName"),
+    },
+    { role: "bot", text: translate("report:greeting.askKind") },
+  ];
+}
+
+/** The report as a short guided chat: what kind, where, what happened, pictures, and send. */
+export function ReportDialog() {
+  const { t } = useTranslation("report");
+  const open = useReportStore((s) => s.open);
+  const [step, setStep] = useState<Step>("kind");
+  const [chat, setChat] = useState<(Line & { key: number })[]>([]);
+  const [kind, setKind] = useState<ReportKind>("bug");
+  const [category, setCategory] = useState<string | undefined>();
+  const [detail, setDetail] = useState("");
+  const [input, setInput] = useState("");
+  const [images, setImages] = useState<ReportAttachment[]>([]);
+  const [problem, setProblem] = useState<string | null>(null);
+  const [sending, setSending] = useState(false);
+  const chooser = useRef<HTMLInputElement>(null);
+  const say = (...lines: Line[]) => setChat((c) => [...c, ...keyed(lines)]);
+  const bot = (key: string) => ({ role: "bot" as const, text: t(key) });
+
+  useEffect(() => {
+    if (!open) return;
+    setStep("kind");
+    setChat(keyed(greeting()));
+    setImages([]);
+    setProblem(null);
+    setSending(false);
+  }, [open]);
+
+  const attach = async (file: Blob | null) => {
+    if (!file) return;
+    const why = attachProblem(file, images.length);
+    if (why) {
+      setProblem(t(`errors.${why}`, { max: MAX_ATTACHMENTS }));
+      return;
+    }
+    const made = await attachmentOf(file);
+    setImages((list) => (list.length < MAX_ATTACHMENTS ? [...list, made] : list));
+    setProblem(null);
+  };
+  const attachRef = useRef(attach);
+  attachRef.current = attach;
+  useEffect(() => {
+    if (!open) return;
+    const onPaste = (event: ClipboardEvent) => {
+      const image = pastedImage(event.clipboardData);
+      const text = event.clipboardData?.types.includes("text/plain");
+      if (image) {
+        event.preventDefault();
+        void attachRef.current(image);
+      } else if (!text) {
+        event.preventDefault();
+        void clipboardImage().then((blob) => attachRef.current(blob));
+      }
+    };
+    window.addEventListener("paste", onPaste);
+    return () => window.removeEventListener("paste", onPaste);
+  }, [open]);
+
+  const chooseKind = (k: ReportKind, label: string) => {
+    setKind(k);
+    say({ role: "user", text: t(label) });
+    if (k === "bug" || k === "error_freeze") {
+      say(bot("bot.askField"));
+      setStep("category");
+    } else {
+      say(bot("bot.askDetail"));
+      setStep("detail");
+    }
+  };
+  const chooseArea = (area: string) => {
+    const label = t(`category.${area}`);
+    setCategory(label);
+    say({ role: "user", text: label }, bot("bot.askDetail"));
+    setStep("detail");
+  };
+  const sendText = () => {
+    const text = input.trim();
+    if (!text) return;
+    setDetail(text);
+    setInput("");
+    say({ role: "user", text }, bot("bot.askScreenshot1"), bot("bot.askScreenshot2"));
+    setStep("screenshot");
+  };
+  const next = () => {
+    say(
+      {
+        role: "user",
+        text: images.length
+          ? t("userReply.screenshotAttached", { count: images.length })
+          : t("userReply.noScreenshot"),
+      },
+      bot("bot.confirmSubmit"),
+    );
+    setStep("confirm");
+  };
+  const submit = async () => {
+    setSending(true);
+    setProblem(null);
+    const body = [
+      category ? t("body.field", { value: category }) : "",
+      t("body.detail", { value: detail }),
+    ]
+      .filter(Boolean)
+      .join("\n\n");
+    try {
+      await useReportStore.getState().submit({ kind, category, body, attachments: images });
+    } catch (error) {
+      setProblem(failureText(error));
+    } finally {
+      setSending(false);
+    }
+  };
+  const close = () => useReportStore.getState().setOpen(false);
+
+  return (
+    <TitledDialog
+      open={open}
+      onClose={close}
+      name="report"
+      defaultWidth={620}
+      defaultHeight={720}
+      minWidth={420}
+      minHeight={480}
+      closeOnBackdrop={!sending}
+      title={t("header.title")}
+      closeLabel={t("header.close")}
+      testId="report-dialog"
+    >
+      <ol className="flex min-h-0 flex-1 flex-col gap-2 overflow-y-auto">
+        {chat.map((line) => (
+          <li
+            key={line.key}
+            className={`max-w-[80%] whitespace-pre-wrap rounded-xl px-3 py-2 text-sm ${line.role === "bot" ? "self-start bg-slate-100 text-slate-800" : "self-end bg-primary text-white"}`}
+          >
+            {line.text}
+          </li>
+        ))}
+      </ol>
+      {problem && (
+        <p data-testid="report-error" className="text-xs text-red-600">
+          {problem}
+        </p>
+      )}
+      {step === "kind" && (
+        <div className="grid grid-cols-2 gap-2">
+          {KINDS.map(([k, label]) => (
+            <Button
+              key={k}
+              tone="plain"
+              testId={`report-kind-${k}`}
+              onClick={() => chooseKind(k, label)}
+            >
+              {t(label)}
+            </Button>
+          ))}
+        </div>
+      )}
+      {step === "category" && (
+        <div className="flex flex-wrap gap-2">
+          {AREAS.map((a) => (
+            <Button key={a} tone="plain" testId={`report-area-${a}`} onClick={() => chooseArea(a)}>
+              {t(`category.${a}`)}
+            </Button>
+          ))}
+        </div>
+      )}
+      {step === "detail" && (
+        <div className="flex flex-col gap-1">
+          <textarea
+            data-testid="report-text"
+            rows={3}
+            value={input}
+            placeholder={t("textInput.placeholderDefault")}
+            onChange={(e) => setInput(e.target.value)}
+            onKeyDown={(e) => {
+              if (e.key === "Enter" && (e.ctrlKey || e.metaKey)) sendText();
+            }}
+            className="rounded-lg border border-slate-200 px-3 py-2 text-sm"
+          />
+          <div className="flex items-center justify-between">
+            <span className="text-[11px] text-slate-400">{t("textInput.hintSubmit")}</span>
+            <Button
+              tone="primary"
+              testId="report-text-send"
+              disabled={!input.trim()}
+              onClick={sendText}
+            >
+              {t("textInput.submit")}
+            </Button>
+          </div>
+        </div>
+      )}
+      {(step === "screenshot" || step === "confirm") && images.length > 0 && (
+        <ul className="flex gap-2">
+          {images.map((img, i) => (
+            <li key={img.base64.slice(-24) + img.filename} className="relative">
+              {isImageType(img.mime) && (
+                <img
+                  data-testid="report-thumbnail"
+                  alt={img.filename}
+                  src={`data:${img.mime};base64,${img.base64}`}
+                  className="size-16 rounded object-cover"
+                />
+              )}
+              {step === "screenshot" && (
+                <button
+                  type="button"
+                  aria-label={t("screenshot.remove")}
+                  onClick={() => setImages(images.filter((_, j) => j !== i))}
+                  className="absolute -top-1 -right-1 rounded-full bg-slate-700 px-1 text-[10px] text-white"
+                >
+                  ✕
+                </button>
+              )}
+            </li>
+          ))}
+        </ul>
+      )}
+      {step === "screenshot" && (
+        // A field, so that the web view hands it the keyboard's paste; nothing typed stays.
+        <textarea
+          data-testid="report-paste"
+          rows={2}
+          value=""
+          onChange={() => {}}
+          ref={(box) => box?.focus()}
+          placeholder={t("bot.askScreenshot2")}
+          className="resize-none rounded-lg border border-dashed border-slate-300 px-3 py-3 text-center text-xs text-slate-500 outline-none focus:border-primary"
+        />
+      )}
+      {step === "screenshot" && (
+        <div className="flex items-center gap-2">
+          <input
+            ref={chooser}
+            type="file"
+            accept="image/*"
+            hidden
+            onChange={(e) => {
+              void attach(e.target.files?.[0] ?? null);
+              e.target.value = "";
+            }}
+          />
+          <Button
+            tone="plain"
+            disabled={images.length >= MAX_ATTACHMENTS}
+            onClick={() => chooser.current?.click()}
+          >
+            {t("screenshot.attachButton", { count: images.length, max: MAX_ATTACHMENTS })}
+          </Button>
+          <span className="flex-1" />
+          <Button tone="primary" testId="report-next" onClick={next}>
+            {t("screenshot.next")}
+          </Button>
+        </div>
+      )}
+      {step === "confirm" && (
+        <div className="flex justify-end gap-2">
+          <Button tone="plain" onClick={close}>
+            {t("confirm.cancel")}
+          </Button>
+          <Button
+            tone="primary"
+            testId="report-submit"
+            disabled={sending}
+            onClick={() => void submit()}
+          >
+            {sending ? t("confirm.submitting") : t("confirm.submit")}
+          </Button>
+        </div>
+      )}
+    </TitledDialog>
+  );
+}

@@ -1,0 +1,64 @@
+// The outside services of a run: build/release/bin/vantor-stand-in on a loopback port, and a
+// browser that opens what the program asks for by fetching it and following its redirect, as a
+// user who approves at once would. Tests steer both through the stand-in's control routes.
+import { spawn } from "node:child_process";
+import { chmodSync, mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { createInterface } from "node:readline";
+
+const root = path.resolve(import.meta.dirname, "../../..");
+const binary = path.join(root, "build/release/bin/vantor-stand-in");
+
+/** Test-only client settings: the stand-in takes any id and secret. */
+export const CLIENT = {
+  VANTOR_GOOGLE_CLIENT_ID: "e2e-google-client",
+  VANTOR_GOOGLE_CLIENT_SECRET: "e2e-google-secret-3f9a",
+  VANTOR_DISCORD_CLIENT_ID: "e2e-discord-client",
+  VANTOR_DISCORD_CLIENT_SECRET: "e2e-discord-secret-7c1b",
+};
+
+export async function startStandIn() {
+  const child = spawn(binary, [], { stdio: ["pipe", "pipe", "inherit"] });
+  const address = await new Promise((resolve, reject) => {
+    child.on("error", reject);
+    createInterface({ input: child.stdout }).once("line", resolve);
+  });
+  const browser = mkdtempSync(path.join(tmpdir(), "vantor-browser-"));
+  const opener = path.join(browser, "xdg-open");
+  writeFileSync(opener, `#!/bin/sh\ncurl -s -L -o /dev/null --max-time 20 "$1" &\n`);
+  chmodSync(opener, 0o755);
+  const control = async (route, body) => {
+    const reply = await fetch(`${address}/_stand-in/${route}`, {
+      method: body === undefined ? "GET" : "POST",
+      headers: { "content-type": "application/json" },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    if (!reply.ok) throw new Error(`stand-in ${route}: ${reply.status} ${await reply.text()}`);
+    return reply.json();
+  };
+  return {
+    address,
+    /** What the program needs to reach every service here, and the browser. */
+    env: {
+      ...CLIENT,
+      VANTOR_WEB_SERVICE_URL: address,
+      VANTOR_GOOGLE_ACCOUNTS_URL: address,
+      VANTOR_GOOGLE_TOKEN_URL: address,
+      VANTOR_GOOGLE_API_URL: address,
+      VANTOR_DISCORD_URL: address,
+      PATH: `${browser}:${process.env.PATH}`,
+    },
+    /** The next consent page answers for this account (`state`, `deny`, `silent` as told). */
+    consent: (account) => control("consent", account),
+    fail: (prefix, status) => control("fail", { prefix, status }),
+    stall: (prefix) => control("stall", { prefix }),
+    reset: () => control("reset", {}),
+    user: (handle, display_name, key) => control("user", { handle, display_name, key }),
+    friendRequest: (from, to) => control("friend-request", { from, to }),
+    notify: (handle, kind, title, body = "") => control("notify", { handle, kind, title, body }),
+    reports: () => control("reports"),
+    users: () => control("users"),
+    stop: () => child.kill("SIGTERM"),
+  };
+}
