@@ -155,6 +155,7 @@
       "settings-shortcuts": ["open-settings", "tab-shortcuts"],
       "settings-other": ["open-settings", "tab-other"],
       "settings-overlay": ["open-settings", "tab-overlay"],
+      "settings-youtube": ["open-settings", "tab-youtube"],
       limiter: ["limiter-button"],
       account: ["account-button"],
       "account-report": ["account-button", "menu-report"],
