@@ -75,6 +75,22 @@ TEST(YtBridgeTest, TheRateHandshakeResamplesToThePipelineRate) {
     }
 }
 
+// The streams restart at 44.1 kHz while the player plays at 48 kHz: its next second fills the
+// ring with a second at the new rate.
+TEST(YtBridgeTest, ARunningBridgeFollowsTheStreamsToANewRate) {
+    BridgeRig rig;
+    auto player = rig.player();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(player->send(R"({"type":"rate","rate":48000})"));
+    ASSERT_TRUE(player->send_binary(frames_of(4'000)));
+    ASSERT_EQ(rig.fill_reaching(8'000), 8'000u);
+    rig.bridge.set_pipeline_rate(44'100);
+    for (std::uint32_t sent = 0; sent < 48'000; sent += 4'000) ASSERT_TRUE(player->send_binary(frames_of(4'000)));
+    const double want = 4'000 + 44'100, held = 44'100.0 * 256 / 48'000 + 2;
+    std::size_t frames = rig.fill_reaching(2 * static_cast<std::size_t>(want - held)) / 2;
+    EXPECT_NEAR(static_cast<double>(frames), want, held);
+}
+
 TEST(YtBridgeTest, ReportsThePlayerStateAndForgetsItOnStop) {
     BridgeRig rig;
     auto player = rig.player();

@@ -1,7 +1,7 @@
 // Memory of every process of the program (the core and WebKit's web and network processes) while
 // the main window polls the engine, sampled over a run of VANTOR_BENCH_MINUTES (30 by default).
 // Prints one JSON record: the tree's PSS and RSS at each sample, and the growth from the first
-// sample after the warm-up to the last. Run through `tests/e2e/run --bench memory`.
+// sample after the warm-up to the last; RSS is the figure that must stay flat. Run through `tests/e2e/run --bench memory`.
 import { readdirSync, readFileSync } from "node:fs";
 import { startPulse } from "../lib/pulse.js";
 import { openSession } from "../lib/session.js";
@@ -92,9 +92,21 @@ try {
   for (;;) {
     const processes = tree(pid);
     const minute = (Date.now() - start) / 60_000;
-    const byName = {};
-    for (const p of processes) byName[p.name] = (byName[p.name] ?? 0) + p.pss_kib;
-    samples.push({ minute: Number(minute.toFixed(2)), pss_kib: sum(processes, "pss_kib"), rss_kib: sum(processes, "rss_kib"), by_name_pss_kib: byName });
+    const pss = {};
+    const rss = {};
+    for (const p of processes) {
+      pss[p.name] = (pss[p.name] ?? 0) + p.pss_kib;
+      rss[p.name] = (rss[p.name] ?? 0) + p.rss_kib;
+    }
+    // PSS shares the libraries' pages with every other process that maps them, so it moves when
+    // other programs start or end; RSS does not.
+    samples.push({
+      minute: Number(minute.toFixed(2)),
+      pss_kib: sum(processes, "pss_kib"),
+      rss_kib: sum(processes, "rss_kib"),
+      by_name_pss_kib: pss,
+      by_name_rss_kib: rss,
+    });
     if (minute >= minutes) break;
     await sleep(everySeconds * 1000);
   }
@@ -112,10 +124,11 @@ try {
         pss_kib: { first: first.pss_kib, last: last.pss_kib, max: Math.max(...samples.map((s) => s.pss_kib)) },
         rss_kib: { first: first.rss_kib, last: last.rss_kib, max: Math.max(...samples.map((s) => s.rss_kib)) },
         growth_pss_kib: last.pss_kib - first.pss_kib,
-        second_half_slope_pss_kib_per_minute: Number(
+        growth_rss_kib: last.rss_kib - first.rss_kib,
+        second_half_slope_rss_kib_per_minute: Number(
           slope(
             half.map((s) => s.minute),
-            half.map((s) => s.pss_kib),
+            half.map((s) => s.rss_kib),
           ).toFixed(1),
         ),
         samples,

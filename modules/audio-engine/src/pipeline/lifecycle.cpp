@@ -121,6 +121,8 @@ Status AudioPipeline::start() {
     config_.sample_rate = set->sample_rate();
     config_.buffer_size = set->buffer_frames();
     set_up_chains(config_.sample_rate, config_.buffer_size);
+    // A running YouTube bridge would otherwise feed the ring at the old rate: off pitch and speed.
+    (void)yt_bridge_->with([&](YtAudioBridge& b) { b.set_pipeline_rate(config_.sample_rate); });
     if (auto started = set->start(); !started) return started;
 
     stream_ = std::move(set);

@@ -98,6 +98,10 @@ void YtAudioBridge::stop() {
     (void)shared_->player.with([](YtPlayerState& p) { p = YtPlayerState::stopped(); });
 }
 
+void YtAudioBridge::set_pipeline_rate(std::uint32_t rate) noexcept {
+    shared_->pipeline_rate.store(rate);
+}
+
 bool YtAudioBridge::running() const noexcept {
     return running_ != nullptr;
 }

@@ -66,8 +66,9 @@ private:
     // Converters for the player's rate: to the pipeline's (none when equal) and to the capture's.
     void set_rate(std::uint32_t rate) {
         const std::uint32_t pipeline = shared_->pipeline_rate.load();
-        if (rate == rate_ && to_pipeline_.has_value() == (rate != pipeline)) return;
+        if (rate == rate_ && pipeline == pipeline_ && to_pipeline_.has_value() == (rate != pipeline)) return;
         rate_ = rate;
+        pipeline_ = pipeline;
         to_pipeline_.reset();
         if (rate != pipeline) {
             auto made = Resampler::create(rate, pipeline, kMaxFrames);
@@ -101,6 +102,7 @@ private:
                          [](float x) { return std::isfinite(x); })) {
             return kLog.debug("YT audio bridge: dropped a block with a sample that is not finite");
         }
+        if (shared_->pipeline_rate.load() != pipeline_) set_rate(rate_);
         if (to_pipeline_) {
             to_pipeline_->process(samples_.data(), count,
                                   [&](const float* s, std::size_t n) { ring_push(*shared_, s, n); });
@@ -116,7 +118,7 @@ private:
 
     std::shared_ptr<YtAudioBridge::Shared> shared_;
     std::vector<float> samples_, mono_;
-    std::uint32_t rate_ = 0;
+    std::uint32_t rate_ = 0, pipeline_ = 0;  ///< Hz of the player and of the streams it is converted for
     std::optional<Resampler> to_pipeline_;
     tonalis::CaptureDownsampler to_capture_;
     bool ad_showing_ = false;

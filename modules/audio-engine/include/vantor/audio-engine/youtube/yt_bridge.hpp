@@ -60,6 +60,9 @@ public:
     Result<std::uint16_t> start(std::uint32_t pipeline_rate);
     /// Stops the server, installs a fresh empty ring and forgets the player; keeps the capture.
     void stop();
+    /// The streams run at another rate now: a connected player's audio is converted to it from its
+    /// next block on.
+    void set_pipeline_rate(std::uint32_t rate) noexcept;
 
     [[nodiscard]] bool running() const noexcept;
     [[nodiscard]] std::uint16_t port() const noexcept;
