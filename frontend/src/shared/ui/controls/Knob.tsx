@@ -81,7 +81,12 @@ export function Knob({
       </div>
       {!compact && (
         <>
-          <span className="whitespace-nowrap font-semibold tracking-wide">{label}</span>
+          <span
+            className="max-w-full truncate whitespace-nowrap font-semibold tracking-wide"
+            title={label}
+          >
+            {label}
+          </span>
           <span className="tabular-nums opacity-80">{display}</span>
         </>
       )}
