@@ -122,6 +122,7 @@ export const usePitchTuneStore = store(
     humanize: 0,
     mix: 1,
     engine: 0,
+    autoKey: false,
   }),
 );
 

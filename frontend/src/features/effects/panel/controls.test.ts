@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { autoScale, keyAt } from "./autoKey";
 import { formatFrequency, parseFrequency, parseGain, parseQ } from "./bandValues";
 import { formatValue, PANELS } from "./parameters";
 import { keyChange, noteToggle, scaleChange } from "./pitchScale";
@@ -71,5 +72,32 @@ describe("reverb knobs", () => {
     ]);
     expect(byLabel("Nonlin", "rate")?.enabled?.({ mode: "Nonlin" })).toBe(false);
     expect(byLabel("Plate", "rate")?.enabled?.({ mode: "Plate" })).toBe(true);
+  });
+});
+
+describe("automatic scale", () => {
+  it.each([
+    ["A minor", 2, { key: 11, scale: 2, applied: "A minor (+2)" }],
+    ["  Eb MAJOR ", -5, { key: 10, scale: 1, applied: "Eb MAJOR (-5)" }],
+    ["Cb major", 0, { key: 11, scale: 1, applied: "Cb major" }],
+    ["H minor", 0, null],
+    ["A dorian", 0, null],
+    ["Aminor", 0, null],
+  ])("%j with offset %d applies %j", (text, offset, expected) => {
+    expect(autoScale(text, offset)).toEqual(expected);
+  });
+
+  it("follows the key segment at the track's position, else the song's key", () => {
+    const song = {
+      music_key: "C major",
+      key_segments: [
+        { start: 0, end: 60, key: "C major" },
+        { start: 60, end: 120, key: "D major" },
+      ],
+    };
+    expect(keyAt(song, 59.9)).toBe("C major");
+    expect(keyAt(song, 60)).toBe("D major");
+    expect(keyAt(song, 300)).toBe("C major");
+    expect(keyAt({}, 0)).toBeNull();
   });
 });
