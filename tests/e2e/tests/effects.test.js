@@ -86,7 +86,7 @@ const EFFECTS = [
     id: "tessel_eq",
     state: "tessel_eq_get_state",
     play: async (d) => {
-      const q = await waitFor(d, By.css('[data-testid="eq-band-2"] input:nth-of-type(3)'));
+      const q = await waitFor(d, By.css('[data-testid="eq-strip-2"] input:nth-of-type(3)'));
       // Typed in and committed with Enter, as a person edits the field.
       await d.executeScript(
         `const field = arguments[0];

@@ -29,6 +29,7 @@ const numbers = (value: unknown): number[] =>
 const num = (value: unknown) => (typeof value === "number" ? value : 0);
 
 function EqExtra() {
+  const { t } = useTranslation("mixer");
   const state = useTesselEqStore((s) => s.state);
   if (!state) return null;
   return (
@@ -36,7 +37,8 @@ function EqExtra() {
       <EqCurve
         bands={bandsOf(state)}
         outputGainDb={num(state.output_gain_db)}
-        onBandChange={(index, freq, gainDb) => void setBand(index, { freq, gain_db: gainDb })}
+        onBandChange={(index, change) => void setBand(index, change)}
+        hint={t("effects.eq.legendHint")}
       />
       <EqBands />
     </>

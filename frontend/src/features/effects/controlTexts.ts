@@ -271,6 +271,16 @@ export const CONTROL_WORDS: Record<string, Words> = {
     "Klicken, um dieses Band einzuschalten",
     "Cliquer pour activer cette bande",
   ),
+  "effects.eq.legendHint": w(
+    "ドラッグ:freq+gain / Shift:gain固定 / Alt:freq固定 / ホイール:Q / ダブルクリック:gain 0",
+    "Drag: freq+gain / Shift: lock gain / Alt: lock freq / Wheel: Q / Double-click: gain to 0",
+    "拖曳：頻率+增益 / Shift：鎖定增益 / Alt：鎖定頻率 / 滾輪：Q / 雙擊：增益歸 0",
+    "드래그: 주파수+게인 / Shift: 게인 고정 / Alt: 주파수 고정 / 휠: Q / 더블클릭: 게인 0",
+    "Seret: frek+gain / Shift: kunci gain / Alt: kunci frek / Roda: Q / Klik ganda: gain 0",
+    "Arrastrar: frec.+ganancia / Shift: fija ganancia / Alt: fija frec. / Rueda: Q / Doble clic: ganancia 0",
+    "Ziehen: Freq.+Gain / Shift: Gain fest / Alt: Freq. fest / Rad: Q / Doppelklick: Gain 0",
+    "Glisser : fréq.+gain / Maj : gain fixe / Alt : fréq. fixe / Molette : Q / Double-clic : gain 0",
+  ),
   "effects.eq.soloOn": w(
     "このバンドだけ Solo (他バンドは一時無効化)",
     "Solo this band only (temporarily disables other bands)",

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { autoScale, keyAt } from "./autoKey";
 import { formatFrequency, parseFrequency, parseGain, parseQ } from "./bandValues";
+import { wheelQ } from "./EqCurve";
 import { formatValue, PANELS } from "./parameters";
 import { keyChange, noteToggle, scaleChange } from "./pitchScale";
 
@@ -24,6 +25,15 @@ describe("band values typed in", () => {
     expect(parseQ("0.014")).toBe(0.1);
     expect(parseQ("2.345")).toBe(2.35);
     expect(parseQ("q")).toBeNull();
+  });
+
+  it.each([
+    [1, true, 1.1],
+    [1, false, 0.9],
+    [17, true, 18],
+    [0.105, false, 0.1],
+  ])("the wheel takes Q %d %s to %d", (q, up, next) => {
+    expect(wheelQ(q, up)).toBe(next);
   });
 
   it.each([
