@@ -32,7 +32,7 @@ describe("band values typed in", () => {
     [1, false, 0.9],
     [17, true, 18],
     [0.105, false, 0.1],
-  ])("the wheel takes Q %d %s to %d", (q, up, next) => {
+  ])("the wheel takes Q %s (up: %s) to %s", (q, up, next) => {
     expect(wheelQ(q, up)).toBe(next);
   });
 
