@@ -46,6 +46,8 @@ export interface EffectStore<S, P> {
   error: string | null;
   /** The values kept in local storage (empty for the effects that keep a state file instead). */
   stored: Record<string, unknown>;
+  /** Each parameter's default. */
+  defaults: Record<string, unknown>;
   /** The preset list, and the name last saved or loaded here (null: none yet). */
   presets: Array<Record<string, unknown>>;
   presetName: string | null;
@@ -69,6 +71,8 @@ export type EffectStoreHook<S, P> = UseBoundStore<StoreApi<EffectStore<S, P>>>;
 
 export interface EffectStoreOptions {
   stored?: StoredParameters;
+  /** What a knob's double-click goes back to, for the effects that store nothing here. */
+  defaults?: Record<string, unknown>;
   listener?: ChainListener;
 }
 
@@ -120,6 +124,7 @@ export function createEffectStore<S extends object, P extends object>(
       state: null,
       error: null,
       stored: spec ? readStored(spec) : {},
+      defaults: spec?.defaults ?? options.defaults ?? {},
       presets: [],
       presetName: null,
       initialize: () =>
