@@ -90,8 +90,9 @@ function GateLearn() {
 }
 
 function GateExtra() {
-  const state = useQuinceGateStore((s) => s.state);
+  const { state, set } = useQuinceGateStore();
   if (!state) return null;
+  const margin = 6 * (1 - num(state.sensitivity) / 150);
   return (
     <>
       <GateLearn />
@@ -101,6 +102,10 @@ function GateExtra() {
         profileDb={numbers(state.profile_db)}
         liveNoiseDb={numbers(state.live_noise_db)}
         reductionDb={numbers(state.band_gr_db)}
+        adaptive={state.noise_mode !== "manual"}
+        thresholdOffsetDb={margin + num(state.master_threshold_db)}
+        masterThresholdDb={num(state.master_threshold_db)}
+        onMasterThreshold={(db) => void set({ master_threshold_db: db })}
       />
     </>
   );

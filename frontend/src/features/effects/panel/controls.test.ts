@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import { autoScale, keyAt } from "./autoKey";
 import { formatFrequency, parseFrequency, parseGain, parseQ } from "./bandValues";
 import { wheelQ } from "./EqCurve";
+import { draggedThreshold } from "./GateBands";
 import { formatValue, PANELS } from "./parameters";
 import { keyChange, noteToggle, scaleChange } from "./pitchScale";
 
@@ -109,5 +110,13 @@ describe("automatic scale", () => {
     expect(keyAt(song, 60)).toBe("D major");
     expect(keyAt(song, 300)).toBe("C major");
     expect(keyAt({}, 0)).toBeNull();
+  });
+});
+
+describe("gate threshold handles", () => {
+  it("move the master threshold by 120 dB over the drawing's height, within -40..20", () => {
+    expect(draggedThreshold(0, 45)).toBe(-40);
+    expect(draggedThreshold(10, 22.5)).toBe(-20);
+    expect(draggedThreshold(10, -30)).toBe(20);
   });
 });
