@@ -77,12 +77,12 @@ export interface EffectStoreOptions {
 }
 
 /** The stored values over the defaults; a field of another type than its default is ignored. */
-export function readStored(spec: StoredParameters): Record<string, unknown> {
-  const record = readJson(spec.key);
+export function readStored(kept: StoredParameters): Record<string, unknown> {
+  const record = readJson(kept.key);
   const saved = isRecord(record) && record.version === STORED_VERSION ? record.state : undefined;
-  const values = { ...spec.defaults };
+  const values = { ...kept.defaults };
   if (!isRecord(saved)) return values;
-  for (const [field, fallback] of Object.entries(spec.defaults)) {
+  for (const [field, fallback] of Object.entries(kept.defaults)) {
     if (typeof saved[field] === typeof fallback) values[field] = saved[field];
   }
   return values;
@@ -98,7 +98,7 @@ export function createEffectStore<S extends object, P extends object>(
   options: EffectStoreOptions = {},
 ): EffectStoreHook<S, P> {
   let saveTimer: ReturnType<typeof setTimeout> | undefined;
-  const spec = options.stored;
+  const kept = options.stored;
   return create<EffectStore<S, P>>()((set, get) => {
     const fail = (what: string) => (error: unknown) => {
       console.warn(`[${name}] ${what} failed:`, error);
@@ -109,22 +109,22 @@ export function createEffectStore<S extends object, P extends object>(
       set({ state, inChain: state !== null });
     };
     const sendStored = (extra: Record<string, unknown> = {}) =>
-      spec ? commands.setParams({ ...get().stored, ...extra } as P) : Promise.resolve();
+      kept ? commands.setParams({ ...get().stored, ...extra } as P) : Promise.resolve();
     const keep = (params: P) => {
-      if (!spec) return;
-      const changed = Object.entries(params).filter(([field]) => field in spec.defaults);
+      if (!kept) return;
+      const changed = Object.entries(params).filter(([field]) => field in kept.defaults);
       if (changed.length === 0) return;
       const stored = { ...get().stored, ...Object.fromEntries(changed) };
       set({ stored });
-      writeJson(spec.key, { state: stored, version: STORED_VERSION });
+      writeJson(kept.key, { state: stored, version: STORED_VERSION });
     };
     const presets = commands.presets;
     return {
       inChain: false,
       state: null,
       error: null,
-      stored: spec ? readStored(spec) : {},
-      defaults: spec?.defaults ?? options.defaults ?? {},
+      stored: kept ? readStored(kept) : {},
+      defaults: kept?.defaults ?? options.defaults ?? {},
       presets: [],
       presetName: null,
       initialize: () =>
@@ -142,7 +142,7 @@ export function createEffectStore<S extends object, P extends object>(
           .add()
           .then(() => sendStored({ bypass: false }))
           .then(() => {
-            if (spec) keep({ bypass: false } as P);
+            if (kept) keep({ bypass: false } as P);
           })
           .then(read)
           .then(() => {
