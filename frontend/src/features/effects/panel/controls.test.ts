@@ -120,3 +120,24 @@ describe("gate threshold handles", () => {
     expect(draggedThreshold(10, -30)).toBe(20);
   });
 });
+
+describe("knob readings", () => {
+  const knob = (panel: keyof typeof PANELS, label: string) => {
+    const found = PANELS[panel].parameters.find((parameter) => parameter.label === label);
+    if (!found) throw new Error(label);
+    return (value: number) => formatValue(found, value);
+  };
+  it.each([
+    ["vcomp", "ratio", 20, "∞:1"],
+    ["vcomp", "ratio", 4, "4.0:1"],
+    ["vcomp", "release", 999, "999 ms"],
+    ["vcomp", "release", 1500, "1.5 s"],
+    ["vcomp", "output", 6, "+6.0 dB"],
+    ["enhancer", "output", -3.25, "-3.3 dB"],
+    ["velour_verb", "mix", 0.8, "80 %"],
+    ["velour_verb", "lowFreq", 200, "200 Hz"],
+    ["velour_verb", "highFreq", 4000, "4.0k"],
+  ] as const)("%s %s at %d reads %s", (panel, label, value, text) => {
+    expect(knob(panel, label)(value)).toBe(text);
+  });
+});
