@@ -54,6 +54,22 @@ describe("effect store", () => {
   });
 });
 
+describe("polling", () => {
+  it("drops an answer that was under way when the user changed something", async () => {
+    const { commands, store } = fakeEffect();
+    await store.getState().add();
+    let answer: (state: S) => void = () => {};
+    commands.getState.mockImplementationOnce(() => new Promise<S>((resolve) => (answer = resolve)));
+    const polled = store.getState().poll();
+    await store.getState().set({ bypass: true });
+    answer({ ratio: 4, bypass: false });
+    await polled;
+    expect(store.getState().state?.bypass).toBe(true);
+    await store.getState().poll();
+    expect(store.getState().state?.bypass).toBe(true);
+  });
+});
+
 describe("stored parameters", () => {
   const stored = { key: "vantor.test_params", defaults: { ratio: 4, bypass: false } };
 

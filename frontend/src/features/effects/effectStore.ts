@@ -98,6 +98,9 @@ export function createEffectStore<S extends object, P extends object>(
   options: EffectStoreOptions = {},
 ): EffectStoreHook<S, P> {
   let saveTimer: ReturnType<typeof setTimeout> | undefined;
+  // Counts local changes: a poll that was under way when one was made reads the state from
+  // before it and would move the control back, so its answer is dropped.
+  let changes = 0;
   const kept = options.stored;
   return create<EffectStore<S, P>>()((set, get) => {
     const fail = (what: string) => (error: unknown) => {
@@ -159,8 +162,15 @@ export function createEffectStore<S extends object, P extends object>(
             options.listener?.chainChanged();
           })
           .catch(fail("removeFromChain")),
-      poll: () => (get().inChain ? read().catch(() => {}) : Promise.resolve()),
+      poll: async () => {
+        if (!get().inChain) return;
+        const at = changes;
+        const state = await commands.getState().catch(() => undefined);
+        if (state === undefined || at !== changes) return;
+        set({ state, inChain: state !== null });
+      },
       set: (params) => {
+        changes += 1;
         const state = get().state;
         if (state) set({ state: { ...state, ...params } });
         keep(params);
