@@ -73,6 +73,8 @@ export interface EffectStoreOptions {
   stored?: StoredParameters;
   /** What a knob's double-click goes back to, for the effects that store nothing here. */
   defaults?: Record<string, unknown>;
+  /** False in a plain browser: then every action changes only the store and calls no command. */
+  inShell?: () => boolean;
   listener?: ChainListener;
 }
 
@@ -102,6 +104,7 @@ export function createEffectStore<S extends object, P extends object>(
   // before it and would move the control back, so its answer is dropped.
   let changes = 0;
   const kept = options.stored;
+  const inShell = options.inShell ?? (() => true);
   return create<EffectStore<S, P>>()((set, get) => {
     const fail = (what: string) => (error: unknown) => {
       console.warn(`[${name}] ${what} failed:`, error);
@@ -130,8 +133,9 @@ export function createEffectStore<S extends object, P extends object>(
       defaults: kept?.defaults ?? options.defaults ?? {},
       presets: [],
       presetName: null,
-      initialize: () =>
-        commands
+      initialize: async () => {
+        if (!inShell()) return;
+        await commands
           .inChain()
           .then(async (present) => {
             if (!present) return set({ inChain: false, state: null });
@@ -139,9 +143,14 @@ export function createEffectStore<S extends object, P extends object>(
             await read();
           })
           .then(() => get().refreshPresets())
-          .catch(fail("initialize")),
-      add: () =>
-        commands
+          .catch(fail("initialize"));
+      },
+      add: async () => {
+        if (!inShell()) {
+          set({ inChain: true, state: { ...get().defaults, ...get().stored } as S });
+          return;
+        }
+        await commands
           .add()
           .then(() => sendStored({ bypass: false }))
           .then(() => {
@@ -153,17 +162,23 @@ export function createEffectStore<S extends object, P extends object>(
             options.listener?.chainChanged();
             return get().refreshPresets();
           })
-          .catch(fail("addToChain")),
-      remove: () =>
-        commands
+          .catch(fail("addToChain"));
+      },
+      remove: async () => {
+        if (!inShell()) {
+          set({ inChain: false, state: null });
+          return;
+        }
+        await commands
           .remove()
           .then(() => {
             set({ inChain: false, state: null, error: null });
             options.listener?.chainChanged();
           })
-          .catch(fail("removeFromChain")),
+          .catch(fail("removeFromChain"));
+      },
       poll: async () => {
-        if (!get().inChain) return;
+        if (!get().inChain || !inShell()) return;
         const at = changes;
         const state = await commands.getState().catch(() => undefined);
         if (state === undefined || at !== changes) return;
@@ -174,6 +189,7 @@ export function createEffectStore<S extends object, P extends object>(
         const state = get().state;
         if (state) set({ state: { ...state, ...params } });
         keep(params);
+        if (!inShell()) return Promise.resolve();
         if (Object.keys(params).some((key) => key !== "bypass")) get().scheduleSave();
         return commands.setParams(params).catch(fail("set params"));
       },
@@ -184,7 +200,7 @@ export function createEffectStore<S extends object, P extends object>(
         saveTimer = setTimeout(() => void save().catch(fail("save")), SAVE_DELAY_MS);
       },
       refreshPresets: async () => {
-        if (!presets) return;
+        if (!presets || !inShell()) return;
         try {
           set({ presets: await presets.list() });
         } catch (error) {
@@ -192,20 +208,20 @@ export function createEffectStore<S extends object, P extends object>(
         }
       },
       savePreset: async (preset) => {
-        if (!presets) return;
+        if (!presets || !inShell()) return;
         await presets.save(preset).catch(rethrow(name, "savePreset"));
         set({ presetName: preset });
         await get().refreshPresets();
       },
       loadPreset: async (preset) => {
-        if (!presets) return;
+        if (!presets || !inShell()) return;
         await presets.load(preset).catch(rethrow(name, "loadPreset"));
         set({ presetName: preset });
         // The reply holds the file's values; the state holds what the effect took after clamping.
         await read().catch(() => {});
       },
       deletePreset: async (preset) => {
-        if (!presets) return;
+        if (!presets || !inShell()) return;
         await presets.remove(preset).catch(rethrow(name, "deletePreset"));
         if (get().presetName === preset) set({ presetName: null });
         await get().refreshPresets();

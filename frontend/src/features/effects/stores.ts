@@ -1,5 +1,6 @@
 import { useAudioStore } from "@/features/audio/store";
 import * as core from "@/shared/ipc/commands";
+import { isInShell } from "@/shared/ipc/invoke";
 import {
   type ChainListener,
   createEffectStore,
@@ -31,7 +32,12 @@ function store(
   stored?: StoredParameters,
   defaults?: Record<string, unknown>,
 ): Hook {
-  return createEffectStore<Fields, Fields>(name, commands, { stored, listener, defaults });
+  return createEffectStore<Fields, Fields>(name, commands, {
+    stored,
+    listener,
+    defaults,
+    inShell: isInShell,
+  });
 }
 
 export const useVCompStore = store(

@@ -16,6 +16,12 @@ const { usePitchTuneStore } = await import("../stores");
 const { autoKeyTick, setScaleByHand, useAutoKeyApplied } = await import("./autoKeyTimer");
 
 function singing(phase: string) {
+  window.__vantor = {
+    invoke: vi.fn(),
+    shell: vi.fn(),
+    listen: vi.fn(() => () => {}),
+    label: "main",
+  };
   useAudioStore.setState({ livePhase: phase as never, bgmPositionSec: 0 });
   useSetlistStore.setState({
     activeSetlist: {
