@@ -40,6 +40,18 @@ async function press(driver, locator) {
   }, 10_000);
 }
 
+/** Chooses an option of a drop-down, as a person does, without racing the panel's redraws. */
+async function choose(driver, locator, value) {
+  const select = await waitFor(driver, locator);
+  await driver.executeScript(
+    `const [select, value] = arguments;
+     select.value = value;
+     select.dispatchEvent(new Event("change", { bubbles: true }));`,
+    select,
+    value,
+  );
+}
+
 /** Opens a panel from the effect row or the send, which other open panels may cover. */
 async function reopen(driver, id) {
   const chip = await waitFor(driver, id === "velour_verb" ? "send1-slot" : `effect-${id}`);
@@ -86,7 +98,7 @@ const EFFECTS = [
     id: "tessel_eq",
     state: "tessel_eq_get_state",
     play: async (d) => {
-      const q = await waitFor(d, By.css('[data-testid="eq-band-2"] input:nth-of-type(3)'));
+      const q = await waitFor(d, By.css('[data-testid="eq-strip-2"] input:nth-of-type(3)'));
       // Typed in and committed with Enter, as a person edits the field.
       await d.executeScript(
         `const field = arguments[0];
@@ -115,7 +127,7 @@ const EFFECTS = [
   {
     id: "pitch_tune",
     state: "pitch_tune_get_state",
-    play: async (d) => (await waitFor(d, "pitch-key")).findElement(By.css('option[value="2"]')).click(),
+    play: (d) => choose(d, "pitch-key", "2"),
     played: (s) => s.key === 2 && s.scale_mask === 4095,
   },
 ];
@@ -163,7 +175,7 @@ describe("the built-in effects' panels", () => {
       await press(driver, "send1-slot");
       await waitFor(driver, "floating-panel-velour_verb");
       await until(driver, "velour_verb_get_state", (s) => s !== null, "the reverb is on send 1");
-      await press(driver, By.xpath('//div[@data-testid="floating-panel-velour_verb"]//option[text()="Plate"]'));
+      await choose(driver, By.css('[data-testid="floating-panel-velour_verb"] select'), "Plate");
       await until(driver, "velour_verb_get_state", (s) => s.mode === "Plate", "the reverb takes its mode");
       for (const effect of EFFECTS) await reopen(driver, effect.id);
       await shoot(driver, "effects-panels-ja-light");

@@ -29,6 +29,7 @@ const numbers = (value: unknown): number[] =>
 const num = (value: unknown) => (typeof value === "number" ? value : 0);
 
 function EqExtra() {
+  const { t } = useTranslation("mixer");
   const state = useTesselEqStore((s) => s.state);
   if (!state) return null;
   return (
@@ -36,7 +37,8 @@ function EqExtra() {
       <EqCurve
         bands={bandsOf(state)}
         outputGainDb={num(state.output_gain_db)}
-        onBandChange={(index, freq, gainDb) => void setBand(index, { freq, gain_db: gainDb })}
+        onBandChange={(index, change) => void setBand(index, change)}
+        hint={t("effects.eq.legendHint")}
       />
       <EqBands />
     </>
@@ -88,8 +90,9 @@ function GateLearn() {
 }
 
 function GateExtra() {
-  const state = useQuinceGateStore((s) => s.state);
+  const { state, set } = useQuinceGateStore();
   if (!state) return null;
+  const margin = 6 * (1 - num(state.sensitivity) / 150);
   return (
     <>
       <GateLearn />
@@ -99,6 +102,10 @@ function GateExtra() {
         profileDb={numbers(state.profile_db)}
         liveNoiseDb={numbers(state.live_noise_db)}
         reductionDb={numbers(state.band_gr_db)}
+        adaptive={state.noise_mode !== "manual"}
+        thresholdOffsetDb={margin + num(state.master_threshold_db)}
+        masterThresholdDb={num(state.master_threshold_db)}
+        onMasterThreshold={(db) => void set({ master_threshold_db: db })}
       />
     </>
   );

@@ -54,6 +54,40 @@ describe("effect store", () => {
   });
 });
 
+describe("outside the desktop shell", () => {
+  it("changes only the store and calls no command", async () => {
+    const { commands } = fakeEffect();
+    const store = createEffectStore<S, Partial<S>>("VComp", commands, {
+      stored: { key: "vantor.test_params", defaults: { ratio: 4, bypass: false } },
+      inShell: () => false,
+    });
+    await store.getState().initialize();
+    await store.getState().add();
+    await store.getState().set({ ratio: 6 });
+    await store.getState().poll();
+    expect(store.getState()).toMatchObject({ inChain: true, state: { ratio: 6, bypass: false } });
+    await store.getState().remove();
+    expect(store.getState().inChain).toBe(false);
+    for (const command of Object.values(commands)) expect(command).not.toHaveBeenCalled();
+  });
+});
+
+describe("polling", () => {
+  it("drops an answer that was under way when the user changed something", async () => {
+    const { commands, store } = fakeEffect();
+    await store.getState().add();
+    let answer: (state: S) => void = () => {};
+    commands.getState.mockImplementationOnce(() => new Promise<S>((resolve) => (answer = resolve)));
+    const polled = store.getState().poll();
+    await store.getState().set({ bypass: true });
+    answer({ ratio: 4, bypass: false });
+    await polled;
+    expect(store.getState().state?.bypass).toBe(true);
+    await store.getState().poll();
+    expect(store.getState().state?.bypass).toBe(true);
+  });
+});
+
 describe("stored parameters", () => {
   const stored = { key: "vantor.test_params", defaults: { ratio: 4, bypass: false } };
 

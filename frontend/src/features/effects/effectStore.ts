@@ -46,6 +46,8 @@ export interface EffectStore<S, P> {
   error: string | null;
   /** The values kept in local storage (empty for the effects that keep a state file instead). */
   stored: Record<string, unknown>;
+  /** Each parameter's default. */
+  defaults: Record<string, unknown>;
   /** The preset list, and the name last saved or loaded here (null: none yet). */
   presets: Array<Record<string, unknown>>;
   presetName: string | null;
@@ -69,16 +71,20 @@ export type EffectStoreHook<S, P> = UseBoundStore<StoreApi<EffectStore<S, P>>>;
 
 export interface EffectStoreOptions {
   stored?: StoredParameters;
+  /** What a knob's double-click goes back to, for the effects that store nothing here. */
+  defaults?: Record<string, unknown>;
+  /** False in a plain browser: then every action changes only the store and calls no command. */
+  inShell?: () => boolean;
   listener?: ChainListener;
 }
 
 /** The stored values over the defaults; a field of another type than its default is ignored. */
-export function readStored(spec: StoredParameters): Record<string, unknown> {
-  const record = readJson(spec.key);
+export function readStored(kept: StoredParameters): Record<string, unknown> {
+  const record = readJson(kept.key);
   const saved = isRecord(record) && record.version === STORED_VERSION ? record.state : undefined;
-  const values = { ...spec.defaults };
+  const values = { ...kept.defaults };
   if (!isRecord(saved)) return values;
-  for (const [field, fallback] of Object.entries(spec.defaults)) {
+  for (const [field, fallback] of Object.entries(kept.defaults)) {
     if (typeof saved[field] === typeof fallback) values[field] = saved[field];
   }
   return values;
@@ -94,7 +100,11 @@ export function createEffectStore<S extends object, P extends object>(
   options: EffectStoreOptions = {},
 ): EffectStoreHook<S, P> {
   let saveTimer: ReturnType<typeof setTimeout> | undefined;
-  const spec = options.stored;
+  // Counts local changes: a poll that was under way when one was made reads the state from
+  // before it and would move the control back, so its answer is dropped.
+  let changes = 0;
+  const kept = options.stored;
+  const inShell = options.inShell ?? (() => true);
   return create<EffectStore<S, P>>()((set, get) => {
     const fail = (what: string) => (error: unknown) => {
       console.warn(`[${name}] ${what} failed:`, error);
@@ -105,25 +115,27 @@ export function createEffectStore<S extends object, P extends object>(
       set({ state, inChain: state !== null });
     };
     const sendStored = (extra: Record<string, unknown> = {}) =>
-      spec ? commands.setParams({ ...get().stored, ...extra } as P) : Promise.resolve();
+      kept ? commands.setParams({ ...get().stored, ...extra } as P) : Promise.resolve();
     const keep = (params: P) => {
-      if (!spec) return;
-      const changed = Object.entries(params).filter(([field]) => field in spec.defaults);
+      if (!kept) return;
+      const changed = Object.entries(params).filter(([field]) => field in kept.defaults);
       if (changed.length === 0) return;
       const stored = { ...get().stored, ...Object.fromEntries(changed) };
       set({ stored });
-      writeJson(spec.key, { state: stored, version: STORED_VERSION });
+      writeJson(kept.key, { state: stored, version: STORED_VERSION });
     };
     const presets = commands.presets;
     return {
       inChain: false,
       state: null,
       error: null,
-      stored: spec ? readStored(spec) : {},
+      stored: kept ? readStored(kept) : {},
+      defaults: kept?.defaults ?? options.defaults ?? {},
       presets: [],
       presetName: null,
-      initialize: () =>
-        commands
+      initialize: async () => {
+        if (!inShell()) return;
+        await commands
           .inChain()
           .then(async (present) => {
             if (!present) return set({ inChain: false, state: null });
@@ -131,13 +143,18 @@ export function createEffectStore<S extends object, P extends object>(
             await read();
           })
           .then(() => get().refreshPresets())
-          .catch(fail("initialize")),
-      add: () =>
-        commands
+          .catch(fail("initialize"));
+      },
+      add: async () => {
+        if (!inShell()) {
+          set({ inChain: true, state: { ...get().defaults, ...get().stored } as S });
+          return;
+        }
+        await commands
           .add()
           .then(() => sendStored({ bypass: false }))
           .then(() => {
-            if (spec) keep({ bypass: false } as P);
+            if (kept) keep({ bypass: false } as P);
           })
           .then(read)
           .then(() => {
@@ -145,20 +162,34 @@ export function createEffectStore<S extends object, P extends object>(
             options.listener?.chainChanged();
             return get().refreshPresets();
           })
-          .catch(fail("addToChain")),
-      remove: () =>
-        commands
+          .catch(fail("addToChain"));
+      },
+      remove: async () => {
+        if (!inShell()) {
+          set({ inChain: false, state: null });
+          return;
+        }
+        await commands
           .remove()
           .then(() => {
             set({ inChain: false, state: null, error: null });
             options.listener?.chainChanged();
           })
-          .catch(fail("removeFromChain")),
-      poll: () => (get().inChain ? read().catch(() => {}) : Promise.resolve()),
+          .catch(fail("removeFromChain"));
+      },
+      poll: async () => {
+        if (!get().inChain || !inShell()) return;
+        const at = changes;
+        const state = await commands.getState().catch(() => undefined);
+        if (state === undefined || at !== changes) return;
+        set({ state, inChain: state !== null });
+      },
       set: (params) => {
+        changes += 1;
         const state = get().state;
         if (state) set({ state: { ...state, ...params } });
         keep(params);
+        if (!inShell()) return Promise.resolve();
         if (Object.keys(params).some((key) => key !== "bypass")) get().scheduleSave();
         return commands.setParams(params).catch(fail("set params"));
       },
@@ -169,7 +200,7 @@ export function createEffectStore<S extends object, P extends object>(
         saveTimer = setTimeout(() => void save().catch(fail("save")), SAVE_DELAY_MS);
       },
       refreshPresets: async () => {
-        if (!presets) return;
+        if (!presets || !inShell()) return;
         try {
           set({ presets: await presets.list() });
         } catch (error) {
@@ -177,20 +208,20 @@ export function createEffectStore<S extends object, P extends object>(
         }
       },
       savePreset: async (preset) => {
-        if (!presets) return;
+        if (!presets || !inShell()) return;
         await presets.save(preset).catch(rethrow(name, "savePreset"));
         set({ presetName: preset });
         await get().refreshPresets();
       },
       loadPreset: async (preset) => {
-        if (!presets) return;
+        if (!presets || !inShell()) return;
         await presets.load(preset).catch(rethrow(name, "loadPreset"));
         set({ presetName: preset });
         // The reply holds the file's values; the state holds what the effect took after clamping.
         await read().catch(() => {});
       },
       deletePreset: async (preset) => {
-        if (!presets) return;
+        if (!presets || !inShell()) return;
         await presets.remove(preset).catch(rethrow(name, "deletePreset"));
         if (get().presetName === preset) set({ presetName: null });
         await get().refreshPresets();

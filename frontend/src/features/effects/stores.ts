@@ -1,5 +1,6 @@
 import { useAudioStore } from "@/features/audio/store";
 import * as core from "@/shared/ipc/commands";
+import { isInShell } from "@/shared/ipc/invoke";
 import {
   type ChainListener,
   createEffectStore,
@@ -29,8 +30,14 @@ function store(
   name: string,
   commands: Parameters<typeof createEffectStore<Fields, Fields>>[1],
   stored?: StoredParameters,
+  defaults?: Record<string, unknown>,
 ): Hook {
-  return createEffectStore<Fields, Fields>(name, commands, { stored, listener });
+  return createEffectStore<Fields, Fields>(name, commands, {
+    stored,
+    listener,
+    defaults,
+    inShell: isInShell,
+  });
 }
 
 export const useVCompStore = store(
@@ -55,35 +62,45 @@ export const useVCompStore = store(
   }),
 );
 
-export const useTesselEqStore = store("TesselEQ", {
-  inChain: core.tesselEqInChain,
-  add: core.tesselEqAddToChain,
-  remove: core.tesselEqRemoveFromChain,
-  getState: core.tesselEqGetState,
-  setParams: core.tesselEqSetGlobal,
-  saveState: core.tesselEqSaveState,
-  presets: {
-    list: core.tesselEqListPresets,
-    save: core.tesselEqSavePreset,
-    load: core.tesselEqLoadPreset,
-    remove: core.tesselEqDeletePreset,
+export const useTesselEqStore = store(
+  "TesselEQ",
+  {
+    inChain: core.tesselEqInChain,
+    add: core.tesselEqAddToChain,
+    remove: core.tesselEqRemoveFromChain,
+    getState: core.tesselEqGetState,
+    setParams: core.tesselEqSetGlobal,
+    saveState: core.tesselEqSaveState,
+    presets: {
+      list: core.tesselEqListPresets,
+      save: core.tesselEqSavePreset,
+      load: core.tesselEqLoadPreset,
+      remove: core.tesselEqDeletePreset,
+    },
   },
-});
+  undefined,
+  { output_gain_db: 0 },
+);
 
-export const useQuinceGateStore = store("QuinceGate", {
-  inChain: core.quinceGateInChain,
-  add: core.quinceGateAddToChain,
-  remove: core.quinceGateRemoveFromChain,
-  getState: core.quinceGateGetState,
-  setParams: core.quinceGateSetParams,
-  saveState: core.quinceGateSaveState,
-  presets: {
-    list: core.quinceGateListPresets,
-    save: core.quinceGateSavePreset,
-    load: core.quinceGateLoadPreset,
-    remove: core.quinceGateDeletePreset,
+export const useQuinceGateStore = store(
+  "QuinceGate",
+  {
+    inChain: core.quinceGateInChain,
+    add: core.quinceGateAddToChain,
+    remove: core.quinceGateRemoveFromChain,
+    getState: core.quinceGateGetState,
+    setParams: core.quinceGateSetParams,
+    saveState: core.quinceGateSaveState,
+    presets: {
+      list: core.quinceGateListPresets,
+      save: core.quinceGateSavePreset,
+      load: core.quinceGateLoadPreset,
+      remove: core.quinceGateDeletePreset,
+    },
   },
-});
+  undefined,
+  { master_threshold_db: 0, reduction_db: 18, attack_ms: 5, release_ms: 80, sensitivity: 50 },
+);
 
 export const useEnhancerStore = store(
   "Enhancer",
@@ -122,6 +139,7 @@ export const usePitchTuneStore = store(
     humanize: 0,
     mix: 1,
     engine: 0,
+    autoKey: false,
   }),
 );
 

@@ -20,7 +20,7 @@ function BandColumn({ band, index }: { band: Band; index: number }) {
   const gainUsed = usesGain(band.filter_type);
   const soloed = useEqSolo((s) => s.band === index);
   return (
-    <div className="flex min-w-0 flex-col items-stretch gap-0.5" data-testid={`eq-band-${index}`}>
+    <div className="flex min-w-0 flex-col items-stretch gap-0.5" data-testid={`eq-strip-${index}`}>
       <div className="flex items-center justify-between gap-0.5">
         <span className="font-bold text-[11px]" style={{ color: BAND_COLOURS[index] }}>
           {index + 1}

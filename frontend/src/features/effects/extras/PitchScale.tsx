@@ -1,9 +1,10 @@
 import { useTranslation } from "@/shared/i18n";
 import { PITCH_TUNE_SCALE_CUSTOM, PITCH_TUNE_SCALE_NAMES } from "@/shared/ipc/commands";
-import { Select } from "../panel/Controls";
+import { Select, Toggle } from "../panel/Controls";
 import { NOTE_NAMES } from "../panel/PitchDisplay";
 import { keyChange, noteToggle, type ScaleFields, scaleChange } from "../panel/pitchScale";
 import { usePitchTuneStore } from "../stores";
+import { setAutoKey, setScaleByHand, useAutoKeyApplied } from "./autoKeyTimer";
 
 const FLATS: Record<number, string> = { 1: "Db", 3: "Eb", 6: "Gb", 8: "Ab", 10: "Bb" };
 const num = (value: unknown, fallback: number) => (typeof value === "number" ? value : fallback);
@@ -11,8 +12,10 @@ const num = (value: unknown, fallback: number) => (typeof value === "number" ? v
 /** Key, scale and the twelve note keys of pitch correction. */
 export function PitchScale() {
   const { t } = useTranslation("mixer");
-  const { state, set } = usePitchTuneStore();
+  const { state, stored } = usePitchTuneStore();
+  const applied = useAutoKeyApplied((s) => s.applied);
   if (!state) return null;
+  const autoOn = stored.autoKey === true;
   const fields: ScaleFields = {
     key: num(state.key, 0),
     scale: num(state.scale, 0),
@@ -32,15 +35,27 @@ export function PitchScale() {
           testId="pitch-key"
           value={fields.key}
           options={NOTE_NAMES.map((text, value) => ({ value, text }))}
-          onChange={(key) => void set(keyChange(fields, key))}
+          onChange={(key) => setScaleByHand(keyChange(fields, key))}
         />
         <Select
           label="SCALE"
           testId="pitch-scale-select"
           value={fields.scale}
           options={scales}
-          onChange={(scale) => void set(scaleChange(fields, scale))}
+          onChange={(scale) => setScaleByHand(scaleChange(fields, scale))}
         />
+        <Toggle
+          on={autoOn}
+          testId="pitch-auto-key"
+          title={
+            autoOn
+              ? `${t("effects.pitch.autoOn")}${applied ? ` (${applied})` : ""}`
+              : t("effects.pitch.autoOff")
+          }
+          onClick={() => setAutoKey(!autoOn)}
+        >
+          TONALIS
+        </Toggle>
       </div>
       <div className="flex gap-0.5">
         {NOTE_NAMES.map((name, note) => {
@@ -53,7 +68,7 @@ export function PitchScale() {
               aria-pressed={inScale}
               data-testid={`pitch-note-${note}`}
               title={t("effects.pitch.noteToggleHint", { note: name })}
-              onClick={() => void set(noteToggle(fields, note))}
+              onClick={() => setScaleByHand(noteToggle(fields, note))}
               className={`flex-1 rounded border py-0.5 text-[9px] leading-tight ${inScale ? "border-accent bg-accent/20" : "border-border opacity-50"} ${current ? "ring-2 ring-emerald-500" : ""} ${FLATS[note] ? "bg-gray-700/30" : ""}`}
             >
               {name}

@@ -29,10 +29,12 @@ const num = (state: Fields, field: string) =>
 function ParameterKnob({
   parameter,
   state,
+  reset,
   onChange,
 }: {
   parameter: Parameter;
   state: Fields;
+  reset: unknown;
   onChange: (value: number) => void;
 }) {
   const { t } = useTranslation("mixer");
@@ -52,6 +54,8 @@ function ParameterKnob({
           max={parameter.max}
           display={formatValue(parameter, value)}
           onChange={(v) => onChange(step ? Math.round(v / step) * step : v)}
+          onReset={typeof reset === "number" ? () => onChange(reset) : undefined}
+          title={t(typeof reset === "number" ? "effects.dragOrReset" : "effects.drag")}
         />
       </div>
     </div>
@@ -69,7 +73,7 @@ export function EffectPanel({
   held = false,
 }: EffectPanelProps) {
   const { t } = useTranslation("mixer");
-  const { state, error, poll, set, remove } = useStore();
+  const { state, error, poll, set, remove, defaults } = useStore();
   usePolling(poll, open && state !== null && !held, METER_PERIOD_MS);
   if (!state) return null;
   const spec = PANELS[id];
@@ -102,6 +106,7 @@ export function EffectPanel({
                 key={parameter.label}
                 parameter={parameter}
                 state={state}
+                reset={defaults[parameter.field]}
                 onChange={(value) => void set({ [parameter.field]: value })}
               />
             ))}

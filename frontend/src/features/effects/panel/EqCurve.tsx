@@ -1,11 +1,24 @@
-import { type PointerEvent, useRef } from "react";
+import { type PointerEvent, useRef, type WheelEvent } from "react";
+import { BAND_COLOURS, usesGain } from "./bandValues";
 import { type Band, responseDb } from "./eqResponse";
 
 export interface EqCurveProps {
   bands: Band[];
   outputGainDb: number;
-  /** A band dragged to a new frequency (Hz) and gain (dB). */
-  onBandChange: (index: number, freq: number, gainDb: number) => void;
+  /** A band's values changed by a drag, the wheel or a double-click. */
+  onBandChange: (index: number, change: Partial<Band>) => void;
+  /** The handles' tooltip: what each gesture does. */
+  hint: string;
+}
+
+/** The wheel multiplies Q by this much per step up, and by `WHEEL_DOWN` per step down. */
+const WHEEL_UP = 1.1;
+const WHEEL_DOWN = 0.9;
+
+/** Q after one wheel step, within 0.1..18 and to two decimals. */
+export function wheelQ(q: number, up: boolean): number {
+  const next = Math.min(18, Math.max(0.1, q * (up ? WHEEL_UP : WHEEL_DOWN)));
+  return Math.round(next * 100) / 100;
 }
 
 const W = 380;
@@ -24,7 +37,7 @@ const GRID_HZ = [100, 1000, 10000];
 const POINTS = Array.from({ length: 120 }, (_, i) => MIN_HZ * (MAX_HZ / MIN_HZ) ** (i / 119));
 
 /** The equaliser's summed response from 20 Hz to 20 kHz (±18 dB), with a handle per band to drag. */
-export function EqCurve({ bands, outputGainDb, onBandChange }: EqCurveProps) {
+export function EqCurve({ bands, outputGainDb, onBandChange, hint }: EqCurveProps) {
   const svg = useRef<SVGSVGElement>(null);
   const dragging = useRef<number | null>(null);
   const path = POINTS.map(
@@ -35,9 +48,20 @@ export function EqCurve({ bands, outputGainDb, onBandChange }: EqCurveProps) {
     const index = dragging.current;
     const box = svg.current?.getBoundingClientRect();
     if (index === null || !box || box.width === 0) return;
+    const band = bands[index];
+    if (!band) return;
     const px = ((event.clientX - box.left) * W) / box.width;
     const py = ((event.clientY - box.top) * H) / box.height;
-    onBandChange(index, Math.round(hzAt(px)), Math.round(dbAt(py) * 10) / 10);
+    // Shift holds the gain, Alt holds the frequency; pass filters have no gain to drag.
+    const change: Partial<Band> = {};
+    if (!event.altKey) change.freq = Math.round(hzAt(px));
+    if (!event.shiftKey && usesGain(band.filter_type))
+      change.gain_db = Math.round(dbAt(py) * 10) / 10;
+    if (Object.keys(change).length > 0) onBandChange(index, change);
+  };
+  const wheel = (index: number, event: WheelEvent<SVGCircleElement>) => {
+    const band = bands[index];
+    if (band && event.deltaY !== 0) onBandChange(index, { q: wheelQ(band.q, event.deltaY < 0) });
   };
   return (
     <svg
@@ -68,18 +92,30 @@ export function EqCurve({ bands, outputGainDb, onBandChange }: EqCurveProps) {
         <circle
           // biome-ignore lint/suspicious/noArrayIndexKey: the six bands are fixed places
           key={index}
-          data-testid={`eq-band-${index}`}
+          data-testid={`eq-handle-${index}`}
+          role="slider"
+          tabIndex={-1}
+          aria-label={`${index + 1}`}
+          aria-valuenow={band.freq}
+          aria-valuemin={20}
+          aria-valuemax={20000}
           cx={x(band.freq)}
-          cy={y(band.filter_type.includes("pass") ? 0 : band.gain_db)}
+          cy={y(usesGain(band.filter_type) ? band.gain_db : 0)}
           r={6}
           className="cursor-grab"
-          fill={band.enabled ? "var(--color-accent)" : "gray"}
-          fillOpacity={0.8}
+          fill={band.enabled ? BAND_COLOURS[index] : "gray"}
+          fillOpacity={0.85}
+          stroke="var(--color-accent)"
+          strokeWidth={1}
           onPointerDown={(event) => {
             svg.current?.setPointerCapture(event.pointerId);
             dragging.current = index;
           }}
-        />
+          onWheel={(event) => wheel(index, event)}
+          onDoubleClick={() => usesGain(band.filter_type) && onBandChange(index, { gain_db: 0 })}
+        >
+          <title>{hint}</title>
+        </circle>
       ))}
     </svg>
   );

@@ -1,5 +1,8 @@
 import { describe, expect, it } from "vitest";
+import { autoScale, keyAt } from "./autoKey";
 import { formatFrequency, parseFrequency, parseGain, parseQ } from "./bandValues";
+import { wheelQ } from "./EqCurve";
+import { draggedThreshold } from "./GateBands";
 import { formatValue, PANELS } from "./parameters";
 import { keyChange, noteToggle, scaleChange } from "./pitchScale";
 
@@ -23,6 +26,15 @@ describe("band values typed in", () => {
     expect(parseQ("0.014")).toBe(0.1);
     expect(parseQ("2.345")).toBe(2.35);
     expect(parseQ("q")).toBeNull();
+  });
+
+  it.each([
+    [1, true, 1.1],
+    [1, false, 0.9],
+    [17, true, 18],
+    [0.105, false, 0.1],
+  ])("the wheel takes Q %s (up: %s) to %s", (q, up, next) => {
+    expect(wheelQ(q, up)).toBe(next);
   });
 
   it.each([
@@ -71,5 +83,61 @@ describe("reverb knobs", () => {
     ]);
     expect(byLabel("Nonlin", "rate")?.enabled?.({ mode: "Nonlin" })).toBe(false);
     expect(byLabel("Plate", "rate")?.enabled?.({ mode: "Plate" })).toBe(true);
+  });
+});
+
+describe("automatic scale", () => {
+  it.each([
+    ["A minor", 2, { key: 11, scale: 2, applied: "A minor (+2)" }],
+    ["  Eb MAJOR ", -5, { key: 10, scale: 1, applied: "Eb MAJOR (-5)" }],
+    ["Cb major", 0, { key: 11, scale: 1, applied: "Cb major" }],
+    ["H minor", 0, null],
+    ["A dorian", 0, null],
+    ["Aminor", 0, null],
+  ])("%j with offset %d applies %j", (text, offset, expected) => {
+    expect(autoScale(text, offset)).toEqual(expected);
+  });
+
+  it("follows the key segment at the track's position, else the song's key", () => {
+    const song = {
+      music_key: "C major",
+      key_segments: [
+        { start: 0, end: 60, key: "C major" },
+        { start: 60, end: 120, key: "D major" },
+      ],
+    };
+    expect(keyAt(song, 59.9)).toBe("C major");
+    expect(keyAt(song, 60)).toBe("D major");
+    expect(keyAt(song, 300)).toBe("C major");
+    expect(keyAt({}, 0)).toBeNull();
+  });
+});
+
+describe("gate threshold handles", () => {
+  it("move the master threshold by 120 dB over the drawing's height, within -40..20", () => {
+    expect(draggedThreshold(0, 45)).toBe(-40);
+    expect(draggedThreshold(10, 22.5)).toBe(-20);
+    expect(draggedThreshold(10, -30)).toBe(20);
+  });
+});
+
+describe("knob readings", () => {
+  const knob = (panel: keyof typeof PANELS, label: string) => {
+    const found = PANELS[panel].parameters.find((parameter) => parameter.label === label);
+    if (!found) throw new Error(label);
+    return (value: number) => formatValue(found, value);
+  };
+  it.each([
+    ["vcomp", "ratio", 20, "∞:1"],
+    ["vcomp", "ratio", 4, "4.0:1"],
+    ["vcomp", "release", 999, "999 ms"],
+    ["vcomp", "release", 1500, "1.5 s"],
+    ["vcomp", "output", 6, "+6.0 dB"],
+    ["enhancer", "output", -3.25, "-3.3 dB"],
+    ["velour_verb", "mix", 0.8, "80 %"],
+    ["velour_verb", "lowFreq", 200, "200 Hz"],
+    ["velour_verb", "highFreq", 4000, "4.0k"],
+  ] as const)("%s %s at %d reads %s", (panel, label, value, text) => {
+    expect(knob(panel, label)(value)).toBe(text);
   });
 });

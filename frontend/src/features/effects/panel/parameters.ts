@@ -51,6 +51,13 @@ const IN: Meter = { field: "input_peak", label: "in" };
 const OUT: Meter = { field: "output_peak", label: "out" };
 const LEVELS = [IN, OUT];
 
+const ratioText = (ratio: number) => `${ratio >= 20 ? "∞" : ratio.toFixed(1)}:1`;
+const releaseText = (ms: number) =>
+  ms >= 1000 ? `${(ms / 1000).toFixed(1)} s` : `${Math.round(ms)} ms`;
+const signedDb = (db: number) => `${db > 0 ? "+" : ""}${db.toFixed(1)} dB`;
+const percent = (share: number) => `${Math.round(share * 100)} %`;
+const hertz = (hz: number) => (hz >= 1000 ? `${(hz / 1000).toFixed(1)}k` : `${Math.round(hz)} Hz`);
+
 /** The reverb's "Nonlin" mode is a gated envelope: a hold time and a shape instead of a decay. */
 const gated = (state: Fields) => state.mode === "Nonlin";
 const reverb = (state: Fields) => !gated(state);
@@ -66,14 +73,15 @@ export const PANELS: Record<
   vcomp: {
     parameters: [
       p("threshold_db", "threshold", -60, 0, "dB", 1),
-      p("ratio", "ratio", 1, 20, ":1", 1),
+      { ...p("ratio", "ratio", 1, 20, ":1", 1), format: ratioText },
       p("attack_ms", "attack", 0.1, 100, "ms", 1),
       {
         ...p("release_ms", "release", 10, 2000, "ms"),
+        format: releaseText,
         enabled: (state) => state.release_manual === true,
         disabledHint: "effects.vcomp.manualModeOnly",
       },
-      p("output_gain_db", "output", 0, 50, "dB", 1),
+      { ...p("output_gain_db", "output", 0, 50, "dB", 1), format: signedDb },
     ],
     meters: [IN, { field: "gr_db", label: "gr" }, OUT],
   },
@@ -92,8 +100,7 @@ export const PANELS: Record<
     parameters: [
       p("wet", "enhance", 0, 100, "%"),
       p("compression", "comp", 0, 100, "%"),
-      p("dry", "dry", 0, 100, "%"),
-      p("output_gain_db", "output", -12, 12, "dB", 1),
+      { ...p("output_gain_db", "output", -12, 12, "dB", 1), format: signedDb },
     ],
     meters: LEVELS,
   },
@@ -110,16 +117,16 @@ export const PANELS: Record<
       p("pre_delay_ms", "preDelay", 0, 250, "ms"),
       { ...p("decay", "decay", 0.1, 30, "s", 2), shown: reverb },
       { ...p("size", "holdTime", 0, 1, "s", 2), shown: gated, format: holdSeconds },
-      { ...p("size", "size", 0, 1, "", 2), shown: reverb },
+      { ...p("size", "size", 0, 1, "%"), shown: reverb, format: percent },
       { ...p("attack", "envShape", 0, 1, ""), shown: gated, format: envelopeShape },
-      p("diffusion", "diffusion", 0, 1, "", 2),
-      p("bass_freq", "lowFreq", 100, 10000, "Hz"),
-      p("high_freq", "highFreq", 500, 16000, "Hz"),
+      { ...p("diffusion", "diffusion", 0, 1, "%"), format: percent },
+      { ...p("bass_freq", "lowFreq", 100, 10000, "Hz"), format: hertz },
+      { ...p("high_freq", "highFreq", 500, 16000, "Hz"), format: hertz },
       p("bass_mult", "bass", 0.25, 4, "×", 2),
-      p("high_mult", "high", 0.1, 1, "×", 2),
+      { ...p("high_mult", "high", 0.1, 1, "%"), format: percent },
       { ...p("mod_rate", "rate", 0.01, 10, "Hz", 2), enabled: reverb },
-      { ...p("mod_depth", "modulation", 0, 1, "", 2), enabled: reverb },
-      p("mix", "mix", 0, 1, "", 2),
+      { ...p("mod_depth", "modulation", 0, 1, "%"), enabled: reverb, format: percent },
+      { ...p("mix", "mix", 0, 1, "%"), format: percent },
     ],
     meters: LEVELS,
   },

@@ -11,6 +11,8 @@ export interface KnobProps {
   title?: string;
   /** A small knob without caption and value, for tight rows that label it themselves. */
   compact?: boolean;
+  /** A double-click puts the value back to its default. */
+  onReset?: () => void;
 }
 
 /** Pixels of vertical drag that cover the whole range. */
@@ -27,6 +29,7 @@ export function Knob({
   onChange,
   title,
   compact = false,
+  onReset,
 }: KnobProps) {
   const drag = useRef<{ y: number; start: number } | null>(null);
   const span = max - min;
@@ -71,6 +74,7 @@ export function Knob({
           drag.current = null;
         }}
         onKeyDown={onKeyDown}
+        onDoubleClick={onReset}
       >
         <span
           className="absolute inset-0"
@@ -81,7 +85,12 @@ export function Knob({
       </div>
       {!compact && (
         <>
-          <span className="whitespace-nowrap font-semibold tracking-wide">{label}</span>
+          <span
+            className="max-w-full truncate whitespace-nowrap font-semibold tracking-wide"
+            title={label}
+          >
+            {label}
+          </span>
           <span className="tabular-nums opacity-80">{display}</span>
         </>
       )}
