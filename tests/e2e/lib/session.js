@@ -52,8 +52,10 @@ export async function startForeignSite() {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
 }
 
-/// `env` adds variables to the program's environment (the driver hands its own on).
-export async function openSession({ env = {} } = {}) {
+/// `env` adds variables to the program's environment (the driver hands its own on);
+/// `acceptInsecureCerts` lets this session's views accept a self-signed certificate (a local
+/// HTTPS stand-in), which only a driven session can ask for.
+export async function openSession({ env = {}, acceptInsecureCerts = false } = {}) {
   const port = await freePort();
   const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
     stdio: ["ignore", "inherit", "inherit"],
@@ -62,6 +64,7 @@ export async function openSession({ env = {} } = {}) {
   await waitForPort(port, 10_000);
   const capabilities = new Capabilities();
   capabilities.set("webkitgtk:browserOptions", { binary, args: ["--automation"] });
+  if (acceptInsecureCerts) capabilities.setAcceptInsecureCerts(true);
   // The driver starts the program when the session is created: the start of its clock.
   const started = Date.now();
   const driver = await WebDriver.createSession(
