@@ -5,6 +5,7 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { createServer } from "node:https";
 import path from "node:path";
+import { call } from "./session.js";
 
 const root = path.resolve(import.meta.dirname, "../../..");
 
@@ -46,4 +47,33 @@ export function playerScripts() {
     capture: script("ytCaptureScript"),
     teardown: script("ytCaptureTeardownScript"),
   };
+}
+
+/**
+ * Opens "yt-player" on the stand-in's watch page and injects the pre-mute and the capture with
+ * the bridge's port until the bridge hears the video play, as the page's player module does.
+ * Returns the bridge's last player state.
+ */
+export async function openStandInPlayer(driver, watchUrl, port) {
+  const created = await call(driver, "shell", "webview", "create", {
+    label: "yt-player",
+    url: `${watchUrl}watch?v=abcdefghijk&autoplay=1`,
+    title: "♪ YouTube — VANTOR",
+    width: 720,
+    height: 480,
+    allowInsecureLoopback: true,
+  });
+  if ("err" in created) throw new Error(created.err);
+  const scripts = playerScripts();
+  const capture = scripts.capture.replace("__PORT__", String(port));
+  let state = null;
+  await driver
+    .wait(async () => {
+      await call(driver, "invoke", "yt_webview_eval", { js: scripts.preMute });
+      await call(driver, "invoke", "yt_webview_eval", { js: capture });
+      state = (await call(driver, "invoke", "yt_bridge_state", {})).ok;
+      return state?.state === "playing";
+    }, 20_000)
+    .catch(() => {});
+  return state;
 }

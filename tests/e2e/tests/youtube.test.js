@@ -4,34 +4,20 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
-import { By } from "selenium-webdriver";
 import { frequencyOf, levelOf } from "../lib/levels.js";
+import { startGuestOnTestDevices, TEST_SINKS } from "../lib/guest.js";
 import { startPulse } from "../lib/pulse.js";
 import { call, openSession, shoot, switchToSecondWindow } from "../lib/session.js";
 import { writeWav } from "../lib/wav.js";
-import { playerScripts, startWatchPage } from "../lib/watchPage.js";
+import { openStandInPlayer, startWatchPage } from "../lib/watchPage.js";
 
 // The player window against a local HTTPS stand-in of the watch page with a real video element:
 // its sound reaches the cable and the monitor through the bridge, transposed with the karaoke
 // bus, and never the sound server directly; pause, seek, an advertisement, the end and closing
 // the window each do their part; a capture is analysed; nobody else gets into the bridge.
-const SINKS = [
-  String.raw`load-module module-null-sink sink_name=mic rate=48000 sink_properties=device.description="Test\ Microphone" norewinds=1`,
-  String.raw`load-module module-null-sink sink_name=cable rate=48000 sink_properties=device.description="Vantor\ Cable" norewinds=1`,
-  "load-module module-null-sink sink_name=phones rate=48000 sink_properties=device.description=Headphones norewinds=1",
-  // Where a web view's own sound would go.
-  "load-module module-null-sink sink_name=web rate=48000 sink_properties=device.description=Speakers norewinds=1",
-  "set-default-sink web",
-];
 const RATE = 48000;
 const SECONDS = 40;
 
-const byId = (id) => By.css(`[data-testid="${id}"]`);
-const waitFor = (driver, id, ms = 10_000) =>
-  driver.wait(async () => (await driver.findElements(byId(id)))[0], ms, `no ${id}`);
-async function choose(driver, selectId, value) {
-  await (await waitFor(driver, selectId)).findElement(By.css(`option[value="${value}"]`)).click();
-}
 
 /** The status of a WebSocket upgrade to the bridge from outside the player page. */
 function upgradeStatus(port, target) {
@@ -64,7 +50,7 @@ describe("the YouTube player window", () => {
   const dataHome = path.join(process.env.XDG_DATA_HOME, "youtube");
 
   before(async () => {
-    pulse = await startPulse(SINKS);
+    pulse = await startPulse(TEST_SINKS);
     dir = mkdtempSync(path.join(tmpdir(), "vantor-watch-"));
     // 440 Hz at −12 dBFS.
     writeWav(path.join(dir, "tone.wav"), RATE, RATE * SECONDS, (i) => 0.25 * Math.sin((2 * Math.PI * 440 * i) / RATE));
@@ -90,45 +76,17 @@ describe("the YouTube player window", () => {
     const inPlayer = (js) => invoke("yt_webview_eval", { js });
     const cable = () => levelOf(pulse.env, "cable.monitor");
     try {
-      await (await waitFor(driver, "guest-start")).click();
-      await (await waitFor(driver, "scan-skip")).click();
-      await (await waitFor(driver, "profile-id")).sendKeys("e2e_viewer");
-      await driver.wait(async () => (await (await waitFor(driver, "profile-submit")).isEnabled()), 10_000);
-      await (await waitFor(driver, "profile-submit")).click();
-      await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
-      await (await waitFor(driver, "open-settings")).click();
-      await driver.wait(async () => (await driver.findElements(By.css('option[value="Vantor Cable"]'))).length > 0, 10_000);
-      await choose(driver, "device-input", "Monitor of Test Microphone");
-      await choose(driver, "device-output", "Vantor Cable");
-      await choose(driver, "device-monitor", "Headphones");
-      await driver.wait(async () => (await (await waitFor(driver, "engine-state")).getAttribute("data-running")) === "true", 15_000);
-      await (await waitFor(driver, "settings-close")).click();
+      await startGuestOnTestDevices(driver, "e2e_viewer");
       const silentBefore = await cable();
 
       // As during a song: the backing (the video's sound with it) goes through the karaoke bus,
       // which the monitor feed carries.
       await invoke("set_bgm_route_to_oke", { oke: true });
+      const refused = await call(driver, "invoke", "tonalis_capture_start", {});
+      assert.match(refused.err ?? "", /YouTube プレイヤーが起動していません/);
       const port = await invoke("yt_bridge_start");
-      await invoke("tonalis_capture_start").then(
-        () => assert.fail("a capture needs a player"),
-        () => {},
-      ).catch(() => {});
-      const url = `${watch.url}watch?v=abcdefghijk&autoplay=1`;
-      assert.deepEqual(
-        await call(driver, "shell", "webview", "create", {
-          label: "yt-player", url, title: "♪ YouTube — VANTOR", width: 720, height: 480, allowInsecureLoopback: true,
-        }),
-        { ok: null },
-      );
-      const scripts = playerScripts();
-      const capture = scripts.capture.replace("__PORT__", String(port));
-      let state;
-      await driver.wait(async () => {
-        await inPlayer(scripts.preMute).catch(() => {});
-        await inPlayer(capture).catch(() => {});
-        state = await invoke("yt_bridge_state");
-        return state.state === "playing";
-      }, 20_000).catch(() => assert.fail(`the player reports ${JSON.stringify(state)}`));
+      const state = await openStandInPlayer(driver, watch.url, port);
+      assert.equal(state?.state, "playing", JSON.stringify(state));
       await invoke("tonalis_capture_start");
       await shoot(driver, "youtube-playing");
 
