@@ -35,6 +35,7 @@ int run(int argc, char** argv) {
     options.automation = web_shell::automation_requested(argc, argv);
     options.restart_arguments.assign(argv, argv + argc);
     options.on_call = dispatch_through(core.dispatcher());
+    options.page_settings = page_settings(core.settings());
     options.on_ready = [&core] { core.setup_app(); };
     auto shell = web_shell::Shell::create(std::move(options));
     if (!shell) {

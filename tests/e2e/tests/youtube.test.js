@@ -5,7 +5,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { frequencyOf, levelOf } from "../lib/levels.js";
-import { startGuestOnTestDevices, TEST_SINKS } from "../lib/guest.js";
+import { startGuestOnTestDevices, TEST_SINKS, waitFor } from "../lib/guest.js";
 import { startPulse } from "../lib/pulse.js";
 import { call, openSession, shoot, switchToSecondWindow } from "../lib/session.js";
 import { writeWav } from "../lib/wav.js";
@@ -162,6 +162,63 @@ describe("the YouTube player window", () => {
       await invoke("yt_bridge_stop");
       assert.equal((await invoke("yt_bridge_state")).state, "stopped");
       assert.ok((await cable()) < -80, "a closed player is silent");
+    } finally {
+      await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
+      await session.close();
+    }
+  });
+
+  // The page's own player module against the stand-in: the key analysis of a YouTube song opens
+  // the player beside the main window, captures while it plays, and analyses the capture when
+  // the singer closes the window.
+  it("captures a YouTube song for its key analysis through the page's player", { timeout: 180_000 }, async () => {
+    const home = path.join(process.env.XDG_DATA_HOME, "youtube-capture");
+    const session = await openSession({
+      env: {
+        ...pulse.env,
+        XDG_DATA_HOME: home,
+        VANTOR_KEY_FILE: path.join(home, "key"),
+        VANTOR_YOUTUBE_URL: watch.url.replace(/\/$/, ""),
+      },
+      acceptInsecureCerts: true,
+    });
+    const { driver } = session;
+    try {
+      await startGuestOnTestDevices(driver, "e2e_capturer");
+      const added = await call(driver, "invoke", "melodex_add", {
+        payload: { title: "Video Song", artist: "E2E", youtube_url: "https://youtu.be/abcdefghijk?t=3" },
+      });
+      assert.ok(added.ok, JSON.stringify(added));
+      await driver.executeScript("window.__old = true; location.reload();");
+      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+      await waitFor(driver, "song-row");
+      await driver.executeScript(`document.querySelector('[data-testid="song-analysis"]').click()`);
+      await (await waitFor(driver, "tonalis-capture")).click();
+      await waitFor(driver, "capture-banner");
+      const windows = async () => (await call(driver, "shell", "window", "list", {})).ok;
+      await driver.wait(async () => (await windows()).includes("yt-player"), 10_000);
+      const at = (await call(driver, "shell", "window", "outer_position", { label: "yt-player" })).ok;
+      console.log(`# the player opened at ${JSON.stringify(at)}`);
+      const heard = await levelOf(pulse.env, "cable.monitor");
+      const direct = await levelOf(pulse.env, "web.monitor");
+      assert.ok(heard > -40, `the cable carries the video (${heard.toFixed(1)} dBFS)`);
+      assert.ok(direct < -80, `nothing plays straight from the player window (${direct.toFixed(1)} dBFS)`);
+      await driver.wait(async () => (await call(driver, "invoke", "tonalis_capture_status", {})).ok.seconds >= 11, 30_000);
+      await shoot(driver, "youtube-capturing");
+
+      // Closed by hand: the next poll reports the end, and the job analyses what it has.
+      assert.deepEqual(await call(driver, "shell", "window", "destroy", { label: "yt-player" }), { ok: null });
+      let stored = null;
+      await driver
+        .wait(async () => {
+          stored = (await call(driver, "invoke", "melodex_get", { id: added.ok.id })).ok;
+          return stored?.tonalis;
+        }, 20_000)
+        .catch(() => assert.fail(`the song keeps ${JSON.stringify(stored?.tonalis)}`));
+      assert.equal(stored.tonalis.source, "youtube_capture");
+      assert.ok(stored.tonalis.duration_sec >= 10, `${stored.tonalis.duration_sec}`);
+      assert.equal((await call(driver, "invoke", "yt_bridge_state", {})).ok.state, "stopped");
+      await shoot(driver, "youtube-captured");
     } finally {
       await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
       await session.close();
