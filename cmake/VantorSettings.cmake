@@ -8,6 +8,7 @@ set(VANTOR_LOG_STYLE "auto" CACHE STRING "Colour in log lines: auto, always or n
 set(VANTOR_SETLIST_SCRAMBLE_KEY "VtrSetlist7Qm2xK" CACHE STRING
     "16 ASCII characters that scramble exported set-list files: a file format, not a secret")
 set(VANTOR_KEY_FILE "" CACHE STRING "File that stands in for the credential store (empty: use the store)")
+set(VANTOR_YOUTUBE_URL "https://www.youtube.com" CACHE STRING "The video service's watch pages, for the player window")
 
 # Sign-in. The client ids and secrets are issued to the maker; they are never built in by default.
 set(VANTOR_GOOGLE_CLIENT_ID "" CACHE STRING "Google OAuth client id (empty: Google sign-in is off)")

@@ -51,6 +51,7 @@ int run(int argc, char** argv) {
         {context->updater.endpoints, context->updater.pubkey, std::string(app_config::kVersion), options.executable},
         core.runtime(), handle);
     options.on_call = dispatch_through(core.dispatcher());
+    options.page_settings = page_settings(core.settings());
     options.on_ready = [&core] { core.setup_app(); };
     auto shell = web_shell::Shell::create(std::move(options));
     if (!shell) {

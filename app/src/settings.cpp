@@ -71,6 +71,8 @@ Settings settings_from_environment() {
         .setlist_scramble_key =
             checked_scramble_key(overridable("VANTOR_SETLIST_SCRAMBLE_KEY", build::kSetlistScrambleKey)),
         .log = log_settings_from_environment(),
+        .youtube_url = checked_address("video service address", overridable("VANTOR_YOUTUBE_URL", build::kYoutubeUrl),
+                                       process::variable("VANTOR_YOUTUBE_URL").has_value()),
         .sign_in = sign_in_settings_from_environment(),
     };
 }
@@ -96,6 +98,11 @@ sign_in::SignInSettings sign_in_settings_from_environment() {
                       .google_api = address("VANTOR_GOOGLE_API_URL", build::kGoogleApiUrl),
                       .discord = address("VANTOR_DISCORD_URL", build::kDiscordUrl)},
     };
+}
+
+json::Value page_settings(const Settings& settings) {
+    return json::object(
+        {{"youtube_url", settings.youtube_url}, {"google_accounts_url", settings.sign_in.addresses.google_accounts}});
 }
 
 bool development_build() noexcept {

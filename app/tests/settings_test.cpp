@@ -58,5 +58,21 @@ TEST(Settings, PlainHttpOnlyForAnOverriddenLoopbackAddress) {
     (void)::testing::internal::GetCapturedStderr();
 }
 
+// The page learns where the player and sign-in windows go, checked like every address, and no
+// secret comes with them.
+TEST(Settings, ThePageReceivesTheVideoServiceAndAccountsAddressesOnly) {
+    ::setenv("VANTOR_GOOGLE_CLIENT_SECRET", "do-not-tell", 1);
+    EXPECT_EQ(json::write(page_settings(settings_from_environment())),
+              R"({"youtube_url":"https://www.youtube.com","google_accounts_url":"https://accounts.google.com"})");
+    ::setenv("VANTOR_YOUTUBE_URL", "https://127.0.0.1:8443", 1);
+    EXPECT_EQ(settings_from_environment().youtube_url, "https://127.0.0.1:8443");
+    ::testing::internal::CaptureStderr();
+    ::setenv("VANTOR_YOUTUBE_URL", "http://watch.example.org", 1);
+    EXPECT_EQ(settings_from_environment().youtube_url, "");
+    (void)::testing::internal::GetCapturedStderr();
+    ::unsetenv("VANTOR_YOUTUBE_URL");
+    ::unsetenv("VANTOR_GOOGLE_CLIENT_SECRET");
+}
+
 }  // namespace
 }  // namespace vantor::app

@@ -11,6 +11,7 @@ web_shell::Capability make_capability() {
         .operations =
             {
                 "app.version",
+                "app.settings",
                 "event.listen",
                 "event.unlisten",
                 "window.destroy",

@@ -5,14 +5,15 @@ import { installAnalysisPorts } from "./boot/analysisPorts";
 import { installLivePorts } from "./boot/livePorts";
 import { installOnlinePorts } from "./boot/onlinePorts";
 import { installSessionKeeper } from "./boot/sessionPorts";
+import { installYouTubeAddresses } from "./boot/youtubeAddresses";
 import { TEXT_TABLES } from "./textTables";
 
 /**
  * What must hold before the first screen renders: the theme attribute, the translation layer,
  * the session keeper that the audio store saves and restores through, the key analysis's links
- * to the player window, the live phase and the pitch correction, the stream session that going
- * live starts, the plug-in scan, and the ports between the account session and the features that
- * follow it.
+ * to the player window, the live phase and the pitch correction, the player's addresses once the
+ * shell answers, the stream session that going live starts, the plug-in scan, and the ports
+ * between the account session and the features that follow it.
  */
 export function boot(): void {
   initTheme();
@@ -22,4 +23,5 @@ export function boot(): void {
   installLivePorts();
   installPluginScan();
   installOnlinePorts();
+  installYouTubeAddresses();
 }

@@ -65,6 +65,8 @@
       JSON.stringify({ outputDevice: "OBS Cable", audioApi: "wasapi_shared" }),
     );
   }
+  if (query.get("shot") === "settings-youtube-signed-in")
+    localStorage.setItem("yt_logged_in", "true");
   if (query.get("shot") !== "sign-in") {
     localStorage.setItem(
       "user_profile",
@@ -356,6 +358,7 @@
       "settings-other": ["open-settings", "tab-other"],
       "settings-overlay": ["open-settings", "tab-overlay"],
       "settings-youtube": ["open-settings", "tab-youtube"],
+      "settings-youtube-signed-in": ["open-settings", "tab-youtube"],
       limiter: ["limiter-button"],
       account: ["account-button"],
       "account-report": ["account-button", "menu-report"],

@@ -11,6 +11,10 @@ void version(Shell::Impl& impl, WindowEntry&, const OpArgs&, const Reply& reply)
     reply.resolve(impl.options.version);
 }
 
+void settings(Shell::Impl& impl, WindowEntry&, const OpArgs&, const Reply& reply) {
+    reply.resolve(impl.options.page_settings);
+}
+
 void listen(Shell::Impl& impl, WindowEntry&, const OpArgs& args, const Reply& reply) {
     auto event = args.string("event");
     if (!event) return reply.reject(event.error().message);
@@ -43,9 +47,13 @@ constexpr std::string_view kCheck = "check";
 constexpr std::string_view kDownloadAndInstall = "download_and_install";
 
 constexpr std::array kOps{
-    OpEntry{"app.version", version},          OpEntry{"event.listen", listen},
-    OpEntry{"event.unlisten", unlisten},      OpEntry{"process.restart", restart},
-    OpEntry{"updater.check", update<kCheck>}, OpEntry{"updater.download_and_install", update<kDownloadAndInstall>},
+    OpEntry{"app.version", version},
+    OpEntry{"app.settings", settings},
+    OpEntry{"event.listen", listen},
+    OpEntry{"event.unlisten", unlisten},
+    OpEntry{"process.restart", restart},
+    OpEntry{"updater.check", update<kCheck>},
+    OpEntry{"updater.download_and_install", update<kDownloadAndInstall>},
 };
 
 const OpEntry* find_op(std::string_view name) {

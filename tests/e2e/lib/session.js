@@ -75,8 +75,9 @@ export function recordingExitCode() {
 }
 
 /// `env` adds variables to the program's environment (the driver hands its own on); `program`
-/// replaces the binary that the driver starts.
-export async function openSession({ env = {}, program = binary } = {}) {
+/// replaces the binary that the driver starts; `acceptInsecureCerts` lets this session's views
+/// accept a self-signed certificate (a local HTTPS stand-in), which only a driven session can ask for.
+export async function openSession({ env = {}, program = binary, acceptInsecureCerts = false } = {}) {
   const port = await freePort();
   const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
     stdio: ["ignore", "inherit", "inherit"],
@@ -85,6 +86,7 @@ export async function openSession({ env = {}, program = binary } = {}) {
   await waitForPort(port, 10_000);
   const capabilities = new Capabilities();
   capabilities.set("webkitgtk:browserOptions", { binary: program, args: ["--automation"] });
+  if (acceptInsecureCerts) capabilities.setAcceptInsecureCerts(true);
   // The driver starts the program when the session is created: the start of its clock.
   const started = Date.now();
   const driver = await WebDriver.createSession(

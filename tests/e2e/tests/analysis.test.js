@@ -3,8 +3,8 @@ import { mkdtempSync, rmSync, truncateSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
-import { By } from "selenium-webdriver";
 import { levelOf, playTone } from "../lib/levels.js";
+import { byId, startGuestOnTestDevices, TEST_SINKS, waitFor } from "../lib/guest.js";
 import { startPulse } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
 import { progression, writeWav } from "../lib/wav.js";
@@ -12,12 +12,6 @@ import { progression, writeWav } from "../lib/wav.js";
 // The key analysis in the real window: a song's file is analysed from its panel while the
 // microphone goes on reaching the cable; the result is stored with the song, survives a restart
 // and sets the pitch correction's key. Broken and extreme files get their own answers.
-const SINKS = [
-  String.raw`load-module module-null-sink sink_name=mic rate=48000 sink_properties=device.description="Test\ Microphone" norewinds=1`,
-  String.raw`load-module module-null-sink sink_name=cable rate=48000 sink_properties=device.description="Vantor\ Cable" norewinds=1`,
-  "load-module module-null-sink sink_name=phones rate=48000 sink_properties=device.description=Headphones norewinds=1",
-  "set-default-sink phones",
-];
 const RATE = 22050;
 // A minor: i, iv, V, i.
 const A_MINOR = [
@@ -27,18 +21,13 @@ const A_MINOR = [
   [57, 60, 64],
 ];
 
-const byId = (id) => By.css(`[data-testid="${id}"]`);
-const waitFor = (driver, id, ms = 10_000) =>
-  driver.wait(async () => (await driver.findElements(byId(id)))[0], ms, `no ${id}`);
 /** Clicks through the page, so that a button shown only on hover is reached as well. */
 const press = (driver, id) =>
   driver.executeScript(`document.querySelector('[data-testid="${id}"]').click()`);
-const textOf = async (driver, id) =>
-  driver.executeScript("return arguments[0].textContent", await waitFor(driver, id));
+/** The element's text now, "" while it is absent; the panel re-renders as results arrive. */
+const textOf = (driver, id) =>
+  driver.executeScript(`return document.querySelector('[data-testid="${id}"]')?.textContent ?? ""`);
 
-async function choose(driver, selectId, value) {
-  await (await waitFor(driver, selectId)).findElement(By.css(`option[value="${value}"]`)).click();
-}
 
 describe("the key analysis", () => {
   let pulse;
@@ -50,7 +39,7 @@ describe("the key analysis", () => {
   const file = (name) => path.join(dir, name);
 
   before(async () => {
-    pulse = await startPulse(SINKS);
+    pulse = await startPulse(TEST_SINKS);
     dir = mkdtempSync(path.join(tmpdir(), "vantor-analysis-"));
     const song = progression(A_MINOR, RATE, 30);
     writeWav(file("song.wav"), RATE, song.frames, song.sample);
@@ -70,19 +59,7 @@ describe("the key analysis", () => {
     const first = await openSession({ env: env() });
     try {
       const { driver } = first;
-      await (await waitFor(driver, "guest-start")).click();
-      await (await waitFor(driver, "scan-skip")).click();
-      await (await waitFor(driver, "profile-id")).sendKeys("e2e_analyst");
-      await driver.wait(async () => (await (await waitFor(driver, "profile-submit")).isEnabled()), 10_000);
-      await (await waitFor(driver, "profile-submit")).click();
-      await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
-      await (await waitFor(driver, "open-settings")).click();
-      await driver.wait(async () => (await driver.findElements(By.css('option[value="Vantor Cable"]'))).length > 0, 10_000);
-      await choose(driver, "device-input", "Monitor of Test Microphone");
-      await choose(driver, "device-output", "Vantor Cable");
-      await choose(driver, "device-monitor", "Headphones");
-      await driver.wait(async () => (await (await waitFor(driver, "engine-state")).getAttribute("data-running")) === "true", 15_000);
-      await (await waitFor(driver, "settings-close")).click();
+      await startGuestOnTestDevices(driver, "e2e_analyst");
 
       const added = await call(driver, "invoke", "melodex_add", {
         payload: { title: "Analysis Song", artist: "E2E", local_file_path: file("song.wav") },
@@ -95,17 +72,21 @@ describe("the key analysis", () => {
 
       // The voice keeps reaching the cable, and the meter keeps moving, while a long file is analysed.
       tone = playTone(pulse.env, pulse.dir, "mic", 200);
+      // The level is taken over the second that begins 0.5 s after the recording starts; the
+      // analysis starts at that moment.
+      const level = levelOf(pulse.env, "cable.monitor");
+      await driver.sleep(500);
       await driver.executeScript(`window.__long = null;
         window.__vantor.invoke("tonalis_analyze_file", { path: ${JSON.stringify(file("long.wav"))} })
           .then((ok) => (window.__long = { ok }), (err) => (window.__long = { err: String(err) }));`);
       const meter = `document.querySelector('[data-testid="strip-vocal-meter"]').firstElementChild.style.transform`;
-      const during = await levelOf(pulse.env, "cable.monitor");
-      const stillRunning = await driver.executeScript("return window.__long === null");
       const moving = new Set();
       for (let i = 0; i < 10; i++) {
         moving.add(await driver.executeScript(`return ${meter}`));
-        await driver.sleep(50);
+        await driver.sleep(30);
       }
+      const stillRunning = await driver.executeScript("return window.__long === null");
+      const during = await level;
       assert.ok(during > -40, `the cable carries the voice during the analysis (${during.toFixed(1)} dBFS)`);
       assert.ok(moving.size > 1 && !moving.has("scaleX(0)"), `the MIC meter moves: ${[...moving]}`);
       await driver.wait(() => driver.executeScript("return window.__long !== null"), 120_000);
@@ -113,7 +94,7 @@ describe("the key analysis", () => {
       assert.ok(long.ok, JSON.stringify(long));
       assert.equal(long.ok.warnings.at(-1), "15分を超える音源のため先頭15分のみ解析しました");
       assert.ok(Math.abs(long.ok.duration_sec - 900) < 1, `${long.ok.duration_sec}`);
-      if (!stillRunning) console.log("# the long analysis ended before the level was taken");
+      assert.ok(stillRunning, "the long analysis is still running while the level is taken");
 
       await press(driver, "song-analysis");
       await (await waitFor(driver, "tonalis-analyze")).click();
@@ -163,8 +144,7 @@ describe("the key analysis", () => {
       await driver.executeScript(`[...document.querySelectorAll('[data-testid="song-row"]')]
         .find((row) => row.textContent.includes("Words")).querySelector('[data-testid="song-analysis"]').click()`);
       await (await waitFor(driver, "tonalis-analyze")).click();
-      const error = await textOf(driver, "tonalis-error");
-      assert.ok(error.length > 0);
+      await driver.wait(async () => (await textOf(driver, "tonalis-error")).length > 0, 10_000, "no error shown");
       assert.equal((await call(driver, "invoke", "melodex_get", { id: added.ok.id })).ok.tonalis ?? null, null);
       await shoot(driver, "analysis-text-file");
       await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});

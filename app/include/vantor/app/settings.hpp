@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "vantor/base/json.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/sign-in/providers.hpp"
 
@@ -24,6 +25,9 @@ struct Settings {
     /// under the same, so anything else falls back to the build default with a warning.
     std::string setlist_scramble_key;
     LogSettings log;
+    /// VANTOR_YOUTUBE_URL, checked like the web-service address: where the player window finds
+    /// the watch pages. The page receives it with the Google accounts address (sign-in windows).
+    std::string youtube_url;
     /// VANTOR_GOOGLE_CLIENT_ID, VANTOR_GOOGLE_CLIENT_SECRET, VANTOR_DISCORD_CLIENT_ID,
     /// VANTOR_DISCORD_CLIENT_SECRET (empty: that sign-in is off) and the provider addresses
     /// VANTOR_GOOGLE_ACCOUNTS_URL, VANTOR_GOOGLE_TOKEN_URL, VANTOR_GOOGLE_API_URL, VANTOR_DISCORD_URL
@@ -49,6 +53,9 @@ struct Settings {
 
 /// The minisign key that releases must verify against: the build's, never the environment's.
 [[nodiscard]] const char* built_in_update_key() noexcept;
+/// What the page may know of the settings (the shell's "app.settings"): the addresses of the
+/// video service and of Google's account pages, which its player and sign-in windows open.
+[[nodiscard]] json::Value page_settings(const Settings& settings);
 
 /// Whether ".env" files are looked for above the working folder (VANTOR_DEVELOPMENT builds).
 [[nodiscard]] bool development_build() noexcept;

@@ -50,6 +50,7 @@ export function SourceRow({
       {!song.local_file_path && song.youtube_url && !ownJob && (
         <button
           type="button"
+          data-testid="tonalis-capture"
           className={PRIMARY_BUTTON}
           disabled={busy || job !== null || !shell}
           title={

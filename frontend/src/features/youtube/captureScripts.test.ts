@@ -126,9 +126,12 @@ describe("player window scripts", () => {
     expect(JSON.parse(ws.sent[0] as string)).toEqual({ type: "rate", rate: 44100 });
     expect(JSON.parse(ws.sent[1] as string)).toMatchObject({ type: "state", adShowing: false });
     const channels = [new Float32Array([1, 2]), new Float32Array([-1, -2])];
-    tap.onaudioprocess?.({
-      inputBuffer: { numberOfChannels: 2, getChannelData: (c: number) => channels[c] },
-    });
+    const block = { numberOfChannels: 2, getChannelData: (c: number) => channels[c] };
+    tap.onaudioprocess?.({ inputBuffer: block }); // paused: what the graph repeats stays home
+    expect(ws.sent).toHaveLength(2);
+    const video = document.querySelector("video") as HTMLVideoElement;
+    Object.defineProperty(video, "paused", { value: false, configurable: true });
+    tap.onaudioprocess?.({ inputBuffer: block });
     expect(Array.from(new Float32Array(ws.sent[2] as ArrayBuffer))).toEqual([1, -1, 2, -2]);
   });
 

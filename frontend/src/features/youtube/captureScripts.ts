@@ -70,6 +70,8 @@ export const ytCaptureScript = `(() => {
   };
   tap.onaudioprocess = (event) => {
     if (ws.readyState !== 1 || ws.bufferedAmount > maxQueued) return;
+    // A paused or ended element may still hand the graph its last buffer again and again.
+    if (video.paused || video.ended) return;
     const input = event.inputBuffer;
     const left = input.getChannelData(0);
     const right = input.numberOfChannels > 1 ? input.getChannelData(1) : left;

@@ -35,7 +35,7 @@ const CAPTURE_FOR_MS = 15000;
 const POLL_AFTER_MS = 3000;
 const POLL_EVERY_MS = 500;
 
-/** Where the watch page lives; a stand-in page replaces it in tests. */
+/** Where the watch pages live, as the program is configured; "" when its address was refused. */
 let watchBase = "https://www.youtube.com";
 export function setWatchBase(base: string): void {
   watchBase = base;
@@ -119,6 +119,10 @@ export async function openYouTubePlayer(
   await closeYouTubePlayer();
   const id = Date.now() * 1000 + Math.floor(Math.random() * 1000);
   const url = `${watchBase}/watch?v=${encodeURIComponent(videoId)}&autoplay=1`;
+  if (!watchBase) {
+    log("no video service address is configured: the player stays closed");
+    return;
+  }
   if (!shellApi()) {
     window.open(url, "_blank", "noopener");
     onState?.({ state: "playing", currentTime: 0, duration: 0, adShowing: false });

@@ -49,7 +49,9 @@ public:
 
 struct ShellOptions {
     std::string product_name = "Vantor Studio";
-    std::string version;     ///< answered to the page's "app.version"
+    std::string version;  ///< answered to the page's "app.version"
+    /// Answered to the page's "app.settings": the settings the page needs, never a secret.
+    json::Value page_settings = json::object({});
     std::string identifier;  ///< reverse-domain name: the GTK application and the desktop file
     /// The profile (local storage, cookies, caches) and the key-value stores live below this.
     std::filesystem::path data_dir;

@@ -1,0 +1,79 @@
+// A local HTTPS stand-in for the video service's watch page: a self-signed certificate for
+// 127.0.0.1, a page with a real video element that plays `media` (a WAV file), and the same
+// capture scripts that the page injects, read from their source.
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { createServer } from "node:https";
+import path from "node:path";
+import { call } from "./session.js";
+
+const root = path.resolve(import.meta.dirname, "../../..");
+
+export async function startWatchPage(dir, media) {
+  const key = path.join(dir, "key.pem");
+  const cert = path.join(dir, "cert.pem");
+  execFileSync("openssl", [
+    "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+    "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert,
+  ], { stdio: "ignore" });
+  const body = readFileSync(media);
+  const server = createServer({ key: readFileSync(key), cert: readFileSync(cert) }, (request, response) => {
+    if (request.url.startsWith("/watch")) {
+      response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
+      response.end(`<!doctype html><title>watch</title><body style="margin:0;background:#000">
+        <video id="movie" src="/media.wav" autoplay playsinline style="width:100%;height:100%"></video></body>`);
+    } else if (request.url === "/media.wav") {
+      response.writeHead(200, { "content-type": "audio/wav", "content-length": body.length });
+      response.end(body);
+    } else {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { url: `https://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+/** The player window's scripts as the page holds them, by name. */
+export function playerScripts() {
+  const source = readFileSync(path.join(root, "frontend/src/features/youtube/captureScripts.ts"), "utf8");
+  const script = (name) => {
+    const m = new RegExp(`export const ${name} = \`([\\s\\S]*?)\`;`).exec(source);
+    if (!m) throw new Error(`no ${name} in captureScripts.ts`);
+    return m[1];
+  };
+  return {
+    preMute: script("ytPreMuteScript"),
+    capture: script("ytCaptureScript"),
+    teardown: script("ytCaptureTeardownScript"),
+  };
+}
+
+/**
+ * Opens "yt-player" on the stand-in's watch page and injects the pre-mute and the capture with
+ * the bridge's port until the bridge hears the video play, as the page's player module does.
+ * Returns the bridge's last player state.
+ */
+export async function openStandInPlayer(driver, watchUrl, port) {
+  const created = await call(driver, "shell", "webview", "create", {
+    label: "yt-player",
+    url: `${watchUrl}watch?v=abcdefghijk&autoplay=1`,
+    title: "♪ YouTube — VANTOR",
+    width: 720,
+    height: 480,
+    allowInsecureLoopback: true,
+  });
+  if ("err" in created) throw new Error(created.err);
+  const scripts = playerScripts();
+  const capture = scripts.capture.replace("__PORT__", String(port));
+  let state = null;
+  await driver
+    .wait(async () => {
+      await call(driver, "invoke", "yt_webview_eval", { js: scripts.preMute });
+      await call(driver, "invoke", "yt_webview_eval", { js: capture });
+      state = (await call(driver, "invoke", "yt_bridge_state", {})).ok;
+      return state?.state === "playing";
+    }, 20_000)
+    .catch(() => {});
+  return state;
+}

@@ -1,0 +1,227 @@
+import assert from "node:assert/strict";
+import { request } from "node:http";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, describe, it } from "node:test";
+import { frequencyOf, levelOf } from "../lib/levels.js";
+import { startGuestOnTestDevices, TEST_SINKS, waitFor } from "../lib/guest.js";
+import { startPulse } from "../lib/pulse.js";
+import { call, openSession, shoot, switchToSecondWindow } from "../lib/session.js";
+import { writeWav } from "../lib/wav.js";
+import { openStandInPlayer, startWatchPage } from "../lib/watchPage.js";
+
+// The player window against a local HTTPS stand-in of the watch page with a real video element:
+// its sound reaches the cable and the monitor through the bridge, transposed with the karaoke
+// bus, and never the sound server directly; pause, seek, an advertisement, the end and closing
+// the window each do their part; a capture is analysed; nobody else gets into the bridge.
+const RATE = 48000;
+const SECONDS = 40;
+
+
+/** The status of a WebSocket upgrade to the bridge from outside the player page. */
+function upgradeStatus(port, target) {
+  return new Promise((resolve) => {
+    const req = request({
+      host: "127.0.0.1",
+      port,
+      path: target,
+      headers: {
+        Connection: "Upgrade",
+        Upgrade: "websocket",
+        "Sec-WebSocket-Version": "13",
+        "Sec-WebSocket-Key": "dGhlIHNhbXBsZSBub25jZQ==",
+      },
+    });
+    req.on("upgrade", (res, socket) => {
+      socket.destroy();
+      resolve(res.statusCode);
+    });
+    req.on("response", (res) => resolve(res.statusCode));
+    req.on("error", () => resolve(0));
+    req.end();
+  });
+}
+
+describe("the YouTube player window", () => {
+  let pulse;
+  let dir;
+  let watch;
+  const dataHome = path.join(process.env.XDG_DATA_HOME, "youtube");
+
+  before(async () => {
+    pulse = await startPulse(TEST_SINKS);
+    dir = mkdtempSync(path.join(tmpdir(), "vantor-watch-"));
+    // 440 Hz at −12 dBFS.
+    writeWav(path.join(dir, "tone.wav"), RATE, RATE * SECONDS, (i) => 0.25 * Math.sin((2 * Math.PI * 440 * i) / RATE));
+    watch = await startWatchPage(dir, path.join(dir, "tone.wav"));
+  });
+  after(() => {
+    watch?.close();
+    pulse?.stop();
+    if (dir) rmSync(dir, { recursive: true, force: true });
+  });
+
+  it("carries the video's sound to the cable and the monitor, and only there", { timeout: 240_000 }, async () => {
+    const session = await openSession({
+      env: { ...pulse.env, XDG_DATA_HOME: dataHome, VANTOR_KEY_FILE: path.join(dataHome, "key") },
+      acceptInsecureCerts: true,
+    });
+    const { driver } = session;
+    const invoke = async (cmd, args = {}) => {
+      const answer = await call(driver, "invoke", cmd, args);
+      assert.ok(!("err" in answer), `${cmd}: ${answer.err}`);
+      return answer.ok;
+    };
+    const inPlayer = (js) => invoke("yt_webview_eval", { js });
+    const cable = () => levelOf(pulse.env, "cable.monitor");
+    try {
+      await startGuestOnTestDevices(driver, "e2e_viewer");
+      const silentBefore = await cable();
+
+      // As during a song: the backing (the video's sound with it) goes through the karaoke bus,
+      // which the monitor feed carries.
+      await invoke("set_bgm_route_to_oke", { oke: true });
+      const refused = await call(driver, "invoke", "tonalis_capture_start", {});
+      assert.match(refused.err ?? "", /YouTube プレイヤーが起動していません/);
+      const port = await invoke("yt_bridge_start");
+      const state = await openStandInPlayer(driver, watch.url, port);
+      assert.equal(state?.state, "playing", JSON.stringify(state));
+      await invoke("tonalis_capture_start");
+      await shoot(driver, "youtube-playing");
+
+      const heard = await cable();
+      const monitor = await levelOf(pulse.env, "phones.monitor");
+      const direct = await levelOf(pulse.env, "web.monitor");
+      console.log(`# cable ${heard.toFixed(1)} dBFS, monitor ${monitor.toFixed(1)}, direct ${direct.toFixed(1)}, before ${silentBefore.toFixed(1)}`);
+      assert.ok(heard > -40, `the cable carries the video (${heard.toFixed(1)} dBFS)`);
+      assert.ok(monitor > -40, `the monitor carries the video (${monitor.toFixed(1)} dBFS)`);
+      assert.ok(direct < -80, `nothing plays straight from the player window (${direct.toFixed(1)} dBFS)`);
+      const plain = await frequencyOf(pulse.env, "cable.monitor");
+      await invoke("set_oke_pitch_semitones", { semitones: 5 });
+      await driver.sleep(500);
+      const raised = await frequencyOf(pulse.env, "cable.monitor");
+      console.log(`# ${plain.toFixed(1)} Hz, +5 semitones ${raised.toFixed(1)} Hz`);
+      assert.ok(Math.abs(plain - 440) < 10, `${plain}`);
+      assert.ok(Math.abs(raised - 440 * 2 ** (5 / 12)) < 15, `${raised}`);
+      await invoke("set_oke_pitch_semitones", { semitones: 0 });
+
+      // Nobody but the page's own script gets in, and nothing it could send does harm.
+      assert.notEqual(await upgradeStatus(port, "/audio"), 101);
+      assert.notEqual(await upgradeStatus(port, `/audio?token=${"0".repeat(32)}`), 101);
+      await inPlayer(`(() => {
+        const ws = new WebSocket("ws://127.0.0.1:${port}/audio?token=__TOKEN__");
+        ws.binaryType = "arraybuffer";
+        ws.onopen = () => {
+          ws.send("{"); ws.send(JSON.stringify({ type: "rate", rate: -1 }));
+          ws.send(new Float32Array([NaN, Infinity, 1, 1]).buffer);
+          ws.send(new Uint8Array(3).buffer);
+          ws.send(new Float32Array(20000).buffer);
+        };
+      })();`);
+      await driver.sleep(500);
+      const after = await cable();
+      assert.ok(after > heard - 6, `the video still plays (${after.toFixed(1)} dBFS)`);
+      const main = await driver.getWindowHandle();
+      await switchToSecondWindow(driver, main, watch.url);
+      assert.equal(await driver.executeScript("return typeof window.__vantor"), "undefined");
+      await driver.switchTo().window(main);
+
+      // A capture of more than ten seconds is analysed.
+      await driver.wait(async () => (await invoke("tonalis_capture_status")).seconds >= 11, 20_000);
+      const analysed = await invoke("tonalis_capture_finish");
+      assert.equal(analysed.source, "youtube_capture");
+      assert.ok(analysed.duration_sec >= 10, `${analysed.duration_sec}`);
+
+      await inPlayer(`document.querySelector("video").pause()`);
+      await driver.sleep(800);
+      assert.equal((await invoke("yt_bridge_state")).state, "paused");
+      const paused = await cable();
+      assert.ok(paused < -80, `a paused video is silent (${paused.toFixed(1)} dBFS)`);
+      await inPlayer(`(() => { const v = document.querySelector("video"); v.currentTime = 20; v.play(); })()`);
+      await driver.wait(async () => {
+        const s = await invoke("yt_bridge_state");
+        return s.state === "playing" && s.current_time >= 20;
+      }, 5_000);
+      assert.ok((await cable()) > -40, "a seek plays on");
+
+      await inPlayer(`document.body.classList.add("ad-showing")`);
+      await driver.wait(async () => (await invoke("yt_bridge_state")).ad_showing, 5_000);
+      const ad = await cable();
+      assert.ok(ad < -80, `an advertisement stays off the air (${ad.toFixed(1)} dBFS)`);
+      await inPlayer(`document.body.classList.remove("ad-showing")`);
+      await driver.wait(async () => !(await invoke("yt_bridge_state")).ad_showing, 5_000);
+
+      await inPlayer(`(() => { const v = document.querySelector("video"); v.currentTime = v.duration - 1; })()`);
+      await driver.wait(async () => (await invoke("yt_bridge_state")).state === "ended", 10_000);
+      await driver.sleep(1000); // what the bridge's cushion still held
+      const ended = await cable();
+      assert.ok(ended < -80, `the end is silent (${ended.toFixed(1)} dBFS)`);
+
+      assert.deepEqual(await call(driver, "shell", "window", "destroy", { label: "yt-player" }), { ok: null });
+      await invoke("yt_bridge_stop");
+      assert.equal((await invoke("yt_bridge_state")).state, "stopped");
+      assert.ok((await cable()) < -80, "a closed player is silent");
+    } finally {
+      await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
+      await session.close();
+    }
+  });
+
+  // The page's own player module against the stand-in: the key analysis of a YouTube song opens
+  // the player beside the main window, captures while it plays, and analyses the capture when
+  // the singer closes the window.
+  it("captures a YouTube song for its key analysis through the page's player", { timeout: 180_000 }, async () => {
+    const home = path.join(process.env.XDG_DATA_HOME, "youtube-capture");
+    const session = await openSession({
+      env: {
+        ...pulse.env,
+        XDG_DATA_HOME: home,
+        VANTOR_KEY_FILE: path.join(home, "key"),
+        VANTOR_YOUTUBE_URL: watch.url.replace(/\/$/, ""),
+      },
+      acceptInsecureCerts: true,
+    });
+    const { driver } = session;
+    try {
+      await startGuestOnTestDevices(driver, "e2e_capturer");
+      const added = await call(driver, "invoke", "melodex_add", {
+        payload: { title: "Video Song", artist: "E2E", youtube_url: "https://youtu.be/abcdefghijk?t=3" },
+      });
+      assert.ok(added.ok, JSON.stringify(added));
+      await driver.executeScript("window.__old = true; location.reload();");
+      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+      await waitFor(driver, "song-row");
+      await driver.executeScript(`document.querySelector('[data-testid="song-analysis"]').click()`);
+      await (await waitFor(driver, "tonalis-capture")).click();
+      await waitFor(driver, "capture-banner");
+      const windows = async () => (await call(driver, "shell", "window", "list", {})).ok;
+      await driver.wait(async () => (await windows()).includes("yt-player"), 10_000);
+      const at = (await call(driver, "shell", "window", "outer_position", { label: "yt-player" })).ok;
+      console.log(`# the player opened at ${JSON.stringify(at)}`);
+      const heard = await levelOf(pulse.env, "cable.monitor");
+      const direct = await levelOf(pulse.env, "web.monitor");
+      assert.ok(heard > -40, `the cable carries the video (${heard.toFixed(1)} dBFS)`);
+      assert.ok(direct < -80, `nothing plays straight from the player window (${direct.toFixed(1)} dBFS)`);
+      await driver.wait(async () => (await call(driver, "invoke", "tonalis_capture_status", {})).ok.seconds >= 11, 30_000);
+      await shoot(driver, "youtube-capturing");
+
+      // Closed by hand: the next poll reports the end, and the job analyses what it has.
+      assert.deepEqual(await call(driver, "shell", "window", "destroy", { label: "yt-player" }), { ok: null });
+      let stored = null;
+      await driver
+        .wait(async () => {
+          stored = (await call(driver, "invoke", "melodex_get", { id: added.ok.id })).ok;
+          return stored?.tonalis;
+        }, 20_000)
+        .catch(() => assert.fail(`the song keeps ${JSON.stringify(stored?.tonalis)}`));
+      assert.equal(stored.tonalis.source, "youtube_capture");
+      assert.ok(stored.tonalis.duration_sec >= 10, `${stored.tonalis.duration_sec}`);
+      assert.equal((await call(driver, "invoke", "yt_bridge_state", {})).ok.state, "stopped");
+      await shoot(driver, "youtube-captured");
+    } finally {
+      await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
+      await session.close();
+    }
+  });
+});
