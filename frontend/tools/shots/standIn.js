@@ -10,7 +10,7 @@
   const zam = (name, sub) => ({
     name,
     path: `/usr/lib/vst3/${name}.vst3`,
-    vendor: "Damien Zammit",
+    vendor: "Unknown",
     category: "Audio Module",
     sub_categories: sub,
     format: "Vst3",

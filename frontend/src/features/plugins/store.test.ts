@@ -20,7 +20,7 @@ const slot = (index: number, name: string, format = "VST3"): ChainSlotInfo => ({
   path: format === "Built-in" ? `builtin:${name}` : `/usr/lib/vst3/${name}.vst3`,
 });
 
-const plugin = (name: string, vendor = "ZamAudio", sub = "Fx|Dynamics"): VstPluginInfo => ({
+const plugin = (name: string, vendor = "Studio North", sub = "Fx|Dynamics"): VstPluginInfo => ({
   name,
   path: `/usr/lib/vst3/${name}.vst3`,
   vendor,
@@ -181,7 +181,7 @@ describe("the scan", () => {
     ["", true],
     ["zamcomp", true],
     ["zam dyn", true],
-    ["ZAMAUDIO", true],
+    ["STUDIO NORTH", true],
     ["reverb", false],
     ["comp verb", false],
   ])("search %j finds ZamComp: %s", (search, found) => {
