@@ -1,4 +1,5 @@
-// The mix without effects: one 256-frame block at 48 kHz with limiter, meters and loudness.
+// The mix without effects: one 256-frame block at 48 kHz with limiter, meters and loudness; and
+// the same with the remote-ensemble bridge of the tests (four members) when it is built.
 
 #include <cmath>
 #include <vector>
@@ -11,9 +12,9 @@ namespace vantor::bench {
 namespace {
 constexpr std::uint32_t kRate = 48000;
 constexpr std::size_t kFrames = 256;
-}  // namespace
 
-void mix(Verdict& verdict) {
+/// The mix's share of a period, in percent, with the bridge's slot and settings when given.
+double share_of_period(audio::SharedCollabo collabo, std::shared_ptr<audio::CollaboParams> params) {
     audio::OutputShared shared;
     shared.gate_control = std::make_shared<audio::GateControl>();
     shared.gate_status = gate::new_gate_status_cell();
@@ -28,6 +29,8 @@ void mix(Verdict& verdict) {
     shared.send1 = chain();
     shared.send2 = chain();
     shared.bgm = std::make_shared<Guarded<audio::BackingSlot>>();
+    shared.collabo_engine = std::move(collabo);
+    shared.collabo = std::move(params);
     auto input = audio::make_ring(1 << 16);
     audio::BridgePlan plan = audio::BridgePlan::for_blocks(kFrames, kFrames, kRate, true);
     audio::OutputProcessContext context(shared, gate::GateConfig{}, kRate, kFrames, {}, input.reader, plan, {},
@@ -43,9 +46,27 @@ void mix(Verdict& verdict) {
             audio::process_output_block(context, out.data(), out.size());
         }
     });
-    double fraction = seconds / blocks / (static_cast<double>(kFrames) / kRate) * 100.0;
+    return seconds / blocks / (static_cast<double>(kFrames) / kRate) * 100.0;
+}
+}  // namespace
+
+void mix(Verdict& verdict) {
+    double fraction = share_of_period(nullptr, nullptr);
     verdict.figure("mix without effects, share of a 256-frame period at 48 kHz", fraction, "%", "<= 1 %",
                    fraction <= 1.0);
+#ifdef VANTOR_BRIDGE_FIXTURE
+    auto params = std::make_shared<audio::CollaboParams>();
+    auto engine = audio::CollaboEngine::load_bridge(VANTOR_BRIDGE_FIXTURE, kRate, 8192, params);
+    if (!engine) {
+        verdict.figure("mix with a four-member bridge: the bridge did not load", 0, "", "a bridge", false);
+        return;
+    }
+    auto slot = std::make_shared<Guarded<audio::CollaboSlot>>(std::move(*engine));
+    params->enabled.store(true);
+    double with_bridge = share_of_period(slot, params);
+    verdict.figure("mix with a four-member bridge, share of the period", with_bridge, "%", "<= 1.5 %",
+                   with_bridge <= 1.5);
+#endif
 }
 
 }  // namespace vantor::bench

@@ -40,7 +40,7 @@
   const zam = (name, sub) => ({
     name,
     path: `/usr/lib/vst3/${name}.vst3`,
-    vendor: "Example Audio",
+    vendor: "Unknown",
     category: "Audio Module",
     sub_categories: sub,
     format: "Vst3",

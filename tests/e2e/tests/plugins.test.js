@@ -1,7 +1,10 @@
 import assert from "node:assert/strict";
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { call, openSession, shoot } from "../lib/session.js";
+import { binary, call, openSession, shoot } from "../lib/session.js";
 import { byId, press, startAsNewGuest, waitFor } from "../lib/ui.js";
 
 // Other makers' plug-ins from the page: the picker scans the installed ones, and the effect row
@@ -96,5 +99,47 @@ describe("plug-ins in the effect row", () => {
     await press(driver, "send2-plugin-remove");
     await driver.wait(async () => (await driver.findElements(byId("send2-plugin-name"))).length === 0, 10_000);
     assert.deepEqual((await call(driver, "invoke", "get_send2_chain_info", {})).ok, []);
+  });
+});
+
+// The collabo panel with the tests' bridge plug-in, installed in a home folder of its own.
+describe("the collabo panel", () => {
+  let session;
+  let driver;
+  let home;
+  before(async () => {
+    home = mkdtempSync(path.join(tmpdir(), "vantor-collabo-"));
+    mkdirSync(path.join(home, ".vst3"));
+    const fixture = path.resolve(path.dirname(binary), "../tests/plugins/bridge.so");
+    copyFileSync(fixture, path.join(home, ".vst3", "Test Bridge.vst3"));
+    session = await openSession({ env: { HOME: home } });
+    driver = session.driver;
+  });
+  after(async () => {
+    await session?.close();
+    if (home) rmSync(home, { recursive: true, force: true });
+  });
+
+  it("finds and loads the bridge, mutes a member and unloads it", { timeout: 60_000 }, async () => {
+    await startAsNewGuest(driver, "e2e_collabo");
+    await press(driver, "collabo-open");
+    await press(driver, "collabo-find");
+    await driver.wait(
+      async () => (await driver.findElements(By.css('[data-testid="collabo-bridges"] option[value$="Test Bridge.vst3"]'))).length > 0,
+      20_000,
+      "the bridge is not offered",
+    );
+    await press(driver, "collabo-load");
+    const name = await driver.wait(async () => (await driver.findElements(byId("collabo-bridge-name")))[0], 10_000, "no bridge loaded");
+    assert.equal(await name.getAttribute("textContent"), "Bridge Fixture");
+    await driver.wait(async () => (await driver.findElements(By.css('[data-testid^="collabo-member-"][data-testid$="-meter"]'))).length === 4, 10_000);
+    await (await driver.findElement(By.css('[data-testid="collabo-member-1"] button'))).click();
+    await driver.wait(async () => (await call(driver, "invoke", "collabo_get_state", {})).ok.member_mute[1] === true, 5_000);
+    await shoot(driver, "plugins-collabo");
+    await press(driver, "collabo-unload");
+    await waitFor(driver, "collabo-find");
+    const state = (await call(driver, "invoke", "collabo_get_state", {})).ok;
+    assert.equal(state.loaded, false);
+    assert.equal(state.member_mute[1], true, "the settings outlive the bridge");
   });
 });

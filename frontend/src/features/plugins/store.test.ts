@@ -1,5 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { useAudioStore } from "@/features/audio/store";
+import { useVelourVerbStore } from "@/features/effects/stores";
 import type { ChainSlotInfo, VstPluginInfo } from "@/shared/ipc/records";
 import { installShell } from "@/test/standIn";
 import { matchesSearch } from "./PluginPicker";
@@ -19,7 +20,7 @@ const slot = (index: number, name: string, format = "VST3"): ChainSlotInfo => ({
   path: format === "Built-in" ? `builtin:${name}` : `/usr/lib/vst3/${name}.vst3`,
 });
 
-const plugin = (name: string, vendor = "ZamAudio", sub = "Fx|Dynamics"): VstPluginInfo => ({
+const plugin = (name: string, vendor = "Studio North", sub = "Fx|Dynamics"): VstPluginInfo => ({
   name,
   path: `/usr/lib/vst3/${name}.vst3`,
   vendor,
@@ -131,6 +132,23 @@ describe("editing a chain's plug-in slots", () => {
     expect(saves).not.toHaveBeenCalled();
   });
 
+  it("lets the reverb's store see that a plug-in on send 1 took its place", async () => {
+    let send1 = [slot(0, "VelourVerb", "Built-in")];
+    installShell({
+      get_send_chain_info: () => structuredClone(send1),
+      get_send_chain_status: () => send1.map((s) => `[${s.format}] ${s.name}`),
+      add_send_plugin: () => {
+        send1 = [slot(0, "ZamVerb")];
+        return 0;
+      },
+      velour_verb_in_send: () => send1.some((s) => s.name === "VelourVerb"),
+    });
+    useVelourVerbStore.setState({ inChain: true });
+    expect(await usePluginStore.getState().add("send1", "/usr/lib/vst3/ZamVerb.vst3")).toBe(true);
+    expect(useVelourVerbStore.getState().inChain).toBe(false);
+    expect(usePluginStore.getState().chains.send1.map((s) => s.name)).toEqual(["ZamVerb"]);
+  });
+
   it("re-reads the slots only when the labels changed", async () => {
     const shell = shellWithChain();
     await usePluginStore.getState().watch("insert");
@@ -163,7 +181,7 @@ describe("the scan", () => {
     ["", true],
     ["zamcomp", true],
     ["zam dyn", true],
-    ["ZAMAUDIO", true],
+    ["STUDIO NORTH", true],
     ["reverb", false],
     ["comp verb", false],
   ])("search %j finds ZamComp: %s", (search, found) => {

@@ -1,5 +1,6 @@
 import { create } from "zustand";
 import { useAudioStore } from "@/features/audio/store";
+import { useVelourVerbStore } from "@/features/effects/stores";
 import { translateBackendError } from "@/shared/i18n/backendError";
 import { messageOf } from "@/shared/ipc/bridge";
 import {
@@ -116,6 +117,8 @@ export const usePluginStore = create<PluginState>()((set, get) => {
     }
     set({ busy: null });
     await get().refresh(side);
+    // A plug-in put on send 1 takes the reverb's place: its store asks the core again.
+    if (side === "send1") await useVelourVerbStore.getState().initialize();
     if (changed) useAudioStore.getState().saveSession();
     return changed;
   };
