@@ -42,7 +42,7 @@ export function SetlistHeader({ list, boxOpen, onToggleBox }: SetlistHeaderProps
       type="button"
       title={tooltip}
       onClick={() => void copy(which)}
-      className="flex-1 rounded border border-slate-200 px-2 py-0.5 text-xs text-slate-600 hover:bg-slate-100"
+      className="min-w-0 flex-1 truncate whitespace-nowrap rounded border border-slate-200 px-1 py-0.5 text-xs text-slate-600 hover:bg-slate-100"
     >
       {copied === which ? `✓ ${t("panel.copied")}` : label}
     </button>
