@@ -51,11 +51,11 @@ export function SetlistHeader({ list, boxOpen, onToggleBox }: SetlistHeaderProps
     <>
       <div className="flex items-center gap-2">
         <span aria-hidden="true">♫</span>
-        <h2 className="text-sm font-bold tracking-wide">{t("panel.title")}</h2>
+        <h2 className="min-w-0 truncate text-sm font-bold tracking-wide">{t("panel.title")}</h2>
         {count > 0 && (
           <span
             data-testid="setlist-count"
-            className="rounded-full bg-primary/15 px-2 text-xs text-primary"
+            className="shrink-0 whitespace-nowrap rounded-full bg-primary/15 px-2 text-xs text-primary"
           >
             {count} {t("panel.countSuffix")}
           </span>
