@@ -41,6 +41,7 @@ export function NavigationRow({ list }: { list: Setlist }) {
     <div className="flex items-center justify-between text-xs">
       <button
         type="button"
+        data-testid="setlist-prev"
         title={t("controls.prev")}
         disabled={!current}
         onClick={() => void prevSong()}
@@ -53,6 +54,7 @@ export function NavigationRow({ list }: { list: Setlist }) {
       </span>
       <button
         type="button"
+        data-testid="setlist-next"
         title={t("controls.next")}
         disabled={current !== null && current >= count - 1}
         onClick={() => void nextSong()}
