@@ -174,6 +174,27 @@
       ].map(([action, accelerator]) => ({ action, accelerator, enabled: true })),
     load_session_snapshot: () => null,
     auth_refresh_token_load: () => null,
+    overlay_list_templates: () => [
+      "simple-white-a",
+      "simple-white-b",
+      "simple-black-a",
+      "simple-black-b",
+      "mini",
+      "text-only",
+      "label",
+      "ranking",
+      "kadomaru",
+      "shirowaku",
+      "neon",
+      "aurora",
+      "sakura",
+    ],
+    overlay_server_status: () => ({
+      running: true,
+      port: 37291,
+      template: "simple-white-a",
+      url: "http://127.0.0.1:37291/?template=simple-white-a",
+    }),
     melodex_list: () => (withSongs ? SONGS : []),
     melodex_get_stats: () => ({ total_songs: withSongs ? SONGS.length : 0, genre_counts: [] }),
     setlist_load: () => (withSongs ? SETLIST : null),
@@ -188,6 +209,9 @@
     "set_oke_pitch_method",
     "set_effect_bypass",
     "melodex_clear_all",
+    "overlay_set_template",
+    "overlay_set_theme",
+    "overlay_set_preferred_port",
   ]) {
     answers[name] = ok;
   }
