@@ -71,11 +71,9 @@ export async function endProgram(driver) {
   await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
 }
 
-/** Ends the program and waits until its process is gone, so that the next start finds its files. */
+/** Ends the program; closing the session waits until its process is gone. */
 export async function quit(session) {
-  const pid = await session.programPid().catch(() => 0);
   await endProgram(session.driver);
-  if (pid) await ended(pid, 10_000);
   await session.close();
 }
 
