@@ -6,14 +6,16 @@ import { installLivePorts } from "./boot/livePorts";
 import { installOnlinePorts } from "./boot/onlinePorts";
 import { installSessionKeeper } from "./boot/sessionPorts";
 import { installYouTubeAddresses } from "./boot/youtubeAddresses";
+import { connectSetlistPanel } from "./boot/setlistLinks";
 import { TEXT_TABLES } from "./textTables";
 
 /**
  * What must hold before the first screen renders: the theme attribute, the translation layer,
- * the session keeper that the audio store saves and restores through, the key analysis's links
- * to the player window, the live phase and the pitch correction, the player's addresses once the
- * shell answers, the stream session that going live starts, the plug-in scan, and the ports
- * between the account session and the features that follow it.
+ * the session keeper that the audio store saves and restores through, the set-list panel's
+ * links to the players, the overlay server and the song library, the key analysis's links to the
+ * player window, the live phase and the pitch correction, the player's addresses once the shell
+ * answers, the stream session that going live starts, the plug-in scan, and the ports between the
+ * account session and the features that follow it.
  */
 export function boot(): void {
   initTheme();
@@ -24,4 +26,5 @@ export function boot(): void {
   installPluginScan();
   installOnlinePorts();
   installYouTubeAddresses();
+  connectSetlistPanel();
 }

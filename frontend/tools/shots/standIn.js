@@ -99,6 +99,62 @@
     default_output: "Interface",
     error: null,
   };
+  // ?shot=library (and song-add): a library and a set list to look at.
+  const withSongs = ["library", "song-add"].includes(query.get("shot"));
+  const song = (id, title, artist, extra = {}) => ({
+    id,
+    title,
+    artist,
+    genre: "jpop",
+    era: "2020s",
+    visibility: "public",
+    tags: [],
+    sing_count: 0,
+    last_sung_at: null,
+    is_favorite: false,
+    oke_key_offset: null,
+    local_file_path: null,
+    youtube_url: null,
+    lyrics_url: null,
+    memo: "",
+    credit: "",
+    tonalis: null,
+    shared_with: [],
+    created_at: "2026-12-01T10:00:00Z",
+    updated_at: "2026-12-01T10:00:00Z",
+    ...extra,
+  });
+  const SONGS = [
+    song("s1", "群青の空へ", "Haruka", { tags: ["バラード"], sing_count: 12, is_favorite: true }),
+    song("s2", "Starlight Parade", "Mio", {
+      local_file_path: "/music/starlight.wav",
+      oke_key_offset: 2,
+    }),
+    song("s3", "さくら色の午後", "Ren", { tags: ["春", "ライブ"], sing_count: 3 }),
+    song("s4", "Last Train Home", "Yuki", { youtube_url: "https://youtu.be/aaaaaaaaaaa" }),
+  ];
+  const entry = (i, s, key, played) => ({
+    id: `e${i}`,
+    title: s.title,
+    artist: s.artist,
+    bgm_path: null,
+    bgm_loop_in: 0,
+    bgm_loop_out: 0,
+    bgm_bpm: 0,
+    oke_path: null,
+    key_offset: key,
+    notes: "",
+    played_at: null,
+    is_played: played,
+  });
+  const SETLIST = {
+    id: "instant",
+    name: "セットリスト",
+    entries: SONGS.map((s, i) => entry(i, s, [0, 2, -1, 0][i], i === 0)),
+    current_index: 1,
+    created_at: "2026-12-01T10:00:00Z",
+    updated_at: "2026-12-01T10:00:00Z",
+  };
   const t0 = Date.now();
   const level = (f, a) => a * (0.55 + 0.35 * Math.sin((Date.now() - t0) / (f * 1000)));
   const answers = {
@@ -171,7 +227,6 @@
       ].map(([action, accelerator]) => ({ action, accelerator, enabled: true })),
     load_session_snapshot: () => null,
     auth_refresh_token_load: () => null,
-    melodex_list: () => [],
     yt_bridge_state: () => ({
       state: "stopped",
       current_time: 0,
@@ -179,6 +234,30 @@
       ad_showing: false,
       logged_in: null,
     }),
+    overlay_list_templates: () => [
+      "simple-white-a",
+      "simple-white-b",
+      "simple-black-a",
+      "simple-black-b",
+      "mini",
+      "text-only",
+      "label",
+      "ranking",
+      "kadomaru",
+      "shirowaku",
+      "neon",
+      "aurora",
+      "sakura",
+    ],
+    overlay_server_status: () => ({
+      running: true,
+      port: 37291,
+      template: "simple-white-a",
+      url: "http://127.0.0.1:37291/?template=simple-white-a",
+    }),
+    melodex_list: () => (withSongs ? SONGS : []),
+    melodex_get_stats: () => ({ total_songs: withSongs ? SONGS.length : 0, genre_counts: [] }),
+    setlist_load: () => (withSongs ? SETLIST : null),
     community_get_profile: () =>
       query.get("shot") === "onboarding" ? null : { user_id: "guest", display_name: "Guest" },
   };
@@ -322,7 +401,9 @@
     "set_oke_pitch_method",
     "set_effect_bypass",
     "melodex_clear_all",
-    "setlist_load",
+    "overlay_set_template",
+    "overlay_set_theme",
+    "overlay_set_preferred_port",
   ]) {
     answers[name] = ok;
   }
@@ -379,6 +460,7 @@
       collabo: ["collabo-open"],
       mypage: ["account-button", "menu-myPage"],
       report: ["account-button", "menu-report", "report-kind-bug", "report-area-voice"],
+      "song-add": ["song-add"],
     }[query.get("shot")] ?? [];
   window.addEventListener("load", () => {
     if (query.get("shot") === "exit") {

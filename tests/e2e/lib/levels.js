@@ -21,8 +21,33 @@ export function playTone(env, dir, sink, seconds) {
   return spawn("pacat", args, { env: { ...process.env, ...env }, stdio: "ignore" });
 }
 
-/** The RMS level in dBFS of what `source` carries over `seconds`, after a settling half second. */
-export function levelOf(env, source, seconds = 1) {
+/** Writes a 16-bit stereo WAV file of a sine tone at −12 dBFS, as a backing track. */
+export function writeToneWav(file, hz, seconds) {
+  const frames = RATE * seconds;
+  const data = Buffer.alloc(frames * 4);
+  for (let i = 0; i < frames; i++) {
+    const v = Math.round(8192 * Math.sin((2 * Math.PI * hz * i) / RATE));
+    data.writeInt16LE(v, 4 * i);
+    data.writeInt16LE(v, 4 * i + 2);
+  }
+  const header = Buffer.alloc(44);
+  header.write("RIFF", 0);
+  header.writeUInt32LE(36 + data.length, 4);
+  header.write("WAVEfmt ", 8);
+  header.writeUInt32LE(16, 16);
+  header.writeUInt16LE(1, 20);
+  header.writeUInt16LE(2, 22);
+  header.writeUInt32LE(RATE, 24);
+  header.writeUInt32LE(RATE * 4, 28);
+  header.writeUInt16LE(4, 32);
+  header.writeUInt16LE(16, 34);
+  header.write("data", 36);
+  header.writeUInt32LE(data.length, 40);
+  writeFileSync(file, Buffer.concat([header, data]));
+}
+
+/** The left channel of what `source` carries over `seconds`, as floats, after a settling half second. */
+function record(env, source, seconds) {
   return new Promise((resolve, reject) => {
     const rec = spawn("parec", [`--device=${source}`, "--format=s16le", `--rate=${RATE}`, "--channels=2", "--raw"], {
       env: { ...process.env, ...env },
@@ -35,11 +60,10 @@ export function levelOf(env, source, seconds = 1) {
     rec.on("close", () => {
       const all = Buffer.concat(chunks);
       const skip = Math.floor(RATE * 0.5) * 4;
-      const data = new Int16Array(all.buffer, all.byteOffset + skip, Math.max(0, (all.length - skip) >> 1));
-      let sum = 0;
-      for (const s of data) sum += s * s;
-      const rms = Math.sqrt(sum / Math.max(1, data.length)) / 32768;
-      resolve(20 * Math.log10(Math.max(rms, 1e-9)));
+      const frames = Math.max(0, Math.floor((all.length - skip) / 4));
+      const left = new Float32Array(frames);
+      for (let i = 0; i < frames; i++) left[i] = all.readInt16LE(skip + 4 * i) / 32768;
+      resolve(left);
     });
   });
 }
@@ -64,4 +88,39 @@ export function frequencyOf(env, source, seconds = 1) {
       resolve((crossings * RATE) / Math.max(1, data.length));
     });
   });
+}
+
+/** The RMS level in dBFS of what `source` carries over `seconds`. */
+export async function levelOf(env, source, seconds = 1) {
+  const data = await record(env, source, seconds);
+  let sum = 0;
+  for (const s of data) sum += s * s;
+  const rms = Math.sqrt(sum / Math.max(1, data.length));
+  return 20 * Math.log10(Math.max(rms, 1e-9));
+}
+
+/** The strongest frequency in Hz between `low` and `high`: the peak of a Hann-windowed spectrum in 0.5 Hz steps. */
+export function peakFrequency(data, low, high) {
+  const n = data.length;
+  const windowed = data.map((s, i) => s * (0.5 - 0.5 * Math.cos((2 * Math.PI * i) / n)));
+  let best = { hz: 0, power: 0 };
+  for (let hz = low; hz <= high; hz += 0.5) {
+    // The phasor turns by one step a sample: a rotation instead of a sine and cosine each.
+    const step = (2 * Math.PI * hz) / RATE;
+    const [c, s] = [Math.cos(step), Math.sin(step)];
+    let [pr, pi, re, im] = [1, 0, 0, 0];
+    for (let i = 0; i < n; i++) {
+      re += windowed[i] * pr;
+      im += windowed[i] * pi;
+      [pr, pi] = [pr * c - pi * s, pr * s + pi * c];
+    }
+    const power = re * re + im * im;
+    if (power > best.power) best = { hz, power };
+  }
+  return best.hz;
+}
+
+/** The strongest frequency in Hz between `low` and `high` of one second of what `source` carries. */
+export async function pitchOf(env, source, low = 200, high = 1200) {
+  return peakFrequency((await record(env, source, 1)).subarray(0, RATE), low, high);
 }

@@ -6,6 +6,14 @@ import os from "node:os";
 import path from "node:path";
 import { promisify } from "node:util";
 
+/** A microphone, a cable and headphones, as the window tests choose them. */
+export const TEST_SINKS = [
+  String.raw`load-module module-null-sink sink_name=mic rate=48000 sink_properties=device.description="Test\ Microphone" norewinds=1`,
+  String.raw`load-module module-null-sink sink_name=cable rate=48000 sink_properties=device.description="Vantor\ Cable" norewinds=1`,
+  "load-module module-null-sink sink_name=phones rate=48000 sink_properties=device.description=Headphones norewinds=1",
+  "set-default-sink phones",
+];
+
 export async function startPulse(sinkLines) {
   const dir = mkdtempSync(path.join(os.tmpdir(), "vantor-pulse-"));
   const socket = path.join(dir, "native");

@@ -53,6 +53,20 @@ export async function startForeignSite() {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
 }
 
+/// Whether the process `pid` is gone within `timeoutMs`.
+export async function ended(pid, timeoutMs) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      process.kill(pid, 0);
+    } catch {
+      return true;
+    }
+    if (Date.now() > deadline) return false;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
 /// A stand-in for the program that runs it and keeps its exit code: hand `binary` to openSession as
 /// `program`;
 /// `exitCode()` is null until the program has ended.
@@ -94,17 +108,26 @@ export async function openSession({ env = {}, program = binary, acceptInsecureCe
     capabilities,
   );
   await driver.getSession();
+  /// The program's process: the driver's one child.
+  const programPid = async () => {
+    const { stdout } = await promisify(execFile)("pgrep", ["-P", String(driverProcess.pid)]);
+    return Number(stdout.trim().split("\n")[0]);
+  };
+  const pid = await programPid().catch(() => 0);
   return {
     driver,
     started,
-    /// The program's process: the driver's one child.
-    async programPid() {
-      const { stdout } = await promisify(execFile)("pgrep", ["-P", String(driverProcess.pid)]);
-      return Number(stdout.trim().split("\n")[0]);
-    },
+    programPid,
+    /// Ends the session and makes sure that its program is gone: a program left running would keep
+    /// its ports, its data folder and its sound streams from the next test.
     async close() {
       await driver.quit().catch(() => {});
       driverProcess.kill("SIGTERM");
+      if (pid && !(await ended(pid, 5_000))) {
+        console.warn(`the program ${pid} outlived its session; ending it`);
+        process.kill(pid, "SIGKILL");
+        await ended(pid, 5_000);
+      }
     },
   };
 }

@@ -1,11 +1,20 @@
-// Steps through the page that several tests and benchmarks share.
+// What the tests do in the main window: find by test id, press, choose, and start or end a run.
+import { execFile } from "node:child_process";
+import { promisify } from "node:util";
 import { By } from "selenium-webdriver";
-import { shoot } from "./session.js";
+import { ended, shoot } from "./session.js";
+
+export { ended };
 
 export const byId = (id) => By.css(`[data-testid="${id}"]`);
 
 export async function waitFor(driver, id, timeoutMs = 10_000) {
   return driver.wait(async () => (await driver.findElements(byId(id)))[0], timeoutMs, `no ${id}`);
+}
+
+/** How many elements carry the test id now; asked in the page, so that a re-render cannot fail it. */
+export function countOf(driver, id) {
+  return driver.executeScript("return document.querySelectorAll(`[data-testid=\"${arguments[0]}\"]`).length", id);
 }
 
 /** Clicks the element once it is there, again if the page replaced it meanwhile. */
@@ -20,6 +29,30 @@ export async function press(driver, id) {
       throw error;
     }
   }, 10_000);
+}
+
+export async function choose(driver, selectId, value) {
+  await (await waitFor(driver, selectId)).findElement(By.css(`option[value="${value}"]`)).click();
+}
+
+/** The text content of the first element with the test id, or null when there is none. */
+export function textOf(driver, id) {
+  return driver.executeScript(
+    "return document.querySelector(`[data-testid=\"${arguments[0]}\"]`)?.textContent ?? null",
+    id,
+  );
+}
+
+/** Sets a controlled input's value the way typing does, for text that WebDriver cannot type. */
+export async function setValue(driver, element, value) {
+  await driver.executeScript(
+    `const [el, value] = arguments;
+     const proto = el instanceof HTMLTextAreaElement ? HTMLTextAreaElement : HTMLInputElement;
+     Object.getOwnPropertyDescriptor(proto.prototype, "value").set.call(el, value);
+     el.dispatchEvent(new Event("input", { bubbles: true }));`,
+    element,
+    value,
+  );
 }
 
 /** From an empty page store to a new guest's main layout with the community id `profileId`: past
@@ -54,16 +87,101 @@ export async function startAsNewGuest(driver, profileId = "e2e_singer") {
   }, 10_000);
 }
 
-/** True once the process `pid` is gone, false when it still runs after `timeoutMs`. */
-export async function ended(pid, timeoutMs) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    try {
-      process.kill(pid, 0);
-    } catch {
-      return true;
-    }
-    if (Date.now() > deadline) return false;
-    await new Promise((r) => setTimeout(r, 50));
-  }
+/** A guest's window holds every close request for its question: end the program outright. */
+export async function endProgram(driver) {
+  await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
+}
+
+/** Ends the program; closing the session waits until its process is gone. */
+export async function quit(session) {
+  await endProgram(session.driver);
+  await session.close();
+}
+
+const xdotool = (...args) => promisify(execFile)("xdotool", args);
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+/**
+ * Answers the native file dialog titled `title` with `file`. An open dialog takes it in its location
+ * entry (Ctrl+L); a save dialog in its name entry, which has the focus and takes a whole path.
+ */
+export async function answerFileDialog(title, file, { save = false } = {}) {
+  const { stdout } = await xdotool("search", "--sync", "--name", `^${title}$`);
+  const dialog = stdout.trim().split("\n")[0];
+  await xdotool("windowfocus", "--sync", dialog);
+  // Keys typed while an entry opens would be lost.
+  await xdotool("key", save ? "ctrl+a" : "ctrl+l");
+  await pause(800);
+  await xdotool("type", "--delay", "20", file);
+  await pause(800);
+  await xdotool("key", "Return");
+}
+
+/** Quits as the singer does: the close request, the guest's question answered, the session saved. */
+export async function closeAsGuest(session) {
+  const pid = await session.programPid();
+  await session.driver.executeScript(`setTimeout(() => window.__vantor.shell("window", "close", { label: "main" }), 100)`);
+  await press(session.driver, "exit-anyway");
+  await ended(pid, 10_000);
+  await session.close();
+}
+
+/** Picks the test server's microphone, cable and headphones in the audio tab and waits for the engine. */
+export async function chooseTestDevices(driver) {
+  await press(driver, "open-settings");
+  await driver.wait(async () => (await driver.findElements(By.css('option[value="Vantor Cable"]'))).length > 0, 10_000);
+  await choose(driver, "device-input", "Monitor of Test Microphone");
+  await choose(driver, "device-output", "Vantor Cable");
+  await choose(driver, "device-monitor", "Headphones");
+  await driver.wait(async () => (await (await waitFor(driver, "engine-state")).getAttribute("data-running")) === "true", 15_000);
+}
+
+/**
+ * Drags `source` onto `target` as the web view's own drag and drop does: one DataTransfer from
+ * dragstart to drop, a frame between the events so that the page sees each one's effect.
+ */
+export async function dragOnto(driver, source, target, { above = false } = {}) {
+  await driver.executeAsyncScript(
+    `const [source, target, above, done] = arguments;
+     const frame = () => new Promise((r) => requestAnimationFrame(() => r()));
+     const box = target.getBoundingClientRect();
+     const at = { clientX: box.left + box.width / 2, clientY: above ? box.top + 2 : box.bottom - 2 };
+     const dataTransfer = new DataTransfer();
+     const fire = (el, type, point = {}) =>
+       el.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer, ...point }));
+     (async () => {
+       fire(source, "dragstart");
+       await frame();
+       fire(target, "dragenter", at);
+       fire(target, "dragover", at);
+       await frame();
+       fire(target, "drop", at);
+       fire(source, "dragend");
+       await frame();
+       done();
+     })();`,
+    source,
+    target,
+    above,
+  );
+}
+
+/** Opens an element's context menu, as a right click at its middle does. */
+export async function rightClick(driver, element) {
+  await driver.executeScript(
+    `const box = arguments[0].getBoundingClientRect();
+     arguments[0].dispatchEvent(new MouseEvent("contextmenu", {
+       bubbles: true, cancelable: true, button: 2, clientX: box.left + box.width / 2, clientY: box.top + box.height / 2 }));`,
+    element,
+  );
+}
+
+/** The song panel's row of the song titled `title`. */
+export async function songRow(driver, title) {
+  const row = await driver.executeScript(
+    `return [...document.querySelectorAll('[data-testid="song-row"]')].find((r) => r.querySelector(".font-medium")?.textContent === arguments[0])`,
+    title,
+  );
+  if (!row) throw new Error(`no song row for ${title}`);
+  return row;
 }

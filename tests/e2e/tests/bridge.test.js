@@ -6,6 +6,7 @@ import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { promisify } from "node:util";
 import { call, openSession, shoot, startForeignSite, switchToSecondWindow } from "../lib/session.js";
+import { answerFileDialog } from "../lib/ui.js";
 
 describe("vantor-desk", () => {
   let session;
@@ -198,16 +199,7 @@ describe("vantor-desk", () => {
       title: "Choose a track",
       filters: [{ name: "Audio", extensions: ["wav", "mp3"] }],
     });
-    const xdotool = (...args) => promisify(execFile)("xdotool", args);
-    const { stdout } = await xdotool("search", "--sync", "--name", "^Choose a track$");
-    const dialog = stdout.trim().split("\n")[0];
-    await xdotool("windowfocus", "--sync", dialog);
-    // Ctrl+L opens the location entry; keys typed while it opens would be lost.
-    await xdotool("key", "ctrl+l");
-    await new Promise((r) => setTimeout(r, 800));
-    await xdotool("type", "--delay", "20", track);
-    await new Promise((r) => setTimeout(r, 800));
-    await xdotool("key", "Return");
+    await answerFileDialog("Choose a track", track);
     assert.deepEqual(await chosen, { ok: track });
   });
 

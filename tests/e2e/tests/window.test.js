@@ -1,34 +1,18 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { By } from "selenium-webdriver";
 import { levelOf, playTone } from "../lib/levels.js";
-import { startPulse } from "../lib/pulse.js";
+import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, recordingExitCode, shoot } from "../lib/session.js";
-import { byId, ended, press, startAsNewGuest, waitFor } from "../lib/ui.js";
+import { byId, chooseTestDevices, endProgram, ended, press, startAsNewGuest, waitFor } from "../lib/ui.js";
 
 // The main window on a real sound server: a guest starts, chooses devices, hears the microphone
 // on the cable follow the mute key and a fader, chooses language and theme, and finds it all
 // again after a restart, and ends with exit code 0 when the guest quits.
-const SINKS = [
-  String.raw`load-module module-null-sink sink_name=mic rate=48000 sink_properties=device.description="Test\ Microphone" norewinds=1`,
-  String.raw`load-module module-null-sink sink_name=cable rate=48000 sink_properties=device.description="Vantor\ Cable" norewinds=1`,
-  "load-module module-null-sink sink_name=phones rate=48000 sink_properties=device.description=Headphones norewinds=1",
-  "set-default-sink phones",
-];
-
-/** A guest's window holds every close request for its question: end the program outright. */
-async function endProgram(driver) {
-  await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
-}
-
-async function choose(driver, selectId, value) {
-  await (await waitFor(driver, selectId)).findElement(By.css(`option[value="${value}"]`)).click();
-}
 
 describe("the main window", () => {
   let pulse;
   before(async () => {
-    pulse = await startPulse(SINKS);
+    pulse = await startPulse(TEST_SINKS);
   });
   after(() => pulse?.stop());
 
@@ -42,15 +26,9 @@ describe("the main window", () => {
       // Earlier tests of this run share the data folder: start from an empty page store. A new
       // guest is asked for a community profile first.
       await startAsNewGuest(driver);
-      await press(driver, "open-settings");
-      const api = await waitFor(driver, "audio-api");
-      assert.match(await api.getText(), /PulseAudio/);
-      await driver.wait(async () => (await driver.findElements(By.css('option[value="Vantor Cable"]'))).length > 0, 10_000);
-      await choose(driver, "device-input", "Monitor of Test Microphone");
-      await choose(driver, "device-output", "Vantor Cable");
-      await choose(driver, "device-monitor", "Headphones");
+      await chooseTestDevices(driver);
+      assert.match(await (await waitFor(driver, "audio-api")).getText(), /PulseAudio/);
       await shoot(driver, "window-audio-tab");
-      await driver.wait(async () => (await (await waitFor(driver, "engine-state")).getAttribute("data-running")) === "true", 15_000);
       await press(driver, "settings-close");
 
       tone = playTone(pulse.env, pulse.dir, "mic", 60);

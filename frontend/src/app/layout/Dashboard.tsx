@@ -59,7 +59,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
         </div>
         <section className={`${card} relative col-span-3 flex flex-col`}>
           <span aria-hidden className="absolute inset-y-0 left-0 w-1 bg-primary" />
-          <div className="min-h-0 flex-1 p-4">
+          <div className="min-h-0 flex-1 py-3 pr-2 pl-3">
             <SetlistPanel />
           </div>
           <div className="h-px bg-slate-200" />

@@ -26,11 +26,12 @@ function EffectChip({ effect }: { effect: (typeof INSERT_EFFECTS)[number] }) {
       data-testid={`effect-${effect.id}`}
       aria-pressed={inChain}
       title={t(inChain ? "effects.openPanel" : "effects.addTitle", { name: effect.label })}
-      className={`flex shrink-0 items-center gap-1 rounded border px-1 py-0.5 text-[10px] ${inChain ? "border-accent" : "border-dashed opacity-70"}`}
+      className={`flex min-w-0 items-center gap-1 rounded border px-1 py-0.5 text-[10px] ${inChain ? "border-accent" : "border-dashed opacity-70"}`}
       onClick={() => (inChain ? show(effect.id) : void add().then(() => show(effect.id)))}
     >
-      <span className={`size-1.5 rounded-full ${on ? "bg-emerald-500" : "bg-gray-400"}`} />
-      {effect.label}
+      <span className={`size-1.5 shrink-0 rounded-full ${on ? "bg-emerald-500" : "bg-gray-400"}`} />
+      {/* In a narrow window the names shorten; the title still names the effect. */}
+      <span className="truncate">{effect.label}</span>
     </button>
   );
 }

@@ -51,6 +51,7 @@ export function OverlayThemeEditor() {
           <button
             key={preset.id}
             type="button"
+            data-testid={`overlay-preset-${preset.id}`}
             className={presetButton(theme.preset === preset.id)}
             onClick={async () => {
               await setTheme(preset.theme);

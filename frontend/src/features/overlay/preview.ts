@@ -81,5 +81,7 @@ export function titleStyle(theme: OverlayTheme, palette: Palette): CSSProperties
     paintOrder: "stroke fill",
     textShadow: glowShadow(theme.glow, accent),
     animation: previewAnimation(theme.animation),
+    // The pop grows from where the text starts, not into the frame's padding.
+    transformOrigin: "left center",
   };
 }

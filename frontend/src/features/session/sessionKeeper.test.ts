@@ -63,7 +63,7 @@ describe("session keeper", () => {
     const { p, calls, mix } = ports(false);
     const keeper = createSessionKeeper(p);
     await keeper.restoreSession();
-    expect(mix().volumes.vocal).toBe(75);
+    expect(mix().volumes.vocal).toBeCloseTo(74.6);
     expect(mix().sendLevel).toBe(50);
     expect(calls.map(([cmd]) => cmd)).toEqual([
       "load_session_snapshot",

@@ -36,6 +36,8 @@ export interface SessionPorts {
 }
 
 const percent = (gain: number | undefined) => Math.floor((gain ?? 0) * 100 + 0.5);
+/** A fader keeps its fraction: a whole percent is several dB near the bottom of its scale. */
+const faderVolume = (gain: number) => Math.min(100, Math.max(0, gain * 100));
 
 export function createSessionKeeper(ports: SessionPorts) {
   let timer: ReturnType<typeof setTimeout> | null = null;
@@ -127,10 +129,10 @@ export function createSessionKeeper(ports: SessionPorts) {
           const levels = snapshot.fader_levels;
           ports.applyMix({
             volumes: {
-              vocal: percent(levels.vocal),
-              karaoke: percent(levels.karaoke),
-              bgm: percent(levels.bgm),
-              master: percent(levels.master),
+              vocal: faderVolume(levels.vocal),
+              karaoke: faderVolume(levels.karaoke),
+              bgm: faderVolume(levels.bgm),
+              master: faderVolume(levels.master),
             },
             isRehearsal: snapshot.is_rehearsal,
             fxAlwaysOn: snapshot.fx_always_on ?? false,

@@ -47,6 +47,7 @@ export function SaveLoadBox({ list, onClose, onLoaded }: SaveLoadBoxProps) {
         />
         <button
           type="button"
+          data-testid="setlist-save"
           disabled={!name.trim() || !list?.entries.length}
           onClick={() => void save()}
           className="rounded bg-primary px-3 py-1 text-sm text-white disabled:opacity-40"

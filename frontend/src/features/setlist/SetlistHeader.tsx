@@ -42,7 +42,7 @@ export function SetlistHeader({ list, boxOpen, onToggleBox }: SetlistHeaderProps
       type="button"
       title={tooltip}
       onClick={() => void copy(which)}
-      className="flex-1 rounded border border-slate-200 px-2 py-0.5 text-xs text-slate-600 hover:bg-slate-100"
+      className="min-w-0 flex-1 truncate whitespace-nowrap rounded border border-slate-200 px-1 py-0.5 text-xs text-slate-600 hover:bg-slate-100"
     >
       {copied === which ? `✓ ${t("panel.copied")}` : label}
     </button>
@@ -51,11 +51,11 @@ export function SetlistHeader({ list, boxOpen, onToggleBox }: SetlistHeaderProps
     <>
       <div className="flex items-center gap-2">
         <span aria-hidden="true">♫</span>
-        <h2 className="text-sm font-bold tracking-wide">{t("panel.title")}</h2>
+        <h2 className="min-w-0 truncate text-sm font-bold tracking-wide">{t("panel.title")}</h2>
         {count > 0 && (
           <span
             data-testid="setlist-count"
-            className="rounded-full bg-primary/15 px-2 text-xs text-primary"
+            className="shrink-0 whitespace-nowrap rounded-full bg-primary/15 px-2 text-xs text-primary"
           >
             {count} {t("panel.countSuffix")}
           </span>

@@ -59,10 +59,7 @@ export function SetlistPanel() {
   const menuEntry = menu ? entries[menu.index] : undefined;
 
   return (
-    <section
-      data-testid="setlist-panel"
-      className="flex min-h-0 flex-col gap-2 rounded-xl border border-slate-200 bg-white p-3 shadow-sm"
-    >
+    <section data-testid="setlist-panel" className="flex h-full min-h-0 flex-col gap-2">
       <SetlistHeader
         list={list}
         boxOpen={boxOpen}

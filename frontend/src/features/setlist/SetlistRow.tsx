@@ -58,6 +58,7 @@ export function SetlistRow(props: SetlistRowProps) {
         </div>
         <button
           type="button"
+          data-testid="setlist-key-down"
           title={t("entry.keyDownEnabled")}
           disabled={entry.key_offset <= -KEY_LIMIT}
           onClick={(e) => {
@@ -73,6 +74,7 @@ export function SetlistRow(props: SetlistRowProps) {
         </span>
         <button
           type="button"
+          data-testid="setlist-key-up"
           title={t("entry.keyUpEnabled")}
           disabled={entry.key_offset >= KEY_LIMIT}
           onClick={(e) => {
@@ -90,6 +92,7 @@ export function SetlistRow(props: SetlistRowProps) {
         )}
         <button
           type="button"
+          data-testid="setlist-remove"
           title={t("entry.delete")}
           onClick={(e) => {
             e.stopPropagation();
@@ -158,6 +161,7 @@ function RowActions({
       ) : (
         <button
           type="button"
+          data-testid="setlist-play"
           title={t("entry.play")}
           disabled={!playSourceOf(entry, links.librarySongs)}
           onClick={onPlay}

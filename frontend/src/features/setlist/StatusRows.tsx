@@ -14,15 +14,17 @@ export function OverlayRow({ list }: { list: Setlist | null }) {
       : useSetlistLinks.getState().startOverlay());
   return (
     <div className="flex items-center gap-2 rounded bg-slate-100 px-2 py-1 text-xs">
-      <span className={`size-2 rounded-full ${running ? "bg-emerald-500" : "bg-slate-400"}`} />
-      <span className="truncate">
+      <span
+        className={`size-2 shrink-0 rounded-full ${running ? "bg-emerald-500" : "bg-slate-400"}`}
+      />
+      <span className="min-w-0 truncate">
         {running ? t("panel.overlayOn") : t("panel.overlayOff")}
         {running && current && ` — ${current.title} / ${current.artist}`}
       </span>
       <button
         type="button"
         onClick={act}
-        className="ml-auto rounded border border-slate-300 px-2 hover:bg-white"
+        className="ml-auto shrink-0 whitespace-nowrap rounded border border-slate-300 px-2 hover:bg-white"
       >
         {running ? t("panel.overlayStop") : t("panel.overlayStart")}
       </button>
@@ -41,6 +43,7 @@ export function NavigationRow({ list }: { list: Setlist }) {
     <div className="flex items-center justify-between text-xs">
       <button
         type="button"
+        data-testid="setlist-prev"
         title={t("controls.prev")}
         disabled={!current}
         onClick={() => void prevSong()}
@@ -53,6 +56,7 @@ export function NavigationRow({ list }: { list: Setlist }) {
       </span>
       <button
         type="button"
+        data-testid="setlist-next"
         title={t("controls.next")}
         disabled={current !== null && current >= count - 1}
         onClick={() => void nextSong()}

@@ -35,7 +35,8 @@ export interface LiveSlice {
   setLiveHooks: (hooks: Partial<LiveHooks>) => void;
   /** A YouTube video (by link or id) or a local file (a path starting with "/"). */
   startSinging: (source: string) => Promise<void>;
-  returnToStandby: () => void;
+  /** Settles once the route, the key and the standby music are back. */
+  returnToStandby: () => Promise<void>;
 }
 
 const MIN_RECORDED_SONG_MS = 5000;
@@ -83,6 +84,6 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
     }
     set({ livePhase: "standby", isYouTubeMode: false, _singingStartedAt: null, _adSeen: false });
     void get()._syncEffectBypass();
-    void backToStandby(useBgmStore.getState());
+    return backToStandby(useBgmStore.getState());
   },
 });

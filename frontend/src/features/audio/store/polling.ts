@@ -127,7 +127,7 @@ export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
       }
       // returnToStandby reads the start time to record the song, then forgets it.
       if (yt.state === "ended" && s.livePhase === "singing" && sungFor > SONG_MIN_MS)
-        s.returnToStandby();
+        void s.returnToStandby();
       return;
     }
     const bgm = snap.bgm;
@@ -143,7 +143,7 @@ export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
       trackEnded &&
       now >= s._seekGraceUntil
     ) {
-      s.returnToStandby();
+      void s.returnToStandby();
     }
   }
 };

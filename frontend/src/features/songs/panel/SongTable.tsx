@@ -6,19 +6,21 @@ import { type FriendCell, ROW_HEIGHT_PX, type RowActions, SongRow } from "./Song
 import { useWindowedRows } from "./useWindowedRows";
 
 const COLUMN_DRAG = "application/x-melodex-col";
+// The minimums add up to the table's width in the narrowest window (1024 px), gaps and the
+// actions column included.
 const WIDTH: Record<ColumnId, string> = {
-  title: "minmax(8rem,2fr)",
-  artist: "minmax(5rem,1.3fr)",
+  title: "minmax(6.5rem,2fr)",
+  artist: "minmax(4.5rem,1.3fr)",
   lastKey: "3.6rem",
   tonalisKey: "3rem",
   tonalisTempo: "3.2rem",
   source: "3.6rem",
-  genre: "minmax(4rem,0.8fr)",
+  genre: "minmax(3.5rem,0.8fr)",
   visibility: "3.6rem",
 };
 
 export const gridTemplate = (columns: ColumnId[]) =>
-  ["1.75rem", ...columns.map((id) => WIDTH[id]), "4rem"].join(" ");
+  ["1.75rem", ...columns.map((id) => WIDTH[id]), "3.5rem"].join(" ");
 
 export interface SongTableProps {
   songs: SongEntry[];

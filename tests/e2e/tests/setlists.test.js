@@ -1,0 +1,200 @@
+import assert from "node:assert/strict";
+import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { after, before, describe, it } from "node:test";
+import { until } from "selenium-webdriver";
+import { pitchOf, writeToneWav } from "../lib/levels.js";
+import { startPulse, TEST_SINKS } from "../lib/pulse.js";
+import { call, openSession, shoot } from "../lib/session.js";
+import { answerFileDialog, byId, chooseTestDevices, closeAsGuest, dragOnto, press, setValue, songRow, startAsNewGuest, waitFor } from "../lib/ui.js";
+
+// A set list performed from the real window: songs dragged in from the library, reordered and
+// re-keyed, one played and heard transposed on the cable, stepped on, exported and imported, and
+// the list, faders and send levels found again after a restart. Files that are not set lists change
+// nothing.
+const dataHome = path.join(process.env.XDG_DATA_HOME, "setlists");
+const dataDir = path.join(dataHome, "NORVYKA", "VantorStudio");
+const SCRAMBLE_KEY = Buffer.from("VtrSetlist7Qm2xK");
+const LOAD_FILE_ERROR = "セットリストファイルの読み込みに失敗しました";
+const SONGS = [
+  ["あさやけ", "東の空"],
+  ["ゆうやけ", "西の森"],
+  ["よぞら", "南の灯"],
+];
+// A semitone is a factor of 2^(1/12): +3 takes the 440 Hz track to 523.25 Hz.
+const TRACK_HZ = 440;
+
+const scramble = (bytes) => Buffer.from(bytes.map((b, i) => b ^ SCRAMBLE_KEY[i % SCRAMBLE_KEY.length]));
+const encodeFile = (value) => scramble(Buffer.from(JSON.stringify(value))).toString("base64");
+const decodeFile = (text) => JSON.parse(scramble(Buffer.from(text, "base64")).toString());
+
+/** Title, artist and key of each row of the set-list panel. */
+const rows = (driver) =>
+  driver.executeScript(
+    `return [...document.querySelectorAll('[data-testid="setlist-row"]')].map((row) => [
+       row.querySelector(".font-medium").textContent,
+       row.querySelector('[data-testid="setlist-key"]').textContent,
+     ])`,
+  );
+
+async function rowsAre(driver, expected) {
+  let seen = [];
+  await driver
+    .wait(async () => JSON.stringify((seen = await rows(driver))) === JSON.stringify(expected), 10_000)
+    .catch(() => assert.fail(`the set list shows ${JSON.stringify(seen)}, not ${JSON.stringify(expected)}`));
+}
+
+const setlistRow = async (driver, index) => (await driver.findElements(byId("setlist-row")))[index];
+
+async function pressIn(row, id) {
+  await (await row.findElement(byId(id))).click();
+}
+
+async function playRow(driver, index) {
+  const row = await setlistRow(driver, index);
+  await row.click();
+  await driver.wait(async () => (await row.findElements(byId("setlist-play"))).length > 0, 5_000);
+  await pressIn(row, "setlist-play");
+}
+
+async function heardPitch(env, expectedHz) {
+  // The shifter and the track's start need a moment; take the reading that settles nearest.
+  let hz = 0;
+  for (let attempt = 0; attempt < 5 && Math.abs(hz / expectedHz - 1) > 0.015; attempt++) hz = await pitchOf(env, "cable.monitor");
+  return hz;
+}
+
+const faderValue = (driver, channel) =>
+  driver.executeScript(`return document.querySelector('[data-testid="strip-${channel}-fader"]').value`);
+const sendLevel = (driver, send) =>
+  driver.executeScript(`return document.querySelector('[data-testid="send-${send}"] [role="slider"]').getAttribute("aria-valuenow")`);
+
+async function loadFile(driver, file) {
+  await press(driver, "setlist-load-file");
+  await answerFileDialog("セットリストを読み込み", file);
+}
+
+async function refusedWithAlert(driver) {
+  const alert = await driver.wait(until.alertIsPresent(), 10_000);
+  const text = await alert.getText();
+  await alert.accept();
+  return text;
+}
+
+describe("a set list", () => {
+  let pulse;
+  before(async () => {
+    pulse = await startPulse(TEST_SINKS);
+  });
+  after(() => pulse?.stop());
+
+  it("is built, performed, exchanged and found again after a restart", { timeout: 240_000 }, async () => {
+    mkdirSync(dataHome, { recursive: true });
+    const track = path.join(dataHome, "tone.wav");
+    writeToneWav(track, TRACK_HZ, 90);
+    const env = { ...pulse.env, XDG_DATA_HOME: dataHome, VANTOR_KEY_FILE: path.join(dataHome, "key") };
+    const exported = path.join(dataHome, "live-set");
+
+    const first = await openSession({ env });
+    let levels;
+    try {
+      const { driver } = first;
+      await startAsNewGuest(driver);
+      for (const [title, artist] of SONGS) {
+        const added = await call(driver, "invoke", "melodex_add", { payload: { title, artist, local_file_path: track } });
+        assert.ok(added.ok, JSON.stringify(added));
+      }
+      // A saved account is a trace that keeps the guest's set list over the restart.
+      await driver.executeScript(
+        `localStorage.setItem("vantorstudio.accounts", JSON.stringify([{ public_id: "e2e", user_handle: "e2e", display_name: "E2E", profile_image_url: null, added_at: "2026-01-01T00:00:00Z" }]));
+         window.__old = true; setTimeout(() => location.reload(), 50);`,
+      );
+      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+      await driver.wait(async () => (await driver.findElements(byId("song-row"))).length === 3, 10_000);
+      await chooseTestDevices(driver);
+      await press(driver, "settings-close");
+
+      await dragOnto(driver, await songRow(driver, "あさやけ"), await waitFor(driver, "setlist-drop-zone"));
+      await rowsAre(driver, [["あさやけ", "±0"]]);
+      for (const title of ["ゆうやけ", "よぞら"]) {
+        const rowsNow = await driver.findElements(byId("setlist-row"));
+        await dragOnto(driver, await songRow(driver, title), rowsNow[rowsNow.length - 1]);
+      }
+      await rowsAre(driver, [["あさやけ", "±0"], ["ゆうやけ", "±0"], ["よぞら", "±0"]]);
+      await dragOnto(driver, await setlistRow(driver, 2), await setlistRow(driver, 0), { above: true });
+      await rowsAre(driver, [["よぞら", "±0"], ["あさやけ", "±0"], ["ゆうやけ", "±0"]]);
+      for (let i = 0; i < 3; i++) await pressIn(await setlistRow(driver, 0), "setlist-key-up");
+      await rowsAre(driver, [["よぞら", "+3"], ["あさやけ", "±0"], ["ゆうやけ", "±0"]]);
+
+      await playRow(driver, 0);
+      await shoot(driver, "setlist-playing");
+      const shifted = await heardPitch(pulse.env, TRACK_HZ * 2 ** (3 / 12));
+      assert.ok(Math.abs(shifted / (TRACK_HZ * 2 ** (3 / 12)) - 1) < 0.015, `+3 plays the track at ${shifted} Hz`);
+      // The next song gets its own key, not the one the last song's way back to standby sets.
+      for (let i = 0; i < 2; i++) await pressIn(await setlistRow(driver, 1), "setlist-key-down");
+      await playRow(driver, 1);
+      const lowered = await heardPitch(pulse.env, TRACK_HZ * 2 ** (-2 / 12));
+      assert.ok(Math.abs(lowered / (TRACK_HZ * 2 ** (-2 / 12)) - 1) < 0.015, `−2 plays the track at ${lowered} Hz`);
+      await press(driver, "setlist-next");
+      await driver.wait(async () => (await (await waitFor(driver, "setlist-position")).getText()) === "3 / 3", 5_000);
+
+      for (const [channel, value] of [["master", "800"], ["karaoke", "600"]]) {
+        await setValue(driver, await waitFor(driver, `strip-${channel}-fader`), value);
+      }
+      for (const [send, steps] of [[1, 5], [2, 3]]) {
+        const knob = await (await waitFor(driver, `send-${send}`)).findElement({ css: '[role="slider"]' });
+        for (let i = 0; i < steps; i++) await knob.sendKeys("\uE013");
+      }
+      levels = { send1: await sendLevel(driver, 1), send2: await sendLevel(driver, 2) };
+      assert.notEqual(levels.send1, levels.send2);
+
+      await press(driver, "setlist-save-load-toggle");
+      await (await waitFor(driver, "setlist-save-name")).sendKeys("live set");
+      await press(driver, "setlist-save");
+      await answerFileDialog("セットリストを保存", exported, { save: true });
+      await driver.wait(() => existsSync(`${exported}.vmsl`), 10_000, "the dialog's path gets the extension");
+      const file = decodeFile(readFileSync(`${exported}.vmsl`, "utf8"));
+      assert.deepEqual(file.entries.map((e) => [e.title, e.key_offset]), [["よぞら", 3], ["あさやけ", -2], ["ゆうやけ", 0]]);
+
+      // A removed row comes back with the file.
+      await driver.actions().move({ origin: await setlistRow(driver, 2) }).perform();
+      await pressIn(await setlistRow(driver, 2), "setlist-remove");
+      await rowsAre(driver, [["よぞら", "+3"], ["あさやけ", "-2"]]);
+      await press(driver, "setlist-save-load-toggle");
+      await loadFile(driver, `${exported}.vmsl`);
+      await rowsAre(driver, [["よぞら", "+3"], ["あさやけ", "-2"], ["ゆうやけ", "±0"]]);
+
+      // Not Base64, and a list whose id would be a path: refused, and nothing changes.
+      const stored = () => readdirSync(path.join(dataDir, "setlists")).sort();
+      const before = stored();
+      const damaged = path.join(dataHome, "damaged.vmsl");
+      writeFileSync(damaged, "this is not a set list\u0000");
+      const hostile = path.join(dataHome, "hostile.vmsl");
+      writeFileSync(hostile, encodeFile({ ...file, id: "../../escape", name: "hostile" }));
+      await press(driver, "setlist-save-load-toggle");
+      for (const bad of [damaged, hostile]) {
+        await loadFile(driver, bad);
+        assert.equal(await refusedWithAlert(driver), LOAD_FILE_ERROR);
+        await rowsAre(driver, [["よぞら", "+3"], ["あさやけ", "-2"], ["ゆうやけ", "±0"]]);
+      }
+      assert.deepEqual(stored(), before);
+      assert.ok(!existsSync(path.join(dataDir, "escape.json")) && !existsSync(path.join(dataHome, "NORVYKA", "escape.json")));
+      await shoot(driver, "setlist-after-refusals");
+    } finally {
+      await closeAsGuest(first).catch(() => first.close());
+    }
+
+    const second = await openSession({ env });
+    try {
+      const { driver } = second;
+      await rowsAre(driver, [["よぞら", "+3"], ["あさやけ", "-2"], ["ゆうやけ", "±0"]]);
+      assert.equal(await (await waitFor(driver, "setlist-position")).getText(), "3 / 3");
+      await driver.wait(async () => (await faderValue(driver, "master")) === "800", 10_000, "the master fader comes back");
+      assert.equal(await faderValue(driver, "karaoke"), "600");
+      assert.deepEqual({ send1: await sendLevel(driver, 1), send2: await sendLevel(driver, 2) }, levels);
+      await shoot(driver, "setlist-restarted");
+    } finally {
+      await closeAsGuest(second).catch(() => second.close());
+    }
+  });
+});
