@@ -75,9 +75,9 @@ describe("the main window", () => {
       await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
       await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
       await press(driver, "guest-start");
-      // The first start shows the release notes above everything else.
-      await press(driver, "release-notes-close");
       await press(driver, "scan-skip");
+      // The first start shows the release notes, above the profile setup.
+      await press(driver, "release-notes-close");
       // A new guest is asked for a community profile first.
       await (await waitFor(driver, "profile-id")).sendKeys("e2e_singer");
       await driver.wait(async () => (await (await waitFor(driver, "profile-submit")).isEnabled()), 10_000);
