@@ -1,0 +1,58 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { useAuthStore } from "@/features/auth/store";
+import {
+  detectActiveBroadcast,
+  hasYouTubeScope,
+  resetYouTubeApiBase,
+  YouTubeApiError,
+} from "./youtubeApi";
+
+beforeEach(() => {
+  resetYouTubeApiBase();
+  useAuthStore.setState({ youtubeProfile: null, googleProfile: { access_token: "t" } });
+});
+afterEach(() => vi.unstubAllGlobals());
+
+async function failureOf(answer: () => Promise<Response>) {
+  vi.stubGlobal("fetch", vi.fn(answer));
+  const error = await detectActiveBroadcast().catch((e: unknown) => e);
+  expect(error).toBeInstanceOf(YouTubeApiError);
+  return error as YouTubeApiError;
+}
+
+describe("the YouTube lookup", () => {
+  it.each([
+    [401, "", "scope-missing"],
+    [403, "insufficientPermissions", "scope-missing"],
+    [403, "quotaExceeded: quota", "rate-limit"],
+    [404, "", "not-found"],
+  ])("turns %i %s into %s", async (status, body, code) => {
+    expect((await failureOf(async () => new Response(body, { status }))).code).toBe(code);
+  });
+
+  it("quotes the status and the first 200 characters of any other failure, and names a network fault", async () => {
+    const other = await failureOf(async () => new Response("x".repeat(300), { status: 500 }));
+    expect([other.code, other.message]).toEqual([
+      "other",
+      `YouTube API エラー: 500 ${"x".repeat(200)}`,
+    ]);
+    const network = await failureOf(async () => {
+      throw new TypeError("Load failed");
+    });
+    expect([network.code, network.message]).toEqual([
+      "network",
+      "ネットワークエラー: TypeError: Load failed",
+    ]);
+  });
+
+  it("sees the read-only YouTube consent only when it was granted", () => {
+    expect(hasYouTubeScope()).toBe(false);
+    useAuthStore.setState({
+      youtubeProfile: {
+        access_token: "y",
+        granted_scopes: ["https://www.googleapis.com/auth/youtube.readonly"],
+      },
+    });
+    expect(hasYouTubeScope()).toBe(true);
+  });
+});
