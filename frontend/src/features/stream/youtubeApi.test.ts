@@ -2,6 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { useAuthStore } from "@/features/auth/store";
 import {
   detectActiveBroadcast,
+  getMyChannel,
   hasYouTubeScope,
   resetYouTubeApiBase,
   YouTubeApiError,
@@ -43,6 +44,19 @@ describe("the YouTube lookup", () => {
       "network",
       "ネットワークエラー: TypeError: Load failed",
     ]);
+  });
+
+  it("names the signed-in channel, with stand-ins for what it lacks", async () => {
+    const fetch = vi.fn(
+      async () => new Response(JSON.stringify({ items: [{ id: "UC1", snippet: {} }] })),
+    );
+    vi.stubGlobal("fetch", fetch);
+    expect(await getMyChannel()).toEqual({
+      id: "UC1",
+      title: "(チャンネル名不明)",
+      thumbnail: null,
+    });
+    expect(String(fetch.mock.calls[0]?.[0 as never])).toContain("/channels?part=snippet&mine=true");
   });
 
   it("sees the read-only YouTube consent only when it was granted", () => {
