@@ -4,6 +4,9 @@ namespace vantor::app {
 namespace {
 
 constexpr std::string_view kProgressEvent = "updater:progress";
+/// Pieces of the body are reported together up to this many bytes, so that a large download
+/// does not post an event to the page for every few kilobytes.
+constexpr std::size_t kProgressStep = 256 * 1024;
 
 class UpdaterBridge : public web_shell::Updater {
 public:
@@ -25,14 +28,24 @@ public:
             return;
         }
         runtime_.spawn_blocking([update = update_, &events = events_, reply = std::move(reply)] {
+            std::size_t unreported = 0;
+            auto report = [&events, &unreported] {
+                if (unreported == 0) return;
+                events.emit(kProgressEvent, json::object({{"event", "Progress"}, {"chunkLength", unreported}}));
+                unreported = 0;
+            };
             self_update::Progress progress{
                 [&events](std::uint64_t length) {
                     events.emit(kProgressEvent, json::object({{"event", "Started"}, {"contentLength", length}}));
                 },
-                [&events](std::size_t bytes) {
-                    events.emit(kProgressEvent, json::object({{"event", "Progress"}, {"chunkLength", bytes}}));
+                [&](std::size_t bytes) {
+                    unreported += bytes;
+                    if (unreported >= kProgressStep) report();
                 },
-                [&events] { events.emit(kProgressEvent, json::object({{"event", "Finished"}})); },
+                [&] {
+                    report();
+                    events.emit(kProgressEvent, json::object({{"event", "Finished"}}));
+                },
             };
             auto installed = update->download_and_install(progress);
             if (!installed) return reply.reject(installed.error().message);

@@ -10,7 +10,7 @@
   localStorage.setItem("vst3_plugin_cache", "[]");
   if (query.get("shot") !== "release-notes")
     localStorage.setItem("last_seen_release_notes_version", "0.7.11");
-  if (query.get("shot") === "timecode") {
+  if (query.get("shot") === "timecode" || query.get("shot") === "chapters") {
     const start = Date.parse("2026-01-31T20:00:00Z");
     const marker = (min, title, artist) => ({
       elapsedMs: min * 60_000,
@@ -461,6 +461,7 @@
       mypage: ["account-button", "menu-myPage"],
       report: ["account-button", "menu-report", "report-kind-bug", "report-area-voice"],
       "song-add": ["song-add"],
+      chapters: ["timecode-button", "history-copy"],
     }[query.get("shot")] ?? [];
   window.addEventListener("load", () => {
     if (query.get("shot") === "exit") {

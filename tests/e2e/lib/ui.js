@@ -56,15 +56,15 @@ export async function setValue(driver, element, value) {
 }
 
 /** From an empty page store to a new guest's main layout with the community id `profileId`: past
-    the release notes, the plug-in scan offer and, for the first guest of a run, the profile question. */
+    the plug-in scan offer, the release notes and, for the first guest of a run, the profile question. */
 export async function startAsNewGuest(driver, profileId = "e2e_singer") {
   // Earlier tests of this run share the data folder: start from an empty page store.
   await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
   await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
   await press(driver, "guest-start");
-  // The first start shows the release notes above everything else.
-  await press(driver, "release-notes-close");
   await press(driver, "scan-skip");
+  // The first start shows the release notes, above the profile setup.
+  await press(driver, "release-notes-close");
   // The community store lives in the data folder: only the run's first guest is asked. The
   // question follows the main layout once the profile is looked up; a later guest waits a few
   // seconds for it in vain.

@@ -1,6 +1,7 @@
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { useAudioStore } from "@/features/audio/store";
 import { useAuthStore } from "@/features/auth/store";
+import { useSetlistLinks } from "@/features/setlist/links";
 import { useSetlistStore } from "@/features/setlist/store";
 import { installSingingLogApi, useStreamSessionStore } from "@/features/stream";
 import { SESSION_ERRORS } from "@/features/stream/sessionStore";
@@ -75,6 +76,72 @@ describe("the rehearsal switch", () => {
     await useAudioStore.getState().setRehearsal(true);
     expect(useStreamSessionStore.getState().history).toHaveLength(1);
     await vi.waitFor(() => expect(histories).toHaveLength(1));
+  });
+});
+
+describe("a stream from LIVE to rehearsal", () => {
+  it("marks two songs, sends their records and one history, and exports their chapters", async () => {
+    installShell({
+      set_rehearsal_mode: () => null,
+      get_service_addresses: () => ({ youtube_api: "" }),
+    });
+    vi.stubGlobal(
+      "fetch",
+      vi.fn(async () => new Response(JSON.stringify(live))),
+    );
+    const sent = {
+      sessions: [] as Record<string, unknown>[],
+      histories: [] as Record<string, unknown>[],
+    };
+    installSingingLogApi({
+      ingestSession: async (b) => void sent.sessions.push(b as Record<string, unknown>),
+      ingestSetlistHistory: async (b) => void sent.histories.push(b as Record<string, unknown>),
+    });
+    const entries = [
+      { title: "一曲目", artist: "歌手", key_offset: 0 },
+      { title: "二曲目", artist: "", key_offset: -2 },
+    ];
+    const list = {
+      id: "instant",
+      name: "",
+      entries,
+      current_index: 0,
+      created_at: "",
+      updated_at: "",
+    };
+    useSetlistStore.setState({ activeSetlist: list as never });
+    const goLive = Date.parse("2026-01-31T20:00:00Z");
+    vi.useFakeTimers({ now: goLive + 60_000, toFake: ["Date"] });
+    try {
+      await useAudioStore.getState().setRehearsal(false);
+      for (const [index, minutes] of [
+        [0, 1],
+        [1, 6],
+      ] as const) {
+        vi.setSystemTime(goLive + minutes * 60_000);
+        useSetlistStore.setState({ activeSetlist: { ...list, current_index: index } as never });
+        const entry = entries[index];
+        useSetlistLinks.getState().addMarker(entry?.title ?? "", entry?.artist ?? "", "setlist");
+        useAudioStore.setState({ _singingStartedAt: Date.now() });
+        vi.setSystemTime(goLive + (minutes + 4) * 60_000);
+        useAudioStore.getState().returnToStandby();
+        await vi.waitFor(() => expect(sent.sessions).toHaveLength(index + 1));
+      }
+      const chapters = useStreamSessionStore.getState().exportYouTubeChapters();
+      await useAudioStore.getState().setRehearsal(true);
+      await vi.waitFor(() => expect(sent.histories).toHaveLength(1));
+      expect(chapters).toBe("00:00 配信開始\n01:00 一曲目 / 歌手\n06:00 二曲目");
+      expect(
+        sent.sessions.map((s) => [s.song_title_snapshot, s.duration_sec, s.pitch_offset_semi]),
+      ).toEqual([
+        ["一曲目", 240, 0],
+        ["二曲目", 240, -2],
+      ]);
+      expect(sent.histories[0]).toMatchObject({ song_count: 2, duration_total_sec: 480 });
+      expect(useStreamSessionStore.getState().pendingExportSessionId).not.toBeNull();
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });
 

@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, fireEvent, render, renderHook, screen, waitFor } from "@testing-library/react";
 import { beforeAll, describe, expect, it } from "vitest";
 import { initTranslation } from "@/shared/i18n";
 import { installShell } from "@/test/standIn";
@@ -6,6 +6,7 @@ import { TEXT_TABLES } from "../textTables";
 import { listedNotes, type ReleaseNote } from "./releaseNotes";
 import { UpdateNotification } from "./UpdateNotification";
 import { advance, percentOf, UPDATE_PROGRESS_EVENT } from "./updater";
+import { useReleaseNotes } from "./useReleaseNotes";
 
 beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
 
@@ -60,6 +61,16 @@ describe("the update notice", () => {
 });
 
 describe("the release notes", () => {
+  it("open on the first start and, once closed, not again until the next version", () => {
+    const first = renderHook(() => useReleaseNotes());
+    expect(first.result.current.open).toBe(true);
+    act(() => first.result.current.close());
+    expect(localStorage.getItem("last_seen_release_notes_version")).toBe("0.7.11");
+    expect(renderHook(() => useReleaseNotes()).result.current.open).toBe(false);
+    localStorage.setItem("last_seen_release_notes_version", "0.7.10");
+    expect(renderHook(() => useReleaseNotes()).result.current.open).toBe(true);
+  });
+
   const notes: ReleaseNote[] = ["1.0.5", "1.0.4", "1.0.3", "1.0.2", "1.0.1", "1.0.0"].map(
     (version) => ({ version, date: "2026-01-01" }),
   );

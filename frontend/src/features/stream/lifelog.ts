@@ -62,10 +62,14 @@ function writeBuffer(owner: string, songs: SetlistHistoryEntry[]) {
   writeText(OWNER_KEY, owner);
 }
 
-function failure(what: string, error: unknown): string {
-  return error instanceof ApiHttpError
-    ? `[lifelog] ${what} failed (${error.status}): ${error.body.slice(0, SNAPSHOT_CHARS)}`
-    : `[lifelog] ${what} failed:`;
+function warnFailure(what: string, error: unknown) {
+  if (error instanceof ApiHttpError) {
+    console.warn(
+      `[lifelog] ${what} failed (${error.status}): ${error.body.slice(0, SNAPSHOT_CHARS)}`,
+    );
+  } else {
+    console.warn(`[lifelog] ${what} failed:`, error);
+  }
 }
 
 /** Sends one finished song and, once accepted, keeps it for the set-list history. */
@@ -96,7 +100,7 @@ export async function recordSinging(record: SingingRecord): Promise<void> {
   try {
     await singingLogApi().ingestSession(body);
   } catch (error) {
-    console.warn(failure("ingest", error), error instanceof ApiHttpError ? "" : error);
+    warnFailure("ingest", error);
     return;
   }
   // Songs of another account, or of a run that did not note its owner, are not this one's.
@@ -137,7 +141,7 @@ export async function flushSetlistHistory(comment?: string): Promise<void> {
       await singingLogApi().ingestSetlistHistory(body);
       console.info(`[lifelog] setlist flushed: ${songs.length} songs`);
     } catch (error) {
-      console.warn(failure("setlist flush", error), error instanceof ApiHttpError ? "" : error);
+      warnFailure("setlist flush", error);
     }
     // Only what was sent goes: a song recorded while the upload ran starts the next history.
     const now = readText(OWNER_KEY) === owner ? readBuffer() : [];

@@ -129,3 +129,29 @@ export async function detectActiveBroadcast(): Promise<ActiveBroadcast | null> {
     actualStartTime: started,
   };
 }
+
+export interface ChannelSummary {
+  id: string;
+  title: string;
+  thumbnail: string | null;
+}
+
+/** The signed-in channel, or null when the account has none. */
+export async function getMyChannel(): Promise<ChannelSummary | null> {
+  const answer = (await requestYouTubeApi("channels", [
+    ["part", "snippet"],
+    ["mine", "true"],
+  ])) as {
+    items?: {
+      id?: string;
+      snippet?: { title?: string; thumbnails?: { default?: { url?: string } } };
+    }[];
+  };
+  const item = answer.items?.[0];
+  if (!item) return null;
+  return {
+    id: item.id ?? "",
+    title: item.snippet?.title ?? "(チャンネル名不明)",
+    thumbnail: item.snippet?.thumbnails?.default?.url ?? null,
+  };
+}

@@ -35,7 +35,7 @@ export function ChapterExportDialog({
       .catch((error: unknown) => console.warn("clipboard write failed:", error));
   };
   const edit = () => {
-    const url = `${STUDIO}/video/${session.ytVideoId}/edit`;
+    const url = `${STUDIO}/video/${encodeURIComponent(session.ytVideoId ?? "")}/edit`;
     if (!isInShell()) return void window.open(url, "_blank");
     openExternalUrl(url).catch((error: unknown) => console.warn("openExternalUrl failed:", error));
   };

@@ -110,6 +110,7 @@ export function HistoryRow({
         </button>
         <button
           type="button"
+          data-testid="history-copy"
           onClick={onExport}
           className="rounded border border-slate-200 px-2 py-1 text-xs hover:bg-slate-50"
         >

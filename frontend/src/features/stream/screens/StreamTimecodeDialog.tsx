@@ -15,8 +15,12 @@ export function StreamTimecodeDialog({ onClose }: { onClose: () => void }) {
   const elapsed = useCurrentElapsedSec();
   const [exportId, setExportId] = useState<string | null>(null);
   const exported = exportId === current?.id ? current : history.find((s) => s.id === exportId);
+  // Escape reaches both dialogs: with the export open, only the export closes.
   return (
-    <Backdrop onDismiss={onClose} layer={LAYER.overlay}>
+    <Backdrop
+      onDismiss={() => (exportId === null ? onClose() : setExportId(null))}
+      layer={LAYER.overlay}
+    >
       <div
         role="dialog"
         aria-modal="true"
