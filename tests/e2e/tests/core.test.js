@@ -41,8 +41,8 @@ describe("vantor-desk core", () => {
       err: "command log_frontend missing required key msg",
     });
     assert.deepEqual(await call(driver, "invoke", "collabo_get_state", {}), { err: "collabo_get_state: not built yet" });
-    assert.deepEqual(await call(driver, "invoke", "close_plugin_editor", { index: 0 }), {
-      err: "close_plugin_editor: not built yet",
+    assert.deepEqual(await call(driver, "invoke", "open_plugin_editor", { index: 0 }), {
+      err: "Plugin index 0 out of range",
     });
   });
 });
