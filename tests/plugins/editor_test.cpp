@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "vantor/plugin-library/shared_library.hpp"
 #include "vantor/plugin-window/editor_window.hpp"
 #include "vantor/vcomp/vcomp_processor.hpp"
 #include "vantor/vst3-host/add_policy.hpp"
@@ -190,6 +191,22 @@ TEST_F(Editors, OpenOnceFollowTheSlotAndCloseBeforeTheSlotGoes) {
     EXPECT_EQ(plugin_window::EditorWindow::open_count(), 0U);
     EXPECT_EQ(open_slot_editor(chain_, comp, 1).error().message, "Plugin index 1 out of range");
     chain_.with([](EffectChain& c) { c.close_editor(7); });  // nothing to close: nothing happens
+}
+
+TEST_F(Editors, AViewThatRefusesToBeAttachedIsReleasedAndLeavesNoWindow) {
+    const std::filesystem::path fixture = std::filesystem::path(VANTOR_FIXTURES) / "refusing_view.so";
+    std::uint64_t id = add(fixture);
+    auto opened = open_slot_editor(chain_, id, 0);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().message, "Editor creation failed: IPlugView::attached returned 1");
+    EXPECT_FALSE(slot(id).editor_open());
+    loop_for(700ms);
+    EXPECT_TRUE(top_levels().empty());
+    auto library = plugin_library::SharedLibrary::open(fixture);
+    ASSERT_TRUE(library);
+    auto live_views = reinterpret_cast<int (*)()>(library->symbol("fixture_live_views"));
+    ASSERT_NE(live_views, nullptr);
+    EXPECT_EQ(live_views(), 0);
 }
 
 TEST_F(Editors, FiftyRemovalsWithTheEditorOpenLeaveNoWindowDescriptorOrChild) {
