@@ -1,7 +1,8 @@
-// Plug-in commands: scan, adding, removing and bypassing plug-ins in the three chains, and the
-// sweep that adds and removes every installed one.
-// The probe runs before the audio state is locked, so meters keep flowing while a plug-in is
-// vetted; loading and set-up then run under the audio state's lock and the chain's.
+// Plug-in commands: scan, adding, removing and bypassing plug-ins in the three chains, their
+// editor windows, and the sweep that adds and removes every installed one.
+// An add vets the plug-in on its task's thread with no lock held, so the window and the meters
+// go on while a plug-in is probed; loading and set-up then run on the main thread under the
+// audio state's lock and the chain's. Every plug-in is set up, shown and torn down there.
 
 #include <fmt/format.h>
 
@@ -62,6 +63,32 @@ Status vet(plugins::PluginRequest& request) {
     return plugins::vet_plugin(*executable, request);
 }
 
+/// Runs `job` on the main thread's loop, where plug-ins are set up, shown and torn down, and
+/// waits for it; nullopt when this front has no main loop. An exception in the job reaches the
+/// caller.
+template <class Job>
+auto on_main_loop(Context& context, Job job) -> std::optional<decltype(job())> {
+    using Answer = decltype(job());
+    auto promise = std::make_shared<std::promise<Answer>>();
+    auto answer = promise->get_future();
+    bool posted = context.app.post_to_main([promise, job] {
+        try {
+            promise->set_value(job());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+    if (!posted) return std::nullopt;
+    return answer.get();
+}
+
+/// As `on_main_loop`, running the job inline where there is no main loop.
+template <class Job>
+auto on_main_thread(Context& context, Job job) -> decltype(job()) {
+    if (auto answer = on_main_loop(context, job)) return std::move(*answer);
+    return job();
+}
+
 template <ChainTarget target>
 Result<json::Value> add(Context& context, const Arguments& args) {
     auto format = plugins::parse_plugin_format(args.optional_text("format"));
@@ -70,22 +97,13 @@ Result<json::Value> add(Context& context, const Arguments& args) {
     bool from_restore = target != ChainTarget::Send2 && args.optional_boolean("fromRestore").value_or(false);
     plugins::PluginRequest request{args.text("path"), *format, from_restore, target};
     if (auto vetted = vet(request); !vetted) return tl::unexpected(vetted.error());
-    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
-        auto index = load_into_chain(p, request);
-        if (!index) return tl::unexpected(index.error());
-        return json::Value(*index);
+    return on_main_thread(context, [&context, &request]() -> Result<json::Value> {
+        return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
+            auto index = load_into_chain(p, request);
+            if (!index) return tl::unexpected(index.error());
+            return json::Value(*index);
+        });
     });
-}
-
-/// Runs `job` on the main thread, where plug-ins are set up and torn down, and waits for it;
-/// inline where there is no main loop.
-template <class Job>
-auto on_main_thread(Context& context, Job job) -> decltype(job()) {
-    using Answer = decltype(job());
-    auto promise = std::make_shared<std::promise<Answer>>();
-    auto answer = promise->get_future();
-    if (!context.app.post_to_main([promise, job] { promise->set_value(job()); })) return job();
-    return answer.get();
 }
 
 /// One line per scanned plug-in: each goes the way of a user's addition to the insert chain and
@@ -151,6 +169,38 @@ Result<json::Value> bypass(Context& context, const Arguments& args) {
     });
 }
 
+/// Opens the slot's editor. The slot is named by index here and found by its id on the main
+/// thread, which checks it again, makes the window and keeps it in the slot in one job under
+/// the audio state's lock: a removal or a move in between cannot hand the window to another
+/// slot, and two overlapping openings cannot both show one.
+template <ChainTarget target>
+Result<json::Value> open_editor(Context& context, const Arguments& args) {
+    const std::size_t index = args.unsigned_integer("index");
+    auto id = context.states.audio().with([&](AudioPipeline& p) {
+        return chain_of(p, target)->with([&](plugins::EffectChain& c) { return c.editor_target(index); });
+    });
+    if (!id) return tl::unexpected(id.error());
+    auto opened = on_main_loop(context, [&context, id = *id, index] {
+        return context.states.audio().with(
+            [&](AudioPipeline& p) -> Status { return plugins::open_slot_editor(*chain_of(p, target), id, index); });
+    });
+    if (!opened) return fail_text("run_on_main_thread: this front has no main loop to show a window on");
+    if (!*opened) return tl::unexpected(opened->error());
+    return json::Value(nullptr);
+}
+
+/// Closes the slot's editor at once; a slot without one, a built-in slot and an index past the
+/// end answer null all the same.
+template <ChainTarget target>
+Result<json::Value> close_editor(Context& context, const Arguments& args) {
+    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
+        auto closed = chain_of(p, target)->with(
+            [&](plugins::EffectChain& chain) { chain.close_editor(args.unsigned_integer("index")); });
+        if (!closed) return tl::unexpected(closed.error());
+        return json::Value(nullptr);
+    });
+}
+
 }  // namespace
 
 void bind_plugin_commands(HandlerTable& table) {
@@ -164,6 +214,12 @@ void bind_plugin_commands(HandlerTable& table) {
     table.bind("remove_send2_plugin", remove<ChainTarget::Send2>);
     table.bind("set_plugin_bypass", bypass<ChainTarget::Insert>);
     table.bind("set_send_plugin_bypass", bypass<ChainTarget::Send1>);
+    table.bind("open_plugin_editor", open_editor<ChainTarget::Insert>);
+    table.bind("open_send_plugin_editor", open_editor<ChainTarget::Send1>);
+    table.bind("open_send2_plugin_editor", open_editor<ChainTarget::Send2>);
+    table.bind("close_plugin_editor", close_editor<ChainTarget::Insert>);
+    table.bind("close_send_plugin_editor", close_editor<ChainTarget::Send1>);
+    table.bind("close_send2_plugin_editor", close_editor<ChainTarget::Send2>);
 }
 
 }  // namespace vantor::commands

@@ -78,6 +78,15 @@ TEST(AddPolicy, AVettedPluginRunsInAChainAndComesOutAgain) {
     EXPECT_FALSE(load_plugin({kFixtures / "no_factory.so"}, 48000, 256));
 }
 
+TEST(AddPolicy, APluginThatThrowsWhileLoadingIsRefusedWithTheCrashText) {
+    auto loaded = load_plugin({kFixtures / "throw.so"}, 48000, 256);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(
+        loaded.error().message,
+        "このプラグインの読み込みに失敗しました (読み込み中にクラッシュを検出)。このプラグインは互換性がない可能性"
+        "があります。");
+}
+
 std::size_t children_of_this_process() {
     std::size_t count = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {

@@ -1,6 +1,8 @@
 // A bridge plug-in of our own: one stereo input and four stereo output buses, "Member 1" to
 // "Member 4", each carrying the input scaled by 0.1 times its number. Written against the
-// host's own declarations; no controller.
+// host's own declarations; no controller. Built with FIXTURE_REFUSING_VIEW it is its own
+// controller too, and its editor view refuses to be attached; `fixture_live_views` counts the
+// views not yet released.
 
 #include <atomic>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include "vantor/vst3-host/abi/vst3_controller.hpp"
 #include "vantor/vst3-host/abi/vst3_factory.hpp"
 #include "vantor/vst3-host/abi/vst3_processing.hpp"
+#include "vantor/vst3-host/abi/vst3_view.hpp"
 
 namespace {
 
@@ -30,10 +33,62 @@ tresult answer(Self* self, const char* iid, void** object, const TUID& own, void
     return kResultOk;
 }
 
-class Bridge final : public IComponent, public IAudioProcessor {
+std::atomic<int> live_views{0};
+
+#if defined(FIXTURE_REFUSING_VIEW)
+class RefusingView final : public IPlugView {
+public:
+    RefusingView() { ++live_views; }
+    tresult queryInterface(const char* iid, void** object) override {
+        return answer(this, iid, object, kIPlugViewIid, static_cast<IPlugView*>(this));
+    }
+    uint32 addRef() override { return ++count_; }
+    uint32 release() override {
+        uint32 left = --count_;
+        if (left == 0) {
+            --live_views;
+            delete this;
+        }
+        return left;
+    }
+    tresult isPlatformTypeSupported(FIDString) override { return kResultOk; }
+    tresult attached(void*, FIDString) override { return kResultFalse; }
+    tresult removed() override { return kResultOk; }
+    tresult onWheel(float) override { return kResultOk; }
+    tresult onKeyDown(char16, int16, int16) override { return kResultOk; }
+    tresult onKeyUp(char16, int16, int16) override { return kResultOk; }
+    tresult getSize(ViewRect* size) override {
+        *size = {0, 0, 100, 100};
+        return kResultOk;
+    }
+    tresult onSize(ViewRect*) override { return kResultOk; }
+    tresult onFocus(TBool) override { return kResultOk; }
+    tresult setFrame(IPlugFrame*) override { return kResultOk; }
+    tresult canResize() override { return kResultFalse; }
+    tresult checkSizeConstraint(ViewRect*) override { return kResultOk; }
+
+private:
+    std::atomic<uint32> count_{1};
+};
+#endif
+
+class Bridge final : public IComponent,
+                     public IAudioProcessor
+#if defined(FIXTURE_REFUSING_VIEW)
+    ,
+                     public IEditController
+#endif
+{
 public:
     tresult queryInterface(const char* iid, void** object) override {
         auto* component = static_cast<IComponent*>(this);
+#if defined(FIXTURE_REFUSING_VIEW)
+        if (same_tuid(iid, kIEditControllerIid)) {
+            *object = static_cast<IEditController*>(this);
+            addRef();
+            return kResultOk;
+        }
+#endif
         if (same_tuid(iid, kIAudioProcessorIid)) {
             *object = static_cast<IAudioProcessor*>(this);
         } else if (same_tuid(iid, kIComponentIid) || same_tuid(iid, kIPluginBaseIid) || same_tuid(iid, kFUnknownIid)) {
@@ -100,6 +155,20 @@ public:
     }
     uint32 getTailSamples() override { return 0; }
 
+#if defined(FIXTURE_REFUSING_VIEW)
+    tresult setComponentState(IBStream*) override { return kNotImplemented; }
+    int32 getParameterCount() override { return 0; }
+    tresult getParameterInfo(int32, ParameterInfo&) override { return kInvalidArgument; }
+    tresult getParamStringByValue(ParamID, ParamValue, String128) override { return kInvalidArgument; }
+    tresult getParamValueByString(ParamID, char16*, ParamValue&) override { return kInvalidArgument; }
+    ParamValue normalizedParamToPlain(ParamID, ParamValue value) override { return value; }
+    ParamValue plainParamToNormalized(ParamID, ParamValue value) override { return value; }
+    ParamValue getParamNormalized(ParamID) override { return 0; }
+    tresult setParamNormalized(ParamID, ParamValue) override { return kInvalidArgument; }
+    tresult setComponentHandler(IComponentHandler*) override { return kResultOk; }
+    void* createView(FIDString) override { return static_cast<IPlugView*>(new RefusingView()); }
+#endif
+
 private:
     std::atomic<uint32> count_{1};
 };
@@ -135,6 +204,10 @@ public:
 };
 
 }  // namespace
+
+extern "C" __attribute__((visibility("default"))) int fixture_live_views() {
+    return live_views.load();
+}
 
 extern "C" __attribute__((visibility("default"))) IPluginFactory* GetPluginFactory() {
     static Factory factory;

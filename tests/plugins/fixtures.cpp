@@ -23,7 +23,12 @@ __attribute__((constructor)) static void chatter_on_load() {
 }
 #endif
 
-#if !defined(FIXTURE_NO_FACTORY)
+#if defined(FIXTURE_THROW)
+#include <stdexcept>
+extern "C" __attribute__((visibility("default"))) void* GetPluginFactory() {
+    throw std::runtime_error("the factory throws");
+}
+#elif !defined(FIXTURE_NO_FACTORY)
 extern "C" __attribute__((visibility("default"))) void* GetPluginFactory() {
 #if defined(FIXTURE_HANG)
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));

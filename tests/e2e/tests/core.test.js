@@ -40,8 +40,8 @@ describe("vantor-desk core", () => {
     assert.deepEqual(await call(driver, "invoke", "log_frontend", { level: "info" }), {
       err: "command log_frontend missing required key msg",
     });
-    assert.deepEqual(await call(driver, "invoke", "close_plugin_editor", { index: 0 }), {
-      err: "close_plugin_editor: not built yet",
+    assert.deepEqual(await call(driver, "invoke", "open_plugin_editor", { index: 0 }), {
+      err: "Plugin index 0 out of range",
     });
   });
 });

@@ -72,19 +72,47 @@ Status vet_plugin(const std::filesystem::path& executable, const PluginRequest& 
 
 Result<std::unique_ptr<SlotProcessor>> load_plugin(const PluginRequest& request, std::uint32_t sample_rate,
                                                    std::size_t max_block) {
+    // A plug-in that throws out of its own code while loading costs the add, not the audio
+    // state, whose lock it would otherwise poison for the rest of the run.
+    constexpr std::string_view kLoadCrash =
+        "このプラグインの読み込みに失敗しました "
+        "(読み込み中にクラッシュを検出)。このプラグインは互換性がない可能性があります。";
+    constexpr std::string_view kSetupCrash =
+        "このプラグインの初期化に失敗しました "
+        "(初期化中にクラッシュを検出)。このプラグインは互換性がない可能性があります。";
+    const std::string_view chain = request.target == ChainTarget::Send1   ? " (send chain)"
+                                   : request.target == ChainTarget::Send2 ? " (send2 chain)"
+                                                                          : "";
+    const std::string path = request.path.string();
     if (request.format == PluginFormat::Vst2) {
-        auto instance = Vst2Instance::load(request.path);
-        if (!instance) return fail("このプラグインの読み込みに失敗しました: {}", instance.error().message);
-        if (auto prepared = (*instance)->prepare(sample_rate, max_block); !prepared)
-            return tl::unexpected(prepared.error());
-        return std::unique_ptr<SlotProcessor>(std::move(*instance));
+        try {
+            auto instance = Vst2Instance::load(request.path);
+            if (!instance) return fail("このプラグインの読み込みに失敗しました: {}", instance.error().message);
+            if (auto prepared = (*instance)->prepare(sample_rate, max_block); !prepared)
+                return tl::unexpected(prepared.error());
+            return std::unique_ptr<SlotProcessor>(std::move(*instance));
+        } catch (...) {
+            kLog.error("VST2 load panicked{}: {}", chain, path);
+            return fail_text(std::string(kLoadCrash));
+        }
     }
-    auto module = load_vst3_module(request.path);
+    Result<std::shared_ptr<Vst3Module>> module = fail_text("");
+    try {
+        module = load_vst3_module(request.path);
+    } catch (...) {
+        kLog.error("VST3 load panicked{}: {}", chain, path);
+        return fail_text(std::string(kLoadCrash));
+    }
     if (!module) return fail("このプラグインの読み込みに失敗しました: {}", module.error().message);
     if ((*module)->classes.empty()) return fail_text("No audio classes in plugin");
-    auto instance = make_vst3_instance(std::move(*module), sample_rate, max_block);
-    if (!instance) return fail("このプラグインの初期化に失敗しました: {}", instance.error().message);
-    return std::unique_ptr<SlotProcessor>(std::move(*instance));
+    try {
+        auto instance = make_vst3_instance(std::move(*module), sample_rate, max_block);
+        if (!instance) return fail("このプラグインの初期化に失敗しました: {}", instance.error().message);
+        return std::unique_ptr<SlotProcessor>(std::move(*instance));
+    } catch (...) {
+        kLog.error("VST3 instance creation panicked{}: {}", chain, path);
+        return fail_text(std::string(kSetupCrash));
+    }
 }
 
 }  // namespace vantor::plugins

@@ -40,7 +40,7 @@ void EffectChain::set_bypass(bool bypass) noexcept {
 
 Result<std::size_t> EffectChain::add(std::unique_ptr<SlotProcessor> processor, std::optional<std::string> path) {
     if (auto ready = processor->prepare(sample_rate_, max_block_); !ready) return tl::unexpected(ready.error());
-    slots_.push_back({std::move(processor), std::move(path), false});
+    slots_.push_back({next_id_++, std::move(processor), std::move(path), false});
     return slots_.size() - 1;
 }
 

@@ -15,13 +15,7 @@ public:
     };
 
     vst3::tresult queryInterface(const char* iid, void** object) override {
-        if (object == nullptr) return vst3::kInvalidArgument;
-        if (vst3::same_tuid(iid, vst3::kIComponentHandlerIid) || vst3::same_tuid(iid, vst3::kFUnknownIid)) {
-            *object = this;
-            return vst3::kResultOk;
-        }
-        *object = nullptr;
-        return vst3::kNoInterface;
+        return vst3::answer_query(this, vst3::kIComponentHandlerIid, iid, object);
     }
     // Owned by the instance, which outlives the controller's use of it.
     vst3::uint32 addRef() override { return 1; }

@@ -1,23 +1,8 @@
 #include "vantor/vst3-host/parameter_changes.hpp"
 
 namespace vantor::plugins {
-namespace {
-
-template <class Self>
-vst3::tresult answer(Self* self, const vst3::TUID& own, const char* iid, void** object) {
-    if (object == nullptr) return vst3::kInvalidArgument;
-    if (vst3::same_tuid(iid, own) || vst3::same_tuid(iid, vst3::kFUnknownIid)) {
-        *object = self;
-        return vst3::kResultOk;
-    }
-    *object = nullptr;
-    return vst3::kNoInterface;
-}
-
-}  // namespace
-
 vst3::tresult ParamValueQueue::queryInterface(const char* iid, void** object) {
-    return answer(this, vst3::kIParamValueQueueIid, iid, object);
+    return vst3::answer_query(this, vst3::kIParamValueQueueIid, iid, object);
 }
 
 vst3::tresult ParamValueQueue::getPoint(vst3::int32 index, vst3::int32& sample_offset, vst3::ParamValue& value) {
@@ -38,11 +23,15 @@ bool ParameterChanges::add(vst3::ParamID id, vst3::ParamValue value) noexcept {
     vst3::int32 index = 0;
     vst3::int32 point = 0;
     vst3::IParamValueQueue* queue = addParameterData(id, index);
-    return queue != nullptr && queue->addPoint(0, value, point) == vst3::kResultOk;
+    if (queue == nullptr) return false;
+    // Several edits before one block all land at its start: the newest stands, since a plug-in
+    // may read only the first point of an offset.
+    if (queue->getPointCount() > 0) return static_cast<ParamValueQueue*>(queue)->replace_last(value);
+    return queue->addPoint(0, value, point) == vst3::kResultOk;
 }
 
 vst3::tresult ParameterChanges::queryInterface(const char* iid, void** object) {
-    return answer(this, vst3::kIParameterChangesIid, iid, object);
+    return vst3::answer_query(this, vst3::kIParameterChangesIid, iid, object);
 }
 
 vst3::IParamValueQueue* ParameterChanges::getParameterData(vst3::int32 index) {

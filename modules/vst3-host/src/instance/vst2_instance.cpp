@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 
+#include "../gui/vst2_editor.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/vst3-host/vst3_module.hpp"
 
@@ -29,8 +30,13 @@ void size_buffers(std::vector<std::vector<float>>& channels, std::vector<float*>
 
 }  // namespace
 
-std::intptr_t vst2_host_callback(vst2::AEffect*, std::int32_t opcode, std::int32_t, std::intptr_t, void*, float) {
+std::intptr_t vst2_host_callback(vst2::AEffect* effect, std::int32_t opcode, std::int32_t index, std::intptr_t value,
+                                 void*, float) {
     switch (opcode) {
+        case vst2::audioMasterSizeWindow:
+            if (effect == nullptr) return 0;
+            Vst2Editor::request_size(effect, index, static_cast<int>(value));
+            return 1;
         case vst2::audioMasterVersion:
             return kHostVersion;
         case vst2::audioMasterGetTime:
@@ -73,6 +79,7 @@ Result<std::unique_ptr<Vst2Instance>> Vst2Instance::load(const std::filesystem::
 }
 
 Vst2Instance::~Vst2Instance() {
+    close_editor();
     if (resumed_) dispatch(vst2::effMainsChanged, 0, 0, nullptr, 0);
     dispatch(vst2::effClose, 0, 0, nullptr, 0);
 }
@@ -82,6 +89,34 @@ std::intptr_t Vst2Instance::dispatch(std::int32_t opcode, std::int32_t index, st
     return effect_ != nullptr && effect_->dispatcher != nullptr
                ? effect_->dispatcher(effect_, opcode, index, value, ptr, opt)
                : 0;
+}
+
+bool Vst2Instance::has_editor() const noexcept {
+    return (effect_->flags & vst2::kFlagHasEditor) != 0;
+}
+
+Status Vst2Instance::editor_refusal() const {
+    if (!has_editor()) return fail("VST2 plugin '{}' has no editor GUI", name_);
+    if (effect_->dispatcher == nullptr) return fail_text("No dispatcher for VST2 plugin");
+    return ok();
+}
+
+bool Vst2Instance::editor_open() const noexcept {
+    return editor_ && editor_->is_open();
+}
+
+Status Vst2Instance::open_editor() {
+    if (auto refused = editor_refusal(); !refused) return refused;
+    if (editor_open()) return fail("{}: Editor already open", name_);
+    editor_.reset();
+    auto opened = Vst2Editor::open(*effect_, name_);
+    if (!opened) return tl::unexpected(opened.error());
+    editor_ = std::move(*opened);
+    return ok();
+}
+
+void Vst2Instance::close_editor() noexcept {
+    editor_.reset();
 }
 
 Status Vst2Instance::prepare(std::uint32_t sample_rate, std::size_t max_block_frames) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "../gui/vst3_editor.hpp"
 #include "edit_queue.hpp"
 #include "vantor/base/log.hpp"
 
@@ -48,6 +49,7 @@ Vst3Instance::Vst3Instance(std::shared_ptr<const Vst3Module> module, Vst3Parts p
       edits_(std::make_unique<Vst3EditQueue>()) {}
 
 Vst3Instance::~Vst3Instance() {
+    close_editor();
     deactivate();
     if (parts_.controller && !parts_.controller_is_component) {
         parts_.controller->setComponentHandler(nullptr);
@@ -58,6 +60,35 @@ Vst3Instance::~Vst3Instance() {
     parts_.controller.reset();
     parts_.processor.reset();
     parts_.component.reset();
+}
+
+Status Vst3Instance::editor_refusal() const {
+    if (!has_editor()) return fail("{}: No editor GUI available", name_);
+    return ok();
+}
+
+vst3::IComponentHandler* Vst3Instance::component_handler() const noexcept {
+    return edits_.get();
+}
+
+bool Vst3Instance::editor_open() const noexcept {
+    return editor_ && editor_->is_open();
+}
+
+Status Vst3Instance::open_editor() {
+    if (auto refused = editor_refusal(); !refused) return refused;
+    if (editor_open()) return fail("{}: Editor already open", name_);
+    if (editor_) close_editor();  // the user closed the last one: only the record is left
+    auto opened = Vst3Editor::open(*parts_.controller, name_);
+    if (!opened) return tl::unexpected(opened.error());
+    editor_ = std::move(*opened);
+    return ok();
+}
+
+void Vst3Instance::close_editor() noexcept {
+    if (!editor_) return;
+    editor_.reset();
+    kLog.info("{}: Editor closed", name_);
 }
 
 void Vst3Instance::deactivate() noexcept {

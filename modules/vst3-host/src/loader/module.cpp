@@ -1,8 +1,6 @@
 // Loading a VST3 module: the shared object, its entry function and factory, and the list of
 // audio classes that may be instantiated any number of times.
 
-#include <atomic>
-
 #include "vantor/base/log.hpp"
 #include "vantor/vst3-host/scanner.hpp"
 #include "vantor/vst3-host/vst3_module.hpp"
@@ -11,19 +9,6 @@ namespace vantor::plugins {
 namespace {
 
 constexpr log::Target kLog{"vst3_host::loader"};
-
-class HostContext final : public vst3::FUnknown {
-public:
-    vst3::tresult queryInterface(const char* /*iid*/, void** object) override {
-        if (object != nullptr) *object = nullptr;
-        return vst3::kNoInterface;
-    }
-    vst3::uint32 addRef() override { return ++count_; }
-    vst3::uint32 release() override { return --count_; }
-
-private:
-    std::atomic<vst3::uint32> count_{1};
-};
 
 std::vector<Vst3AudioClass> audio_classes(vst3::IPluginFactory& factory, std::int32_t count) {
     std::vector<Vst3AudioClass> classes;
@@ -38,11 +23,6 @@ std::vector<Vst3AudioClass> audio_classes(vst3::IPluginFactory& factory, std::in
 }
 
 }  // namespace
-
-vst3::FUnknown* host_context() noexcept {
-    static HostContext context;
-    return &context;
-}
 
 Vst3Module::~Vst3Module() {
     if (factory_ != nullptr) factory_->release();

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "vantor/base/guarded.hpp"
 #include "vantor/base/result.hpp"
 #include "vantor/vst3-host/slot_processor.hpp"
 
 namespace vantor::plugins {
 
 struct ChainSlot {
+    std::uint64_t id = 0;  // unique in its chain for the whole run; moves keep it
     std::unique_ptr<SlotProcessor> processor;
     std::optional<std::string> path;  // the plug-in's path, or "builtin:" and the effect's id
     bool bypassed = false;
@@ -60,6 +62,18 @@ public:
     /// and the effects' shared records. A slot that refuses is bypassed and named in the error.
     Status prepare(std::uint32_t sample_rate, std::size_t max_block_frames);
 
+    /// The stable id of the slot at `index`, which a later step finds it by even after moves.
+    [[nodiscard]] std::optional<std::uint64_t> slot_id(std::size_t index) const noexcept;
+    /// The processor of the slot `id`, or nullptr when that slot is gone.
+    [[nodiscard]] SlotProcessor* find_slot(std::uint64_t id) const noexcept;
+
+    /// The slot at `index` as the target of an editor: its id, or "Plugin index {} out of range",
+    /// or why it has no editor of its own (a built-in's panel, a plug-in without one).
+    [[nodiscard]] Result<std::uint64_t> editor_target(std::size_t index) const;
+    /// Closes the editor of the slot at `index` at once; nothing for an index out of range, a
+    /// built-in slot or a slot without an open editor. Main thread.
+    void close_editor(std::size_t index) noexcept;
+
     [[nodiscard]] std::size_t size() const noexcept { return slots_.size(); }
     [[nodiscard]] bool empty() const noexcept { return slots_.empty(); }
     [[nodiscard]] std::vector<ChainSlotInfo> slot_infos() const;
@@ -73,6 +87,14 @@ private:
     std::shared_ptr<std::atomic<bool>> bypass_;
     std::uint32_t sample_rate_;
     std::size_t max_block_;
+    std::uint64_t next_id_ = 1;
 };
+
+/// Opens the editor of the slot `id` that `editor_target` named at `index`. The slot is found
+/// under the chain's lock; the window is made with the lock released, so the audio thread goes
+/// on meanwhile: the caller keeps the slot from being removed until this returns (removal runs
+/// on the main thread, as this does). Fails with "Plugin index {} out of range" when the slot is
+/// gone, "{}: Editor already open", or "Editor creation failed: {}" with the window's error.
+[[nodiscard]] Status open_slot_editor(Guarded<EffectChain>& chain, std::uint64_t id, std::size_t index);
 
 }  // namespace vantor::plugins

@@ -25,6 +25,12 @@ public:
     vst3::int32 getPointCount() override { return count_; }
     vst3::tresult getPoint(vst3::int32 index, vst3::int32& sample_offset, vst3::ParamValue& value) override;
     vst3::tresult addPoint(vst3::int32 sample_offset, vst3::ParamValue value, vst3::int32& index) override;
+    /// Gives the last point a new value; false when there is none.
+    bool replace_last(vst3::ParamValue value) noexcept {
+        if (count_ == 0) return false;
+        points_[static_cast<std::size_t>(count_ - 1)].value = value;
+        return true;
+    }
 
 private:
     struct Point {
@@ -42,7 +48,8 @@ public:
 
     /// Empties the list before a block; the queues' storage stays.
     void clear() noexcept { count_ = 0; }
-    /// Adds a point at the start of the block; false when the list is full.
+    /// Sets the parameter's value at the start of the block, replacing one set there before;
+    /// false when the list is full.
     bool add(vst3::ParamID id, vst3::ParamValue value) noexcept;
 
     vst3::tresult queryInterface(const char* iid, void** object) override;

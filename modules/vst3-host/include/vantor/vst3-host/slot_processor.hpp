@@ -34,7 +34,15 @@ public:
 
     /// Whether the processor has a window of its own (built-in effects have none).
     [[nodiscard]] virtual bool has_editor() const noexcept { return false; }
-    /// Closes that window, if open, before the slot is removed. Main thread, chain lock held.
+    /// Why that window cannot be opened, or success. Built-in effects show panels of the page
+    /// instead: "{name} uses its own UI window".
+    [[nodiscard]] virtual Status editor_refusal() const { return fail("{} uses its own UI window", display_name()); }
+    /// Whether the window is open now; one the user has closed is not. Main thread.
+    [[nodiscard]] virtual bool editor_open() const noexcept { return false; }
+    /// Creates and shows the window. Main thread.
+    virtual Status open_editor() { return editor_refusal(); }
+    /// Closes the window, if open, at once: the plug-in's editor is detached before this
+    /// returns. Main thread.
     virtual void close_editor() noexcept {}
 
 protected:

@@ -14,6 +14,8 @@
 
 namespace vantor::plugins {
 
+class Vst2Editor;
+
 class Vst2Instance final : public SlotProcessor {
 public:
     /// Loads the library, calls its entry point, checks the record, reads the name and opens it.
@@ -31,6 +33,12 @@ public:
     /// output feeds both sides.
     void process(float* interleaved, std::size_t frames) override;
 
+    [[nodiscard]] bool has_editor() const noexcept override;
+    [[nodiscard]] Status editor_refusal() const override;
+    [[nodiscard]] bool editor_open() const noexcept override;
+    Status open_editor() override;
+    void close_editor() noexcept override;
+
     [[nodiscard]] vst2::AEffect* effect() const noexcept { return effect_; }
 
 private:
@@ -40,6 +48,7 @@ private:
     plugin_library::SharedLibrary library_;  // declared first: unloaded last
     vst2::AEffect* effect_ = nullptr;
     std::string name_;
+    std::unique_ptr<Vst2Editor> editor_;
     std::vector<std::vector<float>> inputs_, outputs_;
     std::vector<float*> input_pointers_, output_pointers_;
     std::size_t max_block_ = 0;

@@ -25,6 +25,7 @@ struct Vst3Buses {
 /// The controller's edits on their way to the processor: the controller calls in on the main
 /// thread, the audio thread drains the queue into the next block's input changes.
 class Vst3EditQueue;
+class Vst3Editor;
 
 class Vst3Instance final : public SlotProcessor {
 public:
@@ -41,7 +42,17 @@ public:
     /// Runs the plug-in in runs of at most the prepared block. A failing call leaves the run dry.
     void process(float* interleaved, std::size_t frames) override;
 
+    /// The controller's editor view: one window at a time, on the main thread.
+    [[nodiscard]] bool has_editor() const noexcept override { return static_cast<bool>(parts_.controller); }
+    [[nodiscard]] Status editor_refusal() const override;
+    [[nodiscard]] bool editor_open() const noexcept override;
+    Status open_editor() override;
+    void close_editor() noexcept override;
+
     [[nodiscard]] vst3::IEditController* controller() const noexcept { return parts_.controller.get(); }
+    /// What the controller reports its editor's edits to; they reach the processor at the next
+    /// block.
+    [[nodiscard]] vst3::IComponentHandler* component_handler() const noexcept;
     [[nodiscard]] vst3::IComponent* component() const noexcept { return parts_.component.get(); }
 
 private:
@@ -52,6 +63,7 @@ private:
     Vst3Parts parts_;
     std::string name_;
     std::unique_ptr<Vst3EditQueue> edits_;
+    std::unique_ptr<Vst3Editor> editor_;  // once opened; kept after the user closes it
     Vst3Buses inputs_, outputs_;
     ParameterChanges input_changes_, output_changes_;
     std::size_t max_block_ = 0;

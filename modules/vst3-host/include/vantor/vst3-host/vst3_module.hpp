@@ -58,7 +58,8 @@ struct Vst3Parts {
 /// A separate controller is created and initialised here and connected to the component.
 [[nodiscard]] Result<Vst3Parts> create_vst3_parts(const Vst3Module& module, const vst3::TUID& cid);
 
-/// The context every `initialize` receives: it offers no host interface and is never freed.
+/// The context every `initialize` receives: the host application, which creates the messages
+/// and attribute lists a component and its controller exchange. It lives as long as the process.
 [[nodiscard]] vst3::FUnknown* host_context() noexcept;
 
 /// Bytes up to the first zero (all of the field when there is none), invalid UTF-8 replaced.

@@ -49,6 +49,10 @@ enum Opcode : std::int32_t {
     effSetSampleRate = 10,
     effSetBlockSize = 11,
     effMainsChanged = 12,
+    effEditGetRect = 13,
+    effEditOpen = 14,
+    effEditClose = 15,
+    effEditIdle = 19,
     effGetEffectName = 45,
 };
 
@@ -59,6 +63,11 @@ enum HostOpcode : std::int32_t {
     audioMasterGetSampleRate = 16,
     audioMasterGetBlockSize = 17,
     audioMasterGetCurrentProcessLevel = 23,
+};
+
+/// The editor's rectangle as effEditGetRect reports it.
+struct ERect {
+    std::int16_t top, left, bottom, right;
 };
 
 /// The time-information record the host hands out: a transport standing at 0 at 120 BPM, 4/4.

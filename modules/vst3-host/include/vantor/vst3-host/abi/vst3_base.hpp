@@ -71,6 +71,19 @@ protected:
 
 inline constexpr TUID kIPluginBaseIid = make_tuid(0x22888DDB, 0x156E45AE, 0x8358B348, 0x08190625);
 
+/// The answer to `queryInterface` of an object that offers one interface besides FUnknown: the
+/// object itself for either, with no count added (the caller adds one where it counts).
+template <class Self>
+[[nodiscard]] tresult answer_query(Self* self, const TUID& own, const char* iid, void** object) noexcept {
+    if (object == nullptr) return kInvalidArgument;
+    if (same_tuid(iid, own) || same_tuid(iid, kFUnknownIid)) {
+        *object = self;
+        return kResultOk;
+    }
+    *object = nullptr;
+    return kNoInterface;
+}
+
 /// Queries `from` for the interface `iid` names; nullptr unless the answer is a success with an
 /// object. The returned reference is the caller's.
 template <class Interface>

@@ -1,0 +1,251 @@
+// Plug-in editors on a private X server: a real editor shows and a knob turned in it changes the
+// sound;
+// an editor opens once, follows its slot by id, and leaves nothing behind when its slot goes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "vantor/plugin-library/shared_library.hpp"
+#include "vantor/plugin-window/editor_window.hpp"
+#include "vantor/vcomp/vcomp_processor.hpp"
+#include "vantor/vst3-host/add_policy.hpp"
+#include "vantor/vst3-host/builtin_slot.hpp"
+#include "vantor/vst3-host/effect_chain.hpp"
+#include "vantor/vst3-host/vst2_instance.hpp"
+#include "vantor/vst3-host/vst3_instance.hpp"
+#include "x_display.hpp"
+
+// Last: Xlib's macros would rename what the host's headers declare.
+#include <X11/Xlib.h>
+#undef Status
+
+namespace vantor::plugins {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::loop_for;
+
+const std::filesystem::path kComp = "/usr/lib/vst3/ZamCompX2.vst3";
+const std::filesystem::path kGate = "/usr/lib/vst3/ZamGateX2.vst3";
+const std::filesystem::path kVst2Comp = "/usr/lib/vst/ZamCompX2-vst.so";
+
+/// The top-level windows on the display, by title, as a window manager would see them.
+struct TopLevel {
+    Window window;
+    std::string title;
+    int width, height;
+};
+std::vector<TopLevel> top_levels() {
+    std::vector<TopLevel> found;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return found;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, children[i], &attributes);
+        Atom type = 0;
+        int format = 0;
+        unsigned long length = 0, left = 0;
+        unsigned char* name = nullptr;
+        XGetWindowProperty(display, children[i], XInternAtom(display, "_NET_WM_NAME", False), 0, 256, False,
+                           AnyPropertyType, &type, &format, &length, &left, &name);
+        std::string title = name != nullptr ? std::string(reinterpret_cast<char*>(name), length) : "";
+        found.push_back({children[i], title, attributes.width, attributes.height});
+        if (name != nullptr) XFree(name);
+    }
+    if (children != nullptr) XFree(children);
+    XCloseDisplay(display);
+    return found;
+}
+
+/// What the window's close button sends.
+void press_close_button(Window window) {
+    Display* display = XOpenDisplay(nullptr);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+}
+
+std::size_t descriptors() {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
+}
+
+/// The level of a 1 kHz tone at 0.3 after the chain, once it has settled.
+double level_after(Guarded<EffectChain>& chain) {
+    std::vector<float> block(2 * 480);
+    double energy = 0;
+    std::size_t counted = 0;
+    for (std::size_t round = 0; round < 100; ++round) {
+        for (std::size_t i = 0; i < 480; ++i) {
+            double t = static_cast<double>(round * 480 + i) / 48000;
+            block[2 * i] = block[2 * i + 1] = static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * 1000 * t));
+        }
+        chain.with([&](EffectChain& c) { c.process(block.data(), block.size()); });
+        if (round < 50) continue;
+        for (float sample : block) energy += static_cast<double>(sample) * sample;
+        counted += block.size();
+    }
+    return std::sqrt(energy / static_cast<double>(counted));
+}
+
+class Editors : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(kComp) || !std::filesystem::exists(kGate)) {
+            GTEST_SKIP() << "zam-plugins is not installed";
+        }
+        if (!display_.ready()) GTEST_SKIP() << "Xvfb did not start";
+        chain_.with([](EffectChain& c) { c.set_bypass(false); });
+    }
+    void TearDown() override {
+        chain_.with([](EffectChain& c) {
+            while (!c.empty()) (void)c.remove(0);
+        });
+        loop_for(700ms);  // the windows' delayed destruction
+    }
+
+    std::uint64_t add(const std::filesystem::path& path, PluginFormat format = PluginFormat::Vst3) {
+        auto processor = load_plugin({path, format}, 48000, 256);
+        EXPECT_TRUE(processor) << processor.error().message;
+        auto index = chain_.with([&](EffectChain& c) { return c.add(std::move(*processor), path.string()); });
+        return chain_.with([&](EffectChain& c) { return *c.slot_id(*index); }).value();
+    }
+    SlotProcessor& slot(std::uint64_t id) {
+        return *chain_.with([&](EffectChain& c) { return c.find_slot(id); }).value();
+    }
+
+    testing::XDisplay display_;
+    Guarded<EffectChain> chain_{48000u, std::size_t{256}};
+};
+
+TEST_F(Editors, ARealEditorShowsAndAKnobTurnedInItChangesTheSound) {
+    std::uint64_t id = add(kComp);
+    double before = level_after(chain_);
+    ASSERT_TRUE(open_slot_editor(chain_, id, 0));
+    loop_for(300ms);
+    auto windows = top_levels();
+    ASSERT_EQ(windows.size(), 1U);
+    EXPECT_EQ(windows[0].title, "ZamCompX2 — VANTOR");
+    EXPECT_EQ(windows[0].width, 800);
+
+    // The makeup knob, turned up by the mouse wheel over it: the window sits at the top left of a
+    // display without a window manager.
+    std::vector<std::string> turn{"xdotool", "mousemove", "658", "83"};
+    for (int click = 0; click < 20; ++click) {
+        for (std::string part : {"sleep", "0.05", "click", "4"}) turn.push_back(part);
+    }
+    ASSERT_EQ(testing::run_while_looping(turn), 0);
+    loop_for(100ms);
+    constexpr vst3::ParamID kMakeup = 8;
+    EXPECT_GT(static_cast<Vst3Instance&>(slot(id)).controller()->getParamNormalized(kMakeup), 0.2);
+    double after = level_after(chain_);
+    EXPECT_GT(20 * std::log10(after / before), 10.0) << before << " -> " << after;
+}
+
+TEST_F(Editors, OpenOnceFollowTheSlotAndCloseBeforeTheSlotGoes) {
+    std::uint64_t comp = add(kComp);
+    std::uint64_t gate = add(kGate);
+    auto vcomp = std::make_shared<vcomp::VCompShared>();
+    chain_.with([&](EffectChain& c) {
+        (void)c.add(std::make_unique<BuiltinSlot>("VComp", std::make_unique<vcomp::VCompProcessor>(vcomp), true),
+                    "builtin:vcomp");
+    });
+    chain_.with([](EffectChain& c) {
+        EXPECT_EQ(c.editor_target(3).error().message, "Plugin index 3 out of range");
+        EXPECT_EQ(c.editor_target(2).error().message, "VComp uses its own UI window");
+    });
+
+    // Named at index 0, then moved behind the gate: the editor still opens on the compressor.
+    auto target = chain_.with([](EffectChain& c) { return c.editor_target(0); });
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(chain_.with([](EffectChain& c) { return c.move(0, 1); }));
+    ASSERT_TRUE(open_slot_editor(chain_, *target, 0));
+    EXPECT_TRUE(slot(comp).editor_open());
+    EXPECT_FALSE(slot(gate).editor_open());
+    EXPECT_EQ(open_slot_editor(chain_, comp, 1).error().message, "ZamCompX2: Editor already open");
+
+    // The close button: the window goes, and the editor may be opened again.
+    loop_for(200ms);
+    press_close_button(top_levels().at(0).window);
+    loop_for(200ms);
+    EXPECT_FALSE(slot(comp).editor_open());
+    ASSERT_TRUE(open_slot_editor(chain_, comp, 1));
+
+    // Closed by the chain: at once, so it reopens before the main loop has run.
+    chain_.with([](EffectChain& c) { c.close_editor(1); });
+    EXPECT_FALSE(slot(comp).editor_open());
+    ASSERT_TRUE(open_slot_editor(chain_, comp, 1));
+
+    // Removed with the window open: the editor is detached first; the slot's id then finds nothing.
+    ASSERT_TRUE(chain_.with([](EffectChain& c) { return c.remove(1); }));
+    EXPECT_EQ(plugin_window::EditorWindow::open_count(), 0U);
+    EXPECT_EQ(open_slot_editor(chain_, comp, 1).error().message, "Plugin index 1 out of range");
+    chain_.with([](EffectChain& c) { c.close_editor(7); });  // nothing to close: nothing happens
+}
+
+TEST_F(Editors, AViewThatRefusesToBeAttachedIsReleasedAndLeavesNoWindow) {
+    const std::filesystem::path fixture = std::filesystem::path(VANTOR_FIXTURES) / "refusing_view.so";
+    std::uint64_t id = add(fixture);
+    auto opened = open_slot_editor(chain_, id, 0);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().message, "Editor creation failed: IPlugView::attached returned 1");
+    EXPECT_FALSE(slot(id).editor_open());
+    loop_for(700ms);
+    EXPECT_TRUE(top_levels().empty());
+    auto library = plugin_library::SharedLibrary::open(fixture);
+    ASSERT_TRUE(library);
+    auto live_views = reinterpret_cast<int (*)()>(library->symbol("fixture_live_views"));
+    ASSERT_NE(live_views, nullptr);
+    EXPECT_EQ(live_views(), 0);
+}
+
+TEST_F(Editors, FiftyRemovalsWithTheEditorOpenLeaveNoWindowDescriptorOrChild) {
+    auto round = [&] {
+        std::uint64_t id = add(kComp);
+        ASSERT_TRUE(open_slot_editor(chain_, id, 0));
+        loop_for(20ms);
+        ASSERT_TRUE(chain_.with([](EffectChain& c) { return c.remove(0); }));
+    };
+    round();  // the libraries' own first-use descriptors
+    loop_for(700ms);
+    const std::size_t before = descriptors();
+    for (int i = 0; i < 50; ++i) round();
+    loop_for(700ms);
+    EXPECT_EQ(plugin_window::EditorWindow::open_count(), 0U);
+    EXPECT_TRUE(top_levels().empty());
+    EXPECT_EQ(descriptors(), before);
+    EXPECT_EQ(testing::children_except(display_.pid()), 0U);
+}
+
+TEST_F(Editors, AVst2EditorOpensSizesAtThePluginsRequestAndCloses) {
+    if (!std::filesystem::exists(kVst2Comp)) GTEST_SKIP() << "no VST2 build of zam-plugins";
+    std::uint64_t id = add(kVst2Comp, PluginFormat::Vst2);
+    ASSERT_TRUE(open_slot_editor(chain_, id, 0));
+    loop_for(200ms);
+    ASSERT_EQ(top_levels().size(), 1U);
+    EXPECT_EQ(top_levels()[0].title, "ZamCompX2 — VANTOR");
+
+    auto* effect = static_cast<Vst2Instance&>(slot(id)).effect();
+    EXPECT_EQ(vst2_host_callback(effect, vst2::audioMasterSizeWindow, 640, 480, nullptr, 0), 1);
+    loop_for(200ms);
+    EXPECT_EQ(top_levels()[0].width, 640);
+    EXPECT_EQ(top_levels()[0].height, 480);
+
+    chain_.with([](EffectChain& c) { c.close_editor(0); });
+    EXPECT_FALSE(slot(id).editor_open());
+    loop_for(700ms);
+    EXPECT_TRUE(top_levels().empty());
+}
+
+}  // namespace
+}  // namespace vantor::plugins
