@@ -34,7 +34,7 @@ TEST_F(Drive, AnswersEachRequestWithItsId) {
               "\n"
               R"({"id":null,"err":"bad request: a request is a JSON object"})"
               "\n"
-              R"({"id":6,"err":"close_plugin_editor: not built yet"})"
+              R"({"id":6,"ok":null})"
               "\n");
 }
 
@@ -172,6 +172,8 @@ TEST_F(Drive, AddsBypassesAndRemovesAnInstalledPluginWhileRefusingABrokenOneAndF
                           "\n"
                           R"({"id":6,"cmd":"add_send2_plugin","args":{"path":"/usr/lib/vst3/ZamCompX2.vst3"}})"
                           "\n"
+                          R"({"id":11,"drive":"settle"})"
+                          "\n"
                           R"({"id":7,"cmd":"get_send2_chain_status"})"
                           "\n");
     EXPECT_EQ(
@@ -197,6 +199,8 @@ TEST_F(Drive, AddsBypassesAndRemovesAnInstalledPluginWhileRefusingABrokenOneAndF
         R"({"id":5,"ok":null})"
         "\n"
         R"({"id":6,"ok":0})"
+        "\n"
+        R"({"id":11,"ok":null})"
         "\n"
         R"({"id":7,"ok":["[VST3] ZamCompX2"]})"
         "\n");

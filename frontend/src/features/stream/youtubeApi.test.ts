@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { useAuthStore } from "@/features/auth/store";
+import { googleAccount } from "@/test/standIn";
 import {
   detectActiveBroadcast,
   getMyChannel,
@@ -10,7 +11,10 @@ import {
 
 beforeEach(() => {
   resetYouTubeApiBase();
-  useAuthStore.setState({ youtubeProfile: null, googleProfile: { access_token: "t" } });
+  useAuthStore.setState({
+    youtubeProfile: null,
+    googleProfile: googleAccount({ access_token: "t" }),
+  });
 });
 afterEach(() => vi.unstubAllGlobals());
 
@@ -62,10 +66,10 @@ describe("the YouTube lookup", () => {
   it("sees the read-only YouTube consent only when it was granted", () => {
     expect(hasYouTubeScope()).toBe(false);
     useAuthStore.setState({
-      youtubeProfile: {
+      youtubeProfile: googleAccount({
         access_token: "y",
         granted_scopes: ["https://www.googleapis.com/auth/youtube.readonly"],
-      },
+      }),
     });
     expect(hasYouTubeScope()).toBe(true);
   });
