@@ -49,10 +49,8 @@ Reply file(State& state, Request& request) {
 
 std::vector<Route> release_routes() {
     return {
-        {"POST", "/_stand-in/release", release},
-        {"POST", "/_stand-in/broadcast", broadcast},
-        {"POST", "/_stand-in/seen", seen},
-        {"GET", "/updates/latest.json", manifest},
+        {"POST", "/_stand-in/release", release}, {"POST", "/_stand-in/broadcast", broadcast},
+        {"POST", "/_stand-in/seen", seen},       {"GET", "/updates/latest.json", manifest},
         {"GET", "/files/{name}", file},
     };
 }

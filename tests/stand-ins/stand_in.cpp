@@ -209,11 +209,12 @@ void Server::handle(int fd) {
     }
     const Reply reply = route(request);
     const std::string location = reply.location.empty() ? "" : fmt::format("Location: {}\r\n", reply.location);
-    send_all(fd, fmt::format("HTTP/1.1 {} X\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}"
-                             "Access-Control-Allow-Origin: *\r\nAccess-Control-Allow-Headers: authorization, "
-                             "content-type, x-device-fingerprint\r\nAccess-Control-Allow-Methods: GET, POST, "
-                             "PUT, PATCH, DELETE, OPTIONS\r\nConnection: close\r\n\r\n{}",
-                             reply.status, reply.type, reply.announced.value_or(reply.body.size()), location, reply.body));
+    send_all(fd,
+             fmt::format("HTTP/1.1 {} X\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}"
+                         "Access-Control-Allow-Origin: *\r\nAccess-Control-Allow-Headers: authorization, "
+                         "content-type, x-device-fingerprint\r\nAccess-Control-Allow-Methods: GET, POST, "
+                         "PUT, PATCH, DELETE, OPTIONS\r\nConnection: close\r\n\r\n{}",
+                         reply.status, reply.type, reply.announced.value_or(reply.body.size()), location, reply.body));
     ::close(fd);
 }
 
