@@ -1,11 +1,9 @@
 // Brings a fresh data folder's main window to the dashboard as a guest, with the test
 // microphone as input, the cable as output and the headphones as monitor.
 import { By } from "selenium-webdriver";
+import { byId, closeReleaseNotes, waitFor } from "./ui.js";
 
-export const byId = (id) => By.css(`[data-testid="${id}"]`);
-
-export const waitFor = (driver, id, ms = 10_000) =>
-  driver.wait(async () => (await driver.findElements(byId(id)))[0], ms, `no ${id}`);
+export { byId, waitFor };
 
 async function choose(driver, selectId, value) {
   await (await waitFor(driver, selectId)).findElement(By.css(`option[value="${value}"]`)).click();
@@ -14,6 +12,7 @@ async function choose(driver, selectId, value) {
 export async function startGuestOnTestDevices(driver, profileId) {
   await (await waitFor(driver, "guest-start")).click();
   await (await waitFor(driver, "scan-skip")).click();
+  await closeReleaseNotes(driver);
   await (await waitFor(driver, "profile-id")).sendKeys(profileId);
   await driver.wait(async () => (await (await waitFor(driver, "profile-submit")).isEnabled()), 10_000);
   await (await waitFor(driver, "profile-submit")).click();

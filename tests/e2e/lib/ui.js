@@ -55,6 +55,18 @@ export async function setValue(driver, element, value) {
   );
 }
 
+/** Closes the release notes, which the first start of a version shows over the main layout; with
+    `ifShown`, a layout that shows none within a few seconds is fine too. */
+export async function closeReleaseNotes(driver, { ifShown = false } = {}) {
+  const button = await waitFor(driver, "release-notes-close", ifShown ? 3_000 : 15_000).catch((error) => {
+    if (!ifShown) throw error;
+    return null;
+  });
+  if (!button) return;
+  await driver.executeScript("arguments[0].click()", button);
+  await driver.wait(async () => (await driver.findElements(byId("release-notes-close"))).length === 0, 5_000);
+}
+
 /** From an empty page store to a new guest's main layout with the community id `profileId`: past
     the plug-in scan offer, the release notes and, for the first guest of a run, the profile question. */
 export async function startAsNewGuest(driver, profileId = "e2e_singer") {
@@ -64,7 +76,7 @@ export async function startAsNewGuest(driver, profileId = "e2e_singer") {
   await press(driver, "guest-start");
   await press(driver, "scan-skip");
   // The first start shows the release notes, above the profile setup.
-  await press(driver, "release-notes-close");
+  await closeReleaseNotes(driver);
   // The community store lives in the data folder: only the run's first guest is asked. The
   // question follows the main layout once the profile is looked up; a later guest waits a few
   // seconds for it in vain.

@@ -8,6 +8,7 @@ import { promisify } from "node:util";
 import { By, Key } from "selenium-webdriver";
 import { call, openSession, shoot } from "../lib/session.js";
 import { CLIENT, startStandIn } from "../lib/standIn.js";
+import { closeReleaseNotes } from "../lib/ui.js";
 
 // Accounts against the stand-in of every outside service: sign-up and sign-in by both
 // providers, a guest's songs moving to an account, restarts with and without the network,
@@ -44,6 +45,7 @@ const cachedProfile = (driver) =>
 async function signedInAs(driver, handle) {
   await driver.wait(async () => (await cachedProfile(driver))?.user_handle === handle, 20_000, `not signed in as ${handle}`);
   await waitFor(driver, "account-button");
+  await closeReleaseNotes(driver, { ifShown: true });
 }
 
 /** Whether nothing shows `id` any more; a page that redraws meanwhile counts as not yet. */
@@ -170,6 +172,7 @@ describe("accounts", () => {
     const { driver } = s;
     await press(driver, "guest-start");
     await press(driver, "scan-skip").catch(() => {});
+    await closeReleaseNotes(driver, { ifShown: true });
     await (await waitFor(driver, "profile-id")).sendKeys("guest_singer");
     await press(driver, "profile-submit");
     await driver.wait(() => gone(driver, "profile-onboarding"), 10_000);

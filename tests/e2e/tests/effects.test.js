@@ -3,6 +3,7 @@ import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { startPulse } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
+import { closeReleaseNotes } from "../lib/ui.js";
 
 // The six built-in effects from their panels in the real window: each is added, played with,
 // bypassed, saved and removed, and the core's state follows every step.
@@ -148,6 +149,7 @@ describe("the built-in effects' panels", () => {
       await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
       await press(driver, "guest-start");
       await press(driver, "scan-skip");
+      await closeReleaseNotes(driver);
       await (await waitFor(driver, "profile-id")).sendKeys("e2e_effects");
       await driver.wait(async () => (await waitFor(driver, "profile-submit")).isEnabled(), 10_000);
       await press(driver, "profile-submit");
