@@ -253,7 +253,7 @@ describe("accounts", () => {
     await driver.wait(async () => (await driver.findElements(byId("report-error"))).length > 0, 20_000);
     await standIn.reset();
     await press(driver, "report-submit");
-    await waitFor(driver, "report-receipt");
+    await waitFor(driver, "receipt-toast");
     const filed = await standIn.reports();
     assert.equal(filed.length, 1, "a resend after a time-out files the report once");
     await close(s);
