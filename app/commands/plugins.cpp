@@ -1,7 +1,8 @@
 // Plug-in commands: scan, adding, removing and bypassing plug-ins in the three chains, and the
 // sweep that adds and removes every installed one.
-// The probe runs before the audio state is locked, so meters keep flowing while a plug-in is
-// vetted; loading and set-up then run under the audio state's lock and the chain's.
+// The adds run on a worker: the probe is waited for there, with no lock held, so the window and
+// its meters go on while a plug-in is vetted; loading and set-up then run on the main thread
+// under the audio state's lock and the chain's.
 
 #include <fmt/format.h>
 
@@ -62,6 +63,25 @@ Status vet(plugins::PluginRequest& request) {
     return plugins::vet_plugin(*executable, request);
 }
 
+/// Runs `job` on the main thread, where plug-ins are set up and torn down, and waits for it;
+/// inline where there is no main loop.
+template <class Job>
+auto on_main_thread(Context& context, Job job) -> decltype(job()) {
+    using Answer = decltype(job());
+    auto promise = std::make_shared<std::promise<Answer>>();
+    auto answer = promise->get_future();
+    // A failure inside the job is handed back to the waiting command rather than left in the main loop.
+    bool posted = context.app.post_to_main([promise, job] {
+        try {
+            promise->set_value(job());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+    if (!posted) return job();
+    return answer.get();
+}
+
 template <ChainTarget target>
 Result<json::Value> add(Context& context, const Arguments& args) {
     auto format = plugins::parse_plugin_format(args.optional_text("format"));
@@ -70,22 +90,13 @@ Result<json::Value> add(Context& context, const Arguments& args) {
     bool from_restore = target != ChainTarget::Send2 && args.optional_boolean("fromRestore").value_or(false);
     plugins::PluginRequest request{args.text("path"), *format, from_restore, target};
     if (auto vetted = vet(request); !vetted) return tl::unexpected(vetted.error());
-    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
-        auto index = load_into_chain(p, request);
-        if (!index) return tl::unexpected(index.error());
-        return json::Value(*index);
+    return on_main_thread(context, [&]() -> Result<json::Value> {
+        return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
+            auto index = load_into_chain(p, request);
+            if (!index) return tl::unexpected(index.error());
+            return json::Value(*index);
+        });
     });
-}
-
-/// Runs `job` on the main thread, where plug-ins are set up and torn down, and waits for it;
-/// inline where there is no main loop.
-template <class Job>
-auto on_main_thread(Context& context, Job job) -> decltype(job()) {
-    using Answer = decltype(job());
-    auto promise = std::make_shared<std::promise<Answer>>();
-    auto answer = promise->get_future();
-    if (!context.app.post_to_main([promise, job] { promise->set_value(job()); })) return job();
-    return answer.get();
 }
 
 /// One line per scanned plug-in: each goes the way of a user's addition to the insert chain and

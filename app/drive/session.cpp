@@ -67,6 +67,12 @@ void Session::serve(std::string_view line) {
     const json::Value* command = request->find("cmd");
     if (const json::Value* drive = request->find("drive"); drive != nullptr && command == nullptr) {
         std::string name = drive->is_string() ? drive->as_string() : json::write(*drive);
+        if (name == "settle") {
+            std::unique_lock lock(mutex_);
+            all_answered_.wait(lock, [this] { return outstanding_ == 0; });
+            output_.line(json::object({{"id", id}, {"ok", nullptr}}));
+            return;
+        }
         const json::Value* args = request->find("args");
         auto reply = audio_device::handle_drive_request(name, args != nullptr ? *args : json::Value(nullptr));
         output_.line(reply ? json::object({{"id", id}, {"ok", std::move(*reply)}})

@@ -1,7 +1,8 @@
 #pragma once
 /// vantor-drive's conversation: one JSON request a line in, one reply a line out, carrying the
 /// request's `id`; events arrive on lines of their own. Replies of asynchronous commands come in
-/// the order they finish, from whichever thread finishes them.
+/// the order they finish, from whichever thread finishes them. `{"drive":"settle"}` is answered
+/// once every request before it has been, so that a script can wait for an asynchronous one.
 ///
 ///     > {"id":1,"cmd":"get_app_state","args":{}}
 ///     < {"id":1,"ok":{...}}        or {"id":1,"err":"<the message>"}

@@ -18,7 +18,7 @@ TEST(CommandTable, DeclaresEveryCommandOnce) {
         EXPECT_EQ(find_command(command.name), static_cast<std::size_t>(&command - kCommands.data()));
     }
     EXPECT_EQ(names.size(), 230u);
-    EXPECT_EQ(asynchronous, 10u);
+    EXPECT_EQ(asynchronous, 13u);
     EXPECT_EQ(kLongestName, 31u);
 }
 

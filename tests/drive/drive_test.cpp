@@ -151,9 +151,14 @@ TEST_F(Drive, TheSetlistAndTheMixComeBackAfterARestart) {
 
 TEST_F(Drive, AddsBypassesAndRemovesAnInstalledPluginWhileRefusingABrokenOneAndFillsSendTwo) {
     if (!fs::exists("/usr/lib/vst3/ZamCompX2.vst3")) GTEST_SKIP() << "zam-plugins is not installed";
+    // The adds are answered from a worker once their probe is done: each is waited for.
     std::string out = run(R"({"id":1,"cmd":"add_vst3_plugin","args":{"path":"/usr/lib/vst3/ZamCompX2.vst3"}})"
                           "\n"
+                          R"({"id":"wait","drive":"settle"})"
+                          "\n"
                           R"({"id":2,"cmd":"add_vst3_plugin","args":{"path":"/usr/lib/vst3/missing.vst3"}})"
+                          "\n"
+                          R"({"id":"wait","drive":"settle"})"
                           "\n"
                           R"({"id":3,"cmd":"set_plugin_bypass","args":{"index":0,"bypass":true}})"
                           "\n"
@@ -163,15 +168,21 @@ TEST_F(Drive, AddsBypassesAndRemovesAnInstalledPluginWhileRefusingABrokenOneAndF
                           "\n"
                           R"({"id":6,"cmd":"add_send2_plugin","args":{"path":"/usr/lib/vst3/ZamCompX2.vst3"}})"
                           "\n"
+                          R"({"id":"wait","drive":"settle"})"
+                          "\n"
                           R"({"id":7,"cmd":"get_send2_chain_status"})"
                           "\n");
     EXPECT_EQ(
         out,
         R"({"id":1,"ok":0})"
         "\n"
+        R"({"id":"wait","ok":null})"
+        "\n"
         R"({"id":2,"err":"プラグインの事前チェックに失敗したため、読み込みを中止しました: FAIL:load:dlopen failed for )"
         R"(/usr/lib/vst3/missing.vst3: /usr/lib/vst3/missing.vst3: cannot open shared object file: No such file )"
         R"(or directory"})"
+        "\n"
+        R"({"id":"wait","ok":null})"
         "\n"
         R"({"id":3,"ok":null})"
         "\n"
@@ -180,6 +191,8 @@ TEST_F(Drive, AddsBypassesAndRemovesAnInstalledPluginWhileRefusingABrokenOneAndF
         R"({"id":5,"ok":null})"
         "\n"
         R"({"id":6,"ok":0})"
+        "\n"
+        R"({"id":"wait","ok":null})"
         "\n"
         R"({"id":7,"ok":["[VST3] ZamCompX2"]})"
         "\n");

@@ -92,6 +92,23 @@ describe("plug-ins in the effect row", () => {
     assert.deepEqual((await call(driver, "invoke", "get_effect_chain_info", {})).ok, []);
   });
 
+  it("keeps answering while a hanging plug-in is vetted", { timeout: 60_000 }, async () => {
+    const hang = path.resolve(path.dirname(binary), "../tests/plugins/hang.so");
+    // The window's main loop carries the driver's requests too: while it is held, so is each of them.
+    const started = Date.now();
+    await driver.executeScript(
+      `window.__hang = window.__vantor.invoke("add_vst3_plugin", { path: arguments[0] })
+         .then((ok) => ({ ok }), (err) => ({ err: String(err) }));`,
+      hang,
+    );
+    await new Promise((r) => setTimeout(r, 1_000));
+    assert.ok((await call(driver, "invoke", "poll_all", {})).ok, "the meters answer during the probe");
+    const waited = Date.now() - started;
+    assert.ok(waited < 5_000, `the meters answered ${waited} ms after the add began, behind the probe`);
+    const outcome = await driver.executeAsyncScript("window.__hang.then(arguments[arguments.length - 1]);");
+    assert.deepEqual(outcome, { err: "プラグインが応答しないため読み込みを中止しました。" });
+  });
+
   it("puts a plug-in on send 2 and takes it off", { timeout: 60_000 }, async () => {
     await press(driver, "send2-plugin-choose");
     await addFromPicker(driver, "ZamVerb");
