@@ -79,6 +79,10 @@ auto on_main_thread(Context& context, Job job) -> decltype(job()) {
         }
     });
     if (!posted) return job();
+    // A job still queued when the window's loop ends never runs: the command gives up then.
+    while (answer.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        if (!context.app.has_main_loop()) return fail_text("The window closed before the plug-in was set up");
+    }
     return answer.get();
 }
 

@@ -8,19 +8,26 @@ export async function waitFor(driver, id) {
   return driver.wait(async () => (await driver.findElements(byId(id)))[0], 10_000, `no ${id}`);
 }
 
-/** Clicks the element once it is there, again if the page replaced it meanwhile; a failed press
-    leaves a screenshot named after `prefix` and the id. */
-export async function press(driver, id, prefix = "page") {
+/** Clicks what `css` finds once it is there, again if the page replaced it meanwhile; a failed
+    press leaves a screenshot named after `prefix`. */
+export async function pressCss(driver, css, prefix = "page", name = "element") {
   await driver.wait(async () => {
     try {
-      await (await waitFor(driver, id)).click();
+      const found = (await driver.findElements(By.css(css)))[0];
+      if (!found) return false;
+      await found.click();
       return true;
     } catch (error) {
       if (error.name === "StaleElementReferenceError") return false;
-      await shoot(driver, `${prefix}-press-${id}-failed`).catch(() => {});
+      await shoot(driver, `${prefix}-press-${name}-failed`).catch(() => {});
       throw error;
     }
-  }, 10_000);
+  }, 10_000, `nothing to press at ${css}`);
+}
+
+/** Presses the element of test id `id`. */
+export async function press(driver, id, prefix = "page") {
+  await pressCss(driver, `[data-testid="${id}"]`, prefix, id);
 }
 
 /** From an empty page store, in as a new guest with the community id `profileId`, past the
@@ -43,4 +50,48 @@ export async function startAsNewGuest(driver, profileId, prefix = "page") {
     await press(driver, "profile-submit", prefix);
   }
   await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
+}
+
+/** A guest's window holds every close request for its question: end the program outright. */
+export async function endProgram(driver) {
+  await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
+}
+
+/** Whether the process `pid` ends within `timeoutMs`. */
+export async function ended(pid, timeoutMs) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      process.kill(pid, 0);
+    } catch {
+      return true;
+    }
+    if (Date.now() > deadline) return false;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+/** How many elements `css` finds now; a query in the page, which a re-render cannot make stale. */
+export function count(driver, css) {
+  return driver.executeScript("return document.querySelectorAll(arguments[0]).length", css);
+}
+
+/** The text of the first element `css` finds, or null. */
+export function textOf(driver, css) {
+  return driver.executeScript("return document.querySelector(arguments[0])?.textContent ?? null", css);
+}
+
+/** Replaces the text of the field of test id `id`, again if the page replaced the field meanwhile. */
+export async function typeInto(driver, id, text) {
+  await driver.wait(async () => {
+    try {
+      const field = await waitFor(driver, id);
+      await field.clear();
+      await field.sendKeys(text);
+      return true;
+    } catch (error) {
+      if (error.name === "StaleElementReferenceError") return false;
+      throw error;
+    }
+  }, 10_000, `could not type into ${id}`);
 }

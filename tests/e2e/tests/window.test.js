@@ -3,7 +3,7 @@ import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { levelOf, playTone } from "../lib/levels.js";
 import { startPulse } from "../lib/pulse.js";
-import { byId, press as pressById, startAsNewGuest, waitFor } from "../lib/page.js";
+import { byId, endProgram, ended, press as pressById, startAsNewGuest, waitFor } from "../lib/page.js";
 import { call, openSession, shoot } from "../lib/session.js";
 
 // The main window on a real sound server: a guest starts, chooses devices, hears the microphone
@@ -17,24 +17,6 @@ const SINKS = [
 ];
 
 const press = (driver, id) => pressById(driver, id, "window");
-
-/** A guest's window holds every close request for its question: end the program outright. */
-async function endProgram(driver) {
-  await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
-}
-
-async function ended(pid, timeoutMs) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    try {
-      process.kill(pid, 0);
-    } catch {
-      return true;
-    }
-    if (Date.now() > deadline) return false;
-    await new Promise((r) => setTimeout(r, 50));
-  }
-}
 
 async function choose(driver, selectId, value) {
   await (await waitFor(driver, selectId)).findElement(By.css(`option[value="${value}"]`)).click();
