@@ -79,6 +79,10 @@ auto on_main_loop(Context& context, Job job) -> std::optional<decltype(job())> {
         }
     });
     if (!posted) return std::nullopt;
+    // A job still queued when the window's loop ends never runs: the command gives up then.
+    while (answer.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        if (!context.app.has_main_loop()) throw std::runtime_error("The window closed before the plug-in was set up");
+    }
     return answer.get();
 }
 

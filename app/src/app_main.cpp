@@ -59,7 +59,9 @@ int run(int argc, char** argv) {
         return kFatal;
     }
     handle.attach(**shell);
-    return (*shell)->run(context->main_window);
+    int code = (*shell)->run(context->main_window);
+    handle.detach();
+    return code;
 }
 
 }  // namespace

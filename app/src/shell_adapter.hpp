@@ -16,9 +16,13 @@ class ShellHandle : public DesktopHandle {
 public:
     /// Main thread, once, before the shell runs.
     void attach(web_shell::Shell& shell) noexcept { shell_.store(&shell, std::memory_order_release); }
+    /// Main thread, once the shell's loop has ended and before the shell goes: from then on no
+    /// task is posted, events are dropped, and waiters stop waiting for the main thread.
+    void detach() noexcept { shell_.store(nullptr, std::memory_order_release); }
 
     void emit(std::string_view event, const json::Value& payload) override;
     bool post_to_main(std::function<void()> task) override;
+    [[nodiscard]] bool has_main_loop() const override { return shell_.load(std::memory_order_acquire) != nullptr; }
     Status run_in_window(std::string_view label, std::string script) override;
 
 private:

@@ -17,6 +17,55 @@ export function countOf(driver, id) {
   return driver.executeScript("return document.querySelectorAll(`[data-testid=\"${arguments[0]}\"]`).length", id);
 }
 
+/** Clicks the first element `css` finds once it is there, again if the page replaced it meanwhile. */
+export async function pressCss(driver, css, name = "element") {
+  await driver.wait(
+    async () => {
+      try {
+        const found = (await driver.findElements(By.css(css)))[0];
+        if (!found) return false;
+        await found.click();
+        return true;
+      } catch (error) {
+        if (error.name === "StaleElementReferenceError") return false;
+        await shoot(driver, `press-${name}-failed`).catch(() => {});
+        throw error;
+      }
+    },
+    10_000,
+    `nothing to press at ${css}`,
+  );
+}
+
+/** How many elements `css` finds now; a query in the page, which a re-render cannot make stale. */
+export function count(driver, css) {
+  return driver.executeScript("return document.querySelectorAll(arguments[0]).length", css);
+}
+
+/** The text of the first element `css` finds, or null. */
+export function textAt(driver, css) {
+  return driver.executeScript("return document.querySelector(arguments[0])?.textContent ?? null", css);
+}
+
+/** Replaces the text of the field of test id `id`, again if the page replaced the field meanwhile. */
+export async function typeInto(driver, id, text) {
+  await driver.wait(
+    async () => {
+      try {
+        const field = await waitFor(driver, id);
+        await field.clear();
+        await field.sendKeys(text);
+        return true;
+      } catch (error) {
+        if (error.name === "StaleElementReferenceError") return false;
+        throw error;
+      }
+    },
+    10_000,
+    `could not type into ${id}`,
+  );
+}
+
 /** Clicks the element once it is there, again if the page replaced it meanwhile. */
 export async function press(driver, id) {
   await driver.wait(async () => {

@@ -3,12 +3,12 @@ import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
-import { By } from "selenium-webdriver";
 import { binary, call, openSession, shoot } from "../lib/session.js";
-import { byId, press, startAsNewGuest, waitFor } from "../lib/ui.js";
+import { count, endProgram, ended, press, pressCss, startAsNewGuest, textAt, typeInto } from "../lib/ui.js";
 
 // Other makers' plug-ins from the page: the picker scans the installed ones, and the effect row
 // adds, bypasses, moves and removes them in the insert chain.
+
 /** The names of the plug-in slots of the effect row, in chain order. */
 async function slotNames(driver) {
   return driver.executeScript(
@@ -28,16 +28,10 @@ async function waitForSlots(driver, names, what) {
 
 /** Opens the picker unless it is open, finds `name` by searching, and picks it. */
 async function addFromPicker(driver, name) {
-  if ((await driver.findElements(byId("plugin-picker"))).length === 0) await press(driver, "plugin-add");
-  const search = await waitFor(driver, "picker-search");
-  await search.clear();
-  await search.sendKeys(name);
-  await driver.wait(async () => {
-    const line = (await driver.findElements(By.css(`[data-testid="picker-plugin"][data-name="${name}"]`)))[0];
-    if (!line) return false;
-    await line.click();
-    return true;
-  }, 10_000, `${name} is not in the picker`);
+  if ((await count(driver, '[data-testid="plugin-picker"]')) === 0) await press(driver, "plugin-add");
+  await typeInto(driver, "picker-search", name);
+  await driver.wait(async () => (await count(driver, `[data-testid="picker-plugin"][data-name="${name}"]`)) > 0, 10_000, `${name} is not in the picker`);
+  await pressCss(driver, `[data-testid="picker-plugin"][data-name="${name}"]`, name);
 }
 
 describe("plug-ins in the effect row", () => {
@@ -56,10 +50,10 @@ describe("plug-ins in the effect row", () => {
 
     await press(driver, "plugin-add");
     await press(driver, "picker-rescan");
-    await driver.wait(async () => (await driver.findElements(byId("picker-plugin"))).length >= 17, 60_000, "the scan lists the zam plug-ins");
+    await driver.wait(async () => (await count(driver, '[data-testid="picker-plugin"]')) >= 17, 60_000, "the scan lists the zam plug-ins");
     const cached = await driver.executeScript("return JSON.parse(localStorage.getItem('vst3_plugin_cache')).length");
     assert.ok(cached >= 17, `the scan is cached (${cached})`);
-    await (await waitFor(driver, "picker-search")).sendKeys("zamcomp");
+    await typeInto(driver, "picker-search", "zamcomp");
     await shoot(driver, "plugins-picker");
 
     await addFromPicker(driver, "ZamComp");
@@ -68,9 +62,13 @@ describe("plug-ins in the effect row", () => {
     await waitForSlots(driver, ["ZamComp", "ZamEQ2"], "after the second add");
     await shoot(driver, "plugins-row");
 
-    const first = await driver.findElement(By.css('[data-testid="plugin-slot"]'));
-    await first.findElement(byId("plugin-bypass")).click();
-    await driver.wait(async () => (await first.getAttribute("data-bypassed")) === "true", 10_000, "the slot shows its bypass");
+    const first = '[data-testid="plugin-slot"]:first-of-type';
+    await pressCss(driver, `${first} [data-testid="plugin-bypass"]`, "plugins");
+    await driver.wait(
+      async () => (await driver.executeScript(`return document.querySelector('${first}').dataset.bypassed`)) === "true",
+      10_000,
+      "the slot shows its bypass",
+    );
     const info = await call(driver, "invoke", "get_effect_chain_info", {});
     assert.deepEqual(
       info.ok.map((s) => [s.name, s.format, s.bypassed]),
@@ -80,24 +78,40 @@ describe("plug-ins in the effect row", () => {
       ],
     );
 
-    await first.findElement(byId("plugin-later")).click();
+    await pressCss(driver, `${first} [data-testid="plugin-later"]`, "plugins");
     await waitForSlots(driver, ["ZamEQ2", "ZamComp"], "after the move");
 
     for (const left of [["ZamComp"], []]) {
-      await (await driver.findElement(By.css('[data-testid="plugin-slot"] [data-testid="plugin-remove"]'))).click();
+      await pressCss(driver, `${first} [data-testid="plugin-remove"]`, "plugins");
       await waitForSlots(driver, left, "after a removal");
     }
     assert.deepEqual((await call(driver, "invoke", "get_effect_chain_info", {})).ok, []);
   });
 
+  it("keeps answering while a hanging plug-in is vetted", { timeout: 60_000 }, async () => {
+    const hang = path.resolve(path.dirname(binary), "../tests/plugins/hang.so");
+    // The window's main loop carries the driver's requests too: while it is held, so is each of them.
+    const started = Date.now();
+    await driver.executeScript(
+      `window.__hang = window.__vantor.invoke("add_vst3_plugin", { path: arguments[0] })
+         .then((ok) => ({ ok }), (err) => ({ err: String(err) }));`,
+      hang,
+    );
+    await new Promise((r) => setTimeout(r, 1_000));
+    assert.ok((await call(driver, "invoke", "poll_all", {})).ok, "the meters answer during the probe");
+    const waited = Date.now() - started;
+    assert.ok(waited < 5_000, `the meters answered ${waited} ms after the add began, behind the probe`);
+    const outcome = await driver.executeAsyncScript("window.__hang.then(arguments[arguments.length - 1]);");
+    assert.deepEqual(outcome, { err: "プラグインが応答しないため読み込みを中止しました。" });
+  });
+
   it("puts a plug-in on send 2 and takes it off", { timeout: 60_000 }, async () => {
     await press(driver, "send2-plugin-choose");
     await addFromPicker(driver, "ZamVerb");
-    const name = await driver.wait(async () => (await driver.findElements(byId("send2-plugin-name")))[0], 40_000, "send 2 shows no plug-in");
+    await driver.wait(async () => (await textAt(driver, '[data-testid="send2-plugin-name"]')) === "ZamVerb", 40_000, "send 2 shows no ZamVerb");
     await shoot(driver, "plugins-send2");
-    assert.equal(await name.getAttribute("textContent"), "ZamVerb");
     await press(driver, "send2-plugin-remove");
-    await driver.wait(async () => (await driver.findElements(byId("send2-plugin-name"))).length === 0, 10_000);
+    await driver.wait(async () => (await count(driver, '[data-testid="send2-plugin-name"]')) === 0, 10_000);
     assert.deepEqual((await call(driver, "invoke", "get_send2_chain_info", {})).ok, []);
   });
 });
@@ -125,21 +139,40 @@ describe("the collabo panel", () => {
     await press(driver, "collabo-open");
     await press(driver, "collabo-find");
     await driver.wait(
-      async () => (await driver.findElements(By.css('[data-testid="collabo-bridges"] option[value$="Test Bridge.vst3"]'))).length > 0,
+      async () => (await count(driver, '[data-testid="collabo-bridges"] option[value$="Test Bridge.vst3"]')) > 0,
       20_000,
       "the bridge is not offered",
     );
     await press(driver, "collabo-load");
-    const name = await driver.wait(async () => (await driver.findElements(byId("collabo-bridge-name")))[0], 10_000, "no bridge loaded");
-    assert.equal(await name.getAttribute("textContent"), "Bridge Fixture");
-    await driver.wait(async () => (await driver.findElements(By.css('[data-testid^="collabo-member-"][data-testid$="-meter"]'))).length === 4, 10_000);
-    await (await driver.findElement(By.css('[data-testid="collabo-member-1"] button'))).click();
+    await driver.wait(async () => (await textAt(driver, '[data-testid="collabo-bridge-name"]')) === "Bridge Fixture", 10_000, "no bridge loaded");
+    await driver.wait(async () => (await count(driver, '[data-testid^="collabo-member-"][data-testid$="-meter"]')) === 4, 10_000);
+    await pressCss(driver, '[data-testid="collabo-member-1"] button', "mute");
     await driver.wait(async () => (await call(driver, "invoke", "collabo_get_state", {})).ok.member_mute[1] === true, 5_000);
     await shoot(driver, "plugins-collabo");
     await press(driver, "collabo-unload");
-    await waitFor(driver, "collabo-find");
+    await driver.wait(async () => (await count(driver, '[data-testid="collabo-find"]')) === 1, 10_000);
     const state = (await call(driver, "invoke", "collabo_get_state", {})).ok;
     assert.equal(state.loaded, false);
     assert.equal(state.member_mute[1], true, "the settings outlive the bridge");
+  });
+});
+
+// Closing the window while a plug-in is vetted: the add that waits for the main thread gives up.
+describe("closing during an add", () => {
+  let session;
+  after(async () => {
+    await session?.close();
+  });
+
+  it("ends the program once the probe is over", { timeout: 60_000 }, async () => {
+    session = await openSession();
+    const { driver } = session;
+    await driver.wait(() => driver.executeScript("return document.readyState === 'complete'"), 10_000);
+    const pid = await session.programPid();
+    const hang = path.resolve(path.dirname(binary), "../tests/plugins/hang.so");
+    await driver.executeScript(`window.__vantor.invoke("add_vst3_plugin", { path: arguments[0] }).catch(() => {});`, hang);
+    await new Promise((r) => setTimeout(r, 500));
+    await endProgram(driver);
+    assert.ok(await ended(pid, 40_000), "the program is still running 40 s after its window closed");
   });
 });

@@ -28,6 +28,9 @@ public:
         return false;
     }
 
+    /// Whether the main loop still runs, so that a task posted there will run. Any thread.
+    [[nodiscard]] virtual bool has_main_loop() const { return false; }
+
     /// Runs `script` in the page of the window `label`, its value unused. Fails with
     /// "{label} window not found" when there is no such window (always, without windows).
     /// Main thread.
