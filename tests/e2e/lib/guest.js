@@ -1,29 +1,13 @@
 // Brings a fresh data folder's main window to the dashboard as a guest, with the test
 // microphone as input, the cable as output and the headphones as monitor.
-import { By } from "selenium-webdriver";
-import { byId, closeReleaseNotes, waitFor } from "./ui.js";
+import { byId, chooseTestDevices, press, startAsGuest, waitFor } from "./ui.js";
 
 export { byId, waitFor };
 
-async function choose(driver, selectId, value) {
-  await (await waitFor(driver, selectId)).findElement(By.css(`option[value="${value}"]`)).click();
-}
-
 export async function startGuestOnTestDevices(driver, profileId) {
-  await (await waitFor(driver, "guest-start")).click();
-  await (await waitFor(driver, "scan-skip")).click();
-  await closeReleaseNotes(driver);
-  await (await waitFor(driver, "profile-id")).sendKeys(profileId);
-  await driver.wait(async () => (await (await waitFor(driver, "profile-submit")).isEnabled()), 10_000);
-  await (await waitFor(driver, "profile-submit")).click();
-  await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
-  await (await waitFor(driver, "open-settings")).click();
-  await driver.wait(async () => (await driver.findElements(By.css('option[value="Vantor Cable"]'))).length > 0, 10_000);
-  await choose(driver, "device-input", "Monitor of Test Microphone");
-  await choose(driver, "device-output", "Vantor Cable");
-  await choose(driver, "device-monitor", "Headphones");
-  await driver.wait(async () => (await (await waitFor(driver, "engine-state")).getAttribute("data-running")) === "true", 15_000);
-  await (await waitFor(driver, "settings-close")).click();
+  await startAsGuest(driver, profileId);
+  await chooseTestDevices(driver);
+  await press(driver, "settings-close");
 }
 
 /** The sinks these tests use: a microphone, the cable, the headphones, and where a web view's own sound goes. */

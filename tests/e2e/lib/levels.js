@@ -69,25 +69,11 @@ function record(env, source, seconds) {
 }
 
 /** The frequency in Hz of the tone that `source` carries over `seconds`, from its zero crossings. */
-export function frequencyOf(env, source, seconds = 1) {
-  return new Promise((resolve, reject) => {
-    const rec = spawn("parec", [`--device=${source}`, "--format=s16le", `--rate=${RATE}`, "--channels=1", "--raw"], {
-      env: { ...process.env, ...env },
-      stdio: ["ignore", "pipe", "ignore"],
-    });
-    const chunks = [];
-    rec.stdout.on("data", (c) => chunks.push(c));
-    rec.on("error", reject);
-    setTimeout(() => rec.kill("SIGTERM"), (seconds + 0.5) * 1000);
-    rec.on("close", () => {
-      const all = Buffer.concat(chunks);
-      const skip = Math.floor(RATE * 0.5) * 2;
-      const data = new Int16Array(all.buffer, all.byteOffset + skip, Math.max(0, (all.length - skip) >> 1));
-      let crossings = 0;
-      for (let i = 1; i < data.length; i++) if (data[i - 1] < 0 && data[i] >= 0) crossings++;
-      resolve((crossings * RATE) / Math.max(1, data.length));
-    });
-  });
+export async function frequencyOf(env, source, seconds = 1) {
+  const data = await record(env, source, seconds);
+  let crossings = 0;
+  for (let i = 1; i < data.length; i++) if (data[i - 1] < 0 && data[i] >= 0) crossings++;
+  return (crossings * RATE) / Math.max(1, data.length);
 }
 
 /** The RMS level in dBFS of what `source` carries over `seconds`. */

@@ -116,12 +116,17 @@ export async function closeReleaseNotes(driver, { ifShown = false } = {}) {
   await driver.wait(async () => (await driver.findElements(byId("release-notes-close"))).length === 0, 5_000);
 }
 
-/** From an empty page store to a new guest's main layout with the community id `profileId`: past
-    the plug-in scan offer, the release notes and, for the first guest of a run, the profile question. */
+/** From an empty page store to a new guest's main layout with the community id `profileId`. */
 export async function startAsNewGuest(driver, profileId = "e2e_singer") {
   // Earlier tests of this run share the data folder: start from an empty page store.
   await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
   await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+  await startAsGuest(driver, profileId);
+}
+
+/** From the sign-in gate to a guest's main layout: past the plug-in scan offer, the release notes
+    and, for the first guest of a data folder, the profile question. */
+export async function startAsGuest(driver, profileId = "e2e_singer") {
   await press(driver, "guest-start");
   await press(driver, "scan-skip");
   // The first start shows the release notes, above the profile setup.
