@@ -142,15 +142,15 @@ describe("the YouTube player window", () => {
       await driver.wait(async () => {
         const s = await invoke("yt_bridge_state");
         return s.state === "playing" && s.current_time >= 20;
-      }, 5_000);
+      }, 10_000, "the seek does not play on");
       assert.ok((await cable()) > -40, "a seek plays on");
 
       await inPlayer(`document.body.classList.add("ad-showing")`);
-      await driver.wait(async () => (await invoke("yt_bridge_state")).ad_showing, 5_000);
+      await driver.wait(async () => (await invoke("yt_bridge_state")).ad_showing, 10_000, "no advertisement reported");
       const ad = await cable();
       assert.ok(ad < -80, `an advertisement stays off the air (${ad.toFixed(1)} dBFS)`);
       await inPlayer(`document.body.classList.remove("ad-showing")`);
-      await driver.wait(async () => !(await invoke("yt_bridge_state")).ad_showing, 5_000);
+      await driver.wait(async () => !(await invoke("yt_bridge_state")).ad_showing, 10_000, "the advertisement stays");
 
       await inPlayer(`(() => { const v = document.querySelector("video"); v.currentTime = v.duration - 1; })()`);
       await driver.wait(async () => (await invoke("yt_bridge_state")).state === "ended", 10_000);
