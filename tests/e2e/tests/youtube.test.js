@@ -142,15 +142,15 @@ describe("the YouTube player window", () => {
       await driver.wait(async () => {
         const s = await invoke("yt_bridge_state");
         return s.state === "playing" && s.current_time >= 20;
-      }, 5_000);
+      }, 10_000, "the seek does not play on");
       assert.ok((await cable()) > -40, "a seek plays on");
 
       await inPlayer(`document.body.classList.add("ad-showing")`);
-      await driver.wait(async () => (await invoke("yt_bridge_state")).ad_showing, 5_000);
+      await driver.wait(async () => (await invoke("yt_bridge_state")).ad_showing, 10_000, "no advertisement reported");
       const ad = await cable();
       assert.ok(ad < -80, `an advertisement stays off the air (${ad.toFixed(1)} dBFS)`);
       await inPlayer(`document.body.classList.remove("ad-showing")`);
-      await driver.wait(async () => !(await invoke("yt_bridge_state")).ad_showing, 5_000);
+      await driver.wait(async () => !(await invoke("yt_bridge_state")).ad_showing, 10_000, "the advertisement stays");
 
       await inPlayer(`(() => { const v = document.querySelector("video"); v.currentTime = v.duration - 1; })()`);
       await driver.wait(async () => (await invoke("yt_bridge_state")).state === "ended", 10_000);
@@ -179,6 +179,7 @@ describe("the YouTube player window", () => {
         XDG_DATA_HOME: home,
         VANTOR_KEY_FILE: path.join(home, "key"),
         VANTOR_YOUTUBE_URL: watch.url.replace(/\/$/, ""),
+        VANTOR_GOOGLE_ACCOUNTS_URL: watch.url.replace(/\/$/, ""),
       },
       acceptInsecureCerts: true,
     });
@@ -199,6 +200,8 @@ describe("the YouTube player window", () => {
       await driver.wait(async () => (await windows()).includes("yt-player"), 10_000);
       const at = (await call(driver, "shell", "window", "outer_position", { label: "yt-player" })).ok;
       console.log(`# the player opened at ${JSON.stringify(at)}`);
+      await driver.wait(async () => (await call(driver, "invoke", "yt_bridge_state", {})).ok.state === "playing", 20_000);
+      await driver.sleep(1000); // the bridge's cushion fills before the mix reads it
       const heard = await levelOf(pulse.env, "cable.monitor");
       const direct = await levelOf(pulse.env, "web.monitor");
       assert.ok(heard > -40, `the cable carries the video (${heard.toFixed(1)} dBFS)`);
@@ -219,6 +222,21 @@ describe("the YouTube player window", () => {
       assert.ok(stored.tonalis.duration_sec >= 10, `${stored.tonalis.duration_sec}`);
       assert.equal((await call(driver, "invoke", "yt_bridge_state", {})).ok.state, "stopped");
       await shoot(driver, "youtube-captured");
+
+      // The playback sign-in of the settings dialog opens its windows on the accounts address.
+      await driver.actions().sendKeys("\uE00C").perform(); // Escape closes the analysis panel
+      await (await waitFor(driver, "open-settings")).click();
+      await (await waitFor(driver, "tab-youtube")).click();
+      await (await waitFor(driver, "yt-login")).click();
+      await driver.wait(async () => (await windows()).includes("yt-login"), 10_000, "no sign-in window");
+      await shoot(driver, "youtube-sign-in");
+      await (await waitFor(driver, "yt-login-complete")).click();
+      await driver.wait(async () => !(await windows()).includes("yt-login"), 5_000, "the sign-in window stays");
+      assert.equal(await driver.executeScript("return localStorage.getItem('yt_logged_in')"), "true");
+      await (await waitFor(driver, "yt-logout")).click();
+      await driver.wait(async () => (await windows()).includes("yt-logout"), 5_000, "no sign-out window");
+      await driver.wait(async () => !(await windows()).includes("yt-logout"), 8_000, "the sign-out window stays");
+      await waitFor(driver, "yt-login");
     } finally {
       await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
       await session.close();

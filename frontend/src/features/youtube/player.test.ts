@@ -11,14 +11,27 @@ vi.mock("@/shared/ipc/commands", () => ({
   ytBridgeStop: vi.fn(async () => calls.push("stop")),
   ytWebviewEval: vi.fn(async (js: string) => {
     if (!windows.has("yt-player")) throw new Error("yt-player window not found");
+    const seek = /Math\.abs\(v\.currentTime - ([\d.]+)\)/.exec(js);
     calls.push(
       js.includes("__ytAudioCapture.teardown") || js.includes("capture.teardown()")
         ? "teardown"
         : js.includes("ws://127.0.0.1:")
           ? `capture:${/127\.0\.0\.1:(\d+)/.exec(js)?.[1]}`
-          : "script",
+          : js.includes("translateZ")
+            ? "composite"
+            : seek
+              ? `catch-up:${seek[1]}`
+              : "script",
     );
   }),
+}));
+const resized = new Set<() => void>();
+vi.mock("@/shared/shell/events", () => ({
+  listen: (event: string, handler: () => void) => {
+    if (event !== "window:yt-player:resized") return () => {};
+    resized.add(handler);
+    return () => resized.delete(handler);
+  },
 }));
 let placed: { x: number; y: number } | null = null;
 vi.mock("./placement", () => ({ computeYtPlayerPosition: vi.fn(async () => placed) }));
@@ -87,6 +100,24 @@ describe("the YouTube player window", () => {
     const options = vi.mocked(createWebviewWindow).mock.calls.at(-1)?.[0];
     expect(options).toMatchObject({ x: 968, y: 100 });
     expect(options?.center).toBeUndefined();
+  });
+
+  it("gives the video its own layer five times, and catches up after a resize stalled it", async () => {
+    title = "[YT:playing:10.0:200.0:0]";
+    await openYouTubePlayer("abcdefghijk");
+    await vi.advanceTimersByTimeAsync(3400); // the first poll has read the title
+    await vi.advanceTimersByTimeAsync(600); // 4 s after opening
+    for (let i = 0; i < 20; i++) {
+      for (const handler of resized) handler();
+      await vi.advanceTimersByTimeAsync(100);
+    }
+    expect(calls.filter((c) => c.startsWith("catch-up:"))).toEqual([]);
+    await vi.advanceTimersByTimeAsync(300); // 400 ms after the last event
+    const [catchUp] = calls.filter((c) => c.startsWith("catch-up:"));
+    expect(Number(catchUp?.slice(9))).toBeCloseTo(10 + 2.3, 1);
+    expect(calls.filter((c) => c === "composite")).toHaveLength(5);
+    await closeYouTubePlayer();
+    expect(resized.size).toBe(0);
   });
 
   it("outside the shell opens the watch page in a tab and reports playing once", async () => {

@@ -1,5 +1,6 @@
 import { shellApi } from "@/shared/ipc/bridge";
 import { ytBridgeStart, ytBridgeStop, ytWebviewEval } from "@/shared/ipc/commands";
+import { listen } from "@/shared/shell/events";
 import {
   closeWindow,
   createWebviewWindow,
@@ -34,6 +35,11 @@ const CAPTURE_EVERY_MS = 200;
 const CAPTURE_FOR_MS = 15000;
 const POLL_AFTER_MS = 3000;
 const POLL_EVERY_MS = 500;
+const COMPOSITE_AFTER_MS = 500;
+const COMPOSITE_EVERY_MS = 1000;
+const COMPOSITE_RUNS = 5;
+const RESIZE_SETTLE_MS = 400;
+const RESIZE_DRIFT_S = 1.0;
 
 /** Where the watch pages live, as the program is configured; "" when its address was refused. */
 let watchBase = "https://www.youtube.com";
@@ -73,6 +79,54 @@ let opening = 0; // the current opening; 0: none
 let callback: YtStateCallback | null = null;
 /** Told when a later opening takes the window from the current one (a close does not tell). */
 let onReplaced: (() => void) | null = null;
+let lastStatus: YtPlayerStatus | null = null;
+/** Where the video stood when a resize began: wall clock (ms) and video time (s). */
+let resizeSnapshot: { wall: number; time: number } | null = null;
+let resizeTimer: ReturnType<typeof setTimeout> | undefined;
+let stopResizeWatch: (() => void) | null = null;
+
+// A video stalls while its window is being resized; once the resizing stops, it is moved on by
+// the time the stall took, if it lags by more than a second.
+function watchResizes(id: number) {
+  stopResizeWatch?.();
+  try {
+    stopResizeWatch = listen(`window:${PLAYER_LABEL}:resized`, () => {
+      if (opening !== id) return;
+      if (
+        !resizeSnapshot &&
+        lastStatus?.state === "playing" &&
+        Number.isFinite(lastStatus.currentTime)
+      )
+        resizeSnapshot = { wall: Date.now(), time: lastStatus.currentTime };
+      clearTimeout(resizeTimer);
+      resizeTimer = setTimeout(() => {
+        const snapshot = resizeSnapshot;
+        resizeSnapshot = null;
+        if (!snapshot || opening !== id) return;
+        const expected = (snapshot.time + (Date.now() - snapshot.wall) / 1000).toFixed(3);
+        void run(`(() => {
+  const v = document.querySelector("video");
+  if (v && Math.abs(v.currentTime - ${expected}) > ${RESIZE_DRIFT_S}) v.currentTime = ${expected};
+})();`);
+      }, RESIZE_SETTLE_MS);
+    });
+  } catch (error) {
+    log("YT onResized listener attach failed:", error);
+  }
+}
+
+function forgetResizes() {
+  stopResizeWatch?.();
+  stopResizeWatch = null;
+  clearTimeout(resizeTimer);
+  resizeSnapshot = null;
+}
+
+/** Gives the video element a compositing layer of its own, so that it paints smoothly. */
+const compositeScript = `(() => {
+  const v = document.querySelector("video");
+  if (v) { v.style.willChange = "transform"; v.style.transform = "translateZ(0)"; }
+})();`;
 
 /** Runs `step` now and again `every` ms after each run, for `forMs`, while opening `id` lasts. */
 async function repeat(id: number, forMs: number, every: number, step: () => Promise<unknown>) {
@@ -80,6 +134,14 @@ async function repeat(id: number, forMs: number, every: number, step: () => Prom
   while (opening === id && Date.now() < end) {
     await step();
     await sleep(every);
+  }
+}
+
+async function composite(id: number) {
+  await sleep(COMPOSITE_AFTER_MS);
+  for (let n = 0; n < COMPOSITE_RUNS && opening === id; n++) {
+    if (n > 0) await sleep(COMPOSITE_EVERY_MS);
+    await run(compositeScript);
   }
 }
 
@@ -96,10 +158,14 @@ async function poll(id: number) {
       const cb = callback;
       opening = 0;
       callback = null;
+      forgetResizes();
       cb?.({ state: "ended", currentTime: 0, duration: 0, adShowing: false });
       return;
     }
-    if (status && opening === id) callback?.(status);
+    if (status && opening === id) {
+      lastStatus = status;
+      callback?.(status);
+    }
     await sleep(POLL_EVERY_MS);
   }
 }
@@ -147,6 +213,8 @@ export async function openYouTubePlayer(
   opening = id;
   callback = onState ?? null;
   onReplaced = replaced ?? null;
+  lastStatus = null;
+  watchResizes(id);
 
   let port = 0;
   try {
@@ -163,6 +231,7 @@ export async function openYouTubePlayer(
     );
     log("YT audio capture injection scheduled (port", port, ")");
   }
+  void composite(id);
   void poll(id);
 }
 
@@ -171,6 +240,7 @@ export async function closeYouTubePlayer(): Promise<void> {
   opening = 0;
   callback = null;
   onReplaced = null;
+  forgetResizes();
   if (await windowExists(PLAYER_LABEL).catch(() => false)) {
     await run(ytCaptureTeardownScript);
     await closeWindow(PLAYER_LABEL).catch(() => undefined);
