@@ -67,24 +67,25 @@ Result<json::Value> discord_sign_in(const SignInSettings& settings, const SignIn
     if (redirect.task_failed) return fail("Join error: {}", redirect.code.error().message);
     if (!redirect.code) return tl::unexpected(redirect.code.error());
 
-    auto exchanged = http::perform({.method = http::Request::Method::post,
-                                    .url = settings.addresses.discord + "/api/oauth2/token",
-                                    .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-                                    .body = http::form_encode({{"client_id", settings.discord.id},
-                                                               {"client_secret", settings.discord.secret},
-                                                               {"grant_type", "authorization_code"},
-                                                               {"code", *redirect.code},
-                                                               {"redirect_uri", redirect_uri}}),
-                                    .timeout = kRequestLimit});
+    auto exchanged =
+        http::outbound::perform({.method = http::outbound::Request::Method::post,
+                                 .url = settings.addresses.discord + "/api/oauth2/token",
+                                 .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                                 .body = http::outbound::form_encode({{"client_id", settings.discord.id},
+                                                                      {"client_secret", settings.discord.secret},
+                                                                      {"grant_type", "authorization_code"},
+                                                                      {"code", *redirect.code},
+                                                                      {"redirect_uri", redirect_uri}}),
+                                 .timeout = kRequestLimit});
     if (!exchanged) return fail("Token exchange failed: {}", exchanged.error().message);
     if (!exchanged->success()) return fail("Token exchange failed: {}", exchanged->body);
     auto access_token = read_access_token(exchanged->body);
     if (!access_token) return fail("Token parse error: {}", access_token.error().message);
 
-    auto user = http::perform({.url = settings.addresses.discord + "/api/users/@me",
-                               .headers = {{"Authorization", "Bearer " + *access_token}},
-                               .body = {},
-                               .timeout = kRequestLimit});
+    auto user = http::outbound::perform({.url = settings.addresses.discord + "/api/users/@me",
+                                         .headers = {{"Authorization", "Bearer " + *access_token}},
+                                         .body = {},
+                                         .timeout = kRequestLimit});
     if (!user) return fail("Profile fetch failed: {}", user.error().message);
     if (!user->success()) return fail_text(std::string(kProfileFailed));
     auto account = read_user(user->body, *access_token);

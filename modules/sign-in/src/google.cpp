@@ -43,20 +43,21 @@ Result<TokenAnswer> read_tokens(const std::string& body) {
     return answer;
 }
 
-Result<http::Response> post_form(const std::string& url, const std::vector<std::pair<std::string, std::string>>& form) {
-    return http::perform({.method = http::Request::Method::post,
-                          .url = url,
-                          .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-                          .body = http::form_encode(form),
-                          .timeout = std::nullopt});
+Result<http::outbound::Response> post_form(const std::string& url,
+                                           const std::vector<std::pair<std::string, std::string>>& form) {
+    return http::outbound::perform({.method = http::outbound::Request::Method::post,
+                                    .url = url,
+                                    .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                                    .body = http::outbound::form_encode(form),
+                                    .timeout = std::nullopt});
 }
 
 /// The four profile texts, in the record's order.
 Result<json::Object> read_profile(const SignInSettings& settings, const std::string& access_token) {
-    auto answer = http::perform({.url = settings.addresses.google_api + "/oauth2/v2/userinfo",
-                                 .headers = {{"Authorization", "Bearer " + access_token}},
-                                 .body = {},
-                                 .timeout = std::nullopt});
+    auto answer = http::outbound::perform({.url = settings.addresses.google_api + "/oauth2/v2/userinfo",
+                                           .headers = {{"Authorization", "Bearer " + access_token}},
+                                           .body = {},
+                                           .timeout = std::nullopt});
     if (!answer) return fail("Profile fetch failed: {}", answer.error().message);
     if (!answer->success()) return fail_text(std::string(kProfileFailed));
     auto doc = detail::object_body(answer->body);

@@ -142,11 +142,11 @@ TEST_F(Flows, TheWebServiceStandInSignsUpAndRotatesItsRefreshToken) {
     auto account = google_sign_in(settings, host, std::nullopt, false);
     ASSERT_TRUE(account);
     auto post = [&](const std::string& path, const json::Value& body) {
-        return http::perform({.method = http::Request::Method::post,
-                              .url = server.address() + "/api/v1/" + path,
-                              .headers = {{"Content-Type", "application/json"}},
-                              .body = json::write(body),
-                              .timeout = std::nullopt})
+        return http::outbound::perform({.method = http::outbound::Request::Method::post,
+                                        .url = server.address() + "/api/v1/" + path,
+                                        .headers = {{"Content-Type", "application/json"}},
+                                        .body = json::write(body),
+                                        .timeout = std::nullopt})
             .value();
     };
     const json::Value login = json::object({{"id_token", account->find("id_token")->as_string()},

@@ -5,7 +5,7 @@
 
 #include "vantor/http/client.hpp"
 
-namespace vantor::http {
+namespace vantor::http::outbound {
 namespace {
 
 using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
@@ -103,4 +103,4 @@ Result<Response> download(const Request& request, const DownloadProgress& progre
     return exchange(request, &sink);
 }
 
-}  // namespace vantor::http
+}  // namespace vantor::http::outbound

@@ -2,7 +2,7 @@
 
 #include "vantor/http/client.hpp"
 
-namespace vantor::http {
+namespace vantor::http::outbound {
 namespace {
 
 bool unreserved(unsigned char c) {
@@ -50,4 +50,4 @@ bool transport_allowed(std::string_view url) noexcept {
     return host == "localhost" || host == "127.0.0.1";
 }
 
-}  // namespace vantor::http
+}  // namespace vantor::http::outbound

@@ -2,7 +2,7 @@
 
 #include "vantor/http/client.hpp"
 
-namespace vantor::http {
+namespace vantor::http::outbound {
 namespace {
 
 TEST(HttpClient, PlainHttpOnlyOnLoopback) {
@@ -29,4 +29,4 @@ TEST(HttpClient, FormEncodingOfThePairsInOrder) {
 }
 
 }  // namespace
-}  // namespace vantor::http
+}  // namespace vantor::http::outbound

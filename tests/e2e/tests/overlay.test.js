@@ -14,9 +14,7 @@ const env = { XDG_DATA_HOME: path.join(process.env.XDG_DATA_HOME, "overlay") };
 const statusText = async (driver) => (await waitFor(driver, "overlay-status")).getText();
 
 describe("the overlay tab", () => {
-  // Skipped while the page, driven here, goes away right after the tab starts the server: the
-  // server itself answers and publishes (see the overlay module's tests).
-  it("starts the server, publishes the set list and the chosen look, and stops it", { timeout: 90_000, skip: "the driven page goes away after the tab starts the server" }, async () => {
+  it("starts the server, publishes the set list and the chosen look, and stops it", { timeout: 90_000 }, async () => {
     const session = await openSession({ env });
     const clients = [];
     try {

@@ -13,7 +13,10 @@
 
 #include "vantor/base/result.hpp"
 
-namespace vantor::http {
+// A namespace of its own: the server's Request and Response live in vantor::http, and two
+// different types of one name in one program share their inline members, of which the linker
+// keeps only one.
+namespace vantor::http::outbound {
 
 struct Request {
     enum class Method { get, post };
@@ -56,4 +59,4 @@ struct DownloadProgress {
 /// Whether `url` is http(s) and, when plain http, points at 127.0.0.1, localhost or [::1].
 [[nodiscard]] bool transport_allowed(std::string_view url) noexcept;
 
-}  // namespace vantor::http
+}  // namespace vantor::http::outbound
