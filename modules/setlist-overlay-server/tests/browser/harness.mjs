@@ -121,7 +121,8 @@ export class Browser {
     this.socket.close();
     this.child.kill();
     await new Promise((resolve) => this.child.once("exit", resolve));
-    rmSync(this.profile, { recursive: true, force: true });
+    // The browser's helpers may still write into the profile for a moment after it exits.
+    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 
