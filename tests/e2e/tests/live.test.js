@@ -8,7 +8,7 @@ import { writeToneWav } from "../lib/levels.js";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
 import { startStandIn } from "../lib/standIn.js";
-import { byId, chooseTestDevices, closeReleaseNotes, dragOnto, press, songRow, startAsNewGuest, waitFor } from "../lib/ui.js";
+import { byId, chooseTestDevices, closeReleaseNotes, dragOnto, press, quit, songRow, startAsNewGuest, waitFor } from "../lib/ui.js";
 
 // Going live needs a running YouTube broadcast of the linked channel: without one the switch stays
 // in rehearsal and the toast says why. With one, the songs sung from the set list become chapter
@@ -35,7 +35,7 @@ describe("the LIVE switch", () => {
       assert.equal(await (await waitFor(driver, "live-switch")).getAttribute("aria-checked"), "false");
       await shoot(driver, "live-refused");
     } finally {
-      await session.close();
+      await quit(session);
     }
   });
 });
@@ -145,7 +145,7 @@ describe("a stream on a running broadcast", () => {
       assert.equal(history.performed_at, records[0].sung_at);
     } finally {
       await standIn.broadcast(null);
-      await session.close();
+      await quit(session);
     }
   });
 });
