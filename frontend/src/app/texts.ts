@@ -4,6 +4,10 @@ import type { TextSet } from "@/shared/i18n";
 export const frameTexts: TextSet = {
   ja: {
     app: {
+      restoreBanner: {
+        title: "メロデックスをサーバーから復元しました",
+        body: "ローカルに保存された一覧が空だったため、サーバー側に残っていた {{count}} 件を読み込みました。",
+      },
       defaultSetlistName: "セットリスト",
       splash: { restoring: "セッションを復元しています…" },
       scanDialog: {
@@ -26,6 +30,10 @@ export const frameTexts: TextSet = {
   },
   en: {
     app: {
+      restoreBanner: {
+        title: "Your song list was restored from the server",
+        body: "The list saved on this computer was empty, so the {{count}} songs kept on the server were loaded.",
+      },
       defaultSetlistName: "Set list",
       splash: { restoring: "Restoring your session…" },
       scanDialog: {
@@ -48,6 +56,10 @@ export const frameTexts: TextSet = {
   },
   "zh-TW": {
     app: {
+      restoreBanner: {
+        title: "已從伺服器還原歌曲清單",
+        body: "本機儲存的清單是空的，因此已載入伺服器上保留的 {{count}} 首歌曲。",
+      },
       defaultSetlistName: "歌單",
       splash: { restoring: "正在還原工作階段…" },
       scanDialog: {
@@ -66,6 +78,10 @@ export const frameTexts: TextSet = {
   },
   ko: {
     app: {
+      restoreBanner: {
+        title: "서버에서 곡 목록을 복원했습니다",
+        body: "이 컴퓨터에 저장된 목록이 비어 있어 서버에 남아 있던 {{count}}곡을 불러왔습니다.",
+      },
       defaultSetlistName: "세트리스트",
       splash: { restoring: "세션을 복원하는 중…" },
       scanDialog: {
@@ -88,6 +104,10 @@ export const frameTexts: TextSet = {
   },
   id: {
     app: {
+      restoreBanner: {
+        title: "Daftar lagu dipulihkan dari server",
+        body: "Daftar yang tersimpan di komputer ini kosong, jadi {{count}} lagu yang tersimpan di server telah dimuat.",
+      },
       defaultSetlistName: "Daftar lagu",
       splash: { restoring: "Memulihkan sesi…" },
       scanDialog: {
@@ -110,6 +130,10 @@ export const frameTexts: TextSet = {
   },
   es: {
     app: {
+      restoreBanner: {
+        title: "Tu lista de canciones se restauró desde el servidor",
+        body: "La lista guardada en este equipo estaba vacía, así que se cargaron las {{count}} canciones que quedaban en el servidor.",
+      },
       defaultSetlistName: "Lista de canciones",
       splash: { restoring: "Restaurando la sesión…" },
       scanDialog: {
@@ -132,6 +156,10 @@ export const frameTexts: TextSet = {
   },
   de: {
     app: {
+      restoreBanner: {
+        title: "Deine Songliste wurde vom Server wiederhergestellt",
+        body: "Die auf diesem Computer gespeicherte Liste war leer, daher wurden die {{count}} auf dem Server verbliebenen Songs geladen.",
+      },
       defaultSetlistName: "Setlist",
       splash: { restoring: "Sitzung wird wiederhergestellt…" },
       scanDialog: {
@@ -154,6 +182,10 @@ export const frameTexts: TextSet = {
   },
   fr: {
     app: {
+      restoreBanner: {
+        title: "Ta liste de chansons a été restaurée depuis le serveur",
+        body: "La liste enregistrée sur cet ordinateur était vide : les {{count}} chansons conservées sur le serveur ont été chargées.",
+      },
       defaultSetlistName: "Setlist",
       splash: { restoring: "Restauration de la session…" },
       scanDialog: {

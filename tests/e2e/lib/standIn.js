@@ -59,6 +59,10 @@ export async function startStandIn() {
     notify: (handle, kind, title, body = "") => control("notify", { handle, kind, title, body }),
     reports: () => control("reports"),
     users: () => control("users"),
+    /** The channel's running broadcast (a liveBroadcasts item), or none with null. */
+    broadcast: (item) => control("broadcast", { item }),
+    /** The requests received so far whose path starts with `prefix`: method, path and body text. */
+    seen: (prefix) => control("seen", { prefix }),
     stop: () => child.kill("SIGTERM"),
   };
 }

@@ -4,7 +4,10 @@ import { useAuthStore } from "@/features/auth/store";
 import { useSetlistLinks } from "@/features/setlist/links";
 import { useSetlistStore } from "@/features/setlist/store";
 import { installSingingLogApi, useStreamSessionStore } from "@/features/stream";
+import { flushSetlistHistory, recordSinging } from "@/features/stream/lifelog";
+import { singingLogApi } from "@/features/stream/serviceSeam";
 import { SESSION_ERRORS } from "@/features/stream/sessionStore";
+import { replaceVantorStudioApi, VantorStudioApi } from "@/shared/service";
 import { googleAccount, installShell } from "@/test/standIn";
 import { buildFxChainSignature, installLivePorts, singingRecordOf } from "./livePorts";
 
@@ -141,6 +144,44 @@ describe("a stream from LIVE to rehearsal", () => {
       expect(useStreamSessionStore.getState().pendingExportSessionId).not.toBeNull();
     } finally {
       vi.useRealTimers();
+    }
+  });
+});
+
+describe("the singing log's service", () => {
+  it("is the page's client: records and the history go with its session, a report never rejects", async () => {
+    installLivePorts();
+    const sent: { method: string; path: string; auth?: string }[] = [];
+    const fetchImpl = (async (url: string, init: RequestInit = {}) => {
+      const path = url.replace("https://svc.test/api/v1/", "");
+      const headers = (init.headers ?? {}) as Record<string, string>;
+      sent.push({ method: init.method ?? "GET", path, auth: headers.Authorization });
+      if (path === "auth/refresh")
+        return new Response(JSON.stringify({ access_jwt: "jwt", refresh_token: "r2" }));
+      if (path === "me/telemetry") return new Response("down", { status: 500 });
+      return new Response("{}", { status: 201 });
+    }) as typeof fetch;
+    const client = new VantorStudioApi({ baseUrl: "https://svc.test", fetch: fetchImpl });
+    client.setRefreshToken("r1");
+    replaceVantorStudioApi(client);
+    try {
+      await recordSinging({
+        title: "曲",
+        artist: "",
+        durationSec: 30,
+        sungAt: new Date(),
+        pitchOffsetSemi: 0,
+      });
+      await flushSetlistHistory();
+      await expect(singingLogApi().reportTelemetry({})).resolves.toBeUndefined();
+      expect(sent).toEqual([
+        { method: "POST", path: "auth/refresh", auth: undefined },
+        { method: "POST", path: "me/sessions", auth: "Bearer jwt" },
+        { method: "POST", path: "me/setlist-histories", auth: "Bearer jwt" },
+        { method: "POST", path: "me/telemetry", auth: "Bearer jwt" },
+      ]);
+    } finally {
+      replaceVantorStudioApi(null);
     }
   });
 });

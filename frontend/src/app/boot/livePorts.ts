@@ -2,7 +2,8 @@ import { useAudioStore } from "@/features/audio/store";
 import { connectSetlistLinks } from "@/features/setlist";
 import { useSetlistStore } from "@/features/setlist/store";
 import type { SingingRecord } from "@/features/stream";
-import { useStreamSessionStore } from "@/features/stream";
+import { installSingingLogApi, useStreamSessionStore } from "@/features/stream";
+import { vantorStudioApi } from "@/shared/service";
 
 const FX_SIGNATURE_CHARS = 256;
 
@@ -48,9 +49,17 @@ export function singingRecordOf(durationMs: number, endedAt: number): SingingRec
 
 const singingLog = () => import("@/features/stream/lifelog");
 
-/** Going live starts a stream session, rehearsal ends it; songs become markers and records. */
+/**
+ * Going live starts a stream session, rehearsal ends it; songs become markers and records, which
+ * go to the web service through the page's one client.
+ */
 export function installLivePorts(): void {
   const stream = useStreamSessionStore;
+  installSingingLogApi({
+    ingestSession: (body) => vantorStudioApi().postSession(body),
+    ingestSetlistHistory: (body) => vantorStudioApi().postSetlistHistory(body),
+    reportTelemetry: (body) => vantorStudioApi().postTelemetry(body),
+  });
   useAudioStore.getState().setLiveHooks({
     goLive: async () => {
       try {

@@ -4,7 +4,9 @@ import type { AppUser } from "@/features/auth/store";
 import { useOverlayStore } from "@/features/overlay/store";
 import { PendingExport } from "@/features/stream";
 import { useLiveAccountTasks } from "../boot/useLiveAccountTasks";
+import { useSongRestore } from "../boot/useSongRestore";
 import { RecoveryNotice } from "../notices/RecoveryNotice";
+import { RestoreBanner } from "../notices/RestoreBanner";
 import { TransientErrorBanner } from "../notices/TransientErrorBanner";
 import { PluginScanOverlay, PluginScanPrompt } from "../PluginScan";
 import { StartupBroadcastDialog } from "../StartupBroadcastDialog";
@@ -31,6 +33,7 @@ export function MainLayout(props: MainLayoutProps) {
   const isRehearsal = useAudioStore((s) => s.isRehearsal);
   const releaseNotes = useReleaseNotes();
   const { broadcastOffer, dismissBroadcast } = useLiveAccountTasks();
+  const { restoredCount, dismissRestored } = useSongRestore();
   // The overlay server starts with the main layout when the user left it on.
   useEffect(() => {
     void useOverlayStore.getState().init();
@@ -49,6 +52,7 @@ export function MainLayout(props: MainLayoutProps) {
       <AudioSettings open={props.settingsOpen} onClose={props.onCloseSettings} />
       {props.scanPromptOpen && <PluginScanPrompt onClose={props.onCloseScanPrompt} />}
       <RecoveryNotice />
+      {restoredCount > 0 && <RestoreBanner count={restoredCount} onClose={dismissRestored} />}
       <TransientErrorBanner />
       <AccountScreensHost />
       <PluginScanOverlay />

@@ -10,7 +10,7 @@ export type { SingingRecord } from "./lifelog";
 export { PendingExport } from "./screens/PendingExport";
 export { StreamTimecodeDialog } from "./screens/StreamTimecodeDialog";
 export { TimecodeButton } from "./screens/TimecodeButton";
-export { ApiHttpError, installSingingLogApi, type SingingLogApi } from "./serviceSeam";
+export { installSingingLogApi, type SingingLogApi } from "./serviceSeam";
 export { useCurrentElapsedSec, useIsRecording, useStreamSessionStore } from "./sessionStore";
 export { streamTexts } from "./texts";
 export {

@@ -1,5 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { useAuthStore } from "@/features/auth/store";
+import { ApiHttpError } from "@/shared/service";
 import {
   BUFFER_KEY,
   flushSetlistHistory,
@@ -7,7 +8,7 @@ import {
   recordSinging,
   type SingingRecord,
 } from "./lifelog";
-import { ApiHttpError, installSingingLogApi } from "./serviceSeam";
+import { installSingingLogApi } from "./serviceSeam";
 
 const sent = {
   sessions: [] as Record<string, unknown>[],

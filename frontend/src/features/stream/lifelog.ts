@@ -1,6 +1,7 @@
 import { useAuthStore } from "@/features/auth/store";
+import { isApiHttpError } from "@/shared/service";
 import { readJson, readText, removeKey, writeJson, writeText } from "@/shared/storage/local";
-import { ApiHttpError, singingLogApi } from "./serviceSeam";
+import { singingLogApi } from "./serviceSeam";
 import { clientAppVersion } from "./version";
 
 // The singing log: each song sung for 5 s or more goes to the web service at once, and the songs
@@ -63,7 +64,7 @@ function writeBuffer(owner: string, songs: SetlistHistoryEntry[]) {
 }
 
 function warnFailure(what: string, error: unknown) {
-  if (error instanceof ApiHttpError) {
+  if (isApiHttpError(error)) {
     console.warn(
       `[lifelog] ${what} failed (${error.status}): ${error.body.slice(0, SNAPSHOT_CHARS)}`,
     );

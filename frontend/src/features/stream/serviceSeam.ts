@@ -1,17 +1,5 @@
-// The web service as the singing log uses it. The account session installs its client here; until
-// then every upload fails and says so, and nothing is sent.
-
-/** An error answer of the web service. */
-export class ApiHttpError extends Error {
-  readonly status: number;
-  readonly body: string;
-  constructor(status: number, body: string) {
-    super(`HTTP ${status}`);
-    this.name = "ApiHttpError";
-    this.status = status;
-    this.body = body;
-  }
-}
+// The web service as the singing log uses it. The frame installs the page's one client here when
+// it starts; until then every upload fails and says so, and nothing is sent.
 
 export interface SingingLogApi {
   /** POST /api/v1/me/sessions with the signed-in user's token. */

@@ -415,7 +415,7 @@ export class VantorStudioApi {
         noAnswer: true,
       });
     } catch (error) {
-      console.info("[api] telemetry dropped:", error);
+      console.info("[telemetry] report failed (ignored):", error);
     }
   }
 }

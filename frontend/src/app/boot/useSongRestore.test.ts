@@ -1,0 +1,40 @@
+import { act, renderHook, waitFor } from "@testing-library/react";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { useAuthStore } from "@/features/auth/store";
+import { useSongStore } from "@/features/songs";
+import { installShell } from "@/test/standIn";
+import { useSongRestore } from "./useSongRestore";
+
+const song = (id: string) => ({ id, title: id, artist: "" }) as never;
+const fromService = [song("a"), song("b"), song("c")];
+let refreshSongs = vi.fn();
+
+beforeEach(() => {
+  refreshSongs = vi.fn(async () => useSongStore.setState({ library: fromService }));
+  useSongStore.setState({ library: [], refreshSongs, refreshStats: vi.fn(async () => {}) });
+  useAuthStore.setState({ mode: "remote", activeAccountId: "acct-a" });
+});
+
+describe("the song-list restore", () => {
+  it("counts what the service brought back when this computer's list was empty", async () => {
+    installShell({ melodex_list: () => [] });
+    const { result } = renderHook(() => useSongRestore());
+    await waitFor(() => expect(result.current.restoredCount).toBe(3));
+    act(() => result.current.dismissRestored());
+    // A later account reloads the list without a banner.
+    act(() => useAuthStore.setState({ activeAccountId: "acct-b" }));
+    await waitFor(() => expect(refreshSongs).toHaveBeenCalledTimes(2));
+    expect(result.current.restoredCount).toBe(0);
+  });
+
+  it("shows nothing when the list was there, or without an account", async () => {
+    installShell({ melodex_list: () => [song("local")] });
+    const kept = renderHook(() => useSongRestore());
+    await waitFor(() => expect(refreshSongs).toHaveBeenCalledTimes(1));
+    expect(kept.result.current.restoredCount).toBe(0);
+    kept.unmount();
+    useAuthStore.setState({ mode: "loggedOut", activeAccountId: null });
+    renderHook(() => useSongRestore());
+    expect(refreshSongs).toHaveBeenCalledTimes(1);
+  });
+});

@@ -1,0 +1,40 @@
+import { useEffect, useState } from "react";
+import { useAuthStore } from "@/features/auth/store";
+import { useSongStore } from "@/features/songs";
+import { isInShell, melodexList } from "@/shared/ipc/commands";
+
+/** Reloads the song list and its counts; the reload reports its own failure. */
+async function reloadSongs(): Promise<void> {
+  const songs = useSongStore.getState();
+  await songs.refreshSongs();
+  void songs.refreshStats();
+}
+
+/**
+ * With an active account at start, the song list is loaded once more and, when this computer's
+ * own list was empty but the account holds songs, their number is offered for the banner. Each
+ * later change of the active account (a sign-in, a switch) reloads the list without a banner.
+ */
+export function useSongRestore() {
+  const [restoredCount, setRestoredCount] = useState(0);
+  useEffect(() => {
+    let live = true;
+    if (useAuthStore.getState().activeAccountId !== null) {
+      void (async () => {
+        const before = isInShell() ? ((await melodexList().catch(() => [])) ?? []).length : 0;
+        await reloadSongs();
+        const now = useSongStore.getState().library.length;
+        if (live && before === 0 && now > 0) setRestoredCount(now);
+      })();
+    }
+    const unsubscribe = useAuthStore.subscribe((s, previous) => {
+      if (s.activeAccountId !== previous.activeAccountId && s.activeAccountId !== null)
+        void reloadSongs();
+    });
+    return () => {
+      live = false;
+      unsubscribe();
+    };
+  }, []);
+  return { restoredCount, dismissRestored: () => setRestoredCount(0) };
+}

@@ -1,0 +1,29 @@
+import { useTranslation } from "@/shared/i18n";
+import { LAYER } from "@/shared/ui";
+
+/** Tells that the song list came back from the web service; stays until closed. */
+export function RestoreBanner({ count, onClose }: { count: number; onClose: () => void }) {
+  const { t } = useTranslation("app");
+  const { t: common } = useTranslation("common");
+  return (
+    <div
+      role="status"
+      data-testid="restore-banner"
+      className="fixed right-4 bottom-14 flex max-w-sm items-start gap-3 rounded-xl border border-sky-200 bg-sky-50 px-4 py-3 text-sm text-sky-700 shadow-lg"
+      style={{ zIndex: LAYER.overlay + 700 }}
+    >
+      <div className="min-w-0 flex-1">
+        <p className="font-bold">{t("restoreBanner.title")}</p>
+        <p className="mt-1 text-xs">{t("restoreBanner.body", { count })}</p>
+      </div>
+      <button
+        type="button"
+        aria-label={common("close")}
+        onClick={onClose}
+        className="shrink-0 opacity-70 hover:opacity-100"
+      >
+        ✕
+      </button>
+    </div>
+  );
+}
