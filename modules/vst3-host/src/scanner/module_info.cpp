@@ -33,7 +33,11 @@ namespace vantor::plugins {
 std::optional<ModuleInfoJson> read_module_info(const std::filesystem::path& bundle) {
     auto bytes = files::read(bundle / "Contents" / "moduleinfo.json");
     if (!bytes) return std::nullopt;
-    auto info = json::read<ModuleInfoJson>(*bytes);
+    return parse_module_info(*bytes);
+}
+
+std::optional<ModuleInfoJson> parse_module_info(std::string_view text) {
+    auto info = json::read<ModuleInfoJson>(text);
     if (!info) return std::nullopt;
     return std::move(*info);
 }
