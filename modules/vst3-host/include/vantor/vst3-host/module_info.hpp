@@ -21,8 +21,8 @@ struct ModuleInfoJson {
     std::optional<std::vector<ModuleClassInfo>> classes;
 };
 
-/// The bundle's file, or nullopt when it is missing, unreadable or not strictly of the accepted
-/// form (one bad class spoils the whole file).
+/// The bundle's file, or nullopt when it is missing, unreadable, not valid UTF-8 or not strictly
+/// of the accepted form (one bad class spoils the whole file).
 [[nodiscard]] std::optional<ModuleInfoJson> read_module_info(const std::filesystem::path& bundle);
 
 /// The same reading of the file's text.
