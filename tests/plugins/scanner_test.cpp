@@ -91,6 +91,7 @@ TEST_F(ScannerTest, NamesAndClassifiesBundlesByTheirModuleInfoWhenItIsStrictlyFo
         {R"({"Vendor":"A",})", fallback},
         {R"({"Vendor":"A"} // c)", fallback},
         {"\xEF\xBB\xBF{}", fallback},
+        {"{\"Vendor\":\"Acme\",\"Note\":\"\xB1\"}", fallback},  // not UTF-8, if only in a skipped member
         {R"({"Vendor":"A"} x)", fallback},
         {R"(["M", null])", fallback},
     };

@@ -124,7 +124,9 @@ TEST(YtBridgeTest, MalformedOversizedAndNonFiniteMessagesAreDroppedWhole) {
                                     std::string(R"({"type":"rate","rate":1e300})"), std::string(R"({"type":7})")}) {
         ASSERT_TRUE(player->send(text));
     }
-    for (const std::string& bytes : {nan, infinite, frames_of(100).substr(0, 796), frames_of(100).substr(0, 3)}) {
+    // Finite but huge samples would overflow to infinity in the converters.
+    for (const std::string& bytes : {nan, infinite, frames_of(100, -3.0e38f), frames_of(100, 1'001.0f),
+                                     frames_of(100).substr(0, 796), frames_of(100).substr(0, 3)}) {
         ASSERT_TRUE(player->send_binary(bytes));
     }
     ASSERT_TRUE(player->send(R"({"type":"state","state":"playing","adShowing":true})"));

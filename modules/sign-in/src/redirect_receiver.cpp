@@ -93,6 +93,15 @@ std::string success_page(SuccessPage page) {
         emoji);
 }
 
+Result<std::string> read_redirect_request(std::string_view bytes, std::string_view expected_state) {
+    const std::string request = lossy_utf8(bytes);
+    auto code = parse_query_string(request, "code");
+    if (!code) return fail_text("認証コードが見つかりません");
+    auto state = parse_query_string(request, "state");
+    if (!state || *state != expected_state) return fail_text("CSRF state mismatch");
+    return std::move(*code);
+}
+
 Result<std::string> wait_for_oauth_redirect(Listener listener, std::string expected_state,
                                             std::chrono::milliseconds limit, SuccessPage page) {
     const auto deadline = Clock::now() + limit;
@@ -125,12 +134,9 @@ Result<std::string> wait_for_oauth_redirect(Listener listener, std::string expec
         received = ::recv(connection.fd, buffer.data(), buffer.size(), 0);
     } while (received < 0 && errno == EINTR);
     if (received < 0) return fail("Read error: {}", system_text(errno));
-    const std::string request = lossy_utf8(std::string_view(buffer.data(), static_cast<std::size_t>(received)));
-
-    auto code = parse_query_string(request, "code");
-    if (!code) return fail_text("認証コードが見つかりません");
-    auto state = parse_query_string(request, "state");
-    if (!state || *state != expected_state) return fail_text("CSRF state mismatch");
+    auto code =
+        read_redirect_request(std::string_view(buffer.data(), static_cast<std::size_t>(received)), expected_state);
+    if (!code) return code;
 
     const std::string body = success_page(page);
     write_all(connection.fd,

@@ -19,6 +19,13 @@ constexpr log::Target kLog{"audio_engine::yt_bridge"};
 constexpr std::uint32_t kDefaultRate = 48'000;                 // until the handshake says otherwise
 constexpr std::uint32_t kMinRate = 8'000, kMaxRate = 384'000;  // Hz
 constexpr std::size_t kMaxFrames = YtAudioBridge::kMaxMessageBytes / 8;
+/// 60 dB over full scale: no player makes it, and a finite sample far beyond it can overflow to
+/// infinity on its way through the converters.
+constexpr float kMaxSample = 1000.0f;
+
+bool usable(float sample) {
+    return std::abs(sample) <= kMaxSample;  // false for NaN and the infinities too
+}
 
 void ring_push(YtAudioBridge::Shared& shared, const float* samples, std::size_t count) {
     (void)shared.producer.try_with([&](RingWriter& w) {
@@ -98,9 +105,8 @@ private:
         if (bytes.empty() || bytes.size() % 8 != 0 || ad_showing_) return;
         const std::size_t count = bytes.size() / sizeof(float);
         std::memcpy(samples_.data(), bytes.data(), bytes.size());
-        if (!std::all_of(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(count),
-                         [](float x) { return std::isfinite(x); })) {
-            return kLog.debug("YT audio bridge: dropped a block with a sample that is not finite");
+        if (!std::all_of(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(count), usable)) {
+            return kLog.debug("YT audio bridge: dropped a block with a sample that is not finite or out of range");
         }
         if (shared_->pipeline_rate.load() != pipeline_) set_rate(rate_);
         if (to_pipeline_) {

@@ -2,6 +2,7 @@
 
 #include "vantor/base/files.hpp"
 #include "vantor/base/json_record.hpp"
+#include "vantor/base/text.hpp"
 
 namespace vantor::json {
 
@@ -33,7 +34,13 @@ namespace vantor::plugins {
 std::optional<ModuleInfoJson> read_module_info(const std::filesystem::path& bundle) {
     auto bytes = files::read(bundle / "Contents" / "moduleinfo.json");
     if (!bytes) return std::nullopt;
-    auto info = json::read<ModuleInfoJson>(*bytes);
+    return parse_module_info(*bytes);
+}
+
+std::optional<ModuleInfoJson> parse_module_info(std::string_view text) {
+    // The reader checks only the strings it keeps; invalid bytes in a skipped member spoil the file too.
+    if (!text::is_valid_utf8(text)) return std::nullopt;
+    auto info = json::read<ModuleInfoJson>(text);
     if (!info) return std::nullopt;
     return std::move(*info);
 }

@@ -42,6 +42,10 @@ enum class SuccessPage { google, discord };
 /// The 418-byte page the browser is shown after a good redirect.
 [[nodiscard]] std::string success_page(SuccessPage page);
 
+/// The decoded `code` of the request's bytes (read as UTF-8, invalid sequences replaced) when its
+/// `state` is `expected_state`; else one bare message.
+[[nodiscard]] Result<std::string> read_redirect_request(std::string_view bytes, std::string_view expected_state);
+
 /// Waits for one connection until `limit` has passed, polling every 100 ms, then reads the
 /// request once (at most 4096 bytes, and no longer than the same deadline), checks `state` and
 /// answers the page. Returns the decoded code or one bare message. Blocks its thread: run it on

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vantor/vst3-host/scanner.hpp"
@@ -20,9 +21,12 @@ struct ModuleInfoJson {
     std::optional<std::vector<ModuleClassInfo>> classes;
 };
 
-/// The bundle's file, or nullopt when it is missing, unreadable or not strictly of the accepted
-/// form (one bad class spoils the whole file).
+/// The bundle's file, or nullopt when it is missing, unreadable, not valid UTF-8 or not strictly
+/// of the accepted form (one bad class spoils the whole file).
 [[nodiscard]] std::optional<ModuleInfoJson> read_module_info(const std::filesystem::path& bundle);
+
+/// The same reading of the file's text.
+[[nodiscard]] std::optional<ModuleInfoJson> parse_module_info(std::string_view text);
 
 /// "Effect" when the text holds "Fx", else "Instrument" when it holds "Instrument", else
 /// "Audio Module" (case-sensitive, as stored).

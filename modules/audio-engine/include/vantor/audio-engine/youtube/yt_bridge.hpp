@@ -11,8 +11,8 @@
 ///
 /// Only a connection to "/audio?token=<token>" is admitted, the token being drawn afresh at each
 /// start: no other page or process can play into the broadcast. A message that is malformed, not
-/// whole frames, carries a sample that is not finite, or arrives while an advertisement shows is
-/// dropped whole.
+/// whole frames, carries a sample that is not finite or beyond ±1000, or arrives while an
+/// advertisement shows is dropped whole.
 ///
 /// Command side only (one caller at a time, under the pipeline's bridge lock); the server runs on
 /// its own thread.
