@@ -41,7 +41,7 @@ Result<std::optional<Release>> SelfUpdate::fetch_newer() {
     if (options_.public_key.empty()) return fail_text("self-update is off: this build has no release key");
     if (options_.endpoints.empty()) return fail_text("self-update is off: no web-service address is set");
     const std::string& url = options_.endpoints.front();
-    http::Request request;
+    http::FetchRequest request;
     request.url = url;
     request.timeout = kManifestTimeout;
     request.headers = {{"Accept", "application/json"}};
@@ -83,7 +83,7 @@ Status SelfUpdate::download_and_install(const Progress& progress) {
         return fail_text("self-update is off: this build has no valid release key");
     if (auto writable = replaceable(options_.executable); !writable) return writable;
 
-    http::Request request;
+    http::FetchRequest request;
     request.url = release->url;
     auto file = http::download(request, {progress.started, progress.received}, options_.max_bytes);
     if (!file) return fail("downloading release {} failed: {}", release->version, file.error().message);

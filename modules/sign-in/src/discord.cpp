@@ -67,7 +67,7 @@ Result<json::Value> discord_sign_in(const SignInSettings& settings, const SignIn
     if (redirect.task_failed) return fail("Join error: {}", redirect.code.error().message);
     if (!redirect.code) return tl::unexpected(redirect.code.error());
 
-    auto exchanged = http::perform({.method = http::Request::Method::post,
+    auto exchanged = http::perform({.method = http::FetchRequest::Method::post,
                                     .url = settings.addresses.discord + "/api/oauth2/token",
                                     .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
                                     .body = http::form_encode({{"client_id", settings.discord.id},

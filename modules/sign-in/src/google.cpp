@@ -43,8 +43,9 @@ Result<TokenAnswer> read_tokens(const std::string& body) {
     return answer;
 }
 
-Result<http::Response> post_form(const std::string& url, const std::vector<std::pair<std::string, std::string>>& form) {
-    return http::perform({.method = http::Request::Method::post,
+Result<http::FetchResponse> post_form(const std::string& url,
+                                      const std::vector<std::pair<std::string, std::string>>& form) {
+    return http::perform({.method = http::FetchRequest::Method::post,
                           .url = url,
                           .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
                           .body = http::form_encode(form),

@@ -142,7 +142,7 @@ TEST_F(Flows, TheWebServiceStandInSignsUpAndRotatesItsRefreshToken) {
     auto account = google_sign_in(settings, host, std::nullopt, false);
     ASSERT_TRUE(account);
     auto post = [&](const std::string& path, const json::Value& body) {
-        return http::perform({.method = http::Request::Method::post,
+        return http::perform({.method = http::FetchRequest::Method::post,
                               .url = server.address() + "/api/v1/" + path,
                               .headers = {{"Content-Type", "application/json"}},
                               .body = json::write(body),

@@ -48,7 +48,7 @@ std::size_t stream(char* data, std::size_t size, std::size_t count, void* target
     return bytes;
 }
 
-Result<Response> exchange(const Request& request, Sink* sink) {
+Result<FetchResponse> exchange(const FetchRequest& request, Sink* sink) {
     if (!transport_allowed(request.url)) return fail_text("refused address: only https, or http on loopback");
     global_init();
     Easy easy(curl_easy_init(), &curl_easy_cleanup);
@@ -61,7 +61,7 @@ Result<Response> exchange(const Request& request, Sink* sink) {
         (void)headers.release();
         headers.reset(grown);
     }
-    Response response;
+    FetchResponse response;
     CURL* handle = easy.get();
     curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -79,7 +79,7 @@ Result<Response> exchange(const Request& request, Sink* sink) {
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
     }
     if (request.timeout) curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout->count()));
-    if (request.method == Request::Method::post) {
+    if (request.method == FetchRequest::Method::post) {
         curl_easy_setopt(handle, CURLOPT_POST, 1L);
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -94,11 +94,11 @@ Result<Response> exchange(const Request& request, Sink* sink) {
 
 }  // namespace
 
-Result<Response> perform(const Request& request) {
+Result<FetchResponse> perform(const FetchRequest& request) {
     return exchange(request, nullptr);
 }
 
-Result<Response> download(const Request& request, const DownloadProgress& progress, std::size_t max_bytes) {
+Result<FetchResponse> download(const FetchRequest& request, const DownloadProgress& progress, std::size_t max_bytes) {
     Sink sink{nullptr, &progress, max_bytes, nullptr};
     return exchange(request, &sink);
 }

@@ -12,7 +12,7 @@ TEST(HttpClient, PlainHttpOnlyOnLoopback) {
     for (std::string_view refused : {"http://example.test/", "http://127.0.0.1.example.test/", "ftp://127.0.0.1/",
                                      "file:///etc/passwd", "", "http://[::1]x/"})
         EXPECT_FALSE(transport_allowed(refused)) << refused;
-    EXPECT_EQ(perform({.method = Request::Method::get,
+    EXPECT_EQ(perform({.method = FetchRequest::Method::get,
                        .url = "http://example.test/",
                        .headers = {},
                        .body = {},

@@ -15,7 +15,9 @@
 
 namespace vantor::http {
 
-struct Request {
+// The server's router has a Request and a Response of its own in this namespace; the client's
+// keep other names, so that one program can link both without mixing the two layouts.
+struct FetchRequest {
     enum class Method { get, post };
     Method method = Method::get;
     std::string url;
@@ -25,7 +27,7 @@ struct Request {
     std::optional<std::chrono::milliseconds> timeout;
 };
 
-struct Response {
+struct FetchResponse {
     long status = 0;
     std::string body;
     [[nodiscard]] bool success() const noexcept { return status >= 200 && status < 300; }
@@ -34,7 +36,7 @@ struct Response {
 /// The answer whatever its status; a failure only when no answer arrived (resolution, connect,
 /// TLS, time-out, a broken answer). The error text is the library's description and never holds
 /// a header value or the body.
-[[nodiscard]] Result<Response> perform(const Request& request);
+[[nodiscard]] Result<FetchResponse> perform(const FetchRequest& request);
 
 /// What a download reports while it runs. Both are called on the caller's thread.
 struct DownloadProgress {
@@ -46,8 +48,8 @@ struct DownloadProgress {
 
 /// As `perform`, reporting the body as it arrives. A body longer than `max_bytes`, or one that
 /// ends before its announced length, is a failure.
-[[nodiscard]] Result<Response> download(const Request& request, const DownloadProgress& progress,
-                                        std::size_t max_bytes);
+[[nodiscard]] Result<FetchResponse> download(const FetchRequest& request, const DownloadProgress& progress,
+                                             std::size_t max_bytes);
 
 /// "application/x-www-form-urlencoded" of the pairs in order: letters, digits and "*-._"
 /// unchanged, a space as "+", everything else as upper-case "%XX".
