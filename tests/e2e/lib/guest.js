@@ -16,7 +16,8 @@ export async function startGuestOnTestDevices(driver, profileId) {
   await (await waitFor(driver, "profile-id")).sendKeys(profileId);
   await driver.wait(async () => (await (await waitFor(driver, "profile-submit")).isEnabled()), 10_000);
   await (await waitFor(driver, "profile-submit")).click();
-  await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
+  // Asked in the page: the dialog goes away while it re-renders, and a handle to it can go stale.
+  await driver.wait(() => driver.executeScript(`return !document.querySelector('[data-testid="profile-onboarding"]')`), 10_000);
   await (await waitFor(driver, "open-settings")).click();
   await driver.wait(async () => (await driver.findElements(By.css('option[value="Vantor Cable"]'))).length > 0, 10_000);
   await choose(driver, "device-input", "Monitor of Test Microphone");
