@@ -9,6 +9,7 @@ import { startGuestOnTestDevices, TEST_SINKS, waitFor } from "../lib/guest.js";
 import { startPulse } from "../lib/pulse.js";
 import { call, openSession, shoot, switchToSecondWindow } from "../lib/session.js";
 import { writeWav } from "../lib/wav.js";
+import { byId, dragOnto, songRow } from "../lib/ui.js";
 import { openStandInPlayer, startWatchPage } from "../lib/watchPage.js";
 
 // The player window against a local HTTPS stand-in of the watch page with a real video element:
@@ -17,6 +18,27 @@ import { openStandInPlayer, startWatchPage } from "../lib/watchPage.js";
 // the window each do their part; a capture is analysed; nobody else gets into the bridge.
 const RATE = 48000;
 const SECONDS = 40;
+const KEY = 3;
+const RAISED_HZ = 440 * 2 ** (KEY / 12);
+
+/** The frequency heard on `source`, the reading that settles nearest to `expected`. */
+async function heardFrequency(env, source, expected) {
+  let hz = 0;
+  for (let attempt = 0; attempt < 5 && Math.abs(hz / expected - 1) > 0.02; attempt++) hz = await frequencyOf(env, source);
+  return hz;
+}
+
+/** Clicks the set list's seek bar at `ratio` of its width, as a pointer does. */
+async function seekTo(driver, ratio) {
+  await driver.executeScript(
+    `const bar = document.querySelector('[data-testid="setlist-seek"] > div');
+     const box = bar.getBoundingClientRect();
+     const at = { bubbles: true, clientX: box.left + box.width * arguments[0], clientY: box.top + box.height / 2 };
+     bar.dispatchEvent(new PointerEvent("pointerdown", at));
+     bar.dispatchEvent(new PointerEvent("pointerup", at));`,
+    ratio,
+  );
+}
 
 
 /** The status of a WebSocket upgrade to the bridge from outside the player page. */
@@ -43,6 +65,13 @@ function upgradeStatus(port, target) {
   });
 }
 
+/** A command's answer, failing the test on an error. */
+const invokeOn = (driver) => async (cmd, args = {}) => {
+  const answer = await call(driver, "invoke", cmd, args);
+  assert.ok(!("err" in answer), `${cmd}: ${answer.err}`);
+  return answer.ok;
+};
+
 describe("the YouTube player window", () => {
   let pulse;
   let dir;
@@ -56,6 +85,20 @@ describe("the YouTube player window", () => {
     writeWav(path.join(dir, "tone.wav"), RATE, RATE * SECONDS, (i) => 0.25 * Math.sin((2 * Math.PI * 440 * i) / RATE));
     watch = await startWatchPage(dir, path.join(dir, "tone.wav"));
   });
+  /** A program in a fresh data folder of its own whose video service is the stand-in. */
+  const openWithStandIn = (name) => {
+    const home = path.join(process.env.XDG_DATA_HOME, name);
+    return openSession({
+      env: {
+        ...pulse.env,
+        XDG_DATA_HOME: home,
+        VANTOR_KEY_FILE: path.join(home, "key"),
+        VANTOR_YOUTUBE_URL: watch.url.replace(/\/$/, ""),
+        VANTOR_GOOGLE_ACCOUNTS_URL: watch.url.replace(/\/$/, ""),
+      },
+      acceptInsecureCerts: true,
+    });
+  };
   after(() => {
     watch?.close();
     pulse?.stop();
@@ -68,11 +111,7 @@ describe("the YouTube player window", () => {
       acceptInsecureCerts: true,
     });
     const { driver } = session;
-    const invoke = async (cmd, args = {}) => {
-      const answer = await call(driver, "invoke", cmd, args);
-      assert.ok(!("err" in answer), `${cmd}: ${answer.err}`);
-      return answer.ok;
-    };
+    const invoke = invokeOn(driver);
     const inPlayer = (js) => invoke("yt_webview_eval", { js });
     const cable = () => levelOf(pulse.env, "cable.monitor");
     try {
@@ -168,21 +207,101 @@ describe("the YouTube player window", () => {
     }
   });
 
+  // A YouTube song performed from the set list: the page opens the player on its video, routes
+  // the bridge's sound through the karaoke bus in the entry's key, and the set list's pause, seek,
+  // the video's end and the window closed by hand each bring the mix where they should.
+  it("plays a YouTube song from the set list, transposed, and returns to standby", { timeout: 240_000 }, async () => {
+    const session = await openWithStandIn("youtube-setlist");
+    const { driver } = session;
+    const invoke = invokeOn(driver);
+    const windows = async () => (await call(driver, "shell", "window", "list", {})).ok;
+    const cable = () => levelOf(pulse.env, "cable.monitor");
+    const bridge = () => invoke("yt_bridge_state");
+    const row = async () => (await driver.findElements(byId("setlist-row")))[0];
+    const inRow = async (id) => (await row()).findElement(byId(id));
+    const shows = (id, ms = 10_000) =>
+      driver.wait(async () => (await (await row()).findElements(byId(id))).length > 0, ms).catch(() => assert.fail(`no ${id}`));
+    /** Waits until `check` holds, failing with `what` and the bridge's last state. */
+    const until = async (what, check, ms) => {
+      await driver.wait(check, ms).catch(async () => assert.fail(`${what}; the bridge: ${JSON.stringify(await bridge())}`));
+    };
+    const play = async () => {
+      await (await inRow("setlist-play")).click();
+      await until("the player opens", async () => (await windows()).includes("yt-player"), 10_000);
+      await until("the video plays", async () => (await bridge()).state === "playing", 30_000);
+      await driver.wait(async () => (await cable()) > -40, 10_000).catch(() => {});
+    };
+    /** Back in standby: the window is gone, the bridge stopped, the mix silent, the row playable. */
+    const inStandby = async (what) => {
+      await until(`${what}: the player closes`, async () => !(await windows()).includes("yt-player"), 10_000);
+      // A window closed by hand is noticed at the page's next look, 500 ms apart.
+      await until(`${what}: the bridge stops`, async () => (await bridge()).state === "stopped", 5_000);
+      await shows("setlist-play");
+      const level = await cable();
+      assert.ok(level < -80, `${what}: the cable is silent (${level.toFixed(1)} dBFS)`);
+    };
+    try {
+      await startGuestOnTestDevices(driver, "e2e_video_singer");
+      const added = await call(driver, "invoke", "melodex_add", {
+        payload: { title: "Video Song", artist: "E2E", youtube_url: "https://youtu.be/abcdefghijk" },
+      });
+      assert.ok(added.ok, JSON.stringify(added));
+      await driver.executeScript("window.__old = true; location.reload();");
+      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+      await waitFor(driver, "song-row");
+      await dragOnto(driver, await songRow(driver, "Video Song"), await waitFor(driver, "setlist-drop-zone"));
+      await driver.wait(async () => (await driver.findElements(byId("setlist-row"))).length === 1, 10_000);
+      for (let i = 0; i < KEY; i++) await (await inRow("setlist-key-up")).click();
+      await driver.wait(async () => (await (await inRow("setlist-key")).getText()) === `+${KEY}`, 5_000);
+      await (await row()).click();
+
+      await play();
+      await shoot(driver, "youtube-setlist-playing");
+      const onCable = await heardFrequency(pulse.env, "cable.monitor", RAISED_HZ);
+      const onMonitor = await heardFrequency(pulse.env, "phones.monitor", RAISED_HZ);
+      const direct = await levelOf(pulse.env, "web.monitor");
+      console.log(`# +${KEY}: cable ${onCable.toFixed(1)} Hz, monitor ${onMonitor.toFixed(1)} Hz, direct ${direct.toFixed(1)} dBFS`);
+      assert.ok(Math.abs(onCable / RAISED_HZ - 1) < 0.02, `the cable hears ${onCable} Hz`);
+      assert.ok(Math.abs(onMonitor / RAISED_HZ - 1) < 0.02, `the monitor hears ${onMonitor} Hz`);
+      assert.ok(direct < -80, `nothing plays straight from the player window (${direct.toFixed(1)} dBFS)`);
+
+      // A pause holds the video and shows as one after the panel's own hold has run out.
+      await (await inRow("setlist-pause")).click();
+      await until("the video pauses", async () => (await bridge()).state === "paused", 5_000);
+      await driver.sleep(2000);
+      await shows("setlist-resume", 1000);
+      const paused = await cable();
+      assert.ok(paused < -80, `a paused song is silent (${paused.toFixed(1)} dBFS)`);
+      await (await inRow("setlist-resume")).click();
+      await until("the video resumes", async () => (await bridge()).state === "playing", 5_000);
+      await shows("setlist-pause");
+
+      // A seek moves the video, and the song plays on from there.
+      await seekTo(driver, 0.5);
+      await until("the seek moves the video", async () => (await bridge()).current_time >= SECONDS * 0.5 - 1, 5_000);
+      await driver.sleep(500);
+      assert.ok((await cable()) > -40, "the song plays on after a seek");
+
+      // The video's end returns to standby: the window closes and the bridge stops.
+      await seekTo(driver, 0.95);
+      await inStandby("the end of the video");
+      await shoot(driver, "youtube-setlist-ended");
+
+      // Closing the window by hand ends the song too.
+      await play();
+      assert.deepEqual(await call(driver, "shell", "window", "destroy", { label: "yt-player" }), { ok: null });
+      await inStandby("the window closed by hand");
+    } finally {
+      await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
+      await session.close();
+    }
+  });
+
   // The page's own player module against the stand-in: the key analysis of a YouTube song opens
   // the player beside the main window, captures while it plays, and analyses the capture when
   // the singer closes the window.
   it("captures a YouTube song for its key analysis through the page's player", { timeout: 180_000 }, async () => {
-    const home = path.join(process.env.XDG_DATA_HOME, "youtube-capture");
-    const session = await openSession({
-      env: {
-        ...pulse.env,
-        XDG_DATA_HOME: home,
-        VANTOR_KEY_FILE: path.join(home, "key"),
-        VANTOR_YOUTUBE_URL: watch.url.replace(/\/$/, ""),
-        VANTOR_GOOGLE_ACCOUNTS_URL: watch.url.replace(/\/$/, ""),
-      },
-      acceptInsecureCerts: true,
-    });
+    const session = await openWithStandIn("youtube-capture");
     const { driver } = session;
     try {
       await startGuestOnTestDevices(driver, "e2e_capturer");

@@ -3,6 +3,7 @@ import { connectSetlistLinks } from "@/features/setlist";
 import { useSetlistStore } from "@/features/setlist/store";
 import type { SingingRecord } from "@/features/stream";
 import { installSingingLogApi, useStreamSessionStore } from "@/features/stream";
+import { closeYouTubePlayer, hasWatchBase, openYouTubePlayer } from "@/features/youtube/player";
 import { vantorStudioApi } from "@/shared/service";
 
 const FX_SIGNATURE_CHARS = 256;
@@ -79,6 +80,14 @@ export function installLivePorts(): void {
         .then((log) => log.flushSetlistHistory())
         .catch((error: unknown) => console.warn("[lifelog] setlist flush dispatch failed:", error));
     },
+    playVideo: async (videoId, onEnded) => {
+      if (!hasWatchBase())
+        throw "No video service address is configured: YouTube songs cannot play";
+      await openYouTubePlayer(videoId, (status) => {
+        if (status.state === "ended") onEnded();
+      });
+    },
+    closeVideo: () => closeYouTubePlayer().catch(() => {}),
     recordSinging: (durationMs) => {
       const record = singingRecordOf(durationMs, Date.now());
       if (!record) return;

@@ -39,4 +39,17 @@ describe("the set-list panel's links", () => {
     expect(shell.named("set_oke_pitch_semitones").map((c) => c.args.semitones)).toEqual([0, -2]);
     expect(useAudioStore.getState()).toMatchObject({ livePhase: "standby", bgmState: "Stopped" });
   });
+
+  it("seek a song's video to its time, holding the new position against the poll", async () => {
+    const shell = installShell({ yt_webview_eval: ok });
+    disconnect = connectSetlistPanel();
+    useAudioStore.setState({ livePhase: "singing", isYouTubeMode: true, bgmDurationSec: 200 });
+    useSetlistLinks.setState({ bgmPositionSec: 50 });
+    await useSetlistLinks.getState().seek(0.25);
+    expect(shell.named("yt_webview_eval").at(-1)?.args.js).toContain("v.currentTime = 50;");
+    const s = useAudioStore.getState();
+    expect(s.bgmPositionSec).toBe(50);
+    expect(s._seekLockUntil - Date.now()).toBeGreaterThan(1500);
+    expect(s._seekGraceUntil - Date.now()).toBeGreaterThan(4500);
+  });
 });

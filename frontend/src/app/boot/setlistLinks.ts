@@ -1,13 +1,9 @@
 import { useAudioStore } from "@/features/audio/store";
 import { useOverlayStore } from "@/features/overlay/store";
 import { connectSetlistLinks } from "@/features/setlist";
+import { useSetlistLinks } from "@/features/setlist/links";
 import { useMelodexStore } from "@/features/songs";
-import {
-  closeYouTubePlayer,
-  ytPlayerPause,
-  ytPlayerPlay,
-  ytPlayerSeek,
-} from "@/features/youtube/player";
+import { ytPlayerPause, ytPlayerPlay, ytPlayerSeek } from "@/features/youtube/player";
 import {
   bgmPause,
   bgmPlay,
@@ -19,6 +15,8 @@ import {
 
 /** How long the player's own action holds `bgmState` against the poll, in ms. */
 const STATE_LOCK_MS = 1500;
+const SEEK_LOCK_MS = 2000;
+const SEEK_GRACE_MS = 5000;
 
 /**
  * Connects the set-list panel to the audio store and the players, the overlay server and the song
@@ -37,12 +35,12 @@ export function connectSetlistPanel(): () => void {
       holdState("Paused", STATE_LOCK_MS);
     },
     // Waits for the way back to standby, so that a song played next finds its own key and track.
+    // The way back closes a song's player window itself.
     stopSinging: async () => {
       const s = audio.getState();
       if (s.livePhase !== "singing") return;
-      await (s.isYouTubeMode ? closeYouTubePlayer() : bgmStop()).catch((error: unknown) =>
-        console.warn("[Setlist] stop failed:", error),
-      );
+      if (!s.isYouTubeMode)
+        await bgmStop().catch((error: unknown) => console.warn("[Setlist] stop failed:", error));
       holdState("Stopped", 0);
       await s.returnToStandby();
     },
@@ -55,8 +53,15 @@ export function connectSetlistPanel(): () => void {
         throw error;
       }
     },
+    // The poll keeps the new position for 2 s and does not take the track for ended for 5 s.
     seek: (ratio) => {
       const s = audio.getState();
+      const now = Date.now();
+      audio.setState({
+        bgmPositionSec: useSetlistLinks.getState().bgmPositionSec,
+        _seekLockUntil: now + SEEK_LOCK_MS,
+        _seekGraceUntil: now + SEEK_GRACE_MS,
+      });
       return s.isYouTubeMode ? ytPlayerSeek(ratio * s.bgmDurationSec) : bgmSeekRatio(ratio);
     },
     setOkePitch: setOkePitchSemitones,

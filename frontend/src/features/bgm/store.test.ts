@@ -97,6 +97,68 @@ describe("singing a song", () => {
     expect(core.named("bgm_load").at(-1)?.args).toMatchObject({ filePath: "/music/a.mp3" });
   });
 
+  it("plays a video through the karaoke bus and closes its player on the way back", async () => {
+    const core = coreWithFiles();
+    const opened: string[] = [];
+    let ended = () => {};
+    let closed = 0;
+    useAudioStore.getState().setLiveHooks({
+      playVideo: async (id, onEnded) => {
+        opened.push(id);
+        ended = onEnded;
+      },
+      closeVideo: async () => void closed++,
+    });
+    // No standby music plays: the bus is routed before the video starts.
+    await useAudioStore.getState().startSinging("https://youtu.be/dQw4w9WgXcQ?t=3");
+    expect(opened).toEqual(["dQw4w9WgXcQ"]);
+    expect(useAudioStore.getState()).toMatchObject({ livePhase: "singing", isYouTubeMode: true });
+    expect(useAudioStore.getState()._stopBgmOnVideoPlay).toBe(false);
+    expect(core.named("set_bgm_route_to_oke").at(-1)?.args).toEqual({ oke: true });
+
+    // The window closed by hand: the song ends once, with its record.
+    let recorded = 0;
+    useAudioStore.getState().setLiveHooks({ recordSinging: (ms) => (recorded = ms) });
+    useAudioStore.setState({ _singingStartedAt: Date.now() - 30_000 });
+    ended();
+    ended();
+    await new Promise((r) => setTimeout(r, 0));
+    await new Promise((r) => setTimeout(r, 0));
+    expect(useAudioStore.getState()).toMatchObject({ livePhase: "standby", isYouTubeMode: false });
+    expect(closed).toBe(1);
+    expect(recorded).toBeGreaterThanOrEqual(30_000);
+    expect(core.named("set_bgm_route_to_oke").at(-1)?.args).toEqual({ oke: false });
+    expect(core.named("set_oke_pitch_semitones").at(-1)?.args).toEqual({ semitones: 0 });
+  });
+
+  it("leaves playing standby music to the video's takeover, and undoes all when no player opens", async () => {
+    const core = coreWithFiles();
+    useBgmStore.setState({ playbackState: "Playing" });
+    let closed = 0;
+    useAudioStore.getState().setLiveHooks({
+      playVideo: async () => {
+        throw "No video service address is configured";
+      },
+      closeVideo: async () => void closed++,
+    });
+    await useAudioStore.getState().startSinging("dQw4w9WgXcQ");
+    expect(core.named("set_bgm_route_to_oke")).toEqual([
+      { cmd: "set_bgm_route_to_oke", args: { oke: false } },
+    ]);
+    expect(useAudioStore.getState()).toMatchObject({
+      livePhase: "standby",
+      isYouTubeMode: false,
+      _stopBgmOnVideoPlay: false,
+      error: "No video service address is configured",
+    });
+    expect(closed).toBe(1);
+
+    useAudioStore.getState().setLiveHooks({ playVideo: async () => {} });
+    await useAudioStore.getState().startSinging("dQw4w9WgXcQ");
+    expect(useAudioStore.getState()._stopBgmOnVideoPlay).toBe(true);
+    expect(core.named("set_bgm_route_to_oke")).toHaveLength(1);
+  });
+
   it("returns to standby with the error when the song cannot be loaded", async () => {
     coreWithFiles();
     await useAudioStore.getState().startSinging("/music/missing.mp3");

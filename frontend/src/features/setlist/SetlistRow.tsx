@@ -138,12 +138,19 @@ function RowActions({
       {playing && phase === "singing" ? (
         <>
           {links.bgmState === "Paused" ? (
-            <button type="button" title={t("entry.resume")} onClick={resume} className={action}>
+            <button
+              type="button"
+              data-testid="setlist-resume"
+              title={t("entry.resume")}
+              onClick={resume}
+              className={action}
+            >
               ▶
             </button>
           ) : (
             <button
               type="button"
+              data-testid="setlist-pause"
               title={t("entry.pause")}
               onClick={() => void links.pauseSinging()}
               className={action}
@@ -151,7 +158,13 @@ function RowActions({
               ❚❚
             </button>
           )}
-          <button type="button" title={t("entry.stop")} onClick={onStop} className={action}>
+          <button
+            type="button"
+            data-testid="setlist-stop"
+            title={t("entry.stop")}
+            onClick={onStop}
+            className={action}
+          >
             ■
           </button>
           <span className="text-xs text-primary">

@@ -46,6 +46,8 @@ let watchBase = "https://www.youtube.com";
 export function setWatchBase(base: string): void {
   watchBase = base;
 }
+/** Whether a video service address is configured, so that a player can open. */
+export const hasWatchBase = () => watchBase !== "";
 /** The video service's home page, where a sign-in continues. */
 export const youtubeHome = () => `${watchBase}/`;
 

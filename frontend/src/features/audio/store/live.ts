@@ -1,5 +1,5 @@
 import { useBgmStore } from "@/features/bgm/store";
-import { backToStandby, extractVideoId, playSongFile } from "./singing";
+import { backToStandby, extractVideoId, playSongFile, prepareVideoSong } from "./singing";
 import type { Slice } from "./types";
 
 // The live phase of a song: the set list starts singing, the poll ends it. This slice holds the
@@ -14,8 +14,13 @@ export interface LiveHooks {
   endLive: () => Promise<void>;
   /** Called with the song's length in ms when a song of at least 5 s ends. */
   recordSinging: (durationMs: number) => void;
-  /** Opens a song's video in the YouTube player window; rejects when there is none. */
-  playVideo: (videoId: string) => Promise<void>;
+  /**
+   * Opens a song's video in the YouTube player window, whose sound reaches the karaoke bus;
+   * `onEnded` is told once when the video ends or its window goes. Rejects when there is none.
+   */
+  playVideo: (videoId: string, onEnded: () => void) => Promise<void>;
+  /** Closes the player window and stops its audio bridge; never rejects. */
+  closeVideo: () => Promise<void>;
 }
 
 export interface LiveSlice {
@@ -57,6 +62,7 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
     playVideo: async () => {
       throw "YouTube player unavailable";
     },
+    closeVideo: async () => {},
   },
   setLiveHooks: (hooks) => set((s) => ({ _liveHooks: { ...s._liveHooks, ...hooks } })),
 
@@ -64,8 +70,18 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
     set({ livePhase: "transition" });
     const videoId = extractVideoId(source);
     try {
-      if (videoId !== null) await get()._liveHooks.playVideo(videoId);
-      else await playSongFile(source, useBgmStore.getState());
+      if (videoId !== null) {
+        const stopBgmOnPlay = await prepareVideoSong(useBgmStore.getState());
+        set({ _stopBgmOnVideoPlay: stopBgmOnPlay, _adSeen: false });
+        // The window closed by hand, or the end the player page saw: the song is over either way.
+        const onEnded = () => {
+          const s = get();
+          if (s.isYouTubeMode && s.livePhase === "singing") void s.returnToStandby();
+        };
+        await get()._liveHooks.playVideo(videoId, onEnded);
+      } else {
+        await playSongFile(source, useBgmStore.getState());
+      }
       set({
         livePhase: "singing",
         isYouTubeMode: videoId !== null,
@@ -73,17 +89,33 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
         error: null,
       });
     } catch (e) {
-      set({ livePhase: "standby", isYouTubeMode: false, error: String(e) });
+      set({
+        livePhase: "standby",
+        isYouTubeMode: false,
+        _stopBgmOnVideoPlay: false,
+        error: String(e),
+      });
+      if (videoId !== null) {
+        await get()._liveHooks.closeVideo();
+        await backToStandby(useBgmStore.getState());
+      }
     }
   },
 
-  returnToStandby: () => {
-    const started = get()._singingStartedAt;
+  returnToStandby: async () => {
+    const { _singingStartedAt: started, isYouTubeMode: video } = get();
     if (started !== null && Date.now() - started >= MIN_RECORDED_SONG_MS) {
       get()._liveHooks.recordSinging(Date.now() - started);
     }
-    set({ livePhase: "standby", isYouTubeMode: false, _singingStartedAt: null, _adSeen: false });
+    set({
+      livePhase: "standby",
+      isYouTubeMode: false,
+      _singingStartedAt: null,
+      _adSeen: false,
+      _stopBgmOnVideoPlay: false,
+    });
     void get()._syncEffectBypass();
+    if (video) await get()._liveHooks.closeVideo();
     return backToStandby(useBgmStore.getState());
   },
 });

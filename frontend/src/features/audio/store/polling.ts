@@ -30,6 +30,13 @@ const GATE_LAYERS = [
 const SONG_MIN_MS = 5000;
 const VIDEO_WAIT_MS = 4000;
 const TRACK_END_MIN_SEC = 30;
+/** A song's video stands for the backing player's state while it plays: a pause shows as one. */
+const VIDEO_STATES: Record<string, BgmPlaybackState> = {
+  playing: "Playing",
+  buffering: "Playing",
+  paused: "Paused",
+  ended: "Stopped",
+};
 
 export interface PollingSlice {
   levels: AudioLevels;
@@ -105,7 +112,8 @@ export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
         gateLocked: gate.state === "Locked",
         gateSilenceSec: gate.silence_duration_sec,
         gateActiveLayers: GATE_LAYERS.filter(([k]) => layers[k]).map(([, name]) => name),
-        bgmState: now < s._bgmStateLockUntil ? s.bgmState : bgm.state,
+        bgmState:
+          now < s._bgmStateLockUntil ? s.bgmState : ((yt && VIDEO_STATES[yt.state]) ?? bgm.state),
         bgmPositionSec: position,
         bgmDurationSec: yt && yt.duration > 0 ? yt.duration : bgm.duration_sec,
       });

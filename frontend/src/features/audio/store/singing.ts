@@ -32,6 +32,18 @@ export async function playSongFile(path: string, bgm: BgmStore): Promise<void> {
   await bgmPlay();
 }
 
+/**
+ * Readies the mix for a song's video, whose sound always enters the karaoke bus. Playing standby
+ * music keeps its route until the video plays (the poll fades it out, then routes the bus);
+ * otherwise the bus is routed now, so that the monitor hears the video from its first note.
+ * Resolves true when the standby music is left for the poll to take over.
+ */
+export async function prepareVideoSong(bgm: BgmStore): Promise<boolean> {
+  if (bgm.playbackState === "Playing") return true;
+  await setBgmRouteToOke(true);
+  return false;
+}
+
 /** Each step is tried on its own, so one failure does not keep the standby music away. */
 export async function backToStandby(bgm: BgmStore): Promise<void> {
   await setBgmRouteToOke(false).catch(() => {});

@@ -37,6 +37,33 @@ describe("the meter poll", () => {
     expect(state().gateLocked).toBe(false);
   });
 
+  it("shows a song's video as the player's state and position, after a hold runs out", () => {
+    const yt = {
+      state: "paused",
+      current_time: 42,
+      duration: 200,
+      ad_showing: false,
+      logged_in: null,
+    };
+    const reply = { ...SNAPSHOT, bgm: { state: "Stopped", position_sec: 0, duration_sec: 0 }, yt };
+    useAudioStore.setState({
+      isYouTubeMode: true,
+      bgmState: "Playing",
+      _bgmStateLockUntil: Date.now() + 1000,
+    });
+    state().applySnapshot(reply as never);
+    expect(state().bgmState).toBe("Playing");
+    vi.advanceTimersByTime(1001);
+    state().applySnapshot(reply as never);
+    expect([state().bgmState, state().bgmPositionSec, state().bgmDurationSec]).toEqual([
+      "Paused",
+      42,
+      200,
+    ]);
+    state().applySnapshot({ ...reply, yt: { ...yt, state: "stopped", current_time: 0 } } as never);
+    expect(state().bgmState).toBe("Stopped");
+  });
+
   it("ends when the engine stops and starts again on the next request", async () => {
     const shell = installShell({ poll_all: () => SNAPSHOT });
     useAudioStore.setState({ isRunning: true });
