@@ -280,8 +280,9 @@
         release_ms: 150,
         char_punchy: true,
         input_peak: 0.5,
-        gr_db: 6.5,
+        gr_db: 14.5,
         output_peak: 0.4,
+        limiter_active: true,
       },
       tessel_eq: {
         bands,
@@ -447,6 +448,7 @@
       leveler: ["tool-leveler"],
       "effects-eq": ["effect-tessel_eq"],
       "effects-gate": ["effect-quince_gate"],
+      "effects-vcomp": ["effect-vcomp"],
       effects: [
         "effect-quince_gate",
         "effect-tessel_eq",

@@ -7,6 +7,7 @@ import { EqBands } from "./extras/EqBands";
 import { bandsOf, endSolo, setBand } from "./extras/eqBand";
 import { GateOptions } from "./extras/GateOptions";
 import { PitchScale } from "./extras/PitchScale";
+import { VCompMeters } from "./extras/VCompMeters";
 import { VCompModes } from "./extras/VCompModes";
 import { Toggle } from "./panel/Controls";
 import { EffectPanel } from "./panel/EffectPanel";
@@ -187,6 +188,7 @@ export function EffectPanels() {
         <EqExtra />
       </EffectPanel>
       <EffectPanel {...panel("vcomp")} title="VComp" useStore={useVCompStore}>
+        <VCompMeters />
         <VCompModes />
       </EffectPanel>
       <EffectPanel {...panel("enhancer")} title="Enhancer" useStore={useEnhancerStore}>

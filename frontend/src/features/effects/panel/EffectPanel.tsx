@@ -23,6 +23,9 @@ export interface EffectPanelProps {
 /** Meters refresh at 20 Hz while a panel is open. */
 const METER_PERIOD_MS = 50;
 
+/** The nearest multiple of `step`, without the binary fraction's tail (0.30000000000000004). */
+const snap = (value: number, step: number) => Number((Math.round(value / step) * step).toFixed(6));
+
 const num = (state: Fields, field: string) =>
   typeof state[field] === "number" ? (state[field] as number) : 0;
 
@@ -53,9 +56,12 @@ function ParameterKnob({
           min={parameter.min}
           max={parameter.max}
           display={formatValue(parameter, value)}
-          onChange={(v) => onChange(step ? Math.round(v / step) * step : v)}
+          onChange={(v) => onChange(step ? snap(v, step) : v)}
           onReset={typeof reset === "number" ? () => onChange(reset) : undefined}
           title={t(typeof reset === "number" ? "effects.dragOrReset" : "effects.drag")}
+          dragPx={parameter.dragPx}
+          logarithmic={parameter.logarithmic}
+          wheel={parameter.wheel}
         />
       </div>
     </div>

@@ -16,6 +16,10 @@ export interface Parameter {
   format?: (value: number) => string;
   /** Values the knob snaps to: multiples of this step. */
   step?: number;
+  /** How the knob moves: pixels of drag for the range, equal ratios, and the wheel's share. */
+  dragPx?: number;
+  logarithmic?: boolean;
+  wheel?: { perEvent: number } | { perUnit: number };
 }
 
 type Fields = Record<string, unknown>;
@@ -65,6 +69,18 @@ const holdSeconds = (size: number) => `${(0.1 + 2.9 * size).toFixed(2)} s`;
 const envelopeShape = (attack: number) =>
   attack < 0.33 ? "GATE" : attack < 0.67 ? "FLAT" : "REVERSE";
 
+const logKnob = (dragPx: number) => ({ dragPx, logarithmic: true });
+/** The enhancer's knobs take 150 px for the range and a twentieth of it per wheel step. */
+const enhancerKnob = { dragPx: 150, wheel: { perEvent: 0.05 } };
+/** The reverb's knobs take 200 px for the range and a 2000th of it per unit of wheel travel. */
+const REVERB_WHEEL = { perUnit: 1 / 2000 };
+const verb = (parameter: Parameter, logarithmic = false): Parameter => ({
+  ...parameter,
+  dragPx: 200,
+  logarithmic,
+  wheel: REVERB_WHEEL,
+});
+
 /** The knobs and meters of each panel; the ranges are those the core clamps to. */
 export const PANELS: Record<
   "vcomp" | "tessel_eq" | "quince_gate" | "enhancer" | "pitch_tune" | "velour_verb",
@@ -72,18 +88,26 @@ export const PANELS: Record<
 > = {
   vcomp: {
     parameters: [
-      p("threshold_db", "threshold", -60, 0, "dB", 1),
-      { ...p("ratio", "ratio", 1, 20, ":1", 1), format: ratioText },
-      p("attack_ms", "attack", 0.1, 100, "ms", 1),
+      { ...p("threshold_db", "threshold", -60, 0, "dB", 1), step: 0.5, dragPx: 200 },
+      { ...p("ratio", "ratio", 1, 20, ":1", 1), format: ratioText, step: 0.1, dragPx: 150 },
+      { ...p("attack_ms", "attack", 0.1, 100, "ms", 1), step: 0.1, ...logKnob(150) },
       {
         ...p("release_ms", "release", 10, 2000, "ms"),
         format: releaseText,
+        step: 1,
+        ...logKnob(150),
         enabled: (state) => state.release_manual === true,
         disabledHint: "effects.vcomp.manualModeOnly",
       },
-      { ...p("output_gain_db", "output", 0, 50, "dB", 1), format: signedDb },
+      {
+        ...p("output_gain_db", "output", 0, 50, "dB", 1),
+        format: signedDb,
+        step: 0.5,
+        dragPx: 200,
+      },
     ],
-    meters: [IN, { field: "gr_db", label: "gr" }, OUT],
+    // The compressor draws its own meters: an arc for the reduction between two level bars.
+    meters: [],
   },
   tessel_eq: { parameters: [p("output_gain_db", "output", -12, 12, "dB", 1)], meters: LEVELS },
   quince_gate: {
@@ -98,9 +122,9 @@ export const PANELS: Record<
   },
   enhancer: {
     parameters: [
-      p("wet", "enhance", 0, 100, "%"),
-      p("compression", "comp", 0, 100, "%"),
-      { ...p("output_gain_db", "output", -12, 12, "dB", 1), format: signedDb },
+      { ...p("wet", "enhance", 0, 100, "%"), ...enhancerKnob },
+      { ...p("compression", "comp", 0, 100, "%"), ...enhancerKnob },
+      { ...p("output_gain_db", "output", -12, 12, "dB", 1), format: signedDb, ...enhancerKnob },
     ],
     meters: LEVELS,
   },
@@ -114,19 +138,19 @@ export const PANELS: Record<
   },
   velour_verb: {
     parameters: [
-      p("pre_delay_ms", "preDelay", 0, 250, "ms"),
-      { ...p("decay", "decay", 0.1, 30, "s", 2), shown: reverb },
-      { ...p("size", "holdTime", 0, 1, "s", 2), shown: gated, format: holdSeconds },
-      { ...p("size", "size", 0, 1, "%"), shown: reverb, format: percent },
-      { ...p("attack", "envShape", 0, 1, ""), shown: gated, format: envelopeShape },
-      { ...p("diffusion", "diffusion", 0, 1, "%"), format: percent },
-      { ...p("bass_freq", "lowFreq", 100, 10000, "Hz"), format: hertz },
-      { ...p("high_freq", "highFreq", 500, 16000, "Hz"), format: hertz },
-      p("bass_mult", "bass", 0.25, 4, "×", 2),
-      { ...p("high_mult", "high", 0.1, 1, "%"), format: percent },
-      { ...p("mod_rate", "rate", 0.01, 10, "Hz", 2), enabled: reverb },
-      { ...p("mod_depth", "modulation", 0, 1, "%"), enabled: reverb, format: percent },
-      { ...p("mix", "mix", 0, 1, "%"), format: percent },
+      verb(p("pre_delay_ms", "preDelay", 0, 250, "ms")),
+      verb({ ...p("decay", "decay", 0.1, 30, "s", 2), shown: reverb }, true),
+      verb({ ...p("size", "holdTime", 0, 1, "s", 2), shown: gated, format: holdSeconds }),
+      verb({ ...p("size", "size", 0, 1, "%"), shown: reverb, format: percent }),
+      verb({ ...p("attack", "envShape", 0, 1, ""), shown: gated, format: envelopeShape }),
+      verb({ ...p("diffusion", "diffusion", 0, 1, "%"), format: percent }),
+      verb({ ...p("bass_freq", "lowFreq", 100, 10000, "Hz"), format: hertz }, true),
+      verb({ ...p("high_freq", "highFreq", 500, 16000, "Hz"), format: hertz }, true),
+      verb(p("bass_mult", "bass", 0.25, 4, "×", 2), true),
+      verb({ ...p("high_mult", "high", 0.1, 1, "%"), format: percent }),
+      verb({ ...p("mod_rate", "rate", 0.01, 10, "Hz", 2), enabled: reverb }, true),
+      verb({ ...p("mod_depth", "modulation", 0, 1, "%"), enabled: reverb, format: percent }),
+      verb({ ...p("mix", "mix", 0, 1, "%"), format: percent }),
     ],
     meters: LEVELS,
   },
