@@ -4,7 +4,7 @@ import { quinceGateClearProfile, quinceGateStartLearn } from "@/shared/ipc/comma
 import { EnhancerLeveler } from "./extras/EnhancerLeveler";
 import { EnhancerModel } from "./extras/EnhancerModel";
 import { EqBands } from "./extras/EqBands";
-import { bandsOf, endSolo, setBand } from "./extras/eqBand";
+import { bandsOf, endSolo, setBand, toggleSolo, useEqSolo } from "./extras/eqBand";
 import { GateOptions } from "./extras/GateOptions";
 import { PitchScale } from "./extras/PitchScale";
 import { VCompMeters } from "./extras/VCompMeters";
@@ -32,6 +32,7 @@ const num = (value: unknown) => (typeof value === "number" ? value : 0);
 function EqExtra() {
   const { t } = useTranslation("mixer");
   const state = useTesselEqStore((s) => s.state);
+  const soloBand = useEqSolo((s) => s.band);
   if (!state) return null;
   return (
     <>
@@ -39,6 +40,8 @@ function EqExtra() {
         bands={bandsOf(state)}
         outputGainDb={num(state.output_gain_db)}
         onBandChange={(index, change) => void setBand(index, change)}
+        soloBand={soloBand}
+        onSolo={(index) => void toggleSolo(index)}
         hint={t("effects.eq.legendHint")}
       />
       <EqBands />

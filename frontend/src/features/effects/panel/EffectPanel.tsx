@@ -93,29 +93,38 @@ export function EffectPanel({
       onRemove={() => void remove().then(onClose)}
       onClose={onClose}
       error={error}
+      width={spec.width}
     >
-      {children}
-      <div className="flex items-end gap-2">
-        {spec.meters.map((meter) => (
-          <LevelMeter
-            key={meter.field}
-            label={t(`effects.meter.${meter.label}`)}
-            db={meter.label === "gr" ? num(state, meter.field) : peakDb(num(state, meter.field))}
-            reduction={meter.label === "gr"}
-          />
-        ))}
-        <div className="flex flex-1 flex-wrap justify-end gap-1">
-          {spec.parameters
-            .filter((parameter) => parameter.shown?.(state) ?? true)
-            .map((parameter) => (
-              <ParameterKnob
-                key={parameter.label}
-                parameter={parameter}
-                state={state}
-                reset={defaults[parameter.field]}
-                onChange={(value) => void set({ [parameter.field]: value })}
+      <div className={spec.side ? "flex items-start gap-3" : "flex flex-col gap-3"}>
+        <div className="flex min-w-0 flex-1 flex-col gap-3">{children}</div>
+        <div className={spec.side ? "flex flex-col items-center gap-2" : "flex items-end gap-2"}>
+          <div className="flex items-end gap-1">
+            {spec.meters.map((meter) => (
+              <LevelMeter
+                key={meter.field}
+                label={t(`effects.meter.${meter.label}`)}
+                db={
+                  meter.label === "gr" ? num(state, meter.field) : peakDb(num(state, meter.field))
+                }
+                reduction={meter.label === "gr"}
               />
             ))}
+          </div>
+          <div
+            className={`flex flex-wrap gap-1 ${spec.side ? "flex-col items-center" : "flex-1 justify-end"}`}
+          >
+            {spec.parameters
+              .filter((parameter) => parameter.shown?.(state) ?? true)
+              .map((parameter) => (
+                <ParameterKnob
+                  key={parameter.label}
+                  parameter={parameter}
+                  state={state}
+                  reset={defaults[parameter.field]}
+                  onChange={(value) => void set({ [parameter.field]: value })}
+                />
+              ))}
+          </div>
         </div>
       </div>
     </PanelFrame>

@@ -49,6 +49,9 @@ export interface Meter {
 export interface PanelSpec {
   parameters: Parameter[];
   meters: Meter[];
+  /** The panel's width in CSS px (420 by default), and whether meters and knobs stand to the right. */
+  width?: number;
+  side?: boolean;
 }
 
 const IN: Meter = { field: "input_peak", label: "in" };
@@ -109,7 +112,12 @@ export const PANELS: Record<
     // The compressor draws its own meters: an arc for the reduction between two level bars.
     meters: [],
   },
-  tessel_eq: { parameters: [p("output_gain_db", "output", -12, 12, "dB", 1)], meters: LEVELS },
+  tessel_eq: {
+    parameters: [p("output_gain_db", "output", -12, 12, "dB", 1)],
+    meters: LEVELS,
+    width: 720,
+    side: true,
+  },
   quince_gate: {
     parameters: [
       p("master_threshold_db", "threshold", -40, 20, "dB", 1),
