@@ -12,6 +12,7 @@ import { VCompModes } from "./extras/VCompModes";
 import { Toggle } from "./panel/Controls";
 import { EffectPanel } from "./panel/EffectPanel";
 import { EqCurve } from "./panel/EqCurve";
+import { Fader } from "./panel/Fader";
 import { GateBands } from "./panel/GateBands";
 import { PitchDisplay } from "./panel/PitchDisplay";
 import { ReverbModes } from "./panel/ReverbModes";
@@ -93,6 +94,69 @@ function GateLearn() {
   );
 }
 
+/** What the three curves of the band display are, and how to move them. */
+function GateLegend() {
+  const { t } = useTranslation("mixer");
+  const entry = (colour: string, name: string, sub: string) => (
+    <span className="flex items-center gap-1">
+      <span className="h-0.5 w-4 rounded" style={{ background: colour }} />
+      <span className="font-semibold">{name}</span>
+      <span className="opacity-60">{sub}</span>
+    </span>
+  );
+  return (
+    <div className="flex flex-wrap items-center gap-3 text-[10px]" data-testid="gate-legend">
+      {entry("#9AA3B5", "Input", t("effects.gate.curveInputSub"))}
+      {entry("#7FCFA8", "Output", t("effects.gate.curveOutputSub"))}
+      {entry("#F7D549", "Threshold", t("effects.gate.thresholdSub"))}
+      <span className="ml-auto opacity-60">{t("effects.gate.graphHint")}</span>
+    </div>
+  );
+}
+
+/** The gate's two faders: the threshold over the noise floor and the most it cuts. */
+function GateFaders() {
+  const { t } = useTranslation("mixer");
+  const { state, set } = useQuinceGateStore();
+  if (!state) return null;
+  const hints = {
+    resetHint: t("effects.gate.faderResetHint"),
+    editHint: t("effects.gate.faderEditHint"),
+  };
+  return (
+    <div className="flex shrink-0 gap-1">
+      <Fader
+        label="Threshold"
+        sub={t("effects.gate.thresholdSub")}
+        unit="dB"
+        value={num(state.master_threshold_db)}
+        min={-40}
+        max={20}
+        step={0.1}
+        resetTo={0}
+        title={t("effects.gate.thresholdTooltip")}
+        onChange={(master_threshold_db) => void set({ master_threshold_db })}
+        testId="gate-threshold"
+        {...hints}
+      />
+      <Fader
+        label="Reduction"
+        sub={t("effects.gate.reductionSub")}
+        unit="dB"
+        value={num(state.reduction_db)}
+        min={0}
+        max={60}
+        step={0.5}
+        resetTo={18}
+        title={t("effects.gate.reductionTooltip")}
+        onChange={(reduction_db) => void set({ reduction_db })}
+        testId="gate-reduction"
+        {...hints}
+      />
+    </div>
+  );
+}
+
 function GateExtra() {
   const { state, set } = useQuinceGateStore();
   if (!state) return null;
@@ -101,16 +165,23 @@ function GateExtra() {
     <>
       <GateLearn />
       <GateOptions />
-      <GateBands
-        centres={numbers(state.band_centers)}
-        profileDb={numbers(state.profile_db)}
-        liveNoiseDb={numbers(state.live_noise_db)}
-        reductionDb={numbers(state.band_gr_db)}
-        adaptive={state.noise_mode !== "manual"}
-        thresholdOffsetDb={margin + num(state.master_threshold_db)}
-        masterThresholdDb={num(state.master_threshold_db)}
-        onMasterThreshold={(db) => void set({ master_threshold_db: db })}
-      />
+      <GateLegend />
+      <div className="flex items-center gap-2">
+        <div className="min-w-0 flex-1">
+          <GateBands
+            centres={numbers(state.band_centers)}
+            profileDb={numbers(state.profile_db)}
+            liveNoiseDb={numbers(state.live_noise_db)}
+            reductionDb={numbers(state.band_gr_db)}
+            adaptive={state.noise_mode !== "manual"}
+            thresholdOffsetDb={margin + num(state.master_threshold_db)}
+            masterThresholdDb={num(state.master_threshold_db)}
+            onMasterThreshold={(db) => void set({ master_threshold_db: db })}
+            bypassed={state.bypass === true}
+          />
+        </div>
+        <GateFaders />
+      </div>
     </>
   );
 }

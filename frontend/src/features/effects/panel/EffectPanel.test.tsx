@@ -6,7 +6,7 @@ import { EffectPanel } from "./EffectPanel";
 type Fields = Record<string, unknown>;
 
 function gatePanel() {
-  let state: Fields = { master_threshold_db: 12, reduction_db: 30, bypass: false };
+  let state: Fields = { attack_ms: 20, release_ms: 200, bypass: false };
   const setParams = vi.fn(async (params: Fields) => {
     state = { ...state, ...params };
   });
@@ -19,7 +19,7 @@ function gatePanel() {
       getState: async () => state,
       setParams,
     },
-    { defaults: { master_threshold_db: 0, reduction_db: 18 } },
+    { defaults: { attack_ms: 5, release_ms: 80 } },
   );
   return { useStore, setParams };
 }
@@ -37,10 +37,10 @@ describe("effect panel knobs", () => {
         onClose={() => {}}
       />,
     );
-    const reduction = screen.getByTestId("knob-reduction_db").querySelector('[role="slider"]');
-    expect(reduction).not.toBeNull();
-    fireEvent.doubleClick(reduction as Element);
-    expect(setParams).toHaveBeenLastCalledWith({ reduction_db: 18 });
-    expect(useStore.getState().state?.reduction_db).toBe(18);
+    const attack = screen.getByTestId("knob-attack_ms").querySelector('[role="slider"]');
+    expect(attack).not.toBeNull();
+    fireEvent.doubleClick(attack as Element);
+    expect(setParams).toHaveBeenLastCalledWith({ attack_ms: 5 });
+    expect(useStore.getState().state?.attack_ms).toBe(5);
   });
 });

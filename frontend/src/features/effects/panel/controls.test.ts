@@ -115,9 +115,10 @@ describe("automatic scale", () => {
 
 describe("gate threshold handles", () => {
   it("move the master threshold by 120 dB over the drawing's height, within -40..20", () => {
-    expect(draggedThreshold(0, 45)).toBe(-40);
-    expect(draggedThreshold(10, 22.5)).toBe(-20);
-    expect(draggedThreshold(10, -30)).toBe(20);
+    // Half the 310-unit drawing is 60 dB.
+    expect(draggedThreshold(0, 155)).toBe(-40);
+    expect(draggedThreshold(10, 77.5)).toBe(-20);
+    expect(draggedThreshold(10, -100)).toBe(20);
   });
 });
 

@@ -119,14 +119,15 @@ export const PANELS: Record<
     side: true,
   },
   quince_gate: {
+    // The threshold and the reduction have faders beside the band display.
     parameters: [
-      p("master_threshold_db", "threshold", -40, 20, "dB", 1),
-      p("reduction_db", "reduction", 0, 60, "dB"),
-      p("attack_ms", "attack", 0.5, 50, "ms", 1),
-      p("release_ms", "release", 10, 500, "ms"),
+      { ...p("attack_ms", "attack", 0.5, 50, "ms", 1), step: 0.5 },
+      { ...p("release_ms", "release", 10, 500, "ms", 1), step: 5 },
       p("sensitivity", "sensitivity", 0, 100, "%"),
     ],
     meters: [IN, { field: "avg_gr_db", label: "gr" }, OUT],
+    width: 720,
+    side: true,
   },
   enhancer: {
     parameters: [
