@@ -15,7 +15,7 @@ import { EqCurve } from "./panel/EqCurve";
 import { Fader } from "./panel/Fader";
 import { GateBands } from "./panel/GateBands";
 import { PitchDisplay } from "./panel/PitchDisplay";
-import { ReverbModes } from "./panel/ReverbModes";
+import { ReverbFoot, ReverbModes } from "./panel/ReverbModes";
 import { useOpenPanels } from "./storeOfPanels";
 import {
   useEnhancerStore,
@@ -37,14 +37,17 @@ function EqExtra() {
   if (!state) return null;
   return (
     <>
-      <EqCurve
-        bands={bandsOf(state)}
-        outputGainDb={num(state.output_gain_db)}
-        onBandChange={(index, change) => void setBand(index, change)}
-        soloBand={soloBand}
-        onSolo={(index) => void toggleSolo(index)}
-        hint={t("effects.eq.legendHint")}
-      />
+      {/* While bypassed the graph dims and takes no input. */}
+      <div className={state.bypass === true ? "pointer-events-none opacity-30" : ""}>
+        <EqCurve
+          bands={bandsOf(state)}
+          outputGainDb={num(state.output_gain_db)}
+          onBandChange={(index, change) => void setBand(index, change)}
+          soloBand={soloBand}
+          onSolo={(index) => void toggleSolo(index)}
+          hint={t("effects.eq.legendHint")}
+        />
+      </div>
       <EqBands />
     </>
   );
@@ -224,6 +227,13 @@ function PitchPanel(props: { open: boolean; onClose: () => void; id: "pitch_tune
   );
 }
 
+function ReverbFooter() {
+  const state = useVelourVerbStore((s) => s.state);
+  return state ? (
+    <ReverbFoot bypassed={state.bypass === true} outputPeak={num(state.output_peak)} />
+  ) : null;
+}
+
 function ReverbExtra() {
   const { t } = useTranslation("mixer");
   const { state, set } = useVelourVerbStore();
@@ -233,7 +243,6 @@ function ReverbExtra() {
       mode={String(state.mode ?? "ConcertHall")}
       color={String(state.color ?? "Now")}
       modeLabel={t("effects.mode")}
-      colorLabel={t("effects.color")}
       onChange={(change) => void set(change)}
     />
   );
@@ -270,7 +279,12 @@ export function EffectPanels() {
         <EnhancerLeveler />
       </EffectPanel>
       <PitchPanel {...panel("pitch_tune")} id="pitch_tune" />
-      <EffectPanel {...panel("velour_verb")} title="VelourVerb" useStore={useVelourVerbStore}>
+      <EffectPanel
+        {...panel("velour_verb")}
+        title="VelourVerb"
+        useStore={useVelourVerbStore}
+        footer={<ReverbFooter />}
+      >
         <ReverbExtra />
       </EffectPanel>
     </>

@@ -18,6 +18,8 @@ export interface EffectPanelProps {
   children?: ReactNode;
   /** While true the panel keeps what it shows and stops polling (the tuner's HOLD). */
   held?: boolean;
+  /** What stands under the knobs (the reverb's engine lamp and output bar). */
+  footer?: ReactNode;
 }
 
 /** Meters refresh at 20 Hz while a panel is open. */
@@ -77,6 +79,7 @@ export function EffectPanel({
   onClose,
   children,
   held = false,
+  footer,
 }: EffectPanelProps) {
   const { t } = useTranslation("mixer");
   const { state, error, poll, set, remove, defaults } = useStore();
@@ -95,7 +98,9 @@ export function EffectPanel({
       error={error}
       width={spec.width}
     >
-      <div className={spec.side ? "flex items-start gap-3" : "flex flex-col gap-3"}>
+      <div
+        className={`${spec.side ? "flex items-start gap-3" : "flex flex-col gap-3"} ${spec.dimWhenBypassed && state.bypass === true ? "pointer-events-none opacity-30" : ""}`}
+      >
         <div className="flex min-w-0 flex-1 flex-col gap-3">{children}</div>
         <div className={spec.side ? "flex flex-col items-center gap-2" : "flex items-end gap-2"}>
           <div className="flex items-end gap-1">
@@ -127,6 +132,7 @@ export function EffectPanel({
           </div>
         </div>
       </div>
+      {footer}
     </PanelFrame>
   );
 }

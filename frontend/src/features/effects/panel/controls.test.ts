@@ -5,6 +5,7 @@ import { wheelQ } from "./EqCurve";
 import { draggedThreshold } from "./GateBands";
 import { formatValue, PANELS } from "./parameters";
 import { keyChange, noteToggle, scaleChange } from "./pitchScale";
+import { modeName } from "./ReverbModes";
 
 describe("band values typed in", () => {
   it.each([
@@ -84,6 +85,14 @@ describe("reverb knobs", () => {
     expect(byLabel("Nonlin", "rate")?.enabled?.({ mode: "Nonlin" })).toBe(false);
     expect(byLabel("Plate", "rate")?.enabled?.({ mode: "Plate" })).toBe(true);
   });
+});
+
+describe("reverb modes", () => {
+  it.each([
+    ["ConcertHall", "Concert Hall"],
+    ["RandomSpace", "Random Space"],
+    ["Nonlin", "Nonlin"],
+  ])("show %s as %s", (mode, name) => expect(modeName(mode)).toBe(name));
 });
 
 describe("automatic scale", () => {

@@ -52,6 +52,8 @@ export interface PanelSpec {
   /** The panel's width in CSS px (420 by default), and whether meters and knobs stand to the right. */
   width?: number;
   side?: boolean;
+  /** While bypassed the body dims and takes no input. */
+  dimWhenBypassed?: boolean;
 }
 
 const IN: Meter = { field: "input_peak", label: "in" };
@@ -111,6 +113,8 @@ export const PANELS: Record<
     ],
     // The compressor draws its own meters: an arc for the reduction between two level bars.
     meters: [],
+    width: 400,
+    dimWhenBypassed: true,
   },
   tessel_eq: {
     parameters: [p("output_gain_db", "output", -12, 12, "dB", 1)],
