@@ -83,7 +83,10 @@ async function reloadWith(driver, language, theme) {
     language,
     theme,
   );
-  await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+  await driver.wait(
+    () => driver.executeScript("return !window.__old && document.readyState === 'complete'"),
+    10_000,
+  );
   await waitFor(driver, "effect-row");
 }
 
@@ -115,8 +118,20 @@ const EFFECTS = [
   {
     id: "quince_gate",
     state: "quince_gate_get_state",
-    play: (d) => press(d, inPanel("quince_gate", "Music")),
-    played: (s) => s.optimize_mode === "music",
+    play: async (d) => {
+      await press(d, inPanel("quince_gate", "Music"));
+      // The reduction typed under its fader, past the top of its range.
+      await press(d, "gate-reduction-value");
+      // A driver's clear() leaves the field, which applies it; type over the text as a person does.
+      const field = await waitFor(d, "gate-reduction-field");
+      await d.executeScript(
+        `const field = arguments[0];
+         field.value = "75";
+         field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));`,
+        field,
+      );
+    },
+    played: (s) => s.optimize_mode === "music" && s.reduction_db === 60,
     presets: "quince_gate_list_presets",
   },
   {
@@ -145,15 +160,23 @@ describe("the built-in effects' panels", () => {
     try {
       const { driver } = session;
       await driver.manage().window().setRect({ width: 1024, height: 600 });
-      await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
-      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+      await driver.executeScript(
+        "window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);",
+      );
+      await driver.wait(
+        () => driver.executeScript("return !window.__old && document.readyState === 'complete'"),
+        10_000,
+      );
       await press(driver, "guest-start");
       await press(driver, "scan-skip");
       await closeReleaseNotes(driver);
       await (await waitFor(driver, "profile-id")).sendKeys("e2e_effects");
       await driver.wait(async () => (await waitFor(driver, "profile-submit")).isEnabled(), 10_000);
       await press(driver, "profile-submit");
-      await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
+      await driver.wait(
+        async () => (await driver.findElements(byId("profile-onboarding"))).length === 0,
+        10_000,
+      );
 
       for (const effect of EFFECTS) {
         await press(driver, `effect-${effect.id}`);
@@ -166,11 +189,30 @@ describe("the built-in effects' panels", () => {
         await press(driver, `${effect.id}-power`);
         await until(driver, effect.state, (s) => s.bypass === false, `${effect.id} is on again`);
         if (effect.presets) {
-          await press(driver, By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-menu"]`));
-          await (await waitFor(driver, By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-name"]`))).sendKeys("  Stage  ");
-          await press(driver, By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-save"]`));
-          await until(driver, effect.presets, (list) => list.some((p) => p.name === "Stage"), `${effect.id} saves a preset`);
-          await press(driver, By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-menu"]`));
+          await press(
+            driver,
+            By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-menu"]`),
+          );
+          await (
+            await waitFor(
+              driver,
+              By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-name"]`),
+            )
+          ).sendKeys("  Stage  ");
+          await press(
+            driver,
+            By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-save"]`),
+          );
+          await until(
+            driver,
+            effect.presets,
+            (list) => list.some((p) => p.name === "Stage"),
+            `${effect.id} saves a preset`,
+          );
+          await press(
+            driver,
+            By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-menu"]`),
+          );
         }
         await press(driver, `${effect.id}-close`);
       }
@@ -178,7 +220,12 @@ describe("the built-in effects' panels", () => {
       await waitFor(driver, "floating-panel-velour_verb");
       await until(driver, "velour_verb_get_state", (s) => s !== null, "the reverb is on send 1");
       await choose(driver, By.css('[data-testid="floating-panel-velour_verb"] select'), "Plate");
-      await until(driver, "velour_verb_get_state", (s) => s.mode === "Plate", "the reverb takes its mode");
+      await until(
+        driver,
+        "velour_verb_get_state",
+        (s) => s.mode === "Plate",
+        "the reverb takes its mode",
+      );
       for (const effect of EFFECTS) await reopen(driver, effect.id);
       await shoot(driver, "effects-panels-ja-light");
 
@@ -190,12 +237,21 @@ describe("the built-in effects' panels", () => {
       assert.equal(JSON.parse(kept[1]).state.key, 2);
       await core(driver, "vcomp_set_params", { releaseManual: false });
       await reloadWith(driver, "de", "dark");
-      await until(driver, "vcomp_get_state", (s) => s.release_manual === true, "the page sends its kept values at start");
-      for (const effect of [...EFFECTS.map((e) => e.id), "velour_verb"]) await reopen(driver, effect);
+      await until(
+        driver,
+        "vcomp_get_state",
+        (s) => s.release_manual === true,
+        "the page sends its kept values at start",
+      );
+      for (const effect of [...EFFECTS.map((e) => e.id), "velour_verb"])
+        await reopen(driver, effect);
       await shoot(driver, "effects-panels-de-dark");
 
       // The panel opened last lies on top: remove from there down.
-      for (const effect of [...EFFECTS, { id: "velour_verb", state: "velour_verb_get_state" }].reverse()) {
+      for (const effect of [
+        ...EFFECTS,
+        { id: "velour_verb", state: "velour_verb_get_state" },
+      ].reverse()) {
         await press(driver, `${effect.id}-remove`);
         await until(driver, effect.state, (s) => s === null, `${effect.id} is removed`);
       }

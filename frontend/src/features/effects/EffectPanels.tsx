@@ -53,6 +53,31 @@ function EqExtra() {
   );
 }
 
+/** The equaliser's output gain, −12 to +12 dB in tenths. */
+function EqOutput() {
+  const { t } = useTranslation("mixer");
+  const { state, set } = useTesselEqStore();
+  if (!state) return null;
+  return (
+    <Fader
+      label={t("effects.knob.output")}
+      sub=""
+      unit="dB"
+      value={num(state.output_gain_db)}
+      min={-12}
+      max={12}
+      step={0.1}
+      resetTo={0}
+      signed
+      tint={{ fill: "var(--color-accent)", thumb: "var(--color-surface)" }}
+      onChange={(output_gain_db) => void set({ output_gain_db })}
+      resetHint={t("effects.fader.resetHint")}
+      editHint={t("effects.fader.editHint")}
+      testId="eq-output"
+    />
+  );
+}
+
 function GateLearn() {
   const { t } = useTranslation("mixer");
   const { state, set, poll, scheduleSave } = useQuinceGateStore();
@@ -123,8 +148,8 @@ function GateFaders() {
   const { state, set } = useQuinceGateStore();
   if (!state) return null;
   const hints = {
-    resetHint: t("effects.gate.faderResetHint"),
-    editHint: t("effects.gate.faderEditHint"),
+    resetHint: t("effects.fader.resetHint"),
+    editHint: t("effects.fader.editHint"),
   };
   return (
     <div className="flex shrink-0 gap-1">
@@ -267,7 +292,12 @@ export function EffectPanels() {
       <EffectPanel {...panel("quince_gate")} title="QuinceGate" useStore={useQuinceGateStore}>
         <GateExtra />
       </EffectPanel>
-      <EffectPanel {...panel("tessel_eq")} title="Tessel EQ" useStore={useTesselEqStore}>
+      <EffectPanel
+        {...panel("tessel_eq")}
+        title="Tessel EQ"
+        useStore={useTesselEqStore}
+        aside={<EqOutput />}
+      >
         <EqExtra />
       </EffectPanel>
       <EffectPanel {...panel("vcomp")} title="VComp" useStore={useVCompStore}>

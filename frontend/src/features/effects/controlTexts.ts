@@ -341,7 +341,7 @@ export const CONTROL_WORDS: Record<string, Words> = {
     "Größte Absenkung bei erkanntem Rauschen. Größer = kräftiger (12–18 dB klingt natürlich).",
     "Coupe maximale quand du bruit est détecté. Plus grand = plus franc (12–18 dB reste naturel).",
   ),
-  "effects.gate.faderResetHint": w(
+  "effects.fader.resetHint": w(
     "ダブルクリックでデフォルト値にリセット",
     "Double-click to reset to default",
     "雙擊重設為預設值",
@@ -351,7 +351,7 @@ export const CONTROL_WORDS: Record<string, Words> = {
     "Doppelklick setzt auf den Standardwert zurück",
     "Double-cliquer pour revenir à la valeur par défaut",
   ),
-  "effects.gate.faderEditHint": w(
+  "effects.fader.editHint": w(
     "クリックで数値入力",
     "Click to enter a value",
     "點擊輸入數值",

@@ -20,6 +20,8 @@ export interface EffectPanelProps {
   held?: boolean;
   /** What stands under the knobs (the reverb's engine lamp and output bar). */
   footer?: ReactNode;
+  /** What stands after the knobs, in the side column (the equaliser's output fader). */
+  aside?: ReactNode;
 }
 
 /** Meters refresh at 20 Hz while a panel is open. */
@@ -80,6 +82,7 @@ export function EffectPanel({
   children,
   held = false,
   footer,
+  aside,
 }: EffectPanelProps) {
   const { t } = useTranslation("mixer");
   const { state, error, poll, set, remove, defaults } = useStore();
@@ -130,6 +133,7 @@ export function EffectPanel({
                 />
               ))}
           </div>
+          {aside}
         </div>
       </div>
       {footer}

@@ -15,7 +15,13 @@ export interface FaderProps {
   resetHint: string;
   editHint: string;
   testId?: string;
+  /** The fill and the thumb's face; the gate's yellow unless given. */
+  tint?: { fill: string; thumb: string };
+  /** Shows a plus sign before a value above zero. */
+  signed?: boolean;
 }
+
+const GATE_TINT = { fill: "#F7D549", thumb: "#FFF3B0" };
 
 const clamp = (v: number, min: number, max: number) => Math.min(max, Math.max(min, v));
 
@@ -37,7 +43,7 @@ function FaderValue(props: FaderProps) {
   const [editing, setEditing] = useState(false);
   // The field may lose focus as it goes away: only the first of Enter, Escape or blur counts.
   const settled = useRef(false);
-  const text = props.value.toFixed(1);
+  const text = `${props.signed && props.value > 0 ? "+" : ""}${props.value.toFixed(1)}`;
   const close = () => {
     settled.current = true;
     setEditing(false);
@@ -82,7 +88,7 @@ function FaderValue(props: FaderProps) {
 
 /** A vertical fader: a press or drag sets the value at the pointer, a double-click resets it. */
 export function Fader(props: FaderProps) {
-  const { min, max, step, value, onChange } = props;
+  const { min, max, step, value, onChange, tint = GATE_TINT } = props;
   const track = useRef<HTMLDivElement>(null);
   const pressed = useRef(false);
   const share = max > min ? (max - clamp(value, min, max)) / (max - min) : 0;
@@ -122,12 +128,12 @@ export function Fader(props: FaderProps) {
       >
         <span className="absolute inset-y-0 left-1/2 w-1 -translate-x-1/2 rounded bg-text/15" />
         <span
-          className="absolute bottom-0 left-1/2 w-1 -translate-x-1/2 rounded bg-[#F7D549]"
-          style={{ top: `${share * 100}%` }}
+          className="absolute bottom-0 left-1/2 w-1 -translate-x-1/2 rounded"
+          style={{ top: `${share * 100}%`, background: tint.fill }}
         />
         <span
-          className="absolute left-0 h-3 w-6 -translate-y-1/2 rounded-sm border border-[#D4A82C] bg-[#FFF3B0] shadow"
-          style={{ top: `${share * 100}%` }}
+          className="absolute left-0 h-3 w-6 -translate-y-1/2 rounded-sm border shadow"
+          style={{ top: `${share * 100}%`, background: tint.thumb, borderColor: tint.fill }}
         />
       </div>
       <FaderValue {...props} />

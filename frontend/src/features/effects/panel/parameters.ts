@@ -113,11 +113,11 @@ export const PANELS: Record<
     ],
     // The compressor draws its own meters: an arc for the reduction between two level bars.
     meters: [],
-    width: 400,
     dimWhenBypassed: true,
   },
   tessel_eq: {
-    parameters: [p("output_gain_db", "output", -12, 12, "dB", 1)],
+    // The output gain has a vertical fader in the side column.
+    parameters: [],
     meters: LEVELS,
     width: 720,
     side: true,
