@@ -336,7 +336,16 @@
         decay: 2.4,
         size: 0.6,
         mix: 0.8,
+        pre_delay_ms: 20,
+        diffusion: 0.75,
+        bass_freq: 200,
+        bass_mult: 1,
+        high_freq: 4000,
+        high_mult: 0.5,
+        mod_rate: 0.5,
+        mod_depth: 0.5,
         input_peak: 0.3,
+        output_peak: 0.25,
       },
     };
     for (const [id, state] of Object.entries(states)) {
@@ -449,6 +458,8 @@
       "effects-eq": ["effect-tessel_eq"],
       "effects-gate": ["effect-quince_gate"],
       "effects-vcomp": ["effect-vcomp"],
+      "effects-pitch": ["effect-pitch_tune"],
+      "effects-reverb": ["send1-slot"],
       effects: [
         "effect-quince_gate",
         "effect-tessel_eq",

@@ -43,4 +43,26 @@ describe("effect panel knobs", () => {
     expect(setParams).toHaveBeenLastCalledWith({ attack_ms: 5 });
     expect(useStore.getState().state?.attack_ms).toBe(5);
   });
+
+  it("set a stepped knob from its dots", async () => {
+    let state: Fields = { retune_ms: 0, humanize: 0 };
+    const setParams = vi.fn(async (params: Fields) => {
+      state = { ...state, ...params };
+    });
+    const useStore = createEffectStore<Fields, Fields>("PitchTune", {
+      inChain: async () => true,
+      add: async () => {},
+      remove: async () => {},
+      getState: async () => state,
+      setParams,
+    });
+    await useStore.getState().initialize();
+    render(
+      <EffectPanel id="pitch_tune" title="PitchTune" useStore={useStore} open onClose={() => {}} />,
+    );
+    fireEvent.click(screen.getByTestId("knob-retune_ms-dot-3"));
+    expect(setParams).toHaveBeenLastCalledWith({ retune_ms: 300 });
+    fireEvent.click(screen.getByTestId("knob-humanize-dot-4"));
+    expect(setParams).toHaveBeenLastCalledWith({ humanize: 1 });
+  });
 });

@@ -67,7 +67,46 @@ function ParameterKnob({
           logarithmic={parameter.logarithmic}
           wheel={parameter.wheel}
         />
+        {parameter.dots && (
+          <KnobDots
+            parameter={parameter}
+            value={value}
+            count={parameter.dots}
+            onChange={onChange}
+          />
+        )}
       </div>
+    </div>
+  );
+}
+
+/** Dots that set a knob to one of its evenly spaced positions, the lit one being where it is. */
+function KnobDots({
+  parameter,
+  value,
+  count,
+  onChange,
+}: {
+  parameter: Parameter;
+  value: number;
+  count: number;
+  onChange: (value: number) => void;
+}) {
+  const at = (i: number) => parameter.min + (i / (count - 1)) * (parameter.max - parameter.min);
+  return (
+    <div className="mt-0.5 flex justify-center gap-1">
+      {Array.from({ length: count }, (_, i) => (
+        <button
+          // biome-ignore lint/suspicious/noArrayIndexKey: the dots are fixed places
+          key={i}
+          type="button"
+          title={`${i + 1} / ${count}`}
+          aria-label={`${i + 1} / ${count}`}
+          data-testid={`knob-${parameter.field}-dot-${i}`}
+          className={`size-1.5 rounded-full ${Math.abs(value - at(i)) < 1e-6 ? "bg-accent" : "bg-text/25"}`}
+          onClick={() => onChange(at(i))}
+        />
+      ))}
     </div>
   );
 }

@@ -20,6 +20,8 @@ export interface Parameter {
   dragPx?: number;
   logarithmic?: boolean;
   wheel?: { perEvent: number } | { perUnit: number };
+  /** A row of this many dots under the knob, each setting one of its snap positions. */
+  dots?: number;
 }
 
 type Fields = Record<string, unknown>;
@@ -143,8 +145,8 @@ export const PANELS: Record<
   },
   pitch_tune: {
     parameters: [
-      { ...p("retune_ms", "retune", 0, 400, "ms"), step: 100 },
-      { ...p("humanize", "humanize", 0, 1, "", 2), step: 0.25 },
+      { ...p("retune_ms", "retune", 0, 400, "ms"), step: 100, dots: 5 },
+      { ...p("humanize", "humanize", 0, 1, "", 2), step: 0.25, dots: 5 },
       p("mix", "mix", 0, 1, "", 2),
     ],
     meters: [],
@@ -166,6 +168,8 @@ export const PANELS: Record<
       verb({ ...p("mix", "mix", 0, 1, "%"), format: percent }),
     ],
     meters: LEVELS,
+    // Seven knobs a row, so that the panel stays within a 600 px window at its first place.
+    width: 640,
   },
 };
 
