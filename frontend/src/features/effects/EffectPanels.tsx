@@ -84,6 +84,7 @@ function GateLearn() {
   if (!state) return null;
   const adaptive = state.noise_mode !== "manual";
   const learning = state.learn_active === true;
+  const avgGr = num(state.avg_gr_db);
   const run = (command: () => Promise<void>, save: boolean) =>
     void command()
       .then(poll)
@@ -114,10 +115,19 @@ function GateLearn() {
         type="button"
         className="rounded border px-2 py-0.5 disabled:opacity-50"
         disabled={state.has_profile !== true}
+        title={t("effects.gate.clearProfileTitle")}
         onClick={() => run(quinceGateClearProfile, true)}
       >
         {t("effects.clearProfile")}
       </button>
+      <span className="ml-auto" data-testid="gate-avg-gr">
+        {t("effects.gate.avgGrLabel")}{" "}
+        <span
+          className={`font-semibold tabular-nums ${avgGr > 1 ? "text-[#D4A82C]" : "opacity-70"}`}
+        >
+          −{avgGr.toFixed(1)} dB
+        </span>
+      </span>
     </div>
   );
 }

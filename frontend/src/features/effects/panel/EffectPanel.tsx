@@ -62,7 +62,9 @@ function ParameterKnob({
           display={formatValue(parameter, value)}
           onChange={(v) => onChange(step ? snap(v, step) : v)}
           onReset={typeof reset === "number" ? () => onChange(reset) : undefined}
-          title={t(typeof reset === "number" ? "effects.dragOrReset" : "effects.drag")}
+          title={t(
+            parameter.hint ?? (typeof reset === "number" ? "effects.dragOrReset" : "effects.drag"),
+          )}
           dragPx={parameter.dragPx}
           logarithmic={parameter.logarithmic}
           wheel={parameter.wheel}

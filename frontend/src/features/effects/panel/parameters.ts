@@ -22,6 +22,8 @@ export interface Parameter {
   wheel?: { perEvent: number } | { perUnit: number };
   /** A row of this many dots under the knob, each setting one of its snap positions. */
   dots?: number;
+  /** The text key of the knob's tooltip, where it says more than how to turn it. */
+  hint?: string;
 }
 
 type Fields = Record<string, unknown>;
@@ -127,8 +129,16 @@ export const PANELS: Record<
   quince_gate: {
     // The threshold and the reduction have faders beside the band display.
     parameters: [
-      { ...p("attack_ms", "attack", 0.5, 50, "ms", 1), step: 0.5 },
-      { ...p("release_ms", "release", 10, 500, "ms", 1), step: 5 },
+      {
+        ...p("attack_ms", "attack", 0.5, 50, "ms", 1),
+        step: 0.5,
+        hint: "effects.gate.attackTooltip",
+      },
+      {
+        ...p("release_ms", "release", 10, 500, "ms", 1),
+        step: 5,
+        hint: "effects.gate.releaseTooltip",
+      },
       p("sensitivity", "sensitivity", 0, 100, "%"),
     ],
     meters: [IN, { field: "avg_gr_db", label: "gr" }, OUT],
