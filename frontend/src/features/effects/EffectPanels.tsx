@@ -283,6 +283,13 @@ function ReverbExtra() {
   );
 }
 
+/** The compressor's wordmark sets its first letter apart in a light serif face. */
+const VCOMP_WORDMARK = (
+  <>
+    <span className="mr-px font-light font-serif text-base">V</span>Comp
+  </>
+);
+
 /** The six effect panels; each shows while it is open and its effect is present. */
 export function EffectPanels() {
   const { open, close } = useOpenPanels();
@@ -310,7 +317,7 @@ export function EffectPanels() {
       >
         <EqExtra />
       </EffectPanel>
-      <EffectPanel {...panel("vcomp")} title="VComp" useStore={useVCompStore}>
+      <EffectPanel {...panel("vcomp")} title={VCOMP_WORDMARK} useStore={useVCompStore}>
         <VCompMeters />
         <VCompModes />
       </EffectPanel>

@@ -10,7 +10,8 @@ type Fields = Record<string, unknown>;
 
 export interface EffectPanelProps {
   id: PanelId & keyof typeof PANELS;
-  title: string;
+  /** The effect's wordmark. */
+  title: ReactNode;
   useStore: EffectStoreHook<Fields, Fields>;
   open: boolean;
   onClose: () => void;

@@ -4,7 +4,8 @@ import { FloatingPanel, type PanelId } from "@/shared/ui";
 
 export interface PanelFrameProps {
   id: PanelId;
-  title: string;
+  /** The effect's wordmark. */
+  title: ReactNode;
   open: boolean;
   bypassed: boolean;
   onBypass: (bypass: boolean) => void;
