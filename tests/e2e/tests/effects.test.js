@@ -83,10 +83,7 @@ async function reloadWith(driver, language, theme) {
     language,
     theme,
   );
-  await driver.wait(
-    () => driver.executeScript("return !window.__old && document.readyState === 'complete'"),
-    10_000,
-  );
+  await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
   await waitFor(driver, "effect-row");
 }
 
@@ -111,8 +108,19 @@ const EFFECTS = [
          field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));`,
         q,
       );
+      // The band's own menu, opened by a right-click on its handle on the curve.
+      await d.executeScript(
+        `const handle = arguments[0];
+         const box = handle.getBoundingClientRect();
+         handle.dispatchEvent(new MouseEvent("contextmenu", {
+           bubbles: true, cancelable: true, button: 2,
+           clientX: box.x + box.width / 2, clientY: box.y + box.height / 2,
+         }));`,
+        await waitFor(d, "eq-handle-2"),
+      );
+      await press(d, By.xpath('//div[@data-testid="context-menu"]//button[normalize-space(.)="Filter: LP 12"]'));
     },
-    played: (s) => Math.abs(s.bands[2].q - 4) < 1e-6,
+    played: (s) => Math.abs(s.bands[2].q - 4) < 1e-6 && s.bands[2].filter_type === "lowpass",
     presets: "tessel_eq_list_presets",
   },
   {
@@ -120,9 +128,9 @@ const EFFECTS = [
     state: "quince_gate_get_state",
     play: async (d) => {
       await press(d, inPanel("quince_gate", "Music"));
-      // The reduction typed under its fader, past the top of its range.
+      // The reduction typed under its fader, past the top of its range. A driver's clear() leaves
+      // the field, which applies it; type over the text as a person does.
       await press(d, "gate-reduction-value");
-      // A driver's clear() leaves the field, which applies it; type over the text as a person does.
       const field = await waitFor(d, "gate-reduction-field");
       await d.executeScript(
         `const field = arguments[0];
@@ -160,23 +168,15 @@ describe("the built-in effects' panels", () => {
     try {
       const { driver } = session;
       await driver.manage().window().setRect({ width: 1024, height: 600 });
-      await driver.executeScript(
-        "window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);",
-      );
-      await driver.wait(
-        () => driver.executeScript("return !window.__old && document.readyState === 'complete'"),
-        10_000,
-      );
+      await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
+      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
       await press(driver, "guest-start");
       await press(driver, "scan-skip");
       await closeReleaseNotes(driver);
       await (await waitFor(driver, "profile-id")).sendKeys("e2e_effects");
       await driver.wait(async () => (await waitFor(driver, "profile-submit")).isEnabled(), 10_000);
       await press(driver, "profile-submit");
-      await driver.wait(
-        async () => (await driver.findElements(byId("profile-onboarding"))).length === 0,
-        10_000,
-      );
+      await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
 
       for (const effect of EFFECTS) {
         await press(driver, `effect-${effect.id}`);
@@ -189,43 +189,21 @@ describe("the built-in effects' panels", () => {
         await press(driver, `${effect.id}-power`);
         await until(driver, effect.state, (s) => s.bypass === false, `${effect.id} is on again`);
         if (effect.presets) {
-          await press(
-            driver,
-            By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-menu"]`),
-          );
-          await (
-            await waitFor(
-              driver,
-              By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-name"]`),
-            )
-          ).sendKeys("  Stage  ");
-          await press(
-            driver,
-            By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-save"]`),
-          );
-          await until(
-            driver,
-            effect.presets,
-            (list) => list.some((p) => p.name === "Stage"),
-            `${effect.id} saves a preset`,
-          );
-          await press(
-            driver,
-            By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-menu"]`),
-          );
+          await press(driver, By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-menu"]`));
+          await (await waitFor(driver, By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-name"]`))).sendKeys("  Stage  ");
+          await press(driver, By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-save"]`));
+          await until(driver, effect.presets, (list) => list.some((p) => p.name === "Stage"), `${effect.id} saves a preset`);
+          await press(driver, By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-menu"]`));
         }
         await press(driver, `${effect.id}-close`);
       }
       await press(driver, "send1-slot");
       await waitFor(driver, "floating-panel-velour_verb");
       await until(driver, "velour_verb_get_state", (s) => s !== null, "the reverb is on send 1");
+      // The panel's title shows once the store has sent its kept values, which a mode chosen earlier would lose to.
+      await waitFor(driver, "reverb-title");
       await choose(driver, By.css('[data-testid="floating-panel-velour_verb"] select'), "Plate");
-      await until(
-        driver,
-        "velour_verb_get_state",
-        (s) => s.mode === "Plate",
-        "the reverb takes its mode",
-      );
+      await until(driver, "velour_verb_get_state", (s) => s.mode === "Plate", "the reverb takes its mode");
       for (const effect of EFFECTS) await reopen(driver, effect.id);
       await shoot(driver, "effects-panels-ja-light");
 
@@ -237,21 +215,12 @@ describe("the built-in effects' panels", () => {
       assert.equal(JSON.parse(kept[1]).state.key, 2);
       await core(driver, "vcomp_set_params", { releaseManual: false });
       await reloadWith(driver, "de", "dark");
-      await until(
-        driver,
-        "vcomp_get_state",
-        (s) => s.release_manual === true,
-        "the page sends its kept values at start",
-      );
-      for (const effect of [...EFFECTS.map((e) => e.id), "velour_verb"])
-        await reopen(driver, effect);
+      await until(driver, "vcomp_get_state", (s) => s.release_manual === true, "the page sends its kept values at start");
+      for (const effect of [...EFFECTS.map((e) => e.id), "velour_verb"]) await reopen(driver, effect);
       await shoot(driver, "effects-panels-de-dark");
 
       // The panel opened last lies on top: remove from there down.
-      for (const effect of [
-        ...EFFECTS,
-        { id: "velour_verb", state: "velour_verb_get_state" },
-      ].reverse()) {
+      for (const effect of [...EFFECTS, { id: "velour_verb", state: "velour_verb_get_state" }].reverse()) {
         await press(driver, `${effect.id}-remove`);
         await until(driver, effect.state, (s) => s === null, `${effect.id} is removed`);
       }

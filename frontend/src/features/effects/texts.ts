@@ -331,16 +331,7 @@ const WORDS: Record<string, Words> = {
     de: "Modus",
     fr: "Mode",
   },
-  "effects.color": {
-    ja: "年代",
-    en: "Era",
-    "zh-TW": "年代",
-    ko: "연대",
-    id: "Era",
-    es: "Época",
-    de: "Ära",
-    fr: "Époque",
-  },
+
   "effects.meter.in": {
     ja: "入力",
     en: "IN",
