@@ -280,8 +280,9 @@
         release_ms: 150,
         char_punchy: true,
         input_peak: 0.5,
-        gr_db: 6.5,
+        gr_db: 14.5,
         output_peak: 0.4,
+        limiter_active: true,
       },
       tessel_eq: {
         bands,
@@ -335,7 +336,16 @@
         decay: 2.4,
         size: 0.6,
         mix: 0.8,
+        pre_delay_ms: 20,
+        diffusion: 0.75,
+        bass_freq: 200,
+        bass_mult: 1,
+        high_freq: 4000,
+        high_mult: 0.5,
+        mod_rate: 0.5,
+        mod_depth: 0.5,
         input_peak: 0.3,
+        output_peak: 0.25,
       },
     };
     for (const [id, state] of Object.entries(states)) {
@@ -447,6 +457,9 @@
       leveler: ["tool-leveler"],
       "effects-eq": ["effect-tessel_eq"],
       "effects-gate": ["effect-quince_gate"],
+      "effects-vcomp": ["effect-vcomp"],
+      "effects-pitch": ["effect-pitch_tune"],
+      "effects-reverb": ["send1-slot"],
       effects: [
         "effect-quince_gate",
         "effect-tessel_eq",

@@ -108,15 +108,38 @@ const EFFECTS = [
          field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));`,
         q,
       );
+      // The band's own menu, opened by a right-click on its handle on the curve.
+      await d.executeScript(
+        `const handle = arguments[0];
+         const box = handle.getBoundingClientRect();
+         handle.dispatchEvent(new MouseEvent("contextmenu", {
+           bubbles: true, cancelable: true, button: 2,
+           clientX: box.x + box.width / 2, clientY: box.y + box.height / 2,
+         }));`,
+        await waitFor(d, "eq-handle-2"),
+      );
+      await press(d, By.xpath('//div[@data-testid="context-menu"]//button[normalize-space(.)="Filter: LP 12"]'));
     },
-    played: (s) => Math.abs(s.bands[2].q - 4) < 1e-6,
+    played: (s) => Math.abs(s.bands[2].q - 4) < 1e-6 && s.bands[2].filter_type === "lowpass",
     presets: "tessel_eq_list_presets",
   },
   {
     id: "quince_gate",
     state: "quince_gate_get_state",
-    play: (d) => press(d, inPanel("quince_gate", "Music")),
-    played: (s) => s.optimize_mode === "music",
+    play: async (d) => {
+      await press(d, inPanel("quince_gate", "Music"));
+      // The reduction typed under its fader, past the top of its range. A driver's clear() leaves
+      // the field, which applies it; type over the text as a person does.
+      await press(d, "gate-reduction-value");
+      const field = await waitFor(d, "gate-reduction-field");
+      await d.executeScript(
+        `const field = arguments[0];
+         field.value = "75";
+         field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));`,
+        field,
+      );
+    },
+    played: (s) => s.optimize_mode === "music" && s.reduction_db === 60,
     presets: "quince_gate_list_presets",
   },
   {
@@ -177,6 +200,8 @@ describe("the built-in effects' panels", () => {
       await press(driver, "send1-slot");
       await waitFor(driver, "floating-panel-velour_verb");
       await until(driver, "velour_verb_get_state", (s) => s !== null, "the reverb is on send 1");
+      // The panel's title shows once the store has sent its kept values, which a mode chosen earlier would lose to.
+      await waitFor(driver, "reverb-title");
       await choose(driver, By.css('[data-testid="floating-panel-velour_verb"] select'), "Plate");
       await until(driver, "velour_verb_get_state", (s) => s.mode === "Plate", "the reverb takes its mode");
       for (const effect of EFFECTS) await reopen(driver, effect.id);

@@ -4,16 +4,18 @@ import { quinceGateClearProfile, quinceGateStartLearn } from "@/shared/ipc/comma
 import { EnhancerLeveler } from "./extras/EnhancerLeveler";
 import { EnhancerModel } from "./extras/EnhancerModel";
 import { EqBands } from "./extras/EqBands";
-import { bandsOf, endSolo, setBand } from "./extras/eqBand";
+import { bandsOf, endSolo, setBand, toggleSolo, useEqSolo } from "./extras/eqBand";
 import { GateOptions } from "./extras/GateOptions";
 import { PitchScale } from "./extras/PitchScale";
+import { VCompMeters } from "./extras/VCompMeters";
 import { VCompModes } from "./extras/VCompModes";
 import { Toggle } from "./panel/Controls";
 import { EffectPanel } from "./panel/EffectPanel";
 import { EqCurve } from "./panel/EqCurve";
+import { Fader } from "./panel/Fader";
 import { GateBands } from "./panel/GateBands";
 import { PitchDisplay } from "./panel/PitchDisplay";
-import { ReverbModes } from "./panel/ReverbModes";
+import { ReverbFoot, ReverbModes } from "./panel/ReverbModes";
 import { useOpenPanels } from "./storeOfPanels";
 import {
   useEnhancerStore,
@@ -31,17 +33,48 @@ const num = (value: unknown) => (typeof value === "number" ? value : 0);
 function EqExtra() {
   const { t } = useTranslation("mixer");
   const state = useTesselEqStore((s) => s.state);
+  const soloBand = useEqSolo((s) => s.band);
   if (!state) return null;
   return (
     <>
-      <EqCurve
-        bands={bandsOf(state)}
-        outputGainDb={num(state.output_gain_db)}
-        onBandChange={(index, change) => void setBand(index, change)}
-        hint={t("effects.eq.legendHint")}
-      />
+      {/* While bypassed the graph dims and takes no input. */}
+      <div className={state.bypass === true ? "pointer-events-none opacity-30" : ""}>
+        <EqCurve
+          bands={bandsOf(state)}
+          outputGainDb={num(state.output_gain_db)}
+          onBandChange={(index, change) => void setBand(index, change)}
+          soloBand={soloBand}
+          onSolo={(index) => void toggleSolo(index)}
+          hint={t("effects.eq.legendHint")}
+        />
+      </div>
       <EqBands />
     </>
+  );
+}
+
+/** The equaliser's output gain, −12 to +12 dB in tenths. */
+function EqOutput() {
+  const { t } = useTranslation("mixer");
+  const { state, set } = useTesselEqStore();
+  if (!state) return null;
+  return (
+    <Fader
+      label={t("effects.knob.output")}
+      sub=""
+      unit="dB"
+      value={num(state.output_gain_db)}
+      min={-12}
+      max={12}
+      step={0.1}
+      resetTo={0}
+      signed
+      tint={{ fill: "var(--color-accent)", thumb: "var(--color-surface)" }}
+      onChange={(output_gain_db) => void set({ output_gain_db })}
+      resetHint={t("effects.fader.resetHint")}
+      editHint={t("effects.fader.editHint")}
+      testId="eq-output"
+    />
   );
 }
 
@@ -51,6 +84,7 @@ function GateLearn() {
   if (!state) return null;
   const adaptive = state.noise_mode !== "manual";
   const learning = state.learn_active === true;
+  const avgGr = num(state.avg_gr_db);
   const run = (command: () => Promise<void>, save: boolean) =>
     void command()
       .then(poll)
@@ -81,10 +115,82 @@ function GateLearn() {
         type="button"
         className="rounded border px-2 py-0.5 disabled:opacity-50"
         disabled={state.has_profile !== true}
+        title={t("effects.gate.clearProfileTitle")}
         onClick={() => run(quinceGateClearProfile, true)}
       >
         {t("effects.clearProfile")}
       </button>
+      <span className="ml-auto" data-testid="gate-avg-gr">
+        {t("effects.gate.avgGrLabel")}{" "}
+        <span
+          className={`font-semibold tabular-nums ${avgGr > 1 ? "text-[#D4A82C]" : "opacity-70"}`}
+        >
+          −{avgGr.toFixed(1)} dB
+        </span>
+      </span>
+    </div>
+  );
+}
+
+/** What the three curves of the band display are, and how to move them. */
+function GateLegend() {
+  const { t } = useTranslation("mixer");
+  const entry = (colour: string, name: string, sub: string) => (
+    <span className="flex items-center gap-1">
+      <span className="h-0.5 w-4 rounded" style={{ background: colour }} />
+      <span className="font-semibold">{name}</span>
+      <span className="opacity-60">{sub}</span>
+    </span>
+  );
+  return (
+    <div className="flex flex-wrap items-center gap-3 text-[10px]" data-testid="gate-legend">
+      {entry("#9AA3B5", "Input", t("effects.gate.curveInputSub"))}
+      {entry("#7FCFA8", "Output", t("effects.gate.curveOutputSub"))}
+      {entry("#F7D549", "Threshold", t("effects.gate.thresholdSub"))}
+      <span className="ml-auto opacity-60">{t("effects.gate.graphHint")}</span>
+    </div>
+  );
+}
+
+/** The gate's two faders: the threshold over the noise floor and the most it cuts. */
+function GateFaders() {
+  const { t } = useTranslation("mixer");
+  const { state, set } = useQuinceGateStore();
+  if (!state) return null;
+  const hints = {
+    resetHint: t("effects.fader.resetHint"),
+    editHint: t("effects.fader.editHint"),
+  };
+  return (
+    <div className="flex shrink-0 gap-1">
+      <Fader
+        label="Threshold"
+        sub={t("effects.gate.thresholdSub")}
+        unit="dB"
+        value={num(state.master_threshold_db)}
+        min={-40}
+        max={20}
+        step={0.1}
+        resetTo={0}
+        title={t("effects.gate.thresholdTooltip")}
+        onChange={(master_threshold_db) => void set({ master_threshold_db })}
+        testId="gate-threshold"
+        {...hints}
+      />
+      <Fader
+        label="Reduction"
+        sub={t("effects.gate.reductionSub")}
+        unit="dB"
+        value={num(state.reduction_db)}
+        min={0}
+        max={60}
+        step={0.5}
+        resetTo={18}
+        title={t("effects.gate.reductionTooltip")}
+        onChange={(reduction_db) => void set({ reduction_db })}
+        testId="gate-reduction"
+        {...hints}
+      />
     </div>
   );
 }
@@ -97,16 +203,23 @@ function GateExtra() {
     <>
       <GateLearn />
       <GateOptions />
-      <GateBands
-        centres={numbers(state.band_centers)}
-        profileDb={numbers(state.profile_db)}
-        liveNoiseDb={numbers(state.live_noise_db)}
-        reductionDb={numbers(state.band_gr_db)}
-        adaptive={state.noise_mode !== "manual"}
-        thresholdOffsetDb={margin + num(state.master_threshold_db)}
-        masterThresholdDb={num(state.master_threshold_db)}
-        onMasterThreshold={(db) => void set({ master_threshold_db: db })}
-      />
+      <GateLegend />
+      <div className="flex items-center gap-2">
+        <div className="min-w-0 flex-1">
+          <GateBands
+            centres={numbers(state.band_centers)}
+            profileDb={numbers(state.profile_db)}
+            liveNoiseDb={numbers(state.live_noise_db)}
+            reductionDb={numbers(state.band_gr_db)}
+            adaptive={state.noise_mode !== "manual"}
+            thresholdOffsetDb={margin + num(state.master_threshold_db)}
+            masterThresholdDb={num(state.master_threshold_db)}
+            onMasterThreshold={(db) => void set({ master_threshold_db: db })}
+            bypassed={state.bypass === true}
+          />
+        </div>
+        <GateFaders />
+      </div>
     </>
   );
 }
@@ -149,6 +262,13 @@ function PitchPanel(props: { open: boolean; onClose: () => void; id: "pitch_tune
   );
 }
 
+function ReverbFooter() {
+  const state = useVelourVerbStore((s) => s.state);
+  return state ? (
+    <ReverbFoot bypassed={state.bypass === true} outputPeak={num(state.output_peak)} />
+  ) : null;
+}
+
 function ReverbExtra() {
   const { t } = useTranslation("mixer");
   const { state, set } = useVelourVerbStore();
@@ -158,11 +278,17 @@ function ReverbExtra() {
       mode={String(state.mode ?? "ConcertHall")}
       color={String(state.color ?? "Now")}
       modeLabel={t("effects.mode")}
-      colorLabel={t("effects.color")}
       onChange={(change) => void set(change)}
     />
   );
 }
+
+/** The compressor's wordmark sets its first letter apart in a light serif face. */
+const VCOMP_WORDMARK = (
+  <>
+    <span className="mr-px font-light font-serif text-base">V</span>Comp
+  </>
+);
 
 /** The six effect panels; each shows while it is open and its effect is present. */
 export function EffectPanels() {
@@ -183,10 +309,16 @@ export function EffectPanels() {
       <EffectPanel {...panel("quince_gate")} title="QuinceGate" useStore={useQuinceGateStore}>
         <GateExtra />
       </EffectPanel>
-      <EffectPanel {...panel("tessel_eq")} title="Tessel EQ" useStore={useTesselEqStore}>
+      <EffectPanel
+        {...panel("tessel_eq")}
+        title="Tessel EQ"
+        useStore={useTesselEqStore}
+        aside={<EqOutput />}
+      >
         <EqExtra />
       </EffectPanel>
-      <EffectPanel {...panel("vcomp")} title="VComp" useStore={useVCompStore}>
+      <EffectPanel {...panel("vcomp")} title={VCOMP_WORDMARK} useStore={useVCompStore}>
+        <VCompMeters />
         <VCompModes />
       </EffectPanel>
       <EffectPanel {...panel("enhancer")} title="Enhancer" useStore={useEnhancerStore}>
@@ -194,7 +326,12 @@ export function EffectPanels() {
         <EnhancerLeveler />
       </EffectPanel>
       <PitchPanel {...panel("pitch_tune")} id="pitch_tune" />
-      <EffectPanel {...panel("velour_verb")} title="VelourVerb" useStore={useVelourVerbStore}>
+      <EffectPanel
+        {...panel("velour_verb")}
+        title="VelourVerb"
+        useStore={useVelourVerbStore}
+        footer={<ReverbFooter />}
+      >
         <ReverbExtra />
       </EffectPanel>
     </>

@@ -180,7 +180,10 @@ describe("panel displays", () => {
     [{ freq: 1000, gain_db: 6, q: 1, filter_type: "peak", enabled: false }, 1000, 0],
     [{ freq: 200, gain_db: -9, q: 0.71, filter_type: "lowshelf", enabled: true }, 20, -9],
     [{ freq: 1000, gain_db: 0, q: 0.71, filter_type: "highpass", enabled: true }, 1000, -3],
-    [{ freq: 1000, gain_db: 0, q: 1, filter_type: "highpass24", enabled: true }, 1000, -6],
+    // The 24 dB types are a fourth-order Butterworth: 3 dB down at the corner, 24 dB an octave below.
+    [{ freq: 1000, gain_db: 0, q: 1, filter_type: "highpass24", enabled: true }, 1000, -3],
+    [{ freq: 1000, gain_db: 0, q: 1, filter_type: "highpass24", enabled: true }, 500, -24],
+    [{ freq: 1000, gain_db: 0.005, q: 9, filter_type: "peak", enabled: true }, 1000, 0],
   ])("draws band %j at %d Hz as %d dB", (band, hz, db) => {
     expect(bandResponseDb(band, hz)).toBeCloseTo(db, 0);
   });

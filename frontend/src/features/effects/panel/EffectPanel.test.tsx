@@ -6,7 +6,7 @@ import { EffectPanel } from "./EffectPanel";
 type Fields = Record<string, unknown>;
 
 function gatePanel() {
-  let state: Fields = { master_threshold_db: 12, reduction_db: 30, bypass: false };
+  let state: Fields = { attack_ms: 20, release_ms: 200, bypass: false };
   const setParams = vi.fn(async (params: Fields) => {
     state = { ...state, ...params };
   });
@@ -19,7 +19,7 @@ function gatePanel() {
       getState: async () => state,
       setParams,
     },
-    { defaults: { master_threshold_db: 0, reduction_db: 18 } },
+    { defaults: { attack_ms: 5, release_ms: 80 } },
   );
   return { useStore, setParams };
 }
@@ -37,10 +37,32 @@ describe("effect panel knobs", () => {
         onClose={() => {}}
       />,
     );
-    const reduction = screen.getByTestId("knob-reduction_db").querySelector('[role="slider"]');
-    expect(reduction).not.toBeNull();
-    fireEvent.doubleClick(reduction as Element);
-    expect(setParams).toHaveBeenLastCalledWith({ reduction_db: 18 });
-    expect(useStore.getState().state?.reduction_db).toBe(18);
+    const attack = screen.getByTestId("knob-attack_ms").querySelector('[role="slider"]');
+    expect(attack).not.toBeNull();
+    fireEvent.doubleClick(attack as Element);
+    expect(setParams).toHaveBeenLastCalledWith({ attack_ms: 5 });
+    expect(useStore.getState().state?.attack_ms).toBe(5);
+  });
+
+  it("set a stepped knob from its dots", async () => {
+    let state: Fields = { retune_ms: 0, humanize: 0 };
+    const setParams = vi.fn(async (params: Fields) => {
+      state = { ...state, ...params };
+    });
+    const useStore = createEffectStore<Fields, Fields>("PitchTune", {
+      inChain: async () => true,
+      add: async () => {},
+      remove: async () => {},
+      getState: async () => state,
+      setParams,
+    });
+    await useStore.getState().initialize();
+    render(
+      <EffectPanel id="pitch_tune" title="PitchTune" useStore={useStore} open onClose={() => {}} />,
+    );
+    fireEvent.click(screen.getByTestId("knob-retune_ms-dot-3"));
+    expect(setParams).toHaveBeenLastCalledWith({ retune_ms: 300 });
+    fireEvent.click(screen.getByTestId("knob-humanize-dot-4"));
+    expect(setParams).toHaveBeenLastCalledWith({ humanize: 1 });
   });
 });

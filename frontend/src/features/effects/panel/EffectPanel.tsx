@@ -10,7 +10,8 @@ type Fields = Record<string, unknown>;
 
 export interface EffectPanelProps {
   id: PanelId & keyof typeof PANELS;
-  title: string;
+  /** The effect's wordmark. */
+  title: ReactNode;
   useStore: EffectStoreHook<Fields, Fields>;
   open: boolean;
   onClose: () => void;
@@ -18,10 +19,17 @@ export interface EffectPanelProps {
   children?: ReactNode;
   /** While true the panel keeps what it shows and stops polling (the tuner's HOLD). */
   held?: boolean;
+  /** What stands under the knobs (the reverb's engine lamp and output bar). */
+  footer?: ReactNode;
+  /** What stands after the knobs, in the side column (the equaliser's output fader). */
+  aside?: ReactNode;
 }
 
 /** Meters refresh at 20 Hz while a panel is open. */
 const METER_PERIOD_MS = 50;
+
+/** The nearest multiple of `step`, without the binary fraction's tail (0.30000000000000004). */
+const snap = (value: number, step: number) => Number((Math.round(value / step) * step).toFixed(6));
 
 const num = (state: Fields, field: string) =>
   typeof state[field] === "number" ? (state[field] as number) : 0;
@@ -53,11 +61,55 @@ function ParameterKnob({
           min={parameter.min}
           max={parameter.max}
           display={formatValue(parameter, value)}
-          onChange={(v) => onChange(step ? Math.round(v / step) * step : v)}
+          onChange={(v) => onChange(step ? snap(v, step) : v)}
           onReset={typeof reset === "number" ? () => onChange(reset) : undefined}
-          title={t(typeof reset === "number" ? "effects.dragOrReset" : "effects.drag")}
+          title={t(
+            parameter.hint ?? (typeof reset === "number" ? "effects.dragOrReset" : "effects.drag"),
+          )}
+          dragPx={parameter.dragPx}
+          logarithmic={parameter.logarithmic}
+          wheel={parameter.wheel}
         />
+        {parameter.dots && (
+          <KnobDots
+            parameter={parameter}
+            value={value}
+            count={parameter.dots}
+            onChange={onChange}
+          />
+        )}
       </div>
+    </div>
+  );
+}
+
+/** Dots that set a knob to one of its evenly spaced positions, the lit one being where it is. */
+function KnobDots({
+  parameter,
+  value,
+  count,
+  onChange,
+}: {
+  parameter: Parameter;
+  value: number;
+  count: number;
+  onChange: (value: number) => void;
+}) {
+  const at = (i: number) => parameter.min + (i / (count - 1)) * (parameter.max - parameter.min);
+  return (
+    <div className="mt-0.5 flex justify-center gap-1">
+      {Array.from({ length: count }, (_, i) => (
+        <button
+          // biome-ignore lint/suspicious/noArrayIndexKey: the dots are fixed places
+          key={i}
+          type="button"
+          title={`${i + 1} / ${count}`}
+          aria-label={`${i + 1} / ${count}`}
+          data-testid={`knob-${parameter.field}-dot-${i}`}
+          className={`size-1.5 rounded-full ${Math.abs(value - at(i)) < 1e-6 ? "bg-accent" : "bg-text/25"}`}
+          onClick={() => onChange(at(i))}
+        />
+      ))}
     </div>
   );
 }
@@ -71,6 +123,8 @@ export function EffectPanel({
   onClose,
   children,
   held = false,
+  footer,
+  aside,
 }: EffectPanelProps) {
   const { t } = useTranslation("mixer");
   const { state, error, poll, set, remove, defaults } = useStore();
@@ -87,31 +141,44 @@ export function EffectPanel({
       onRemove={() => void remove().then(onClose)}
       onClose={onClose}
       error={error}
+      width={spec.width}
     >
-      {children}
-      <div className="flex items-end gap-2">
-        {spec.meters.map((meter) => (
-          <LevelMeter
-            key={meter.field}
-            label={t(`effects.meter.${meter.label}`)}
-            db={meter.label === "gr" ? num(state, meter.field) : peakDb(num(state, meter.field))}
-            reduction={meter.label === "gr"}
-          />
-        ))}
-        <div className="flex flex-1 flex-wrap justify-end gap-1">
-          {spec.parameters
-            .filter((parameter) => parameter.shown?.(state) ?? true)
-            .map((parameter) => (
-              <ParameterKnob
-                key={parameter.label}
-                parameter={parameter}
-                state={state}
-                reset={defaults[parameter.field]}
-                onChange={(value) => void set({ [parameter.field]: value })}
+      <div
+        className={`${spec.side ? "flex items-start gap-3" : "flex flex-col gap-3"} ${spec.dimWhenBypassed && state.bypass === true ? "pointer-events-none opacity-30" : ""}`}
+      >
+        <div className="flex min-w-0 flex-1 flex-col gap-3">{children}</div>
+        <div className={spec.side ? "flex flex-col items-center gap-2" : "flex items-end gap-2"}>
+          <div className="flex items-end gap-1">
+            {spec.meters.map((meter) => (
+              <LevelMeter
+                key={meter.field}
+                label={t(`effects.meter.${meter.label}`)}
+                db={
+                  meter.label === "gr" ? num(state, meter.field) : peakDb(num(state, meter.field))
+                }
+                reduction={meter.label === "gr"}
               />
             ))}
+          </div>
+          <div
+            className={`flex flex-wrap gap-1 ${spec.side ? "flex-col items-center" : "flex-1 justify-end"}`}
+          >
+            {spec.parameters
+              .filter((parameter) => parameter.shown?.(state) ?? true)
+              .map((parameter) => (
+                <ParameterKnob
+                  key={parameter.label}
+                  parameter={parameter}
+                  state={state}
+                  reset={defaults[parameter.field]}
+                  onChange={(value) => void set({ [parameter.field]: value })}
+                />
+              ))}
+          </div>
+          {aside}
         </div>
       </div>
+      {footer}
     </PanelFrame>
   );
 }

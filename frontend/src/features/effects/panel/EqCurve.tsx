@@ -1,13 +1,18 @@
-import { type PointerEvent, useRef, type WheelEvent } from "react";
-import { BAND_COLOURS, usesGain } from "./bandValues";
-import { type Band, responseDb } from "./eqResponse";
+import { type PointerEvent, useRef, useState, type WheelEvent } from "react";
+import { useTranslation } from "@/shared/i18n";
+import { ContextMenu, ContextMenuItem } from "@/shared/ui";
+import { BAND_COLOURS, BAND_LABELS, FILTER_TYPES, usesGain } from "./bandValues";
+import { type Band, bandResponseDb, responseDb } from "./eqResponse";
 
 export interface EqCurveProps {
   bands: Band[];
   outputGainDb: number;
-  /** A band's values changed by a drag, the wheel or a double-click. */
+  /** A band's values changed by a drag, the wheel, a double-click or the band's menu. */
   onBandChange: (index: number, change: Partial<Band>) => void;
-  /** The handles' tooltip: what each gesture does. */
+  /** The band heard alone, if any, and the menu's solo switch. */
+  soloBand: number | null;
+  onSolo: (index: number) => void;
+  /** The handles' tooltip and the corner's hint: what each gesture does. */
   hint: string;
 }
 
@@ -21,8 +26,8 @@ export function wheelQ(q: number, up: boolean): number {
   return Math.round(next * 100) / 100;
 }
 
-const W = 380;
-const H = 140;
+const W = 680;
+const H = 300;
 const MIN_HZ = 20;
 const MAX_HZ = 20000;
 const RANGE_DB = 18;
@@ -33,90 +38,270 @@ const y = (db: number) =>
   H / 2 - (Math.max(-RANGE_DB, Math.min(RANGE_DB, db)) * H) / (2 * RANGE_DB);
 const dbAt = (py: number) =>
   Math.max(-RANGE_DB, Math.min(RANGE_DB, ((H / 2 - py) * 2 * RANGE_DB) / H));
-const GRID_HZ = [100, 1000, 10000];
-const POINTS = Array.from({ length: 120 }, (_, i) => MIN_HZ * (MAX_HZ / MIN_HZ) ** (i / 119));
+const GRID_HZ = [20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000];
+const GRID_DB = [-18, -12, -6, 0, 6, 12, 18];
+const hzLabel = (hz: number) => (hz >= 1000 ? `${hz / 1000}k` : `${hz}`);
 
-/** The equaliser's summed response from 20 Hz to 20 kHz (±18 dB), with a handle per band to drag. */
-export function EqCurve({ bands, outputGainDb, onBandChange, hint }: EqCurveProps) {
+/** A curve through the graph, one point every `step` units across. */
+function trace(step: number, db: (hz: number) => number): string {
+  const points: string[] = [];
+  for (let px = 0; px <= W; px += step) {
+    points.push(`${points.length === 0 ? "M" : "L"}${px},${y(db(hzAt(px))).toFixed(1)}`);
+  }
+  return points.join("");
+}
+
+/** What the crosshair reads at a point of the graph: the frequency and the gain there. */
+export const crosshairText = (px: number, py: number) => {
+  const db = dbAt(py);
+  return `${Math.round(hzAt(px))}Hz · ${db > 0 ? "+" : ""}${db.toFixed(1)}dB`;
+};
+
+function Grid() {
+  return (
+    <g stroke="currentColor" fill="currentColor" fontSize={9}>
+      {GRID_HZ.map((hz) => (
+        <g key={hz}>
+          <line x1={x(hz)} x2={x(hz)} y1={0} y2={H} strokeOpacity={0.12} />
+          <text x={x(hz) + 2} y={H - 3} stroke="none" fillOpacity={0.5}>
+            {hzLabel(hz)}
+          </text>
+        </g>
+      ))}
+      {GRID_DB.map((db) => (
+        <g key={db}>
+          <line x1={0} x2={W} y1={y(db)} y2={y(db)} strokeOpacity={db === 0 ? 0.4 : 0.12} />
+          {Math.abs(db) < RANGE_DB && (
+            <text x={3} y={y(db) - 2} stroke="none" fillOpacity={0.5}>
+              {db > 0 ? `+${db}` : db}
+            </text>
+          )}
+        </g>
+      ))}
+    </g>
+  );
+}
+
+/** The menu of one band: its resets, its switch, its solo and its filter type. */
+function BandMenu({
+  band,
+  index,
+  pos,
+  soloed,
+  onChange,
+  onSolo,
+  onClose,
+}: {
+  band: Band;
+  index: number;
+  pos: { x: number; y: number };
+  soloed: boolean;
+  onChange: (change: Partial<Band>) => void;
+  onSolo: () => void;
+  onClose: () => void;
+}) {
+  const { t } = useTranslation("mixer");
+  const run = (action: () => void) => () => {
+    action();
+    onClose();
+  };
+  return (
+    <ContextMenu pos={pos} onClose={onClose} header={`Band ${index + 1} — ${BAND_LABELS[index]}`}>
+      {usesGain(band.filter_type) && (
+        <ContextMenuItem
+          label={t("effects.eq.resetGain")}
+          onClick={run(() => onChange({ gain_db: 0 }))}
+        />
+      )}
+      <ContextMenuItem label={t("effects.eq.resetQ")} onClick={run(() => onChange({ q: 1 }))} />
+      <ContextMenuItem
+        label={t(band.enabled ? "effects.eq.disableBand" : "effects.eq.enableBand")}
+        onClick={run(() => onChange({ enabled: !band.enabled }))}
+      />
+      <ContextMenuItem
+        label={t(soloed ? "effects.eq.soloOff" : "effects.eq.soloOnThisBand")}
+        onClick={run(onSolo)}
+      />
+      {FILTER_TYPES.map(([type, label]) => (
+        <ContextMenuItem
+          key={type}
+          label={`Filter: ${label}`}
+          icon={type === band.filter_type ? "✓" : <span />}
+          onClick={run(() => onChange({ filter_type: type }))}
+        />
+      ))}
+    </ContextMenu>
+  );
+}
+
+/**
+ * The equaliser's response from 20 Hz to 20 kHz (±18 dB): each enabled band's own curve, their sum,
+ * a handle per band to drag, a crosshair that reads the pointer, and a menu per band.
+ */
+export function EqCurve({
+  bands,
+  outputGainDb,
+  onBandChange,
+  soloBand,
+  onSolo,
+  hint,
+}: EqCurveProps) {
   const svg = useRef<SVGSVGElement>(null);
   const dragging = useRef<number | null>(null);
-  const path = POINTS.map(
-    (hz, i) =>
-      `${i === 0 ? "M" : "L"}${x(hz).toFixed(1)},${y(responseDb(bands, outputGainDb, hz)).toFixed(1)}`,
-  ).join("");
-  const move = (event: PointerEvent<SVGSVGElement>) => {
-    const index = dragging.current;
+  const [pointer, setPointer] = useState<{ x: number; y: number } | null>(null);
+  const [menu, setMenu] = useState<{ index: number; pos: { x: number; y: number } } | null>(null);
+  const toGraph = (event: PointerEvent<SVGSVGElement>) => {
     const box = svg.current?.getBoundingClientRect();
-    if (index === null || !box || box.width === 0) return;
-    const band = bands[index];
-    if (!band) return;
-    const px = ((event.clientX - box.left) * W) / box.width;
-    const py = ((event.clientY - box.top) * H) / box.height;
+    if (!box || box.width === 0 || box.height === 0) return null;
+    return {
+      x: ((event.clientX - box.left) * W) / box.width,
+      y: ((event.clientY - box.top) * H) / box.height,
+    };
+  };
+  const move = (event: PointerEvent<SVGSVGElement>) => {
+    const at = toGraph(event);
+    if (!at) return;
+    setPointer(at);
+    const index = dragging.current;
+    const band = index === null ? undefined : bands[index];
+    if (index === null || !band) return;
     // Shift holds the gain, Alt holds the frequency; pass filters have no gain to drag.
     const change: Partial<Band> = {};
-    if (!event.altKey) change.freq = Math.round(hzAt(px));
+    if (!event.altKey) change.freq = Math.round(hzAt(at.x));
     if (!event.shiftKey && usesGain(band.filter_type))
-      change.gain_db = Math.round(dbAt(py) * 10) / 10;
+      change.gain_db = Math.round(dbAt(at.y) * 10) / 10;
     if (Object.keys(change).length > 0) onBandChange(index, change);
   };
-  const wheel = (index: number, event: WheelEvent<SVGCircleElement>) => {
+  const wheel = (index: number, event: WheelEvent) => {
     const band = bands[index];
     if (band && event.deltaY !== 0) onBandChange(index, { q: wheelQ(band.q, event.deltaY < 0) });
   };
+  const menuBand = menu ? bands[menu.index] : undefined;
+  const readsLeft = pointer !== null && pointer.x > W - 130;
   return (
-    <svg
-      ref={svg}
-      viewBox={`0 0 ${W} ${H}`}
-      className="w-full touch-none rounded bg-background"
-      role="img"
-      aria-label="EQ"
-      onPointerMove={move}
-      onPointerUp={() => {
-        dragging.current = null;
-      }}
-    >
-      {GRID_HZ.map((hz) => (
-        <line
-          key={hz}
-          x1={x(hz)}
-          x2={x(hz)}
-          y1={0}
-          y2={H}
-          stroke="currentColor"
-          strokeOpacity={0.15}
-        />
-      ))}
-      <line x1={0} x2={W} y1={H / 2} y2={H / 2} stroke="currentColor" strokeOpacity={0.3} />
-      <path d={path} fill="none" stroke="var(--color-accent)" strokeWidth={2} />
-      {bands.map((band, index) => (
-        <circle
-          // biome-ignore lint/suspicious/noArrayIndexKey: the six bands are fixed places
-          key={index}
-          data-testid={`eq-handle-${index}`}
-          role="slider"
-          tabIndex={-1}
-          aria-label={`${index + 1}`}
-          aria-valuenow={band.freq}
-          aria-valuemin={20}
-          aria-valuemax={20000}
-          cx={x(band.freq)}
-          cy={y(usesGain(band.filter_type) ? band.gain_db : 0)}
-          r={6}
-          className="cursor-grab"
-          fill={band.enabled ? BAND_COLOURS[index] : "gray"}
-          fillOpacity={0.85}
+    <>
+      <svg
+        ref={svg}
+        viewBox={`0 0 ${W} ${H}`}
+        className="w-full touch-none select-none rounded bg-background"
+        role="img"
+        aria-label="EQ"
+        onPointerMove={move}
+        onPointerLeave={() => setPointer(null)}
+        onPointerUp={() => {
+          dragging.current = null;
+        }}
+      >
+        <Grid />
+        {bands.map((band, index) =>
+          band.enabled ? (
+            <path
+              // biome-ignore lint/suspicious/noArrayIndexKey: the six bands are fixed places
+              key={index}
+              d={trace(4, (hz) => bandResponseDb(band, hz))}
+              fill="none"
+              stroke={BAND_COLOURS[index]}
+              strokeOpacity={0.45}
+              strokeWidth={1}
+            />
+          ) : null,
+        )}
+        <path
+          d={trace(2, (hz) => responseDb(bands, outputGainDb, hz))}
+          fill="none"
           stroke="var(--color-accent)"
-          strokeWidth={1}
-          onPointerDown={(event) => {
-            svg.current?.setPointerCapture(event.pointerId);
-            dragging.current = index;
-          }}
-          onWheel={(event) => wheel(index, event)}
-          onDoubleClick={() => usesGain(band.filter_type) && onBandChange(index, { gain_db: 0 })}
+          strokeWidth={2.5}
+        />
+        {pointer && (
+          <g pointerEvents="none" data-testid="eq-crosshair">
+            <line
+              x1={pointer.x}
+              x2={pointer.x}
+              y1={0}
+              y2={H}
+              stroke="currentColor"
+              strokeOpacity={0.35}
+            />
+            <line
+              x1={0}
+              x2={W}
+              y1={pointer.y}
+              y2={pointer.y}
+              stroke="currentColor"
+              strokeOpacity={0.35}
+            />
+            <text
+              x={pointer.x + (readsLeft ? -6 : 6)}
+              y={Math.max(12, pointer.y - 6)}
+              textAnchor={readsLeft ? "end" : "start"}
+              fontSize={11}
+              fill="currentColor"
+            >
+              {crosshairText(pointer.x, pointer.y)}
+            </text>
+          </g>
+        )}
+        <text
+          x={W - 4}
+          y={12}
+          textAnchor="end"
+          fontSize={9}
+          fill="currentColor"
+          fillOpacity={0.5}
+          pointerEvents="none"
         >
-          <title>{hint}</title>
-        </circle>
-      ))}
-    </svg>
+          {hint}
+        </text>
+        {bands.map((band, index) => (
+          <g
+            // biome-ignore lint/suspicious/noArrayIndexKey: the six bands are fixed places
+            key={index}
+            data-testid={`eq-handle-${index}`}
+            role="slider"
+            tabIndex={-1}
+            aria-label={`${index + 1}`}
+            aria-valuenow={band.freq}
+            aria-valuemin={20}
+            aria-valuemax={20000}
+            className="cursor-grab"
+            transform={`translate(${x(band.freq)},${y(usesGain(band.filter_type) ? band.gain_db : 0)})`}
+            onPointerDown={(event) => {
+              if (event.button !== 0) return;
+              svg.current?.setPointerCapture(event.pointerId);
+              dragging.current = index;
+            }}
+            onWheel={(event) => wheel(index, event)}
+            onDoubleClick={() => usesGain(band.filter_type) && onBandChange(index, { gain_db: 0 })}
+            onContextMenu={(event) => {
+              event.preventDefault();
+              setMenu({ index, pos: { x: event.clientX, y: event.clientY } });
+            }}
+          >
+            <title>{hint}</title>
+            <circle
+              r={9}
+              fill={band.enabled ? BAND_COLOURS[index] : "gray"}
+              fillOpacity={0.85}
+              stroke={soloBand === index ? "var(--color-text)" : "var(--color-accent)"}
+              strokeWidth={soloBand === index ? 2 : 1}
+            />
+            <text y={3.5} textAnchor="middle" fontSize={10} fontWeight={700} fill="#000">
+              {index + 1}
+            </text>
+          </g>
+        ))}
+      </svg>
+      {menu && menuBand && (
+        <BandMenu
+          band={menuBand}
+          index={menu.index}
+          pos={menu.pos}
+          soloed={soloBand === menu.index}
+          onChange={(change) => onBandChange(menu.index, change)}
+          onSolo={() => onSolo(menu.index)}
+          onClose={() => setMenu(null)}
+        />
+      )}
+    </>
   );
 }

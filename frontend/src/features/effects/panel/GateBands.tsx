@@ -12,42 +12,103 @@ export interface GateBandsProps {
   thresholdOffsetDb: number;
   masterThresholdDb: number;
   onMasterThreshold: (db: number) => void;
+  bypassed: boolean;
 }
 
-const W = 380;
-const H = 90;
-/** The noise levels are drawn from 0 dB at the top down to −120 dB. */
-const FLOOR_DB = -120;
-const noiseY = (db: number) => (H * Math.min(0, Math.max(FLOOR_DB, db))) / FLOOR_DB;
+/** The plot is 720 × 280 inside a 770 × 310 drawing, 50 Hz to 16 kHz across, 0 to −120 dB down. */
+const VIEW_W = 770;
+const VIEW_H = 310;
+const [LEFT, TOP, W, H] = [36, 8, 720, 280];
+const [MIN_HZ, MAX_HZ, FLOOR_DB] = [50, 16000, -120];
+const clamp = (v: number, lo: number, hi: number) => Math.min(hi, Math.max(lo, v));
+const x = (hz: number) =>
+  LEFT + clamp((W * Math.log(hz / MIN_HZ)) / Math.log(MAX_HZ / MIN_HZ), 0, W);
+const y = (db: number) => TOP + clamp((H * db) / FLOOR_DB, 0, H);
 /** A reference at or below this is none yet, drawn at −90 dB. */
 const NO_REFERENCE_DB = -99;
 const HANDLE_BANDS = [0, 3, 6, 9, 12, 15];
+const MAJOR_HZ: Array<[number, string]> = [
+  [100, "100"],
+  [1000, "1k"],
+  [10000, "10k"],
+];
+const MINOR_HZ = [200, 300, 500, 700, 2000, 3000, 5000, 7000, 15000];
+const GRID_DB = [-30, -50, -70, -90, -110];
 
 /** The master threshold after dragging a handle `dy` drawing units down from where it was pressed. */
 export function draggedThreshold(atPress: number, dy: number): number {
-  return Math.min(20, Math.max(-40, atPress + (dy * FLOOR_DB) / H));
+  return clamp(atPress + (dy * FLOOR_DB) / VIEW_H, -40, 20);
+}
+
+/** A smooth path through the points; each control point lies a sixth of the way between neighbours. */
+export function smoothPath(points: ReadonlyArray<readonly [number, number]>): string {
+  if (points.length === 0) return "";
+  const at = (i: number) => points[clamp(i, 0, points.length - 1)] as readonly [number, number];
+  let path = `M${at(0)[0]},${at(0)[1]}`;
+  for (let i = 0; i + 1 < points.length; i += 1) {
+    const [p0, p1, p2, p3] = [at(i - 1), at(i), at(i + 1), at(i + 2)];
+    const c1 = [p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6];
+    const c2 = [p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6];
+    path += `C${c1.map((v) => v.toFixed(1))} ${c2.map((v) => v.toFixed(1))} ${p2[0].toFixed(1)},${p2[1].toFixed(1)}`;
+  }
+  return path;
+}
+
+function Grid() {
+  return (
+    <g stroke="currentColor" fill="currentColor" fontSize={10}>
+      {MINOR_HZ.map((hz) => (
+        <line key={hz} x1={x(hz)} x2={x(hz)} y1={TOP} y2={TOP + H} strokeOpacity={0.06} />
+      ))}
+      {MAJOR_HZ.map(([hz, label]) => (
+        <g key={hz}>
+          <line x1={x(hz)} x2={x(hz)} y1={TOP} y2={TOP + H} strokeOpacity={0.18} />
+          <text x={x(hz)} y={VIEW_H - 6} textAnchor="middle" stroke="none" fillOpacity={0.6}>
+            {label}
+          </text>
+        </g>
+      ))}
+      <text x={LEFT + W} y={VIEW_H - 6} textAnchor="end" stroke="none" fillOpacity={0.6}>
+        Hz
+      </text>
+      {GRID_DB.map((db) => (
+        <g key={db}>
+          <line x1={LEFT} x2={LEFT + W} y1={y(db)} y2={y(db)} strokeOpacity={0.12} />
+          <text x={LEFT - 4} y={y(db) + 3} textAnchor="end" stroke="none" fillOpacity={0.6}>
+            {-db}
+          </text>
+        </g>
+      ))}
+      <text x={LEFT - 4} y={TOP + 10} textAnchor="end" stroke="none" fillOpacity={0.6}>
+        dB
+      </text>
+    </g>
+  );
 }
 
 /**
- * The gate's sixteen bands: the cut of each as a bar from the top, the noise reference as a mark,
- * and the threshold above it with six handles that move the master threshold up or down.
+ * The gate's sixteen bands as three curves: the noise reference, the output after the cut (filled)
+ * and the threshold above the reference, with six handles that move the master threshold.
  */
 export function GateBands(props: GateBandsProps) {
   const { centres, reductionDb } = props;
   const svg = useRef<SVGSVGElement>(null);
   const press = useRef<{ y: number; db: number } | null>(null);
-  const width = W / Math.max(1, centres.length);
   const reference = centres.map((_, i) => {
     const db = (props.adaptive ? props.liveNoiseDb : props.profileDb)[i] ?? FLOOR_DB;
     return db <= NO_REFERENCE_DB ? -90 : db;
   });
-  const threshold = reference.map((db, i) => [
-    i * width + width / 2,
-    noiseY(db + props.thresholdOffsetDb),
-  ]);
+  const curve = (db: (reference: number, i: number) => number) =>
+    centres.map((hz, i) => [x(hz), y(db(reference[i] ?? -90, i))] as const);
+  const input = curve((r) => r);
+  const output = curve((r, i) => r - (reductionDb[i] ?? 0));
+  const threshold = curve((r) => r + props.thresholdOffsetDb);
+  const outputPath = smoothPath(output);
+  const first = output[0];
+  const last = output[output.length - 1];
   const unitsPerPixel = () => {
     const box = svg.current?.getBoundingClientRect();
-    return box && box.height > 0 ? H / box.height : 1;
+    return box && box.height > 0 ? VIEW_H / box.height : 1;
   };
   const move = (event: PointerEvent<SVGSVGElement>) => {
     if (!press.current) return;
@@ -57,8 +118,8 @@ export function GateBands(props: GateBandsProps) {
   return (
     <svg
       ref={svg}
-      viewBox={`0 0 ${W} ${H}`}
-      className="w-full touch-none rounded bg-background"
+      viewBox={`0 0 ${VIEW_W} ${VIEW_H}`}
+      className="w-full touch-none select-none rounded bg-[#1A1813] text-[#C9B98A]"
       role="img"
       aria-label="bands"
       onPointerMove={move}
@@ -66,35 +127,19 @@ export function GateBands(props: GateBandsProps) {
         press.current = null;
       }}
     >
-      {centres.map((hz, i) => (
-        <g key={hz}>
-          <title>{`${Math.round(hz)} Hz`}</title>
-          <rect
-            x={i * width + 2}
-            y={0}
-            width={width - 4}
-            height={Math.min(1, (reductionDb[i] ?? 0) / 60) * H}
-            fill="#f59e0b"
-            fillOpacity={0.7}
-          />
-          <line
-            x1={i * width + 2}
-            x2={(i + 1) * width - 2}
-            y1={noiseY(reference[i] ?? FLOOR_DB)}
-            y2={noiseY(reference[i] ?? FLOOR_DB)}
-            stroke="#0ea5e9"
-            strokeWidth={2}
-          />
-        </g>
-      ))}
-      <polyline
-        points={threshold.map(([x, y]) => `${x},${y}`).join(" ")}
-        fill="none"
-        stroke="#F7D549"
-        strokeWidth={1.5}
-      />
+      <Grid />
+      {first && last && (
+        <path
+          d={`${outputPath}L${last[0]},${TOP + H}L${first[0]},${TOP + H}Z`}
+          fill="#7FCFA8"
+          fillOpacity={0.18}
+        />
+      )}
+      <path d={smoothPath(input)} fill="none" stroke="#9AA3B5" strokeWidth={1.5} />
+      <path d={outputPath} fill="none" stroke="#7FCFA8" strokeWidth={2} />
+      <path d={smoothPath(threshold)} fill="none" stroke="#F7D549" strokeWidth={2} />
       {HANDLE_BANDS.filter((i) => i < threshold.length).map((i, n) => (
-        <circle
+        <g
           key={i}
           data-testid={`gate-handle-${n}`}
           role="slider"
@@ -103,17 +148,35 @@ export function GateBands(props: GateBandsProps) {
           aria-valuenow={props.masterThresholdDb}
           aria-valuemin={-40}
           aria-valuemax={20}
-          cx={threshold[i]?.[0]}
-          cy={threshold[i]?.[1]}
-          r={5}
-          fill="#F7D549"
           className="cursor-ns-resize"
+          transform={`translate(${threshold[i]?.[0]},${threshold[i]?.[1]})`}
           onPointerDown={(event) => {
             svg.current?.setPointerCapture(event.pointerId);
             press.current = { y: event.clientY, db: props.masterThresholdDb };
           }}
-        />
+        >
+          <circle r={8} fill="#F7D549" stroke="#D4A82C" strokeWidth={1.5} />
+          <text y={3.5} textAnchor="middle" fontSize={10} fontWeight={700} fill="#1A1813">
+            {n + 1}
+          </text>
+        </g>
       ))}
+      {props.bypassed && (
+        <g data-testid="gate-bypassed">
+          <rect x={LEFT} y={TOP} width={W} height={H} fill="#000" fillOpacity={0.6} />
+          <text
+            x={LEFT + W / 2}
+            y={TOP + H / 2}
+            textAnchor="middle"
+            fontSize={22}
+            fontWeight={700}
+            letterSpacing={4}
+            fill="#F7D549"
+          >
+            BYPASSED
+          </text>
+        </g>
+      )}
     </svg>
   );
 }

@@ -4,13 +4,16 @@ import { FloatingPanel, type PanelId } from "@/shared/ui";
 
 export interface PanelFrameProps {
   id: PanelId;
-  title: string;
+  /** The effect's wordmark. */
+  title: ReactNode;
   open: boolean;
   bypassed: boolean;
   onBypass: (bypass: boolean) => void;
   onRemove: () => void;
   onClose: () => void;
   error: string | null;
+  /** CSS px; 420 unless the panel needs room for a graph. */
+  width?: number;
   children: ReactNode;
 }
 
@@ -24,11 +27,12 @@ export function PanelFrame({
   onRemove,
   onClose,
   error,
+  width = 420,
   children,
 }: PanelFrameProps) {
   const { t } = useTranslation("mixer");
   return (
-    <FloatingPanel id={id} open={open} onClose={onClose} width={420} fitHeight>
+    <FloatingPanel id={id} open={open} onClose={onClose} width={width} fitHeight>
       <div className="rounded-lg border border-border bg-surface text-text shadow-xl">
         <div
           data-drag-handle

@@ -1,3 +1,5 @@
+import { Choices } from "./Controls";
+
 /** The reverb's modes, in the core's order. */
 export const REVERB_MODES = [
   "ConcertHall",
@@ -27,59 +29,74 @@ export const REVERB_MODES = [
   "Sanctuary",
   "Nonlin",
 ] as const;
-export const REVERB_COLORS = ["Now", "Eighties", "Seventies"] as const;
+/** The colours as the core names them, with the switch's captions. */
+export const REVERB_COLORS = [
+  ["Now", "NOW"],
+  ["Eighties", "80s"],
+  ["Seventies", "70s"],
+] as const;
+
+/** "ConcertHall" reads "Concert Hall": a blank before each inner capital. */
+export const modeName = (mode: string) => mode.replace(/(?<=[a-z])(?=[A-Z])/g, " ");
 
 export interface ReverbModesProps {
   mode: string;
   color: string;
   modeLabel: string;
-  colorLabel: string;
   onChange: (change: { mode?: string; color?: string }) => void;
 }
 
-function Choice({
-  label,
-  value,
-  options,
-  onChange,
-}: {
-  label: string;
-  value: string;
-  options: readonly string[];
-  onChange: (value: string) => void;
-}) {
+/** The reverb's title, its mode and its era colouring; the gated mode names itself. */
+export function ReverbModes({ mode, color, modeLabel, onChange }: ReverbModesProps) {
+  const gated = mode === "Nonlin";
   return (
-    <label className="flex items-center gap-1">
-      {label}
-      <select
-        className="rounded border px-1"
-        value={value}
-        onChange={(e) => onChange(e.target.value)}
-      >
-        {options.map((option) => (
-          <option key={option}>{option}</option>
-        ))}
-      </select>
-    </label>
+    <div className="flex flex-wrap items-center gap-3 text-xs">
+      <div className="flex flex-col leading-tight" data-testid="reverb-title">
+        <span className="font-serif text-base italic text-[#E19BB1]">
+          {gated ? "Gated" : "Effervescent"}
+        </span>
+        <span className="text-[9px] tracking-widest opacity-60">
+          {gated ? "Gated/Reverse Envelope" : "High Fidelity Reverb"}
+        </span>
+      </div>
+      <label className="flex items-center gap-1">
+        {modeLabel}
+        <select
+          className="rounded border border-border bg-surface px-1 text-text"
+          value={mode}
+          onChange={(e) => onChange({ mode: e.target.value })}
+        >
+          {REVERB_MODES.map((option) => (
+            <option key={option} value={option}>
+              {modeName(option)}
+            </option>
+          ))}
+        </select>
+      </label>
+      <Choices
+        label=""
+        value={color}
+        options={REVERB_COLORS.map(([value, text]) => ({ value, text }))}
+        onChange={(value) => onChange({ color: value })}
+      />
+    </div>
   );
 }
 
-/** The reverb's mode and era colouring. */
-export function ReverbModes({ mode, color, modeLabel, colorLabel, onChange }: ReverbModesProps) {
+/** The reverb's foot: whether the engine runs, and how loud its output is. */
+export function ReverbFoot({ bypassed, outputPeak }: { bypassed: boolean; outputPeak: number }) {
+  const share = Math.min(1, Math.max(0, outputPeak));
   return (
-    <div className="flex gap-3 text-xs">
-      <Choice
-        label={modeLabel}
-        value={mode}
-        options={REVERB_MODES}
-        onChange={(value) => onChange({ mode: value })}
-      />
-      <Choice
-        label={colorLabel}
-        value={color}
-        options={REVERB_COLORS}
-        onChange={(value) => onChange({ color: value })}
-      />
+    <div className="flex items-center gap-2 text-[10px]" data-testid="reverb-foot">
+      <span className={`size-2 rounded-full ${bypassed ? "bg-gray-400" : "bg-emerald-500"}`} />
+      <span className="w-20">{bypassed ? "Engine Off" : "Engine Ready"}</span>
+      <span className="font-semibold">OUT</span>
+      <span className="h-1.5 flex-1 overflow-hidden rounded bg-text/15">
+        <span
+          className="block h-full"
+          style={{ width: `${share * 100}%`, background: share > 0.8 ? "#E19BB1" : "#22c55e" }}
+        />
+      </span>
     </div>
   );
 }

@@ -5,6 +5,7 @@ import { wheelQ } from "./EqCurve";
 import { draggedThreshold } from "./GateBands";
 import { formatValue, PANELS } from "./parameters";
 import { keyChange, noteToggle, scaleChange } from "./pitchScale";
+import { modeName } from "./ReverbModes";
 
 describe("band values typed in", () => {
   it.each([
@@ -86,6 +87,14 @@ describe("reverb knobs", () => {
   });
 });
 
+describe("reverb modes", () => {
+  it.each([
+    ["ConcertHall", "Concert Hall"],
+    ["RandomSpace", "Random Space"],
+    ["Nonlin", "Nonlin"],
+  ])("show %s as %s", (mode, name) => expect(modeName(mode)).toBe(name));
+});
+
 describe("automatic scale", () => {
   it.each([
     ["A minor", 2, { key: 11, scale: 2, applied: "A minor (+2)" }],
@@ -115,9 +124,10 @@ describe("automatic scale", () => {
 
 describe("gate threshold handles", () => {
   it("move the master threshold by 120 dB over the drawing's height, within -40..20", () => {
-    expect(draggedThreshold(0, 45)).toBe(-40);
-    expect(draggedThreshold(10, 22.5)).toBe(-20);
-    expect(draggedThreshold(10, -30)).toBe(20);
+    // Half the 310-unit drawing is 60 dB.
+    expect(draggedThreshold(0, 155)).toBe(-40);
+    expect(draggedThreshold(10, 77.5)).toBe(-20);
+    expect(draggedThreshold(10, -100)).toBe(20);
   });
 });
 

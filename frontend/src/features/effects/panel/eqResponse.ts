@@ -10,11 +10,15 @@ export interface Band {
 /** The rate the curve is drawn for; the shape below 20 kHz barely depends on it. */
 const RATE = 48000;
 
-/** Biquad coefficients of one band (the cookbook forms), normalised by a0. */
-function coefficients(band: Band): [number, number, number, number, number] {
+/** The 24 dB types are two 12 dB sections with the Qs of a fourth-order Butterworth, as the core runs them. */
+const BUTTERWORTH_QS = [0.5412, 1.3066];
+/** A peak or shelf this close to 0 dB draws flat. */
+const FLAT_DB = 0.01;
+
+/** Biquad coefficients of one band (the cookbook forms) at Q `q`, normalised by a0. */
+function coefficients(band: Band, q: number): [number, number, number, number, number] {
   const w = (2 * Math.PI * Math.min(band.freq, RATE * 0.49)) / RATE;
   const cos = Math.cos(w);
-  const q = band.filter_type.endsWith("24") ? Math.SQRT1_2 : band.q;
   const alpha = Math.sin(w) / (2 * q);
   const a = 10 ** (band.gain_db / 40);
   const root = 2 * Math.sqrt(a) * alpha;
@@ -58,19 +62,27 @@ function coefficients(band: Band): [number, number, number, number, number] {
   return [b[0] / d[0], b[1] / d[0], b[2] / d[0], d[1] / d[0], d[2] / d[0]];
 }
 
-/** The band's gain in dB at `hz`; the 24 dB types count twice. */
-export function bandResponseDb(band: Band, hz: number): number {
-  if (!band.enabled) return 0;
-  const [b0, b1, b2, a1, a2] = coefficients(band);
+/** 10·log10 of one section's squared magnitude at `hz`. */
+function sectionDb([b0, b1, b2, a1, a2]: ReturnType<typeof coefficients>, hz: number): number {
   const w = (2 * Math.PI * hz) / RATE;
   const [c1, s1, c2, s2] = [Math.cos(w), Math.sin(w), Math.cos(2 * w), Math.sin(2 * w)];
   const numerator = (b0 + b1 * c1 + b2 * c2) ** 2 + (b1 * s1 + b2 * s2) ** 2;
   const denominator = (1 + a1 * c1 + a2 * c2) ** 2 + (a1 * s1 + a2 * s2) ** 2;
-  const db = 10 * Math.log10(numerator / denominator);
-  return band.filter_type.endsWith("24") ? 2 * db : db;
+  return 10 * Math.log10(numerator / denominator);
 }
 
-/** The whole equaliser's gain in dB at `hz`, output gain included. */
-export function responseDb(bands: Band[], outputGainDb: number, hz: number): number {
-  return bands.reduce((sum, band) => sum + bandResponseDb(band, hz), outputGainDb);
+const GAIN_TYPES = ["peak", "lowshelf", "highshelf"];
+
+/** The band's gain in dB at `hz`; 0 for a disabled band. */
+export function bandResponseDb(band: Band, hz: number): number {
+  if (!band.enabled) return 0;
+  if (GAIN_TYPES.includes(band.filter_type) && Math.abs(band.gain_db) < FLAT_DB) return 0;
+  const qs = band.filter_type.endsWith("24") ? BUTTERWORTH_QS : [band.q];
+  return qs.reduce((sum, q) => sum + sectionDb(coefficients(band, q), hz), 0);
+}
+
+/** The whole equaliser's gain in dB at `hz`, output gain included, within ±`limitDb`. */
+export function responseDb(bands: Band[], outputGainDb: number, hz: number, limitDb = 18): number {
+  const db = bands.reduce((sum, band) => sum + bandResponseDb(band, hz), outputGainDb);
+  return Math.min(limitDb, Math.max(-limitDb, db));
 }

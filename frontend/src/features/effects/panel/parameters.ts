@@ -16,6 +16,14 @@ export interface Parameter {
   format?: (value: number) => string;
   /** Values the knob snaps to: multiples of this step. */
   step?: number;
+  /** How the knob moves: pixels of drag for the range, equal ratios, and the wheel's share. */
+  dragPx?: number;
+  logarithmic?: boolean;
+  wheel?: { perEvent: number } | { perUnit: number };
+  /** A row of this many dots under the knob, each setting one of its snap positions. */
+  dots?: number;
+  /** The text key of the knob's tooltip, where it says more than how to turn it. */
+  hint?: string;
 }
 
 type Fields = Record<string, unknown>;
@@ -45,6 +53,11 @@ export interface Meter {
 export interface PanelSpec {
   parameters: Parameter[];
   meters: Meter[];
+  /** The panel's width in CSS px (420 by default), and whether meters and knobs stand to the right. */
+  width?: number;
+  side?: boolean;
+  /** While bypassed the body dims and takes no input. */
+  dimWhenBypassed?: boolean;
 }
 
 const IN: Meter = { field: "input_peak", label: "in" };
@@ -65,6 +78,18 @@ const holdSeconds = (size: number) => `${(0.1 + 2.9 * size).toFixed(2)} s`;
 const envelopeShape = (attack: number) =>
   attack < 0.33 ? "GATE" : attack < 0.67 ? "FLAT" : "REVERSE";
 
+const logKnob = (dragPx: number) => ({ dragPx, logarithmic: true });
+/** The enhancer's knobs take 150 px for the range and a twentieth of it per wheel step. */
+const enhancerKnob = { dragPx: 150, wheel: { perEvent: 0.05 } };
+/** The reverb's knobs take 200 px for the range and a 2000th of it per unit of wheel travel. */
+const REVERB_WHEEL = { perUnit: 1 / 2000 };
+const verb = (parameter: Parameter, logarithmic = false): Parameter => ({
+  ...parameter,
+  dragPx: 200,
+  logarithmic,
+  wheel: REVERB_WHEEL,
+});
+
 /** The knobs and meters of each panel; the ranges are those the core clamps to. */
 export const PANELS: Record<
   "vcomp" | "tessel_eq" | "quince_gate" | "enhancer" | "pitch_tune" | "velour_verb",
@@ -72,63 +97,89 @@ export const PANELS: Record<
 > = {
   vcomp: {
     parameters: [
-      p("threshold_db", "threshold", -60, 0, "dB", 1),
-      { ...p("ratio", "ratio", 1, 20, ":1", 1), format: ratioText },
-      p("attack_ms", "attack", 0.1, 100, "ms", 1),
+      { ...p("threshold_db", "threshold", -60, 0, "dB", 1), step: 0.5, dragPx: 200 },
+      { ...p("ratio", "ratio", 1, 20, ":1", 1), format: ratioText, step: 0.1, dragPx: 150 },
+      { ...p("attack_ms", "attack", 0.1, 100, "ms", 1), step: 0.1, ...logKnob(150) },
       {
         ...p("release_ms", "release", 10, 2000, "ms"),
         format: releaseText,
+        step: 1,
+        ...logKnob(150),
         enabled: (state) => state.release_manual === true,
         disabledHint: "effects.vcomp.manualModeOnly",
       },
-      { ...p("output_gain_db", "output", 0, 50, "dB", 1), format: signedDb },
+      {
+        ...p("output_gain_db", "output", 0, 50, "dB", 1),
+        format: signedDb,
+        step: 0.5,
+        dragPx: 200,
+      },
     ],
-    meters: [IN, { field: "gr_db", label: "gr" }, OUT],
+    // The compressor draws its own meters: an arc for the reduction between two level bars.
+    meters: [],
+    dimWhenBypassed: true,
   },
-  tessel_eq: { parameters: [p("output_gain_db", "output", -12, 12, "dB", 1)], meters: LEVELS },
+  tessel_eq: {
+    // The output gain has a vertical fader in the side column.
+    parameters: [],
+    meters: LEVELS,
+    width: 720,
+    side: true,
+  },
   quince_gate: {
+    // The threshold and the reduction have faders beside the band display.
     parameters: [
-      p("master_threshold_db", "threshold", -40, 20, "dB", 1),
-      p("reduction_db", "reduction", 0, 60, "dB"),
-      p("attack_ms", "attack", 0.5, 50, "ms", 1),
-      p("release_ms", "release", 10, 500, "ms"),
+      {
+        ...p("attack_ms", "attack", 0.5, 50, "ms", 1),
+        step: 0.5,
+        hint: "effects.gate.attackTooltip",
+      },
+      {
+        ...p("release_ms", "release", 10, 500, "ms", 1),
+        step: 5,
+        hint: "effects.gate.releaseTooltip",
+      },
       p("sensitivity", "sensitivity", 0, 100, "%"),
     ],
     meters: [IN, { field: "avg_gr_db", label: "gr" }, OUT],
+    width: 720,
+    side: true,
   },
   enhancer: {
     parameters: [
-      p("wet", "enhance", 0, 100, "%"),
-      p("compression", "comp", 0, 100, "%"),
-      { ...p("output_gain_db", "output", -12, 12, "dB", 1), format: signedDb },
+      { ...p("wet", "enhance", 0, 100, "%"), ...enhancerKnob },
+      { ...p("compression", "comp", 0, 100, "%"), ...enhancerKnob },
+      { ...p("output_gain_db", "output", -12, 12, "dB", 1), format: signedDb, ...enhancerKnob },
     ],
     meters: LEVELS,
   },
   pitch_tune: {
     parameters: [
-      { ...p("retune_ms", "retune", 0, 400, "ms"), step: 100 },
-      { ...p("humanize", "humanize", 0, 1, "", 2), step: 0.25 },
+      { ...p("retune_ms", "retune", 0, 400, "ms"), step: 100, dots: 5 },
+      { ...p("humanize", "humanize", 0, 1, "", 2), step: 0.25, dots: 5 },
       p("mix", "mix", 0, 1, "", 2),
     ],
     meters: [],
   },
   velour_verb: {
     parameters: [
-      p("pre_delay_ms", "preDelay", 0, 250, "ms"),
-      { ...p("decay", "decay", 0.1, 30, "s", 2), shown: reverb },
-      { ...p("size", "holdTime", 0, 1, "s", 2), shown: gated, format: holdSeconds },
-      { ...p("size", "size", 0, 1, "%"), shown: reverb, format: percent },
-      { ...p("attack", "envShape", 0, 1, ""), shown: gated, format: envelopeShape },
-      { ...p("diffusion", "diffusion", 0, 1, "%"), format: percent },
-      { ...p("bass_freq", "lowFreq", 100, 10000, "Hz"), format: hertz },
-      { ...p("high_freq", "highFreq", 500, 16000, "Hz"), format: hertz },
-      p("bass_mult", "bass", 0.25, 4, "×", 2),
-      { ...p("high_mult", "high", 0.1, 1, "%"), format: percent },
-      { ...p("mod_rate", "rate", 0.01, 10, "Hz", 2), enabled: reverb },
-      { ...p("mod_depth", "modulation", 0, 1, "%"), enabled: reverb, format: percent },
-      { ...p("mix", "mix", 0, 1, "%"), format: percent },
+      verb(p("pre_delay_ms", "preDelay", 0, 250, "ms")),
+      verb({ ...p("decay", "decay", 0.1, 30, "s", 2), shown: reverb }, true),
+      verb({ ...p("size", "holdTime", 0, 1, "s", 2), shown: gated, format: holdSeconds }),
+      verb({ ...p("size", "size", 0, 1, "%"), shown: reverb, format: percent }),
+      verb({ ...p("attack", "envShape", 0, 1, ""), shown: gated, format: envelopeShape }),
+      verb({ ...p("diffusion", "diffusion", 0, 1, "%"), format: percent }),
+      verb({ ...p("bass_freq", "lowFreq", 100, 10000, "Hz"), format: hertz }, true),
+      verb({ ...p("high_freq", "highFreq", 500, 16000, "Hz"), format: hertz }, true),
+      verb(p("bass_mult", "bass", 0.25, 4, "×", 2), true),
+      verb({ ...p("high_mult", "high", 0.1, 1, "%"), format: percent }),
+      verb({ ...p("mod_rate", "rate", 0.01, 10, "Hz", 2), enabled: reverb }, true),
+      verb({ ...p("mod_depth", "modulation", 0, 1, "%"), enabled: reverb, format: percent }),
+      verb({ ...p("mix", "mix", 0, 1, "%"), format: percent }),
     ],
     meters: LEVELS,
+    // Seven knobs a row, so that the panel stays within a 600 px window at its first place.
+    width: 640,
   },
 };
 

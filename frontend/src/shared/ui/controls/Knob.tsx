@@ -1,4 +1,4 @@
-import { type KeyboardEvent, type PointerEvent, useRef } from "react";
+import { type KeyboardEvent, type PointerEvent, useRef, type WheelEvent } from "react";
 
 export interface KnobProps {
   label: string;
@@ -13,11 +13,31 @@ export interface KnobProps {
   compact?: boolean;
   /** A double-click puts the value back to its default. */
   onReset?: () => void;
+  /** Pixels of vertical drag that cover the whole range (120 by default). */
+  dragPx?: number;
+  /** A logarithmic knob turns by equal ratios of the value (a range above zero only). */
+  logarithmic?: boolean;
+  /** The wheel's share of the range: per wheel event, or per unit of its travel. */
+  wheel?: { perEvent: number } | { perUnit: number };
 }
 
 /** Pixels of vertical drag that cover the whole range. */
 const DRAG_RANGE_PX = 120;
 const SWEEP_DEG = 270;
+
+/** Where `value` sits within min..max, 0 to 1, and back. */
+export function knobPosition(value: number, min: number, max: number, logarithmic: boolean) {
+  if (max <= min) return 0;
+  const share = logarithmic
+    ? Math.log(value / min) / Math.log(max / min)
+    : (value - min) / (max - min);
+  return Math.min(1, Math.max(0, Number.isFinite(share) ? share : 0));
+}
+
+export function knobValue(position: number, min: number, max: number, logarithmic: boolean) {
+  const p = Math.min(1, Math.max(0, position));
+  return logarithmic ? min * (max / min) ** p : min + p * (max - min);
+}
 
 /** A rotary control: drag up or down, or use the arrow keys (a hundredth of the range each). */
 export function Knob({
@@ -30,18 +50,29 @@ export function Knob({
   title,
   compact = false,
   onReset,
+  dragPx = DRAG_RANGE_PX,
+  logarithmic = false,
+  wheel,
 }: KnobProps) {
   const drag = useRef<{ y: number; start: number } | null>(null);
-  const span = max - min;
-  const position = span > 0 ? (value - min) / span : 0;
-  const clamp = (v: number) => Math.min(max, Math.max(min, v));
+  const position = knobPosition(value, min, max, logarithmic);
+  const moveBy = (share: number) => onChange(knobValue(position + share, min, max, logarithmic));
   const onPointerDown = (event: PointerEvent<HTMLDivElement>) => {
     event.currentTarget.setPointerCapture(event.pointerId);
-    drag.current = { y: event.clientY, start: value };
+    drag.current = { y: event.clientY, start: position };
   };
   const onPointerMove = (event: PointerEvent<HTMLDivElement>) => {
     if (!drag.current) return;
-    onChange(clamp(drag.current.start + ((drag.current.y - event.clientY) / DRAG_RANGE_PX) * span));
+    const share = drag.current.start + (drag.current.y - event.clientY) / dragPx;
+    onChange(knobValue(share, min, max, logarithmic));
+  };
+  const onWheel = (event: WheelEvent<HTMLDivElement>) => {
+    if (!wheel || event.deltaY === 0) return;
+    moveBy(
+      "perEvent" in wheel
+        ? -Math.sign(event.deltaY) * wheel.perEvent
+        : -event.deltaY * wheel.perUnit,
+    );
   };
   const onKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
     const step =
@@ -52,7 +83,7 @@ export function Knob({
           : 0;
     if (step === 0) return;
     event.preventDefault();
-    onChange(clamp(value + (step * span) / 100));
+    moveBy(step / 100);
   };
   return (
     <div
@@ -74,6 +105,7 @@ export function Knob({
           drag.current = null;
         }}
         onKeyDown={onKeyDown}
+        onWheel={onWheel}
         onDoubleClick={onReset}
       >
         <span

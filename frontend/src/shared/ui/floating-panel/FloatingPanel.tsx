@@ -13,7 +13,7 @@ export interface FloatingPanelProps {
   /** When given, only elements inside this class start a drag; else `[data-drag-handle]`. */
   dragHandleClass?: string;
   className?: string;
-  /** Keeps the panel above the window's bottom edge, its content scrolling when taller. */
+  /** Keeps the panel above the window's bottom edge, its content scrolling when taller, and narrows it to the window's right edge. */
   fitHeight?: boolean;
   children: ReactNode;
 }
@@ -46,6 +46,7 @@ export function FloatingPanel({ id, open, width = 400, ...props }: FloatingPanel
         zIndex: record.z,
         ...(props.fitHeight && {
           maxHeight: `calc(100vh - ${shown.y + FIT_MARGIN_PX}px)`,
+          maxWidth: `calc(100vw - ${shown.x + FIT_MARGIN_PX}px)`,
           overflowY: "auto",
         }),
       }}
