@@ -238,7 +238,8 @@ describe("accounts", () => {
     // A picture on the X clipboard, pasted with the keyboard into the real window.
     const picture = path.join(dataHome, "shot.png");
     await run("convert", ["-size", "16x16", "xc:#d04040", picture]);
-    const clip = spawn("xclip", ["-selection", "clipboard", "-t", "image/png", "-i", picture]);
+    // xclip stays to serve the clipboard until the display ends; it must hold none of our pipes.
+    const clip = spawn("xclip", ["-selection", "clipboard", "-t", "image/png", "-i", picture], { stdio: "ignore" });
     await new Promise((r) => clip.on("exit", r));
     const { stdout } = await run("xdotool", ["search", "--name", "^Vantor Studio$"]);
     const window = stdout.trim().split("\n")[0];
@@ -256,6 +257,12 @@ describe("accounts", () => {
     await waitFor(driver, "receipt-toast");
     const filed = await standIn.reports();
     assert.equal(filed.length, 1, "a resend after a time-out files the report once");
+    // The report opens a thread with the support desk, listed in the notices with its picture.
+    await menu(driver, "notifications");
+    await press(driver, "support-thread");
+    await driver.wait(async () => (await textOf(driver, "report-thread")).includes("The meter stops"), 10_000);
+    await driver.wait(async () => (await driver.findElements(By.css('[data-testid="report-thread"] img'))).length === 1, 10_000);
+    await shoot(driver, "accounts-support-thread");
     await close(s);
   });
 
@@ -279,6 +286,21 @@ describe("accounts", () => {
       return /2/.test(text) && !text.includes("503");
     }, 150_000);
     await shoot(driver, "accounts-silent-peer");
+    await close(s);
+  });
+
+  it("says that sign-in is not set up without client settings, and lets a guest in", { timeout: 60_000 }, async () => {
+    const unset = Object.fromEntries(Object.keys(CLIENT).map((key) => [key, ""]));
+    const s = await open("unset", { ...unset, VANTOR_WEB_SERVICE_URL: "" });
+    const { driver } = s;
+    await press(driver, "login-open");
+    await waitFor(driver, "sign-in-not-set-up");
+    assert.equal(await (await waitFor(driver, "login-google")).isEnabled(), false);
+    await shoot(driver, "accounts-not-set-up");
+    await driver.navigate().back().catch(() => {});
+    await driver.executeScript("location.reload()");
+    await press(driver, "guest-start");
+    await waitFor(driver, "account-button");
     await close(s);
   });
 

@@ -1,6 +1,10 @@
+import { useEffect, useState } from "react";
+import { useAuthStore } from "@/features/auth/store";
 import { pendingReceived, useCommunityStore } from "@/features/community/store";
 import { currentLanguage, translate, useTranslation } from "@/shared/i18n";
+import { vantorStudioApi } from "@/shared/service";
 import { Button, ResizableDialog } from "@/shared/ui";
+import { ReportThread } from "./ReportThread";
 import { type ServiceNotification, useNotificationStore } from "./store";
 
 const ICONS: Record<string, string> = {
@@ -25,9 +29,14 @@ export function relativeTime(text: string, now = Date.now()): string {
   return new Date(at).toLocaleDateString(locale, { month: "numeric", day: "numeric" });
 }
 
-function Item({ n }: { n: ServiceNotification }) {
+function Item({ n, onOpen }: { n: ServiceNotification; onOpen?: () => void }) {
   return (
-    <li data-testid="notification" className="flex gap-3 rounded-lg px-2 py-2 hover:bg-slate-50">
+    // biome-ignore lint/a11y/useKeyWithClickEvents: the thread also opens from the support list
+    <li
+      data-testid="notification"
+      onClick={onOpen}
+      className={`flex gap-3 rounded-lg px-2 py-2 hover:bg-slate-50 ${onOpen ? "cursor-pointer" : ""}`}
+    >
       <span className="w-5 text-center">{ICONS[n.kind] ?? "🔔"}</span>
       <span className="min-w-0 flex-1">
         <span className="block text-sm font-semibold text-slate-800">{n.title}</span>
@@ -71,13 +80,46 @@ function FriendRequests() {
   );
 }
 
+interface ThreadSummary {
+  report_public_id: string;
+  ticket: string;
+  title: string;
+  last_message_body: string;
+  last_message_at: string;
+  unread_count: number;
+}
+
+/** The support desk's reply threads, read each time the panel opens or a thread closes. */
+function useThreads(open: boolean, serial: number) {
+  const [threads, setThreads] = useState<ThreadSummary[]>([]);
+  const remote = useAuthStore((s) => s.mode === "remote");
+  useEffect(() => {
+    if (!open || serial < 0) return;
+    if (!remote) {
+      setThreads([]);
+      return;
+    }
+    vantorStudioApi()
+      .listReportThreads()
+      .then(
+        (list) => setThreads((list as ThreadSummary[]) ?? []),
+        (error: unknown) => console.warn("[Notifications] report threads load error:", error),
+      );
+  }, [open, remote, serial]);
+  return threads;
+}
+
 /** The service's notices and the friend requests; closing marks everything read. */
 export function NotificationPanel() {
   const { t } = useTranslation("notifications");
   const { panelOpen, notifications, unreadCount, isLoading } = useNotificationStore();
+  const [thread, setThread] = useState<{ id: string; title?: string } | null>(null);
+  const [closedThreads, setClosedThreads] = useState(0);
+  const threads = useThreads(panelOpen, closedThreads);
   const hasRequests = useCommunityStore((s) => pendingReceived(s.friends).length > 0);
   const store = useNotificationStore.getState;
   const close = () => {
+    setThread(null);
     if (store().unreadCount > 0) void store().markAllRead();
     store().setPanelOpen(false);
   };
@@ -121,25 +163,73 @@ export function NotificationPanel() {
             ×
           </button>
         </header>
-        <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto">
-          <FriendRequests />
-          {hasRequests && (
-            <h3 className="text-xs font-semibold text-slate-500">
-              {t("panel.sectionNotifications")}
-            </h3>
-          )}
-          {isLoading && notifications.length === 0 && (
-            <p className="text-sm text-slate-400">{t("panel.loading")}</p>
-          )}
-          {!isLoading && notifications.length === 0 && !hasRequests && (
-            <p className="py-10 text-center text-sm text-slate-400">🔔 {t("panel.empty")}</p>
-          )}
-          <ul>
-            {notifications.map((n) => (
-              <Item key={n.public_id} n={n} />
-            ))}
-          </ul>
-        </div>
+        {thread ? (
+          <ReportThread
+            id={thread.id}
+            title={thread.title}
+            onBack={() => {
+              setThread(null);
+              setClosedThreads((n) => n + 1);
+            }}
+          />
+        ) : (
+          <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto">
+            <FriendRequests />
+            {threads.length > 0 && (
+              <section className="flex flex-col gap-1">
+                <h3 className="text-xs font-semibold text-slate-500">
+                  {t("panel.sectionSupport")}
+                </h3>
+                {threads.map((th) => (
+                  <button
+                    type="button"
+                    key={th.report_public_id}
+                    data-testid="support-thread"
+                    onClick={() => setThread({ id: th.report_public_id, title: th.title })}
+                    className="flex items-center gap-2 rounded-lg bg-slate-50 p-2 text-left text-sm hover:bg-slate-100"
+                  >
+                    <span className="font-semibold">#{th.ticket}</span>
+                    <span className="min-w-0 flex-1 truncate">
+                      {th.title || t("thread.title")} — {th.last_message_body}
+                    </span>
+                    <span className="text-[11px] text-slate-400">
+                      {relativeTime(th.last_message_at)}
+                    </span>
+                    {th.unread_count > 0 && (
+                      <span className="rounded-full bg-accent px-1.5 text-[10px] text-white">
+                        {th.unread_count}
+                      </span>
+                    )}
+                  </button>
+                ))}
+              </section>
+            )}
+            {hasRequests && (
+              <h3 className="text-xs font-semibold text-slate-500">
+                {t("panel.sectionNotifications")}
+              </h3>
+            )}
+            {isLoading && notifications.length === 0 && (
+              <p className="text-sm text-slate-400">{t("panel.loading")}</p>
+            )}
+            {!isLoading && notifications.length === 0 && !hasRequests && (
+              <p className="py-10 text-center text-sm text-slate-400">🔔 {t("panel.empty")}</p>
+            )}
+            <ul>
+              {notifications.map((n) => (
+                <Item
+                  key={n.public_id}
+                  n={n}
+                  onOpen={
+                    n.kind === "report_message" && n.report_public_id
+                      ? () => setThread({ id: n.report_public_id as string })
+                      : undefined
+                  }
+                />
+              ))}
+            </ul>
+          </div>
+        )}
       </div>
     </ResizableDialog>
   );

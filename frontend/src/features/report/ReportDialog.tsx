@@ -10,6 +10,7 @@ import {
   pastedImage,
   type ReportAttachment,
 } from "./attachments";
+import { clearDraft, type ReportDraft, readDraft, writeDraft } from "./draft";
 import { type ReportKind, reportSender, useReportStore } from "./store";
 
 type Step = "kind" | "category" | "detail" | "screenshot" | "confirm";
@@ -85,14 +86,35 @@ export function ReportDialog() {
   const say = (...lines: Line[]) => setChat((c) => [...c, ...keyed(lines)]);
   const bot = (key: string) => ({ role: "bot" as const, text: t(key) });
 
+  const [restored, setRestored] = useState(false);
+  const start = (draft: ReportDraft | null) => {
+    setStep((draft?.step as Step) ?? "kind");
+    setChat(keyed(draft?.history ?? greeting()));
+    setKind((draft?.answers.kind as ReportKind) ?? "bug");
+    setCategory(draft?.answers.category);
+    setDetail(draft?.answers.detail ?? "");
+    setInput(draft?.input ?? "");
+    setRestored(draft !== null);
+    setImages([]);
+  };
+  const startRef = useRef(start);
+  startRef.current = start;
   useEffect(() => {
     if (!open) return;
-    setStep("kind");
-    setChat(keyed(greeting()));
-    setImages([]);
     setProblem(null);
     setSending(false);
+    startRef.current(readDraft());
   }, [open]);
+  useEffect(() => {
+    if (!open) return;
+    const chosen = step !== "kind";
+    writeDraft({
+      step,
+      history: chat.map(({ role, text }) => ({ role, text })),
+      answers: chosen ? { kind, category, detail: detail || undefined } : {},
+      input,
+    });
+  }, [open, step, chat, kind, category, detail, input]);
 
   const attach = async (file: Blob | null) => {
     if (!file) return;
@@ -172,6 +194,7 @@ export function ReportDialog() {
       .join("\n\n");
     try {
       await useReportStore.getState().submit({ kind, category, body, attachments: images });
+      clearDraft();
     } catch (error) {
       setProblem(failureText(error));
     } finally {
@@ -204,6 +227,20 @@ export function ReportDialog() {
           </li>
         ))}
       </ol>
+      {restored && (
+        <div className="flex items-center gap-2 rounded-lg bg-amber-50 p-2 text-xs text-amber-800">
+          <span className="flex-1">{t("draftBanner.message")}</span>
+          <Button
+            tone="plain"
+            onClick={() => {
+              clearDraft();
+              start(null);
+            }}
+          >
+            {t("draftBanner.restart")}
+          </Button>
+        </div>
+      )}
       {problem && (
         <p data-testid="report-error" className="text-xs text-red-600">
           {problem}

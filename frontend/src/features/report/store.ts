@@ -5,6 +5,8 @@ import { collectSystemInfo, isInShell } from "@/shared/ipc/commands";
 import { logToProgram, vantorStudioApi } from "@/shared/service";
 import type { ReportAttachment } from "./attachments";
 
+export { isImageType, type ReportAttachment } from "./attachments";
+
 // Sending a report. A resend after a time-out must not file it twice: the key stays the same
 // until the service took the report, or until what is sent changes.
 

@@ -74,6 +74,11 @@ export const reportTexts: TextSet = {
         save: "保存",
         close: "閉じる",
       },
+      draftBanner: {
+        message:
+          "前回の入力途中の内容を復元しました（画像の添付は復元されないため、必要なら再添付してください）",
+        restart: "最初からやり直す",
+      },
     },
   },
   en: {
@@ -149,6 +154,11 @@ export const reportTexts: TextSet = {
         save: "Save",
         close: "Close",
       },
+      draftBanner: {
+        message:
+          "We restored your previous unfinished report (attached images aren't restored, so attach them again if needed).",
+        restart: "Start over",
+      },
     },
   },
   "zh-TW": {
@@ -222,6 +232,10 @@ export const reportTexts: TextSet = {
         save: "儲存",
         close: "關閉",
       },
+      draftBanner: {
+        message: "已還原上次未完成的內容（附加的圖片不會還原，如有需要請重新附加）",
+        restart: "重新開始",
+      },
     },
   },
   ko: {
@@ -294,6 +308,11 @@ export const reportTexts: TextSet = {
       viewer: {
         save: "저장",
         close: "닫기",
+      },
+      draftBanner: {
+        message:
+          "이전에 작성하던 내용을 복원했습니다 (첨부 이미지는 복원되지 않으니 필요하면 다시 첨부해 주세요)",
+        restart: "처음부터 다시",
       },
     },
   },
@@ -369,6 +388,11 @@ export const reportTexts: TextSet = {
         save: "Simpan",
         close: "Tutup",
       },
+      draftBanner: {
+        message:
+          "Laporan yang belum selesai telah dipulihkan (lampiran gambar tidak dipulihkan, lampirkan lagi bila perlu).",
+        restart: "Mulai ulang",
+      },
     },
   },
   es: {
@@ -441,6 +465,11 @@ export const reportTexts: TextSet = {
       viewer: {
         save: "Guardar",
         close: "Cerrar",
+      },
+      draftBanner: {
+        message:
+          "Restauramos tu informe sin terminar (las imágenes adjuntas no se restauran; vuelve a adjuntarlas si hace falta).",
+        restart: "Empezar de nuevo",
       },
     },
   },
@@ -515,6 +544,11 @@ export const reportTexts: TextSet = {
         save: "Speichern",
         close: "Schließen",
       },
+      draftBanner: {
+        message:
+          "Deine unfertige Meldung wurde wiederhergestellt (angehängte Bilder nicht – hänge sie bei Bedarf erneut an).",
+        restart: "Neu beginnen",
+      },
     },
   },
   fr: {
@@ -587,6 +621,11 @@ export const reportTexts: TextSet = {
       viewer: {
         save: "Enregistrer",
         close: "Fermer",
+      },
+      draftBanner: {
+        message:
+          "Votre signalement inachevé a été restauré (les images jointes ne le sont pas ; joignez-les à nouveau si besoin).",
+        restart: "Recommencer",
       },
     },
   },

@@ -1,0 +1,149 @@
+import { useEffect, useState } from "react";
+import { isImageType, type ReportAttachment } from "@/features/report/store";
+import { useTranslation } from "@/shared/i18n";
+import { vantorStudioApi } from "@/shared/service";
+import { Button, LAYER } from "@/shared/ui";
+
+// One report's conversation with the support desk. Attachments come from the service: they are
+// drawn only when their type is an image type, and only as <img>.
+
+interface ReportMessage {
+  public_id: string;
+  sender: string;
+  body: string;
+  attachments?: ReportAttachment[];
+  created_at: string;
+}
+
+const REPLY_MAX = 5_000;
+const shortId = (id: string) => id.replaceAll("-", "").slice(0, 8);
+const imageUrl = (a: ReportAttachment) => `data:${a.mime};base64,${a.base64}`;
+
+function ImageViewer({ image, onClose }: { image: ReportAttachment; onClose: () => void }) {
+  const { t } = useTranslation("notifications");
+  useEffect(() => {
+    const onKey = (e: KeyboardEvent) => e.key === "Escape" && onClose();
+    window.addEventListener("keydown", onKey);
+    return () => window.removeEventListener("keydown", onKey);
+  }, [onClose]);
+  return (
+    // biome-ignore lint/a11y/noStaticElementInteractions: a click beside the picture closes it; Escape does too
+    // biome-ignore lint/a11y/useKeyWithClickEvents: Escape is heard on the window
+    <div
+      className="fixed inset-0 flex items-center justify-center bg-black/80 p-8"
+      style={{ zIndex: LAYER.dialog + 1 }}
+      onClick={(e) => e.target === e.currentTarget && onClose()}
+    >
+      <img alt={image.filename} src={imageUrl(image)} className="max-h-full max-w-full rounded" />
+      <button type="button" onClick={onClose} className="absolute top-4 right-4 text-white">
+        ✕ {t("viewer.close")}
+      </button>
+    </div>
+  );
+}
+
+export function ReportThread({
+  id,
+  title,
+  onBack,
+}: {
+  id: string;
+  title?: string;
+  onBack: () => void;
+}) {
+  const { t } = useTranslation("notifications");
+  const [messages, setMessages] = useState<ReportMessage[] | null>(null);
+  const [failed, setFailed] = useState(false);
+  const [reply, setReply] = useState("");
+  const [sending, setSending] = useState(false);
+  const [sendFailed, setSendFailed] = useState(false);
+  const [viewing, setViewing] = useState<ReportAttachment | null>(null);
+  useEffect(() => {
+    let live = true;
+    setMessages(null);
+    setFailed(false);
+    vantorStudioApi()
+      .listReportMessages(id)
+      .then(
+        (list) => live && setMessages(list as ReportMessage[]),
+        (error: unknown) => {
+          console.warn("[ReportThread] load error:", error);
+          if (live) setFailed(true);
+        },
+      );
+    return () => {
+      live = false;
+    };
+  }, [id]);
+  const send = async () => {
+    setSending(true);
+    setSendFailed(false);
+    try {
+      const made = (await vantorStudioApi().postReportMessage(id, reply.trim())) as ReportMessage;
+      setMessages((list) => [...(list ?? []), made]);
+      setReply("");
+    } catch (error) {
+      console.warn("[ReportThread] send error:", error);
+      setSendFailed(true);
+    } finally {
+      setSending(false);
+    }
+  };
+  return (
+    <div data-testid="report-thread" className="flex min-h-0 flex-1 flex-col gap-2">
+      <div className="flex items-center gap-2">
+        <Button tone="plain" onClick={onBack}>
+          ← {t("thread.back")}
+        </Button>
+        <span className="text-sm font-semibold">
+          {t("thread.title")} #{shortId(id)}
+        </span>
+      </div>
+      {title && <p className="text-xs text-slate-500">{title}</p>}
+      <ol className="flex min-h-0 flex-1 flex-col gap-2 overflow-y-auto">
+        {messages === null && !failed && (
+          <li className="text-sm text-slate-400">{t("thread.loading")}</li>
+        )}
+        {failed && <li className="text-sm text-red-600">{t("thread.loadError")}</li>}
+        {messages?.length === 0 && <li className="text-sm text-slate-400">{t("thread.empty")}</li>}
+        {messages?.map((m) => (
+          <li key={m.public_id} className="rounded-lg bg-slate-50 p-2 text-sm">
+            {m.body && <p className="whitespace-pre-wrap">{m.body}</p>}
+            <div className="flex gap-1">
+              {(m.attachments ?? [])
+                .filter((a) => isImageType(a.mime))
+                .map((a) => (
+                  <button type="button" key={a.base64.slice(-24)} onClick={() => setViewing(a)}>
+                    <img
+                      alt={a.filename}
+                      src={imageUrl(a)}
+                      className="size-12 rounded object-cover"
+                    />
+                  </button>
+                ))}
+            </div>
+            <p className="text-[11px] text-slate-400">
+              {m.sender === "admin" ? t("thread.adminLabel") : t("thread.youLabel")} ·{" "}
+              {new Date(m.created_at).toLocaleString()}
+            </p>
+          </li>
+        ))}
+      </ol>
+      {sendFailed && <p className="text-xs text-red-600">{t("thread.sendError")}</p>}
+      <div className="flex gap-2">
+        <textarea
+          rows={2}
+          maxLength={REPLY_MAX}
+          value={reply}
+          placeholder={t("thread.replyPlaceholder")}
+          onChange={(e) => setReply(e.target.value)}
+          className="flex-1 rounded-lg border border-slate-200 px-3 py-2 text-sm"
+        />
+        <Button tone="primary" disabled={sending || !reply.trim()} onClick={() => void send()}>
+          {sending ? t("thread.sending") : t("thread.send")}
+        </Button>
+      </div>
+      {viewing && <ImageViewer image={viewing} onClose={() => setViewing(null)} />}
+    </div>
+  );
+}
