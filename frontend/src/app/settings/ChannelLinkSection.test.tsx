@@ -39,7 +39,7 @@ describe("the channel link", () => {
       expect(screen.getByTestId("channel-name").textContent).toBe("Detection target: Mika Sings"),
     );
     expect(screen.getByText("Channel of the sign-in account (mika@example.com)")).toBeTruthy();
-    expect(screen.getByTestId("channel-badge").textContent).toBe("Active");
+    expect(screen.getByTestId("channel-badge").textContent).toBe("✓ Active");
   });
 
   it("renews a link that no longer reads once, then shows the channel with the new token", async () => {

@@ -161,7 +161,7 @@ export function ChannelLinkSection() {
             </p>
           </div>
         </div>
-        <Emphasised text={k("fallbackHint", bold)} />
+        <Emphasised text={k("fallbackHint", bold)} className="text-xs text-slate-500" />
         <div>{linkButton("linkBrand", "channel-link-brand")}</div>
       </>
     );
@@ -176,27 +176,27 @@ export function ChannelLinkSection() {
 
   const badge =
     usable && !failed && !(fetched && !loading && channel === null)
-      ? { text: k("active"), tone: "bg-emerald-100 text-emerald-700" }
+      ? { text: `✓ ${k("active")}`, tone: "bg-green-100 text-green-700" }
       : usable && fetched && !loading && channel === null
         ? { text: k("expired"), tone: "bg-amber-100 text-amber-700" }
         : null;
   return (
     <section
       data-testid="channel-link"
-      className="flex flex-col gap-2 rounded-xl border border-slate-200 p-4"
+      className="flex flex-col gap-3 rounded-xl border border-slate-200 bg-white p-4"
     >
       <div className="flex items-center gap-2">
         <h4 className="text-sm font-bold text-slate-900">{k("title")}</h4>
         {badge && (
           <span
             data-testid="channel-badge"
-            className={`rounded-full px-2 py-0.5 text-[11px] ${badge.tone}`}
+            className={`rounded-full px-2 py-0.5 text-xs font-semibold ${badge.tone}`}
           >
             {badge.text}
           </span>
         )}
       </div>
-      <Emphasised text={k("desc", bold)} />
+      <Emphasised text={k("desc", bold)} className="text-xs text-slate-500" />
       {linkExpired && !linked && !detected && mode !== "guest" && (
         <p className="text-xs text-amber-700">{k("expiredHint")}</p>
       )}

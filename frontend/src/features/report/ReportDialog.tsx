@@ -66,6 +66,12 @@ export function ReportDialog() {
   const [problem, setProblem] = useState<string | null>(null);
   const [sending, setSending] = useState(false);
   const chooser = useRef<HTMLInputElement>(null);
+  const chatList = useRef<HTMLOListElement>(null);
+  // biome-ignore lint/correctness/useExhaustiveDependencies: every new line scrolls to the newest
+  useEffect(() => {
+    const list = chatList.current;
+    if (list) list.scrollTop = list.scrollHeight;
+  }, [chat]);
   const say = (...lines: Line[]) => setChat((c) => [...c, ...keyed(lines)]);
 
   const [restored, setRestored] = useState(false);
@@ -167,7 +173,7 @@ export function ReportDialog() {
       closeLabel={t("header.close")}
       testId="report-dialog"
     >
-      <ol className="flex min-h-0 flex-1 flex-col gap-2 overflow-y-auto">
+      <ol ref={chatList} className="flex min-h-0 flex-1 flex-col gap-2 overflow-y-auto">
         {chat.map((line) => (
           <li
             key={line.key}
