@@ -1,7 +1,13 @@
 // Commands that serve the page's frame rather than one feature.
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
 #include "commands/handlers.hpp"
 #include "vantor/app/settings.hpp"
+#include "vantor/base/base64.hpp"
+#include "vantor/base/files.hpp"
 #include "vantor/base/log.hpp"
 
 namespace vantor::commands {
@@ -41,6 +47,43 @@ Result<json::Value> open_external_url(Context& context, const Arguments& args) {
     if (!url.starts_with("http://") && !url.starts_with("https://")) return fail("Only http(s) URLs are allowed");
     kLog.info("Opening external URL: {}", url);
     if (auto opened = context.app.open_url(url); !opened) return fail("Failed to open URL: {}", opened.error().message);
+    return nullptr;
+}
+
+/// "image/" and a subtype of letters, digits and ".+-": the only types a picture is saved as.
+bool is_image_type(std::string_view mime) {
+    constexpr std::string_view kPrefix = "image/";
+    if (!mime.starts_with(kPrefix) || mime.size() == kPrefix.size()) return false;
+    return std::ranges::all_of(mime.substr(kPrefix.size()), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '+' ||
+               c == '-';
+    });
+}
+
+/// A picture file's name ends in one of these; anything else (a script, a desktop entry) is refused.
+bool has_picture_extension(const std::filesystem::path& path) {
+    constexpr std::array<std::string_view, 7> kExtensions = {".png", ".jpg", ".jpeg", ".gif", ".webp", ".bmp", ".avif"};
+    std::string extension = path.extension().string();
+    std::ranges::transform(extension, extension.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+    return std::ranges::find(kExtensions, extension) != kExtensions.end();
+}
+
+/// Saves a support attachment where the user chose in the save dialog: an absolute path in an
+/// existing folder, with a picture's extension, and bytes of an image type only.
+Result<json::Value> save_report_image(Context&, const Arguments& args) {
+    const std::filesystem::path path(args.text("path"));
+    if (!is_image_type(args.text("mime"))) return fail("画像ではありません: {}", args.text("mime"));
+    std::error_code error;
+    if (!path.is_absolute() || !has_picture_extension(path) ||
+        !std::filesystem::is_directory(path.parent_path(), error) || std::filesystem::is_directory(path, error)) {
+        return fail("画像をここには保存できません: {}", path.string());
+    }
+    auto bytes = text::unbase64(args.text("base64"));
+    if (!bytes) return tl::unexpected(bytes.error());
+    const std::string temporary = path.extension().string().substr(1) + ".tmp";
+    if (auto written = files::replace(path, *bytes, {.temporary_extension = temporary}); !written) {
+        return fail("書き出し失敗: {}", written.error().message);
+    }
     return nullptr;
 }
 
@@ -84,6 +127,7 @@ Result<json::Value> get_app_state(Context& context, const Arguments&) {
 void bind_frame_commands(HandlerTable& table) {
     table.bind("log_frontend", log_frontend);
     table.bind("open_external_url", open_external_url);
+    table.bind("save_report_image", save_report_image);
     table.bind("collect_system_info", collect_system_info);
     table.bind("get_app_state", get_app_state);
 }

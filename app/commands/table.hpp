@@ -35,6 +35,7 @@ inline constexpr std::array kCommands = {
     // Application shell, start-up and front-end frame
     rows::sync("log_frontend", "level: text; msg: text", "", "null"),
     rows::sync("open_external_url", "url: text", "app", "null"),
+    rows::sync("save_report_image", "path: text; mime: text; base64: text", "", "null"),
     rows::sync_reading_through_poison("collect_system_info", "", "audio", "SystemInfo"),
     rows::sync_reading_through_poison("get_app_state", "", "audio, overlay", "AppState"),
     rows::sync("get_shortcut_bindings", "", "", "list of ShortcutBinding"),

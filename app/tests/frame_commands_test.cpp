@@ -4,6 +4,7 @@
 #include "temporary_home.hpp"
 #include "vantor/audio-device/simulated.hpp"
 #include "vantor/audio-device/system.hpp"
+#include "vantor/base/files.hpp"
 #include "vantor/base/log.hpp"
 
 namespace vantor::app {
@@ -22,6 +23,29 @@ TEST_F(FrameCommands, SystemInfoAndAppStateOfAFreshStart) {
     EXPECT_EQ(core.call("get_app_state"),
               R"(ok {"version":"0.7.11","is_rehearsal":false,"audio_engine_ready":false,"overlay_running":false,)"
               R"("overlay_port":null})");
+}
+
+TEST_F(FrameCommands, AReportPictureIsSavedOnlyAsAPictureWhereTheUserChose) {
+    const auto call = [&](const std::filesystem::path& path, std::string_view mime, std::string_view base64) {
+        return core.call("save_report_image", R"({"path":")" + path.string() + R"(","mime":")" + std::string(mime) +
+                                                  R"(","base64":")" + std::string(base64) + R"("})");
+    };
+    const auto saved = base() / "shot.PNG";
+    EXPECT_EQ(call(saved, "image/png", "iVBORw0K"), "ok null");
+    auto bytes = files::read(saved);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, "\x89PNG\r\n");
+
+    const std::string not_here = "err 画像をここには保存できません: ";
+    EXPECT_EQ(call(base() / "run.sh", "image/png", "iVBORw0K"), not_here + (base() / "run.sh").string());
+    EXPECT_EQ(call("shot.png", "image/png", "iVBORw0K"), not_here + "shot.png");
+    EXPECT_EQ(call(base() / "missing" / "shot.png", "image/png", "iVBORw0K"),
+              not_here + (base() / "missing" / "shot.png").string());
+    EXPECT_EQ(call(base() / "page.png", "text/html", "PGI+"), "err 画像ではありません: text/html");
+    EXPECT_EQ(call(base() / "page.png", "image/svg xml", "PGI+"), "err 画像ではありません: image/svg xml");
+    EXPECT_EQ(call(base() / "bad.png", "image/png", "a"), "err not Base64: 1 characters leave one over");
+    EXPECT_FALSE(std::filesystem::exists(base() / "bad.png"));
+    EXPECT_FALSE(std::filesystem::exists(base() / "page.png"));
 }
 
 TEST_F(FrameCommands, StateReadsAnswerThroughAPoisonedLock) {

@@ -472,7 +472,7 @@
       plugins: ["plugin-add"],
       collabo: ["collabo-open"],
       mypage: ["account-button", "menu-myPage"],
-      report: ["account-button", "menu-report", "report-kind-bug", "report-area-voice"],
+      report: ["account-button", "menu-report", "report-choice-bug", "report-choice-voice"],
       "song-add": ["song-add"],
       chapters: ["timecode-button", "history-copy"],
     }[query.get("shot")] ?? [];

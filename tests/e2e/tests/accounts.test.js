@@ -229,12 +229,15 @@ describe("accounts", () => {
     await driver.wait(() => gone(driver, "notifications-read-all"), 10_000);
     await driver.actions().sendKeys(Key.ESCAPE).perform();
 
-    // The report: a kind, an area, the text, a pasted picture, and send.
+    // The report: a bug, its area, how it comes about, what happens and what should, a pasted
+    // picture, and send.
     await menu(driver, "report");
-    await press(driver, "report-kind-bug");
-    await press(driver, "report-area-voice");
-    await (await waitFor(driver, "report-text")).sendKeys("The meter stops after a while");
-    await press(driver, "report-text-send");
+    await press(driver, "report-choice-bug");
+    await press(driver, "report-choice-voice");
+    for (const answer of ["Sing for ten minutes", "The meter stops after a while", "It keeps moving"]) {
+      await (await waitFor(driver, "report-text")).sendKeys(answer);
+      await press(driver, "report-text-send");
+    }
     // A picture on the X clipboard, pasted with the keyboard into the real window.
     const picture = path.join(dataHome, "shot.png");
     await run("convert", ["-size", "16x16", "xc:#d04040", picture]);
@@ -260,7 +263,10 @@ describe("accounts", () => {
     // The report opens a thread with the support desk, listed in the notices with its picture.
     await menu(driver, "notifications");
     await press(driver, "support-thread");
-    await driver.wait(async () => (await textOf(driver, "report-thread")).includes("The meter stops"), 10_000);
+    await driver.wait(async () => {
+      const thread = await textOf(driver, "report-thread");
+      return ["Sing for ten minutes", "The meter stops", "It keeps moving"].every((part) => thread.includes(part));
+    }, 10_000);
     await driver.wait(async () => (await driver.findElements(By.css('[data-testid="report-thread"] img'))).length === 1, 10_000);
     await shoot(driver, "accounts-support-thread");
     await close(s);

@@ -2,7 +2,9 @@ import { useEffect, useState } from "react";
 import { useAuthStore } from "@/features/auth/store";
 import { useTranslation } from "@/shared/i18n";
 import { Button, TitledDialog } from "@/shared/ui";
+import { AvatarCircle } from "./AvatarCircle";
 import { isWebAddress, openWebAddress, xLinkOf, youTubeLinkOf } from "./links";
+import { AvatarPicker, PublicPageCard, RestoreBlock } from "./MyPageBlocks";
 import { type CommunityProfile, useCommunityStore } from "./store";
 
 const BIO_MAX = 100;
@@ -72,6 +74,7 @@ function ProfileEditor({ profile }: { profile: CommunityProfile }) {
   const field = "rounded-lg border border-slate-200 px-3 py-1.5 text-sm";
   return (
     <div className="flex flex-col gap-2">
+      <AvatarPicker profile={profile} name={name.trim() || profile.display_name} />
       <label className="text-xs text-slate-500">
         {t("myPage.displayName")}
         <input
@@ -232,17 +235,17 @@ function Profile({ profile, onClose }: { profile: CommunityProfile; onClose: () 
   const { t } = useTranslation("community");
   const editing = useCommunityStore((s) => s.editingProfile);
   const error = useCommunityStore((s) => s.profileError);
+  const remote = useAuthStore((s) => s.mode === "remote");
   const x = profile.x_account;
   const yt = profile.youtube_channel;
   return (
     <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto">
+      {remote && !editing && <PublicPageCard handle={profile.user_id} />}
       {editing ? (
         <ProfileEditor profile={profile} />
       ) : (
         <div className="flex items-center gap-3">
-          <span className="flex size-16 items-center justify-center rounded-full bg-slate-100 text-2xl">
-            {profile.avatar || "🎤"}
-          </span>
+          <AvatarCircle image={profile.profile_image_url} name={profile.display_name} />
           <div className="min-w-0 flex-1">
             <p className="truncate text-base font-bold text-slate-900">{profile.display_name}</p>
             <p className="text-xs text-slate-500">@{profile.user_id}</p>
@@ -281,6 +284,7 @@ function Profile({ profile, onClose }: { profile: CommunityProfile; onClose: () 
           if (link) void community().linkYouTube(`yt_${Date.now()}`, link.name, link.url);
         }}
       />
+      <RestoreBlock />
       <DangerZone handle={profile.user_id} onDeleted={onClose} />
     </div>
   );

@@ -1,8 +1,10 @@
 import { useEffect, useState } from "react";
 import { isImageType, type ReportAttachment } from "@/features/report/store";
 import { useTranslation } from "@/shared/i18n";
+import { messageOf } from "@/shared/ipc/bridge";
 import { vantorStudioApi } from "@/shared/service";
 import { Button, LAYER } from "@/shared/ui";
+import { saveImage } from "./saveImage";
 
 // One report's conversation with the support desk. Attachments come from the service: they are
 // drawn only when their type is an image type, and only as <img>.
@@ -21,6 +23,14 @@ const imageUrl = (a: ReportAttachment) => `data:${a.mime};base64,${a.base64}`;
 
 function ImageViewer({ image, onClose }: { image: ReportAttachment; onClose: () => void }) {
   const { t } = useTranslation("notifications");
+  const [saveProblem, setSaveProblem] = useState<string | null>(null);
+  const save = () => {
+    setSaveProblem(null);
+    saveImage(image, t("viewer.filterName")).catch((error: unknown) => {
+      console.warn("[ReportThread] save error:", error);
+      setSaveProblem(t("viewer.saveFailed", { detail: messageOf(error) }));
+    });
+  };
   useEffect(() => {
     const onKey = (e: KeyboardEvent) => e.key === "Escape" && onClose();
     window.addEventListener("keydown", onKey);
@@ -35,9 +45,19 @@ function ImageViewer({ image, onClose }: { image: ReportAttachment; onClose: () 
       onClick={(e) => e.target === e.currentTarget && onClose()}
     >
       <img alt={image.filename} src={imageUrl(image)} className="max-h-full max-w-full rounded" />
-      <button type="button" onClick={onClose} className="absolute top-4 right-4 text-white">
-        ✕ {t("viewer.close")}
-      </button>
+      <div className="absolute top-4 right-4 flex items-center gap-4 text-white">
+        {saveProblem && (
+          <span data-testid="image-save-error" className="text-xs text-red-300">
+            {saveProblem}
+          </span>
+        )}
+        <button type="button" data-testid="image-save" onClick={save}>
+          ⤓ {t("viewer.save")}
+        </button>
+        <button type="button" onClick={onClose}>
+          ✕ {t("viewer.close")}
+        </button>
+      </div>
     </div>
   );
 }

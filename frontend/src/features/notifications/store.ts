@@ -89,9 +89,15 @@ export const useNotificationStore = create<NotificationState>()((set, get) => ({
 const REFRESH_MS = 120_000;
 let timer: ReturnType<typeof setInterval> | null = null;
 
-/** The unread count follows the account: at once, then every two minutes; gone when it leaves. */
-export function followUnreadCount(): () => void {
-  const refresh = () => void useNotificationStore.getState().refreshUnreadCount();
+/**
+ * The background refresh of a signed-in account: the unread count and `alsoRefresh` (the
+ * friends) at once, then every two minutes; the notices are emptied when the account leaves.
+ */
+export function followRemoteRefresh(alsoRefresh: () => void = () => {}): () => void {
+  const refresh = () => {
+    void useNotificationStore.getState().refreshUnreadCount();
+    alsoRefresh();
+  };
   const apply = (mode: string) => {
     if (timer) clearInterval(timer);
     timer = null;

@@ -37,6 +37,9 @@ export const notificationTexts: TextSet = {
         back: "戻る",
       },
       viewer: {
+        save: "保存",
+        filterName: "画像",
+        saveFailed: "保存できませんでした: {{detail}}",
         close: "閉じる",
       },
     },
@@ -76,6 +79,9 @@ export const notificationTexts: TextSet = {
         back: "Back",
       },
       viewer: {
+        save: "Save",
+        filterName: "Images",
+        saveFailed: "Couldn't save: {{detail}}",
         close: "Close",
       },
     },
@@ -115,6 +121,9 @@ export const notificationTexts: TextSet = {
         back: "返回",
       },
       viewer: {
+        save: "儲存",
+        filterName: "圖片",
+        saveFailed: "無法儲存：{{detail}}",
         close: "關閉",
       },
     },
@@ -154,6 +163,9 @@ export const notificationTexts: TextSet = {
         back: "뒤로",
       },
       viewer: {
+        save: "저장",
+        filterName: "이미지",
+        saveFailed: "저장하지 못했습니다: {{detail}}",
         close: "닫기",
       },
     },
@@ -193,6 +205,9 @@ export const notificationTexts: TextSet = {
         back: "Kembali",
       },
       viewer: {
+        save: "Simpan",
+        filterName: "Gambar",
+        saveFailed: "Tidak dapat menyimpan: {{detail}}",
         close: "Tutup",
       },
     },
@@ -232,6 +247,9 @@ export const notificationTexts: TextSet = {
         back: "Volver",
       },
       viewer: {
+        save: "Guardar",
+        filterName: "Imágenes",
+        saveFailed: "No se pudo guardar: {{detail}}",
         close: "Cerrar",
       },
     },
@@ -271,6 +289,9 @@ export const notificationTexts: TextSet = {
         back: "Zurück",
       },
       viewer: {
+        save: "Speichern",
+        filterName: "Bilder",
+        saveFailed: "Speichern fehlgeschlagen: {{detail}}",
         close: "Schließen",
       },
     },
@@ -310,6 +331,9 @@ export const notificationTexts: TextSet = {
         back: "Retour",
       },
       viewer: {
+        save: "Enregistrer",
+        filterName: "Images",
+        saveFailed: "Impossible d'enregistrer : {{detail}}",
         close: "Fermer",
       },
     },

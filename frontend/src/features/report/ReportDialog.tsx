@@ -11,36 +11,21 @@ import {
   type ReportAttachment,
 } from "./attachments";
 import { clearDraft, type ReportDraft, readDraft, writeDraft } from "./draft";
-import { type ReportKind, reportSender, useReportStore } from "./store";
-
-type Step = "kind" | "category" | "detail" | "screenshot" | "confirm";
-interface Line {
-  role: "bot" | "user";
-  text: string;
-}
+import {
+  type Answers,
+  afterScreenshots,
+  answer,
+  asksText,
+  choicesOf,
+  type Line,
+  reportBody,
+  type Step,
+} from "./flow";
+import { reportSender, useReportStore } from "./store";
 
 let lineSerial = 0;
 /** Each line keeps one key for as long as the chat shows it. */
 const keyed = (lines: Line[]) => lines.map((line) => ({ ...line, key: ++lineSerial }));
-
-const KINDS: [ReportKind, string][] = [
-  ["bug", "kind.bug"],
-  ["error_freeze", "kind.errorFreeze"],
-  ["improvement", "kind.improvement"],
-  ["other", "kind.other"],
-];
-const AREAS = [
-  "voice",
-  "bgm",
-  "youtube",
-  "melodex",
-  "setlist",
-  "plugin",
-  "audioSettings",
-  "account",
-  "uiGeneral",
-  "other",
-];
 
 /** The text a failed submission shows. */
 function failureText(error: unknown): string {
@@ -69,30 +54,31 @@ function greeting(): Line[] {
   ];
 }
 
-/** The report as a short guided chat: what kind, where, what happened, pictures, and send. */
+/** The report as a guided chat: what kind, then that kind's questions, pictures, and send. */
 export function ReportDialog() {
   const { t } = useTranslation("report");
   const open = useReportStore((s) => s.open);
   const [step, setStep] = useState<Step>("kind");
   const [chat, setChat] = useState<(Line & { key: number })[]>([]);
-  const [kind, setKind] = useState<ReportKind>("bug");
-  const [category, setCategory] = useState<string | undefined>();
-  const [detail, setDetail] = useState("");
+  const [answers, setAnswers] = useState<Answers>({});
   const [input, setInput] = useState("");
   const [images, setImages] = useState<ReportAttachment[]>([]);
   const [problem, setProblem] = useState<string | null>(null);
   const [sending, setSending] = useState(false);
   const chooser = useRef<HTMLInputElement>(null);
+  const chatList = useRef<HTMLOListElement>(null);
+  // biome-ignore lint/correctness/useExhaustiveDependencies: every new line scrolls to the newest
+  useEffect(() => {
+    const list = chatList.current;
+    if (list) list.scrollTop = list.scrollHeight;
+  }, [chat]);
   const say = (...lines: Line[]) => setChat((c) => [...c, ...keyed(lines)]);
-  const bot = (key: string) => ({ role: "bot" as const, text: t(key) });
 
   const [restored, setRestored] = useState(false);
   const start = (draft: ReportDraft | null) => {
-    setStep((draft?.step as Step) ?? "kind");
+    setStep(draft?.step ?? "kind");
     setChat(keyed(draft?.history ?? greeting()));
-    setKind((draft?.answers.kind as ReportKind) ?? "bug");
-    setCategory(draft?.answers.category);
-    setDetail(draft?.answers.detail ?? "");
+    setAnswers(draft?.answers ?? {});
     setInput(draft?.input ?? "");
     setRestored(draft !== null);
     setImages([]);
@@ -107,14 +93,8 @@ export function ReportDialog() {
   }, [open]);
   useEffect(() => {
     if (!open) return;
-    const chosen = step !== "kind";
-    writeDraft({
-      step,
-      history: chat.map(({ role, text }) => ({ role, text })),
-      answers: chosen ? { kind, category, detail: detail || undefined } : {},
-      input,
-    });
-  }, [open, step, chat, kind, category, detail, input]);
+    writeDraft({ step, history: chat.map(({ role, text }) => ({ role, text })), answers, input });
+  }, [open, step, chat, answers, input]);
 
   const attach = async (file: Blob | null) => {
     if (!file) return;
@@ -146,54 +126,30 @@ export function ReportDialog() {
     return () => window.removeEventListener("paste", onPaste);
   }, [open]);
 
-  const chooseKind = (k: ReportKind, label: string) => {
-    setKind(k);
-    say({ role: "user", text: t(label) });
-    if (k === "bug" || k === "error_freeze") {
-      say(bot("bot.askField"));
-      setStep("category");
-    } else {
-      say(bot("bot.askDetail"));
-      setStep("detail");
-    }
-  };
-  const chooseArea = (area: string) => {
-    const label = t(`category.${area}`);
-    setCategory(label);
-    say({ role: "user", text: label }, bot("bot.askDetail"));
-    setStep("detail");
-  };
-  const sendText = () => {
-    const text = input.trim();
-    if (!text) return;
-    setDetail(text);
-    setInput("");
-    say({ role: "user", text }, bot("bot.askScreenshot1"), bot("bot.askScreenshot2"));
-    setStep("screenshot");
+  const take = (value: string) => {
+    const move = answer(step, answers, value, t);
+    if (!move) return;
+    setAnswers(move.answers);
+    setStep(move.step);
+    say(...move.lines);
+    if (asksText(step)) setInput("");
   };
   const next = () => {
-    say(
-      {
-        role: "user",
-        text: images.length
-          ? t("userReply.screenshotAttached", { count: images.length })
-          : t("userReply.noScreenshot"),
-      },
-      bot("bot.confirmSubmit"),
-    );
+    say(...afterScreenshots(images.length, t));
     setStep("confirm");
   };
   const submit = async () => {
     setSending(true);
     setProblem(null);
-    const body = [
-      category ? t("body.field", { value: category }) : "",
-      t("body.detail", { value: detail }),
-    ]
-      .filter(Boolean)
-      .join("\n\n");
+    const { kind = "other", category, subcategory } = answers;
     try {
-      await useReportStore.getState().submit({ kind, category, body, attachments: images });
+      await useReportStore.getState().submit({
+        kind,
+        category,
+        subcategory,
+        body: reportBody(answers, t),
+        attachments: images,
+      });
       clearDraft();
     } catch (error) {
       setProblem(failureText(error));
@@ -217,7 +173,7 @@ export function ReportDialog() {
       closeLabel={t("header.close")}
       testId="report-dialog"
     >
-      <ol className="flex min-h-0 flex-1 flex-col gap-2 overflow-y-auto">
+      <ol ref={chatList} className="flex min-h-0 flex-1 flex-col gap-2 overflow-y-auto">
         {chat.map((line) => (
           <li
             key={line.key}
@@ -246,30 +202,21 @@ export function ReportDialog() {
           {problem}
         </p>
       )}
-      {step === "kind" && (
-        <div className="grid grid-cols-2 gap-2">
-          {KINDS.map(([k, label]) => (
+      {choicesOf(step) && (
+        <div className={step === "kind" ? "grid grid-cols-2 gap-2" : "flex flex-wrap gap-2"}>
+          {choicesOf(step)?.map((c) => (
             <Button
-              key={k}
+              key={c.value}
               tone="plain"
-              testId={`report-kind-${k}`}
-              onClick={() => chooseKind(k, label)}
+              testId={`report-choice-${c.value}`}
+              onClick={() => take(c.value)}
             >
-              {t(label)}
+              {t(c.label)}
             </Button>
           ))}
         </div>
       )}
-      {step === "category" && (
-        <div className="flex flex-wrap gap-2">
-          {AREAS.map((a) => (
-            <Button key={a} tone="plain" testId={`report-area-${a}`} onClick={() => chooseArea(a)}>
-              {t(`category.${a}`)}
-            </Button>
-          ))}
-        </div>
-      )}
-      {step === "detail" && (
+      {asksText(step) && (
         <div className="flex flex-col gap-1">
           <textarea
             data-testid="report-text"
@@ -278,17 +225,20 @@ export function ReportDialog() {
             placeholder={t("textInput.placeholderDefault")}
             onChange={(e) => setInput(e.target.value)}
             onKeyDown={(e) => {
-              if (e.key === "Enter" && (e.ctrlKey || e.metaKey)) sendText();
+              if (e.key === "Enter" && (e.ctrlKey || e.metaKey)) take(input);
             }}
             className="rounded-lg border border-slate-200 px-3 py-2 text-sm"
           />
           <div className="flex items-center justify-between">
-            <span className="text-[11px] text-slate-400">{t("textInput.hintSubmit")}</span>
+            <span className="text-[11px] text-slate-400">
+              {t("textInput.hintSubmit")}
+              {step === "other_detail" && t("textInput.charCount", { count: input.length })}
+            </span>
             <Button
               tone="primary"
               testId="report-text-send"
               disabled={!input.trim()}
-              onClick={sendText}
+              onClick={() => take(input)}
             >
               {t("textInput.submit")}
             </Button>
@@ -352,7 +302,7 @@ export function ReportDialog() {
           >
             {t("screenshot.attachButton", { count: images.length, max: MAX_ATTACHMENTS })}
           </Button>
-          <span className="flex-1" />
+          <span className="flex-1 text-[11px] text-slate-400">{t("screenshot.hint")}</span>
           <Button tone="primary" testId="report-next" onClick={next}>
             {t("screenshot.next")}
           </Button>

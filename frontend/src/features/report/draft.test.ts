@@ -6,13 +6,13 @@ describe("the report draft", () => {
     writeDraft({ step: "kind", history: [], answers: {}, input: " " });
     expect(localStorage.getItem(DRAFT_KEY)).toBeNull();
     writeDraft({
-      step: "detail",
+      step: "other_detail",
       history: [{ role: "bot", text: "?" }],
       answers: { kind: "bug" },
       input: "it",
     });
     const saved = readDraft();
-    expect(saved).toMatchObject({ step: "detail", answers: { kind: "bug" }, input: "it" });
+    expect(saved).toMatchObject({ step: "other_detail", answers: { kind: "bug" }, input: "it" });
     expect(readDraft((saved?.saved_at ?? 0) + 604_800_001)).toBeNull();
     expect(localStorage.getItem(DRAFT_KEY)).toBeNull();
   });

@@ -1,4 +1,5 @@
 import { readJson, removeKey, writeJson } from "@/shared/storage/local";
+import { type Answers, isStep, type Line, type Step } from "./flow";
 
 // A report being written survives closing the screen for a week; its pictures do not.
 
@@ -6,9 +7,9 @@ export const DRAFT_KEY = "vantor.report_draft";
 const LIFETIME_MS = 604_800_000;
 
 export interface ReportDraft {
-  step: string;
-  history: { role: "bot" | "user"; text: string }[];
-  answers: { kind?: string; category?: string; detail?: string };
+  step: Step;
+  history: Line[];
+  answers: Answers;
   input: string;
   saved_at: number;
 }
@@ -24,7 +25,7 @@ export function readDraft(now = Date.now()): ReportDraft | null {
   const answers = v.answers ?? {};
   if (!answers.kind && !(v.input ?? "").trim()) return null;
   return {
-    step: v.step ?? "kind",
+    step: isStep(v.step) ? v.step : "kind",
     history: v.history,
     answers,
     input: v.input ?? "",

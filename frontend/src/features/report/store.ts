@@ -4,13 +4,13 @@ import { messageOf } from "@/shared/ipc/bridge";
 import { collectSystemInfo, isInShell } from "@/shared/ipc/commands";
 import { logToProgram, vantorStudioApi } from "@/shared/service";
 import type { ReportAttachment } from "./attachments";
+import type { ReportKind } from "./flow";
 
-export { isImageType, type ReportAttachment } from "./attachments";
+export { isImageType, type ReportAttachment, safeFileName } from "./attachments";
+export type { ReportKind } from "./flow";
 
 // Sending a report. A resend after a time-out must not file it twice: the key stays the same
 // until the service took the report, or until what is sent changes.
-
-export type ReportKind = "bug" | "error_freeze" | "improvement" | "other";
 
 export interface ReportContent {
   kind: ReportKind;

@@ -15,7 +15,9 @@ export { useCurrentElapsedSec, useIsRecording, useStreamSessionStore } from "./s
 export { streamTexts } from "./texts";
 export {
   type ActiveBroadcast,
+  type ChannelSummary,
   detectActiveBroadcast,
+  getMyChannel,
   hasYouTubeScope,
   YouTubeApiError,
 } from "./youtubeApi";

@@ -138,6 +138,10 @@ export function openExternalUrl(url: string): Promise<void> {
   return invoke<void>("open_external_url", { url });
 }
 
+export function saveReportImage(path: string, mime: string, base64: string): Promise<void> {
+  return invoke<void>("save_report_image", { path, mime, base64 });
+}
+
 export function collectSystemInfo(): Promise<SystemInfo> {
   return invoke<SystemInfo>("collect_system_info");
 }

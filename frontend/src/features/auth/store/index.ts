@@ -7,3 +7,4 @@ export {
 export type { SavedAccount } from "./accounts";
 export { type AccountMode, connectSongReload, type RemoteProfile, useAuthStore } from "./auth";
 export { type AppUser, newGuest, storedUser, storeUser } from "./user";
+export { renewYouTubeLink } from "./youtube";
