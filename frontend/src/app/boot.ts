@@ -5,8 +5,8 @@ import { installAnalysisPorts } from "./boot/analysisPorts";
 import { installLivePorts } from "./boot/livePorts";
 import { installOnlinePorts } from "./boot/onlinePorts";
 import { installSessionKeeper } from "./boot/sessionPorts";
-import { installYouTubeAddresses } from "./boot/youtubeAddresses";
 import { connectSetlistPanel } from "./boot/setlistLinks";
+import { installYouTubeAddresses } from "./boot/youtubeAddresses";
 import { TEXT_TABLES } from "./textTables";
 
 /**

@@ -9,10 +9,16 @@ trap 'kill "$server" 2>/dev/null; rm -rf "$site"' EXIT
 cp -r "$here/../../dist/." "$site/"
 cp "$here/standIn.js" "$site/"
 sed -i 's|<head>|<head><script src="./standIn.js"></script>|' "$site/index.html"
-port=$((20000 + RANDOM % 20000))
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >/dev/null 2>&1 &
-server=$!
-sleep 0.5
+# Another checkout may be serving on the chosen port: a server that could not bind has exited, and
+# the shots would show that other page, so try another port.
+for _ in 1 2 3 4 5; do
+  port=$((20000 + RANDOM % 20000))
+  python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >/dev/null 2>&1 &
+  server=$!
+  sleep 0.5
+  kill -0 "$server" 2>/dev/null && break
+done
+kill -0 "$server" 2>/dev/null || { echo "shoot.sh: no free port for the page" >&2; exit 1; }
 mkdir -p "$out"
 for spec in "$@"; do
   read -r shot lang theme height scroll <<<"$spec"
