@@ -1,6 +1,7 @@
 // A stand-in for the desktop shell, for screenshots of the connected states in a plain browser.
 // It answers the commands the main window asks at start with plausible values; any other command
 // is refused as the dispatcher refuses an unknown one. Query: ?lang=de&theme=dark&shot=settings-audio
+// (&clipped=1 marks text that is cut off).
 (() => {
   const query = new URLSearchParams(location.search);
   const failing = query.get("shot") === "failed";
@@ -483,6 +484,20 @@
     steps.forEach((id, i) => {
       setTimeout(() => click(id), 600 + i * 300);
     });
+    // ?clipped=1 outlines each box whose content runs past its hidden overflow: in red when no title
+    // shows it whole, in dashed orange when one does, which only a user's own names may rely on.
+    if (query.get("clipped")) {
+      setTimeout(
+        () => {
+          for (const el of document.querySelectorAll("body *")) {
+            if (getComputedStyle(el).overflowX === "visible") continue;
+            if (el.scrollWidth <= el.clientWidth + 1) continue;
+            el.style.outline = el.title ? "2px dashed orange" : "2px solid red";
+          }
+        },
+        600 + steps.length * 300 + 600,
+      );
+    }
     // ?scroll=N moves the settings body down by N pixels, to see what lies below the fold.
     const scroll = Number(query.get("scroll") ?? 0);
     setTimeout(

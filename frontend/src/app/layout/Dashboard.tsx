@@ -35,8 +35,9 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
           <section className={`${card} flex-1 p-4`}>
             <SongPanel setlist={setlistLinkForSongs} onOpenAnalysis={setAnalysed} />
           </section>
-          <section className={`${card} flex h-[104px] shrink-0 items-stretch gap-4 px-4 py-2`}>
-            {/* The labels' column is as wide as the longest label; the rows wrap rather than run under the sends. */}
+          <section className={`${card} flex min-h-[104px] shrink-0 items-stretch gap-4 px-4 py-2`}>
+            {/* The labels' column is as wide as the longest label; the rows wrap rather than run under
+                the sends, and the bar grows by a line when they do, taking it from the song list. */}
             <div className="grid min-w-0 flex-1 grid-cols-[auto_minmax(0,1fr)] content-center items-center gap-x-3 gap-y-1.5">
               <span className={label}>{t("dashboard.effectRowLabel")}</span>
               <EffectRow fxAlwaysOn={fxAlwaysOn} setFxAlwaysOn={(on) => void setFxAlwaysOn(on)} />
@@ -49,7 +50,8 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
               </div>
             </div>
             <div className="w-px self-stretch bg-slate-200" />
-            <div className="flex w-[34%] min-w-0 items-center">
+            {/* The sends keep their own width: their labels are never shortened. */}
+            <div className="flex shrink-0 items-center">
               <EffectSendSection
                 bgmPlaying={bgmPlaying}
                 pluginSlot={(send) => <SendPluginSlot send={send} />}

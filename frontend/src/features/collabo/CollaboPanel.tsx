@@ -30,9 +30,7 @@ function GainRow(props: {
   const { t } = useTranslation("mixer");
   return (
     <div data-testid={props.testId} className="flex items-center gap-2 text-xs">
-      <span className="w-24 shrink-0 truncate" title={props.label}>
-        {props.label}
-      </span>
+      <span className="w-28 shrink-0 break-words leading-tight">{props.label}</span>
       <input
         type="range"
         aria-label={props.label}

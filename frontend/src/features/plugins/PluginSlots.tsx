@@ -131,7 +131,7 @@ export function InsertPluginSlots() {
   useChainWatch("insert");
   const total = chain.length;
   return (
-    <div data-testid="plugin-row" className="flex min-w-0 items-center gap-1">
+    <div data-testid="plugin-row" className="flex min-w-0 flex-wrap items-center gap-1">
       {chain.filter(isPluginSlot).map((slot) => (
         <InsertSlot
           key={`${slot.index}:${slot.path}`}

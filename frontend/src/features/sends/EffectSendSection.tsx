@@ -25,7 +25,7 @@ function ReverbSlot() {
     <button
       type="button"
       data-testid="send1-slot"
-      className="min-w-0 truncate rounded border px-1.5 py-0.5 text-[11px]"
+      className="shrink-0 whitespace-nowrap rounded border px-1.5 py-0.5 text-[11px]"
       onClick={() => (inChain ? show("velour_verb") : void add().then(() => show("velour_verb")))}
     >
       VelourVerb · {t(inChain ? "fxSend.inserted" : "fxSend.add")}
@@ -41,9 +41,15 @@ function Send2Slot() {
       .then((slots) => setNames(slots.map((slot) => String(slot.name ?? ""))))
       .catch(() => setNames([]));
   }, []);
+  // Plug-in names are the user's own and may shorten; the word for an empty chain never does.
+  const text = names.length > 0 ? names.join(", ") : t("fxSend.empty");
   return (
-    <span data-testid="send2-slot" className="truncate text-[11px] opacity-80">
-      {names.length > 0 ? names.join(", ") : t("fxSend.empty")}
+    <span
+      data-testid="send2-slot"
+      title={text}
+      className={`${names.length > 0 ? "min-w-0 truncate" : "shrink-0 whitespace-nowrap"} text-[11px] opacity-80`}
+    >
+      {text}
     </span>
   );
 }
@@ -67,7 +73,7 @@ function SendStrip({ send, pluginSlot }: { send: SendNumber; pluginSlot?: ReactN
         display={`${level}`}
         onChange={(v) => void setLevel(send, v)}
       />
-      <span className="w-14 shrink-0 whitespace-nowrap text-[10px] font-semibold">
+      <span className="min-w-14 shrink-0 whitespace-nowrap text-[10px] font-semibold">
         {t(`fxSend.send${send}`)} <span className="tabular-nums opacity-70">{level}</span>
       </span>
       <label className="flex shrink-0 items-center gap-1 whitespace-nowrap text-[11px]">

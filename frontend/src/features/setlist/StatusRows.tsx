@@ -17,9 +17,16 @@ export function OverlayRow({ list }: { list: Setlist | null }) {
       <span
         className={`size-2 shrink-0 rounded-full ${running ? "bg-emerald-500" : "bg-slate-400"}`}
       />
-      <span className="min-w-0 truncate">
-        {running ? t("panel.overlayOn") : t("panel.overlayOff")}
-        {running && current && ` — ${current.title} / ${current.artist}`}
+      {/* The state wraps rather than shortens; only the song, the user's own words, may be cut. */}
+      <span className="min-w-0 leading-tight">
+        <span data-testid="overlay-state" className="block">
+          {running ? t("panel.overlayOn") : t("panel.overlayOff")}
+        </span>
+        {running && current && (
+          <span className="block truncate" title={`${current.title} / ${current.artist}`}>
+            {current.title} / {current.artist}
+          </span>
+        )}
       </span>
       <button
         type="button"
