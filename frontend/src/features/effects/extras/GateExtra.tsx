@@ -1,0 +1,157 @@
+import { useTranslation } from "@/shared/i18n";
+import { quinceGateClearProfile, quinceGateStartLearn } from "@/shared/ipc/commands";
+import { Fader } from "../panel/Fader";
+import { GateBands } from "../panel/GateBands";
+import { useQuinceGateStore } from "../stores";
+import { GateOptions } from "./GateOptions";
+
+const numbers = (value: unknown): number[] =>
+  Array.isArray(value) ? value.filter((v) => typeof v === "number") : [];
+const num = (value: unknown) => (typeof value === "number" ? value : 0);
+
+function GateLearn() {
+  const { t } = useTranslation("mixer");
+  const { state, set, poll, scheduleSave } = useQuinceGateStore();
+  if (!state) return null;
+  const adaptive = state.noise_mode !== "manual";
+  const learning = state.learn_active === true;
+  const avgGr = num(state.avg_gr_db);
+  const run = (command: () => Promise<void>, save: boolean) =>
+    void command()
+      .then(poll)
+      .then(() => save && scheduleSave())
+      .catch((error: unknown) => console.warn("[QuinceGate] learn failed:", error));
+  return (
+    <div className="flex items-center gap-2 text-xs">
+      <label className="flex items-center gap-1">
+        <input
+          type="checkbox"
+          checked={adaptive}
+          onChange={(e) => void set({ noise_mode: e.target.checked ? "adaptive" : "manual" })}
+        />
+        {t("effects.adaptive")}
+      </label>
+      <button
+        type="button"
+        className="rounded border px-2 py-0.5 disabled:opacity-50"
+        title={t("effects.learnTitle")}
+        disabled={adaptive || learning}
+        onClick={() => run(quinceGateStartLearn, false)}
+      >
+        {learning
+          ? `${t("effects.learning")} ${Math.round(num(state.learn_progress) * 100)}%`
+          : t("effects.learn")}
+      </button>
+      <button
+        type="button"
+        className="rounded border px-2 py-0.5 disabled:opacity-50"
+        disabled={state.has_profile !== true}
+        title={t("effects.gate.clearProfileTitle")}
+        onClick={() => run(quinceGateClearProfile, true)}
+      >
+        {t("effects.clearProfile")}
+      </button>
+      <span className="ml-auto" data-testid="gate-avg-gr">
+        {t("effects.gate.avgGrLabel")}{" "}
+        <span
+          className={`font-semibold tabular-nums ${avgGr > 1 ? "text-[#D4A82C]" : "opacity-70"}`}
+        >
+          −{avgGr.toFixed(1)} dB
+        </span>
+      </span>
+    </div>
+  );
+}
+
+/** What the three curves of the band display are, and how to move them. */
+function GateLegend() {
+  const { t } = useTranslation("mixer");
+  const entry = (colour: string, name: string, sub: string) => (
+    <span className="flex items-center gap-1">
+      <span className="h-0.5 w-4 rounded" style={{ background: colour }} />
+      <span className="font-semibold">{name}</span>
+      <span className="opacity-60">{sub}</span>
+    </span>
+  );
+  return (
+    <div className="flex flex-wrap items-center gap-3 text-[10px]" data-testid="gate-legend">
+      {entry("#9AA3B5", "Input", t("effects.gate.curveInputSub"))}
+      {entry("#7FCFA8", "Output", t("effects.gate.curveOutputSub"))}
+      {entry("#F7D549", "Threshold", t("effects.gate.thresholdSub"))}
+      <span className="ml-auto opacity-60">{t("effects.gate.graphHint")}</span>
+    </div>
+  );
+}
+
+/** The gate's two faders: the threshold over the noise floor and the most it cuts. */
+function GateFaders() {
+  const { t } = useTranslation("mixer");
+  const { state, set } = useQuinceGateStore();
+  if (!state) return null;
+  const hints = {
+    resetHint: t("effects.fader.resetHint"),
+    editHint: t("effects.fader.editHint"),
+  };
+  return (
+    <div className="flex shrink-0 gap-1">
+      <Fader
+        label="Threshold"
+        sub={t("effects.gate.thresholdSub")}
+        unit="dB"
+        value={num(state.master_threshold_db)}
+        min={-40}
+        max={20}
+        step={0.1}
+        resetTo={0}
+        title={t("effects.gate.thresholdTooltip")}
+        onChange={(master_threshold_db) => void set({ master_threshold_db })}
+        testId="gate-threshold"
+        {...hints}
+      />
+      <Fader
+        label="Reduction"
+        sub={t("effects.gate.reductionSub")}
+        unit="dB"
+        value={num(state.reduction_db)}
+        min={0}
+        max={60}
+        step={0.5}
+        resetTo={18}
+        title={t("effects.gate.reductionTooltip")}
+        onChange={(reduction_db) => void set({ reduction_db })}
+        testId="gate-reduction"
+        {...hints}
+      />
+    </div>
+  );
+}
+
+/** Learning, the options, the legend, the band display and the two faders. */
+export function GateExtra() {
+  const { state, set } = useQuinceGateStore();
+  if (!state) return null;
+  const margin = 6 * (1 - num(state.sensitivity) / 150);
+  return (
+    <>
+      <GateLearn />
+      <GateOptions />
+      <GateLegend />
+      <div className="flex items-center gap-2">
+        <div className="min-w-0 flex-1">
+          <GateBands
+            centres={numbers(state.band_centers)}
+            profileDb={numbers(state.profile_db)}
+            liveNoiseDb={numbers(state.live_noise_db)}
+            reductionDb={numbers(state.band_gr_db)}
+            adaptive={state.noise_mode !== "manual"}
+            thresholdOffsetDb={margin + num(state.master_threshold_db)}
+            masterThresholdDb={num(state.master_threshold_db)}
+            onMasterThreshold={(db) => void set({ master_threshold_db: db })}
+            bypassed={state.bypass === true}
+          />
+        </div>
+        <GateFaders />
+      </div>
+    </>
+  );
+}
