@@ -220,6 +220,17 @@ describe("accounts", () => {
     await waitFor(driver, "friend-rin_sings");
     await shoot(driver, "accounts-friends");
     await driver.actions().sendKeys(Key.ESCAPE).perform();
+    // The My page: the public list goes on at the service, and the songs read back from it.
+    await menu(driver, "myPage");
+    const listSwitch = await waitFor(driver, "public-public_list_enabled");
+    await driver.wait(() => listSwitch.isEnabled(), 10_000);
+    await listSwitch.click();
+    const address = await (await waitFor(driver, "public-address")).getAttribute("textContent");
+    assert.match(address, new RegExp(`/u/${me}$`));
+    await press(driver, "restore-songs");
+    await waitFor(driver, "restore-outcome");
+    await shoot(driver, "accounts-my-page");
+    await driver.actions().sendKeys(Key.ESCAPE).perform();
     // A notice from the service: the panel lists it unread, and reading it clears the count.
     await standIn.notify(me, "admin_broadcast", "Maintenance tonight", "From 2:00 to 3:00");
     await menu(driver, "notifications");
