@@ -490,8 +490,10 @@
       setTimeout(
         () => {
           for (const el of document.querySelectorAll("body *")) {
-            if (getComputedStyle(el).overflowX === "visible") continue;
-            if (el.scrollWidth <= el.clientWidth + 1) continue;
+            const style = getComputedStyle(el);
+            const wide = style.overflowX !== "visible" && el.scrollWidth > el.clientWidth + 1;
+            const hidesBelow = style.overflowY === "hidden" || style.overflowY === "clip";
+            if (!wide && !(hidesBelow && el.scrollHeight > el.clientHeight + 1)) continue;
             el.style.outline = el.title ? "2px dashed orange" : "2px solid red";
           }
         },

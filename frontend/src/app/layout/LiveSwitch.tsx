@@ -26,7 +26,7 @@ export function LiveSwitch({ isRehearsal }: { isRehearsal: boolean }) {
           className={`absolute top-0.5 size-4 rounded-full bg-white shadow transition-all ${live ? "left-5.5" : "left-0.5"}`}
         />
       </button>
-      <span className="max-w-[72px] truncate text-[9px] leading-none text-slate-400">
+      <span className="whitespace-nowrap text-[9px] leading-none text-slate-400">
         {t("header.modeToggleCaption")}
       </span>
     </div>

@@ -53,8 +53,12 @@ export function SetlistRow(props: SetlistRowProps) {
       <div className="flex items-center gap-2">
         <span className="w-5 text-center text-xs text-slate-500 tabular-nums">{badge}</span>
         <div className="min-w-0 flex-1">
-          <div className="truncate text-sm font-medium">{entry.title}</div>
-          <div className="truncate text-xs text-slate-500">{entry.artist}</div>
+          <div className="truncate text-sm font-medium" title={entry.title}>
+            {entry.title}
+          </div>
+          <div className="truncate text-xs text-slate-500" title={entry.artist}>
+            {entry.artist}
+          </div>
         </div>
         <button
           type="button"

@@ -105,7 +105,9 @@ export const SongRow = memo(function SongRow({
               ) : (
                 <span className="text-slate-400">♪</span>
               )}
-              <span className="truncate font-medium text-slate-800">{song.title}</span>
+              <span className="truncate font-medium text-slate-800" title={song.title}>
+                {song.title}
+              </span>
               {song.oke_key_offset ? (
                 <span
                   className="shrink-0 rounded bg-violet-100 px-1 text-[9px] text-violet-700"

@@ -41,7 +41,11 @@ export function Cell({
 }) {
   switch (id) {
     case "artist":
-      return <span className="truncate text-slate-600">{song.artist}</span>;
+      return (
+        <span className="truncate text-slate-600" title={song.artist}>
+          {song.artist}
+        </span>
+      );
     case "lastKey":
       return (
         <span className="font-mono text-xs text-slate-500" title={t("row.lastKeyTitle")}>
