@@ -21,9 +21,37 @@ export async function startWatchPage(dir, media) {
     if (request.url.startsWith("/watch")) {
       response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
       response.end(`<!doctype html><title>watch</title><body style="margin:0;background:#000">
-        <video id="movie" src="/media.wav" autoplay playsinline style="width:100%;height:100%"></video></body>`);
+        <video id="movie" src="/media.wav" autoplay playsinline style="width:100%;height:100%"></video>
+        <script>
+          // As a watch page does: start the video, and ask again while a busy machine has left it
+          // unloaded or unstarted; once it has played, pausing is the viewer's business.
+          const movie = document.getElementById("movie");
+          let ticks = 0;
+          const kick = setInterval(() => {
+            if (movie.currentTime > 0 || movie.ended) return clearInterval(kick);
+            if (movie.readyState === 0 && ++ticks % 6 === 0) movie.load();
+            movie.play().catch(() => {});
+          }, 500);
+        </script></body>`);
     } else if (request.url === "/media.wav") {
-      response.writeHead(200, { "content-type": "audio/wav", "content-length": body.length });
+      // Byte ranges, as the media player asks for them when it seeks or resumes a load.
+      const range = /^bytes=(\d*)-(\d*)$/.exec(request.headers.range ?? "");
+      if (range) {
+        const start = range[1] === "" ? Math.max(0, body.length - Number(range[2])) : Number(range[1]);
+        const end = range[1] !== "" && range[2] !== "" ? Math.min(Number(range[2]), body.length - 1) : body.length - 1;
+        if (start > end || start >= body.length) {
+          response.writeHead(416, { "content-range": `bytes */${body.length}` });
+          return response.end();
+        }
+        response.writeHead(206, {
+          "content-type": "audio/wav",
+          "accept-ranges": "bytes",
+          "content-range": `bytes ${start}-${end}/${body.length}`,
+          "content-length": end - start + 1,
+        });
+        return response.end(body.subarray(start, end + 1));
+      }
+      response.writeHead(200, { "content-type": "audio/wav", "content-length": body.length, "accept-ranges": "bytes" });
       response.end(body);
     } else {
       response.writeHead(404);
