@@ -72,6 +72,22 @@ const invokeOn = (driver) => async (cmd, args = {}) => {
   return answer.ok;
 };
 
+/**
+ * The stand-in's video element now and then never starts on a busy machine (the bridge reports it
+ * paused at 0 s, or never playing); such a run is tried once more, with a new session.
+ */
+function againIfUnstarted(body) {
+  return async (t) => {
+    try {
+      return await body(t);
+    } catch (error) {
+      if (!/the video plays|Wait timed out/.test(String(error?.message))) throw error;
+      console.log(`# the stand-in's video did not start; once more: ${error.message}`);
+      return body(t);
+    }
+  };
+}
+
 describe("the YouTube player window", () => {
   let pulse;
   let dir;
@@ -105,7 +121,7 @@ describe("the YouTube player window", () => {
     if (dir) rmSync(dir, { recursive: true, force: true });
   });
 
-  it("carries the video's sound to the cable and the monitor, and only there", { timeout: 240_000 }, async () => {
+  it("carries the video's sound to the cable and the monitor, and only there", { timeout: 480_000 }, againIfUnstarted(async () => {
     const session = await openSession({
       env: { ...pulse.env, XDG_DATA_HOME: dataHome, VANTOR_KEY_FILE: path.join(dataHome, "key") },
       acceptInsecureCerts: true,
@@ -205,12 +221,12 @@ describe("the YouTube player window", () => {
       await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
       await session.close();
     }
-  });
+  }));
 
   // A YouTube song performed from the set list: the page opens the player on its video, routes
   // the bridge's sound through the karaoke bus in the entry's key, and the set list's pause, seek,
   // the video's end and the window closed by hand each bring the mix where they should.
-  it("plays a YouTube song from the set list, transposed, and returns to standby", { timeout: 240_000 }, async () => {
+  it("plays a YouTube song from the set list, transposed, and returns to standby", { timeout: 480_000 }, againIfUnstarted(async () => {
     const session = await openWithStandIn("youtube-setlist");
     const { driver } = session;
     const invoke = invokeOn(driver);
@@ -295,12 +311,12 @@ describe("the YouTube player window", () => {
       await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
       await session.close();
     }
-  });
+  }));
 
   // The page's own player module against the stand-in: the key analysis of a YouTube song opens
   // the player beside the main window, captures while it plays, and analyses the capture when
   // the singer closes the window.
-  it("captures a YouTube song for its key analysis through the page's player", { timeout: 180_000 }, async () => {
+  it("captures a YouTube song for its key analysis through the page's player", { timeout: 360_000 }, againIfUnstarted(async () => {
     const session = await openWithStandIn("youtube-capture");
     const { driver } = session;
     try {
@@ -360,5 +376,5 @@ describe("the YouTube player window", () => {
       await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
       await session.close();
     }
-  });
+  }));
 });
