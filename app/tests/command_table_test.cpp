@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "commands/handlers.hpp"
 #include "commands/lookup.hpp"
 #include "vantor/base/realtime.hpp"
 
@@ -20,6 +21,13 @@ TEST(CommandTable, DeclaresEveryCommandOnce) {
     EXPECT_EQ(names.size(), 232u);
     EXPECT_EQ(asynchronous, 13u);
     EXPECT_EQ(kLongestName, 31u);
+}
+
+TEST(CommandTable, EveryDeclaredCommandHasItsHandler) {
+    const HandlerTable& handlers = all_handlers();
+    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+        EXPECT_NE(handlers.at(i), nullptr) << kCommands[i].name << " answers \"not built yet\"";
+    }
 }
 
 TEST(CommandTable, NearMissesAreUnknown) {
