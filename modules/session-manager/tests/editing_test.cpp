@@ -42,6 +42,15 @@ TEST(SetlistEditing, AdvanceMarksAndStopsOnTheLastEntry) {
     EXPECT_FALSE(list.entries[2].is_played || list.entries[2].played_at);
 }
 
+TEST(SetlistEditing, AJumpMarksNothingPlayed) {
+    // Only a step on marks the song left behind: a jump is a choice, not a performance.
+    Setlist list = list_of("ABC", 0);
+    ASSERT_EQ(setlist_select(list, 2)->title, "C");
+    EXPECT_EQ(list.current_index, 2U);
+    EXPECT_NE(list.updated_at, "old");
+    for (const SetlistEntry& entry : list.entries) EXPECT_FALSE(entry.is_played || entry.played_at) << entry.title;
+}
+
 TEST(SetlistEditing, EmptyListsAndOutOfRangeIndicesChangeNothing) {
     Setlist empty = list_of("");
     EXPECT_EQ(setlist_advance(empty), nullptr);

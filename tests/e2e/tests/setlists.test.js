@@ -6,7 +6,7 @@ import { until } from "selenium-webdriver";
 import { pitchOf, writeToneWav } from "../lib/levels.js";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
-import { answerFileDialog, byId, chooseTestDevices, closeAsGuest, dragOnto, press, setValue, songRow, startAsNewGuest, waitFor } from "../lib/ui.js";
+import { answerFileDialog, byId, chooseTestDevices, closeAsGuest, dragOnto, press, setValue, songRow, startAsNewGuest, textAt, waitFor } from "../lib/ui.js";
 
 // A set list performed from the real window: songs dragged in from the library, reordered and
 // re-keyed, one played and heard transposed on the cable, stepped on, exported and imported, and
@@ -65,9 +65,36 @@ async function heardPitch(env, expectedHz) {
 }
 
 const faderValue = (driver, channel) =>
-  driver.executeScript(`return document.querySelector('[data-testid="strip-${channel}-fader"]').value`);
+  driver.executeScript(`return document.querySelector('[data-testid="strip-${channel}-fader"]')?.value ?? null`);
 const sendLevel = (driver, send) =>
   driver.executeScript(`return document.querySelector('[data-testid="send-${send}"] [role="slider"]').getAttribute("aria-valuenow")`);
+
+const VST3 = "/usr/lib/vst3";
+
+async function coreOk(driver, cmd, args = {}) {
+  const answer = await call(driver, "invoke", cmd, args);
+  assert.ok(!("err" in answer), `${cmd}: ${answer.err}`);
+  return answer.ok;
+}
+
+/** The slot paths of the insert chain and of the two sends, as the core holds them. */
+async function chainPaths(driver) {
+  const paths = async (cmd) => (await coreOk(driver, cmd)).map((slot) => slot.path);
+  return {
+    insert: await paths("get_effect_chain_info"),
+    send1: await paths("get_send_chain_info"),
+    send2: await paths("get_send2_chain_info"),
+  };
+}
+
+/** A saved account is a trace of one: it keeps what a guest has over a restart. */
+async function withAccountTrace(driver) {
+  await driver.executeScript(
+    `localStorage.setItem("vantorstudio.accounts", JSON.stringify([{ public_id: "e2e", user_handle: "e2e", display_name: "E2E", profile_image_url: null, added_at: "2026-01-01T00:00:00Z" }]));
+     window.__old = true; setTimeout(() => location.reload(), 50);`,
+  );
+  await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+}
 
 async function loadFile(driver, file) {
   await press(driver, "setlist-load-file");
@@ -104,12 +131,7 @@ describe("a set list", () => {
         const added = await call(driver, "invoke", "melodex_add", { payload: { title, artist, local_file_path: track } });
         assert.ok(added.ok, JSON.stringify(added));
       }
-      // A saved account is a trace that keeps the guest's set list over the restart.
-      await driver.executeScript(
-        `localStorage.setItem("vantorstudio.accounts", JSON.stringify([{ public_id: "e2e", user_handle: "e2e", display_name: "E2E", profile_image_url: null, added_at: "2026-01-01T00:00:00Z" }]));
-         window.__old = true; setTimeout(() => location.reload(), 50);`,
-      );
-      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+      await withAccountTrace(driver);
       await driver.wait(async () => (await driver.findElements(byId("song-row"))).length === 3, 10_000);
       await chooseTestDevices(driver);
       await press(driver, "settings-close");
@@ -193,6 +215,78 @@ describe("a set list", () => {
       assert.equal(await faderValue(driver, "karaoke"), "600");
       assert.deepEqual({ send1: await sendLevel(driver, 1), send2: await sendLevel(driver, 2) }, levels);
       await shoot(driver, "setlist-restarted");
+    } finally {
+      await closeAsGuest(second).catch(() => second.close());
+    }
+  });
+
+  it("brings the chains back where an account left a trace, and not for a guest without one", { timeout: 240_000 }, async () => {
+    const home = path.join(process.env.XDG_DATA_HOME, "chains");
+    mkdirSync(home, { recursive: true });
+    const env = { ...pulse.env, XDG_DATA_HOME: home, VANTOR_KEY_FILE: path.join(home, "key") };
+    const snapshotFile = path.join(home, "NORVYKA", "VantorStudio", "session_snapshot.json");
+    // Built-ins and other makers' plug-ins on the insert chain, the reverb on send 1 and a
+    // plug-in on send 2: each send holds one, so send 2's must not take send 1's place.
+    const chains = {
+      insert: ["builtin:vcomp", `${VST3}/ZamComp.vst3`, "builtin:tessel_eq"],
+      send1: ["builtin:velour_verb"],
+      send2: [`${VST3}/ZamVerb.vst3`],
+    };
+    const noChains = { insert: [], send1: [], send2: [] };
+
+    const first = await openSession({ env });
+    try {
+      const { driver } = first;
+      await startAsNewGuest(driver, "e2e_chains");
+      await withAccountTrace(driver);
+      await coreOk(driver, "vcomp_add_to_chain");
+      await coreOk(driver, "add_vst3_plugin", { path: chains.insert[1] });
+      await coreOk(driver, "tessel_eq_add_to_chain");
+      await coreOk(driver, "velour_verb_add_to_send");
+      await coreOk(driver, "add_send2_plugin", { path: chains.send2[0] });
+      assert.deepEqual(await chainPaths(driver), chains);
+      await setValue(driver, await waitFor(driver, "strip-master-fader"), "650");
+    } finally {
+      await closeAsGuest(first).catch(() => first.close());
+    }
+    const saved = JSON.parse(readFileSync(snapshotFile, "utf8"));
+    assert.deepEqual(saved.insert_chain.map((s) => s.path), chains.insert);
+    assert.deepEqual(saved.send_chain.map((s) => s.path), [...chains.send1, ...chains.send2]);
+
+    const second = await openSession({ env });
+    try {
+      const { driver } = second;
+      let seen;
+      await driver
+        .wait(async () => JSON.stringify((seen = await chainPaths(driver))) === JSON.stringify(chains), 60_000)
+        .catch(() => assert.fail(`after the restart the chains are ${JSON.stringify(seen)}`));
+      await driver.wait(async () => (await textAt(driver, '[data-testid="send2-plugin-name"]')) === "ZamVerb", 10_000, "send 2 shows no ZamVerb");
+      await shoot(driver, "setlist-chains-restored");
+
+      // The same snapshot, now for a guest without a trace: the mix comes back, the chains do not.
+      await coreOk(driver, "vcomp_remove_from_chain");
+      await coreOk(driver, "tessel_eq_remove_from_chain");
+      await coreOk(driver, "remove_vst3_plugin", { index: 0 });
+      await coreOk(driver, "velour_verb_remove_from_send");
+      await coreOk(driver, "remove_send2_plugin", { index: 0 });
+      assert.deepEqual(await chainPaths(driver), noChains);
+      // The page's own saves since the restart (its effect panels settling) are over by now; the
+      // stored snapshot is the one with the chains again.
+      await new Promise((r) => setTimeout(r, 2_500));
+      writeFileSync(snapshotFile, JSON.stringify(saved, null, 2));
+      await driver.executeScript(
+        `localStorage.removeItem("vantorstudio.accounts"); window.__old = true; setTimeout(() => location.reload(), 50);`,
+      );
+      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+      await driver
+        .wait(async () => (await faderValue(driver, "master")) === "650", 10_000)
+        .catch(async () => {
+          await shoot(driver, "setlist-chains-guest-failed");
+          assert.fail(`the master fader shows ${await faderValue(driver, "master")}, not 650`);
+        });
+      // The restore puts its first slot back at once when it puts any back; give it time to.
+      await new Promise((r) => setTimeout(r, 4_000));
+      assert.deepEqual(await chainPaths(driver), noChains);
     } finally {
       await closeAsGuest(second).catch(() => second.close());
     }
