@@ -191,7 +191,7 @@ inline constexpr std::array kCommands = {
     rows::sync("get_send_chain_info", "", "audio", "list of ChainSlotInfo"),
     rows::async("open_send_plugin_editor", "index: index", "app, audio", "null"),
     rows::sync("close_send_plugin_editor", "index: index", "audio", "null"),
-    rows::async("add_send2_plugin", "path: text; format: text?", "audio", "index"),
+    rows::async("add_send2_plugin", "path: text; format: text?; fromRestore: bool?", "audio", "index"),
     rows::sync("remove_send2_plugin", "index: index", "audio", "null"),
     rows::sync("move_send2_plugin", "fromIndex: index; toIndex: index", "audio", "null"),
     rows::sync("get_send2_chain_status", "", "audio", "list of text"),

@@ -23,7 +23,7 @@ describe("chain restore", () => {
     ]);
     expect(restoreCall(steps[3] as (typeof steps)[number])).toEqual({
       cmd: "add_send2_plugin",
-      args: { path: "/verb.vst3", format: "vst3" },
+      args: { path: "/verb.vst3", format: "vst3", fromRestore: true },
     });
     expect(restoreSteps([], [slot("builtin:velour_verb", "Built-in")])).toEqual([
       { side: "send1", slot: slot("builtin:velour_verb", "Built-in") },

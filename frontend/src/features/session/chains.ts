@@ -78,8 +78,6 @@ export function restoreCall({ side, slot }: RestoreStep): RestoreCall | null {
     );
     return null;
   }
-  if (side === "send2")
-    return { cmd: "add_send2_plugin", args: { path: slot.path, format: "vst3" } };
-  const cmd = side === "insert" ? "add_vst3_plugin" : "add_send_plugin";
+  const cmd = { insert: "add_vst3_plugin", send1: "add_send_plugin", send2: "add_send2_plugin" }[side];
   return { cmd, args: { path: slot.path, format: "vst3", fromRestore: true } };
 }

@@ -908,10 +908,15 @@ export function closeSendPluginEditor(index: number): Promise<void> {
   return invoke<void>("close_send_plugin_editor", { index });
 }
 
-export function addSend2Plugin(path: string, format?: string | null): Promise<number> {
+export function addSend2Plugin(
+  path: string,
+  format?: string | null,
+  fromRestore?: boolean | null,
+): Promise<number> {
   return invoke<number>("add_send2_plugin", {
     path,
     ...(format == null ? {} : { format: format.toLowerCase() }),
+    fromRestore: fromRestore ?? false,
   });
 }
 
