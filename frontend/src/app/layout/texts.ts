@@ -1,6 +1,6 @@
 import type { TextSet } from "@/shared/i18n";
 
-/** The header, the status bar and the places of later panels (namespace "mixer"). */
+/** The header and the status bar (namespace "mixer"). */
 export const layoutTexts: TextSet = {
   ja: {
     mixer: {
@@ -31,16 +31,6 @@ export const layoutTexts: TextSet = {
         streamStatusLinked: "配信中 (YT 連動済) — クリックで詳細",
         streamStatusLocal: "配信中 (ローカル時計) — クリックで詳細",
         streamTimecodeFeature: "配信タイムコード機能 — ライブ配信開始後にスイッチONで開始",
-      },
-      places: {
-        melodex: "メロデックス（曲リスト）",
-        setlist: "セットリスト",
-        bgm: "BGM プレイヤー",
-        effects: "エフェクトチェーン",
-        tools: "ラウドネスツール",
-        keyAnalysis: "キー解析",
-        sends: "エフェクトセンド",
-        comingSoon: "今後のアップデートでここに表示されます",
       },
     },
   },
@@ -74,16 +64,6 @@ export const layoutTexts: TextSet = {
         streamStatusLocal: "Streaming (local clock) — click for details",
         streamTimecodeFeature: "Stream timecode — switch LIVE on after your stream starts",
       },
-      places: {
-        melodex: "Melodex (song list)",
-        setlist: "Set list",
-        bgm: "BGM player",
-        effects: "Effect chain",
-        tools: "Loudness tools",
-        keyAnalysis: "Key analysis",
-        sends: "Effect sends",
-        comingSoon: "Arrives here in an upcoming update",
-      },
     },
   },
   "zh-TW": {
@@ -115,16 +95,6 @@ export const layoutTexts: TextSet = {
         streamStatusLinked: "直播中（已連動 YT）— 點擊查看詳情",
         streamStatusLocal: "直播中（本機時鐘）— 點擊查看詳情",
         streamTimecodeFeature: "直播時間碼 — 直播開始後打開 LIVE 開關即可開始",
-      },
-      places: {
-        melodex: "Melodex（歌曲清單）",
-        setlist: "歌單",
-        bgm: "BGM 播放器",
-        effects: "效果鏈",
-        tools: "響度工具",
-        keyAnalysis: "調性分析",
-        sends: "效果傳送",
-        comingSoon: "將在之後的更新中顯示於此",
       },
     },
   },
@@ -158,16 +128,6 @@ export const layoutTexts: TextSet = {
         streamStatusLocal: "방송 중 (로컬 시계) — 클릭하여 자세히",
         streamTimecodeFeature: "방송 타임코드 — 라이브 방송 시작 후 스위치를 켜면 시작",
       },
-      places: {
-        melodex: "멜로덱스 (곡 목록)",
-        setlist: "세트리스트",
-        bgm: "BGM 플레이어",
-        effects: "이펙트 체인",
-        tools: "라우드니스 도구",
-        keyAnalysis: "키 분석",
-        sends: "이펙트 센드",
-        comingSoon: "이후 업데이트에서 여기에 표시됩니다",
-      },
     },
   },
   id: {
@@ -199,16 +159,6 @@ export const layoutTexts: TextSet = {
         streamStatusLinked: "Siaran (tertaut YT) — klik untuk detail",
         streamStatusLocal: "Siaran (jam lokal) — klik untuk detail",
         streamTimecodeFeature: "Timecode siaran — nyalakan LIVE setelah siaran dimulai",
-      },
-      places: {
-        melodex: "Melodex (daftar lagu)",
-        setlist: "Daftar lagu",
-        bgm: "Pemutar BGM",
-        effects: "Rantai efek",
-        tools: "Alat kenyaringan",
-        keyAnalysis: "Analisis nada",
-        sends: "Kirim efek",
-        comingSoon: "Akan tampil di sini pada pembaruan mendatang",
       },
     },
   },
@@ -242,16 +192,6 @@ export const layoutTexts: TextSet = {
         streamStatusLocal: "En directo (reloj local) — clic para ver detalles",
         streamTimecodeFeature: "Código de tiempo — activa LIVE cuando empiece tu directo",
       },
-      places: {
-        melodex: "Melodex (lista de canciones)",
-        setlist: "Lista de canciones",
-        bgm: "Reproductor de BGM",
-        effects: "Cadena de efectos",
-        tools: "Herramientas de sonoridad",
-        keyAnalysis: "Análisis de tonalidad",
-        sends: "Envíos de efectos",
-        comingSoon: "Aparecerá aquí en una próxima actualización",
-      },
     },
   },
   de: {
@@ -284,16 +224,6 @@ export const layoutTexts: TextSet = {
         streamStatusLocal: "Live (lokale Uhr) — klicken für Details",
         streamTimecodeFeature: "Stream-Timecode — nach Stream-Beginn LIVE einschalten",
       },
-      places: {
-        melodex: "Melodex (Songliste)",
-        setlist: "Setlist",
-        bgm: "BGM-Player",
-        effects: "Effektkette",
-        tools: "Lautheits-Tools",
-        keyAnalysis: "Tonartanalyse",
-        sends: "Effekt-Sends",
-        comingSoon: "Erscheint hier mit einem kommenden Update",
-      },
     },
   },
   fr: {
@@ -325,16 +255,6 @@ export const layoutTexts: TextSet = {
         streamStatusLinked: "En direct (lié à YT) — cliquez pour les détails",
         streamStatusLocal: "En direct (horloge locale) — cliquez pour les détails",
         streamTimecodeFeature: "Timecode du live — activez LIVE une fois le live lancé",
-      },
-      places: {
-        melodex: "Melodex (liste de titres)",
-        setlist: "Setlist",
-        bgm: "Lecteur BGM",
-        effects: "Chaîne d'effets",
-        tools: "Outils de sonie",
-        keyAnalysis: "Analyse de tonalité",
-        sends: "Envois d'effets",
-        comingSoon: "Apparaîtra ici dans une prochaine mise à jour",
       },
     },
   },

@@ -1,5 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
-import { Backdrop } from "@/shared/ui";
+import { Backdrop, CloseButton } from "@/shared/ui";
 import { listedNotes, RELEASE_NOTES, type ReleaseNote } from "./releaseNotes";
 
 const SECTIONS = [
@@ -71,14 +71,7 @@ export function ReleaseNotesDialog(props: {
             📣
           </span>
           <h2 className="flex-1 font-bold text-slate-800">{t("releaseNotes.title")}</h2>
-          <button
-            type="button"
-            aria-label={t("releaseNotes.close")}
-            onClick={props.onClose}
-            className="text-slate-400 hover:text-slate-700"
-          >
-            ✕
-          </button>
+          <CloseButton label={t("releaseNotes.close")} onClick={props.onClose} />
         </header>
         <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto px-5 py-4">
           {listed.map((note, i) => (

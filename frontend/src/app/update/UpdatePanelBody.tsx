@@ -1,5 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
-import { Button } from "@/shared/ui";
+import { Button, CloseButton } from "@/shared/ui";
 import type { UpdateState } from "./UpdateNotification";
 import { megabytes, type Progress, percentOf, type UpdateInfo } from "./updater";
 
@@ -22,15 +22,7 @@ function Head(props: { icon: string; text: string; pulse?: boolean; onClose?: ()
       </span>
       <span className="flex-1">{props.text}</span>
       {props.onClose && (
-        <button
-          type="button"
-          title={t("updateNotification.later")}
-          aria-label={t("updateNotification.later")}
-          onClick={props.onClose}
-          className="text-slate-400 hover:text-slate-700"
-        >
-          ✕
-        </button>
+        <CloseButton label={t("updateNotification.later")} onClick={props.onClose} />
       )}
     </div>
   );

@@ -1,6 +1,6 @@
 import { useEffect, useRef } from "react";
 import { useTranslation } from "@/shared/i18n";
-import { Button, LAYER } from "@/shared/ui";
+import { Button, CloseButton, LAYER } from "@/shared/ui";
 import { GoogleMark, ModalCard, Spinner, WideButton } from "./ModalCard";
 import { useAuthStore } from "./store";
 
@@ -33,14 +33,7 @@ export function ExitConfirm({ onConfirm, onCancel }: ExitConfirmProps) {
         <div className="flex items-center gap-2">
           <span aria-hidden>⚠️</span>
           <h2 className="flex-1 text-lg font-bold text-slate-900">{t("exitConfirm.title")}</h2>
-          <button
-            type="button"
-            aria-label={t("exitConfirm.cancel")}
-            onClick={onCancel}
-            className="text-slate-400 hover:text-slate-600"
-          >
-            ✕
-          </button>
+          <CloseButton label={t("exitConfirm.cancel")} onClick={onCancel} />
         </div>
         <div className="rounded-xl border border-amber-200 bg-amber-50 p-3 text-sm text-amber-800">
           <p>{t("exitConfirm.warningHeader")}</p>

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { useCommunityStore } from "@/features/community/store";
 import { useTranslation } from "@/shared/i18n";
-import { isComposing } from "@/shared/ui";
+import { CloseButton, isComposing } from "@/shared/ui";
 import { ModalCard, WideButton } from "./ModalCard";
 import { ID_MAX, NAME_MAX, sanitizeId } from "./profileId";
 import { useIdCheck } from "./useIdCheck";
@@ -52,16 +52,7 @@ export function ProfileOnboardingDialog({ initialName, onComplete, onClose }: Pr
             <h2 className="text-lg font-bold text-slate-900">{t("profile.title")}</h2>
             <p className="text-xs text-slate-500">{t("profile.subtitle")}</p>
           </div>
-          <button
-            type="button"
-            title={t("profile.skipForNow")}
-            aria-label={t("profile.skipForNow")}
-            disabled={submitting}
-            onClick={onClose}
-            className="text-slate-400 hover:text-slate-600"
-          >
-            ✕
-          </button>
+          <CloseButton label={t("profile.skipForNow")} onClick={onClose} disabled={submitting} />
         </div>
         <span className="flex size-20 items-center justify-center self-center rounded-full bg-primary text-3xl font-bold text-white">
           {initial}

@@ -1,4 +1,5 @@
 export { Button } from "./Button";
+export { CloseButton } from "./CloseButton";
 export { ContextMenu, type ContextMenuProps } from "./context-menu/ContextMenu";
 export { ContextMenuItem, type ContextMenuItemProps } from "./context-menu/ContextMenuItem";
 export { Knob, type KnobProps } from "./controls/Knob";

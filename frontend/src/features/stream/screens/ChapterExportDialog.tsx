@@ -2,9 +2,10 @@ import { useEffect, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { openExternalUrl } from "@/shared/ipc/commands";
 import { isInShell } from "@/shared/ipc/invoke";
-import { Backdrop, LAYER } from "@/shared/ui";
+import { LAYER } from "@/shared/ui";
 import type { StreamSession } from "../format";
 import { useStreamSessionStore } from "../sessionStore";
+import { StreamDialog } from "./StreamDialog";
 
 const STUDIO = "https://studio.youtube.com";
 const COPIED_MS = 2000;
@@ -40,79 +41,69 @@ export function ChapterExportDialog({
     openExternalUrl(url).catch((error: unknown) => console.warn("openExternalUrl failed:", error));
   };
   return (
-    <Backdrop onDismiss={onClose} layer={LAYER.confirm}>
-      <div
-        role="dialog"
-        aria-modal="true"
-        aria-label={t("exportModal.title")}
-        data-testid="chapter-export"
-        className="flex max-h-[90vh] w-[640px] max-w-full flex-col gap-3 overflow-y-auto rounded-2xl bg-white p-5 text-sm text-slate-700 shadow-2xl"
-      >
-        <header className="flex items-start gap-2">
-          <div className="flex-1">
-            <h2 className="font-bold text-slate-800">{t("exportModal.title")}</h2>
-            <p
-              className={`text-xs font-semibold ${linked ? "text-emerald-600" : "text-amber-600"}`}
-            >
-              {t(linked ? "exportModal.linkedStatus" : "exportModal.notLinkedStatus")}
-            </p>
-          </div>
-          <button
-            type="button"
-            aria-label={t("exportModal.closeButton")}
-            onClick={onClose}
-            className="text-slate-400 hover:text-slate-700"
-          >
-            ✕
-          </button>
-        </header>
-        <p
-          data-testid="chapter-notice"
-          className={`rounded-lg px-3 py-2 text-xs ${count >= 3 ? "bg-emerald-50 text-emerald-700" : "bg-amber-50 text-amber-700"}`}
-        >
-          {t(count >= 3 ? "exportModal.validNotice" : "exportModal.invalidNotice", { count })}
-        </p>
-        <p className="text-xs text-slate-500">{t("exportModal.pasteHint")}</p>
-        <label className="flex items-center gap-2 text-xs">
-          <input
-            type="checkbox"
-            data-testid="chapter-include-artist"
-            checked={includeArtist}
-            onChange={(e) => setIncludeArtist(e.target.checked)}
-          />
-          {t("exportModal.includeArtistLabel")}
-        </label>
-        <textarea
-          readOnly
-          data-testid="chapter-text"
-          value={text}
-          rows={8}
-          className="w-full resize-none rounded-lg border border-slate-200 bg-slate-50 p-2 font-mono text-xs"
-        />
-        <div className="flex flex-wrap gap-2">
-          <button
-            type="button"
-            data-testid="chapter-copy"
-            onClick={copy}
-            className="rounded-lg bg-primary px-4 py-2 text-sm font-semibold text-white hover:bg-primary-hover"
-          >
-            {t(copied ? "exportModal.copiedButton" : "exportModal.copyButton")}
-          </button>
-          {session.ytVideoId && (
-            <button
-              type="button"
-              title={t("exportModal.editInStudioTitleEnabled")}
-              onClick={edit}
-              className="rounded-lg border border-slate-200 px-4 py-2 text-sm font-medium hover:bg-slate-50"
-            >
-              {t("exportModal.editInStudioButton")}
-            </button>
-          )}
+    <StreamDialog
+      label={t("exportModal.title")}
+      testId="chapter-export"
+      layer={LAYER.confirm}
+      closeLabel={t("exportModal.closeButton")}
+      onClose={onClose}
+      className="max-h-[90vh] w-[640px] gap-3 overflow-y-auto p-5 text-sm text-slate-700"
+      headerClassName="items-start"
+      heading={
+        <div className="flex-1">
+          <h2 className="font-bold text-slate-800">{t("exportModal.title")}</h2>
+          <p className={`text-xs font-semibold ${linked ? "text-emerald-600" : "text-amber-600"}`}>
+            {t(linked ? "exportModal.linkedStatus" : "exportModal.notLinkedStatus")}
+          </p>
         </div>
+      }
+    >
+      <p
+        data-testid="chapter-notice"
+        className={`rounded-lg px-3 py-2 text-xs ${count >= 3 ? "bg-emerald-50 text-emerald-700" : "bg-amber-50 text-amber-700"}`}
+      >
+        {t(count >= 3 ? "exportModal.validNotice" : "exportModal.invalidNotice", { count })}
+      </p>
+      <p className="text-xs text-slate-500">{t("exportModal.pasteHint")}</p>
+      <label className="flex items-center gap-2 text-xs">
+        <input
+          type="checkbox"
+          data-testid="chapter-include-artist"
+          checked={includeArtist}
+          onChange={(e) => setIncludeArtist(e.target.checked)}
+        />
+        {t("exportModal.includeArtistLabel")}
+      </label>
+      <textarea
+        readOnly
+        data-testid="chapter-text"
+        value={text}
+        rows={8}
+        className="w-full resize-none rounded-lg border border-slate-200 bg-slate-50 p-2 font-mono text-xs"
+      />
+      <div className="flex flex-wrap gap-2">
+        <button
+          type="button"
+          data-testid="chapter-copy"
+          onClick={copy}
+          className="rounded-lg bg-primary px-4 py-2 text-sm font-semibold text-white hover:bg-primary-hover"
+        >
+          {t(copied ? "exportModal.copiedButton" : "exportModal.copyButton")}
+        </button>
         {session.ytVideoId && (
-          <p className="text-[11px] text-slate-400">{t("exportModal.postCopyHint")}</p>
+          <button
+            type="button"
+            title={t("exportModal.editInStudioTitleEnabled")}
+            onClick={edit}
+            className="rounded-lg border border-slate-200 px-4 py-2 text-sm font-medium hover:bg-slate-50"
+          >
+            {t("exportModal.editInStudioButton")}
+          </button>
         )}
       </div>
-    </Backdrop>
+      {session.ytVideoId && (
+        <p className="text-[11px] text-slate-400">{t("exportModal.postCopyHint")}</p>
+      )}
+    </StreamDialog>
   );
 }

@@ -1,9 +1,10 @@
 import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
-import { Backdrop, LAYER } from "@/shared/ui";
+import { LAYER } from "@/shared/ui";
 import { useCurrentElapsedSec, useStreamSessionStore } from "../sessionStore";
 import { ChapterExportDialog } from "./ChapterExportDialog";
 import { CurrentSession, HistoryRow } from "./SessionParts";
+import { StreamDialog } from "./StreamDialog";
 import { UsageHint } from "./UsageHint";
 
 /** The current session with its markers, or how to start one; then the finished sessions. */
@@ -17,18 +18,17 @@ export function StreamTimecodeDialog({ onClose }: { onClose: () => void }) {
   const exported = exportId === current?.id ? current : history.find((s) => s.id === exportId);
   // Escape reaches both dialogs: with the export open, only the export closes.
   return (
-    <Backdrop
-      onDismiss={() => (exportId === null ? onClose() : setExportId(null))}
+    <StreamDialog
+      label={t("header.title")}
+      testId="timecode-dialog"
       layer={LAYER.overlay}
-    >
-      <div
-        role="dialog"
-        aria-modal="true"
-        aria-label={t("header.title")}
-        data-testid="timecode-dialog"
-        className="flex max-h-[85vh] w-[820px] max-w-full flex-col rounded-2xl bg-white shadow-2xl"
-      >
-        <header className="flex items-center gap-2 border-b border-slate-100 px-5 py-3">
+      closeLabel={t("header.close")}
+      onClose={onClose}
+      onDismiss={() => (exportId === null ? onClose() : setExportId(null))}
+      className="max-h-[85vh] w-[820px]"
+      headerClassName="items-center border-b border-slate-100 px-5 py-3"
+      heading={
+        <>
           <h2 className="font-bold text-slate-800">{t("header.title")}</h2>
           {current && (
             <span className="flex items-center gap-1 rounded-full bg-accent px-2 py-0.5 text-[10px] font-bold text-white">
@@ -36,49 +36,44 @@ export function StreamTimecodeDialog({ onClose }: { onClose: () => void }) {
               {t("header.liveBadge")}
             </span>
           )}
-          <button
-            type="button"
-            aria-label={t("header.close")}
-            onClick={onClose}
-            className="ml-auto text-slate-400 hover:text-slate-700"
-          >
-            ✕
-          </button>
-        </header>
-        <div className="flex min-h-0 flex-1 flex-col gap-4 overflow-y-auto px-5 py-4">
-          {current && elapsed !== null ? (
-            <CurrentSession
-              session={current}
-              elapsedSec={elapsed}
-              onExport={() => setExportId(current.id)}
-            />
-          ) : (
-            <UsageHint />
-          )}
-          {history.length > 0 && (
-            <section className="flex flex-col gap-2">
-              <div className="flex items-center">
-                <h3 className="text-xs font-bold text-slate-600">
-                  {t("history.heading", { count: history.length })}
-                </h3>
-                <button
-                  type="button"
-                  onClick={() => window.confirm(t("history.clearAllConfirm")) && clearHistory()}
-                  className="ml-auto text-xs text-accent hover:underline"
-                >
-                  {t("history.clearAll")}
-                </button>
-              </div>
-              <ul className="flex flex-col gap-2">
-                {[...history].reverse().map((s) => (
-                  <HistoryRow key={s.id} session={s} onExport={() => setExportId(s.id)} />
-                ))}
-              </ul>
-            </section>
-          )}
-        </div>
+        </>
+      }
+      above={
+        exported && <ChapterExportDialog session={exported} onClose={() => setExportId(null)} />
+      }
+    >
+      <div className="flex min-h-0 flex-1 flex-col gap-4 overflow-y-auto px-5 py-4">
+        {current && elapsed !== null ? (
+          <CurrentSession
+            session={current}
+            elapsedSec={elapsed}
+            onExport={() => setExportId(current.id)}
+          />
+        ) : (
+          <UsageHint />
+        )}
+        {history.length > 0 && (
+          <section className="flex flex-col gap-2">
+            <div className="flex items-center">
+              <h3 className="text-xs font-bold text-slate-600">
+                {t("history.heading", { count: history.length })}
+              </h3>
+              <button
+                type="button"
+                onClick={() => window.confirm(t("history.clearAllConfirm")) && clearHistory()}
+                className="ml-auto text-xs text-accent hover:underline"
+              >
+                {t("history.clearAll")}
+              </button>
+            </div>
+            <ul className="flex flex-col gap-2">
+              {[...history].reverse().map((s) => (
+                <HistoryRow key={s.id} session={s} onExport={() => setExportId(s.id)} />
+              ))}
+            </ul>
+          </section>
+        )}
       </div>
-      {exported && <ChapterExportDialog session={exported} onClose={() => setExportId(null)} />}
-    </Backdrop>
+    </StreamDialog>
   );
 }

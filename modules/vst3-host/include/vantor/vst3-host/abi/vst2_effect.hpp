@@ -10,10 +10,12 @@ namespace vantor::vst2 {
 
 struct AEffect;
 
-using HostCallback = std::intptr_t (*)(AEffect*, std::int32_t opcode, std::int32_t index, std::intptr_t value,
-                                       void* ptr, float opt);
-using Dispatcher = std::intptr_t (*)(AEffect*, std::int32_t opcode, std::int32_t index, std::intptr_t value, void* ptr,
-                                     float opt);
+/// Both directions of the contract speak through calls of one shape: the plug-in's dispatcher
+/// and the host's callback.
+using OpcodeCall = std::intptr_t(AEffect*, std::int32_t opcode, std::int32_t index, std::intptr_t value, void* ptr,
+                                 float opt);
+using HostCallback = OpcodeCall*;
+using Dispatcher = OpcodeCall*;
 using ProcessReplacing = void (*)(AEffect*, float** inputs, float** outputs, std::int32_t frames);
 using EntryPoint = AEffect* (*)(HostCallback);
 
