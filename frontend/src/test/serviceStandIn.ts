@@ -96,6 +96,10 @@ export function installService() {
       Object.assign(me, r.body);
       return [200, me];
     }
+    if (r.path === "me" && r.method === "DELETE") {
+      profiles.delete(proof);
+      return [204, undefined];
+    }
     if (r.path === "me/handle/check") return [200, { available: r.query.get("h") !== "taken" }];
     if (r.path === "me/handle") {
       me.user_handle = String(r.body.new_handle);

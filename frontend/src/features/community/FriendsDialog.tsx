@@ -2,6 +2,7 @@ import { useEffect, useState } from "react";
 import { useAuthStore } from "@/features/auth/store";
 import { useTranslation } from "@/shared/i18n";
 import { Button, TitledDialog } from "@/shared/ui";
+import { PersonRow } from "./PersonRow";
 import {
   acceptedFriends,
   type CommunityProfile,
@@ -11,26 +12,6 @@ import {
 } from "./store";
 
 type Tab = "friends" | "requests" | "search";
-
-function Row(props: { name: string; handle: string; avatar?: string; children?: React.ReactNode }) {
-  return (
-    <li
-      data-testid={`friend-${props.handle}`}
-      className="flex items-center gap-3 rounded-lg px-2 py-2 hover:bg-slate-50"
-    >
-      <span className="flex size-8 items-center justify-center rounded-full bg-slate-100 text-base">
-        {props.avatar || "🎤"}
-      </span>
-      <span className="min-w-0 flex-1">
-        <span className="block truncate text-sm font-semibold text-slate-800">
-          {props.name || props.handle}
-        </span>
-        <span className="block truncate text-xs text-slate-500">@{props.handle}</span>
-      </span>
-      {props.children}
-    </li>
-  );
-}
 
 function SearchTab() {
   const { t } = useTranslation("community");
@@ -66,7 +47,15 @@ function SearchTab() {
       {isSearching && <p className="text-xs text-slate-400">{t("friends.searching")}</p>}
       <ul className="min-h-0 flex-1 overflow-y-auto">
         {searchResults.map((u) => (
-          <Row key={u.user_id} name={u.display_name} handle={u.user_id} avatar={u.avatar}>
+          <PersonRow
+            key={u.user_id}
+            element="li"
+            testId={`friend-${u.user_id}`}
+            name={u.display_name}
+            handle={u.user_id}
+            image={u.profile_image_url}
+            below={u.bio && <span className="block truncate text-xs text-slate-400">{u.bio}</span>}
+          >
             <Button
               tone="primary"
               testId={`friend-add-${u.user_id}`}
@@ -75,7 +64,7 @@ function SearchTab() {
             >
               {sent.has(u.user_id) ? t("friends.requestSent") : t("friends.sendRequest")}
             </Button>
-          </Row>
+          </PersonRow>
         ))}
       </ul>
       {!isSearching && query.trim().length >= 2 && searchResults.length === 0 && (
@@ -92,11 +81,12 @@ function RelationList({ list, empty, tab }: { list: FriendRelation[]; empty: str
   return (
     <ul className="min-h-0 flex-1 overflow-y-auto">
       {list.map((f) => (
-        <Row
+        <PersonRow
           key={`${f.status}-${f.friend_user_id}`}
+          element="li"
+          testId={`friend-${f.friend_user_id}`}
           name={f.friend_display_name}
           handle={f.friend_user_id}
-          avatar={f.friend_avatar}
         >
           {tab === "requests" && (
             <Button
@@ -110,7 +100,7 @@ function RelationList({ list, empty, tab }: { list: FriendRelation[]; empty: str
           <Button tone="plain" onClick={() => void store().removeFriend(f.friend_user_id)}>
             {tab === "requests" ? t("friends.decline") : t("friends.remove")}
           </Button>
-        </Row>
+        </PersonRow>
       ))}
     </ul>
   );

@@ -1,14 +1,21 @@
 import { useEffect, useState } from "react";
 import { useAuthStore } from "@/features/auth/store";
 import { useTranslation } from "@/shared/i18n";
-import { Button, TitledDialog } from "@/shared/ui";
-import { AvatarCircle } from "./AvatarCircle";
+import { messageOf } from "@/shared/ipc/bridge";
+import { Backdrop, Button, LAYER, TitledDialog } from "@/shared/ui";
+import { useDialogStack } from "@/shared/ui/dialog/useDialogStack";
 import { isWebAddress, openWebAddress, xLinkOf, youTubeLinkOf } from "./links";
 import { AvatarPicker, PublicPageCard, RestoreBlock } from "./MyPageBlocks";
-import { type CommunityProfile, useCommunityStore } from "./store";
+import { PersonRow } from "./PersonRow";
+import {
+  type CommunityProfile,
+  type IdProblem,
+  idProblem,
+  sanitizeId,
+  useCommunityStore,
+} from "./store";
 
 const BIO_MAX = 100;
-const HANDLE = /^[a-z][a-z0-9_]{2,19}$/;
 const community = () => useCommunityStore.getState();
 
 function GuestInvitation() {
@@ -41,26 +48,49 @@ function GuestInvitation() {
   );
 }
 
+/** The message the handle field shows, in the order the rules are judged; none for the current
+    id in any case, or for an empty field. */
+export function handleProblem(handle: string, current: string): IdProblem {
+  if (handle === "" || handle.toLowerCase() === current.toLowerCase()) return null;
+  return idProblem(handle);
+}
+
+const CHECK_DELAY_MS = 400;
+
+/** A changed handle that passes the rules is looked up once, 400 ms after the last change. */
+function useHandleCheck(handle: string, current: string) {
+  const problem = handleProblem(handle, current);
+  const lookUp =
+    problem === null && handle !== "" && handle.toLowerCase() !== current.toLowerCase();
+  const [checking, setChecking] = useState(false);
+  const [taken, setTaken] = useState(false);
+  useEffect(() => {
+    setTaken(false);
+    setChecking(lookUp);
+    if (!lookUp) return;
+    let live = true;
+    const timer = setTimeout(async () => {
+      const free = await community().checkIdAvailable(handle);
+      if (!live) return;
+      setChecking(false);
+      setTaken(free === false);
+    }, CHECK_DELAY_MS);
+    return () => {
+      live = false;
+      clearTimeout(timer);
+    };
+  }, [handle, lookUp]);
+  const message = problem ? `handle${problem[0]?.toUpperCase()}${problem.slice(1)}` : null;
+  return { message: message ?? (taken ? "handleTaken" : null), checking };
+}
+
 function ProfileEditor({ profile }: { profile: CommunityProfile }) {
   const { t } = useTranslation("community");
   const [name, setName] = useState(profile.display_name);
   const [handle, setHandle] = useState(profile.user_id);
   const [bio, setBio] = useState(profile.bio ?? "");
-  const [taken, setTaken] = useState(false);
   const changed = handle.toLowerCase() !== profile.user_id.toLowerCase();
-  const invalid = changed && !HANDLE.test(handle);
-  useEffect(() => {
-    setTaken(false);
-    if (!changed || !HANDLE.test(handle)) return;
-    const timer = setTimeout(
-      () =>
-        void community()
-          .checkIdAvailable(handle)
-          .then((free) => setTaken(free === false)),
-      400,
-    );
-    return () => clearTimeout(timer);
-  }, [handle, changed]);
+  const check = useHandleCheck(handle, profile.user_id);
   const save = async () => {
     if (changed) {
       try {
@@ -92,12 +122,21 @@ function ProfileEditor({ profile }: { profile: CommunityProfile }) {
             className={`${field} flex-1`}
             value={handle}
             maxLength={20}
-            onChange={(e) => setHandle(e.target.value.replace(/[^A-Za-z0-9_]/g, "").toLowerCase())}
+            data-testid="handle-field"
+            onChange={(e) => setHandle(sanitizeId(e.target.value))}
           />
+          {check.checking && (
+            <span className="animate-spin text-slate-400" aria-hidden="true">
+              ⟳
+            </span>
+          )}
         </span>
       </label>
-      {invalid && <p className="text-xs text-red-600">{t("myPage.handleInvalid")}</p>}
-      {taken && <p className="text-xs text-red-600">{t("myPage.handleTaken")}</p>}
+      {check.message && (
+        <p data-testid="handle-message" className="text-xs text-red-600">
+          {t(`myPage.${check.message}`)}
+        </p>
+      )}
       <label className="text-xs text-slate-500">
         {t("myPage.bio", { count: bio.length, max: BIO_MAX })}
         <textarea
@@ -113,7 +152,8 @@ function ProfileEditor({ profile }: { profile: CommunityProfile }) {
         </Button>
         <Button
           tone="primary"
-          disabled={!name.trim() || invalid || taken}
+          testId="profile-save"
+          disabled={!name.trim() || !handle || check.message !== null || check.checking}
           onClick={() => void save()}
         >
           {t("myPage.save")}
@@ -182,50 +222,123 @@ function LinkBlock(props: {
   );
 }
 
-function DangerZone({ handle, onDeleted }: { handle: string; onDeleted: () => void }) {
+type DeleteStep = 1 | 2;
+
+/** The two confirmations before the account goes: what is lost, then a final check. */
+function DeleteConfirm({
+  handle,
+  onDeleted,
+  onClose,
+}: {
+  handle: string;
+  onDeleted: () => void;
+  onClose: () => void;
+}) {
   const { t } = useTranslation("community");
-  const [asked, setAsked] = useState(false);
+  // On the dialog stack, so that Escape closes this and leaves the My page open.
+  useDialogStack(true);
+  const [step, setStep] = useState<DeleteStep>(1);
   const [sure, setSure] = useState(false);
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<string | null>(null);
   const remove = async () => {
     setBusy(true);
+    setError(null);
     try {
       await useAuthStore.getState().deleteAccount();
       onDeleted();
     } catch (e) {
-      setError(e instanceof Error ? e.message : String(e));
-    } finally {
+      setError(messageOf(e));
       setBusy(false);
     }
   };
+  const body = (prefix: string, suffix: string) => (
+    <p className="text-sm text-slate-600">
+      {t(prefix)}
+      <strong className="font-semibold text-slate-900">@{handle}</strong>
+      {t(suffix)}
+    </p>
+  );
+  return (
+    <Backdrop onDismiss={() => !busy && onClose()} layer={LAYER.confirm}>
+      <div
+        role="alertdialog"
+        aria-modal="true"
+        data-testid={`delete-step-${step}`}
+        className="flex w-full max-w-md flex-col gap-3 rounded-2xl bg-white p-5 shadow-2xl"
+      >
+        {step === 1 ? (
+          <>
+            <h3 className="text-base font-bold text-red-700">{t("myPage.deleteStep1Title")}</h3>
+            {body("myPage.deleteStep1BodyPrefix", "myPage.deleteStep1BodySuffix")}
+            <div className="flex justify-end gap-2">
+              <Button tone="plain" onClick={onClose}>
+                {t("myPage.deleteStep1Cancel")}
+              </Button>
+              <Button tone="danger" testId="delete-proceed" onClick={() => setStep(2)}>
+                {t("myPage.deleteStep1Proceed")}
+              </Button>
+            </div>
+          </>
+        ) : (
+          <>
+            <h3 className="text-base font-bold text-red-700">{t("myPage.deleteStep2Title")}</h3>
+            {body("myPage.deleteStep2BodyPrefix", "myPage.deleteStep2BodySuffix")}
+            <label className="flex items-center gap-2 text-sm">
+              <input
+                type="checkbox"
+                data-testid="delete-sure"
+                checked={sure}
+                onChange={(e) => setSure(e.target.checked)}
+              />
+              {t("myPage.deleteStep2Checkbox")}
+            </label>
+            {error && (
+              <p data-testid="delete-error" className="text-xs text-red-700">
+                {error}
+              </p>
+            )}
+            <div className="flex justify-end gap-2">
+              <Button tone="plain" disabled={busy} onClick={() => setStep(1)}>
+                {t("myPage.deleteStep2Back")}
+              </Button>
+              <Button
+                tone="danger"
+                testId="delete-final"
+                disabled={!sure || busy}
+                onClick={() => void remove()}
+              >
+                {busy ? t("myPage.deleteStep2InProgress") : t("myPage.deleteStep2Final")}
+              </Button>
+            </div>
+          </>
+        )}
+      </div>
+    </Backdrop>
+  );
+}
+
+function DangerZone({ handle, onDeleted }: { handle: string; onDeleted: () => void }) {
+  const { t } = useTranslation("community");
+  const [asking, setAsking] = useState(false);
   return (
     <section className="flex flex-col gap-2 rounded-lg border border-red-200 bg-red-50 p-3">
       <h3 className="text-xs font-semibold text-red-700">{t("myPage.dangerZoneTitle")}</h3>
       <p className="text-xs text-red-700">{t("myPage.dangerZoneDescription")}</p>
-      {!asked ? (
-        <div>
-          <Button tone="danger" onClick={() => setAsked(true)}>
-            {t("myPage.deleteButton")}
-          </Button>
-        </div>
-      ) : (
-        <>
-          <p className="text-sm font-semibold">{t("myPage.deleteConfirm", { handle })}</p>
-          <label className="flex items-center gap-2 text-xs">
-            <input type="checkbox" checked={sure} onChange={(e) => setSure(e.target.checked)} />
-            {t("myPage.deleteCheckbox")}
-          </label>
-          {error && <p className="text-xs text-red-700">{error}</p>}
-          <div className="flex gap-2">
-            <Button tone="plain" disabled={busy} onClick={() => setAsked(false)}>
-              {t("myPage.cancel")}
-            </Button>
-            <Button tone="danger" disabled={!sure || busy} onClick={() => void remove()}>
-              {busy ? t("myPage.deleteInProgress") : t("myPage.deleteFinal")}
-            </Button>
-          </div>
-        </>
+      <div>
+        <Button tone="danger" testId="delete-account" onClick={() => setAsking(true)}>
+          {t("myPage.deleteButton")}
+        </Button>
+      </div>
+      {asking && (
+        <DeleteConfirm
+          handle={handle}
+          onClose={() => setAsking(false)}
+          onDeleted={() => {
+            setAsking(false);
+            onDeleted();
+          }}
+        />
       )}
     </section>
   );
@@ -244,13 +357,15 @@ function Profile({ profile, onClose }: { profile: CommunityProfile; onClose: () 
       {editing ? (
         <ProfileEditor profile={profile} />
       ) : (
-        <div className="flex items-center gap-3">
-          <AvatarCircle image={profile.profile_image_url} name={profile.display_name} />
-          <div className="min-w-0 flex-1">
-            <p className="truncate text-base font-bold text-slate-900">{profile.display_name}</p>
-            <p className="text-xs text-slate-500">@{profile.user_id}</p>
-            {profile.bio && <p className="mt-1 text-sm text-slate-600">{profile.bio}</p>}
-          </div>
+        <PersonRow
+          name={profile.display_name}
+          handle={profile.user_id}
+          image={profile.profile_image_url}
+          size={64}
+          below={
+            profile.bio && <span className="mt-1 block text-sm text-slate-600">{profile.bio}</span>
+          }
+        >
           <Button
             tone="plain"
             testId="my-page-edit"
@@ -258,7 +373,7 @@ function Profile({ profile, onClose }: { profile: CommunityProfile; onClose: () 
           >
             {t("myPage.edit")}
           </Button>
-        </div>
+        </PersonRow>
       )}
       {error && <p className="text-xs text-red-600">{error}</p>}
       <LinkBlock
