@@ -7,6 +7,7 @@ import { useDialogStack } from "@/shared/ui/dialog/useDialogStack";
 import { isWebAddress, openWebAddress, xLinkOf, youTubeLinkOf } from "./links";
 import { AvatarPicker, PublicPageCard, RestoreBlock } from "./MyPageBlocks";
 import { PersonRow } from "./PersonRow";
+import { SignInInvitation } from "./SignInInvitation";
 import {
   type CommunityProfile,
   type IdProblem,
@@ -20,31 +21,17 @@ const community = () => useCommunityStore.getState();
 
 function GuestInvitation() {
   const { t } = useTranslation("community");
-  const busy = useAuthStore((s) => s.isAuthenticating);
-  const error = useAuthStore((s) => s.error);
-  const auth = useAuthStore.getState;
+  const key = (name: string) => t(`myPage.${name}`);
   return (
-    <div className="flex flex-col gap-3">
-      <p className="text-sm text-slate-600">{t("myPage.guestUnavailable")}</p>
-      <div className="rounded-xl border border-sky-200 bg-sky-50 p-3 text-sm">
-        <p className="font-semibold text-sky-700">{t("myPage.guestCtaTitle")}</p>
-        <ul className="mt-1 list-disc pl-5 text-slate-600">
-          <li>{t("myPage.guestCtaItemMyPage")}</li>
-          <li>{t("myPage.guestCtaItemFriends")}</li>
-          <li>{t("myPage.guestCtaItemCloud")}</li>
-        </ul>
-        <p className="mt-2 text-xs text-slate-500">{t("myPage.guestCtaTransferNote")}</p>
-      </div>
-      <div className="flex gap-2">
-        <Button tone="primary" disabled={busy} onClick={() => void auth().loginWithGoogle()}>
-          {t("myPage.loginGoogle")}
-        </Button>
-        <Button tone="plain" disabled={busy} onClick={() => void auth().loginWithDiscord()}>
-          {t("myPage.loginDiscord")}
-        </Button>
-      </div>
-      {error && <p className="text-xs text-red-600">{t("myPage.loginFailed", { error })}</p>}
-    </div>
+    <SignInInvitation
+      lines={[key("guestUnavailable")]}
+      title={key("guestCtaTitle")}
+      items={["guestCtaItemMyPage", "guestCtaItemFriends", "guestCtaItemCloud"].map(key)}
+      note={key("guestCtaTransferNote")}
+      google={key("loginGoogle")}
+      discord={key("loginDiscord")}
+      failed={(error) => t("myPage.loginFailed", { error })}
+    />
   );
 }
 
