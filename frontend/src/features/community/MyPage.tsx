@@ -24,13 +24,25 @@ function GuestInvitation() {
   const key = (name: string) => t(`myPage.${name}`);
   return (
     <SignInInvitation
-      lines={[key("guestUnavailable")]}
+      lines={[key("guestUnavailable"), key("guestUnavailableHint")]}
       title={key("guestCtaTitle")}
-      items={["guestCtaItemMyPage", "guestCtaItemFriends", "guestCtaItemCloud"].map(key)}
+      intro={
+        <>
+          {key("guestCtaIntroPrefix")}
+          <strong>{key("guestCtaIntroEmphasis")}</strong>
+          {key("guestCtaIntroSuffix")}
+        </>
+      }
+      items={[
+        "guestCtaItemMyPage",
+        "guestCtaItemFriends",
+        "guestCtaItemDevices",
+        "guestCtaItemCloud",
+      ].map(key)}
       note={key("guestCtaTransferNote")}
       google={key("loginGoogle")}
       discord={key("loginDiscord")}
-      failed={(error) => t("myPage.loginFailed", { error })}
+      failed={(error) => `${key("guestCtaLoginFailed")}: ${error}`}
     />
   );
 }
@@ -422,9 +434,22 @@ export function MyPage() {
       ) : profile ? (
         <Profile profile={profile} onClose={close} />
       ) : (
-        <p className="py-10 text-center text-sm text-slate-400">
-          {failed ? t("myPage.loadFailed") : t("myPage.loading")}
-        </p>
+        <div className="flex flex-col items-center gap-2 py-10 text-center text-sm">
+          {failed ? (
+            <>
+              <p className="font-semibold text-slate-700">{t("myPage.loadFailedTitle")}</p>
+              <p className="text-xs text-slate-500">{t("myPage.loadFailedHint")}</p>
+            </>
+          ) : (
+            <p className="text-slate-400">
+              <span className="mr-1 inline-block animate-spin">⟳</span>
+              {t("myPage.loadingTitle")}
+            </p>
+          )}
+          <Button tone="plain" onClick={close}>
+            {t("myPage.close")}
+          </Button>
+        </div>
       )}
     </TitledDialog>
   );

@@ -1,3 +1,4 @@
+import type { ReactNode } from "react";
 import { useAuthStore } from "@/features/auth/store";
 import { Button } from "@/shared/ui";
 
@@ -6,6 +7,7 @@ import { Button } from "@/shared/ui";
 export function SignInInvitation(props: {
   lines: string[];
   title: string;
+  intro?: ReactNode;
   items: string[];
   note?: string;
   google: string;
@@ -24,6 +26,7 @@ export function SignInInvitation(props: {
       ))}
       <div className="rounded-xl border border-sky-200 bg-sky-50 p-3 text-sm">
         <p className="font-semibold text-sky-700">{props.title}</p>
+        {props.intro && <p className="mt-1 text-slate-600">{props.intro}</p>}
         <ul className="mt-1 list-disc pl-5 text-slate-600">
           {props.items.map((item) => (
             <li key={item}>{item}</li>
