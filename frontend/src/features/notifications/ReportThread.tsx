@@ -6,7 +6,7 @@ import {
   MAX_ATTACHMENTS,
   type ReportAttachment,
 } from "@/features/report/store";
-import { useTranslation } from "@/shared/i18n";
+import { currentLanguage, useTranslation } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
 import { vantorStudioApi } from "@/shared/service";
 import { Button, LAYER } from "@/shared/ui";
@@ -25,6 +25,18 @@ interface ReportMessage {
 
 const REPLY_MAX = 5_000;
 const shortId = (id: string) => id.replaceAll("-", "").slice(0, 8);
+/** Month and day, hour and minute: in Japanese form for Japanese, else the system's. */
+export function messageTime(text: string): string {
+  const at = new Date(text);
+  if (Number.isNaN(at.getTime())) return "";
+  return at.toLocaleString(currentLanguage() === "ja" ? "ja-JP" : undefined, {
+    month: "numeric",
+    day: "numeric",
+    hour: "2-digit",
+    minute: "2-digit",
+  });
+}
+
 const imageUrl = (a: ReportAttachment) => `data:${a.mime};base64,${a.base64}`;
 
 function ImageViewer({ image, onClose }: { image: ReportAttachment; onClose: () => void }) {
@@ -175,7 +187,7 @@ export function ReportThread({
             </div>
             <p className="text-[11px] text-slate-400">
               {m.sender === "admin" ? t("thread.adminLabel") : t("thread.youLabel")} ·{" "}
-              {new Date(m.created_at).toLocaleString()}
+              {messageTime(m.created_at)}
             </p>
           </li>
         ))}
