@@ -61,6 +61,21 @@ describe("the My page", () => {
     expect(service.sent("GET", "me/handle/check").map((r) => r.query.get("h"))).toEqual(["taken"]);
   });
 
+  it("keeps the editor open and the name unsaved when the rename fails", async () => {
+    const service = await openMyPage();
+    fireEvent.click(screen.getByTestId("my-page-edit"));
+    fireEvent.change(screen.getByTestId("handle-field"), { target: { value: "alice_new" } });
+    const save = screen.getByTestId("profile-save") as HTMLButtonElement;
+    await waitFor(() => expect(save.disabled).toBe(false), { timeout: 2_000 });
+    service.fail.set("me/handle", 500);
+    fireEvent.click(save);
+    expect((await screen.findByTestId("profile-save-error")).textContent).toMatch(
+      /^Save failed: 500/,
+    );
+    expect(useCommunityStore.getState().editingProfile).toBe(true);
+    expect(service.sent("PATCH", "me")).toHaveLength(0);
+  });
+
   it("deletes the account only after both confirmations, and keeps the dialog on a failure", async () => {
     const service = await openMyPage();
     fireEvent.click(screen.getByTestId("delete-account"));

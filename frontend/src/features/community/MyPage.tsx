@@ -90,6 +90,15 @@ function ProfileEditor({ profile }: { profile: CommunityProfile }) {
   const [bio, setBio] = useState(profile.bio ?? "");
   const changed = handle.toLowerCase() !== profile.user_id.toLowerCase();
   const check = useHandleCheck(handle, profile.user_id);
+  const saveError = useCommunityStore((s) => s.profileError);
+  // Entering the editor, and every change of the stored profile meanwhile (a new picture), starts
+  // again from what is stored.
+  useEffect(() => {
+    setName(profile.display_name);
+    setHandle(profile.user_id);
+    setBio(profile.bio ?? "");
+    useCommunityStore.setState({ profileError: null });
+  }, [profile]);
   const save = async () => {
     if (changed) {
       try {
@@ -110,6 +119,7 @@ function ProfileEditor({ profile }: { profile: CommunityProfile }) {
           className={`${field} mt-1 w-full`}
           value={name}
           maxLength={30}
+          placeholder={t("myPage.displayNamePlaceholder")}
           onChange={(e) => setName(e.target.value)}
         />
       </label>
@@ -121,6 +131,7 @@ function ProfileEditor({ profile }: { profile: CommunityProfile }) {
             className={`${field} flex-1`}
             value={handle}
             maxLength={20}
+            placeholder="your_id"
             data-testid="handle-field"
             onChange={(e) => setHandle(sanitizeId(e.target.value))}
           />
@@ -145,6 +156,11 @@ function ProfileEditor({ profile }: { profile: CommunityProfile }) {
           onChange={(e) => setBio(e.target.value.slice(0, BIO_MAX))}
         />
       </label>
+      {saveError && (
+        <p data-testid="profile-save-error" className="text-xs text-red-600">
+          {t("myPage.saveFailed")}: {saveError}
+        </p>
+      )}
       <div className="flex justify-end gap-2">
         <Button tone="plain" onClick={() => community().setEditingProfile(false)}>
           {t("myPage.cancel")}
@@ -374,7 +390,7 @@ function Profile({ profile, onClose }: { profile: CommunityProfile; onClose: () 
           </Button>
         </PersonRow>
       )}
-      {error && <p className="text-xs text-red-600">{error}</p>}
+      {error && !editing && <p className="text-xs text-red-600">{error}</p>}
       <LinkBlock
         title="X (Twitter)"
         shown={x ? `@${x.x_username}` : null}
