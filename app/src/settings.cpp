@@ -66,6 +66,7 @@ LogSettings log_settings_from_environment() {
 Settings settings_from_environment() {
     return {
         .web_service_url = web_service_url_from_environment(),
+        .public_site_url = public_site_url_from_environment(),
         .update_public_key = built_in_update_key(),
         .key_file = overridable("VANTOR_KEY_FILE", build::kKeyFile),
         .setlist_scramble_key =
@@ -80,6 +81,13 @@ Settings settings_from_environment() {
 std::string web_service_url_from_environment() {
     return checked_web_service_url(overridable("VANTOR_WEB_SERVICE_URL", build::kWebServiceUrl),
                                    process::variable("VANTOR_WEB_SERVICE_URL").has_value());
+}
+
+std::string public_site_url_from_environment() {
+    std::string url =
+        checked_address("public site address", overridable("VANTOR_PUBLIC_SITE_URL", build::kPublicSiteUrl),
+                        process::variable("VANTOR_PUBLIC_SITE_URL").has_value());
+    return url.empty() ? web_service_url_from_environment() : url;
 }
 
 sign_in::SignInSettings sign_in_settings_from_environment() {

@@ -74,5 +74,21 @@ TEST(Settings, ThePageReceivesTheVideoServiceAndAccountsAddressesOnly) {
     ::unsetenv("VANTOR_GOOGLE_CLIENT_SECRET");
 }
 
+// The public pages live under the web service unless a site of their own is set; a refused address
+// falls back the same way rather than turning them off.
+TEST(Settings, ThePublicSiteFallsBackToTheWebService) {
+    ::setenv("VANTOR_WEB_SERVICE_URL", "https://api.example.org", 1);
+    EXPECT_EQ(public_site_url_from_environment(), "https://api.example.org");
+    ::setenv("VANTOR_PUBLIC_SITE_URL", "https://songs.example.org", 1);
+    EXPECT_EQ(settings_from_environment().public_site_url, "https://songs.example.org");
+    ::testing::internal::CaptureStderr();
+    ::setenv("VANTOR_PUBLIC_SITE_URL", "http://songs.example.org", 1);
+    EXPECT_EQ(public_site_url_from_environment(), "https://api.example.org");
+    (void)::testing::internal::GetCapturedStderr();
+    ::unsetenv("VANTOR_PUBLIC_SITE_URL");
+    ::unsetenv("VANTOR_WEB_SERVICE_URL");
+    EXPECT_EQ(public_site_url_from_environment(), "");
+}
+
 }  // namespace
 }  // namespace vantor::app

@@ -56,8 +56,10 @@ TEST_F(SignInDrive, GoogleSignInThroughTheBrowserLeavesNoSecretBehind) {
     EXPECT_NE(out.find(R"({"id":1,"ok":{"id":"g-7","email":"kim@example.test","name":"Kim",)"), std::string::npos)
         << out;
     const std::string stored = data_folder_bytes();
-    EXPECT_NE(stored.find("Google OAuth success: Kim"), std::string::npos) << "the log lies in the data folder";
-    for (std::string_view secret : {"gsecret-1", "code-", "access-", "refresh-", "id-"})
+    EXPECT_NE(stored.find("Google OAuth success: id=g-7"), std::string::npos) << "the log lies in the data folder";
+    // The log names the account by its id: no name, no e-mail.
+    for (std::string_view secret :
+         {"gsecret-1", "code-", "access-", "refresh-", "id-", "kim@example.test", "success: Kim"})
         EXPECT_EQ(stored.find(secret), std::string::npos) << secret << " reached the data folder";
 }
 

@@ -96,6 +96,14 @@ export function installService() {
       Object.assign(me, r.body);
       return [200, me];
     }
+    if (r.path === "me" && r.method === "DELETE") {
+      profiles.delete(proof);
+      return [204, undefined];
+    }
+    const thread = /^me\/reports\/([^/]+)\/messages$/.exec(r.path);
+    if (thread && r.method === "GET") return [200, []];
+    if (thread)
+      return [200, { public_id: `m${++serial}`, sender: "user", created_at: "", ...r.body }];
     if (r.path === "me/handle/check") return [200, { available: r.query.get("h") !== "taken" }];
     if (r.path === "me/handle") {
       me.user_handle = String(r.body.new_handle);

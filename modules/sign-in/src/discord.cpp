@@ -90,10 +90,8 @@ Result<json::Value> discord_sign_in(const SignInSettings& settings, const SignIn
     if (!user->success()) return fail_text(std::string(kProfileFailed));
     auto account = read_user(user->body, *access_token);
     if (!account) return fail("Profile parse error: {}", account.error().message);
-    const json::Value* global_name = account->find("global_name");
-    kLog.info("Discord OAuth success: {} (id={})",
-              global_name->is_string() ? global_name->as_string() : account->find("username")->as_string(),
-              account->find("id")->as_string());
+    // The account's id alone, as for Google: no name of the user's in the log.
+    kLog.info("Discord OAuth success: id={}", account->find("id")->as_string());
     return account;
 }
 

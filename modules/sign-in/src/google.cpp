@@ -173,8 +173,8 @@ Result<json::Value> google_sign_in(const SignInSettings& settings, const SignInH
 
     const std::string scopes =
         tokens->scope ? fmt::format("Some({})", split_scopes(*tokens->scope).size()) : std::string("None");
-    kLog.info("Google OAuth success: {} ({}) scopes={}", (*profile)[2].second.as_string(),
-              (*profile)[1].second.as_string(), scopes);
+    // The account's id alone: its name and e-mail are personal data, which the log never holds.
+    kLog.info("Google OAuth success: id={} scopes={}", (*profile)[0].second.as_string(), scopes);
     return account(std::move(*profile), *tokens, *tokens->id_token, tokens->refresh_token);
 }
 

@@ -121,7 +121,14 @@ export async function openSession({ env = {}, program = binary, acceptInsecureCe
     /// Ends the session and makes sure that its program is gone: a program left running would keep
     /// its ports, its data folder and its sound streams from the next test.
     async close() {
-      await driver.quit().catch(() => {});
+      // A driver that does not answer the quit (a program stuck half-way through a failed test)
+      // must not hold the run open: the program is ended below either way.
+      let timer;
+      const bounded = new Promise((r) => {
+        timer = setTimeout(r, 10_000);
+      });
+      await Promise.race([driver.quit().catch(() => {}), bounded]);
+      clearTimeout(timer);
       driverProcess.kill("SIGTERM");
       if (pid && !(await ended(pid, 5_000))) {
         console.warn(`the program ${pid} outlived its session; ending it`);

@@ -66,18 +66,21 @@ export async function typeInto(driver, id, text) {
   );
 }
 
-/** Clicks the element once it is there, again if the page replaced it meanwhile. */
-export async function press(driver, id) {
+/** Clicks the element once it is there and enabled, again if the page replaced it meanwhile. */
+export async function press(driver, id, timeoutMs = 10_000) {
   await driver.wait(async () => {
     try {
-      await (await waitFor(driver, id)).click();
+      const element = await waitFor(driver, id, timeoutMs);
+      // A click on a disabled control does nothing, and the test would go on as if it had.
+      if (!(await element.isEnabled())) return false;
+      await element.click();
       return true;
     } catch (error) {
       if (error.name === "StaleElementReferenceError") return false;
       await shoot(driver, `press-${id}-failed`).catch(() => {});
       throw error;
     }
-  }, 10_000);
+  }, timeoutMs, `could not press ${id}`);
 }
 
 export async function choose(driver, selectId, value) {
@@ -164,7 +167,9 @@ export async function quit(session) {
   await session.close();
 }
 
-const xdotool = (...args) => promisify(execFile)("xdotool", args);
+// Bounded, so that a dialog that never opens fails the test instead of holding the run open
+// (`search --sync` would wait for it for ever).
+const xdotool = (...args) => promisify(execFile)("xdotool", args, { timeout: 20_000 });
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 /**

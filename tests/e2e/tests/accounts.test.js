@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { execFile, spawn } from "node:child_process";
-import { mkdtempSync, readdirSync, readFileSync, statSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
@@ -8,7 +8,17 @@ import { promisify } from "node:util";
 import { By, Key } from "selenium-webdriver";
 import { call, openSession, shoot } from "../lib/session.js";
 import { CLIENT, startStandIn } from "../lib/standIn.js";
-import { closeReleaseNotes } from "../lib/ui.js";
+import {
+  answerFileDialog,
+  byId,
+  closeReleaseNotes,
+  countOf,
+  endProgram,
+  press,
+  quit,
+  textOf,
+  waitFor,
+} from "../lib/ui.js";
 
 // Accounts against the stand-in of every outside service: sign-up and sign-in by both
 // providers, a guest's songs moving to an account, restarts with and without the network,
@@ -17,57 +27,32 @@ import { closeReleaseNotes } from "../lib/ui.js";
 // the web view's profile.
 
 const run = promisify(execFile);
-const byId = (id) => By.css(`[data-testid="${id}"]`);
+// A restore without the network pauses 11 s before it falls back to the cached profile, and a
+// busy machine is slow to paint: every wait here allows 20 s.
+const WAIT = 20_000;
 const dataHome = mkdtempSync(path.join(tmpdir(), "vantor-accounts-"));
-
-async function waitFor(driver, id, timeout = 20_000) {
-  return driver.wait(async () => (await driver.findElements(byId(id)))[0], timeout, `no ${id}`);
-}
-
-async function press(driver, id) {
-  await driver.wait(async () => {
-    try {
-      const element = await waitFor(driver, id);
-      if (!(await element.isEnabled())) return false;
-      await element.click();
-      return true;
-    } catch (error) {
-      if (error.name === "StaleElementReferenceError") return false;
-      await shoot(driver, `accounts-press-${id}-failed`).catch(() => {});
-      throw error;
-    }
-  }, 20_000);
-}
 
 const cachedProfile = (driver) =>
   driver.executeScript(`return JSON.parse(localStorage.getItem("vantorstudio.me_profile") ?? "null")`);
 
 async function signedInAs(driver, handle) {
   await driver.wait(async () => (await cachedProfile(driver))?.user_handle === handle, 20_000, `not signed in as ${handle}`);
-  await waitFor(driver, "account-button");
+  await waitFor(driver, "account-button", WAIT);
   await closeReleaseNotes(driver, { ifShown: true });
 }
 
-/** Whether nothing shows `id` any more; a page that redraws meanwhile counts as not yet. */
-async function gone(driver, id) {
-  try {
-    return (await driver.findElements(byId(id))).length === 0;
-  } catch {
-    return false;
-  }
-}
+/** Whether nothing shows `id` any more. */
+const gone = async (driver, id) => (await countOf(driver, id)) === 0;
 
-async function textOf(driver, id) {
-  return (await waitFor(driver, id)).getText();
+/** The text of `id` once it is shown. */
+async function shownText(driver, id) {
+  await waitFor(driver, id, WAIT);
+  return (await textOf(driver, id)) ?? "";
 }
 
 async function menu(driver, entry) {
-  await press(driver, "account-button");
-  await press(driver, `menu-${entry}`);
-}
-
-async function endProgram(driver) {
-  await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
+  await press(driver, "account-button", WAIT);
+  await press(driver, `menu-${entry}`, WAIT);
 }
 
 function filesBelow(dir) {
@@ -88,7 +73,9 @@ describe("accounts", () => {
     standIn = await startStandIn();
   });
   after(async () => {
-    for (const s of opened) await s.close().catch(() => {});
+    // A test that failed left its program running: end it before its session, or closing the
+    // session waits on a window that never closes.
+    for (const s of opened) await quit(s).catch(() => {});
     standIn?.stop();
   });
 
@@ -103,30 +90,25 @@ describe("accounts", () => {
     return s;
   }
 
-  async function close(s) {
-    await endProgram(s.driver);
-    await s.close();
-  }
-
   it("signs up and in by both providers, keeps the session over restarts, and switches accounts", { timeout: 240_000 }, async () => {
     let s = await open("both");
     let { driver } = s;
     // Sign-up by Google.
     await standIn.consent({ id: "g-1", email: "alice@example.test", name: "Alice" });
-    await press(driver, "signup-open");
-    await press(driver, "consent-rights");
-    await press(driver, "consent-terms");
-    await press(driver, "signup-google");
+    await press(driver, "signup-open", WAIT);
+    await press(driver, "consent-rights", WAIT);
+    await press(driver, "consent-terms", WAIT);
+    await press(driver, "signup-google", WAIT);
     const google = (await driver.wait(() => cachedProfile(driver), 20_000)).user_handle;
     await signedInAs(driver, google);
     await shoot(driver, "accounts-signed-up-google");
     // Sign-up by Discord as a second account, from the sign-in gate after signing out.
     await menu(driver, "logout");
     await standIn.consent({ id: "d-1", name: "Dee" });
-    await press(driver, "signup-open");
-    await press(driver, "consent-rights");
-    await press(driver, "consent-terms");
-    await press(driver, "signup-discord");
+    await press(driver, "signup-open", WAIT);
+    await press(driver, "consent-rights", WAIT);
+    await press(driver, "consent-terms", WAIT);
+    await press(driver, "signup-discord", WAIT);
     const discord = (await driver.wait(async () => {
       const p = await cachedProfile(driver);
       return p && p.user_handle !== google ? p : null;
@@ -135,24 +117,24 @@ describe("accounts", () => {
     await standIn.consent({ id: "g-1", email: "alice@example.test", name: "Alice" });
     await menu(driver, "addAccount");
     await signedInAs(driver, google);
-    await close(s);
+    await quit(s);
 
     // A restart signs the active account in again.
     s = await open("both");
     driver = s.driver;
     await signedInAs(driver, google);
     // Switching takes the other account's own sealed session.
-    await press(driver, "account-button");
-    await press(driver, `menu-switch-${discord}`);
+    await press(driver, "account-button", WAIT);
+    await press(driver, `menu-switch-${discord}`, WAIT);
     await signedInAs(driver, discord);
-    await close(s);
+    await quit(s);
 
     // Without the network the cached profile keeps the session.
     s = await open("both", { VANTOR_WEB_SERVICE_URL: "http://127.0.0.1:9" });
     driver = s.driver;
     await signedInAs(driver, discord);
     await shoot(driver, "accounts-offline-restart");
-    await close(s);
+    await quit(s);
 
     // Signing in by Discord from the gate, to an account that exists.
     s = await open("both");
@@ -160,21 +142,21 @@ describe("accounts", () => {
     await signedInAs(driver, discord);
     await menu(driver, "logout");
     await standIn.consent({ id: "d-1", name: "Dee" });
-    await press(driver, "login-open");
-    await press(driver, "login-discord");
+    await press(driver, "login-open", WAIT);
+    await press(driver, "login-discord", WAIT);
     await signedInAs(driver, discord);
-    await close(s);
+    await quit(s);
   });
 
   it("moves a guest's songs to the account with nothing lost", { timeout: 120_000 }, async () => {
     await standIn.user("mika_sings", "Mika", "google:g-300");
     const s = await open("guest");
     const { driver } = s;
-    await press(driver, "guest-start");
-    await press(driver, "scan-skip").catch(() => {});
+    await press(driver, "guest-start", WAIT);
+    await press(driver, "scan-skip", WAIT).catch(() => {});
     await closeReleaseNotes(driver, { ifShown: true });
-    await (await waitFor(driver, "profile-id")).sendKeys("guest_singer");
-    await press(driver, "profile-submit");
+    await (await waitFor(driver, "profile-id", WAIT)).sendKeys("guest_singer");
+    await press(driver, "profile-submit", WAIT);
     await driver.wait(() => gone(driver, "profile-onboarding"), 10_000);
     const songs = [
       { title: "First Song", artist: "Someone", memo: "capo 2", tags: ["live"], release_year: 2001 },
@@ -187,7 +169,7 @@ describe("accounts", () => {
     // Closing as a guest offers the sign-in that keeps the data.
     await driver.executeScript(`window.__vantor.shell("window", "close", { label: "main" })`);
     await standIn.consent({ id: "g-300", email: "mika@example.test", name: "Mika" });
-    await press(driver, "exit-google");
+    await press(driver, "exit-google", WAIT);
     await signedInAs(driver, "guest_singer");
     const onService = (await standIn.users()).find((u) => u.key === "google:g-300");
     assert.deepEqual(onService.songs.map((x) => x.title).sort(), ["First Song", "Second Song"]);
@@ -198,7 +180,7 @@ describe("accounts", () => {
       [details.ok[0].memo, details.ok[0].tags, details.ok[0].release_year],
       ["capo 2", ["live"], 2001],
     );
-    await close(s);
+    await quit(s);
   });
 
   it("makes a friend, reads the notice, and sends a report with a pasted image", { timeout: 120_000 }, async () => {
@@ -207,118 +189,132 @@ describe("accounts", () => {
     const s = await open("friends");
     const { driver } = s;
     await standIn.consent({ id: "d-50", name: "Kai" });
-    await press(driver, "login-open");
-    await press(driver, "login-discord");
+    await press(driver, "login-open", WAIT);
+    await press(driver, "login-discord", WAIT);
     const me = "kai_sings";
     await signedInAs(driver, me);
     // A request arrives from Rin; the badge counts it and the friend screen accepts it.
     await standIn.friendRequest("rin_sings", me);
     await menu(driver, "friends");
-    await press(driver, "friends-tab-requests");
-    await press(driver, "friend-accept-rin_sings");
-    await press(driver, "friends-tab-friends");
-    await waitFor(driver, "friend-rin_sings");
+    await press(driver, "friends-tab-requests", WAIT);
+    await press(driver, "friend-accept-rin_sings", WAIT);
+    await press(driver, "friends-tab-friends", WAIT);
+    await waitFor(driver, "friend-rin_sings", WAIT);
     await shoot(driver, "accounts-friends");
     await driver.actions().sendKeys(Key.ESCAPE).perform();
     // The My page: the public list goes on at the service, and the songs read back from it.
     await menu(driver, "myPage");
-    const listSwitch = await waitFor(driver, "public-public_list_enabled");
+    const listSwitch = await waitFor(driver, "public-public_list_enabled", WAIT);
     await driver.wait(() => listSwitch.isEnabled(), 10_000);
     await listSwitch.click();
-    const address = await (await waitFor(driver, "public-address")).getAttribute("textContent");
+    const address = await (await waitFor(driver, "public-address", WAIT)).getAttribute("textContent");
     assert.match(address, new RegExp(`/u/${me}$`));
-    await press(driver, "restore-songs");
-    await waitFor(driver, "restore-outcome");
+    await press(driver, "restore-songs", WAIT);
+    await waitFor(driver, "restore-outcome", WAIT);
     await shoot(driver, "accounts-my-page");
     await driver.actions().sendKeys(Key.ESCAPE).perform();
     // A notice from the service: the panel lists it unread, and reading it clears the count.
     await standIn.notify(me, "admin_broadcast", "Maintenance tonight", "From 2:00 to 3:00");
     await menu(driver, "notifications");
-    await driver.wait(async () => (await textOf(driver, "notification-panel").catch(() => "")).includes("Maintenance tonight"), 10_000);
+    await driver.wait(async () => ((await textOf(driver, "notification-panel")) ?? "").includes("Maintenance tonight"), 10_000);
     await shoot(driver, "accounts-notifications");
-    await press(driver, "notifications-read-all");
+    await press(driver, "notifications-read-all", WAIT);
     await driver.wait(() => gone(driver, "notifications-read-all"), 10_000);
     await driver.actions().sendKeys(Key.ESCAPE).perform();
 
     // The report: a bug, its area, how it comes about, what happens and what should, a pasted
     // picture, and send.
     await menu(driver, "report");
-    await press(driver, "report-choice-bug");
-    await press(driver, "report-choice-voice");
+    await press(driver, "report-choice-bug", WAIT);
+    await press(driver, "report-choice-voice", WAIT);
     for (const answer of ["Sing for ten minutes", "The meter stops after a while", "It keeps moving"]) {
-      await (await waitFor(driver, "report-text")).sendKeys(answer);
-      await press(driver, "report-text-send");
+      await (await waitFor(driver, "report-text", WAIT)).sendKeys(answer);
+      await press(driver, "report-text-send", WAIT);
     }
     // A picture on the X clipboard, pasted with the keyboard into the real window.
     const picture = path.join(dataHome, "shot.png");
     await run("convert", ["-size", "16x16", "xc:#d04040", picture]);
     // xclip stays to serve the clipboard until the display ends; it must hold none of our pipes.
-    const clip = spawn("xclip", ["-selection", "clipboard", "-t", "image/png", "-i", picture], { stdio: "ignore" });
+    const clip = spawn("xclip", ["-selection", "clipboard", "-t", "image/png", "-i", picture], {
+      stdio: "ignore",
+      timeout: 10_000,
+    });
     await new Promise((r) => clip.on("exit", r));
-    const { stdout } = await run("xdotool", ["search", "--name", "^Vantor Studio$"]);
+    // Bounded: a focus that never comes must fail the test, not hold the run open.
+    const { stdout } = await run("xdotool", ["search", "--name", "^Vantor Studio$"], { timeout: 10_000 });
     const window = stdout.trim().split("\n")[0];
-    await run("xdotool", ["windowfocus", "--sync", window]);
-    await press(driver, "report-paste");
+    await run("xdotool", ["windowfocus", "--sync", window], { timeout: 10_000 });
+    await press(driver, "report-paste", WAIT);
     await run("xdotool", ["key", "ctrl+v"]);
-    await waitFor(driver, "report-thumbnail");
-    await press(driver, "report-next");
+    await waitFor(driver, "report-thumbnail", WAIT);
+    await press(driver, "report-next", WAIT);
     await shoot(driver, "accounts-report");
     await standIn.stall("/api/v1/reports");
-    await press(driver, "report-submit");
+    await press(driver, "report-submit", WAIT);
     await driver.wait(async () => (await driver.findElements(byId("report-error"))).length > 0, 20_000);
     await standIn.reset();
-    await press(driver, "report-submit");
-    await waitFor(driver, "receipt-toast");
+    await press(driver, "report-submit", WAIT);
+    await waitFor(driver, "receipt-toast", WAIT);
     const filed = await standIn.reports();
     assert.equal(filed.length, 1, "a resend after a time-out files the report once");
     // The report opens a thread with the support desk, listed in the notices with its picture.
     await menu(driver, "notifications");
-    await press(driver, "support-thread");
+    await press(driver, "support-thread", WAIT);
     await driver.wait(async () => {
-      const thread = await textOf(driver, "report-thread");
+      const thread = (await textOf(driver, "report-thread")) ?? "";
       return ["Sing for ten minutes", "The meter stops", "It keeps moving"].every((part) => thread.includes(part));
     }, 10_000);
     await driver.wait(async () => (await driver.findElements(By.css('[data-testid="report-thread"] img'))).length === 1, 10_000);
     await shoot(driver, "accounts-support-thread");
-    await close(s);
+    // The picture opens large and is saved where the save dialog says, byte for byte as sent.
+    await press(driver, "thread-image", WAIT);
+    await press(driver, "image-save", WAIT);
+    const saved = path.join(dataHome, "saved-picture.png");
+    await answerFileDialog("画像を保存", saved, { save: true });
+    await driver.wait(() => existsSync(saved), 10_000, "the picture was not saved");
+    const sent = (await standIn.seen("/api/v1/reports")).filter((r) => r.method === "POST").at(-1);
+    const attachment = JSON.parse(sent.body).attachments[0];
+    assert.equal(attachment.mime, "image/png");
+    assert.ok(readFileSync(saved).equals(Buffer.from(attachment.base64, "base64")));
+    await quit(s);
   });
 
   it("ends a wrong state, a silent browser and a service that is down in a clear message", { timeout: 200_000 }, async () => {
     const s = await open("faults");
     const { driver } = s;
-    await press(driver, "login-open");
+    await press(driver, "login-open", WAIT);
     await standIn.consent({ id: "g-1", email: "alice@example.test", name: "Alice", state: "forged" });
-    await press(driver, "login-google");
-    const mismatch = await textOf(driver, "login-error");
+    await press(driver, "login-google", WAIT);
+    const mismatch = await shownText(driver, "login-error");
     assert.match(mismatch, /browser|ブラウザ/i);
     await standIn.fail("/api/v1/auth/", 503);
     await standIn.consent({ id: "g-1", email: "alice@example.test", name: "Alice" });
-    await press(driver, "login-google");
-    await driver.wait(async () => /503/.test(await textOf(driver, "login-error")), 20_000);
+    await press(driver, "login-google", WAIT);
+    await driver.wait(async () => /503/.test((await textOf(driver, "login-error")) ?? ""), 20_000);
     await standIn.reset();
     await standIn.consent({ id: "g-1", email: "alice@example.test", name: "Alice", silent: true });
-    await press(driver, "login-google");
+    await press(driver, "login-google", WAIT);
     await driver.wait(async () => {
-      const text = await textOf(driver, "login-error").catch(() => "");
+      const text = (await textOf(driver, "login-error")) ?? "";
       return /2/.test(text) && !text.includes("503");
     }, 150_000);
     await shoot(driver, "accounts-silent-peer");
-    await close(s);
+    await quit(s);
   });
 
   it("says that sign-in is not set up without client settings, and lets a guest in", { timeout: 60_000 }, async () => {
     const unset = Object.fromEntries(Object.keys(CLIENT).map((key) => [key, ""]));
     const s = await open("unset", { ...unset, VANTOR_WEB_SERVICE_URL: "" });
     const { driver } = s;
-    await press(driver, "login-open");
-    await waitFor(driver, "sign-in-not-set-up");
-    assert.equal(await (await waitFor(driver, "login-google")).isEnabled(), false);
+    await press(driver, "login-open", WAIT);
+    await waitFor(driver, "sign-in-not-set-up", WAIT);
+    assert.equal(await (await waitFor(driver, "login-google", WAIT)).isEnabled(), false);
     await shoot(driver, "accounts-not-set-up");
     await driver.navigate().back().catch(() => {});
     await driver.executeScript("location.reload()");
-    await press(driver, "guest-start");
-    await waitFor(driver, "account-button");
-    await close(s);
+    await press(driver, "guest-start", WAIT);
+    await waitFor(driver, "account-button", WAIT);
+    await quit(s);
   });
 
   it("leaves no token, code or secret in the clear on disk", () => {
@@ -333,6 +329,8 @@ describe("accounts", () => {
       const text = bytes.toString("latin1");
       for (const secret of secrets) assert.ok(!text.includes(secret), `${name} holds a client secret`);
       assert.ok(!issued.test(text), `${name} holds ${text.match(issued)?.[0]}`);
+      // The log names accounts by their ids, never by their e-mail.
+      if (name.endsWith("vantor.log")) assert.ok(!/@example\.test/.test(text), `${name} names an e-mail`);
     }
   });
 });

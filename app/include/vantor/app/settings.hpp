@@ -18,7 +18,10 @@ struct LogSettings {
 };
 
 struct Settings {
-    std::string web_service_url;    ///< VANTOR_WEB_SERVICE_URL, checked; empty: online features are off
+    std::string web_service_url;  ///< VANTOR_WEB_SERVICE_URL, checked; empty: online features are off
+    /// VANTOR_PUBLIC_SITE_URL, checked like the web-service address: where the public pages
+    /// ("/u/<id>") live; empty: under the web-service address.
+    std::string public_site_url;
     std::string update_public_key;  ///< build only; empty: updates are off
     std::string key_file;           ///< VANTOR_KEY_FILE; empty: the credential store
     /// VANTOR_SETLIST_SCRAMBLE_KEY: 16 ASCII characters; files written under one key open only
@@ -42,6 +45,9 @@ struct Settings {
 
 /// The web-service address alone, checked as `checked_web_service_url` does.
 [[nodiscard]] std::string web_service_url_from_environment();
+
+/// The public pages' address, checked the same way; the web-service address when unset or refused.
+[[nodiscard]] std::string public_site_url_from_environment();
 
 /// The sign-in part alone, read again at each sign-in so that nothing secret is kept around.
 [[nodiscard]] sign_in::SignInSettings sign_in_settings_from_environment();

@@ -1,9 +1,8 @@
 import { useState } from "react";
-import { useCommunityStore } from "@/features/community/store";
+import { ID_MAX, NAME_MAX, sanitizeId, useCommunityStore } from "@/features/community/store";
 import { useTranslation } from "@/shared/i18n";
 import { CloseButton, isComposing } from "@/shared/ui";
 import { ModalCard, WideButton } from "./ModalCard";
-import { ID_MAX, NAME_MAX, sanitizeId } from "./profileId";
 import { useIdCheck } from "./useIdCheck";
 
 interface Props {

@@ -1,6 +1,5 @@
 import { useEffect, useState } from "react";
-import { useCommunityStore } from "@/features/community/store";
-import { type IdProblem, idProblem } from "./profileId";
+import { type IdProblem, idProblem, useCommunityStore } from "@/features/community/store";
 
 const CHECK_DELAY_MS = 400;
 

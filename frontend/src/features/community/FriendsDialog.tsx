@@ -1,118 +1,349 @@
-import { useEffect, useState } from "react";
+import { type ReactNode, useEffect, useState } from "react";
 import { useAuthStore } from "@/features/auth/store";
+import { useSongStore } from "@/features/songs/store";
 import { useTranslation } from "@/shared/i18n";
-import { Button, TitledDialog } from "@/shared/ui";
+import { messageOf } from "@/shared/ipc/bridge";
+import { Button, ContextMenu, ContextMenuItem, TitledDialog } from "@/shared/ui";
+import { PersonRow } from "./PersonRow";
+import { PublicProfileCard } from "./PublicProfileCard";
+import { SignInInvitation } from "./SignInInvitation";
 import {
   acceptedFriends,
   type CommunityProfile,
   type FriendRelation,
   pendingReceived,
+  pendingSent,
   useCommunityStore,
 } from "./store";
 
 type Tab = "friends" | "requests" | "search";
 
-function Row(props: { name: string; handle: string; avatar?: string; children?: React.ReactNode }) {
-  return (
-    <li
-      data-testid={`friend-${props.handle}`}
-      className="flex items-center gap-3 rounded-lg px-2 py-2 hover:bg-slate-50"
-    >
-      <span className="flex size-8 items-center justify-center rounded-full bg-slate-100 text-base">
-        {props.avatar || "🎤"}
-      </span>
-      <span className="min-w-0 flex-1">
-        <span className="block truncate text-sm font-semibold text-slate-800">
-          {props.name || props.handle}
-        </span>
-        <span className="block truncate text-xs text-slate-500">@{props.handle}</span>
-      </span>
-      {props.children}
-    </li>
-  );
+const community = () => useCommunityStore.getState();
+
+/** The ids asked for from this screen; a relation listed in `friends` takes an id out. */
+export function stillPending(sent: Set<string>, friends: FriendRelation[]): Set<string> {
+  const listed = new Set(friends.map((f) => f.friend_user_id));
+  return new Set([...sent].filter((id) => !listed.has(id)));
 }
 
-function SearchTab() {
+/** What a search result shows at its right: a relation of any status, a request sent from here,
+    or the add button. */
+export function resultBadge(
+  id: string,
+  friends: FriendRelation[],
+  sent: Set<string>,
+): "friend" | "requested" | "add" {
+  if (friends.some((f) => f.friend_user_id === id)) return "friend";
+  return sent.has(id) ? "requested" : "add";
+}
+
+function FriendsTab({ onViewed }: { onViewed: () => void }) {
   const { t } = useTranslation("community");
-  const { searchResults, isSearching, friends } = useCommunityStore();
-  const [query, setQuery] = useState("");
-  const [sent, setSent] = useState<Set<string>>(new Set());
-  useEffect(() => {
-    const timer = setTimeout(() => void useCommunityStore.getState().searchUsers(query), 300);
-    return () => clearTimeout(timer);
-  }, [query]);
-  const known = new Set(friends.map((f) => f.friend_user_id));
-  const request = async (u: CommunityProfile) => {
-    await useCommunityStore
+  const friends = useCommunityStore((s) => s.friends);
+  const [profile, setProfile] = useState<FriendRelation | null>(null);
+  const [menu, setMenu] = useState<{ friend: FriendRelation; x: number; y: number } | null>(null);
+  const accepted = acceptedFriends(friends);
+  const sent = pendingSent(friends);
+  const viewSongs = (f: FriendRelation) => {
+    useSongStore
       .getState()
-      .sendFriendRequest({
-        target_user_id: u.user_id,
-        target_display_name: u.display_name,
-        target_avatar: u.avatar ?? "",
-        target_public_id: u.public_id,
-      })
-      .then(() => setSent(new Set([...sent, u.user_id])))
-      .catch(() => {});
+      .viewFriendSongs(f.friend_public_id ?? f.friend_user_id, f.friend_display_name)
+      .catch((error: unknown) => console.warn("[FriendSearch] viewFriendSongs failed:", error));
+    onViewed();
   };
   return (
-    <div className="flex min-h-0 flex-1 flex-col gap-2">
-      <input
-        data-testid="friend-search"
-        value={query}
-        onChange={(e) => setQuery(e.target.value)}
-        placeholder={t("friends.searchPlaceholder")}
-        className="rounded-lg border border-slate-200 px-3 py-2 text-sm"
-      />
-      {isSearching && <p className="text-xs text-slate-400">{t("friends.searching")}</p>}
-      <ul className="min-h-0 flex-1 overflow-y-auto">
-        {searchResults.map((u) => (
-          <Row key={u.user_id} name={u.display_name} handle={u.user_id} avatar={u.avatar}>
-            <Button
-              tone="primary"
-              testId={`friend-add-${u.user_id}`}
-              disabled={sent.has(u.user_id) || known.has(u.user_id)}
-              onClick={() => void request(u)}
+    <div className="min-h-0 flex-1 overflow-y-auto">
+      {accepted.length === 0 ? (
+        <div className="py-8 text-center text-sm text-slate-400">
+          <p>{t("friendSearch.noFriends")}</p>
+          <p className="mt-1 text-xs">{t("friendSearch.noFriendsHint")}</p>
+        </div>
+      ) : (
+        <ul>
+          {accepted.map((f) => (
+            <PersonRow
+              key={f.friend_user_id}
+              element="li"
+              testId={`friend-${f.friend_user_id}`}
+              name={f.friend_display_name}
+              handle={f.friend_user_id}
+              onContextMenu={(e) => {
+                e.preventDefault();
+                setMenu({ friend: f, x: e.clientX, y: e.clientY });
+              }}
+              nameAction={{
+                title: t("friendSearch.viewProfile"),
+                onClick: f.friend_public_id ? () => setProfile(f) : undefined,
+              }}
             >
-              {sent.has(u.user_id) ? t("friends.requestSent") : t("friends.sendRequest")}
-            </Button>
-          </Row>
-        ))}
-      </ul>
-      {!isSearching && query.trim().length >= 2 && searchResults.length === 0 && (
-        <p className="text-center text-sm text-slate-400">{t("friends.noResults")}</p>
+              <Button
+                tone="plain"
+                title={t("friendSearch.viewSongsTitle")}
+                onClick={() => viewSongs(f)}
+              >
+                {t("friendSearch.viewSongs")}
+              </Button>
+              <Button
+                tone="plain"
+                title={t("friendSearch.unfriendTitle")}
+                onClick={() => void community().removeFriend(f.friend_user_id)}
+              >
+                ✕
+              </Button>
+            </PersonRow>
+          ))}
+        </ul>
+      )}
+      {sent.length > 0 && (
+        <section className="mt-3">
+          <h3 className="px-2 text-xs font-semibold text-slate-500">
+            {t("friendSearch.sentRequests")}
+          </h3>
+          <ul>
+            {sent.map((f) => (
+              <PersonRow
+                key={f.friend_user_id}
+                element="li"
+                name={f.friend_display_name}
+                handle={f.friend_user_id}
+                below={
+                  <span className="text-[11px] text-amber-600">
+                    {t("friendSearch.pendingApproval")}
+                  </span>
+                }
+              >
+                <Button
+                  tone="plain"
+                  onClick={() => void community().removeFriend(f.friend_user_id)}
+                >
+                  {t("friendSearch.cancelRequest")}
+                </Button>
+              </PersonRow>
+            ))}
+          </ul>
+        </section>
+      )}
+      {menu && (
+        <ContextMenu
+          pos={{ x: menu.x, y: menu.y }}
+          onClose={() => setMenu(null)}
+          header={menu.friend.friend_display_name}
+        >
+          <ContextMenuItem
+            label={t("friendSearch.viewSongs")}
+            onClick={() => {
+              setMenu(null);
+              viewSongs(menu.friend);
+            }}
+          />
+          <ContextMenuItem
+            label={t("friendSearch.viewProfile")}
+            disabled={!menu.friend.friend_public_id}
+            onClick={() => {
+              setMenu(null);
+              setProfile(menu.friend);
+            }}
+          />
+          <ContextMenuItem
+            label={t("friendSearch.unfriendTitle")}
+            danger
+            onClick={() => {
+              setMenu(null);
+              void community().removeFriend(menu.friend.friend_user_id);
+            }}
+          />
+        </ContextMenu>
+      )}
+      {profile?.friend_public_id && (
+        <PublicProfileCard
+          publicId={profile.friend_public_id}
+          fallbackName={profile.friend_display_name}
+          onClose={() => setProfile(null)}
+        />
       )}
     </div>
   );
 }
 
-function RelationList({ list, empty, tab }: { list: FriendRelation[]; empty: string; tab: Tab }) {
+function RequestsTab() {
   const { t } = useTranslation("community");
-  const store = useCommunityStore.getState;
-  if (list.length === 0) return <p className="py-8 text-center text-sm text-slate-400">{empty}</p>;
+  const requests = pendingReceived(useCommunityStore((s) => s.friends));
+  if (requests.length === 0)
+    return (
+      <p className="py-8 text-center text-sm text-slate-400">{t("friendSearch.noRequests")}</p>
+    );
   return (
     <ul className="min-h-0 flex-1 overflow-y-auto">
-      {list.map((f) => (
-        <Row
-          key={`${f.status}-${f.friend_user_id}`}
+      {requests.map((f) => (
+        <PersonRow
+          key={f.friend_user_id}
+          element="li"
+          testId={`friend-${f.friend_user_id}`}
           name={f.friend_display_name}
           handle={f.friend_user_id}
-          avatar={f.friend_avatar}
         >
-          {tab === "requests" && (
-            <Button
-              tone="primary"
-              testId={`friend-accept-${f.friend_user_id}`}
-              onClick={() => void store().acceptFriend(f.request_public_id ?? f.friend_user_id)}
-            >
-              {t("friends.accept")}
-            </Button>
-          )}
-          <Button tone="plain" onClick={() => void store().removeFriend(f.friend_user_id)}>
-            {tab === "requests" ? t("friends.decline") : t("friends.remove")}
+          <Button
+            tone="primary"
+            testId={`friend-accept-${f.friend_user_id}`}
+            onClick={() => void community().acceptFriend(f.friend_user_id)}
+          >
+            {t("friendSearch.accept")}
           </Button>
-        </Row>
+          <Button tone="plain" onClick={() => void community().removeFriend(f.friend_user_id)}>
+            {t("friendSearch.decline")}
+          </Button>
+        </PersonRow>
       ))}
     </ul>
+  );
+}
+
+/** What the search tab keeps while the page lives: the typed text and the ids asked for. */
+interface SearchMemory {
+  query: string;
+  setQuery: (query: string) => void;
+  sent: Set<string>;
+  setSent: (sent: Set<string>) => void;
+}
+
+function SearchTab({ memory }: { memory: SearchMemory }) {
+  const { t } = useTranslation("community");
+  const { searchResults, isSearching, friends } = useCommunityStore();
+  const { query, sent } = memory;
+  const [shown, setShown] = useState(false);
+  const [adding, setAdding] = useState<string | null>(null);
+  const [sendError, setSendError] = useState<string | null>(null);
+  const trimmed = query.trim();
+  const search = () => {
+    setSendError(null);
+    if (trimmed.length < 2) {
+      setShown(false);
+      community().clearSearch();
+      return;
+    }
+    setShown(true);
+    void community().searchUsers(trimmed, true);
+  };
+  const add = async (u: CommunityProfile) => {
+    setAdding(u.user_id);
+    setSendError(null);
+    try {
+      await community().sendFriendRequest({
+        target_user_id: u.user_id,
+        target_display_name: u.display_name,
+        target_avatar: u.avatar ?? "",
+        target_public_id: u.public_id,
+      });
+      memory.setSent(new Set([...memory.sent, u.user_id]));
+    } catch (error) {
+      setSendError(`${t("friendSearch.sendFailed")}: ${messageOf(error)}`);
+    } finally {
+      setAdding(null);
+    }
+  };
+  const badge = (u: CommunityProfile): ReactNode => {
+    const kind = resultBadge(u.user_id, friends, sent);
+    if (kind === "add")
+      return (
+        <Button
+          tone="primary"
+          testId={`friend-add-${u.user_id}`}
+          disabled={adding !== null}
+          onClick={() => void add(u)}
+        >
+          {adding === u.user_id ? "⟳" : t("friendSearch.addFriend")}
+        </Button>
+      );
+    const label =
+      kind === "friend" ? "friendSearch.friendBadge" : "friendSearch.requestPendingBadge";
+    return (
+      <span className="rounded-full bg-slate-100 px-2 py-0.5 text-xs text-slate-500">
+        {t(label)}
+      </span>
+    );
+  };
+  const notes = (...keys: string[]) =>
+    keys.map((key) => (
+      <p key={key} className="text-xs text-slate-400">
+        {t(key)}
+      </p>
+    ));
+  return (
+    <div className="flex min-h-0 flex-1 flex-col gap-2">
+      <div className="flex gap-2">
+        <input
+          data-testid="friend-search"
+          value={query}
+          onChange={(e) => {
+            memory.setQuery(e.target.value);
+            setShown(false);
+            community().clearSearch();
+          }}
+          onKeyDown={(e) => {
+            if (e.key === "Enter" && trimmed.length >= 2 && !isSearching) search();
+          }}
+          placeholder={t("friendSearch.searchPlaceholder")}
+          className="flex-1 rounded-lg border border-slate-200 px-3 py-2 text-sm"
+        />
+        <Button
+          tone="primary"
+          testId="friend-search-button"
+          disabled={trimmed.length < 2 || isSearching}
+          onClick={search}
+        >
+          {t("friendSearch.searchButton")}
+        </Button>
+      </div>
+      {sendError && <p className="text-xs text-red-600">{sendError}</p>}
+      {!shown ? (
+        <div className="py-6 text-center">
+          <p className="text-sm text-slate-500">{t("friendSearch.searchPrompt")}</p>
+          {notes("friendSearch.searchExactNote")}
+        </div>
+      ) : searchResults.length === 0 && !isSearching ? (
+        <div className="py-6 text-center">
+          <p className="text-sm text-slate-500">{t("friendSearch.noResults")}</p>
+          {notes(
+            "friendSearch.noResultsNoteSelf",
+            "friendSearch.noResultsNoteExact",
+            "friendSearch.noResultsNoteFewUsers",
+          )}
+        </div>
+      ) : (
+        <ul className="min-h-0 flex-1 overflow-y-auto">
+          {searchResults.map((u) => (
+            <PersonRow
+              key={u.user_id}
+              element="li"
+              testId={`result-${u.user_id}`}
+              name={u.display_name}
+              handle={u.user_id}
+              image={u.profile_image_url}
+              below={
+                u.bio && <span className="block truncate text-xs text-slate-400">{u.bio}</span>
+              }
+            >
+              {badge(u)}
+            </PersonRow>
+          ))}
+        </ul>
+      )}
+    </div>
+  );
+}
+
+function GuestInvitation() {
+  const { t } = useTranslation("community");
+  const key = (name: string) => t(`friendSearch.${name}`);
+  return (
+    <SignInInvitation
+      lines={[key("guestUnavailable"), key("guestUnavailableHint")]}
+      title={key("guestCtaTitle")}
+      items={["guestCtaItemRequests", "guestCtaItemViewSongs", "guestCtaItemSearch"].map(key)}
+      google={key("googleLogin")}
+      discord={key("discordLogin")}
+      failed={(error) => `${key("loginFailed")}: ${error}`}
+    />
   );
 }
 
@@ -123,38 +354,46 @@ export function FriendsDialog() {
   const startTab = useCommunityStore((s) => s.friendSearchTab);
   const friends = useCommunityStore((s) => s.friends);
   const error = useCommunityStore((s) => s.profileError);
+  const guest = useAuthStore((s) => s.mode === "guest");
   const remote = useAuthStore((s) => s.mode === "remote");
+  // The tab, the search text and the ids asked for outlive the screen's closing.
   const [tab, setTab] = useState<Tab>("friends");
+  const [query, setQuery] = useState("");
+  const [sent, setSent] = useState<Set<string>>(new Set());
   useEffect(() => {
     if (!open) return;
-    setTab(startTab ?? "friends");
-    if (remote) void useCommunityStore.getState().loadFriends();
-  }, [open, startTab, remote]);
+    if (startTab) {
+      setTab(startTab);
+      useCommunityStore.setState({ friendSearchTab: null });
+    }
+    void community().loadFriends();
+  }, [open, startTab]);
+  useEffect(() => setSent((before) => stillPending(before, friends)), [friends]);
   const close = () => {
-    useCommunityStore.setState({ friendSearchOpen: false, friendSearchTab: null });
-    useCommunityStore.getState().clearSearch();
+    useCommunityStore.setState({ friendSearchOpen: false });
+    community().clearSearch();
   };
-  const requests = pendingReceived(friends);
+  const counted = (key: string, n: number) => `${t(key)}${n > 0 ? ` (${n})` : ""}`;
   const tabs: [Tab, string][] = [
-    ["friends", t("friends.tabFriends")],
-    ["requests", `${t("friends.tabRequests")}${requests.length ? ` (${requests.length})` : ""}`],
-    ["search", t("friends.tabSearch")],
+    ["friends", counted("friendSearch.tabFriends", acceptedFriends(friends).length)],
+    ["requests", counted("friendSearch.tabRequests", pendingReceived(friends).length)],
+    ["search", t("friendSearch.tabSearch")],
   ];
   return (
     <TitledDialog
       open={open}
       onClose={close}
-      name="friends"
-      defaultWidth={520}
-      defaultHeight={560}
-      minWidth={380}
-      minHeight={400}
-      title={t("friends.title")}
-      closeLabel={t("friends.close")}
+      name="friend_search"
+      defaultWidth={560}
+      defaultHeight={720}
+      minWidth={400}
+      minHeight={480}
+      title={t("friendSearch.title")}
+      closeLabel={t("friendSearch.close")}
       testId="friends-dialog"
     >
-      {!remote ? (
-        <p className="py-8 text-center text-sm text-slate-500">{t("friends.loginRequired")}</p>
+      {guest || !remote ? (
+        <GuestInvitation />
       ) : (
         <>
           <nav className="flex gap-1 border-b border-slate-100">
@@ -171,17 +410,9 @@ export function FriendsDialog() {
             ))}
           </nav>
           {error && <p className="text-xs text-red-600">{error}</p>}
-          {tab === "search" && <SearchTab />}
-          {tab === "friends" && (
-            <RelationList
-              list={acceptedFriends(friends)}
-              empty={t("friends.noFriends")}
-              tab={tab}
-            />
-          )}
-          {tab === "requests" && (
-            <RelationList list={requests} empty={t("friends.noRequests")} tab={tab} />
-          )}
+          {tab === "friends" && <FriendsTab onViewed={close} />}
+          {tab === "requests" && <RequestsTab />}
+          {tab === "search" && <SearchTab memory={{ query, setQuery, sent, setSent }} />}
         </>
       )}
     </TitledDialog>

@@ -1,44 +1,86 @@
 import { useEffect, useState } from "react";
 import { useAuthStore } from "@/features/auth/store";
 import { useTranslation } from "@/shared/i18n";
-import { Button, TitledDialog } from "@/shared/ui";
-import { AvatarCircle } from "./AvatarCircle";
+import { messageOf } from "@/shared/ipc/bridge";
+import { Backdrop, Button, LAYER, TitledDialog } from "@/shared/ui";
+import { useDialogStack } from "@/shared/ui/dialog/useDialogStack";
 import { isWebAddress, openWebAddress, xLinkOf, youTubeLinkOf } from "./links";
 import { AvatarPicker, PublicPageCard, RestoreBlock } from "./MyPageBlocks";
-import { type CommunityProfile, useCommunityStore } from "./store";
+import { PersonRow } from "./PersonRow";
+import { SignInInvitation } from "./SignInInvitation";
+import {
+  type CommunityProfile,
+  type IdProblem,
+  idProblem,
+  sanitizeId,
+  useCommunityStore,
+} from "./store";
 
 const BIO_MAX = 100;
-const HANDLE = /^[a-z][a-z0-9_]{2,19}$/;
 const community = () => useCommunityStore.getState();
 
 function GuestInvitation() {
   const { t } = useTranslation("community");
-  const busy = useAuthStore((s) => s.isAuthenticating);
-  const error = useAuthStore((s) => s.error);
-  const auth = useAuthStore.getState;
+  const key = (name: string) => t(`myPage.${name}`);
   return (
-    <div className="flex flex-col gap-3">
-      <p className="text-sm text-slate-600">{t("myPage.guestUnavailable")}</p>
-      <div className="rounded-xl border border-sky-200 bg-sky-50 p-3 text-sm">
-        <p className="font-semibold text-sky-700">{t("myPage.guestCtaTitle")}</p>
-        <ul className="mt-1 list-disc pl-5 text-slate-600">
-          <li>{t("myPage.guestCtaItemMyPage")}</li>
-          <li>{t("myPage.guestCtaItemFriends")}</li>
-          <li>{t("myPage.guestCtaItemCloud")}</li>
-        </ul>
-        <p className="mt-2 text-xs text-slate-500">{t("myPage.guestCtaTransferNote")}</p>
-      </div>
-      <div className="flex gap-2">
-        <Button tone="primary" disabled={busy} onClick={() => void auth().loginWithGoogle()}>
-          {t("myPage.loginGoogle")}
-        </Button>
-        <Button tone="plain" disabled={busy} onClick={() => void auth().loginWithDiscord()}>
-          {t("myPage.loginDiscord")}
-        </Button>
-      </div>
-      {error && <p className="text-xs text-red-600">{t("myPage.loginFailed", { error })}</p>}
-    </div>
+    <SignInInvitation
+      lines={[key("guestUnavailable"), key("guestUnavailableHint")]}
+      title={key("guestCtaTitle")}
+      intro={
+        <>
+          {key("guestCtaIntroPrefix")}
+          <strong>{key("guestCtaIntroEmphasis")}</strong>
+          {key("guestCtaIntroSuffix")}
+        </>
+      }
+      items={[
+        "guestCtaItemMyPage",
+        "guestCtaItemFriends",
+        "guestCtaItemDevices",
+        "guestCtaItemCloud",
+      ].map(key)}
+      note={key("guestCtaTransferNote")}
+      google={key("loginGoogle")}
+      discord={key("loginDiscord")}
+      failed={(error) => `${key("guestCtaLoginFailed")}: ${error}`}
+    />
   );
+}
+
+/** The message the handle field shows, in the order the rules are judged; none for the current
+    id in any case, or for an empty field. */
+export function handleProblem(handle: string, current: string): IdProblem {
+  if (handle === "" || handle.toLowerCase() === current.toLowerCase()) return null;
+  return idProblem(handle);
+}
+
+const CHECK_DELAY_MS = 400;
+
+/** A changed handle that passes the rules is looked up once, 400 ms after the last change. */
+function useHandleCheck(handle: string, current: string) {
+  const problem = handleProblem(handle, current);
+  const lookUp =
+    problem === null && handle !== "" && handle.toLowerCase() !== current.toLowerCase();
+  const [checking, setChecking] = useState(false);
+  const [taken, setTaken] = useState(false);
+  useEffect(() => {
+    setTaken(false);
+    setChecking(lookUp);
+    if (!lookUp) return;
+    let live = true;
+    const timer = setTimeout(async () => {
+      const free = await community().checkIdAvailable(handle);
+      if (!live) return;
+      setChecking(false);
+      setTaken(free === false);
+    }, CHECK_DELAY_MS);
+    return () => {
+      live = false;
+      clearTimeout(timer);
+    };
+  }, [handle, lookUp]);
+  const message = problem ? `handle${problem[0]?.toUpperCase()}${problem.slice(1)}` : null;
+  return { message: message ?? (taken ? "handleTaken" : null), checking };
 }
 
 function ProfileEditor({ profile }: { profile: CommunityProfile }) {
@@ -46,21 +88,17 @@ function ProfileEditor({ profile }: { profile: CommunityProfile }) {
   const [name, setName] = useState(profile.display_name);
   const [handle, setHandle] = useState(profile.user_id);
   const [bio, setBio] = useState(profile.bio ?? "");
-  const [taken, setTaken] = useState(false);
   const changed = handle.toLowerCase() !== profile.user_id.toLowerCase();
-  const invalid = changed && !HANDLE.test(handle);
+  const check = useHandleCheck(handle, profile.user_id);
+  const saveError = useCommunityStore((s) => s.profileError);
+  // Entering the editor, and every change of the stored profile meanwhile (a new picture), starts
+  // again from what is stored.
   useEffect(() => {
-    setTaken(false);
-    if (!changed || !HANDLE.test(handle)) return;
-    const timer = setTimeout(
-      () =>
-        void community()
-          .checkIdAvailable(handle)
-          .then((free) => setTaken(free === false)),
-      400,
-    );
-    return () => clearTimeout(timer);
-  }, [handle, changed]);
+    setName(profile.display_name);
+    setHandle(profile.user_id);
+    setBio(profile.bio ?? "");
+    useCommunityStore.setState({ profileError: null });
+  }, [profile]);
   const save = async () => {
     if (changed) {
       try {
@@ -81,6 +119,7 @@ function ProfileEditor({ profile }: { profile: CommunityProfile }) {
           className={`${field} mt-1 w-full`}
           value={name}
           maxLength={30}
+          placeholder={t("myPage.displayNamePlaceholder")}
           onChange={(e) => setName(e.target.value)}
         />
       </label>
@@ -92,12 +131,22 @@ function ProfileEditor({ profile }: { profile: CommunityProfile }) {
             className={`${field} flex-1`}
             value={handle}
             maxLength={20}
-            onChange={(e) => setHandle(e.target.value.replace(/[^A-Za-z0-9_]/g, "").toLowerCase())}
+            placeholder="your_id"
+            data-testid="handle-field"
+            onChange={(e) => setHandle(sanitizeId(e.target.value))}
           />
+          {check.checking && (
+            <span className="animate-spin text-slate-400" aria-hidden="true">
+              ⟳
+            </span>
+          )}
         </span>
       </label>
-      {invalid && <p className="text-xs text-red-600">{t("myPage.handleInvalid")}</p>}
-      {taken && <p className="text-xs text-red-600">{t("myPage.handleTaken")}</p>}
+      {check.message && (
+        <p data-testid="handle-message" className="text-xs text-red-600">
+          {t(`myPage.${check.message}`)}
+        </p>
+      )}
       <label className="text-xs text-slate-500">
         {t("myPage.bio", { count: bio.length, max: BIO_MAX })}
         <textarea
@@ -107,13 +156,19 @@ function ProfileEditor({ profile }: { profile: CommunityProfile }) {
           onChange={(e) => setBio(e.target.value.slice(0, BIO_MAX))}
         />
       </label>
+      {saveError && (
+        <p data-testid="profile-save-error" className="text-xs text-red-600">
+          {t("myPage.saveFailed")}: {saveError}
+        </p>
+      )}
       <div className="flex justify-end gap-2">
         <Button tone="plain" onClick={() => community().setEditingProfile(false)}>
           {t("myPage.cancel")}
         </Button>
         <Button
           tone="primary"
-          disabled={!name.trim() || invalid || taken}
+          testId="profile-save"
+          disabled={!name.trim() || !handle || check.message !== null || check.checking}
           onClick={() => void save()}
         >
           {t("myPage.save")}
@@ -182,50 +237,123 @@ function LinkBlock(props: {
   );
 }
 
-function DangerZone({ handle, onDeleted }: { handle: string; onDeleted: () => void }) {
+type DeleteStep = 1 | 2;
+
+/** The two confirmations before the account goes: what is lost, then a final check. */
+function DeleteConfirm({
+  handle,
+  onDeleted,
+  onClose,
+}: {
+  handle: string;
+  onDeleted: () => void;
+  onClose: () => void;
+}) {
   const { t } = useTranslation("community");
-  const [asked, setAsked] = useState(false);
+  // On the dialog stack, so that Escape closes this and leaves the My page open.
+  useDialogStack(true);
+  const [step, setStep] = useState<DeleteStep>(1);
   const [sure, setSure] = useState(false);
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<string | null>(null);
   const remove = async () => {
     setBusy(true);
+    setError(null);
     try {
       await useAuthStore.getState().deleteAccount();
       onDeleted();
     } catch (e) {
-      setError(e instanceof Error ? e.message : String(e));
-    } finally {
+      setError(messageOf(e));
       setBusy(false);
     }
   };
+  const body = (prefix: string, suffix: string) => (
+    <p className="text-sm text-slate-600">
+      {t(prefix)}
+      <strong className="font-semibold text-slate-900">@{handle}</strong>
+      {t(suffix)}
+    </p>
+  );
+  return (
+    <Backdrop onDismiss={() => !busy && onClose()} layer={LAYER.confirm}>
+      <div
+        role="alertdialog"
+        aria-modal="true"
+        data-testid={`delete-step-${step}`}
+        className="flex w-full max-w-md flex-col gap-3 rounded-2xl bg-white p-5 shadow-2xl"
+      >
+        {step === 1 ? (
+          <>
+            <h3 className="text-base font-bold text-red-700">{t("myPage.deleteStep1Title")}</h3>
+            {body("myPage.deleteStep1BodyPrefix", "myPage.deleteStep1BodySuffix")}
+            <div className="flex justify-end gap-2">
+              <Button tone="plain" onClick={onClose}>
+                {t("myPage.deleteStep1Cancel")}
+              </Button>
+              <Button tone="danger" testId="delete-proceed" onClick={() => setStep(2)}>
+                {t("myPage.deleteStep1Proceed")}
+              </Button>
+            </div>
+          </>
+        ) : (
+          <>
+            <h3 className="text-base font-bold text-red-700">{t("myPage.deleteStep2Title")}</h3>
+            {body("myPage.deleteStep2BodyPrefix", "myPage.deleteStep2BodySuffix")}
+            <label className="flex items-center gap-2 text-sm">
+              <input
+                type="checkbox"
+                data-testid="delete-sure"
+                checked={sure}
+                onChange={(e) => setSure(e.target.checked)}
+              />
+              {t("myPage.deleteStep2Checkbox")}
+            </label>
+            {error && (
+              <p data-testid="delete-error" className="text-xs text-red-700">
+                {error}
+              </p>
+            )}
+            <div className="flex justify-end gap-2">
+              <Button tone="plain" disabled={busy} onClick={() => setStep(1)}>
+                {t("myPage.deleteStep2Back")}
+              </Button>
+              <Button
+                tone="danger"
+                testId="delete-final"
+                disabled={!sure || busy}
+                onClick={() => void remove()}
+              >
+                {busy ? t("myPage.deleteStep2InProgress") : t("myPage.deleteStep2Final")}
+              </Button>
+            </div>
+          </>
+        )}
+      </div>
+    </Backdrop>
+  );
+}
+
+function DangerZone({ handle, onDeleted }: { handle: string; onDeleted: () => void }) {
+  const { t } = useTranslation("community");
+  const [asking, setAsking] = useState(false);
   return (
     <section className="flex flex-col gap-2 rounded-lg border border-red-200 bg-red-50 p-3">
       <h3 className="text-xs font-semibold text-red-700">{t("myPage.dangerZoneTitle")}</h3>
       <p className="text-xs text-red-700">{t("myPage.dangerZoneDescription")}</p>
-      {!asked ? (
-        <div>
-          <Button tone="danger" onClick={() => setAsked(true)}>
-            {t("myPage.deleteButton")}
-          </Button>
-        </div>
-      ) : (
-        <>
-          <p className="text-sm font-semibold">{t("myPage.deleteConfirm", { handle })}</p>
-          <label className="flex items-center gap-2 text-xs">
-            <input type="checkbox" checked={sure} onChange={(e) => setSure(e.target.checked)} />
-            {t("myPage.deleteCheckbox")}
-          </label>
-          {error && <p className="text-xs text-red-700">{error}</p>}
-          <div className="flex gap-2">
-            <Button tone="plain" disabled={busy} onClick={() => setAsked(false)}>
-              {t("myPage.cancel")}
-            </Button>
-            <Button tone="danger" disabled={!sure || busy} onClick={() => void remove()}>
-              {busy ? t("myPage.deleteInProgress") : t("myPage.deleteFinal")}
-            </Button>
-          </div>
-        </>
+      <div>
+        <Button tone="danger" testId="delete-account" onClick={() => setAsking(true)}>
+          {t("myPage.deleteButton")}
+        </Button>
+      </div>
+      {asking && (
+        <DeleteConfirm
+          handle={handle}
+          onClose={() => setAsking(false)}
+          onDeleted={() => {
+            setAsking(false);
+            onDeleted();
+          }}
+        />
       )}
     </section>
   );
@@ -244,13 +372,15 @@ function Profile({ profile, onClose }: { profile: CommunityProfile; onClose: () 
       {editing ? (
         <ProfileEditor profile={profile} />
       ) : (
-        <div className="flex items-center gap-3">
-          <AvatarCircle image={profile.profile_image_url} name={profile.display_name} />
-          <div className="min-w-0 flex-1">
-            <p className="truncate text-base font-bold text-slate-900">{profile.display_name}</p>
-            <p className="text-xs text-slate-500">@{profile.user_id}</p>
-            {profile.bio && <p className="mt-1 text-sm text-slate-600">{profile.bio}</p>}
-          </div>
+        <PersonRow
+          name={profile.display_name}
+          handle={profile.user_id}
+          image={profile.profile_image_url}
+          size={64}
+          below={
+            profile.bio && <span className="mt-1 block text-sm text-slate-600">{profile.bio}</span>
+          }
+        >
           <Button
             tone="plain"
             testId="my-page-edit"
@@ -258,9 +388,9 @@ function Profile({ profile, onClose }: { profile: CommunityProfile; onClose: () 
           >
             {t("myPage.edit")}
           </Button>
-        </div>
+        </PersonRow>
       )}
-      {error && <p className="text-xs text-red-600">{error}</p>}
+      {error && !editing && <p className="text-xs text-red-600">{error}</p>}
       <LinkBlock
         title="X (Twitter)"
         shown={x ? `@${x.x_username}` : null}
@@ -320,9 +450,22 @@ export function MyPage() {
       ) : profile ? (
         <Profile profile={profile} onClose={close} />
       ) : (
-        <p className="py-10 text-center text-sm text-slate-400">
-          {failed ? t("myPage.loadFailed") : t("myPage.loading")}
-        </p>
+        <div className="flex flex-col items-center gap-2 py-10 text-center text-sm">
+          {failed ? (
+            <>
+              <p className="font-semibold text-slate-700">{t("myPage.loadFailedTitle")}</p>
+              <p className="text-xs text-slate-500">{t("myPage.loadFailedHint")}</p>
+            </>
+          ) : (
+            <p className="text-slate-400">
+              <span className="mr-1 inline-block animate-spin">⟳</span>
+              {t("myPage.loadingTitle")}
+            </p>
+          )}
+          <Button tone="plain" onClick={close}>
+            {t("myPage.close")}
+          </Button>
+        </div>
       )}
     </TitledDialog>
   );

@@ -4,6 +4,7 @@ import { TEXT_TABLES } from "@/app/textTables";
 import { useAuthStore } from "@/features/auth/store";
 import { useSongStore } from "@/features/songs/store";
 import { initTranslation } from "@/shared/i18n";
+import { setOnlineSettings } from "@/shared/service";
 import { installService, sealedFiles } from "@/test/serviceStandIn";
 import { installShell } from "@/test/standIn";
 import { avatarProblem, PublicPageCard, RestoreBlock } from "./MyPageBlocks";
@@ -30,10 +31,11 @@ describe("the My page's blocks", () => {
     });
     service.account("google:alice", { public_list_enabled: true, song_requests_enabled: false });
     await useAuthStore.getState().loginWithGoogle();
+    setOnlineSettings({ webServiceUrl: "https://svc.test", publicSiteUrl: "https://songs.test" });
     render(<PublicPageCard handle="alice" />);
     const requests = screen.getByTestId("public-song_requests_enabled") as HTMLInputElement;
     await waitFor(() => expect(requests.disabled).toBe(false));
-    expect(screen.getByTestId("public-address").textContent).toMatch(/\/u\/alice$/);
+    expect(screen.getByTestId("public-address").textContent).toBe("https://songs.test/u/alice");
 
     fireEvent.click(requests);
     await waitFor(() => expect(requests.disabled).toBe(false));

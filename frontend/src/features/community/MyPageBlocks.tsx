@@ -110,7 +110,7 @@ export function PublicPageCard({ handle }: { handle: string }) {
       setBusy(null);
     }
   };
-  const address = `${onlineSettingsNow().webServiceUrl}/u/${handle}`;
+  const address = `${onlineSettingsNow().publicSiteUrl}/u/${handle}`;
   const copy = () =>
     navigator.clipboard?.writeText(address).then(
       () => {

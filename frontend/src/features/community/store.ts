@@ -32,6 +32,7 @@ import {
 // service; in any other mode to the community commands of this computer.
 
 export type { CommunityProfile, FriendRelation } from "./mapping";
+export { ID_MAX, type IdProblem, idProblem, NAME_MAX, sanitizeId } from "./profileId";
 
 const UUID = /^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$/i;
 const remote = () => useAuthStore.getState().mode === "remote";

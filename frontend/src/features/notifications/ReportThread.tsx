@@ -1,6 +1,12 @@
-import { useEffect, useState } from "react";
-import { isImageType, type ReportAttachment } from "@/features/report/store";
-import { useTranslation } from "@/shared/i18n";
+import { useEffect, useRef, useState } from "react";
+import {
+  attachmentOf,
+  attachProblem,
+  isImageType,
+  MAX_ATTACHMENTS,
+  type ReportAttachment,
+} from "@/features/report/store";
+import { currentLanguage, useTranslation } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
 import { vantorStudioApi } from "@/shared/service";
 import { Button, LAYER } from "@/shared/ui";
@@ -19,6 +25,18 @@ interface ReportMessage {
 
 const REPLY_MAX = 5_000;
 const shortId = (id: string) => id.replaceAll("-", "").slice(0, 8);
+/** Month and day, hour and minute: in Japanese form for Japanese, else the system's. */
+export function messageTime(text: string): string {
+  const at = new Date(text);
+  if (Number.isNaN(at.getTime())) return "";
+  return at.toLocaleString(currentLanguage() === "ja" ? "ja-JP" : undefined, {
+    month: "numeric",
+    day: "numeric",
+    hour: "2-digit",
+    minute: "2-digit",
+  });
+}
+
 const imageUrl = (a: ReportAttachment) => `data:${a.mime};base64,${a.base64}`;
 
 function ImageViewer({ image, onClose }: { image: ReportAttachment; onClose: () => void }) {
@@ -26,10 +44,12 @@ function ImageViewer({ image, onClose }: { image: ReportAttachment; onClose: () 
   const [saveProblem, setSaveProblem] = useState<string | null>(null);
   const save = () => {
     setSaveProblem(null);
-    saveImage(image, t("viewer.filterName")).catch((error: unknown) => {
-      console.warn("[ReportThread] save error:", error);
-      setSaveProblem(t("viewer.saveFailed", { detail: messageOf(error) }));
-    });
+    saveImage(image, { title: t("viewer.saveTitle"), filterName: t("viewer.filterName") }).catch(
+      (error: unknown) => {
+        console.warn("[ReportThread] save error:", error);
+        setSaveProblem(t("viewer.saveFailed", { detail: messageOf(error) }));
+      },
+    );
   };
   useEffect(() => {
     const onKey = (e: KeyboardEvent) => e.key === "Escape" && onClose();
@@ -78,6 +98,19 @@ export function ReportThread({
   const [sending, setSending] = useState(false);
   const [sendFailed, setSendFailed] = useState(false);
   const [viewing, setViewing] = useState<ReportAttachment | null>(null);
+  const [attached, setAttached] = useState<ReportAttachment[]>([]);
+  const [attachNote, setAttachNote] = useState<string | null>(null);
+  const chooser = useRef<HTMLInputElement>(null);
+  const attach = async (file: File | undefined) => {
+    if (!file) return;
+    const problem = attachProblem(file, attached.length);
+    if (problem === "maxAttachments")
+      return setAttachNote(t("thread.maxAttachments", { max: MAX_ATTACHMENTS }));
+    if (problem) return setAttachNote(t("thread.attachmentTooLarge"));
+    const attachment = await attachmentOf(file);
+    setAttached((list) => [...list, attachment]);
+    setAttachNote(null);
+  };
   useEffect(() => {
     let live = true;
     setMessages(null);
@@ -99,9 +132,14 @@ export function ReportThread({
     setSending(true);
     setSendFailed(false);
     try {
-      const made = (await vantorStudioApi().postReportMessage(id, reply.trim())) as ReportMessage;
+      const made = (await vantorStudioApi().postReportMessage(
+        id,
+        reply.trim(),
+        attached,
+      )) as ReportMessage;
       setMessages((list) => [...(list ?? []), made]);
       setReply("");
+      setAttached([]);
     } catch (error) {
       console.warn("[ReportThread] send error:", error);
       setSendFailed(true);
@@ -133,7 +171,12 @@ export function ReportThread({
               {(m.attachments ?? [])
                 .filter((a) => isImageType(a.mime))
                 .map((a) => (
-                  <button type="button" key={a.base64.slice(-24)} onClick={() => setViewing(a)}>
+                  <button
+                    type="button"
+                    key={a.base64.slice(-24)}
+                    data-testid="thread-image"
+                    onClick={() => setViewing(a)}
+                  >
                     <img
                       alt={a.filename}
                       src={imageUrl(a)}
@@ -144,12 +187,30 @@ export function ReportThread({
             </div>
             <p className="text-[11px] text-slate-400">
               {m.sender === "admin" ? t("thread.adminLabel") : t("thread.youLabel")} ·{" "}
-              {new Date(m.created_at).toLocaleString()}
+              {messageTime(m.created_at)}
             </p>
           </li>
         ))}
       </ol>
       {sendFailed && <p className="text-xs text-red-600">{t("thread.sendError")}</p>}
+      {attachNote && <p className="text-xs text-amber-600">{attachNote}</p>}
+      {attached.length > 0 && (
+        <div className="flex gap-1">
+          {attached.map((a) => (
+            <span key={a.base64.slice(-24)} className="relative">
+              <img alt={a.filename} src={imageUrl(a)} className="size-12 rounded object-cover" />
+              <button
+                type="button"
+                title={t("thread.removeAttachment")}
+                onClick={() => setAttached((list) => list.filter((x) => x !== a))}
+                className="absolute -top-1 -right-1 rounded-full bg-slate-700 px-1 text-[10px] text-white"
+              >
+                ✕
+              </button>
+            </span>
+          ))}
+        </div>
+      )}
       <div className="flex gap-2">
         <textarea
           rows={2}
@@ -159,7 +220,29 @@ export function ReportThread({
           onChange={(e) => setReply(e.target.value)}
           className="flex-1 rounded-lg border border-slate-200 px-3 py-2 text-sm"
         />
-        <Button tone="primary" disabled={sending || !reply.trim()} onClick={() => void send()}>
+        <input
+          ref={chooser}
+          type="file"
+          accept="image/*"
+          hidden
+          onChange={(e) => {
+            void attach(e.target.files?.[0]);
+            e.target.value = "";
+          }}
+        />
+        <Button
+          tone="plain"
+          title={t("thread.attachImage")}
+          disabled={attached.length >= MAX_ATTACHMENTS}
+          onClick={() => chooser.current?.click()}
+        >
+          🖼
+        </Button>
+        <Button
+          tone="primary"
+          disabled={sending || (!reply.trim() && attached.length === 0)}
+          onClick={() => void send()}
+        >
           {sending ? t("thread.sending") : t("thread.send")}
         </Button>
       </div>

@@ -15,7 +15,10 @@ describe("saving a support picture", () => {
 
   it("refuses what is not an image before asking where", async () => {
     await expect(
-      saveImage({ filename: "page.html", mime: "text/html", base64: "PGI+" }, "Images"),
+      saveImage(
+        { filename: "page.html", mime: "text/html", base64: "PGI+" },
+        { title: "Save", filterName: "Images" },
+      ),
     ).rejects.toThrow("not an image");
   });
 });

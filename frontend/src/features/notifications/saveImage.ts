@@ -18,11 +18,15 @@ export function saveName(image: ReportAttachment): string {
 }
 
 /** Asks where, then saves; false when the user cancelled. */
-export async function saveImage(image: ReportAttachment, filterName: string): Promise<boolean> {
+export async function saveImage(
+  image: ReportAttachment,
+  texts: { title: string; filterName: string },
+): Promise<boolean> {
   if (!isImageType(image.mime)) throw new Error(`not an image: ${image.mime}`);
   const path = await saveFile({
+    title: texts.title,
     defaultPath: saveName(image),
-    filters: [{ name: filterName, extensions: PICTURE_EXTENSIONS }],
+    filters: [{ name: texts.filterName, extensions: PICTURE_EXTENSIONS }],
   });
   if (!path) return false;
   await saveReportImage(path, image.mime, image.base64);

@@ -6,7 +6,14 @@ import { logToProgram, vantorStudioApi } from "@/shared/service";
 import type { ReportAttachment } from "./attachments";
 import type { ReportKind } from "./flow";
 
-export { isImageType, type ReportAttachment, safeFileName } from "./attachments";
+export {
+  attachmentOf,
+  attachProblem,
+  isImageType,
+  MAX_ATTACHMENTS,
+  type ReportAttachment,
+  safeFileName,
+} from "./attachments";
 export type { ReportKind } from "./flow";
 
 // Sending a report. A resend after a time-out must not file it twice: the key stays the same

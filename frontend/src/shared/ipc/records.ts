@@ -424,6 +424,8 @@ export interface DiscordAccount {
 /** The online settings the page may know; ids and secrets stay in the core. */
 export interface OnlineSettings {
   web_service_url: string;
+  /** Where the public pages live; the web service's address when no site of its own is set. */
+  public_site_url?: string;
   youtube_api_url: string;
   google_ready: boolean;
   discord_ready: boolean;

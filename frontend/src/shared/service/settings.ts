@@ -1,10 +1,12 @@
 import { isInShell, onlineSettings } from "@/shared/ipc/commands";
 
-// What the page may know of the program's online settings: the web service's address and whether
+// What the page may know of the program's online settings: the web service's addresses and whether
 // each sign-in has its client. Secrets stay in the core.
 
 export interface OnlineSettings {
   webServiceUrl: string;
+  /** The public pages' address ("/u/<id>"). */
+  publicSiteUrl: string;
   youtubeApiUrl: string;
   googleReady: boolean;
   discordReady: boolean;
@@ -12,6 +14,7 @@ export interface OnlineSettings {
 
 const none: OnlineSettings = {
   webServiceUrl: "",
+  publicSiteUrl: "",
   youtubeApiUrl: "",
   googleReady: false,
   discordReady: false,
@@ -26,8 +29,10 @@ export function loadOnlineSettings(): Promise<OnlineSettings> {
       if (!isInShell()) return none;
       try {
         const s = await onlineSettings();
+        const webServiceUrl = s.web_service_url.replace(/\/+$/, "");
         current = {
-          webServiceUrl: s.web_service_url.replace(/\/+$/, ""),
+          webServiceUrl,
+          publicSiteUrl: s.public_site_url?.replace(/\/+$/, "") || webServiceUrl,
           youtubeApiUrl: s.youtube_api_url.replace(/\/+$/, ""),
           googleReady: s.google_ready,
           discordReady: s.discord_ready,
@@ -45,6 +50,12 @@ export const onlineSettingsNow = () => current;
 
 /** For tests: the settings as given, without asking the core. */
 export function setOnlineSettings(settings: Partial<OnlineSettings> | null): void {
-  current = settings ? { ...none, ...settings } : none;
+  current = settings
+    ? {
+        ...none,
+        ...settings,
+        publicSiteUrl: settings.publicSiteUrl || settings.webServiceUrl || "",
+      }
+    : none;
   loading = Promise.resolve(current);
 }

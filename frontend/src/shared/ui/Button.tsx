@@ -12,12 +12,15 @@ export function Button(props: {
   onClick: () => void;
   testId?: string;
   disabled?: boolean;
+  /** A hint shown on hover, for a button whose label is a symbol. */
+  title?: string;
   children: ReactNode;
 }) {
   return (
     <button
       type="button"
       data-testid={props.testId}
+      title={props.title}
       disabled={props.disabled}
       onClick={props.onClick}
       className={`rounded-lg px-4 py-2 text-sm disabled:opacity-50 ${TONES[props.tone]}`}

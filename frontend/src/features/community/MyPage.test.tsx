@@ -1,0 +1,99 @@
+import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { beforeAll, describe, expect, it, vi } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
+import { useAuthStore } from "@/features/auth/store";
+import { initTranslation } from "@/shared/i18n";
+import { installService, sealedFiles } from "@/test/serviceStandIn";
+import { installShell } from "@/test/standIn";
+import { handleProblem, MyPage } from "./MyPage";
+import { useCommunityStore } from "./store";
+
+beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
+
+async function openMyPage() {
+  const service = installService();
+  installShell({
+    ...sealedFiles().handlers,
+    google_auth_start: () => ({ id_token: "google:alice", access_token: "g" }),
+  });
+  service.account("google:alice", { user_handle: "alice" });
+  await useAuthStore.getState().loginWithGoogle();
+  useAuthStore.setState({ sessionRestored: true });
+  useCommunityStore.setState({ myPageOpen: true, editingProfile: false });
+  render(<MyPage />);
+  await screen.findByTestId("my-page-edit");
+  return service;
+}
+
+describe("the My page", () => {
+  it.each([
+    ["Alice", "alice", null],
+    ["", "alice", null],
+    ["ab", "alice", "tooShort"],
+    ["a".repeat(21), "alice", "tooLong"],
+    ["1abc", "alice", "mustStartAlpha"],
+    ["ab-c", "alice", "invalidChars"],
+    ["bob_99", "alice", null],
+  ])("judges the handle %j beside %j: %s", (handle, current, problem) => {
+    expect(handleProblem(handle, current)).toBe(problem);
+  });
+
+  it("shows each handle rule's own message, and looks a free-looking id up once", async () => {
+    const service = await openMyPage();
+    fireEvent.click(screen.getByTestId("my-page-edit"));
+    const field = screen.getByTestId("handle-field");
+    const message = () => screen.queryByTestId("handle-message")?.textContent ?? null;
+    fireEvent.change(field, { target: { value: "Al" } });
+    expect(message()).toBe("Must be 3 or more characters");
+    fireEvent.change(field, { target: { value: "9lives" } });
+    expect(message()).toBe("Must start with a letter");
+    vi.useFakeTimers();
+    try {
+      fireEvent.change(field, { target: { value: "tak" } });
+      fireEvent.change(field, { target: { value: "taken" } });
+      expect(message()).toBeNull();
+      expect((screen.getByTestId("profile-save") as HTMLButtonElement).disabled).toBe(true);
+      await act(() => vi.advanceTimersByTimeAsync(400));
+    } finally {
+      vi.useRealTimers();
+    }
+    await waitFor(() => expect(message()).toBe("This ID is already taken"));
+    expect(service.sent("GET", "me/handle/check").map((r) => r.query.get("h"))).toEqual(["taken"]);
+  });
+
+  it("keeps the editor open and the name unsaved when the rename fails", async () => {
+    const service = await openMyPage();
+    fireEvent.click(screen.getByTestId("my-page-edit"));
+    fireEvent.change(screen.getByTestId("handle-field"), { target: { value: "alice_new" } });
+    const save = screen.getByTestId("profile-save") as HTMLButtonElement;
+    await waitFor(() => expect(save.disabled).toBe(false), { timeout: 2_000 });
+    service.fail.set("me/handle", 500);
+    fireEvent.click(save);
+    expect((await screen.findByTestId("profile-save-error")).textContent).toMatch(
+      /^Save failed: 500/,
+    );
+    expect(useCommunityStore.getState().editingProfile).toBe(true);
+    expect(service.sent("PATCH", "me")).toHaveLength(0);
+  });
+
+  it("deletes the account only after both confirmations, and keeps the dialog on a failure", async () => {
+    const service = await openMyPage();
+    fireEvent.click(screen.getByTestId("delete-account"));
+    expect(screen.getByTestId("delete-step-1").textContent).toContain("@alice");
+    fireEvent.click(screen.getByTestId("delete-proceed"));
+    const final = screen.getByTestId("delete-final") as HTMLButtonElement;
+    expect(final.disabled).toBe(true);
+    fireEvent.click(screen.getByTestId("delete-sure"));
+    service.fail.set("me", 500);
+    fireEvent.click(final);
+    expect(await screen.findByTestId("delete-error")).toBeTruthy();
+    expect(screen.getByTestId("delete-step-2")).toBeTruthy();
+    expect(service.profiles.has("google:alice")).toBe(true);
+
+    service.fail.clear();
+    fireEvent.click(final);
+    await waitFor(() => expect(useCommunityStore.getState().myPageOpen).toBe(false));
+    expect(service.profiles.has("google:alice")).toBe(false);
+    expect(useAuthStore.getState().mode).toBe("loggedOut");
+  });
+});

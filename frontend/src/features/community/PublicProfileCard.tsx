@@ -1,0 +1,105 @@
+import { useEffect, useState } from "react";
+import { type PublicProfile, vantorStudioApi } from "@/shared/service";
+import { Backdrop, LAYER } from "@/shared/ui";
+import { useDialogStack } from "@/shared/ui/dialog/useDialogStack";
+import { AvatarCircle } from "./AvatarCircle";
+import { isWebAddress, openWebAddress } from "./links";
+import { X_SITE } from "./mapping";
+
+// Another user's public profile, read from the service. Its texts are the same Japanese in every
+// language. Addresses from the service open in the system browser only, never inside the page.
+
+/** "2026年1月5日 から利用" for a valid date, in local time; null otherwise. */
+export function memberSince(text: string | null | undefined): string | null {
+  const date = text ? new Date(text) : null;
+  if (!date || Number.isNaN(date.getTime())) return null;
+  return `${date.getFullYear()}年${date.getMonth() + 1}月${date.getDate()}日 から利用`;
+}
+
+type Answer = { id: string; profile: PublicProfile | null };
+
+export function PublicProfileCard(props: {
+  publicId: string;
+  fallbackName: string;
+  onClose: () => void;
+}) {
+  useDialogStack(true);
+  const { publicId } = props;
+  const [answer, setAnswer] = useState<Answer | null>(null);
+  useEffect(() => {
+    let live = true;
+    setAnswer(null);
+    vantorStudioApi()
+      .getUser(publicId)
+      .then(
+        (profile) => live && setAnswer({ id: publicId, profile }),
+        () => live && setAnswer({ id: publicId, profile: null }),
+      );
+    return () => {
+      live = false;
+    };
+  }, [publicId]);
+  const shown = answer?.id === publicId ? answer : null;
+  const p = shown?.profile ?? null;
+  const xName = (p?.x_username ?? "").trim().replace(/^@/, "");
+  const youTube = (p?.youtube_channel_url ?? "").trim();
+  const since = memberSince(p?.created_at);
+  const name = p?.display_name || props.fallbackName || "—";
+  return (
+    <Backdrop onDismiss={props.onClose} layer={LAYER.confirm}>
+      <div
+        role="dialog"
+        aria-modal="true"
+        data-testid="public-profile"
+        className="flex w-full max-w-sm flex-col gap-3 rounded-2xl bg-white p-5 shadow-2xl"
+      >
+        <div className="flex items-center gap-3">
+          <AvatarCircle image={p?.profile_image_url} name={name} size={44} />
+          <div className="min-w-0 flex-1">
+            <p className="truncate font-bold text-slate-900">{name}</p>
+            {p?.user_handle && <p className="text-xs text-slate-500">@{p.user_handle}</p>}
+          </div>
+          <button type="button" aria-label="閉じる" onClick={props.onClose}>
+            ✕
+          </button>
+        </div>
+        {!shown ? (
+          <p className="text-sm text-slate-400">読み込み中…</p>
+        ) : !p ? (
+          <p className="text-sm text-red-600">プロフィールを取得できませんでした。</p>
+        ) : (
+          <div className="flex flex-col gap-2 text-sm">
+            <p className="text-xs font-semibold text-slate-500">自己紹介</p>
+            <p className="whitespace-pre-wrap text-slate-700">{p.bio?.trim() ? p.bio : "未設定"}</p>
+            {(xName || youTube) && (
+              <>
+                <p className="text-xs font-semibold text-slate-500">リンク</p>
+                <div className="flex flex-wrap gap-2">
+                  {xName && (
+                    <button
+                      type="button"
+                      className="rounded-lg border border-slate-200 px-2 py-1 text-xs"
+                      onClick={() => openWebAddress(`${X_SITE}/${xName}`)}
+                    >
+                      𝕏 @{xName}
+                    </button>
+                  )}
+                  {isWebAddress(youTube) && (
+                    <button
+                      type="button"
+                      className="rounded-lg border border-slate-200 px-2 py-1 text-xs"
+                      onClick={() => openWebAddress(youTube)}
+                    >
+                      YouTube チャンネル
+                    </button>
+                  )}
+                </div>
+              </>
+            )}
+            {since && <p className="text-xs text-slate-400">{since}</p>}
+          </div>
+        )}
+      </div>
+    </Backdrop>
+  );
+}
