@@ -78,6 +78,12 @@ function ParameterKnob({
             onChange={onChange}
           />
         )}
+        {parameter.ends && (
+          <div className="flex justify-between px-1 font-semibold text-[8px] opacity-60">
+            <span>{parameter.ends[0]}</span>
+            <span>{parameter.ends[1]}</span>
+          </div>
+        )}
       </div>
     </div>
   );

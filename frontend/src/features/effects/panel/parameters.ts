@@ -24,6 +24,8 @@ export interface Parameter {
   dots?: number;
   /** The text key of the knob's tooltip, where it says more than how to turn it. */
   hint?: string;
+  /** What the two ends of the knob's sweep mean, printed at either side under it. */
+  ends?: readonly [string, string];
 }
 
 type Fields = Record<string, unknown>;
@@ -127,20 +129,8 @@ export const PANELS: Record<
     side: true,
   },
   quince_gate: {
-    // The threshold and the reduction have faders beside the band display.
-    parameters: [
-      {
-        ...p("attack_ms", "attack", 0.5, 50, "ms", 1),
-        step: 0.5,
-        hint: "effects.gate.attackTooltip",
-      },
-      {
-        ...p("release_ms", "release", 10, 500, "ms", 1),
-        step: 5,
-        hint: "effects.gate.releaseTooltip",
-      },
-      p("sensitivity", "sensitivity", 0, 100, "%"),
-    ],
+    // Faders beside the band display and sliders under it: the gate has no knobs.
+    parameters: [],
     meters: [IN, { field: "avg_gr_db", label: "gr" }, OUT],
     width: 720,
     side: true,
@@ -155,9 +145,9 @@ export const PANELS: Record<
   },
   pitch_tune: {
     parameters: [
-      { ...p("retune_ms", "retune", 0, 400, "ms"), step: 100, dots: 5 },
-      { ...p("humanize", "humanize", 0, 1, "", 2), step: 0.25, dots: 5 },
-      p("mix", "mix", 0, 1, "", 2),
+      // Five places each; the mix and the engine have no control and keep their stored values.
+      { ...p("retune_ms", "retune", 0, 400, "ms"), step: 100, dots: 5, ends: ["FAST", "SLOW"] },
+      { ...p("humanize", "humanize", 0, 1, "", 2), step: 0.25, dots: 5, ends: ["OFF", "MAX"] },
     ],
     meters: [],
   },
