@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the built page at the main window's minimum size, 1024 × 600, through a stand-in
 # shell. Usage: tools/shots/shoot.sh OUT_DIR "shot lang theme [height [scroll]]" ...   (after npm run build)
-# With CLIPPED=1 in the environment, what is cut off is outlined: red
+# WIDTH=1280 takes a wider window. With CLIPPED=1 in the environment, what is cut off is outlined: red
 # without a title to read it whole, dashed orange with one.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -24,7 +24,7 @@ kill -0 "$server" 2>/dev/null || { echo "shoot.sh: no free port for the page" >&
 mkdir -p "$out"
 for spec in "$@"; do
   read -r shot lang theme height scroll <<<"$spec"
-  chromium --headless=new --no-sandbox --disable-gpu --hide-scrollbars --window-size=1024,"${height:-600}" \
+  chromium --headless=new --no-sandbox --disable-gpu --hide-scrollbars --window-size="${WIDTH:-1024}","${height:-600}" \
     --virtual-time-budget=4000 --screenshot="$out/$shot-$lang-$theme${scroll:+-$scroll}.png" \
     "http://127.0.0.1:$port/index.html?shot=$shot&lang=$lang&theme=$theme&scroll=${scroll:-0}${CLIPPED:+&clipped=1}" >/dev/null 2>&1
 done

@@ -22,7 +22,7 @@ const KNOB_KEYS = [
   "modulation",
 ] as const;
 
-/** Knob captions, short and upper-case as on hardware. */
+/** Knob captions, short and upper-case as on hardware; a soft hyphen (U+00AD) says where a long one may break. */
 const KNOBS: Record<(typeof KNOB_KEYS)[number], Words> = {
   threshold: {
     ja: "スレッショルド",
@@ -60,7 +60,7 @@ const KNOBS: Record<(typeof KNOB_KEYS)[number], Words> = {
     "zh-TW": "釋放",
     ko: "릴리스",
     id: "RELEASE",
-    es: "LIBERACIÓN",
+    es: "LIBERA\u00ADCIÓN",
     de: "RELEASE",
     fr: "RELÂCHE",
   },
@@ -81,7 +81,7 @@ const KNOBS: Record<(typeof KNOB_KEYS)[number], Words> = {
     ko: "인핸스",
     id: "ENHANCE",
     es: "REALCE",
-    de: "ANREICHERUNG",
+    de: "ANHEBUNG",
     fr: "RENFORT",
   },
   comp: {
@@ -101,7 +101,7 @@ const KNOBS: Record<(typeof KNOB_KEYS)[number], Words> = {
     ko: "보정 속도",
     id: "KECEPATAN",
     es: "VELOCIDAD",
-    de: "KORREKTURZEIT",
+    de: "KORREKTUR\u00ADTEMPO",
     fr: "VITESSE",
   },
   humanize: {
@@ -110,8 +110,8 @@ const KNOBS: Record<(typeof KNOB_KEYS)[number], Words> = {
     "zh-TW": "人性化",
     ko: "휴머나이즈",
     id: "HUMANIZE",
-    es: "NATURALIDAD",
-    de: "NATÜRLICHKEIT",
+    es: "NATURA\u00ADLIDAD",
+    de: "NATÜR\u00ADLICHKEIT",
     fr: "NATUREL",
   },
   mix: {
@@ -131,7 +131,7 @@ const KNOBS: Record<(typeof KNOB_KEYS)[number], Words> = {
     ko: "프리딜레이",
     id: "PRA-TUNDA",
     es: "PREDELAY",
-    de: "VORVERZÖGERUNG",
+    de: "PRE-DELAY",
     fr: "PRÉ-DÉLAI",
   },
   size: {
@@ -152,7 +152,7 @@ const KNOBS: Record<(typeof KNOB_KEYS)[number], Words> = {
     id: "PELURUHAN",
     es: "CAÍDA",
     de: "NACHHALL",
-    fr: "DÉCROISSANCE",
+    fr: "DÉCROIS\u00ADSANCE",
   },
   diffusion: {
     ja: "拡散",
@@ -186,13 +186,13 @@ const KNOBS: Record<(typeof KNOB_KEYS)[number], Words> = {
   },
   modulation: {
     ja: "揺らぎ",
-    en: "MODULATION",
+    en: "MODU\u00ADLATION",
     "zh-TW": "調變",
     ko: "모듈레이션",
     id: "MODULASI",
-    es: "MODULACIÓN",
-    de: "MODULATION",
-    fr: "MODULATION",
+    es: "MODU\u00ADLACIÓN",
+    de: "MODU\u00ADLATION",
+    fr: "MODU\u00ADLATION",
   },
 };
 

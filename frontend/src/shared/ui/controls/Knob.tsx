@@ -117,13 +117,12 @@ export function Knob({
       </div>
       {!compact && (
         <>
-          <span
-            className="max-w-full truncate whitespace-nowrap font-semibold tracking-wide"
-            title={label}
-          >
+          <span className="tabular-nums opacity-80">{display}</span>
+          {/* The caption wraps rather than shortens; under the value, so that a caption of two
+              lines leaves the dials and values of a row in line. */}
+          <span className="w-full hyphens-auto break-words text-center font-semibold leading-tight">
             {label}
           </span>
-          <span className="tabular-nums opacity-80">{display}</span>
         </>
       )}
     </div>
