@@ -56,7 +56,7 @@ function PitchExtra({ held, onHold }: { held: boolean; onHold: (held: boolean) =
 function PitchPanel(props: { open: boolean; onClose: () => void; id: "pitch_tune" }) {
   const [held, setHeld] = useState(false);
   return (
-    <EffectPanel {...props} title="PitchTune" useStore={usePitchTuneStore} held={held}>
+    <EffectPanel {...props} title="PITCH VESKAR" useStore={usePitchTuneStore} held={held}>
       <PitchExtra held={held} onHold={setHeld} />
     </EffectPanel>
   );
@@ -90,6 +90,17 @@ const VCOMP_WORDMARK = (
   </>
 );
 
+/** The enhancer's brand with its subtitle. */
+function EnhancerWordmark() {
+  const { t } = useTranslation("mixer");
+  return (
+    <>
+      olvey{" "}
+      <span className="font-normal text-xs opacity-70">{t("effects.row.enhancerCaption")}</span>
+    </>
+  );
+}
+
 /** The six effect panels; each shows while it is open and its effect is present. */
 export function EffectPanels() {
   const { open, close } = useOpenPanels();
@@ -121,7 +132,7 @@ export function EffectPanels() {
         <VCompMeters />
         <VCompModes />
       </EffectPanel>
-      <EffectPanel {...panel("enhancer")} title="Enhancer" useStore={useEnhancerStore}>
+      <EffectPanel {...panel("enhancer")} title={<EnhancerWordmark />} useStore={useEnhancerStore}>
         <EnhancerModel />
         <EnhancerLeveler />
       </EffectPanel>

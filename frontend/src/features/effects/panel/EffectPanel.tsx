@@ -120,6 +120,17 @@ function KnobDots({
   );
 }
 
+/** The knobs in runs of one section each; knobs without a section form runs without a title. */
+function sections(parameters: Parameter[]): Array<{ title?: string; parameters: Parameter[] }> {
+  const runs: Array<{ title?: string; parameters: Parameter[] }> = [];
+  for (const parameter of parameters) {
+    const last = runs[runs.length - 1];
+    if (last && last.title === parameter.section) last.parameters.push(parameter);
+    else runs.push({ title: parameter.section, parameters: [parameter] });
+  }
+  return runs;
+}
+
 /** A built-in effect's panel: its meters, its knobs and what the effect adds, in the shared frame. */
 export function EffectPanel({
   id,
@@ -169,17 +180,32 @@ export function EffectPanel({
           <div
             className={`flex flex-wrap gap-1 ${spec.side ? "flex-col items-center" : "flex-1 justify-end"}`}
           >
-            {spec.parameters
-              .filter((parameter) => parameter.shown?.(state) ?? true)
-              .map((parameter) => (
-                <ParameterKnob
-                  key={parameter.label}
-                  parameter={parameter}
-                  state={state}
-                  reset={defaults[parameter.field]}
-                  onChange={(value) => void set({ [parameter.field]: value })}
-                />
-              ))}
+            {sections(spec.parameters.filter((parameter) => parameter.shown?.(state) ?? true)).map(
+              ({ title, parameters }) => {
+                const knobs = parameters.map((parameter) => (
+                  <ParameterKnob
+                    key={parameter.label}
+                    parameter={parameter}
+                    state={state}
+                    reset={defaults[parameter.field]}
+                    onChange={(value) => void set({ [parameter.field]: value })}
+                  />
+                ));
+                return title ? (
+                  <section
+                    key={title}
+                    className="flex flex-col items-center gap-1 rounded border border-border px-1 pb-1"
+                  >
+                    <h3 className="font-semibold text-[9px] uppercase tracking-wider opacity-60">
+                      {title}
+                    </h3>
+                    <div className="flex gap-1">{knobs}</div>
+                  </section>
+                ) : (
+                  knobs
+                );
+              },
+            )}
           </div>
           {aside}
         </div>
