@@ -273,14 +273,17 @@ describe("the built-in effects' panels", () => {
       await shoot(driver, "effects-panels-de-dark");
 
       // The enhancer goes by its slot's right-click menu, the compressor by its slot's cross, the
-      // others from their panels; the panel opened last lies on top: remove from there down.
+      // reverb by the cross on its send, the others from their panels, the one opened last first.
       await rightClick(driver, await waitFor(driver, "effect-enhancer"));
       await press(driver, "slot-menu-remove");
       await until(driver, "enhancer_get_state", (s) => s === null, "the enhancer is removed from its menu");
       await driver.executeScript("arguments[0].click()", await waitFor(driver, slotPart("vcomp", "remove")));
       await until(driver, "vcomp_get_state", (s) => s === null, "the compressor is removed from the row");
-      const fromPanels = ["tessel_eq", "quince_gate", "pitch_tune", "velour_verb"];
-      for (const effect of [...EFFECTS, { id: "velour_verb", state: "velour_verb_get_state" }].filter((e) => fromPanels.includes(e.id)).reverse()) {
+      await driver.executeScript("arguments[0].click()", await waitFor(driver, "send1-reverb-remove"));
+      await until(driver, "velour_verb_get_state", (s) => s === null, "the reverb is removed from its send");
+      assert.deepEqual(await core(driver, "get_send_chain_info"), []);
+      const fromPanels = ["tessel_eq", "quince_gate", "pitch_tune"];
+      for (const effect of EFFECTS.filter((e) => fromPanels.includes(e.id)).reverse()) {
         await press(driver, `${effect.id}-remove`);
         await until(driver, effect.state, (s) => s === null, `${effect.id} is removed`);
       }

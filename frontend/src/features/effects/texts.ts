@@ -509,6 +509,16 @@ const WORDS: Record<string, Words> = {
     de: "An",
     fr: "Actif",
   },
+  "fxSend.velourVerbDesc": {
+    ja: "ビルトインリバーブ",
+    en: "Built-in reverb",
+    "zh-TW": "內建殘響",
+    ko: "내장 리버브",
+    id: "Reverb bawaan",
+    es: "Reverberación integrada",
+    de: "Eingebauter Hall",
+    fr: "Réverbération intégrée",
+  },
   "fxSend.inserted": {
     ja: "挿入済み",
     en: "Inserted",

@@ -16,7 +16,11 @@ function runGateCommand(command: () => Promise<void>, save: boolean) {
   void command()
     .then(store.poll)
     .then(() => save && store.scheduleSave())
-    .catch((error: unknown) => console.warn("[QuinceGate] learn failed:", error));
+    .catch((error: unknown) => {
+      console.warn("[QuinceGate] learn failed:", error);
+      const now = useQuinceGateStore.getState().state;
+      if (now) useQuinceGateStore.setState({ state: { ...now, learn_active: false } });
+    });
 }
 
 function GateLearn() {
@@ -40,7 +44,13 @@ function GateLearn() {
         className="rounded border px-2 py-0.5 disabled:opacity-50"
         title={t("effects.learnTitle")}
         disabled={adaptive || learning}
-        onClick={() => runGateCommand(quinceGateStartLearn, false)}
+        onClick={() => {
+          // The button shows the run at once; the polled state then follows it to its end.
+          useQuinceGateStore.setState({
+            state: { ...state, learn_active: true, learn_progress: 0 },
+          });
+          runGateCommand(quinceGateStartLearn, false);
+        }}
       >
         {learning
           ? `${t("effects.learning")} ${Math.round(num(state.learn_progress) * 100)}%`
