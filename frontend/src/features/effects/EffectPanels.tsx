@@ -90,6 +90,27 @@ const VCOMP_WORDMARK = (
   </>
 );
 
+/** The gate's name after its fruit: a yellow, pear-like body with a leaf at the stalk. */
+const GATE_WORDMARK = (
+  <span className="inline-flex items-center gap-1">
+    <svg viewBox="0 0 16 16" className="size-4" aria-hidden>
+      <path
+        d="M8 4c-2.2 0-3 1.6-3 3.2C3.6 8.2 3 9.6 3 11c0 2.3 2.2 4 5 4s5-1.7 5-4c0-1.4-.6-2.8-2-3.8C11 5.6 10.2 4 8 4z"
+        fill="#F7D549"
+        stroke="#D4A82C"
+        strokeWidth="0.8"
+      />
+      <path
+        d="M8 4.2V2.2M8 2.6c1-.9 2.4-1 3.4-.5-.7 1-2 1.4-3.4.5z"
+        fill="#7FCFA8"
+        stroke="#5A9C7C"
+        strokeWidth="0.6"
+      />
+    </svg>
+    QuinceGate
+  </span>
+);
+
 /** The enhancer's brand with its subtitle. */
 function EnhancerWordmark() {
   const { t } = useTranslation("mixer");
@@ -117,7 +138,7 @@ export function EffectPanels() {
   });
   return (
     <>
-      <EffectPanel {...panel("quince_gate")} title="QuinceGate" useStore={useQuinceGateStore}>
+      <EffectPanel {...panel("quince_gate")} title={GATE_WORDMARK} useStore={useQuinceGateStore}>
         <GateExtra />
       </EffectPanel>
       <EffectPanel

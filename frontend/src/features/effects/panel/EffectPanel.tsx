@@ -67,6 +67,7 @@ function ParameterKnob({
             parameter.hint ?? (typeof reset === "number" ? "effects.dragOrReset" : "effects.drag"),
           )}
           dragPx={parameter.dragPx}
+          large={parameter.large}
           logarithmic={parameter.logarithmic}
           wheel={parameter.wheel}
         />

@@ -24,6 +24,8 @@ export interface Parameter {
   dots?: number;
   /** The text key of the knob's tooltip, where it says more than how to turn it. */
   hint?: string;
+  /** A larger dial, for the panel's main controls. */
+  large?: boolean;
   /** The heading of the group the knob stands in, as printed on the panel. */
   section?: string;
   /** What the two ends of the knob's sweep mean, printed at either side under it. */
@@ -103,7 +105,7 @@ export const PANELS: Record<
 > = {
   vcomp: {
     parameters: [
-      { ...p("threshold_db", "threshold", -60, 0, "dB", 1), step: 0.5, dragPx: 200 },
+      { ...p("threshold_db", "threshold", -60, 0, "dB", 1), step: 0.5, dragPx: 200, large: true },
       { ...p("ratio", "ratio", 1, 20, ":1", 1), format: ratioText, step: 0.1, dragPx: 150 },
       { ...p("attack_ms", "attack", 0.1, 100, "ms", 1), step: 0.1, ...logKnob(150) },
       {
@@ -119,6 +121,7 @@ export const PANELS: Record<
         format: signedDb,
         step: 0.5,
         dragPx: 200,
+        large: true,
       },
     ],
     // The compressor draws its own meters: an arc for the reduction between two level bars.
@@ -173,7 +176,12 @@ export const PANELS: Record<
       verb({ ...p("mix", "mix", 0, 1, "%"), format: percent, section: "Mix / Pre" }),
       verb({ ...p("pre_delay_ms", "preDelay", 0, 250, "ms"), section: "Mix / Pre" }),
       verb(
-        { ...p("decay", "decay", 0.1, 30, "s", 2), shown: reverb, section: "Reverb Tail" },
+        {
+          ...p("decay", "decay", 0.1, 30, "s", 2),
+          shown: reverb,
+          section: "Reverb Tail",
+          large: true,
+        },
         true,
       ),
       verb({
@@ -181,6 +189,7 @@ export const PANELS: Record<
         shown: gated,
         format: holdSeconds,
         section: "Duration",
+        large: true,
       }),
       verb({
         ...p("size", "size", 0, 1, "%"),
