@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { type ReactNode, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { EnhancerLeveler } from "./extras/EnhancerLeveler";
 import { EnhancerModel } from "./extras/EnhancerModel";
@@ -24,29 +24,42 @@ import {
 
 const num = (value: unknown) => (typeof value === "number" ? value : 0);
 
-function PitchExtra({ held, onHold }: { held: boolean; onHold: (held: boolean) => void }) {
+function PitchExtra({
+  held,
+  onHold,
+  knobs,
+}: {
+  held: boolean;
+  onHold: (held: boolean) => void;
+  knobs: ReactNode[];
+}) {
   const { t } = useTranslation("mixer");
   const state = usePitchTuneStore((s) => s.state);
   if (!state) return null;
   return (
     <>
       <PitchScale />
-      <div className="flex items-center gap-2">
-        <PitchDisplay
-          voiced={!held && state.voiced === true}
-          detectedHz={held ? 0 : num(state.detected_hz)}
-          targetMidi={num(state.target_midi)}
-          keyRoot={num(state.key)}
-        />
-        <span
-          onPointerDown={() => onHold(true)}
-          onPointerUp={() => onHold(false)}
-          onPointerLeave={() => onHold(false)}
-        >
-          <Toggle on={held} title={t("effects.pitch.holdHint")} onClick={() => {}}>
-            HOLD
-          </Toggle>
-        </span>
+      {/* Retune speed on the left of the tuner and humanize on its right. */}
+      <div className="flex items-center justify-center gap-4">
+        {knobs[0]}
+        <div className="flex flex-col items-center gap-1">
+          <PitchDisplay
+            voiced={!held && state.voiced === true}
+            detectedHz={held ? 0 : num(state.detected_hz)}
+            targetMidi={num(state.target_midi)}
+            keyRoot={num(state.key)}
+          />
+          <span
+            onPointerDown={() => onHold(true)}
+            onPointerUp={() => onHold(false)}
+            onPointerLeave={() => onHold(false)}
+          >
+            <Toggle on={held} title={t("effects.pitch.holdHint")} onClick={() => {}}>
+              HOLD
+            </Toggle>
+          </span>
+        </div>
+        {knobs[1]}
       </div>
     </>
   );
@@ -57,7 +70,7 @@ function PitchPanel(props: { open: boolean; onClose: () => void; id: "pitch_tune
   const [held, setHeld] = useState(false);
   return (
     <EffectPanel {...props} title="PITCH VESKAR" useStore={usePitchTuneStore} held={held}>
-      <PitchExtra held={held} onHold={setHeld} />
+      {(knobs) => <PitchExtra held={held} onHold={setHeld} knobs={knobs} />}
     </EffectPanel>
   );
 }

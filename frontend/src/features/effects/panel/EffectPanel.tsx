@@ -15,8 +15,11 @@ export interface EffectPanelProps {
   useStore: EffectStoreHook<Fields, Fields>;
   open: boolean;
   onClose: () => void;
-  /** What only this effect shows: the equaliser's curve, the gate's bands, the tuner, the modes. */
-  children?: ReactNode;
+  /**
+   * What only this effect shows: the equaliser's curve, the gate's bands, the tuner, the modes.
+   * Given as a function, it places the knobs itself (pitch correction's stand beside its tuner).
+   */
+  children?: ReactNode | ((knobs: ReactNode[]) => ReactNode);
   /** While true the panel keeps what it shows and stops polling (the tuner's HOLD). */
   held?: boolean;
   /** What stands under the knobs (the reverb's engine lamp and output bar). */
@@ -149,6 +152,33 @@ export function EffectPanel({
   usePolling(poll, open && state !== null && !held, METER_PERIOD_MS);
   if (!state) return null;
   const spec = PANELS[id];
+  const knobs = sections(
+    spec.parameters.filter((parameter) => parameter.shown?.(state) ?? true),
+  ).flatMap(({ title: heading, parameters }) => {
+    const dials = parameters.map((parameter) => (
+      <ParameterKnob
+        key={parameter.label}
+        parameter={parameter}
+        state={state}
+        reset={defaults[parameter.field]}
+        onChange={(value) => void set({ [parameter.field]: value })}
+      />
+    ));
+    return heading
+      ? [
+          <section
+            key={heading}
+            className="flex flex-col items-center gap-1 rounded border border-border px-1 pb-1"
+          >
+            <h3 className="font-semibold text-[9px] uppercase tracking-wider opacity-60">
+              {heading}
+            </h3>
+            <div className="flex gap-1">{dials}</div>
+          </section>,
+        ]
+      : dials;
+  });
+  const placesKnobs = typeof children === "function";
   return (
     <PanelFrame
       id={id}
@@ -164,7 +194,9 @@ export function EffectPanel({
       <div
         className={`${spec.side ? "flex items-start gap-3" : "flex flex-col gap-3"} ${spec.dimWhenBypassed && state.bypass === true ? "pointer-events-none opacity-30" : ""}`}
       >
-        <div className="flex min-w-0 flex-1 flex-col gap-3">{children}</div>
+        <div className="flex min-w-0 flex-1 flex-col gap-3">
+          {typeof children === "function" ? children(knobs) : children}
+        </div>
         <div className={spec.side ? "flex flex-col items-center gap-2" : "flex items-end gap-2"}>
           <div className="flex items-end gap-1">
             {spec.meters.map((meter) => (
@@ -181,32 +213,7 @@ export function EffectPanel({
           <div
             className={`flex flex-wrap gap-1 ${spec.side ? "flex-col items-center" : "flex-1 justify-end"}`}
           >
-            {sections(spec.parameters.filter((parameter) => parameter.shown?.(state) ?? true)).map(
-              ({ title, parameters }) => {
-                const knobs = parameters.map((parameter) => (
-                  <ParameterKnob
-                    key={parameter.label}
-                    parameter={parameter}
-                    state={state}
-                    reset={defaults[parameter.field]}
-                    onChange={(value) => void set({ [parameter.field]: value })}
-                  />
-                ));
-                return title ? (
-                  <section
-                    key={title}
-                    className="flex flex-col items-center gap-1 rounded border border-border px-1 pb-1"
-                  >
-                    <h3 className="font-semibold text-[9px] uppercase tracking-wider opacity-60">
-                      {title}
-                    </h3>
-                    <div className="flex gap-1">{knobs}</div>
-                  </section>
-                ) : (
-                  knobs
-                );
-              },
-            )}
+            {placesKnobs ? null : knobs}
           </div>
           {aside}
         </div>
