@@ -372,12 +372,25 @@
     path: format === "Built-in" ? `builtin:${name.toLowerCase()}` : `/usr/lib/vst3/${name}.vst3`,
     ...extra,
   });
+  // The effect shots have all five built-in insert effects in the chain, the others one beside plug-ins.
+  const builtIns = [
+    ["QuinceGate", "quince_gate"],
+    ["Tessel EQ", "tessel_eq"],
+    ["VComp", "vcomp"],
+    ["Enhancer", "enhancer"],
+    ["PitchTune", "pitch_tune"],
+  ];
   const chains = {
-    insert: [
-      slot(0, "VComp", "Built-in"),
-      slot(1, "ZamComp", "VST3"),
-      slot(2, "ZamEQ2", "VST3", { bypassed: true }),
-    ],
+    insert: query.get("shot")?.startsWith("effects")
+      ? [
+          ...builtIns.map(([name, id], i) => slot(i, name, "Built-in", { path: `builtin:${id}` })),
+          slot(5, "ZamComp", "VST3"),
+        ]
+      : [
+          slot(0, "VComp", "Built-in"),
+          slot(1, "ZamComp", "VST3"),
+          slot(2, "ZamEQ2", "VST3", { bypassed: true }),
+        ],
     send1: [],
     send2: [slot(0, "ZamVerb", "VST3")],
   };
@@ -442,7 +455,12 @@
       return () => listeners.delete(event);
     },
   });
-  const click = (id) => document.querySelector(`[data-testid="${id}"]`)?.click();
+  // An effect's slot in the row opens its panel from its name.
+  const click = (id) =>
+    (
+      document.querySelector(`[data-testid="${id}"] [data-testid="slot-name"]`) ??
+      document.querySelector(`[data-testid="${id}"]`)
+    )?.click();
   const steps =
     {
       "settings-audio": ["open-settings"],

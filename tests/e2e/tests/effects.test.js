@@ -3,7 +3,7 @@ import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { startPulse } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
-import { closeReleaseNotes } from "../lib/ui.js";
+import { closeReleaseNotes, dragOnto, rightClick, setValue } from "../lib/ui.js";
 
 // The six built-in effects from their panels in the real window: each is added, played with,
 // bypassed, saved and removed, and the core's state follows every step.
@@ -53,11 +53,29 @@ async function choose(driver, locator, value) {
   );
 }
 
-/** Opens a panel from the effect row or the send, which other open panels may cover. */
+/** A part of an effect's slot in the row: "bypass", "name" or "remove". */
+const slotPart = (id, part) => By.css(`[data-testid="effect-${id}"] [data-testid="slot-${part}"]`);
+
+/** Opens a panel from the effect's slot in the row or from the send, which other open panels may cover. */
 async function reopen(driver, id) {
-  const chip = await waitFor(driver, id === "velour_verb" ? "send1-slot" : `effect-${id}`);
-  await driver.executeScript("arguments[0].click()", chip);
+  const opener = await waitFor(driver, id === "velour_verb" ? "send1-slot" : slotPart(id, "name"));
+  await driver.executeScript("arguments[0].click()", opener);
   await waitFor(driver, `floating-panel-${id}`);
+}
+
+/** Puts an effect into the insert chain from the row's add menu, which then marks it inserted. */
+async function addFromRow(driver, id) {
+  await press(driver, "effect-add");
+  await press(driver, `effect-add-${id}`);
+  await waitFor(driver, `effect-${id}`);
+  await press(driver, "effect-add");
+  assert.equal(await (await waitFor(driver, `effect-add-${id}`)).isEnabled(), false, `${id} is marked inserted`);
+  await press(driver, "effect-add");
+}
+
+/** The insert chain as the core has it: each slot's name and its own bypass flag. */
+async function chain(driver) {
+  return (await core(driver, "get_effect_chain_info")).map((slot) => [slot.name, slot.bypassed]);
 }
 
 async function core(driver, cmd, args = {}) {
@@ -99,15 +117,23 @@ const EFFECTS = [
     id: "tessel_eq",
     state: "tessel_eq_get_state",
     play: async (d) => {
-      const q = await waitFor(d, By.css('[data-testid="eq-strip-2"] input:nth-of-type(3)'));
-      // Typed in and committed with Enter, as a person edits the field.
+      // Only the chosen band's column shows its Q: choose band 3, double-click its Q, type and
+      // commit with Enter, as a person edits the field.
+      await d.executeScript(
+        `arguments[0].dispatchEvent(new PointerEvent("pointerdown", { bubbles: true }))`,
+        await waitFor(d, "eq-strip-2"),
+      );
+      await d.executeScript(
+        `arguments[0].dispatchEvent(new MouseEvent("dblclick", { bubbles: true }))`,
+        await waitFor(d, By.css('button[data-testid="eq-q-2"]')),
+      );
       await d.executeScript(
         `const field = arguments[0];
-         field.focus();
          field.value = "4";
          field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));`,
-        q,
+        await waitFor(d, By.css('input[data-testid="eq-q-2"]')),
       );
+      await waitFor(d, By.css('button[data-testid="eq-q-2"]'));
       // The band's own menu, opened by a right-click on its handle on the curve.
       await d.executeScript(
         `const handle = arguments[0];
@@ -138,9 +164,12 @@ const EFFECTS = [
          field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));`,
         field,
       );
+      await setValue(d, await waitFor(d, "gate-attack"), "12.5");
     },
-    played: (s) => s.optimize_mode === "music" && s.reduction_db === 60,
+    played: (s) => s.optimize_mode === "music" && s.reduction_db === 60 && s.attack_ms === 12.5,
     presets: "quince_gate_list_presets",
+    // The gate has a bypass button of its own under the band display.
+    bypass: "gate-bypass",
   },
   {
     id: "enhancer",
@@ -179,14 +208,15 @@ describe("the built-in effects' panels", () => {
       await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
 
       for (const effect of EFFECTS) {
-        await press(driver, `effect-${effect.id}`);
-        await waitFor(driver, `floating-panel-${effect.id}`);
+        await addFromRow(driver, effect.id);
         await until(driver, effect.state, (s) => s !== null, `${effect.id} is added`);
+        await reopen(driver, effect.id);
         await effect.play(driver);
         await until(driver, effect.state, effect.played, `${effect.id} follows its panel`);
-        await press(driver, `${effect.id}-power`);
+        const bypass = effect.bypass ?? `${effect.id}-power`;
+        await press(driver, bypass);
         await until(driver, effect.state, (s) => s.bypass === true, `${effect.id} is bypassed`);
-        await press(driver, `${effect.id}-power`);
+        await press(driver, bypass);
         await until(driver, effect.state, (s) => s.bypass === false, `${effect.id} is on again`);
         if (effect.presets) {
           await press(driver, By.css(`[data-testid="floating-panel-${effect.id}"] [data-testid="preset-menu"]`));
@@ -197,6 +227,29 @@ describe("the built-in effects' panels", () => {
         }
         await press(driver, `${effect.id}-close`);
       }
+      // The row numbers the slots in chain order. The compressor's switch is its own bypass; the
+      // equaliser's is the slot's, which leaves the equaliser's own bypass alone.
+      const names = ["VComp", "Tessel EQ", "QuinceGate", "Enhancer", "PitchTune"];
+      assert.deepEqual(await chain(driver), names.map((name) => [name, false]));
+      const numbers = await driver.executeScript(
+        `return [...document.querySelectorAll('[data-testid="effect-row"] [data-testid^="effect-"][draggable]')].map((slot) => slot.textContent.match(/^\\d+/)?.[0])`,
+      );
+      assert.deepEqual(numbers, ["1", "2", "3", "4", "5"]);
+      await press(driver, slotPart("vcomp", "bypass"));
+      await until(driver, "vcomp_get_state", (s) => s.bypass === true, "the compressor's switch bypasses it");
+      assert.deepEqual((await chain(driver))[0], ["VComp", false]);
+      await press(driver, slotPart("vcomp", "bypass"));
+      await press(driver, slotPart("tessel_eq", "bypass"));
+      await driver.wait(async () => (await chain(driver))[1][1] === true, 5_000, "the equaliser's switch bypasses its slot");
+      assert.equal((await core(driver, "tessel_eq_get_state")).bypass, false);
+      await press(driver, slotPart("tessel_eq", "bypass"));
+      await driver.wait(async () => (await chain(driver))[1][1] === false, 5_000, "the equaliser's slot runs again");
+      await until(driver, "vcomp_get_state", (s) => s.bypass === false, "the compressor is on again");
+      // Pitch correction dragged onto the compressor's place goes first.
+      await dragOnto(driver, await waitFor(driver, "effect-pitch_tune"), await waitFor(driver, "effect-vcomp"));
+      await driver.wait(async () => (await chain(driver))[0][0] === "PitchTune", 5_000, "the drag moves the slot");
+      await shoot(driver, "effects-row-ja-light");
+
       await press(driver, "send1-slot");
       await waitFor(driver, "floating-panel-velour_verb");
       await until(driver, "velour_verb_get_state", (s) => s !== null, "the reverb is on send 1");
@@ -219,11 +272,22 @@ describe("the built-in effects' panels", () => {
       for (const effect of [...EFFECTS.map((e) => e.id), "velour_verb"]) await reopen(driver, effect);
       await shoot(driver, "effects-panels-de-dark");
 
-      // The panel opened last lies on top: remove from there down.
-      for (const effect of [...EFFECTS, { id: "velour_verb", state: "velour_verb_get_state" }].reverse()) {
+      // The enhancer goes by its slot's right-click menu, the compressor by its slot's cross, the
+      // reverb by the cross on its send, the others from their panels, the one opened last first.
+      await rightClick(driver, await waitFor(driver, "effect-enhancer"));
+      await press(driver, "slot-menu-remove");
+      await until(driver, "enhancer_get_state", (s) => s === null, "the enhancer is removed from its menu");
+      await driver.executeScript("arguments[0].click()", await waitFor(driver, slotPart("vcomp", "remove")));
+      await until(driver, "vcomp_get_state", (s) => s === null, "the compressor is removed from the row");
+      await driver.executeScript("arguments[0].click()", await waitFor(driver, "send1-reverb-remove"));
+      await until(driver, "velour_verb_get_state", (s) => s === null, "the reverb is removed from its send");
+      assert.deepEqual(await core(driver, "get_send_chain_info"), []);
+      const fromPanels = ["tessel_eq", "quince_gate", "pitch_tune"];
+      for (const effect of EFFECTS.filter((e) => fromPanels.includes(e.id)).reverse()) {
         await press(driver, `${effect.id}-remove`);
         await until(driver, effect.state, (s) => s === null, `${effect.id} is removed`);
       }
+      await driver.wait(async () => (await driver.findElements(By.css('[data-testid^="effect-"][draggable]'))).length === 0, 5_000, "the row shows no slot");
       assert.deepEqual(await core(driver, "get_effect_chain_info"), []);
     } finally {
       await session.close();

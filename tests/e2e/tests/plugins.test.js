@@ -3,8 +3,9 @@ import { copyFileSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
+import { By } from "selenium-webdriver";
 import { binary, call, openSession, shoot } from "../lib/session.js";
-import { count, endProgram, ended, press, pressCss, startAsNewGuest, textAt, typeInto } from "../lib/ui.js";
+import { count, dragOnto, endProgram, ended, press, pressCss, startAsNewGuest, textAt, typeInto } from "../lib/ui.js";
 
 // Other makers' plug-ins from the page: the picker scans the installed ones, and the effect row
 // adds, bypasses, moves and removes them in the insert chain.
@@ -12,7 +13,7 @@ import { count, endProgram, ended, press, pressCss, startAsNewGuest, textAt, typ
 /** The names of the plug-in slots of the effect row, in chain order. */
 async function slotNames(driver) {
   return driver.executeScript(
-    `return [...document.querySelectorAll('[data-testid="plugin-slot"] [data-testid="plugin-name"]')].map((e) => e.textContent)`,
+    `return [...document.querySelectorAll('[data-testid="plugin-slot"] [data-testid="slot-name"]')].map((e) => e.textContent)`,
   );
 }
 
@@ -63,7 +64,7 @@ describe("plug-ins in the effect row", () => {
     await shoot(driver, "plugins-row");
 
     const first = '[data-testid="plugin-slot"]:first-of-type';
-    await pressCss(driver, `${first} [data-testid="plugin-bypass"]`, "plugins");
+    await pressCss(driver, `${first} [data-testid="slot-bypass"]`, "plugins");
     await driver.wait(
       async () => (await driver.executeScript(`return document.querySelector('${first}').dataset.bypassed`)) === "true",
       10_000,
@@ -78,11 +79,12 @@ describe("plug-ins in the effect row", () => {
       ],
     );
 
-    await pressCss(driver, `${first} [data-testid="plugin-later"]`, "plugins");
+    const slots = await driver.findElements(By.css('[data-testid="plugin-slot"]'));
+    await dragOnto(driver, slots[0], slots[1]);
     await waitForSlots(driver, ["ZamEQ2", "ZamComp"], "after the move");
 
     for (const left of [["ZamComp"], []]) {
-      await pressCss(driver, `${first} [data-testid="plugin-remove"]`, "plugins");
+      await pressCss(driver, `${first} [data-testid="slot-remove"]`, "plugins");
       await waitForSlots(driver, left, "after a removal");
     }
     assert.deepEqual((await call(driver, "invoke", "get_effect_chain_info", {})).ok, []);

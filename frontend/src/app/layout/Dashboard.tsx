@@ -7,7 +7,7 @@ import { CollaboButton, CollaboPanel } from "@/features/collabo/CollaboPanel";
 import { EffectPanels } from "@/features/effects/EffectPanels";
 import { EffectRow } from "@/features/effects/EffectRow";
 import { ToolsRow } from "@/features/loudness/ToolsRow";
-import { InsertPluginSlots, SendPluginSlot } from "@/features/plugins/PluginSlots";
+import { InsertPluginAdd, SendPluginSlot } from "@/features/plugins/PluginSlots";
 import { EffectSendSection } from "@/features/sends/EffectSendSection";
 import { SetlistPanel, setlistLinkForSongs } from "@/features/setlist";
 import { SongPanel } from "@/features/songs";
@@ -40,9 +40,11 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
                 the sends, and the bar grows by a line when they do, taking it from the song list. */}
             <div className="grid min-w-0 flex-1 grid-cols-[auto_minmax(0,1fr)] content-center items-center gap-x-3 gap-y-1.5">
               <span className={label}>{t("dashboard.effectRowLabel")}</span>
-              <EffectRow fxAlwaysOn={fxAlwaysOn} setFxAlwaysOn={(on) => void setFxAlwaysOn(on)} />
-              <span className={label}>{t("plugins.rowLabel")}</span>
-              <InsertPluginSlots />
+              <EffectRow
+                fxAlwaysOn={fxAlwaysOn}
+                setFxAlwaysOn={(on) => void setFxAlwaysOn(on)}
+                pluginAdd={<InsertPluginAdd />}
+              />
               <span className={label}>{t("dashboard.toolsRowLabel")}</span>
               <div className="flex min-w-0 items-center gap-3">
                 <ToolsRow />

@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { type ReactNode, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { EnhancerLeveler } from "./extras/EnhancerLeveler";
 import { EnhancerModel } from "./extras/EnhancerModel";
@@ -24,29 +24,42 @@ import {
 
 const num = (value: unknown) => (typeof value === "number" ? value : 0);
 
-function PitchExtra({ held, onHold }: { held: boolean; onHold: (held: boolean) => void }) {
+function PitchExtra({
+  held,
+  onHold,
+  knobs,
+}: {
+  held: boolean;
+  onHold: (held: boolean) => void;
+  knobs: ReactNode[];
+}) {
   const { t } = useTranslation("mixer");
   const state = usePitchTuneStore((s) => s.state);
   if (!state) return null;
   return (
     <>
       <PitchScale />
-      <div className="flex items-center gap-2">
-        <PitchDisplay
-          voiced={!held && state.voiced === true}
-          detectedHz={held ? 0 : num(state.detected_hz)}
-          targetMidi={num(state.target_midi)}
-          keyRoot={num(state.key)}
-        />
-        <span
-          onPointerDown={() => onHold(true)}
-          onPointerUp={() => onHold(false)}
-          onPointerLeave={() => onHold(false)}
-        >
-          <Toggle on={held} title={t("effects.pitch.holdHint")} onClick={() => {}}>
-            HOLD
-          </Toggle>
-        </span>
+      {/* Retune speed on the left of the tuner and humanize on its right. */}
+      <div className="flex items-center justify-center gap-4">
+        {knobs[0]}
+        <div className="flex flex-col items-center gap-1">
+          <PitchDisplay
+            voiced={!held && state.voiced === true}
+            detectedHz={held ? 0 : num(state.detected_hz)}
+            targetMidi={num(state.target_midi)}
+            keyRoot={num(state.key)}
+          />
+          <span
+            onPointerDown={() => onHold(true)}
+            onPointerUp={() => onHold(false)}
+            onPointerLeave={() => onHold(false)}
+          >
+            <Toggle on={held} title={t("effects.pitch.holdHint")} onClick={() => {}}>
+              HOLD
+            </Toggle>
+          </span>
+        </div>
+        {knobs[1]}
       </div>
     </>
   );
@@ -56,8 +69,8 @@ function PitchExtra({ held, onHold }: { held: boolean; onHold: (held: boolean) =
 function PitchPanel(props: { open: boolean; onClose: () => void; id: "pitch_tune" }) {
   const [held, setHeld] = useState(false);
   return (
-    <EffectPanel {...props} title="PitchTune" useStore={usePitchTuneStore} held={held}>
-      <PitchExtra held={held} onHold={setHeld} />
+    <EffectPanel {...props} title="PITCH VESKAR" useStore={usePitchTuneStore} held={held}>
+      {(knobs) => <PitchExtra held={held} onHold={setHeld} knobs={knobs} />}
     </EffectPanel>
   );
 }
@@ -90,6 +103,38 @@ const VCOMP_WORDMARK = (
   </>
 );
 
+/** The gate's name after its fruit: a yellow, pear-like body with a leaf at the stalk. */
+const GATE_WORDMARK = (
+  <span className="inline-flex items-center gap-1">
+    <svg viewBox="0 0 16 16" className="size-4" aria-hidden>
+      <path
+        d="M8 4c-2.2 0-3 1.6-3 3.2C3.6 8.2 3 9.6 3 11c0 2.3 2.2 4 5 4s5-1.7 5-4c0-1.4-.6-2.8-2-3.8C11 5.6 10.2 4 8 4z"
+        fill="#F7D549"
+        stroke="#D4A82C"
+        strokeWidth="0.8"
+      />
+      <path
+        d="M8 4.2V2.2M8 2.6c1-.9 2.4-1 3.4-.5-.7 1-2 1.4-3.4.5z"
+        fill="#7FCFA8"
+        stroke="#5A9C7C"
+        strokeWidth="0.6"
+      />
+    </svg>
+    QuinceGate
+  </span>
+);
+
+/** The enhancer's brand with its subtitle. */
+function EnhancerWordmark() {
+  const { t } = useTranslation("mixer");
+  return (
+    <>
+      olvey{" "}
+      <span className="font-normal text-xs opacity-70">{t("effects.row.enhancerCaption")}</span>
+    </>
+  );
+}
+
 /** The six effect panels; each shows while it is open and its effect is present. */
 export function EffectPanels() {
   const { open, close } = useOpenPanels();
@@ -106,7 +151,7 @@ export function EffectPanels() {
   });
   return (
     <>
-      <EffectPanel {...panel("quince_gate")} title="QuinceGate" useStore={useQuinceGateStore}>
+      <EffectPanel {...panel("quince_gate")} title={GATE_WORDMARK} useStore={useQuinceGateStore}>
         <GateExtra />
       </EffectPanel>
       <EffectPanel
@@ -121,7 +166,7 @@ export function EffectPanels() {
         <VCompMeters />
         <VCompModes />
       </EffectPanel>
-      <EffectPanel {...panel("enhancer")} title="Enhancer" useStore={useEnhancerStore}>
+      <EffectPanel {...panel("enhancer")} title={<EnhancerWordmark />} useStore={useEnhancerStore}>
         <EnhancerModel />
         <EnhancerLeveler />
       </EffectPanel>

@@ -1,49 +1,42 @@
-import { useEffect } from "react";
+import { type ReactNode, useEffect } from "react";
+import { useChainWatch } from "@/features/plugins/store";
 import { useTranslation } from "@/shared/i18n";
 import { usePolling } from "./panel/usePolling";
-import { useOpenPanels } from "./storeOfPanels";
-import { INSERT_EFFECTS } from "./stores";
+import { AddEffectMenu } from "./row/AddEffectMenu";
+import { ChainSlots } from "./row/ChainSlots";
+import { INSERT_EFFECTS, type InsertEffect } from "./stores";
 
 export interface EffectRowProps {
   /** Whether the insert chain runs in every phase; the audio store owns it and syncs the bypass. */
   fxAlwaysOn: boolean;
   setFxAlwaysOn: (on: boolean) => void;
+  /** The button that adds another maker's plug-in, placed by the frame. */
+  pluginAdd?: ReactNode;
 }
 
-/** The row keeps each effect's power light current once a second. */
+/** The row keeps each present effect's switch current once a second. */
 const ROW_PERIOD_MS = 1000;
 
-function EffectChip({ effect }: { effect: (typeof INSERT_EFFECTS)[number] }) {
-  const { t } = useTranslation("mixer");
-  const { inChain, state, initialize, add, poll } = effect.useStore();
-  const show = useOpenPanels((s) => s.show);
+/** Asks the core once whether the effect is there, then keeps its state while it is. */
+function EffectWatch({ effect }: { effect: InsertEffect }) {
+  const { inChain, initialize, poll } = effect.useStore();
   useEffect(() => void initialize(), [initialize]);
   usePolling(poll, inChain, ROW_PERIOD_MS);
-  const on = inChain && state?.bypass !== true;
-  return (
-    <button
-      type="button"
-      data-testid={`effect-${effect.id}`}
-      aria-pressed={inChain}
-      title={t(inChain ? "effects.openPanel" : "effects.addTitle", { name: effect.label })}
-      className={`flex min-w-0 items-center gap-1 rounded border px-1 py-0.5 text-[10px] ${inChain ? "border-accent" : "border-dashed opacity-70"}`}
-      onClick={() => (inChain ? show(effect.id) : void add().then(() => show(effect.id)))}
-    >
-      <span className={`size-1.5 shrink-0 rounded-full ${on ? "bg-emerald-500" : "bg-gray-400"}`} />
-      {/* In a narrow window the names shorten; the title still names the effect. */}
-      <span className="truncate">{effect.label}</span>
-    </button>
-  );
+  return null;
 }
 
-/** The insert effects in chain order, and the switch that keeps them on outside singing. */
-export function EffectRow({ fxAlwaysOn, setFxAlwaysOn }: EffectRowProps) {
+/** The insert chain's slots in chain order, the add menu, and the switch that keeps them on. */
+export function EffectRow({ fxAlwaysOn, setFxAlwaysOn, pluginAdd }: EffectRowProps) {
   const { t } = useTranslation("mixer");
+  const slots = useChainWatch("insert");
   return (
     <div className="flex min-w-0 flex-wrap items-center gap-1" data-testid="effect-row">
       {INSERT_EFFECTS.map((effect) => (
-        <EffectChip key={effect.id} effect={effect} />
+        <EffectWatch key={effect.id} effect={effect} />
       ))}
+      <ChainSlots slots={slots} />
+      <AddEffectMenu />
+      {pluginAdd}
       <label
         className="flex shrink-0 items-center gap-0.5 whitespace-nowrap text-[10px]"
         title={t("effects.alwaysOnTitle")}

@@ -116,6 +116,32 @@ describe("stored parameters", () => {
   });
 
   it.each([
+    ["the add", "add"],
+    ["the read after it", "getState"],
+  ] as const)("do not undo a change made while %s is under way", async (_, slow) => {
+    localStorage.removeItem(stored.key);
+    const { commands } = fakeEffect();
+    const store = createEffectStore<S, Partial<S>>("VComp", commands, { stored });
+    let release: () => void = () => {};
+    const gate = new Promise<void>((resolve) => (release = resolve));
+    const original = commands[slow].getMockImplementation();
+    // The core answers only once the user has turned the effect off and moved the ratio.
+    commands[slow].mockImplementationOnce(async () => {
+      const answer = await (original as () => Promise<S | null>)();
+      await gate;
+      return answer as S & undefined;
+    });
+    const adding = store.getState().add();
+    await vi.waitFor(() => expect(commands[slow]).toHaveBeenCalled());
+    await store.getState().set({ ratio: 7, bypass: true });
+    release();
+    await adding;
+    expect(await commands.getState()).toEqual({ ratio: 7, bypass: true });
+    expect(store.getState().state).toEqual({ ratio: 7, bypass: true });
+    expect(store.getState().stored).toEqual({ ratio: 7, bypass: true });
+  });
+
+  it.each([
     ["another version", { version: 2, state: { ratio: 9 } }],
     ["a field of the wrong type", { version: 1, state: { ratio: "9", bypass: true } }],
   ])("ignore %s", (_, record) => {

@@ -103,6 +103,8 @@ export function createEffectStore<S extends object, P extends object>(
   // Counts local changes: a poll that was under way when one was made reads the state from
   // before it and would move the control back, so its answer is dropped.
   let changes = 0;
+  // The values set while an add is under way: the add's own sends and reads must not undo them.
+  let duringAdd: Record<string, unknown> | null = null;
   const kept = options.stored;
   const inShell = options.inShell ?? (() => true);
   return create<EffectStore<S, P>>()((set, get) => {
@@ -110,9 +112,10 @@ export function createEffectStore<S extends object, P extends object>(
       console.warn(`[${name}] ${what} failed:`, error);
       set({ error: String(error) });
     };
-    const read = async () => {
+    /** Reads the state, with `over` laid on it: values set meanwhile, newer than the answer. */
+    const read = async (over: Record<string, unknown> = {}) => {
       const state = await commands.getState();
-      set({ state, inChain: state !== null });
+      set({ state: state && ({ ...state, ...over } as S), inChain: state !== null });
     };
     const sendStored = (extra: Record<string, unknown> = {}) =>
       kept ? commands.setParams({ ...get().stored, ...extra } as P) : Promise.resolve();
@@ -150,19 +153,25 @@ export function createEffectStore<S extends object, P extends object>(
           set({ inChain: true, state: { ...get().defaults, ...get().stored } as S });
           return;
         }
+        const touched: Record<string, unknown> = {};
+        duringAdd = touched;
         await commands
           .add()
-          .then(() => sendStored({ bypass: false }))
           .then(() => {
-            if (kept) keep({ bypass: false } as P);
+            // A new effect starts switched on, unless the user switched it off meanwhile.
+            if (!("bypass" in touched) && kept) keep({ bypass: false } as P);
+            return sendStored({ bypass: false, ...touched });
           })
-          .then(read)
+          .then(() => read(touched))
           .then(() => {
             set({ error: null });
             options.listener?.chainChanged();
             return get().refreshPresets();
           })
-          .catch(fail("addToChain"));
+          .catch(fail("addToChain"))
+          .finally(() => {
+            if (duringAdd === touched) duringAdd = null;
+          });
       },
       remove: async () => {
         if (!inShell()) {
@@ -186,6 +195,7 @@ export function createEffectStore<S extends object, P extends object>(
       },
       set: (params) => {
         changes += 1;
+        if (duringAdd) Object.assign(duringAdd, params);
         const state = get().state;
         if (state) set({ state: { ...state, ...params } });
         keep(params);

@@ -171,14 +171,72 @@ export const useVelourVerbStore = store(
   }),
 );
 
-/** The five insert effects in the order the row shows them; the reverb sits on send 1. */
-export const INSERT_EFFECTS = [
-  { id: "quince_gate", label: "QuinceGate", useStore: useQuinceGateStore },
-  { id: "tessel_eq", label: "Tessel EQ", useStore: useTesselEqStore },
-  { id: "vcomp", label: "VComp", useStore: useVCompStore },
-  { id: "enhancer", label: "Enhancer", useStore: useEnhancerStore },
-  { id: "pitch_tune", label: "PitchTune", useStore: usePitchTuneStore },
-] as const;
+/** How a built-in effect shows in the effect row and its add menu. */
+export interface InsertEffect {
+  id: "quince_gate" | "tessel_eq" | "vcomp" | "enhancer" | "pitch_tune";
+  /** The name the row and the menu show. */
+  label: string;
+  badge: string;
+  /** Text keys of the menu's description, and of the caption some entries have above it. */
+  desc: string;
+  caption?: string;
+  /**
+   * Whether the row's switch is the effect's own bypass; otherwise it is the slot's, independent
+   * of the bypass in the effect's panel.
+   */
+  ownBypass: boolean;
+  useStore: Hook;
+}
+
+/** The five insert effects in the order the add menu lists them; the reverb sits on send 1. */
+export const INSERT_EFFECTS: readonly InsertEffect[] = [
+  {
+    id: "quince_gate",
+    label: "QuinceGate",
+    badge: "QG",
+    desc: "effects.row.quinceGateDesc",
+    ownBypass: false,
+    useStore: useQuinceGateStore,
+  },
+  {
+    id: "tessel_eq",
+    label: "Tessel EQ",
+    badge: "EQ",
+    desc: "effects.row.tesselEqDesc",
+    ownBypass: false,
+    useStore: useTesselEqStore,
+  },
+  {
+    id: "vcomp",
+    label: "VComp",
+    badge: "VC",
+    desc: "effects.row.vcompDesc",
+    ownBypass: true,
+    useStore: useVCompStore,
+  },
+  {
+    id: "enhancer",
+    label: "olvey",
+    badge: "EN",
+    caption: "effects.row.enhancerCaption",
+    desc: "effects.row.enhancerDesc",
+    ownBypass: true,
+    useStore: useEnhancerStore,
+  },
+  {
+    id: "pitch_tune",
+    label: "PITCH VESKAR",
+    badge: "PT",
+    caption: "effects.row.pitchCaption",
+    desc: "effects.row.pitchDesc",
+    ownBypass: true,
+    useStore: usePitchTuneStore,
+  },
+];
+
+/** The built-in effect of an insert slot, found by the kind its path names. */
+export const insertEffectOf = (path: string | undefined) =>
+  INSERT_EFFECTS.find((effect) => path === `builtin:${effect.id}`);
 
 /** All six stores, for the session restore's second initialise. */
 export const ALL_EFFECT_STORES = [

@@ -1,3 +1,4 @@
+import { useEffect } from "react";
 import { create } from "zustand";
 import { useAudioStore } from "@/features/audio/store";
 import { useVelourVerbStore } from "@/features/effects/stores";
@@ -223,4 +224,19 @@ export const usePluginStore = create<PluginState>()((set, get) => {
 /** Lets the frame's scan prompt and the audio store's scan action run this scan. */
 export function installPluginScan(): void {
   useAudioStore.setState({ scanVst3: (force) => usePluginStore.getState().scan(force) });
+}
+
+/** How often a shown chain checks its labels for changes made elsewhere (restore, built-ins). */
+const WATCH_MS = 1000;
+
+/** Reads a chain when first shown and again whenever its labels change; returns its slots. */
+export function useChainWatch(side: ChainSide): ChainSlotInfo[] {
+  const refresh = usePluginStore((s) => s.refresh);
+  const watch = usePluginStore((s) => s.watch);
+  useEffect(() => {
+    void refresh(side);
+    const timer = window.setInterval(() => void watch(side), WATCH_MS);
+    return () => window.clearInterval(timer);
+  }, [side, refresh, watch]);
+  return usePluginStore((s) => s.chains[side]);
 }

@@ -16,20 +16,49 @@ export interface EffectSendSectionProps {
   pluginSlot?: (send: SendNumber) => ReactNode;
 }
 
+/** The reverb's caption on send 1, in its own pink: it opens the panel, and its cross removes it. */
+const REVERB_ACCENT = "#E19BB1";
+
 function ReverbSlot() {
   const { t } = useTranslation("mixer");
-  const { inChain, initialize, add } = useVelourVerbStore();
+  const { inChain, initialize, add, remove } = useVelourVerbStore();
   const show = useOpenPanels((s) => s.show);
   useEffect(() => void initialize(), [initialize]);
+  if (!inChain)
+    return (
+      <button
+        type="button"
+        data-testid="send1-slot"
+        title={t("fxSend.velourVerbDesc")}
+        className="shrink-0 whitespace-nowrap rounded border border-dashed px-1.5 py-0.5 text-[11px]"
+        onClick={() => void add().then(() => show("velour_verb"))}
+      >
+        VelourVerb · {t("fxSend.add")}
+      </button>
+    );
   return (
-    <button
-      type="button"
-      data-testid="send1-slot"
-      className="shrink-0 whitespace-nowrap rounded border px-1.5 py-0.5 text-[11px]"
-      onClick={() => (inChain ? show("velour_verb") : void add().then(() => show("velour_verb")))}
-    >
-      VelourVerb · {t(inChain ? "fxSend.inserted" : "fxSend.add")}
-    </button>
+    <span className="flex shrink-0 items-center gap-0.5">
+      <button
+        type="button"
+        data-testid="send1-slot"
+        title={t("effects.openPanel", { name: "VelourVerb" })}
+        style={{ color: REVERB_ACCENT, borderColor: REVERB_ACCENT }}
+        className="whitespace-nowrap rounded border px-1.5 py-0.5 font-semibold text-[11px]"
+        onClick={() => show("velour_verb")}
+      >
+        VelourVerb
+      </button>
+      <button
+        type="button"
+        data-testid="send1-reverb-remove"
+        aria-label={t("plugins.remove")}
+        title={t("plugins.remove")}
+        className="rounded px-0.5 text-xs leading-none text-slate-500 hover:bg-slate-200"
+        onClick={() => void remove().then(() => usePluginStore.getState().refresh("send1"))}
+      >
+        ×
+      </button>
+    </span>
   );
 }
 

@@ -9,18 +9,25 @@ import {
   parseQ,
   usesGain,
 } from "../panel/bandValues";
-import { NumberField, Toggle } from "../panel/Controls";
+import { EditableValue, Toggle } from "../panel/Controls";
 import type { Band } from "../panel/eqResponse";
 import { EffectPresets } from "../panel/PresetMenu";
 import { useTesselEqStore } from "../stores";
-import { bandsOf, setBand, toggleSolo, useEqSolo } from "./eqBand";
+import { bandsOf, selectBand, setBand, toggleSolo, useEqSelection, useEqSolo } from "./eqBand";
 
 function BandColumn({ band, index }: { band: Band; index: number }) {
   const { t } = useTranslation("mixer");
   const gainUsed = usesGain(band.filter_type);
   const soloed = useEqSolo((s) => s.band === index);
+  const selected = useEqSelection((s) => s.band === index);
+  const edit = (hint: string) => t("effects.eq.editWithHint", { hint });
   return (
-    <div className="flex min-w-0 flex-col items-stretch gap-0.5" data-testid={`eq-strip-${index}`}>
+    <div
+      className={`flex min-w-0 flex-col items-stretch gap-0.5 rounded p-0.5 ${selected ? "ring-1 ring-accent" : ""}`}
+      data-testid={`eq-strip-${index}`}
+      data-selected={selected}
+      onPointerDown={() => selectBand(index)}
+    >
       <div className="flex items-center justify-between gap-0.5">
         <span className="font-bold text-[11px]" style={{ color: BAND_COLOURS[index] }}>
           {index + 1}
@@ -41,30 +48,51 @@ function BandColumn({ band, index }: { band: Band; index: number }) {
           S
         </Toggle>
       </div>
-      <NumberField
+      <EditableValue
         value={band.freq}
         text={formatFrequency(band.freq)}
         parse={parseFrequency}
-        title={t("effects.eq.freqHint")}
+        testId={`eq-freq-${index}`}
+        title={edit(t("effects.eq.freqHint"))}
         onCommit={(freq) => void setBand(index, { freq })}
       />
-      <NumberField
+      <EditableValue
         value={band.gain_db}
         text={band.gain_db.toFixed(1)}
         parse={parseGain}
         disabled={!gainUsed}
-        title={t(gainUsed ? "effects.eq.gainHint" : "effects.eq.valueNotUsed")}
+        testId={`eq-gain-${index}`}
+        title={gainUsed ? edit(t("effects.eq.gainHint")) : t("effects.eq.valueNotUsed")}
         onCommit={(gain_db) => void setBand(index, { gain_db })}
       />
-      <NumberField
-        value={band.q}
-        text={band.q.toFixed(2)}
-        parse={parseQ}
-        title={`Q ${t("effects.eq.qHint")}`}
-        onCommit={(q) => void setBand(index, { q })}
-      />
+      {selected && <SelectedBand band={band} index={index} />}
+      <span className="truncate text-center text-[9px] opacity-70">{BAND_LABELS[index]}</span>
+    </div>
+  );
+}
+
+/** What only the selected band's column shows: its Q and its filter type. */
+function SelectedBand({ band, index }: { band: Band; index: number }) {
+  const { t } = useTranslation("mixer");
+  const range = t("effects.eq.qHint");
+  return (
+    <>
+      <span className="flex items-center gap-0.5 text-[10px]">
+        <span className="font-semibold opacity-70">Q</span>
+        <EditableValue
+          value={band.q}
+          text={band.q.toFixed(2)}
+          parse={parseQ}
+          testId={`eq-q-${index}`}
+          title={t("effects.eq.editWithHint", {
+            hint: t("effects.eq.qWheelHint", { range }),
+          })}
+          onCommit={(q) => void setBand(index, { q })}
+        />
+      </span>
       <select
         aria-label={`${BAND_LABELS[index]} filter`}
+        data-testid={`eq-type-${index}`}
         className="min-w-0 rounded border border-border bg-surface text-[10px] text-text"
         value={band.filter_type}
         onChange={(e) => void setBand(index, { filter_type: e.target.value })}
@@ -75,8 +103,7 @@ function BandColumn({ band, index }: { band: Band; index: number }) {
           </option>
         ))}
       </select>
-      <span className="truncate text-center text-[9px] opacity-70">{BAND_LABELS[index]}</span>
-    </div>
+    </>
   );
 }
 

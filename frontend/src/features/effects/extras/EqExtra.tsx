@@ -3,7 +3,7 @@ import { EqCurve } from "../panel/EqCurve";
 import { Fader } from "../panel/Fader";
 import { useTesselEqStore } from "../stores";
 import { EqBands } from "./EqBands";
-import { bandsOf, setBand, toggleSolo, useEqSolo } from "./eqBand";
+import { bandsOf, selectBand, setBand, toggleSolo, useEqSelection, useEqSolo } from "./eqBand";
 
 const num = (value: unknown) => (typeof value === "number" ? value : 0);
 
@@ -12,6 +12,7 @@ export function EqExtra() {
   const { t } = useTranslation("mixer");
   const state = useTesselEqStore((s) => s.state);
   const soloBand = useEqSolo((s) => s.band);
+  const selected = useEqSelection((s) => s.band);
   if (!state) return null;
   return (
     <>
@@ -23,6 +24,8 @@ export function EqExtra() {
           onBandChange={(index, change) => void setBand(index, change)}
           soloBand={soloBand}
           onSolo={(index) => void toggleSolo(index)}
+          selected={selected}
+          onSelect={selectBand}
           hint={t("effects.eq.legendHint")}
         />
       </div>

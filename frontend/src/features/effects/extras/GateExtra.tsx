@@ -1,5 +1,6 @@
 import { useTranslation } from "@/shared/i18n";
 import { quinceGateClearProfile, quinceGateStartLearn } from "@/shared/ipc/commands";
+import { Slider, Toggle } from "../panel/Controls";
 import { Fader } from "../panel/Fader";
 import { GateBands } from "../panel/GateBands";
 import { useQuinceGateStore } from "../stores";
@@ -9,18 +10,25 @@ const numbers = (value: unknown): number[] =>
   Array.isArray(value) ? value.filter((v) => typeof v === "number") : [];
 const num = (value: unknown) => (typeof value === "number" ? value : 0);
 
+/** Runs a learn or clear command, reads the gate again and, for a clear, saves its state file. */
+function runGateCommand(command: () => Promise<void>, save: boolean) {
+  const store = useQuinceGateStore.getState();
+  void command()
+    .then(store.poll)
+    .then(() => save && store.scheduleSave())
+    .catch((error: unknown) => {
+      console.warn("[QuinceGate] learn failed:", error);
+      const now = useQuinceGateStore.getState().state;
+      if (now) useQuinceGateStore.setState({ state: { ...now, learn_active: false } });
+    });
+}
+
 function GateLearn() {
   const { t } = useTranslation("mixer");
-  const { state, set, poll, scheduleSave } = useQuinceGateStore();
+  const { state, set } = useQuinceGateStore();
   if (!state) return null;
   const adaptive = state.noise_mode !== "manual";
   const learning = state.learn_active === true;
-  const avgGr = num(state.avg_gr_db);
-  const run = (command: () => Promise<void>, save: boolean) =>
-    void command()
-      .then(poll)
-      .then(() => save && scheduleSave())
-      .catch((error: unknown) => console.warn("[QuinceGate] learn failed:", error));
   return (
     <div className="flex items-center gap-2 text-xs">
       <label className="flex items-center gap-1">
@@ -36,29 +44,18 @@ function GateLearn() {
         className="rounded border px-2 py-0.5 disabled:opacity-50"
         title={t("effects.learnTitle")}
         disabled={adaptive || learning}
-        onClick={() => run(quinceGateStartLearn, false)}
+        onClick={() => {
+          // The button shows the run at once; the polled state then follows it to its end.
+          useQuinceGateStore.setState({
+            state: { ...state, learn_active: true, learn_progress: 0 },
+          });
+          runGateCommand(quinceGateStartLearn, false);
+        }}
       >
         {learning
           ? `${t("effects.learning")} ${Math.round(num(state.learn_progress) * 100)}%`
           : t("effects.learn")}
       </button>
-      <button
-        type="button"
-        className="rounded border px-2 py-0.5 disabled:opacity-50"
-        disabled={state.has_profile !== true}
-        title={t("effects.gate.clearProfileTitle")}
-        onClick={() => run(quinceGateClearProfile, true)}
-      >
-        {t("effects.clearProfile")}
-      </button>
-      <span className="ml-auto" data-testid="gate-avg-gr">
-        {t("effects.gate.avgGrLabel")}{" "}
-        <span
-          className={`font-semibold tabular-nums ${avgGr > 1 ? "text-[#D4A82C]" : "opacity-70"}`}
-        >
-          −{avgGr.toFixed(1)} dB
-        </span>
-      </span>
     </div>
   );
 }
@@ -126,7 +123,66 @@ function GateFaders() {
   );
 }
 
-/** Learning, the options, the legend, the band display and the two faders. */
+/** How fast the gate closes and opens again, in ms. */
+const GATE_SLIDERS = [
+  { field: "attack_ms", label: "Attack", text: "attack", min: 0.5, max: 50, step: 0.5 },
+  { field: "release_ms", label: "Release", text: "release", min: 10, max: 500, step: 5 },
+] as const;
+
+/** Bypass, clearing the profile, the attack and release sliders and the average reduction. */
+function GateBottom() {
+  const { t } = useTranslation("mixer");
+  const { state, set } = useQuinceGateStore();
+  if (!state) return null;
+  const bypassed = state.bypass === true;
+  const avgGr = num(state.avg_gr_db);
+  return (
+    <div className="flex items-center gap-3 text-xs" data-testid="gate-bottom">
+      <Toggle
+        on={bypassed}
+        testId="gate-bypass"
+        title={t("effects.gate.bypassTitle")}
+        onClick={() => void set({ bypass: !bypassed })}
+      >
+        {bypassed ? "Bypass ON" : "Bypass"}
+      </Toggle>
+      <button
+        type="button"
+        className="shrink-0 rounded border px-2 py-0.5 disabled:opacity-50"
+        disabled={state.has_profile !== true}
+        title={t("effects.gate.clearProfileTitle")}
+        onClick={() => runGateCommand(quinceGateClearProfile, true)}
+      >
+        {t("effects.clearProfile")}
+      </button>
+      {GATE_SLIDERS.map((slider) => (
+        <Slider
+          key={slider.field}
+          label={slider.label}
+          sub={t(`effects.gate.${slider.text}Sub`)}
+          unit="ms"
+          value={num(state[slider.field])}
+          min={slider.min}
+          max={slider.max}
+          step={slider.step}
+          title={t(`effects.gate.${slider.text}Tooltip`)}
+          onChange={(value) => void set({ [slider.field]: value })}
+          testId={`gate-${slider.text}`}
+        />
+      ))}
+      <span className="shrink-0 whitespace-nowrap" data-testid="gate-avg-gr">
+        {t("effects.gate.avgGrLabel")}{" "}
+        <span
+          className={`font-semibold tabular-nums ${avgGr > 1 ? "text-[#D4A82C]" : "opacity-70"}`}
+        >
+          −{avgGr.toFixed(1)} dB
+        </span>
+      </span>
+    </div>
+  );
+}
+
+/** Learning, the options, the legend, the band display with its faders, and the bottom row. */
 export function GateExtra() {
   const { state, set } = useQuinceGateStore();
   if (!state) return null;
@@ -152,6 +208,7 @@ export function GateExtra() {
         </div>
         <GateFaders />
       </div>
+      <GateBottom />
     </>
   );
 }

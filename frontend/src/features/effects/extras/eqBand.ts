@@ -21,6 +21,10 @@ export function setBand(index: number, change: BandChange): Promise<void> {
   );
 }
 
+/** The band whose Q and filter type the strip shows: the one last pressed on the curve or the strip. */
+export const useEqSelection = create<{ band: number }>(() => ({ band: 0 }));
+export const selectBand = (band: number) => useEqSelection.setState({ band });
+
 interface Solo {
   /** The band heard alone, and every band's enabled flag from before the first solo. */
   band: number | null;

@@ -1,4 +1,5 @@
-import type { ReactNode } from "react";
+import { type ReactNode, useState } from "react";
+import type { FaderProps } from "./Fader";
 
 /** A lit push button for one flag or one choice of a few. */
 export function Toggle({
@@ -93,6 +94,16 @@ export function Choices<T extends string | number | boolean>({
   );
 }
 
+interface NumberFieldProps {
+  value: number;
+  text: string;
+  parse: (text: string) => number | null;
+  onCommit: (value: number) => void;
+  title?: string;
+  disabled?: boolean;
+  testId?: string;
+}
+
 /** A value typed in: Enter or leaving the field commits, Escape restores; text that does not parse changes nothing. */
 export function NumberField({
   value,
@@ -102,19 +113,13 @@ export function NumberField({
   title,
   disabled,
   testId,
-}: {
-  value: number;
-  text: string;
-  parse: (text: string) => number | null;
-  onCommit: (value: number) => void;
-  title?: string;
-  disabled?: boolean;
-  testId?: string;
-}) {
+  onDone,
+}: NumberFieldProps & { onDone?: () => void }) {
   const commit = (input: HTMLInputElement) => {
     const parsed = parse(input.value);
     if (parsed !== null && parsed !== value) onCommit(parsed);
     else input.value = text;
+    onDone?.();
   };
   return (
     <input
@@ -123,12 +128,72 @@ export function NumberField({
       title={title}
       disabled={disabled}
       defaultValue={text}
+      // biome-ignore lint/a11y/noAutofocus: the field appears because the user asked to type in it
+      autoFocus={onDone !== undefined}
       className="w-full min-w-0 rounded border border-border bg-surface px-0.5 text-center text-[10px] tabular-nums disabled:opacity-40"
       onBlur={(e) => commit(e.currentTarget)}
       onKeyDown={(e) => {
         if (e.key === "Enter") commit(e.currentTarget);
-        if (e.key === "Escape") e.currentTarget.value = text;
+        if (e.key === "Escape") {
+          e.currentTarget.value = text;
+          onDone?.();
+        }
       }}
     />
+  );
+}
+
+/** A value shown as text that turns into a `NumberField` on a double-click, and back when done. */
+export function EditableValue(props: NumberFieldProps) {
+  const [editing, setEditing] = useState(false);
+  if (editing && !props.disabled)
+    return <NumberField {...props} onDone={() => setEditing(false)} />;
+  return (
+    <button
+      type="button"
+      data-testid={props.testId}
+      title={props.title}
+      disabled={props.disabled}
+      className="w-full min-w-0 rounded border border-transparent px-0.5 text-center text-[10px] tabular-nums hover:border-border disabled:opacity-40"
+      onDoubleClick={() => setEditing(true)}
+    >
+      {props.text}
+    </button>
+  );
+}
+
+/** A horizontal slider with its name, what it does and its value with one decimal. */
+export function Slider({
+  label,
+  sub,
+  unit,
+  value,
+  min,
+  max,
+  step,
+  title,
+  onChange,
+  testId,
+}: Omit<FaderProps, "resetTo" | "resetHint" | "editHint" | "tint" | "signed">) {
+  return (
+    <label className="flex min-w-0 flex-1 flex-col gap-0.5 text-[10px]" title={title}>
+      <span className="flex items-baseline justify-between gap-1">
+        <span className="font-semibold">{label}</span>
+        <span className="shrink-0 tabular-nums">
+          {value.toFixed(1)} {unit}
+        </span>
+      </span>
+      <span className="leading-tight opacity-60">{sub}</span>
+      <input
+        type="range"
+        data-testid={testId}
+        className="w-full accent-[#D4A82C]"
+        min={min}
+        max={max}
+        step={step}
+        value={value}
+        onChange={(e) => onChange(Number(e.target.value))}
+      />
+    </label>
   );
 }

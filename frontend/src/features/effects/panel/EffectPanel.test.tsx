@@ -5,13 +5,13 @@ import { EffectPanel } from "./EffectPanel";
 
 type Fields = Record<string, unknown>;
 
-function gatePanel() {
+function compressorPanel() {
   let state: Fields = { attack_ms: 20, release_ms: 200, bypass: false };
   const setParams = vi.fn(async (params: Fields) => {
     state = { ...state, ...params };
   });
   const useStore = createEffectStore<Fields, Fields>(
-    "QuinceGate",
+    "VComp",
     {
       inChain: async () => true,
       add: async () => {},
@@ -26,17 +26,9 @@ function gatePanel() {
 
 describe("effect panel knobs", () => {
   it("go back to their default on a double-click", async () => {
-    const { useStore, setParams } = gatePanel();
+    const { useStore, setParams } = compressorPanel();
     await useStore.getState().initialize();
-    render(
-      <EffectPanel
-        id="quince_gate"
-        title="QuinceGate"
-        useStore={useStore}
-        open
-        onClose={() => {}}
-      />,
-    );
+    render(<EffectPanel id="vcomp" title="VComp" useStore={useStore} open onClose={() => {}} />);
     const attack = screen.getByTestId("knob-attack_ms").querySelector('[role="slider"]');
     expect(attack).not.toBeNull();
     fireEvent.doubleClick(attack as Element);

@@ -15,8 +15,11 @@ export interface EffectPanelProps {
   useStore: EffectStoreHook<Fields, Fields>;
   open: boolean;
   onClose: () => void;
-  /** What only this effect shows: the equaliser's curve, the gate's bands, the tuner, the modes. */
-  children?: ReactNode;
+  /**
+   * What only this effect shows: the equaliser's curve, the gate's bands, the tuner, the modes.
+   * Given as a function, it places the knobs itself (pitch correction's stand beside its tuner).
+   */
+  children?: ReactNode | ((knobs: ReactNode[]) => ReactNode);
   /** While true the panel keeps what it shows and stops polling (the tuner's HOLD). */
   held?: boolean;
   /** What stands under the knobs (the reverb's engine lamp and output bar). */
@@ -67,6 +70,7 @@ function ParameterKnob({
             parameter.hint ?? (typeof reset === "number" ? "effects.dragOrReset" : "effects.drag"),
           )}
           dragPx={parameter.dragPx}
+          large={parameter.large}
           logarithmic={parameter.logarithmic}
           wheel={parameter.wheel}
         />
@@ -77,6 +81,12 @@ function ParameterKnob({
             count={parameter.dots}
             onChange={onChange}
           />
+        )}
+        {parameter.ends && (
+          <div className="flex justify-between px-1 font-semibold text-[8px] opacity-60">
+            <span>{parameter.ends[0]}</span>
+            <span>{parameter.ends[1]}</span>
+          </div>
         )}
       </div>
     </div>
@@ -114,6 +124,17 @@ function KnobDots({
   );
 }
 
+/** The knobs in runs of one section each; knobs without a section form runs without a title. */
+function sections(parameters: Parameter[]): Array<{ title?: string; parameters: Parameter[] }> {
+  const runs: Array<{ title?: string; parameters: Parameter[] }> = [];
+  for (const parameter of parameters) {
+    const last = runs[runs.length - 1];
+    if (last && last.title === parameter.section) last.parameters.push(parameter);
+    else runs.push({ title: parameter.section, parameters: [parameter] });
+  }
+  return runs;
+}
+
 /** A built-in effect's panel: its meters, its knobs and what the effect adds, in the shared frame. */
 export function EffectPanel({
   id,
@@ -131,6 +152,33 @@ export function EffectPanel({
   usePolling(poll, open && state !== null && !held, METER_PERIOD_MS);
   if (!state) return null;
   const spec = PANELS[id];
+  const knobs = sections(
+    spec.parameters.filter((parameter) => parameter.shown?.(state) ?? true),
+  ).flatMap(({ title: heading, parameters }) => {
+    const dials = parameters.map((parameter) => (
+      <ParameterKnob
+        key={parameter.label}
+        parameter={parameter}
+        state={state}
+        reset={defaults[parameter.field]}
+        onChange={(value) => void set({ [parameter.field]: value })}
+      />
+    ));
+    return heading
+      ? [
+          <section
+            key={heading}
+            className="flex flex-col items-center gap-1 rounded border border-border px-1 pb-1"
+          >
+            <h3 className="font-semibold text-[9px] uppercase tracking-wider opacity-60">
+              {heading}
+            </h3>
+            <div className="flex gap-1">{dials}</div>
+          </section>,
+        ]
+      : dials;
+  });
+  const placesKnobs = typeof children === "function";
   return (
     <PanelFrame
       id={id}
@@ -146,7 +194,9 @@ export function EffectPanel({
       <div
         className={`${spec.side ? "flex items-start gap-3" : "flex flex-col gap-3"} ${spec.dimWhenBypassed && state.bypass === true ? "pointer-events-none opacity-30" : ""}`}
       >
-        <div className="flex min-w-0 flex-1 flex-col gap-3">{children}</div>
+        <div className="flex min-w-0 flex-1 flex-col gap-3">
+          {typeof children === "function" ? children(knobs) : children}
+        </div>
         <div className={spec.side ? "flex flex-col items-center gap-2" : "flex items-end gap-2"}>
           <div className="flex items-end gap-1">
             {spec.meters.map((meter) => (
@@ -163,17 +213,7 @@ export function EffectPanel({
           <div
             className={`flex flex-wrap gap-1 ${spec.side ? "flex-col items-center" : "flex-1 justify-end"}`}
           >
-            {spec.parameters
-              .filter((parameter) => parameter.shown?.(state) ?? true)
-              .map((parameter) => (
-                <ParameterKnob
-                  key={parameter.label}
-                  parameter={parameter}
-                  state={state}
-                  reset={defaults[parameter.field]}
-                  onChange={(value) => void set({ [parameter.field]: value })}
-                />
-              ))}
+            {placesKnobs ? null : knobs}
           </div>
           {aside}
         </div>

@@ -12,6 +12,9 @@ export interface EqCurveProps {
   /** The band heard alone, if any, and the menu's solo switch. */
   soloBand: number | null;
   onSolo: (index: number) => void;
+  /** The band last pressed, whose values the strip shows in full, and how a press chooses it. */
+  selected?: number;
+  onSelect?: (index: number) => void;
   /** The handles' tooltip and the corner's hint: what each gesture does. */
   hint: string;
 }
@@ -144,6 +147,8 @@ export function EqCurve({
   onBandChange,
   soloBand,
   onSolo,
+  selected,
+  onSelect,
   hint,
 }: EqCurveProps) {
   const svg = useRef<SVGSVGElement>(null);
@@ -269,6 +274,7 @@ export function EqCurve({
               if (event.button !== 0) return;
               svg.current?.setPointerCapture(event.pointerId);
               dragging.current = index;
+              onSelect?.(index);
             }}
             onWheel={(event) => wheel(index, event)}
             onDoubleClick={() => usesGain(band.filter_type) && onBandChange(index, { gain_db: 0 })}
@@ -278,6 +284,9 @@ export function EqCurve({
             }}
           >
             <title>{hint}</title>
+            {selected === index && (
+              <circle r={12} fill="none" stroke="var(--color-accent)" strokeOpacity={0.6} />
+            )}
             <circle
               r={9}
               fill={band.enabled ? BAND_COLOURS[index] : "gray"}

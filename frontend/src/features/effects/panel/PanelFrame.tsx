@@ -43,9 +43,11 @@ export function PanelFrame({
             aria-pressed={!bypassed}
             data-testid={`${id}-power`}
             title={t(bypassed ? "effects.powerOff" : "effects.powerOn")}
-            className={`size-3 rounded-full ${bypassed ? "bg-gray-400" : "bg-emerald-500"}`}
+            className={`rounded-full px-1.5 font-bold text-[9px] text-white leading-4 ${bypassed ? "bg-gray-400" : "bg-emerald-500"}`}
             onClick={() => onBypass(!bypassed)}
-          />
+          >
+            {bypassed ? "OFF" : "ON"}
+          </button>
           <span className="flex-1 font-semibold text-sm">{title}</span>
           <button
             type="button"

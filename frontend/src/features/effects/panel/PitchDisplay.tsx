@@ -13,6 +13,15 @@ export function deviationCents(detectedHz: number, targetMidi: number): number {
   return Math.max(-100, Math.min(100, 100 * (69 + 12 * Math.log2(detectedHz / 440) - target)));
 }
 
+/** Cents marked on the gauge: 0 and ±100 around the arc, ±50 inside it (±67.5° at radius 33). */
+const SCALE_MARKS: ReadonlyArray<readonly [string, number, number]> = [
+  ["0", 60, -1],
+  ["-100", 14, 88],
+  ["+100", 106, 88],
+  ["-50", 29.5, 40],
+  ["+50", 90.5, 40],
+];
+
 export interface PitchDisplayProps {
   voiced: boolean;
   detectedHz: number;
@@ -30,7 +39,20 @@ export function PitchDisplay({ voiced, detectedHz, targetMidi, keyRoot }: PitchD
     ? noteName(targetMidi > 0 ? targetMidi : 69 + 12 * Math.log2(detectedHz / 440))
     : NOTES[keyRoot % 12];
   return (
-    <svg viewBox="0 0 120 90" className="mx-auto h-24" role="img" aria-label="tuner">
+    <svg viewBox="0 -10 120 100" className="mx-auto h-24" role="img" aria-label="tuner">
+      {SCALE_MARKS.map(([text, x, y]) => (
+        <text
+          key={text}
+          x={x}
+          y={y}
+          textAnchor="middle"
+          fontSize={7}
+          fill="currentColor"
+          fillOpacity={0.55}
+        >
+          {text}
+        </text>
+      ))}
       <path
         d="M 24.5 78.5 A 45 45 0 1 1 95.5 78.5"
         fill="none"

@@ -24,6 +24,12 @@ export interface Parameter {
   dots?: number;
   /** The text key of the knob's tooltip, where it says more than how to turn it. */
   hint?: string;
+  /** A larger dial, for the panel's main controls. */
+  large?: boolean;
+  /** The heading of the group the knob stands in, as printed on the panel. */
+  section?: string;
+  /** What the two ends of the knob's sweep mean, printed at either side under it. */
+  ends?: readonly [string, string];
 }
 
 type Fields = Record<string, unknown>;
@@ -83,6 +89,8 @@ const logKnob = (dragPx: number) => ({ dragPx, logarithmic: true });
 const enhancerKnob = { dragPx: 150, wheel: { perEvent: 0.05 } };
 /** The reverb's knobs take 200 px for the range and a 2000th of it per unit of wheel travel. */
 const REVERB_WHEEL = { perUnit: 1 / 2000 };
+const TONE = "Tone Shaping";
+const MOD = "Fizz Mod";
 const verb = (parameter: Parameter, logarithmic = false): Parameter => ({
   ...parameter,
   dragPx: 200,
@@ -97,7 +105,7 @@ export const PANELS: Record<
 > = {
   vcomp: {
     parameters: [
-      { ...p("threshold_db", "threshold", -60, 0, "dB", 1), step: 0.5, dragPx: 200 },
+      { ...p("threshold_db", "threshold", -60, 0, "dB", 1), step: 0.5, dragPx: 200, large: true },
       { ...p("ratio", "ratio", 1, 20, ":1", 1), format: ratioText, step: 0.1, dragPx: 150 },
       { ...p("attack_ms", "attack", 0.1, 100, "ms", 1), step: 0.1, ...logKnob(150) },
       {
@@ -113,6 +121,7 @@ export const PANELS: Record<
         format: signedDb,
         step: 0.5,
         dragPx: 200,
+        large: true,
       },
     ],
     // The compressor draws its own meters: an arc for the reduction between two level bars.
@@ -127,55 +136,85 @@ export const PANELS: Record<
     side: true,
   },
   quince_gate: {
-    // The threshold and the reduction have faders beside the band display.
-    parameters: [
-      {
-        ...p("attack_ms", "attack", 0.5, 50, "ms", 1),
-        step: 0.5,
-        hint: "effects.gate.attackTooltip",
-      },
-      {
-        ...p("release_ms", "release", 10, 500, "ms", 1),
-        step: 5,
-        hint: "effects.gate.releaseTooltip",
-      },
-      p("sensitivity", "sensitivity", 0, 100, "%"),
-    ],
+    // Faders beside the band display and sliders under it: the gate has no knobs.
+    parameters: [],
     meters: [IN, { field: "avg_gr_db", label: "gr" }, OUT],
     width: 720,
     side: true,
   },
   enhancer: {
     parameters: [
-      { ...p("wet", "enhance", 0, 100, "%"), ...enhancerKnob },
-      { ...p("compression", "comp", 0, 100, "%"), ...enhancerKnob },
-      { ...p("output_gain_db", "output", -12, 12, "dB", 1), format: signedDb, ...enhancerKnob },
+      {
+        ...p("wet", "enhance", 0, 100, "%"),
+        ...enhancerKnob,
+        hint: "effects.enhancer.hintEnhance",
+      },
+      {
+        ...p("compression", "comp", 0, 100, "%"),
+        ...enhancerKnob,
+        hint: "effects.enhancer.hintComp",
+      },
+      {
+        ...p("output_gain_db", "output", -12, 12, "dB", 1),
+        format: signedDb,
+        ...enhancerKnob,
+        hint: "effects.enhancer.hintOutput",
+      },
     ],
     meters: LEVELS,
   },
   pitch_tune: {
     parameters: [
-      { ...p("retune_ms", "retune", 0, 400, "ms"), step: 100, dots: 5 },
-      { ...p("humanize", "humanize", 0, 1, "", 2), step: 0.25, dots: 5 },
-      p("mix", "mix", 0, 1, "", 2),
+      // Five places each; the mix and the engine have no control and keep their stored values.
+      { ...p("retune_ms", "retune", 0, 400, "ms"), step: 100, dots: 5, ends: ["FAST", "SLOW"] },
+      { ...p("humanize", "humanize", 0, 1, "", 2), step: 0.25, dots: 5, ends: ["OFF", "MAX"] },
     ],
     meters: [],
   },
   velour_verb: {
     parameters: [
-      verb(p("pre_delay_ms", "preDelay", 0, 250, "ms")),
-      verb({ ...p("decay", "decay", 0.1, 30, "s", 2), shown: reverb }, true),
-      verb({ ...p("size", "holdTime", 0, 1, "s", 2), shown: gated, format: holdSeconds }),
-      verb({ ...p("size", "size", 0, 1, "%"), shown: reverb, format: percent }),
-      verb({ ...p("attack", "envShape", 0, 1, ""), shown: gated, format: envelopeShape }),
-      verb({ ...p("diffusion", "diffusion", 0, 1, "%"), format: percent }),
-      verb({ ...p("bass_freq", "lowFreq", 100, 10000, "Hz"), format: hertz }, true),
-      verb({ ...p("high_freq", "highFreq", 500, 16000, "Hz"), format: hertz }, true),
-      verb(p("bass_mult", "bass", 0.25, 4, "×", 2), true),
-      verb({ ...p("high_mult", "high", 0.1, 1, "%"), format: percent }),
-      verb({ ...p("mod_rate", "rate", 0.01, 10, "Hz", 2), enabled: reverb }, true),
-      verb({ ...p("mod_depth", "modulation", 0, 1, "%"), enabled: reverb, format: percent }),
-      verb({ ...p("mix", "mix", 0, 1, "%"), format: percent }),
+      verb({ ...p("mix", "mix", 0, 1, "%"), format: percent, section: "Mix / Pre" }),
+      verb({ ...p("pre_delay_ms", "preDelay", 0, 250, "ms"), section: "Mix / Pre" }),
+      verb(
+        {
+          ...p("decay", "decay", 0.1, 30, "s", 2),
+          shown: reverb,
+          section: "Reverb Tail",
+          large: true,
+        },
+        true,
+      ),
+      verb({
+        ...p("size", "holdTime", 0, 1, "s", 2),
+        shown: gated,
+        format: holdSeconds,
+        section: "Duration",
+        large: true,
+      }),
+      verb({
+        ...p("size", "size", 0, 1, "%"),
+        shown: reverb,
+        format: percent,
+        section: "Geometry",
+      }),
+      verb({
+        ...p("attack", "envShape", 0, 1, ""),
+        shown: gated,
+        format: envelopeShape,
+        section: "Geometry",
+      }),
+      verb({ ...p("diffusion", "diffusion", 0, 1, "%"), format: percent, section: "Geometry" }),
+      verb({ ...p("bass_freq", "lowFreq", 100, 10000, "Hz"), format: hertz, section: TONE }, true),
+      verb({ ...p("high_freq", "highFreq", 500, 16000, "Hz"), format: hertz, section: TONE }, true),
+      verb({ ...p("bass_mult", "bass", 0.25, 4, "×", 2), section: TONE }, true),
+      verb({ ...p("high_mult", "high", 0.1, 1, "%"), format: percent, section: TONE }),
+      verb({ ...p("mod_rate", "rate", 0.01, 10, "Hz", 2), enabled: reverb, section: MOD }, true),
+      verb({
+        ...p("mod_depth", "modulation", 0, 1, "%"),
+        enabled: reverb,
+        format: percent,
+        section: MOD,
+      }),
     ],
     meters: LEVELS,
     // Seven knobs a row, so that the panel stays within a 600 px window at its first place.

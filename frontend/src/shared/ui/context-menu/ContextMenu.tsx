@@ -9,6 +9,8 @@ export interface ContextMenuProps {
   onClose: () => void;
   /** A title line, as a rule the name of the row. */
   header?: string;
+  /** Opens upwards from `pos`, for a menu whose button lies low in the window. */
+  upwards?: boolean;
   children: ReactNode;
 }
 
@@ -21,7 +23,7 @@ const keepInside = (event: SyntheticEvent) => {
  * A right-click menu, dark in both themes, placed at the pointer and not moved to fit the window.
  * Any click or right-click that reaches the document closes it; those inside the menu do not.
  */
-export function ContextMenu({ pos, onClose, header, children }: ContextMenuProps) {
+export function ContextMenu({ pos, onClose, header, upwards, children }: ContextMenuProps) {
   const close = useRef(onClose);
   close.current = onClose;
   useEffect(() => {
@@ -42,7 +44,11 @@ export function ContextMenu({ pos, onClose, header, children }: ContextMenuProps
       role="menu"
       data-testid="context-menu"
       className="fixed min-w-40 overflow-hidden rounded-lg border border-[#ffffff1a] bg-[#0f172a] shadow-2xl"
-      style={{ left: pos.x, top: pos.y, zIndex: LAYER.menu }}
+      style={{
+        left: pos.x,
+        ...(upwards ? { bottom: window.innerHeight - pos.y } : { top: pos.y }),
+        zIndex: LAYER.menu,
+      }}
       onClick={keepInside}
       onContextMenu={keepInside}
       onKeyDown={(event) => {

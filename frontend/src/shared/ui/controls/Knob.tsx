@@ -11,6 +11,8 @@ export interface KnobProps {
   title?: string;
   /** A small knob without caption and value, for tight rows that label it themselves. */
   compact?: boolean;
+  /** A larger dial, for a panel's main controls. */
+  large?: boolean;
   /** A double-click puts the value back to its default. */
   onReset?: () => void;
   /** Pixels of vertical drag that cover the whole range (120 by default). */
@@ -49,6 +51,7 @@ export function Knob({
   onChange,
   title,
   compact = false,
+  large = false,
   onReset,
   dragPx = DRAG_RANGE_PX,
   logarithmic = false,
@@ -87,7 +90,7 @@ export function Knob({
   };
   return (
     <div
-      className={`flex flex-col items-center gap-1 text-[10px] ${compact ? "" : "w-[72px]"}`}
+      className={`flex flex-col items-center gap-1 text-[10px] ${compact ? "" : large ? "w-20" : "w-[72px]"}`}
       title={title}
     >
       <div
@@ -98,7 +101,7 @@ export function Knob({
         aria-valuemax={max}
         aria-valuenow={value}
         aria-valuetext={display}
-        className={`relative ${compact ? "size-7" : "size-10"} cursor-ns-resize touch-none rounded-full border-2 border-border bg-background`}
+        className={`relative ${compact ? "size-7" : large ? "size-14" : "size-10"} cursor-ns-resize touch-none rounded-full border-2 border-border bg-background`}
         onPointerDown={onPointerDown}
         onPointerMove={onPointerMove}
         onPointerUp={() => {
@@ -117,13 +120,12 @@ export function Knob({
       </div>
       {!compact && (
         <>
-          <span
-            className="max-w-full truncate whitespace-nowrap font-semibold tracking-wide"
-            title={label}
-          >
+          <span className="tabular-nums opacity-80">{display}</span>
+          {/* The caption wraps rather than shortens; under the value, so that a caption of two
+              lines leaves the dials and values of a row in line. */}
+          <span className="w-full hyphens-auto break-words text-center font-semibold leading-tight">
             {label}
           </span>
-          <span className="tabular-nums opacity-80">{display}</span>
         </>
       )}
     </div>

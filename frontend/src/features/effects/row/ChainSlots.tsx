@@ -1,0 +1,82 @@
+import { usePluginStore } from "@/features/plugins/store";
+import { useTranslation } from "@/shared/i18n";
+import type { ChainSlotInfo } from "@/shared/ipc/records";
+import { useOpenPanels } from "../storeOfPanels";
+import { type InsertEffect, insertEffectOf } from "../stores";
+import { SlotView } from "./SlotView";
+
+/** The quince gate's yellow, which its slot and switch wear. */
+const GATE_TINT = "#F7D549";
+
+const moveSlot = (from: ChainSlotInfo, to: ChainSlotInfo) =>
+  void usePluginStore.getState().moveTo(from, to);
+
+/** A built-in effect's slot: its name opens its panel, and its remove goes through its store. */
+function BuiltInSlot({ slot, effect }: { slot: ChainSlotInfo; effect: InsertEffect }) {
+  const { t } = useTranslation("mixer");
+  const state = effect.useStore((s) => s.state);
+  const show = useOpenPanels((s) => s.show);
+  const plugins = usePluginStore.getState();
+  // The compressor, enhancer and pitch correction switch their own bypass; the equaliser and the
+  // gate switch the slot's, which leaves the bypass of their panels alone.
+  const on = effect.ownBypass ? state?.bypass !== true : !slot.bypassed;
+  const toggle = effect.ownBypass
+    ? () => void effect.useStore.getState().set({ bypass: on })
+    : () => void plugins.setBypass("insert", slot, on);
+  const remove = async () => {
+    await effect.useStore.getState().remove();
+    await usePluginStore.getState().refresh("insert");
+  };
+  return (
+    <SlotView
+      slot={slot}
+      testId={`effect-${effect.id}`}
+      onMove={moveSlot}
+      actions={{
+        name: effect.label,
+        badge: effect.badge,
+        on,
+        toggle,
+        open: () => show(effect.id),
+        openTitle: t("effects.openPanel", { name: effect.label }),
+        remove: () => void remove(),
+        tint: effect.id === "quince_gate" ? GATE_TINT : undefined,
+      }}
+    />
+  );
+}
+
+/** Another maker's plug-in: its name opens its window, when it has one. */
+function PluginSlot({ slot }: { slot: ChainSlotInfo }) {
+  const { t } = useTranslation("mixer");
+  const { setBypass, remove, openEditor } = usePluginStore.getState();
+  return (
+    <SlotView
+      slot={slot}
+      testId="plugin-slot"
+      onMove={moveSlot}
+      actions={{
+        name: slot.name,
+        badge: slot.format === "VST2" ? "V2" : "V3",
+        on: !slot.bypassed,
+        toggle: () => void setBypass("insert", slot, !slot.bypassed),
+        open: slot.has_editor ? () => void openEditor("insert", slot) : undefined,
+        openTitle: slot.has_editor ? t("plugins.openEditor", { name: slot.name }) : slot.name,
+        remove: () => void remove("insert", slot),
+      }}
+    />
+  );
+}
+
+/** Every slot of the insert chain in chain order, numbered from 1. */
+export function ChainSlots({ slots }: { slots: readonly ChainSlotInfo[] }) {
+  return slots.map((slot) => {
+    const effect = insertEffectOf(slot.path);
+    const key = `${slot.index}:${slot.path}`;
+    return effect ? (
+      <BuiltInSlot key={key} slot={slot} effect={effect} />
+    ) : (
+      <PluginSlot key={key} slot={slot} />
+    );
+  });
+}

@@ -1,0 +1,126 @@
+import { useState } from "react";
+import { useTranslation } from "@/shared/i18n";
+import type { ChainSlotInfo } from "@/shared/ipc/records";
+import { ContextMenu, ContextMenuItem } from "@/shared/ui";
+
+/** What one slot of the row shows and does; built-in effects and plug-ins differ only in these. */
+export interface SlotActions {
+  name: string;
+  badge: string;
+  /** Whether the slot's switch shows it running. */
+  on: boolean;
+  toggle: () => void;
+  /** Opens the effect's panel or the plug-in's window; absent when there is none. */
+  open?: () => void;
+  openTitle: string;
+  remove: () => void;
+  /** The gate's slot is tinted in its panel's yellow. */
+  tint?: string;
+}
+
+/** The slot being dragged; a drop on another slot moves it there. */
+let dragged: ChainSlotInfo | null = null;
+
+/** One numbered slot: switch, number, badge, name and remove cross; right-click menu; drag to move. */
+export function SlotView({
+  slot,
+  actions,
+  testId,
+  onMove,
+}: {
+  slot: ChainSlotInfo;
+  actions: SlotActions;
+  testId: string;
+  onMove: (from: ChainSlotInfo, to: ChainSlotInfo) => void;
+}) {
+  const { t } = useTranslation("mixer");
+  const [menu, setMenu] = useState<{ x: number; y: number } | null>(null);
+  const { name, badge, on, toggle, open, openTitle, remove, tint } = actions;
+  const run = (action: () => void) => () => {
+    setMenu(null);
+    action();
+  };
+  return (
+    // biome-ignore lint/a11y/noStaticElementInteractions: a drag and a right-click are the pointer's ways; each has a button too
+    <span
+      data-testid={testId}
+      data-bypassed={!on}
+      draggable
+      title={t("plugins.dragToMove")}
+      onDragStart={() => {
+        dragged = slot;
+      }}
+      onDragEnd={() => {
+        dragged = null;
+      }}
+      onDragOver={(e) => dragged && dragged.index !== slot.index && e.preventDefault()}
+      onDrop={(e) => {
+        e.preventDefault();
+        if (dragged && dragged.index !== slot.index) onMove(dragged, slot);
+        dragged = null;
+      }}
+      onContextMenu={(e) => {
+        e.preventDefault();
+        setMenu({ x: e.clientX, y: e.clientY });
+      }}
+      style={tint ? { borderColor: tint, background: `${tint}26` } : undefined}
+      className={`flex min-w-0 max-w-44 shrink items-center gap-0.5 rounded border px-1 py-0.5 text-[10px] ${on ? "border-primary" : "border-dashed border-slate-300 opacity-60"}`}
+    >
+      <button
+        type="button"
+        data-testid="slot-bypass"
+        aria-pressed={on}
+        title={t(on ? "plugins.bypass" : "plugins.unbypass")}
+        style={tint && on ? { background: tint } : undefined}
+        className={`size-2 shrink-0 rounded-full ${on ? "bg-emerald-500" : "bg-gray-400"}`}
+        onClick={toggle}
+      />
+      <span className="shrink-0 tabular-nums text-slate-400" title={t("plugins.position")}>
+        {slot.index + 1}
+      </span>
+      <span className="shrink-0 rounded bg-slate-200 px-0.5 font-bold text-[8px] text-slate-600">
+        {badge}
+      </span>
+      <button
+        type="button"
+        data-testid="slot-name"
+        title={openTitle}
+        className="min-w-0 truncate font-medium"
+        onClick={() => open?.()}
+      >
+        {name}
+      </button>
+      <button
+        type="button"
+        data-testid="slot-remove"
+        aria-label={t("plugins.remove")}
+        title={t("plugins.remove")}
+        className="shrink-0 rounded px-0.5 text-xs leading-none text-slate-500 hover:bg-slate-200 hover:text-slate-800"
+        onClick={remove}
+      >
+        ×
+      </button>
+      {menu && (
+        <ContextMenu pos={menu} onClose={() => setMenu(null)} header={name}>
+          <ContextMenuItem
+            label={t("effects.row.open")}
+            testId="slot-menu-open"
+            disabled={!open}
+            onClick={run(() => open?.())}
+          />
+          <ContextMenuItem
+            label={t(on ? "plugins.bypass" : "plugins.unbypass")}
+            testId="slot-menu-bypass"
+            onClick={run(toggle)}
+          />
+          <ContextMenuItem
+            label={t("plugins.remove")}
+            testId="slot-menu-remove"
+            danger
+            onClick={run(remove)}
+          />
+        </ContextMenu>
+      )}
+    </span>
+  );
+}
