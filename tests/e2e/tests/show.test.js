@@ -4,7 +4,7 @@ import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { Browser } from "../../../modules/setlist-overlay-server/tests/browser/harness.mjs";
 import { engineRunning, startFromAudioTab, waitForFooter } from "../lib/devices.js";
-import { settledPitchOf, writeToneWav } from "../lib/levels.js";
+import { levelOf, playTone, settledPitchOf, writeToneWav } from "../lib/levels.js";
 import { addFromPicker, scanFromPicker } from "../lib/plugins.js";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
@@ -48,6 +48,7 @@ const keyed = (semitones) => TRACK_HZ * 2 ** (semitones / 12);
 async function assertHeard(env, semitones) {
   const hz = await settledPitchOf(env, "cable.monitor", keyed(semitones));
   assert.ok(Math.abs(hz / keyed(semitones) - 1) < 0.015, `a key of ${semitones} plays the track at ${hz} Hz`);
+  return hz;
 }
 
 const chainPaths = async (driver, cmd) => {
@@ -77,11 +78,14 @@ describe("a whole show", () => {
     browser = await Browser.launch();
   });
   after(async () => {
-    await browser?.close();
-    pulse?.stop();
+    try {
+      await browser?.close();
+    } finally {
+      pulse?.stop();
+    }
   });
 
-  it("is prepared, performed through a lost device, closed and found again", { timeout: 300_000 }, async () => {
+  it("is prepared, performed through a lost device, closed and found again", { timeout: 300_000 }, async (t) => {
     mkdirSync(dataHome, { recursive: true });
     const track = path.join(dataHome, "tone.wav");
     writeToneWav(track, TRACK_HZ, 120);
@@ -130,11 +134,20 @@ describe("a whole show", () => {
       assert.equal(insert[0], "builtin:vcomp");
       assert.match(insert[1], /ZamComp\.vst3$/);
       assert.deepEqual(await chainPaths(driver, "get_send_chain_info"), ["builtin:velour_verb"]);
+      // The singer is heard on the cable through the whole chain.
+      const voice = playTone(pulse.env, pulse.dir, "mic", 20);
+      try {
+        const level = await levelOf(pulse.env, "cable.monitor");
+        assert.ok(level > -40, `the cable carries the voice (${level.toFixed(1)} dBFS)`);
+        t.diagnostic(`the voice on the cable: ${level.toFixed(1)} dBFS`);
+      } finally {
+        voice.kill();
+      }
 
       await playRow(driver, 0);
       await overlay.until(`${nowSinging} === ${JSON.stringify(SONGS[0][0])}`, "the overlay shows the first song");
       assert.equal(await overlay.evaluate(`document.querySelector(".now-song .song-key")?.textContent`), "+3");
-      await assertHeard(pulse.env, 3);
+      t.diagnostic(`a key of +3 heard at ${await assertHeard(pulse.env, 3)} Hz`);
       await shoot(driver, "show-first-song");
 
       // The cable goes in the middle of the show and comes back; the singer starts the engine again.
@@ -145,7 +158,7 @@ describe("a whole show", () => {
 
       await playRow(driver, 1);
       await overlay.until(`${nowSinging} === ${JSON.stringify(SONGS[1][0])}`, "the overlay follows to the second song");
-      await assertHeard(pulse.env, -2);
+      t.diagnostic(`a key of -2 heard at ${await assertHeard(pulse.env, -2)} Hz`);
       await driver.wait(async () => (await (await waitFor(driver, "setlist-position")).getText()) === "2 / 3", 5_000);
 
       sends = await setFadersAndSends(driver, { master: "800", karaoke: "600" }, [4, 2]);
