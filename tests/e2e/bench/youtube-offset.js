@@ -7,9 +7,9 @@ import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { startGuestOnTestDevices, TEST_SINKS } from "../lib/guest.js";
-import { startPulse } from "../lib/pulse.js";
+import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, switchToSecondWindow } from "../lib/session.js";
+import { startGuestOnTestDevices } from "../lib/ui.js";
 import { writeWav } from "../lib/wav.js";
 import { openStandInPlayer, startWatchPage } from "../lib/watchPage.js";
 

@@ -110,3 +110,13 @@ export function peakFrequency(data, low, high) {
 export async function pitchOf(env, source, low = 200, high = 1200) {
   return peakFrequency((await record(env, source, 1)).subarray(0, RATE), low, high);
 }
+
+/**
+ * The pitch `source` carries once it settles near `expectedHz`: a shifter and a track's start need
+ * a moment, so up to five readings are taken and the first within 1.5 % is kept (else the last).
+ */
+export async function settledPitchOf(env, source, expectedHz) {
+  let hz = 0;
+  for (let attempt = 0; attempt < 5 && Math.abs(hz / expectedHz - 1) > 0.015; attempt++) hz = await pitchOf(env, source);
+  return hz;
+}

@@ -6,12 +6,13 @@ import os from "node:os";
 import path from "node:path";
 import { promisify } from "node:util";
 
-/** A microphone, a cable and headphones, as the window tests choose them. */
+/** A microphone, the cable, the headphones, and where a web view's own sound goes, as the window tests choose them. */
 export const TEST_SINKS = [
   String.raw`load-module module-null-sink sink_name=mic rate=48000 sink_properties=device.description="Test\ Microphone" norewinds=1`,
   String.raw`load-module module-null-sink sink_name=cable rate=48000 sink_properties=device.description="Vantor\ Cable" norewinds=1`,
   "load-module module-null-sink sink_name=phones rate=48000 sink_properties=device.description=Headphones norewinds=1",
-  "set-default-sink phones",
+  "load-module module-null-sink sink_name=web rate=48000 sink_properties=device.description=Speakers norewinds=1",
+  "set-default-sink web",
 ];
 
 export async function startPulse(sinkLines) {
@@ -38,6 +39,15 @@ export async function startPulse(sinkLines) {
         env: { ...process.env, PULSE_SERVER: `unix:${socket}` },
       });
       return stdout.trim();
+    },
+    /** Takes the null sink `name` away, as a device that is unplugged; the returned function plugs it in again. */
+    async unplug(name) {
+      const modules = (await this.pactl("list", "short", "modules")).split("\n").map((line) => line.split("\t"));
+      const [index, module, args] = modules.find(([, , a]) => a?.split(" ").includes(`sink_name=${name}`)) ?? [];
+      if (!index) throw new Error(`no sink ${name}`);
+      await this.pactl("unload-module", index);
+      // pactl hands its words on joined by spaces: the arguments can go as they were listed.
+      return () => this.pactl("load-module", module, args);
     },
     stop() {
       server.kill("SIGTERM");

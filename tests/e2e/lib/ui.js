@@ -207,6 +207,36 @@ export async function chooseTestDevices(driver) {
   await driver.wait(async () => (await (await waitFor(driver, "engine-state")).getAttribute("data-running")) === "true", 15_000);
 }
 
+/** Brings a guest's main window to the dashboard with the test microphone, the cable and the headphones chosen. */
+export async function startGuestOnTestDevices(driver, profileId) {
+  await startAsGuest(driver, profileId);
+  await chooseTestDevices(driver);
+  await press(driver, "settings-close");
+}
+
+/** The position (0..1000) of a channel strip's fader. */
+export const faderValue = (driver, channel) =>
+  driver.executeScript(`return document.querySelector('[data-testid="strip-${channel}-fader"]').value`);
+
+/** The level a send's knob shows, 0..100. */
+export const sendLevel = (driver, send) =>
+  driver.executeScript(`return document.querySelector('[data-testid="send-${send}"] [role="slider"]').getAttribute("aria-valuenow")`);
+
+/**
+ * Moves the faders to `positions` (channel to 0..1000) and raises the knobs of send 1 and send 2 by
+ * the given numbers of arrow-key steps; returns the two levels the knobs then show.
+ */
+export async function setFadersAndSends(driver, positions, [steps1, steps2]) {
+  for (const [channel, value] of Object.entries(positions)) {
+    await setValue(driver, await waitFor(driver, `strip-${channel}-fader`), value);
+  }
+  for (const [send, steps] of [[1, steps1], [2, steps2]]) {
+    const knob = await (await waitFor(driver, `send-${send}`)).findElement(By.css('[role="slider"]'));
+    for (let i = 0; i < steps; i++) await knob.sendKeys("\uE013");
+  }
+  return [await sendLevel(driver, 1), await sendLevel(driver, 2)];
+}
+
 /**
  * Drags `source` onto `target` as the web view's own drag and drop does: one DataTransfer from
  * dragstart to drop, a frame between the events so that the page sees each one's effect.

@@ -4,9 +4,9 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { levelOf, playTone } from "../lib/levels.js";
-import { byId, startGuestOnTestDevices, TEST_SINKS, waitFor } from "../lib/guest.js";
-import { startPulse } from "../lib/pulse.js";
+import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
+import { byId, startGuestOnTestDevices, waitFor } from "../lib/ui.js";
 import { progression, writeWav } from "../lib/wav.js";
 
 // The key analysis in the real window: a song's file is analysed from its panel while the

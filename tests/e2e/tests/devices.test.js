@@ -2,9 +2,10 @@ import assert from "node:assert/strict";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
+import { engineRunning, footerError, startFromAudioTab, waitForFooter } from "../lib/devices.js";
 import { startPulse } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
-import { press, startAsNewGuest, waitFor } from "../lib/ui.js";
+import { press, startAsNewGuest } from "../lib/ui.js";
 
 // The window on a sound server whose devices come and go: with none at all, with the cable gone
 // while the engine runs, and after a recovery that cannot succeed, the window says what is wrong,
@@ -18,38 +19,10 @@ const sink = (name, description) => [
   "norewinds=1",
 ];
 
-const footerError = (driver) =>
-  driver.executeScript(`return document.querySelector('[data-testid="footer-error"]')?.textContent ?? ""`);
-const running = (driver) =>
-  driver.executeScript(`return document.querySelector('[data-testid="engine-light"]')?.dataset.running === "true"`);
-
-async function waitForFooter(driver, pattern, what) {
-  let seen = "";
-  await driver
-    .wait(async () => pattern.test((seen = await footerError(driver))), 20_000)
-    .catch(async () => {
-      await shoot(driver, `devices-${what}-failed`).catch(() => {});
-      assert.fail(`${what}: the status bar's error reads ${JSON.stringify(seen)}`);
-    });
-}
-
 async function choose(driver, selectId, value) {
   const option = By.css(`[data-testid="${selectId}"] option[value="${value}"]`);
   await driver.wait(async () => (await driver.findElements(option)).length > 0, 10_000, `no ${value}`);
   await (await driver.findElement(option)).click();
-}
-
-/** Starts the engine from the audio tab and waits until the window shows it running. */
-async function startFromAudioTab(driver) {
-  // The notices sit above the dialog: the user reads and closes them first.
-  await driver.executeScript(
-    `document.querySelectorAll('[data-testid="recovery-message"] button').forEach((b) => b.click())`,
-  );
-  await press(driver, "open-settings");
-  await press(driver, "engine-start");
-  await driver.wait(async () => (await (await waitFor(driver, "engine-state")).getAttribute("data-running")) === "true", 15_000);
-  await press(driver, "settings-close");
-  await driver.wait(() => running(driver), 5_000, "the status light stays off");
 }
 
 describe("the window without its devices", () => {
@@ -65,7 +38,7 @@ describe("the window without its devices", () => {
       const { driver } = session;
       await startAsNewGuest(driver);
       await waitForFooter(driver, /not found/, "no-device");
-      assert.equal(await running(driver), false);
+      assert.equal(await engineRunning(driver), false);
       await shoot(driver, "devices-none");
 
       let mic = await pulse.pactl("load-module", ...sink("mic", "Test Microphone"));
@@ -90,7 +63,7 @@ describe("the window without its devices", () => {
       // The microphone goes: the watchdog's restart cannot succeed, and the window says so.
       await pulse.pactl("unload-module", mic);
       await waitForFooter(driver, /./, "recovery-failed");
-      await driver.wait(async () => !(await running(driver)), 10_000, "the status light stays on");
+      await driver.wait(async () => !(await engineRunning(driver)), 10_000, "the status light stays on");
       await shoot(driver, "devices-recovery-failed");
       mic = await pulse.pactl("load-module", ...sink("mic", "Test Microphone"));
       await startFromAudioTab(driver);

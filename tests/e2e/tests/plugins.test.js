@@ -5,35 +5,11 @@ import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { binary, call, openSession, shoot } from "../lib/session.js";
+import { addFromPicker, scanFromPicker, waitForSlots } from "../lib/plugins.js";
 import { count, dragOnto, endProgram, ended, press, pressCss, startAsNewGuest, textAt, typeInto } from "../lib/ui.js";
 
 // Other makers' plug-ins from the page: the picker scans the installed ones, and the effect row
 // adds, bypasses, moves and removes them in the insert chain.
-
-/** The names of the plug-in slots of the effect row, in chain order. */
-async function slotNames(driver) {
-  return driver.executeScript(
-    `return [...document.querySelectorAll('[data-testid="plugin-slot"] [data-testid="slot-name"]')].map((e) => e.textContent)`,
-  );
-}
-
-async function waitForSlots(driver, names, what) {
-  let shown;
-  await driver
-    .wait(async () => JSON.stringify((shown = await slotNames(driver))) === JSON.stringify(names), 40_000)
-    .catch(async (error) => {
-      await shoot(driver, "plugins-slots-failed").catch(() => {});
-      throw new Error(`${what}: the row shows ${JSON.stringify(shown)}, not ${JSON.stringify(names)} (${error.message})`);
-    });
-}
-
-/** Opens the picker unless it is open, finds `name` by searching, and picks it. */
-async function addFromPicker(driver, name) {
-  if ((await count(driver, '[data-testid="plugin-picker"]')) === 0) await press(driver, "plugin-add");
-  await typeInto(driver, "picker-search", name);
-  await driver.wait(async () => (await count(driver, `[data-testid="picker-plugin"][data-name="${name}"]`)) > 0, 10_000, `${name} is not in the picker`);
-  await pressCss(driver, `[data-testid="picker-plugin"][data-name="${name}"]`, name);
-}
 
 describe("plug-ins in the effect row", () => {
   let session;
@@ -49,9 +25,7 @@ describe("plug-ins in the effect row", () => {
   it("scans, adds from the picker, bypasses, moves and removes", { timeout: 120_000 }, async () => {
     await startAsNewGuest(driver, "e2e_plugins");
 
-    await press(driver, "plugin-add");
-    await press(driver, "picker-rescan");
-    await driver.wait(async () => (await count(driver, '[data-testid="picker-plugin"]')) >= 17, 60_000, "the scan lists the zam plug-ins");
+    await scanFromPicker(driver);
     const cached = await driver.executeScript("return JSON.parse(localStorage.getItem('vst3_plugin_cache')).length");
     assert.ok(cached >= 17, `the scan is cached (${cached})`);
     await typeInto(driver, "picker-search", "zamcomp");

@@ -3,10 +3,11 @@ import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { until } from "selenium-webdriver";
-import { pitchOf, writeToneWav } from "../lib/levels.js";
+import { settledPitchOf, writeToneWav } from "../lib/levels.js";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
-import { answerFileDialog, byId, chooseTestDevices, closeAsGuest, dragOnto, press, setValue, songRow, startAsNewGuest, textAt, waitFor } from "../lib/ui.js";
+import { playRow, pressIn, rowsAre, setlistRow } from "../lib/setlist.js";
+import { answerFileDialog, byId, chooseTestDevices, closeAsGuest, dragOnto, faderValue, press, sendLevel, setFadersAndSends, songRow, startAsNewGuest, textAt, waitFor } from "../lib/ui.js";
 
 // A set list performed from the real window: songs dragged in from the library, reordered and
 // re-keyed, one played and heard transposed on the cable, stepped on, exported and imported, and
@@ -27,47 +28,6 @@ const TRACK_HZ = 440;
 const scramble = (bytes) => Buffer.from(bytes.map((b, i) => b ^ SCRAMBLE_KEY[i % SCRAMBLE_KEY.length]));
 const encodeFile = (value) => scramble(Buffer.from(JSON.stringify(value))).toString("base64");
 const decodeFile = (text) => JSON.parse(scramble(Buffer.from(text, "base64")).toString());
-
-/** Title, artist and key of each row of the set-list panel. */
-const rows = (driver) =>
-  driver.executeScript(
-    `return [...document.querySelectorAll('[data-testid="setlist-row"]')].map((row) => [
-       row.querySelector(".font-medium").textContent,
-       row.querySelector('[data-testid="setlist-key"]').textContent,
-     ])`,
-  );
-
-async function rowsAre(driver, expected) {
-  let seen = [];
-  await driver
-    .wait(async () => JSON.stringify((seen = await rows(driver))) === JSON.stringify(expected), 10_000)
-    .catch(() => assert.fail(`the set list shows ${JSON.stringify(seen)}, not ${JSON.stringify(expected)}`));
-}
-
-const setlistRow = async (driver, index) => (await driver.findElements(byId("setlist-row")))[index];
-
-async function pressIn(row, id) {
-  await (await row.findElement(byId(id))).click();
-}
-
-async function playRow(driver, index) {
-  const row = await setlistRow(driver, index);
-  await row.click();
-  await driver.wait(async () => (await row.findElements(byId("setlist-play"))).length > 0, 5_000);
-  await pressIn(row, "setlist-play");
-}
-
-async function heardPitch(env, expectedHz) {
-  // The shifter and the track's start need a moment; take the reading that settles nearest.
-  let hz = 0;
-  for (let attempt = 0; attempt < 5 && Math.abs(hz / expectedHz - 1) > 0.015; attempt++) hz = await pitchOf(env, "cable.monitor");
-  return hz;
-}
-
-const faderValue = (driver, channel) =>
-  driver.executeScript(`return document.querySelector('[data-testid="strip-${channel}-fader"]')?.value ?? null`);
-const sendLevel = (driver, send) =>
-  driver.executeScript(`return document.querySelector('[data-testid="send-${send}"] [role="slider"]').getAttribute("aria-valuenow")`);
 
 const VST3 = "/usr/lib/vst3";
 
@@ -150,24 +110,18 @@ describe("a set list", () => {
 
       await playRow(driver, 0);
       await shoot(driver, "setlist-playing");
-      const shifted = await heardPitch(pulse.env, TRACK_HZ * 2 ** (3 / 12));
+      const shifted = await settledPitchOf(pulse.env, "cable.monitor", TRACK_HZ * 2 ** (3 / 12));
       assert.ok(Math.abs(shifted / (TRACK_HZ * 2 ** (3 / 12)) - 1) < 0.015, `+3 plays the track at ${shifted} Hz`);
       // The next song gets its own key, not the one the last song's way back to standby sets.
       for (let i = 0; i < 2; i++) await pressIn(await setlistRow(driver, 1), "setlist-key-down");
       await playRow(driver, 1);
-      const lowered = await heardPitch(pulse.env, TRACK_HZ * 2 ** (-2 / 12));
+      const lowered = await settledPitchOf(pulse.env, "cable.monitor", TRACK_HZ * 2 ** (-2 / 12));
       assert.ok(Math.abs(lowered / (TRACK_HZ * 2 ** (-2 / 12)) - 1) < 0.015, `−2 plays the track at ${lowered} Hz`);
       await press(driver, "setlist-next");
       await driver.wait(async () => (await (await waitFor(driver, "setlist-position")).getText()) === "3 / 3", 5_000);
 
-      for (const [channel, value] of [["master", "800"], ["karaoke", "600"]]) {
-        await setValue(driver, await waitFor(driver, `strip-${channel}-fader`), value);
-      }
-      for (const [send, steps] of [[1, 5], [2, 3]]) {
-        const knob = await (await waitFor(driver, `send-${send}`)).findElement({ css: '[role="slider"]' });
-        for (let i = 0; i < steps; i++) await knob.sendKeys("\uE013");
-      }
-      levels = { send1: await sendLevel(driver, 1), send2: await sendLevel(driver, 2) };
+      const [send1, send2] = await setFadersAndSends(driver, { master: "800", karaoke: "600" }, [5, 3]);
+      levels = { send1, send2 };
       assert.notEqual(levels.send1, levels.send2);
 
       await press(driver, "setlist-save-load-toggle");

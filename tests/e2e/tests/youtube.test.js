@@ -5,11 +5,10 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { frequencyOf, levelOf } from "../lib/levels.js";
-import { startGuestOnTestDevices, TEST_SINKS, waitFor } from "../lib/guest.js";
-import { startPulse } from "../lib/pulse.js";
+import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot, switchToSecondWindow } from "../lib/session.js";
 import { writeWav } from "../lib/wav.js";
-import { byId, dragOnto, songRow } from "../lib/ui.js";
+import { byId, dragOnto, songRow, startGuestOnTestDevices, waitFor } from "../lib/ui.js";
 import { openStandInPlayer, startWatchPage } from "../lib/watchPage.js";
 
 // The player window against a local HTTPS stand-in of the watch page with a real video element:

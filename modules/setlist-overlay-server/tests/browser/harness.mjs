@@ -118,11 +118,28 @@ export class Browser {
     return page;
   }
   async close() {
+    const exited = this.child.exitCode !== null || this.child.signalCode !== null
+      ? Promise.resolve()
+      : new Promise((resolve) => this.child.once("exit", resolve));
+    // Asked to close, the browser ends its helpers before it exits; killed, it leaves them writing.
+    const asked = await Promise.race([
+      this.send("Browser.close").then(() => true, () => false),
+      exited.then(() => true),
+      new Promise((resolve) => setTimeout(() => resolve(false), 5000)),
+    ]);
+    if (!asked) this.child.kill();
+    await exited;
     this.socket.close();
-    this.child.kill();
-    await new Promise((resolve) => this.child.once("exit", resolve));
-    // The browser's helpers may still write into the profile for a moment after it exits.
-    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    // A helper may still write into the profile for a moment; a profile left in /tmp fails nothing.
+    for (let attempt = 0; ; attempt++) {
+      try {
+        rmSync(this.profile, { recursive: true, force: true });
+        return;
+      } catch (error) {
+        if (attempt === 50) return console.warn(`the browser profile ${this.profile} stays: ${error.message}`);
+        await new Promise((resolve) => setTimeout(resolve, 200));
+      }
+    }
   }
 }
 
