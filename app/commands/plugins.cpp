@@ -95,11 +95,10 @@ auto on_main_thread(Context& context, Job job) -> decltype(job()) {
 
 template <ChainTarget target>
 Result<json::Value> add(Context& context, const Arguments& args) {
-    auto format = plugins::parse_plugin_format(args.optional_text("format"));
-    if (!format) return tl::unexpected(format.error());
+    const plugins::PluginFormat format = plugins::parse_plugin_format(args.optional_text("format"));
     // Send 2 takes no restore flag: its add declares none.
     bool from_restore = target != ChainTarget::Send2 && args.optional_boolean("fromRestore").value_or(false);
-    plugins::PluginRequest request{args.text("path"), *format, from_restore, target};
+    plugins::PluginRequest request{args.text("path"), format, from_restore, target};
     if (auto vetted = vet(request); !vetted) return tl::unexpected(vetted.error());
     return on_main_thread(context, [&context, &request]() -> Result<json::Value> {
         return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
