@@ -77,7 +77,7 @@ void drift(Verdict& verdict, double hours) {
                         "frames", 1024);
         verdict.at_most("2: drift " + label + ": spread of the hourly delay readings",
                         static_cast<double>(most - least), "frames", 256);
-        verdict.at_most("2: voice to the monitor, largest hourly reading, 256-frame periods",
+        verdict.at_most("2: drift " + label + ": voice to the monitor, 256-frame periods",
                         static_cast<double>(monitor) / 256.0, "", 3);
         (void)pipeline.stop();
     }
