@@ -1,7 +1,4 @@
-// Figures of the core's command path. Each benchmark's "target" counter is the figure it must
-// stay below, in the benchmark's own unit.
-//
-//     build/release/bin/vantor-bench
+// Figures of the core's command path; their targets are in main.cpp.
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +30,6 @@ void round_trip(benchmark::State& state, const char* name, const char* args) {
         benchmark::DoNotOptimize(dispatcher.dispatch(std::move(call)));
         benchmark::DoNotOptimize(reply.data());
     }
-    state.counters["target_us"] = 20;
 }
 
 void BM_RoundTripCollectSystemInfo(benchmark::State& state) {
@@ -52,7 +48,6 @@ void BM_FindCommand(benchmark::State& state) {
         benchmark::DoNotOptimize(commands::find_command("poll_all"));
         benchmark::DoNotOptimize(commands::find_command("not_a_command_at_all"));
     }
-    state.counters["target_ns"] = 200;
 }
 BENCHMARK(BM_FindCommand);
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "figures.hpp"
 #include "vantor/base/realtime.hpp"
 #include "vantor/enhancer/enhancer_processor.hpp"
 #include "vantor/oke-normalizer/oke_normalizer.hpp"
@@ -142,19 +142,18 @@ int main() {
     measure(chain, true);  // warm-up: caches, branch predictors, the detectors' state
     const Figures sound = measure(chain, true);
     const Figures silence = measure(chain, false);  // the tails of the sound decay meanwhile
-    std::printf(
-        "effects: six built-in effects, WSOLA, normaliser and leveller, 256 frames at 48 kHz (period %.3f ms)\n",
-        kPeriodSeconds * 1e3);
-    std::printf("  sound:   mean %.2f %%  p99.9 %.2f %% of the period\n", 100 * sound.mean, 100 * sound.p999);
-    std::printf("  silence: mean %.2f %%  p99.9 %.2f %% of the period\n", 100 * silence.mean, 100 * silence.p999);
-    std::printf("  silence after sound costs %.2f times the sound\n", silence.mean / sound.mean);
+    bench::Verdict verdict;
+    verdict.at_most("8: all effects, WSOLA, normaliser, leveller: mean share of a period", 100 * sound.mean, "%", 4);
+    verdict.at_most("8: all effects, WSOLA, normaliser, leveller: p99.9 share", 100 * sound.p999, "%", 20);
+    verdict.at_most("8: silence after sound / sound, mean block time", silence.mean / sound.mean, "x", 1.2);
+    verdict.note("8: silence after sound: p99.9 share of a period", 100 * silence.p999, "%");
     const char* names[] = {"QuinceGate", "Tessel EQ", "VComp", "Enhancer", "PitchTune"};
     Chain alone;
     for (std::size_t i = 0; i < alone.insert.size(); ++i) {
-        std::printf("  %-11s alone: mean %.2f %%\n", names[i], 100 * measure_alone(*alone.insert[i]));
+        verdict.note(std::string("8: ") + names[i] + " alone: mean share of a period",
+                     100 * measure_alone(*alone.insert[i]), "%");
     }
-    std::printf("  %-11s alone: mean %.2f %%\n", "VelourVerb", 100 * measure_alone(*alone.reverb));
-    std::printf("  allocations on the audio thread: %llu\n",
-                static_cast<unsigned long long>(realtime::audio_allocations()));
-    return realtime::audio_allocations() == 0 ? 0 : 1;
+    verdict.note("8: VelourVerb alone: mean share of a period", 100 * measure_alone(*alone.reverb), "%");
+    verdict.at_most("8: allocations on the audio thread", static_cast<double>(realtime::audio_allocations()), "", 0);
+    return verdict.failed == 0 ? 0 : 1;
 }

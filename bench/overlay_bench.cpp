@@ -1,5 +1,4 @@
-// Figures of the overlay server. Each benchmark's "target" counter is the figure it must stay
-// below, in the unit of the counter next to it.
+// Figures of the overlay server; their targets are in main.cpp.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -75,7 +74,6 @@ void publish_to_frame(benchmark::State& state) {
     }
     std::sort(times.begin(), times.end());
     state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
-    state.counters["target"] = 5;
 }
 BENCHMARK(publish_to_frame)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
 
@@ -91,7 +89,6 @@ void idle_server(benchmark::State& state) {
         spent = cpu_ms() - before;
     }
     state.counters["cpu_ms_per_s"] = spent;
-    state.counters["target"] = 1;
 }
 BENCHMARK(idle_server)->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -109,7 +106,6 @@ void connections_leave_nothing(benchmark::State& state) {
         }
     }
     state.counters["growth_mb"] = resident_mb() - before;
-    state.counters["target"] = 5;
 }
 BENCHMARK(connections_leave_nothing)->Iterations(1)->Unit(benchmark::kSecond);
 

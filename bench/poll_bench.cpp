@@ -77,7 +77,6 @@ void BM_PollAllWhileRendering(benchmark::State& state) {
     state.counters["p99_us"] = percentile(each, 0.99);
     state.counters["max_us"] = each.back();
     state.counters["reply_bytes"] = static_cast<double>(reply.size());
-    state.counters["target_p99_us"] = 200;
 }
 BENCHMARK(BM_PollAllWhileRendering)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,5 @@
 // A step through a long set list as the singer makes it on air: the change, the publishing and
 // the save of the whole file (temporary file, flush to the disk, rename) under the set-list lock.
-// "target_ms" is the figure a step must stay below.
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +35,6 @@ void setlist_step_with_save_200_entries(benchmark::State& state) {
         if (!stepped) state.SkipWithError(stepped.error().message.c_str());
         forward = !forward;
     }
-    state.counters["target_ms"] = 20;
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(setlist_step_with_save_200_entries)->Unit(benchmark::kMillisecond);

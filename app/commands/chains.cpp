@@ -9,23 +9,34 @@ namespace {
 using audio::AudioPipeline;
 using Chain = const audio::SharedChain& (AudioPipeline::*)() const noexcept;
 
-/// Reads the chain even when a lock is poisoned: a listing only copies out.
+/// The readings below go on through a poisoned lock: they only copy out.
+template <Chain chain, class Read>
+json::Value read_chain(Context& context, Read read) {
+    return context.states.audio().with_even_if_poisoned(
+        [&](AudioPipeline& p) { return (p.*chain)()->with_even_if_poisoned(read); });
+}
+
 template <Chain chain>
 Result<json::Value> info(Context& context, const Arguments&) {
-    return context.states.audio().with_even_if_poisoned([](AudioPipeline& p) {
-        return (p.*chain)()->with_even_if_poisoned(
-            [](plugins::EffectChain& c) { return plugins::describe_slots(c.slot_infos()); });
+    return read_chain<chain>(context, [](plugins::EffectChain& c) {
+        auto infos = c.slot_infos();
+        if constexpr (chain == &AudioPipeline::insert_chain) {
+            constexpr log::Target kLog{"vantor_desk_lib::commands"};
+            for (const auto& slot : infos) {
+                kLog.info("[ChainInfo] {} [{}] has_editor={} is_vcomp={} bypassed={}", slot.name, slot.format,
+                          slot.has_editor, slot.path == "builtin:vcomp", slot.bypassed);
+            }
+        }
+        return plugins::describe_slots(infos);
     });
 }
 
 template <Chain chain>
 Result<json::Value> status(Context& context, const Arguments&) {
-    return builtin::on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
-        return (p.*chain)()->with([](plugins::EffectChain& c) {
-            json::Array labels;
-            for (auto& label : c.slot_labels()) labels.emplace_back(std::move(label));
-            return json::Value(std::move(labels));
-        });
+    return read_chain<chain>(context, [](plugins::EffectChain& c) {
+        json::Array labels;
+        for (auto& label : c.slot_labels()) labels.emplace_back(std::move(label));
+        return json::Value(std::move(labels));
     });
 }
 
@@ -41,9 +52,8 @@ Result<json::Value> move(Context& context, const Arguments& args) {
 }
 
 Result<json::Value> get_bypass(Context& context, const Arguments&) {
-    return builtin::on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
-        return (*p.insert_chain()).with([](plugins::EffectChain& c) { return json::Value(c.is_bypassed()); });
-    });
+    return read_chain<&AudioPipeline::insert_chain>(
+        context, [](plugins::EffectChain& c) { return json::Value(c.is_bypassed()); });
 }
 
 Result<json::Value> set_bypass(Context& context, const Arguments& args) {

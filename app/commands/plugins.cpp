@@ -95,9 +95,8 @@ auto on_main_thread(Context& context, Job job) -> decltype(job()) {
 
 template <ChainTarget target>
 Result<json::Value> add(Context& context, const Arguments& args) {
-    auto format = plugins::parse_plugin_format(args.optional_text("format"));
-    if (!format) return tl::unexpected(format.error());
-    plugins::PluginRequest request{args.text("path"), *format, args.optional_boolean("fromRestore").value_or(false),
+    const plugins::PluginFormat format = plugins::parse_plugin_format(args.optional_text("format"));
+    plugins::PluginRequest request{args.text("path"), format, args.optional_boolean("fromRestore").value_or(false),
                                    target};
     if (auto vetted = vet(request); !vetted) return tl::unexpected(vetted.error());
     return on_main_thread(context, [&context, &request]() -> Result<json::Value> {

@@ -81,6 +81,20 @@ TEST_F(EffectCommands, APoisonedAudioStateIsReadThroughOnlyByThePresenceQueries)
     EXPECT_EQ(core.call("vcomp_remove_from_chain"), "err poisoned lock: another task failed inside");
 }
 
+TEST_F(EffectCommands, TheChainReadingsAnswerThroughAPoisonedAudioStateAndTheChangesDoNot) {
+    ASSERT_EQ(core.call("vcomp_add_to_chain"), "ok null");
+    poison_audio_state();
+    const std::pair<const char*, const char*> readings[] = {
+        {"get_effect_bypass", "ok false"},  {"get_effect_chain_status", R"(ok ["[Built-in] VComp"])"},
+        {"get_send_chain_status", "ok []"}, {"get_send2_chain_status", "ok []"},
+        {"get_send_chain_info", "ok []"},   {"get_send2_chain_info", "ok []"},
+    };
+    for (const auto& [name, answer] : readings) EXPECT_EQ(core.call(name), answer) << name;
+    EXPECT_NE(core.call("get_effect_chain_info").find(R"("name":"VComp")"), std::string::npos);
+    EXPECT_EQ(core.call("set_effect_bypass", R"({"bypass":true})"), "err poisoned lock: another task failed inside");
+    EXPECT_EQ(core.call("remove_vst3_plugin", R"({"index":0})"), "err poisoned lock: another task failed inside");
+}
+
 TEST_F(EffectCommands, TheEnhancerAndPitchCorrectionClampWhatTheyAreGiven) {
     ASSERT_EQ(core.call("enhancer_add_to_chain"), "ok null");
     ASSERT_EQ(core.call("pitch_tune_add_to_chain"), "ok null");

@@ -68,11 +68,12 @@ void shifter(Verdict& verdict) {
             st.receiveSamples(b, kBlock);
         });
         char what[96];
-        std::snprintf(what, sizeof what, "WSOLA time / SoundTouch time, %+.0f semitones",
+        std::snprintf(what, sizeof what, "4: WSOLA time / SoundTouch time, %+.0f semitones",
                       static_cast<double>(semitones));
-        verdict.figure(what, ours.total / theirs.total, "x", "<= 1.5", ours.total <= 1.5 * theirs.total);
-        std::snprintf(what, sizeof what, "WSOLA worst block / period, %+.0f semitones", static_cast<double>(semitones));
-        verdict.figure(what, 100 * ours.worst / period, "%", "<= 10", ours.worst <= 0.1 * period);
+        verdict.at_most(what, ours.total / theirs.total, "x", 1.5);
+        std::snprintf(what, sizeof what, "4: WSOLA worst block / period, %+.0f semitones",
+                      static_cast<double>(semitones));
+        verdict.at_most(what, 100 * ours.worst / period, "%", 10);
     }
 }
 

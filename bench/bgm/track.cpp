@@ -62,16 +62,22 @@ long kib_while_playing(const std::filesystem::path& file) {
 void track(Verdict& verdict) {
     vantor::testing::TempDir dir;
     for (const char* name : {"long.wav", "long.flac", "long.mp3", "long.ogg", "long.m4a"}) {
-        if (!make(dir / name, 600)) continue;
-        double s = seconds_to_sound(dir / name);
-        verdict.figure(std::string("10-minute ") + name + ": load to first block", 1000 * s, "ms", "<= 100", s <= 0.1);
+        const std::string what = std::string("4: 10-minute ") + name + ": load to first block";
+        if (!make(dir / name, 600)) {
+            verdict.not_measured(what, "ffmpeg could not make the track");
+            continue;
+        }
+        verdict.at_most(what, 1000 * seconds_to_sound(dir / name), "ms", 100);
     }
-    if (!make(dir / "short.flac", 10) || !make(dir / "hour.flac", 3600)) return;
+    if (!make(dir / "short.flac", 10) || !make(dir / "hour.flac", 3600)) {
+        verdict.not_measured("4: resident memory, 1-hour minus 10-second track", "ffmpeg could not make the tracks");
+        return;
+    }
     (void)kib_while_playing(dir / "short.flac");  // settles the allocator's pools
     long short_kib = kib_while_playing(dir / "short.flac");
     long hour_kib = kib_while_playing(dir / "hour.flac");
-    verdict.figure("resident memory, 1-hour minus 10-second track", static_cast<double>(hour_kib - short_kib) / 1024,
-                   "MiB", "<= 1", hour_kib - short_kib <= 1024);
+    verdict.at_most("4: resident memory, 1-hour minus 10-second track",
+                    static_cast<double>(hour_kib - short_kib) / 1024, "MiB", 1);
 }
 
 }  // namespace vantor::bench

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "figures.hpp"
+#include "parts.hpp"
 #include "vantor/lufs-meter/lufs_meter.hpp"
 
 namespace vantor::bench {
@@ -23,62 +23,74 @@ std::vector<float> noise_block(std::uint32_t seed) {
     return block;
 }
 
+ebur128_state* reference() {
+    return ebur128_init(2, kRate,
+                        EBUR128_MODE_M | EBUR128_MODE_S | EBUR128_MODE_I | EBUR128_MODE_LRA | EBUR128_MODE_TRUE_PEAK);
+}
+
 }  // namespace
 
 void loudness(Verdict& verdict, bool long_run) {
-    auto block = noise_block(7);
+    const auto block = noise_block(7);
     const std::size_t blocks = 60 * kRate / kFrames;  // one minute
+    constexpr int kRuns = 5;                          // the fastest of each counts: the machine is shared
 
-    loudness::LufsMeter ours(kRate);
-    double ours_seconds = seconds_of([&] {
-        for (std::size_t b = 0; b < blocks; ++b) ours.process(block.data(), block.size());
-    });
-
-    ebur128_state* theirs = ebur128_init(
-        2, kRate, EBUR128_MODE_M | EBUR128_MODE_S | EBUR128_MODE_I | EBUR128_MODE_LRA | EBUR128_MODE_TRUE_PEAK);
-    double theirs_seconds = seconds_of([&] {
+    auto ours = [&] {
+        loudness::LufsMeter meter(kRate);
+        for (std::size_t b = 0; b < blocks; ++b) meter.process(block.data(), block.size());
+    };
+    // The engine publishes every reading after every block; the reference is asked for the same.
+    auto theirs_reading = [&] {
+        ebur128_state* state = reference();
         double value = 0;
         for (std::size_t b = 0; b < blocks; ++b) {
-            ebur128_add_frames_float(theirs, block.data(), kFrames);
-            // The engine publishes every reading after every block; ask the reference for the same.
-            ebur128_loudness_momentary(theirs, &value);
-            ebur128_loudness_shortterm(theirs, &value);
-            ebur128_loudness_global(theirs, &value);
-            ebur128_loudness_range(theirs, &value);
-            ebur128_true_peak(theirs, 0, &value);
+            ebur128_add_frames_float(state, block.data(), kFrames);
+            ebur128_loudness_momentary(state, &value);
+            ebur128_loudness_shortterm(state, &value);
+            ebur128_loudness_global(state, &value);
+            ebur128_loudness_range(state, &value);
+            ebur128_true_peak(state, 0, &value);
         }
-    });
-    ebur128_destroy(&theirs);
-    double ratio = ours_seconds / theirs_seconds;
-    verdict.figure("loudness meter / libebur128, all readings after every block", ratio, "", "<= 0.5", ratio <= 0.5);
+        ebur128_destroy(&state);
+    };
+    const auto [ours_seconds, theirs_seconds] = fastest_of_each(kRuns, ours, theirs_reading);
+    verdict.at_most("2: loudness meter / libebur128, all readings after every block", ours_seconds / theirs_seconds,
+                    "x", 0.5);
 
     // The same signal with the reference asked only once, at the end: filtering and true peak alone.
-    theirs = ebur128_init(2, kRate,
-                          EBUR128_MODE_M | EBUR128_MODE_S | EBUR128_MODE_I | EBUR128_MODE_LRA | EBUR128_MODE_TRUE_PEAK);
-    double feeding_seconds = seconds_of([&] {
-        for (std::size_t b = 0; b < blocks; ++b) ebur128_add_frames_float(theirs, block.data(), kFrames);
+    auto theirs_fed = [&] {
+        ebur128_state* state = reference();
+        for (std::size_t b = 0; b < blocks; ++b) ebur128_add_frames_float(state, block.data(), kFrames);
         double value = 0;
-        ebur128_loudness_range(theirs, &value);
-    });
-    ebur128_destroy(&theirs);
-    double feeding = ours_seconds / feeding_seconds;
-    verdict.figure("loudness meter / libebur128 fed only, read once", feeding, "", "<= 0.5", feeding <= 0.5);
+        ebur128_loudness_range(state, &value);
+        ebur128_destroy(&state);
+    };
+    const auto [ours_again, fed_seconds] = fastest_of_each(kRuns, ours, theirs_fed);
+    verdict.at_most("2: loudness meter / libebur128 fed only, read once", ours_again / fed_seconds, "x", 0.5);
+    verdict.note("2: loudness meter, one 256-frame block, share of its period",
+                 100 * std::min(ours_seconds, ours_again) / static_cast<double>(blocks) / (double(kFrames) / kRate),
+                 "%");
 
     if (!long_run) return;
-    // Eight hours of programme: the cost of a block in the eighth hour against the first minute.
+    // Eight hours of programme: the cost of a block late in the eighth hour against the first
+    // minute, each the fastest of as many runs of 1000 blocks.
     loudness::LufsMeter meter(kRate);
+    constexpr std::size_t kRun = 1000;
+    const std::size_t runs = blocks / kRun;
     const std::size_t per_hour = 3600 * kRate / kFrames;
-    auto run = [&](std::size_t n) {
-        return seconds_of([&] {
-                   for (std::size_t b = 0; b < n; ++b) meter.process(block.data(), block.size());
-               }) /
-               static_cast<double>(n);
+    auto fastest_runs = [&] {
+        double best = 1e30;
+        for (std::size_t r = 0; r < runs; ++r) {
+            best = std::min(best, thread_seconds_of([&] {
+                                for (std::size_t b = 0; b < kRun; ++b) meter.process(block.data(), block.size());
+                            }));
+        }
+        return best;
     };
-    double first_minute = run(blocks);
-    run(8 * per_hour - blocks - per_hour);
-    double eighth_hour = run(per_hour);
-    double growth = eighth_hour / first_minute;
-    verdict.figure("loudness meter: block time in hour 8 / first minute", growth, "", "<= 1.1", growth <= 1.1);
+    const double first_minute = fastest_runs();
+    for (std::size_t b = runs * kRun; b < 8 * per_hour - runs * kRun; ++b) meter.process(block.data(), block.size());
+    const double eighth_hour = fastest_runs();
+    verdict.at_most("2: loudness meter: block time in hour 8 / first minute", eighth_hour / first_minute, "x", 1.1);
 }
 
 }  // namespace vantor::bench

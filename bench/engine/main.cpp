@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "figures.hpp"
+#include "parts.hpp"
 #include "vantor/base/log.hpp"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "figures.hpp"
+#include "parts.hpp"
 #include "vantor/audio-engine/blocks/output_block.hpp"
 
 namespace vantor::bench {
@@ -52,20 +52,18 @@ double share_of_period(audio::SharedCollabo collabo, std::shared_ptr<audio::Coll
 
 void mix(Verdict& verdict) {
     double fraction = share_of_period(nullptr, nullptr);
-    verdict.figure("mix without effects, share of a 256-frame period at 48 kHz", fraction, "%", "<= 1 %",
-                   fraction <= 1.0);
+    verdict.at_most("2: mix without effects, share of a 256-frame period at 48 kHz", fraction, "%", 1);
 #ifdef VANTOR_BRIDGE_FIXTURE
     auto params = std::make_shared<audio::CollaboParams>();
     auto engine = audio::CollaboEngine::load_bridge(VANTOR_BRIDGE_FIXTURE, kRate, 8192, params);
     if (!engine) {
-        verdict.figure("mix with a four-member bridge: the bridge did not load", 0, "", "a bridge", false);
+        verdict.not_measured("9: mix with a four-member bridge", "the bridge did not load");
         return;
     }
     auto slot = std::make_shared<Guarded<audio::CollaboSlot>>(std::move(*engine));
     params->enabled.store(true);
     double with_bridge = share_of_period(slot, params);
-    verdict.figure("mix with a four-member bridge, share of the period", with_bridge, "%", "<= 1.5 %",
-                   with_bridge <= 1.5);
+    verdict.at_most("9: mix with a four-member bridge, share of the period", with_bridge, "%", 1.5);
 #endif
 }
 

@@ -8,13 +8,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "audio_fixtures.hpp"
+#include "figures.hpp"
 #include "synth.hpp"
 #include "vantor/tonalis/analysis.hpp"
 #include "vantor/tonalis/decode.hpp"
@@ -31,29 +30,6 @@ std::vector<float> song(double seconds) {
     tonalis::synth::add_progression(signal, 9, true, 0, seconds);
     tonalis::synth::add_hits(signal, 118, 0.25, seconds, 0.3f);
     return signal;
-}
-
-// Processor time of this thread: time spent waiting for a core shared with others is left out.
-double thread_seconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// Runs the two alternately, so that a busy spell of the machine hits both alike; the fastest
-// run of each, in seconds.
-template <class Ours, class Theirs>
-std::pair<double, double> fastest_seconds(Ours ours, Theirs theirs) {
-    double best_ours = 1e30, best_theirs = 1e30;
-    for (int run = 0; run < kRuns; ++run) {
-        double start = thread_seconds();
-        ours();
-        best_ours = std::min(best_ours, thread_seconds() - start);
-        start = thread_seconds();
-        theirs();
-        best_theirs = std::min(best_theirs, thread_seconds() - start);
-    }
-    return {best_ours, best_theirs};
 }
 
 float aubio_tempo(const std::vector<float>& samples) {
@@ -84,23 +60,24 @@ void reset_peak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-void speed(double minutes) {
+void speed(bench::Verdict& verdict, double minutes) {
     const std::vector<float> samples = song(minutes * 60);
     tonalis::TonalisAnalysis analysis;
     float theirs_bpm = 0;
-    const auto [ours, theirs] =
-        fastest_seconds([&] { analysis = tonalis::tonalis_analyze(samples, tonalis::kAnalysisRate); },
-                        [&] { theirs_bpm = aubio_tempo(samples); });
-    std::printf(
-        "%5.1f min  key+tempo+chords %7.3f s CPU (%.1f BPM, %s, %zu chords)  aubio tempo %7.3f s CPU (%.1f BPM)  ratio "
-        "%.2f\n",
-        minutes, ours, static_cast<double>(analysis.bpm), analysis.music_key.value_or("no key").c_str(),
-        analysis.chords.size(), theirs, static_cast<double>(theirs_bpm), ours / theirs);
+    const auto [ours, theirs] = bench::fastest_of_each(
+        kRuns, [&] { analysis = tonalis::tonalis_analyze(samples, tonalis::kAnalysisRate); },
+        [&] { theirs_bpm = aubio_tempo(samples); });
+    std::printf("%.1f min: key+tempo+chords %.3f s CPU (%.1f BPM, %s, %zu chords); aubio tempo %.3f s CPU (%.1f BPM)\n",
+                minutes, ours, static_cast<double>(analysis.bpm), analysis.music_key.value_or("no key").c_str(),
+                analysis.chords.size(), theirs, static_cast<double>(theirs_bpm));
+    char what[96];
+    std::snprintf(what, sizeof what, "10: key+tempo+chords / aubio tempo alone, %.0f min, CPU time", minutes);
+    verdict.at_most(what, ours / theirs, "x", 1);
 }
 
 // A 15-minute 44.1 kHz stereo WAV, decoded and analysed; the peak resident memory above what the
 // process held before, and the size of the samples that the analysis keeps.
-void memory() {
+void memory(bench::Verdict& verdict) {
     constexpr std::uint32_t kFileRate = 44100;
     constexpr std::uint64_t kFrames = std::uint64_t{kFileRate} * 900;
     testing::TempDir dir;
@@ -120,7 +97,7 @@ void memory() {
     const auto start = Clock::now();
     auto decoded = tonalis::decode_audio_file(path);
     if (!decoded) {
-        std::printf("memory: decoding failed: %s\n", decoded.error().message.c_str());
+        verdict.not_measured("10: extra memory for 15 minutes of audio", decoded.error().message);
         return;
     }
     const tonalis::TonalisAnalysis analysis = tonalis::tonalis_analyze(decoded->samples, tonalis::kAnalysisRate);
@@ -129,9 +106,11 @@ void memory() {
     std::printf("15 min WAV (44.1 kHz stereo, %.0f MiB): decode+analysis %.2f s, %.1f min analysed, truncated %s\n",
                 static_cast<double>(std::filesystem::file_size(path)) / (1024 * 1024), seconds,
                 static_cast<double>(analysis.duration_sec) / 60, decoded->truncated ? "yes" : "no");
-    std::printf("  peak extra memory %.1f MiB (limit 200 MB); samples held %.1f MiB\n",
-                static_cast<double>(peak - before) / 1024,
-                static_cast<double>(decoded->samples.capacity() * sizeof(float)) / (1024 * 1024));
+    // The target is in MB (10^6 bytes), as the plan gives it.
+    verdict.at_most("10: peak extra memory, 15-minute file decoded and analysed",
+                    static_cast<double>(peak - before) * 1.024e-3, "MB", 200);
+    verdict.note("10: samples the analysis holds for 15 minutes",
+                 static_cast<double>(decoded->samples.capacity() * sizeof(float)) * 1e-6, "MB");
 }
 
 }  // namespace
@@ -140,6 +119,8 @@ int main(int argc, char** argv) {
     std::vector<double> minutes;
     for (int i = 1; i < argc; ++i) minutes.push_back(std::stod(argv[i]));
     if (minutes.empty()) minutes = {3, 15};
-    memory();
-    for (const double m : minutes) speed(m);
+    bench::Verdict verdict;
+    memory(verdict);
+    for (const double m : minutes) speed(verdict, m);
+    return verdict.failed == 0 ? 0 : 1;
 }

@@ -53,11 +53,12 @@ TEST(AddPolicy, RefusesWhatTheProbeCondemnsWithTheUsersTexts) {
     }
 }
 
-TEST(AddPolicy, ReadsTheFormatInAnyCase) {
-    EXPECT_EQ(parse_plugin_format(std::nullopt), PluginFormat::Vst3);
-    EXPECT_EQ(parse_plugin_format("VST2"), PluginFormat::Vst2);
-    EXPECT_EQ(parse_plugin_format("Vst3"), PluginFormat::Vst3);
-    EXPECT_EQ(parse_plugin_format("au").error().message, "Unknown plugin format: au");
+TEST(AddPolicy, OnlyTheTwoSpellingsOfVst2ChooseVst2) {
+    const std::pair<std::optional<std::string>, PluginFormat> cases[] = {
+        {std::nullopt, PluginFormat::Vst3}, {"vst2", PluginFormat::Vst2}, {"Vst2", PluginFormat::Vst2},
+        {"VST2", PluginFormat::Vst3},       {"vst3", PluginFormat::Vst3}, {"au", PluginFormat::Vst3},
+    };
+    for (const auto& [text, format] : cases) EXPECT_EQ(parse_plugin_format(text), format) << text.value_or("absent");
 }
 
 TEST(AddPolicy, AVettedPluginRunsInAChainAndComesOutAgain) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace vantor::loudness {
@@ -23,6 +24,24 @@ double kaiser(double t, double beta) {
 constexpr double kWindowBeta = 5.0;
 constexpr std::size_t kCentre = 5;  // the sample at history index 5 is the frame being estimated
 
+// Four frames at a time in one register each. The build targets the baseline instruction set, whose
+// vectoriser leaves loops of unknown length scalar; written out like this the filters run four-wide
+// and their sums stay in registers across the taps.
+using Lanes = float __attribute__((vector_size(16)));
+constexpr std::size_t kLanes = 4;
+
+Lanes load(const float* from) noexcept {
+    Lanes lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    return lanes;
+}
+
+// The larger of `peak` and |x|, lane by lane. A NaN lane compares false and leaves `peak` as it was.
+Lanes raise(Lanes peak, Lanes x) noexcept {
+    Lanes magnitude = x < 0 ? -x : x;
+    return magnitude > peak ? magnitude : peak;
+}
+
 }  // namespace
 
 TruePeakEstimator::TruePeakEstimator() noexcept {
@@ -41,22 +60,31 @@ TruePeakEstimator::TruePeakEstimator() noexcept {
 }
 
 float TruePeakEstimator::chunk_peak(std::array<float, kHistory + kChunk>& line, std::size_t frames) const noexcept {
-    // The sample points themselves, then each phase as a sum of shifted runs, so that every
-    // inner loop runs over frames and vectorises. Comparisons written as below skip NaN.
-    float peak = 0;
-    for (std::size_t j = 0; j < frames; ++j) {
-        float m = std::fabs(line[j + kCentre]);
-        peak = m > peak ? m : peak;
-    }
-    for (const auto& taps : taps_) {
-        std::array<float, kChunk> point{};
+    // Each point is the sum of its taps in tap order, in four-wide runs of frames and then one by
+    // one for the frames left over; both give the same sums. Comparisons written as below skip NaN.
+    static_assert(kPhases == 3);
+    const float* x = line.data();
+    Lanes peaks{};
+    std::size_t j = 0;
+    for (; j + kLanes <= frames; j += kLanes) {
+        Lanes quarter{}, half{}, three_quarters{};
         for (std::size_t k = 0; k < kTaps; ++k) {
-            const float tap = taps[k];
-            const float* from = line.data() + k;
-            for (std::size_t j = 0; j < frames; ++j) point[j] += tap * from[j];
+            const Lanes run = load(x + j + k);
+            quarter += taps_[0][k] * run;
+            half += taps_[1][k] * run;
+            three_quarters += taps_[2][k] * run;
         }
-        for (std::size_t j = 0; j < frames; ++j) {
-            float m = std::fabs(point[j]);
+        peaks = raise(raise(raise(raise(peaks, load(x + j + kCentre)), quarter), half), three_quarters);
+    }
+    float peak = 0;
+    for (std::size_t lane = 0; lane < kLanes; ++lane) peak = peaks[lane] > peak ? peaks[lane] : peak;
+    for (; j < frames; ++j) {
+        float m = std::fabs(x[j + kCentre]);
+        peak = m > peak ? m : peak;
+        for (const auto& taps : taps_) {
+            float point = 0;
+            for (std::size_t k = 0; k < kTaps; ++k) point += taps[k] * x[j + k];
+            m = std::fabs(point);
             peak = m > peak ? m : peak;
         }
     }

@@ -1,7 +1,10 @@
 // Measures, from the page in the real program: the round trip of one app command through the
-// bridge, and the time from the program's launch to the page's first paint. Prints one JSON
-// record. Run through `tests/e2e/run --bench` (or `cmake --build --preset release --target
-// vantor-bench-page`).
+// bridge, and the time from the program's launch to the page's first paint. The program finds a
+// sound server of its own, as on a singer's computer: without one its start-up tries every
+// stream configuration in turn on the main thread (some 0.6 s) before the page can load. Prints
+// one JSON record. Run through `tests/e2e/run --bench` (or `cmake --build --preset release
+// --target vantor-bench-page`).
+import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { openSession } from "../lib/session.js";
 
 const launches = Number(process.env.VANTOR_BENCH_LAUNCHES ?? 5);
@@ -64,17 +67,22 @@ function summary(trips) {
 
 const paints = [];
 const trips = {};
-for (let i = 0; i < launches; i++) {
-  const session = await openSession();
-  try {
-    paints.push(await firstPaint(session));
-    if (i === launches - 1) {
-      trips.bridge = summary(await roundTrips(session.driver, "e2e_echo", { channel: "vocal", volume: 0.5 }));
-      trips.get_app_state = summary(await roundTrips(session.driver, "get_app_state", {}));
+const pulse = await startPulse(TEST_SINKS);
+try {
+  for (let i = 0; i < launches; i++) {
+    const session = await openSession({ env: pulse.env });
+    try {
+      paints.push(await firstPaint(session));
+      if (i === launches - 1) {
+        trips.bridge = summary(await roundTrips(session.driver, "e2e_echo", { channel: "vocal", volume: 0.5 }));
+        trips.get_app_state = summary(await roundTrips(session.driver, "get_app_state", {}));
+      }
+    } finally {
+      await session.close();
     }
-  } finally {
-    await session.close();
   }
+} finally {
+  pulse.stop();
 }
 paints.sort((a, b) => a - b);
 console.log(

@@ -34,12 +34,8 @@ Status refuse_shell(const PluginRequest& request) {
 
 }  // namespace
 
-Result<PluginFormat> parse_plugin_format(const std::optional<std::string>& text) {
-    if (!text) return PluginFormat::Vst3;
-    std::string spelled = lower(*text);
-    if (spelled == "vst3") return PluginFormat::Vst3;
-    if (spelled == "vst2") return PluginFormat::Vst2;
-    return fail("Unknown plugin format: {}", *text);
+PluginFormat parse_plugin_format(const std::optional<std::string>& text) {
+    return text && (*text == "vst2" || *text == "Vst2") ? PluginFormat::Vst2 : PluginFormat::Vst3;
 }
 
 Status vet_plugin(const std::filesystem::path& executable, const PluginRequest& request, ProbeLimits limits) {

@@ -41,6 +41,11 @@ void EffectChain::set_bypass(bool bypass) noexcept {
 Result<std::size_t> EffectChain::add(std::unique_ptr<SlotProcessor> processor, std::optional<std::string> path) {
     if (auto ready = processor->prepare(sample_rate_, max_block_); !ready) return tl::unexpected(ready.error());
     slots_.push_back({next_id_++, std::move(processor), std::move(path), false});
+    const SlotProcessor& added = *slots_.back().processor;
+    // The built-in effects' adds log their own line.
+    if (added.format_name() != "Built-in") {
+        kLog.info("Added {} plugin to chain slot {}: {}", added.format_name(), slots_.size() - 1, added.display_name());
+    }
     return slots_.size() - 1;
 }
 

@@ -63,6 +63,7 @@ std::vector<VstPluginInfo> scan_plugins(const std::vector<fs::path>& folders) {
         for (auto& plugin : probe_bundle(bundle)) plugins.push_back(std::move(plugin));
     }
     kLog.info("VST3 scan complete: {} plugins", plugins.size());
+    kLog.info("VST2 scan disabled (v0.6.11): VST2 is no longer supported, only VST3 plugins are listed");
     std::stable_sort(plugins.begin(), plugins.end(), [](const VstPluginInfo& a, const VstPluginInfo& b) {
         std::string left = lower(a.name), right = lower(b.name);
         return left != right ? left < right : format_text(a.format) < format_text(b.format);

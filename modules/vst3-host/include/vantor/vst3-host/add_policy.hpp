@@ -23,9 +23,9 @@ struct PluginRequest {
     ChainTarget target = ChainTarget::Insert;
 };
 
-/// "Vst3", "VST3", "vst3" or absent: VST3; the same spellings of "Vst2": VST2; anything else
-/// fails with the text it was given.
-[[nodiscard]] Result<PluginFormat> parse_plugin_format(const std::optional<std::string>& text);
+/// "vst2" and "Vst2" choose VST2, exactly as the page and stored sessions spell it; anything else,
+/// absent included, chooses VST3 (so "VST2" loads the file as a VST3 module).
+[[nodiscard]] PluginFormat parse_plugin_format(const std::optional<std::string>& text);
 
 /// Refuses shell plug-ins by name and runs the probe. Blocks for up to the probe's deadline:
 /// call it with no lock held and off the main and audio threads where the caller can.
