@@ -32,6 +32,27 @@ export async function startWatchPage(dir, media) {
             if (movie.readyState === 0 && ++ticks % 6 === 0) movie.load();
             movie.play().catch(() => {});
           }, 500);
+          // And as a watch page's player does, it moves a stalled video on. Once the element's
+          // sound feeds a Web Audio graph, the web engine now and then freezes it about a second
+          // after a seek close to its end, reporting it playing all the while; played again, or
+          // failing that reloaded at its position, it finishes.
+          let last = -1;
+          let still = 0;
+          setInterval(() => {
+            const moving = movie.currentTime !== last;
+            last = movie.currentTime;
+            if (movie.paused || movie.ended || moving) return void (still = 0);
+            still += 1;
+            if (still === 3) {
+              movie.pause();
+              movie.play().catch(() => {});
+            } else if (still === 6) {
+              still = 0;
+              movie.load();
+              movie.currentTime = last;
+              movie.play().catch(() => {});
+            }
+          }, 500);
         </script></body>`);
     } else if (request.url === "/media.wav") {
       // Byte ranges, as the media player asks for them when it seeks or resumes a load.
@@ -90,6 +111,7 @@ export async function openStandInPlayer(driver, watchUrl, port) {
     width: 720,
     height: 480,
     allowInsecureLoopback: true,
+    autoplay: true,
   });
   if ("err" in created) throw new Error(created.err);
   const scripts = playerScripts();

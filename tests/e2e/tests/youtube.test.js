@@ -27,6 +27,24 @@ async function heardFrequency(env, source, expected) {
   return hz;
 }
 
+/**
+ * Waits until the level on `source` satisfies `holds` and returns it; fails with `what` and the
+ * last reading. What the bridge's cushion holds still plays after the video stops sending, and a
+ * restarted video is heard once a new cushion has built up: how long each takes depends on the
+ * machine's load, so the tests wait on the sound rather than on the clock.
+ */
+async function levelUntil(env, source, holds, what, ms = 15_000) {
+  const end = Date.now() + ms;
+  let level;
+  do {
+    level = await levelOf(env, source);
+    if (holds(level)) return level;
+  } while (Date.now() < end);
+  assert.fail(`${what} (${level.toFixed(1)} dBFS)`);
+}
+const silent = (level) => level < -80;
+const sounding = (level) => level > -40;
+
 /** Clicks the set list's seek bar at `ratio` of its width, as a pointer does. */
 async function seekTo(driver, ratio) {
   await driver.executeScript(
@@ -71,28 +89,7 @@ const invokeOn = (driver) => async (cmd, args = {}) => {
   return answer.ok;
 };
 
-/**
- * The stand-in's video element now and then never starts on a busy machine (the bridge reports it
- * paused at 0 s, or never playing); such a run is tried once more, with a new session.
- */
-function againIfUnstarted(body) {
-  return async (t) => {
-    try {
-      return await body(t);
-    } catch (error) {
-      if (!/the video plays|Wait timed out/.test(String(error?.message))) throw error;
-      console.log(`# the stand-in's video did not start; once more: ${error.message}`);
-      return body(t);
-    }
-  };
-}
-
-// The stand-in's video element does not yet start, pause and end on time on every run (an
-// advertisement, a seek or the video's end is missed now and then, cause not found), so CI leaves
-// these out until that is mended; a developer's run keeps them.
-const UNSTEADY = process.env.CI ? "the stand-in's video does not yet keep time on every run" : false;
-
-describe("the YouTube player window", { skip: UNSTEADY }, () => {
+describe("the YouTube player window", () => {
   let pulse;
   let dir;
   let watch;
@@ -125,7 +122,7 @@ describe("the YouTube player window", { skip: UNSTEADY }, () => {
     if (dir) rmSync(dir, { recursive: true, force: true });
   });
 
-  it("carries the video's sound to the cable and the monitor, and only there", { timeout: 480_000 }, againIfUnstarted(async () => {
+  it("carries the video's sound to the cable and the monitor, and only there", { timeout: 480_000 }, async () => {
     const session = await openSession({
       env: { ...pulse.env, XDG_DATA_HOME: dataHome, VANTOR_KEY_FILE: path.join(dataHome, "key") },
       acceptInsecureCerts: true,
@@ -134,6 +131,7 @@ describe("the YouTube player window", { skip: UNSTEADY }, () => {
     const invoke = invokeOn(driver);
     const inPlayer = (js) => invoke("yt_webview_eval", { js });
     const cable = () => levelOf(pulse.env, "cable.monitor");
+    const onCable = (holds, what) => levelUntil(pulse.env, "cable.monitor", holds, what);
     try {
       await startGuestOnTestDevices(driver, "e2e_viewer");
       const silentBefore = await cable();
@@ -149,17 +147,17 @@ describe("the YouTube player window", { skip: UNSTEADY }, () => {
       await invoke("tonalis_capture_start");
       await shoot(driver, "youtube-playing");
 
-      const heard = await cable();
+      const heard = await onCable(sounding, "the cable carries the video");
       const monitor = await levelOf(pulse.env, "phones.monitor");
       const direct = await levelOf(pulse.env, "web.monitor");
       console.log(`# cable ${heard.toFixed(1)} dBFS, monitor ${monitor.toFixed(1)}, direct ${direct.toFixed(1)}, before ${silentBefore.toFixed(1)}`);
-      assert.ok(heard > -40, `the cable carries the video (${heard.toFixed(1)} dBFS)`);
       assert.ok(monitor > -40, `the monitor carries the video (${monitor.toFixed(1)} dBFS)`);
       assert.ok(direct < -80, `nothing plays straight from the player window (${direct.toFixed(1)} dBFS)`);
-      const plain = await frequencyOf(pulse.env, "cable.monitor");
+      // A busy machine drops a block now and then, which costs a reading its crossings.
+      const plain = await heardFrequency(pulse.env, "cable.monitor", 440);
       await invoke("set_oke_pitch_semitones", { semitones: 5 });
       await driver.sleep(500);
-      const raised = await frequencyOf(pulse.env, "cable.monitor");
+      const raised = await heardFrequency(pulse.env, "cable.monitor", 440 * 2 ** (5 / 12));
       console.log(`# ${plain.toFixed(1)} Hz, +5 semitones ${raised.toFixed(1)} Hz`);
       assert.ok(Math.abs(plain - 440) < 10, `${plain}`);
       assert.ok(Math.abs(raised - 440 * 2 ** (5 / 12)) < 15, `${raised}`);
@@ -193,29 +191,25 @@ describe("the YouTube player window", { skip: UNSTEADY }, () => {
       assert.ok(analysed.duration_sec >= 10, `${analysed.duration_sec}`);
 
       await inPlayer(`document.querySelector("video").pause()`);
-      await driver.sleep(800);
-      assert.equal((await invoke("yt_bridge_state")).state, "paused");
-      const paused = await cable();
-      assert.ok(paused < -80, `a paused video is silent (${paused.toFixed(1)} dBFS)`);
+      await driver.wait(async () => (await invoke("yt_bridge_state")).state === "paused", 10_000, "no pause reported");
+      await onCable(silent, "a paused video is silent");
       await inPlayer(`(() => { const v = document.querySelector("video"); v.currentTime = 20; v.play(); })()`);
       await driver.wait(async () => {
         const s = await invoke("yt_bridge_state");
         return s.state === "playing" && s.current_time >= 20;
       }, 10_000, "the seek does not play on");
-      assert.ok((await cable()) > -40, "a seek plays on");
+      await onCable(sounding, "a seek plays on");
 
       await inPlayer(`document.body.classList.add("ad-showing")`);
       await driver.wait(async () => (await invoke("yt_bridge_state")).ad_showing, 10_000, "no advertisement reported");
-      const ad = await cable();
-      assert.ok(ad < -80, `an advertisement stays off the air (${ad.toFixed(1)} dBFS)`);
+      // The stand-in's advertisement is its video playing on: silence proves that the bridge drops it.
+      await onCable(silent, "an advertisement stays off the air");
       await inPlayer(`document.body.classList.remove("ad-showing")`);
       await driver.wait(async () => !(await invoke("yt_bridge_state")).ad_showing, 10_000, "the advertisement stays");
 
       await inPlayer(`(() => { const v = document.querySelector("video"); v.currentTime = v.duration - 1; })()`);
-      await driver.wait(async () => (await invoke("yt_bridge_state")).state === "ended", 10_000);
-      await driver.sleep(1000); // what the bridge's cushion still held
-      const ended = await cable();
-      assert.ok(ended < -80, `the end is silent (${ended.toFixed(1)} dBFS)`);
+      await driver.wait(async () => (await invoke("yt_bridge_state")).state === "ended", 10_000, "no end reported");
+      await onCable(silent, "the end is silent");
 
       assert.deepEqual(await call(driver, "shell", "window", "destroy", { label: "yt-player" }), { ok: null });
       await invoke("yt_bridge_stop");
@@ -225,12 +219,12 @@ describe("the YouTube player window", { skip: UNSTEADY }, () => {
       await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
       await session.close();
     }
-  }));
+  });
 
   // A YouTube song performed from the set list: the page opens the player on its video, routes
   // the bridge's sound through the karaoke bus in the entry's key, and the set list's pause, seek,
   // the video's end and the window closed by hand each bring the mix where they should.
-  it("plays a YouTube song from the set list, transposed, and returns to standby", { timeout: 480_000 }, againIfUnstarted(async () => {
+  it("plays a YouTube song from the set list, transposed, and returns to standby", { timeout: 480_000 }, async () => {
     const session = await openWithStandIn("youtube-setlist");
     const { driver } = session;
     const invoke = invokeOn(driver);
@@ -290,8 +284,7 @@ describe("the YouTube player window", { skip: UNSTEADY }, () => {
       await until("the video pauses", async () => (await bridge()).state === "paused", 5_000);
       await driver.sleep(2000);
       await shows("setlist-resume", 1000);
-      const paused = await cable();
-      assert.ok(paused < -80, `a paused song is silent (${paused.toFixed(1)} dBFS)`);
+      await levelUntil(pulse.env, "cable.monitor", silent, "a paused song is silent");
       await (await inRow("setlist-resume")).click();
       await until("the video resumes", async () => (await bridge()).state === "playing", 5_000);
       await shows("setlist-pause");
@@ -299,8 +292,7 @@ describe("the YouTube player window", { skip: UNSTEADY }, () => {
       // A seek moves the video, and the song plays on from there.
       await seekTo(driver, 0.5);
       await until("the seek moves the video", async () => (await bridge()).current_time >= SECONDS * 0.5 - 1, 5_000);
-      await driver.sleep(500);
-      assert.ok((await cable()) > -40, "the song plays on after a seek");
+      await levelUntil(pulse.env, "cable.monitor", sounding, "the song plays on after a seek");
 
       // The video's end returns to standby: the window closes and the bridge stops.
       await seekTo(driver, 0.95);
@@ -315,12 +307,12 @@ describe("the YouTube player window", { skip: UNSTEADY }, () => {
       await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
       await session.close();
     }
-  }));
+  });
 
   // The page's own player module against the stand-in: the key analysis of a YouTube song opens
   // the player beside the main window, captures while it plays, and analyses the capture when
   // the singer closes the window.
-  it("captures a YouTube song for its key analysis through the page's player", { timeout: 360_000 }, againIfUnstarted(async () => {
+  it("captures a YouTube song for its key analysis through the page's player", { timeout: 360_000 }, async () => {
     const session = await openWithStandIn("youtube-capture");
     const { driver } = session;
     try {
@@ -340,10 +332,8 @@ describe("the YouTube player window", { skip: UNSTEADY }, () => {
       const at = (await call(driver, "shell", "window", "outer_position", { label: "yt-player" })).ok;
       console.log(`# the player opened at ${JSON.stringify(at)}`);
       await driver.wait(async () => (await call(driver, "invoke", "yt_bridge_state", {})).ok.state === "playing", 20_000);
-      await driver.sleep(1000); // the bridge's cushion fills before the mix reads it
-      const heard = await levelOf(pulse.env, "cable.monitor");
+      await levelUntil(pulse.env, "cable.monitor", sounding, "the cable carries the video");
       const direct = await levelOf(pulse.env, "web.monitor");
-      assert.ok(heard > -40, `the cable carries the video (${heard.toFixed(1)} dBFS)`);
       assert.ok(direct < -80, `nothing plays straight from the player window (${direct.toFixed(1)} dBFS)`);
       await driver.wait(async () => (await call(driver, "invoke", "tonalis_capture_status", {})).ok.seconds >= 11, 30_000);
       await shoot(driver, "youtube-capturing");
@@ -380,5 +370,5 @@ describe("the YouTube player window", { skip: UNSTEADY }, () => {
       await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
       await session.close();
     }
-  }));
+  });
 });

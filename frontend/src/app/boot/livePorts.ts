@@ -80,12 +80,16 @@ export function installLivePorts(): void {
         .then((log) => log.flushSetlistHistory())
         .catch((error: unknown) => console.warn("[lifelog] setlist flush dispatch failed:", error));
     },
-    playVideo: async (videoId, onEnded) => {
+    playVideo: async (videoId, onEnded, onTaken) => {
       if (!hasWatchBase())
         throw "No video service address is configured: YouTube songs cannot play";
-      await openYouTubePlayer(videoId, (status) => {
-        if (status.state === "ended") onEnded();
-      });
+      await openYouTubePlayer(
+        videoId,
+        (status) => {
+          if (status.state === "ended") onEnded();
+        },
+        onTaken,
+      );
     },
     closeVideo: () => closeYouTubePlayer().catch(() => {}),
     recordSinging: (durationMs) => {

@@ -77,14 +77,17 @@ describe("a YouTube capture job", () => {
     });
   });
 
-  it("leaves the singer's player alone while the singer performs", async () => {
-    const { player, log } = fakePlayer();
-    connectAnalysis({ player, livePhase: () => "singing" });
-    core(log, []);
-    await capture().startYtCapture(ytSong);
-    expect(log).toEqual(["tonalis_capture_start"]);
-    expect(capture().job?.openedPlayer).toBe(false);
-  });
+  it.each(["singing", "transition"])(
+    "leaves the singer's player alone while a song is %s",
+    async (phase) => {
+      const { player, log } = fakePlayer();
+      connectAnalysis({ player, livePhase: () => phase });
+      core(log, []);
+      await capture().startYtCapture(ytSong);
+      expect(log).toEqual(["tonalis_capture_start"]);
+      expect(capture().job?.openedPlayer).toBe(false);
+    },
+  );
 
   it("keeps the most seconds seen, so a busy poll's 0 does not cancel a long capture", async () => {
     const fake = fakePlayer();

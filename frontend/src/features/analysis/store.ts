@@ -78,11 +78,15 @@ export const useTonalisCaptureStore = create<CaptureState>()((set, get) => {
     void tonalisCaptureCancel().catch(() => {});
   }
 
-  /** Opens the player unless the singer is performing; tells whether it did. */
+  /**
+   * Opens the player unless the singer is performing; tells whether it did. A song that is still
+   * starting counts as performing: its own player is on the way, and a second opening would take
+   * the window from it.
+   */
   async function openPlayer(song: SongEntry, number: number): Promise<boolean> {
     const { player, livePhase } = analysisSeams();
     const videoId = player?.extractVideoId(song.youtube_url ?? "") ?? null;
-    if (!player || livePhase() === "singing" || videoId === null || !isInShell()) return false;
+    if (!player || livePhase() !== "standby" || videoId === null || !isInShell()) return false;
     try {
       await player.open(
         videoId,

@@ -131,6 +131,25 @@ describe("singing a song", () => {
     expect(core.named("set_oke_pitch_semitones").at(-1)?.args).toEqual({ semitones: 0 });
   });
 
+  it("ends a song whose window another opening took, and leaves that window open", async () => {
+    const core = coreWithFiles();
+    let taken = () => {};
+    let closed = 0;
+    useAudioStore.getState().setLiveHooks({
+      playVideo: async (_id, _ended, onTaken) => {
+        taken = onTaken;
+      },
+      closeVideo: async () => void closed++,
+    });
+    await useAudioStore.getState().startSinging("dQw4w9WgXcQ");
+    expect(useAudioStore.getState().livePhase).toBe("singing");
+    taken();
+    await new Promise((r) => setTimeout(r, 0));
+    expect(useAudioStore.getState()).toMatchObject({ livePhase: "standby", isYouTubeMode: false });
+    expect(closed).toBe(0);
+    expect(core.named("set_bgm_route_to_oke").at(-1)?.args).toEqual({ oke: false });
+  });
+
   it("leaves playing standby music to the video's takeover, and undoes all when no player opens", async () => {
     const core = coreWithFiles();
     useBgmStore.setState({ playbackState: "Playing" });

@@ -16,9 +16,10 @@ export interface LiveHooks {
   recordSinging: (durationMs: number) => void;
   /**
    * Opens a song's video in the YouTube player window, whose sound reaches the karaoke bus;
-   * `onEnded` is told once when the video ends or its window goes. Rejects when there is none.
+   * `onEnded` is told once when the video ends or its window goes, `onTaken` when another
+   * opening takes the window over. Rejects when there is none.
    */
-  playVideo: (videoId: string, onEnded: () => void) => Promise<void>;
+  playVideo: (videoId: string, onEnded: () => void, onTaken: () => void) => Promise<void>;
   /** Closes the player window and stops its audio bridge; never rejects. */
   closeVideo: () => Promise<void>;
 }
@@ -78,7 +79,15 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
           const s = get();
           if (s.isYouTubeMode && s.livePhase === "singing") void s.returnToStandby();
         };
-        await get()._liveHooks.playVideo(videoId, onEnded);
+        // Another screen opened its own video in the window: the song is over, and the window
+        // is no longer the song's to close.
+        const onTaken = () => {
+          const s = get();
+          if (!s.isYouTubeMode || s.livePhase !== "singing") return;
+          set({ isYouTubeMode: false });
+          void s.returnToStandby();
+        };
+        await get()._liveHooks.playVideo(videoId, onEnded, onTaken);
       } else {
         await playSongFile(source, useBgmStore.getState());
       }
