@@ -1,6 +1,6 @@
-import { type ReactNode, useEffect } from "react";
+import { type ReactNode, useEffect, useRef } from "react";
 import { createPortal } from "react-dom";
-import { isComposing, LAYER } from "@/shared/ui";
+import { isComposing, LAYER, useDialogFocus } from "@/shared/ui";
 
 interface ModalCardProps {
   /** Escape and a click on the backdrop; absent, or while `busy`, neither does anything. */
@@ -21,6 +21,8 @@ export function ModalCard({
   testId,
   children,
 }: ModalCardProps) {
+  const box = useRef<HTMLDivElement>(null);
+  useDialogFocus(box, true);
   useEffect(() => {
     if (!onDismiss) return;
     const onKey = (event: KeyboardEvent) => {
@@ -41,10 +43,12 @@ export function ModalCard({
       }}
     >
       <div
+        ref={box}
+        tabIndex={-1}
         role="dialog"
         aria-modal="true"
         data-testid={testId}
-        className="flex max-h-full w-full flex-col overflow-y-auto rounded-2xl border border-white/60 bg-white p-6 shadow-2xl"
+        className="flex max-h-full outline-none w-full flex-col overflow-y-auto rounded-2xl border border-white/60 bg-white p-6 shadow-2xl"
         style={{ maxWidth: width }}
       >
         {children}

@@ -432,20 +432,23 @@ export function MyPage() {
     if (open && restored && mode !== "guest") void community().loadProfile();
   }, [open, restored, mode]);
   const close = () => useCommunityStore.setState({ myPageOpen: false, editingProfile: false });
+  const guest = mode === "guest";
   return (
+    // A guest sees only the invitation: a box of its own size, remembered apart from the profile's.
     <TitledDialog
+      key={guest ? "guest" : "profile"}
       open={open}
       onClose={close}
-      name="mypage"
+      name={guest ? "mypage_guest" : "mypage"}
       defaultWidth={640}
-      defaultHeight={720}
+      defaultHeight={guest ? 400 : 720}
       minWidth={440}
-      minHeight={480}
+      minHeight={guest ? 320 : 480}
       title={t("myPage.title")}
       closeLabel={t("myPage.close")}
       testId="my-page"
     >
-      {mode === "guest" ? (
+      {guest ? (
         <GuestInvitation />
       ) : profile ? (
         <Profile profile={profile} onClose={close} />

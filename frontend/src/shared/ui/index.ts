@@ -7,6 +7,7 @@ export { LevelMeter, type LevelMeterProps, peakDb } from "./controls/LevelMeter"
 export { Backdrop } from "./dialog/Backdrop";
 export { ResizableDialog, type ResizableDialogProps } from "./dialog/ResizableDialog";
 export { TitledDialog } from "./dialog/TitledDialog";
+export { useDialogFocus } from "./dialog/useDialogFocus";
 export { FloatingPanel, type FloatingPanelProps } from "./floating-panel/FloatingPanel";
 export {
   type PanelId,

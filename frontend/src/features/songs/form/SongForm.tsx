@@ -63,30 +63,26 @@ export function SongForm(props: SongFormProps) {
         e.preventDefault();
         submit();
       }}
-      className="relative flex h-full min-h-0 flex-col gap-3"
+      className="relative flex h-full min-h-0 flex-col gap-2"
     >
-      <header className="flex items-center justify-between">
-        <h3 className="text-sm font-bold text-slate-800">
-          {adding ? t("form.overlayTitleAdd") : t("form.overlayTitleEdit")}
-        </h3>
-        {!adding && (
-          <button
-            type="button"
-            aria-label={t("form.cancelButton")}
-            onClick={onCancel}
-            className="text-slate-400 hover:text-slate-700"
-          >
-            ×
-          </button>
-        )}
-      </header>
+      {/* Header, title, notice and fields scroll as one: a short panel still shows the title first. */}
       <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto pr-1 scrollbar-thin">
-        {i18n.language !== "ja" && (
-          <p className="rounded-md bg-amber-50 px-3 py-2 text-[11px] text-amber-800">
-            {t("form.originalLanguageNotice")}
-          </p>
-        )}
-        <div className="relative">
+        <header className="flex shrink-0 items-center justify-between">
+          <h3 className="text-sm font-bold text-slate-800">
+            {adding ? t("form.overlayTitleAdd") : t("form.overlayTitleEdit")}
+          </h3>
+          {!adding && (
+            <button
+              type="button"
+              aria-label={t("form.cancelButton")}
+              onClick={onCancel}
+              className="text-slate-400 hover:text-slate-700"
+            >
+              ×
+            </button>
+          )}
+        </header>
+        <div className="relative shrink-0">
           <Field
             label={
               <>
@@ -118,6 +114,11 @@ export function SongForm(props: SongFormProps) {
             </>
           )}
         </div>
+        {i18n.language !== "ja" && (
+          <p className="shrink-0 rounded-md bg-amber-50 px-3 py-2 text-[11px] text-amber-800">
+            {t("form.originalLanguageNotice")}
+          </p>
+        )}
         <SongFormFields form={form} adding={adding} />
       </div>
       <footer className="flex items-center gap-2 border-t border-slate-100 pt-2">

@@ -150,7 +150,9 @@ export const SongRow = memo(function SongRow({
             title={song.tonalis ? t("row.tonalisOpenAnalyzed") : t("row.tonalisOpenAnalyze")}
             onClick={() => actions.openAnalysis?.(song)}
             className={
-              song.tonalis ? "text-violet-500" : "invisible text-slate-400 group-hover:visible"
+              song.tonalis
+                ? "text-violet-500"
+                : "text-slate-400 opacity-0 group-hover:opacity-100 group-focus-within:opacity-100"
             }
           >
             ♫
@@ -162,7 +164,7 @@ export const SongRow = memo(function SongRow({
             data-testid="edit-song"
             title={t("contextMenu.edit")}
             onClick={() => actions.edit(song)}
-            className="invisible text-slate-400 group-hover:visible hover:text-primary"
+            className="text-slate-400 opacity-0 group-hover:opacity-100 group-focus-within:opacity-100 hover:text-primary"
           >
             ✎
           </button>

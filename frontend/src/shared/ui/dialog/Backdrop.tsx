@@ -1,6 +1,7 @@
-import { type ReactNode, useEffect } from "react";
+import { type ReactNode, useEffect, useRef } from "react";
 import { createPortal } from "react-dom";
 import { isComposing } from "../keys";
+import { useDialogFocus } from "./useDialogFocus";
 
 /** The dimmed page behind a modal: a click on it or Escape dismisses. */
 export function Backdrop(props: {
@@ -11,6 +12,8 @@ export function Backdrop(props: {
   children: ReactNode;
 }) {
   const { onDismiss } = props;
+  const box = useRef<HTMLDivElement>(null);
+  useDialogFocus(box, true);
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
       if (event.key === "Escape" && !isComposing(event)) onDismiss();
@@ -22,7 +25,9 @@ export function Backdrop(props: {
     // biome-ignore lint/a11y/noStaticElementInteractions: the backdrop is a pointer target only
     // biome-ignore lint/a11y/useKeyWithClickEvents: Escape, heard on the window, is its keyboard path
     <div
-      className={`fixed inset-0 flex items-center justify-center p-4 ${props.dim ?? "bg-black/40"}`}
+      ref={box}
+      tabIndex={-1}
+      className={`fixed inset-0 flex items-center justify-center p-4 outline-none ${props.dim ?? "bg-black/40"}`}
       style={{ zIndex: props.layer }}
       onClick={(event) => event.target === event.currentTarget && onDismiss()}
     >

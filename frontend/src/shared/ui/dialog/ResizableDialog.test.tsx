@@ -21,6 +21,7 @@ function Dialog({ name, closeOnEsc }: { name: string; closeOnEsc?: boolean }) {
   );
 }
 
+const SIZE = { defaultWidth: 600, defaultHeight: 400 };
 const isOpen = (name: string) => screen.queryByTestId(`dialog-${name}`) !== null;
 const pressEscape = (target: Window | Element = window, init: KeyboardEventInit = {}) =>
   fireEvent.keyDown(target, { key: "Escape", ...init });
@@ -88,6 +89,37 @@ describe("ResizableDialog", () => {
       width: 1240,
       height: 760,
     });
+  });
+
+  it("takes the focus, keeps Tab inside and gives the focus back when it closes", () => {
+    function Opener() {
+      const [open, setOpen] = useState(false);
+      return (
+        <>
+          <button type="button" onClick={() => setOpen(true)}>
+            open
+          </button>
+          <ResizableDialog open={open} onClose={() => setOpen(false)} name="focus" {...SIZE}>
+            <input aria-label="first" />
+            <button type="button">last</button>
+          </ResizableDialog>
+        </>
+      );
+    }
+    render(<Opener />);
+    const opener = screen.getByText("open");
+    opener.focus();
+    fireEvent.click(opener);
+    expect(document.activeElement).toBe(screen.getByTestId("dialog-focus"));
+    const last = screen.getByText("last");
+    last.focus();
+    fireEvent.keyDown(last, { key: "Tab" });
+    expect(document.activeElement).toBe(screen.getByLabelText("first"));
+    fireEvent.keyDown(screen.getByLabelText("first"), { key: "Tab", shiftKey: true });
+    expect(document.activeElement).toBe(last);
+    pressEscape(last);
+    expect(isOpen("focus")).toBe(false);
+    expect(document.activeElement).toBe(opener);
   });
 
   it("closes on a click on the backdrop, not on one that began inside the box", () => {

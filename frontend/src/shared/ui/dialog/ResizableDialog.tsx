@@ -3,6 +3,7 @@ import { createPortal } from "react-dom";
 import { LAYER } from "@/shared/ui/layers";
 import { fitToWindow, loadDialogSize } from "./dialogSize";
 import { ResizeGrip } from "./ResizeGrip";
+import { useDialogFocus } from "./useDialogFocus";
 import { useDialogStack, useEscapeToClose } from "./useDialogStack";
 import { useGripResize } from "./useGripResize";
 
@@ -36,6 +37,8 @@ export function ResizableDialog(props: ResizableDialogProps) {
   // A press that began inside the box (a resize, a text selection) and ends over the backdrop
   // must not close the dialog. Noted while capturing, as the grip stops its press from bubbling.
   const pressedBackdrop = useRef(false);
+  const box = useRef<HTMLDivElement>(null);
+  useDialogFocus(box, open);
   // Before paint, so that a stored size too large for this window never shows.
   useLayoutEffect(() => {
     if (open) setSize((current) => fitToWindow(current, { width: minWidth, height: minHeight }));
@@ -57,10 +60,12 @@ export function ResizableDialog(props: ResizableDialogProps) {
       }}
     >
       <div
+        ref={box}
         role="dialog"
         aria-modal="true"
+        tabIndex={-1}
         data-testid={`dialog-${name}`}
-        className={`relative shrink-0 overflow-hidden ${props.className ?? ""}`}
+        className={`relative shrink-0 overflow-hidden outline-none ${props.className ?? ""}`}
         style={{ width: size.width, height: size.height, ...props.bodyStyle }}
       >
         {props.children}
