@@ -60,6 +60,13 @@ export interface RestoreCall {
   args: Record<string, unknown>;
 }
 
+/** The add command of each chain, for a plug-in of another maker. */
+const ADD_COMMANDS = {
+  insert: "add_vst3_plugin",
+  send1: "add_send_plugin",
+  send2: "add_send2_plugin",
+} as const;
+
 /** The command that puts one slot back, or null when the slot is skipped. */
 export function restoreCall({ side, slot }: RestoreStep): RestoreCall | null {
   if (slot.path.startsWith("builtin:")) {
@@ -78,6 +85,6 @@ export function restoreCall({ side, slot }: RestoreStep): RestoreCall | null {
     );
     return null;
   }
-  const cmd = { insert: "add_vst3_plugin", send1: "add_send_plugin", send2: "add_send2_plugin" }[side];
+  const cmd = ADD_COMMANDS[side];
   return { cmd, args: { path: slot.path, format: "vst3", fromRestore: true } };
 }
