@@ -7,7 +7,7 @@ import { settledPitchOf, writeToneWav } from "../lib/levels.js";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
 import { playRow, pressIn, rowsAre, setlistRow } from "../lib/setlist.js";
-import { answerFileDialog, byId, chooseTestDevices, closeAsGuest, dragOnto, faderValue, press, sendLevel, setFadersAndSends, songRow, startAsNewGuest, textAt, waitFor } from "../lib/ui.js";
+import { answerFileDialog, byId, chooseTestDevices, closeAsGuest, dragOnto, faderValue, press, sendLevel, setFadersAndSends, setValue, songRow, startAsNewGuest, textAt, waitFor } from "../lib/ui.js";
 
 // A set list performed from the real window: songs dragged in from the library, reordered and
 // re-keyed, one played and heard transposed on the cable, stepped on, exported and imported, and
