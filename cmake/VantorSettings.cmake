@@ -11,6 +11,7 @@ set(VANTOR_SETLIST_SCRAMBLE_KEY "VtrSetlist7Qm2xK" CACHE STRING
     "16 ASCII characters that scramble exported set-list files: a file format, not a secret")
 set(VANTOR_KEY_FILE "" CACHE STRING "File that stands in for the credential store (empty: use the store)")
 set(VANTOR_YOUTUBE_URL "https://www.youtube.com" CACHE STRING "The video service's watch pages, for the player window")
+set(VANTOR_X_URL "https://x.com" CACHE STRING "The social network whose profile addresses a community profile links to")
 
 # Sign-in. The client ids and secrets are issued to the maker; they are never built in by default.
 set(VANTOR_GOOGLE_CLIENT_ID "" CACHE STRING "Google OAuth client id (empty: Google sign-in is off)")

@@ -22,6 +22,7 @@ Result<json::Value> online_settings(Context&, const Arguments&) {
     const auto sign_in = app::sign_in_settings_from_environment();
     return json::object({{"web_service_url", app::web_service_url_from_environment()},
                          {"public_site_url", app::public_site_url_from_environment()},
+                         {"x_site_url", app::x_url_from_environment()},
                          {"youtube_api_url", sign_in.addresses.google_api},
                          {"google_ready", sign_in.google.configured()},
                          {"discord_ready", sign_in.discord.configured()}});

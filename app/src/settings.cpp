@@ -74,6 +74,7 @@ Settings settings_from_environment() {
         .log = log_settings_from_environment(),
         .youtube_url = checked_address("video service address", overridable("VANTOR_YOUTUBE_URL", build::kYoutubeUrl),
                                        process::variable("VANTOR_YOUTUBE_URL").has_value()),
+        .x_url = x_url_from_environment(),
         .sign_in = sign_in_settings_from_environment(),
     };
 }
@@ -88,6 +89,11 @@ std::string public_site_url_from_environment() {
         checked_address("public site address", overridable("VANTOR_PUBLIC_SITE_URL", build::kPublicSiteUrl),
                         process::variable("VANTOR_PUBLIC_SITE_URL").has_value());
     return url.empty() ? web_service_url_from_environment() : url;
+}
+
+std::string x_url_from_environment() {
+    return checked_address("social network address", overridable("VANTOR_X_URL", build::kXUrl),
+                           process::variable("VANTOR_X_URL").has_value());
 }
 
 sign_in::SignInSettings sign_in_settings_from_environment() {

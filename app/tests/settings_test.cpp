@@ -86,6 +86,7 @@ TEST(Settings, ThePublicSiteFallsBackToTheWebService) {
     EXPECT_EQ(public_site_url_from_environment(), "https://api.example.org");
     (void)::testing::internal::GetCapturedStderr();
     ::unsetenv("VANTOR_PUBLIC_SITE_URL");
+    EXPECT_EQ(settings_from_environment().x_url, "https://x.com");
     ::unsetenv("VANTOR_WEB_SERVICE_URL");
     EXPECT_EQ(public_site_url_from_environment(), "");
 }

@@ -212,6 +212,14 @@ describe("accounts", () => {
     await press(driver, "restore-songs", WAIT);
     await waitFor(driver, "restore-outcome", WAIT);
     await shoot(driver, "accounts-my-page");
+    // Deleting asks twice; backing out of the second question keeps the account and the page.
+    await press(driver, "delete-account", WAIT);
+    await press(driver, "delete-proceed", WAIT);
+    assert.equal(await (await waitFor(driver, "delete-final", WAIT)).isEnabled(), false);
+    await shoot(driver, "accounts-delete-final");
+    await driver.actions().sendKeys(Key.ESCAPE).perform();
+    await driver.wait(() => gone(driver, "delete-step-2"), WAIT);
+    await waitFor(driver, "my-page", WAIT);
     await driver.actions().sendKeys(Key.ESCAPE).perform();
     // A notice from the service: the panel lists it unread, and reading it clears the count.
     await standIn.notify(me, "admin_broadcast", "Maintenance tonight", "From 2:00 to 3:00");

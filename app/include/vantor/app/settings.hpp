@@ -31,6 +31,9 @@ struct Settings {
     /// VANTOR_YOUTUBE_URL, checked like the web-service address: where the player window finds
     /// the watch pages. The page receives it with the Google accounts address (sign-in windows).
     std::string youtube_url;
+    /// VANTOR_X_URL, checked the same way: the social network under which a profile's X link
+    /// is its address, "/" and the user name.
+    std::string x_url;
     /// VANTOR_GOOGLE_CLIENT_ID, VANTOR_GOOGLE_CLIENT_SECRET, VANTOR_DISCORD_CLIENT_ID,
     /// VANTOR_DISCORD_CLIENT_SECRET (empty: that sign-in is off) and the provider addresses
     /// VANTOR_GOOGLE_ACCOUNTS_URL, VANTOR_GOOGLE_TOKEN_URL, VANTOR_GOOGLE_API_URL, VANTOR_DISCORD_URL
@@ -48,6 +51,9 @@ struct Settings {
 
 /// The public pages' address, checked the same way; the web-service address when unset or refused.
 [[nodiscard]] std::string public_site_url_from_environment();
+
+/// The social network's address, checked the same way; empty when refused.
+[[nodiscard]] std::string x_url_from_environment();
 
 /// The sign-in part alone, read again at each sign-in so that nothing secret is kept around.
 [[nodiscard]] sign_in::SignInSettings sign_in_settings_from_environment();

@@ -369,6 +369,14 @@ export function FriendsDialog() {
     void community().loadFriends();
   }, [open, startTab]);
   useEffect(() => setSent((before) => stillPending(before, friends)), [friends]);
+  // What one account asked for is not the next one's.
+  const account = useAuthStore((s) => s.activeAccountId);
+  const [memoryOf, setMemoryOf] = useState(account);
+  if (memoryOf !== account) {
+    setMemoryOf(account);
+    setSent(new Set());
+    setQuery("");
+  }
   const close = () => {
     useCommunityStore.setState({ friendSearchOpen: false });
     community().clearSearch();

@@ -6,6 +6,7 @@ import { Backdrop, Button, LAYER, TitledDialog } from "@/shared/ui";
 import { useDialogStack } from "@/shared/ui/dialog/useDialogStack";
 import { isWebAddress, openWebAddress, xLinkOf, youTubeLinkOf } from "./links";
 import { AvatarPicker, PublicPageCard, RestoreBlock } from "./MyPageBlocks";
+import { xProfileAddress } from "./mapping";
 import { PersonRow } from "./PersonRow";
 import { SignInInvitation } from "./SignInInvitation";
 import {
@@ -183,6 +184,7 @@ function LinkBlock(props: {
   shown: string | null;
   address: string | null | undefined;
   hint: string;
+  placeholder: string;
   onRemove: () => void;
   onRegister: (typed: string) => void;
 }) {
@@ -214,6 +216,7 @@ function LinkBlock(props: {
           <input
             type="url"
             className="flex-1 rounded-lg border border-slate-200 px-3 py-1.5 text-sm"
+            placeholder={props.placeholder}
             value={typed}
             onChange={(e) => setTyped(e.target.value)}
           />
@@ -396,6 +399,7 @@ function Profile({ profile, onClose }: { profile: CommunityProfile; onClose: () 
         shown={x ? `@${x.x_username}` : null}
         address={x?.x_profile_image_url}
         hint={t("myPage.xUrlHint")}
+        placeholder={xProfileAddress("yourname") ?? "@yourname"}
         onRemove={() => void community().unlinkXAccount()}
         onRegister={(typed) => {
           const link = xLinkOf(typed);
@@ -408,6 +412,7 @@ function Profile({ profile, onClose }: { profile: CommunityProfile; onClose: () 
         shown={yt?.channel_name ?? null}
         address={yt?.channel_url}
         hint={t("myPage.ytUrlHint")}
+        placeholder="youtube.com/@yourchannel"
         onRemove={() => void community().unlinkYouTube()}
         onRegister={(typed) => {
           const link = youTubeLinkOf(typed);

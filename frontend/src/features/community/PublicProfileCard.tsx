@@ -4,7 +4,7 @@ import { Backdrop, LAYER } from "@/shared/ui";
 import { useDialogStack } from "@/shared/ui/dialog/useDialogStack";
 import { AvatarCircle } from "./AvatarCircle";
 import { isWebAddress, openWebAddress } from "./links";
-import { X_SITE } from "./mapping";
+import { xProfileAddress } from "./mapping";
 
 // Another user's public profile, read from the service. Its texts are the same Japanese in every
 // language. Addresses from the service open in the system browser only, never inside the page.
@@ -79,7 +79,7 @@ export function PublicProfileCard(props: {
                     <button
                       type="button"
                       className="rounded-lg border border-slate-200 px-2 py-1 text-xs"
-                      onClick={() => openWebAddress(`${X_SITE}/${xName}`)}
+                      onClick={() => openWebAddress(xProfileAddress(xName))}
                     >
                       𝕏 @{xName}
                     </button>

@@ -1,8 +1,11 @@
-import { describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it } from "vitest";
+import { setOnlineSettings } from "@/shared/service";
 import { installShell } from "@/test/standIn";
 import { isWebAddress, openWebAddress, xLinkOf, youTubeLinkOf } from "./links";
 
 describe("profile links", () => {
+  beforeEach(() => setOnlineSettings({ xSiteUrl: "https://x.com" }));
+
   it.each([
     ["@rin_sings", "rin_sings", "https://x.com/rin_sings"],
     ["https://x.com/rin_sings/status/1", "rin_sings", "https://x.com/rin_sings/status/1"],

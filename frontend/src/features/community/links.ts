@@ -1,5 +1,5 @@
 import { isInShell, openExternalUrl } from "@/shared/ipc/commands";
-import { X_SITE } from "./mapping";
+import { xProfileAddress } from "./mapping";
 
 // The X and YouTube links of a profile. A stored or service-supplied address is never a link
 // inside the page (which holds every command): it opens in the system browser, and only when it
@@ -22,7 +22,7 @@ export function xLinkOf(input: string): { name: string; url: string } | null {
   const bare = typed.replace(/^@/, "");
   const first = asUrl(bare)?.pathname.split("/").filter(Boolean)[0] ?? "";
   const name = NAME.test(first) ? first : NAME.test(bare) ? bare : bare.slice(0, 20);
-  return { name, url: typed.startsWith("http") ? typed : `${X_SITE}/${name}` };
+  return { name, url: typed.startsWith("http") ? typed : (xProfileAddress(name) ?? "") };
 }
 
 /** The YouTube channel name and address from what was typed. */

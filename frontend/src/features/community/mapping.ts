@@ -1,5 +1,11 @@
 import type { FriendRelation, UserProfile } from "@/shared/ipc/records";
-import type { FriendEntry, FriendRequestEntry, MeProfile, UserSearchItem } from "@/shared/service";
+import {
+  type FriendEntry,
+  type FriendRequestEntry,
+  type MeProfile,
+  onlineSettingsNow,
+  type UserSearchItem,
+} from "@/shared/service";
 
 // The community's records have one shape whatever the mode: the local store's, plus the
 // service's ids in remote mode.
@@ -7,7 +13,11 @@ import type { FriendEntry, FriendRequestEntry, MeProfile, UserSearchItem } from 
 export type CommunityProfile = UserProfile;
 export type { FriendRelation };
 
-export const X_SITE = "https://x.com";
+/** The X profile address of a user name; null while the social network's address is not set. */
+export function xProfileAddress(name: string): string | null {
+  const site = onlineSettingsNow().xSiteUrl;
+  return site ? `${site}/${name}` : null;
+}
 
 export function fromMe(p: MeProfile): CommunityProfile {
   return {
@@ -24,7 +34,7 @@ export function fromMe(p: MeProfile): CommunityProfile {
           x_user_id: "",
           x_username: p.x_username,
           x_display_name: "",
-          x_profile_image_url: `${X_SITE}/${p.x_username}`,
+          x_profile_image_url: xProfileAddress(p.x_username),
           verified: true,
           linked_at: "",
         }

@@ -30,6 +30,7 @@ export function relativeTime(text: string, now = Date.now()): string {
 }
 
 function Item({ n, onOpen }: { n: ServiceNotification; onOpen?: () => void }) {
+  const { t } = useTranslation("notifications");
   return (
     // biome-ignore lint/a11y/useKeyWithClickEvents: the thread also opens from the support list
     <li
@@ -41,7 +42,10 @@ function Item({ n, onOpen }: { n: ServiceNotification; onOpen?: () => void }) {
       <span className="min-w-0 flex-1">
         <span className="block text-sm font-semibold text-slate-800">{n.title}</span>
         {n.body && <span className="block text-xs text-slate-600">{n.body}</span>}
-        <span className="block text-[11px] text-slate-400">{relativeTime(n.created_at)}</span>
+        <span className="block text-[11px] text-slate-400">
+          {relativeTime(n.created_at)}
+          {onOpen && <span className="ml-2 text-primary">{t("thread.openLink")}</span>}
+        </span>
       </span>
       {!n.read && <span className="mt-1.5 size-2 rounded-full bg-accent" />}
     </li>
@@ -204,7 +208,7 @@ export function NotificationPanel() {
                 ))}
               </section>
             )}
-            {hasRequests && (
+            {(hasRequests || threads.length > 0) && (
               <h3 className="text-xs font-semibold text-slate-500">
                 {t("panel.sectionNotifications")}
               </h3>

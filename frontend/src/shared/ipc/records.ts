@@ -426,6 +426,8 @@ export interface OnlineSettings {
   web_service_url: string;
   /** Where the public pages live; the web service's address when no site of its own is set. */
   public_site_url?: string;
+  /** The social network under which a profile's X link lives. */
+  x_site_url?: string;
   youtube_api_url: string;
   google_ready: boolean;
   discord_ready: boolean;
@@ -435,7 +437,7 @@ export interface XAccount {
   x_user_id: string;
   x_username: string;
   x_display_name: string;
-  x_profile_image_url: string;
+  x_profile_image_url: string | null;
   verified: boolean;
   linked_at: string;
 }

@@ -7,6 +7,8 @@ export interface OnlineSettings {
   webServiceUrl: string;
   /** The public pages' address ("/u/<id>"). */
   publicSiteUrl: string;
+  /** The social network's address, under which an X profile is "/" and the user name. */
+  xSiteUrl: string;
   youtubeApiUrl: string;
   googleReady: boolean;
   discordReady: boolean;
@@ -15,6 +17,7 @@ export interface OnlineSettings {
 const none: OnlineSettings = {
   webServiceUrl: "",
   publicSiteUrl: "",
+  xSiteUrl: "",
   youtubeApiUrl: "",
   googleReady: false,
   discordReady: false,
@@ -33,6 +36,7 @@ export function loadOnlineSettings(): Promise<OnlineSettings> {
         current = {
           webServiceUrl,
           publicSiteUrl: s.public_site_url?.replace(/\/+$/, "") || webServiceUrl,
+          xSiteUrl: s.x_site_url?.replace(/\/+$/, "") ?? "",
           youtubeApiUrl: s.youtube_api_url.replace(/\/+$/, ""),
           googleReady: s.google_ready,
           discordReady: s.discord_ready,
