@@ -121,7 +121,9 @@ describe("a whole show", () => {
       overlay = await browser.page();
       overlayUrl = await startOverlay(driver);
       await overlay.goto(overlayUrl);
-      await overlay.until(`document.querySelectorAll(".song-item, .now-song .song-title").length > 0`, "the overlay draws");
+      // Nothing sung yet: the whole list waits in the reserve, the first song next.
+      const reserve = `[...document.querySelectorAll(".reserve-list .song-item")].map((li) => li.dataset.state).join()`;
+      await overlay.until(`${reserve} === "next,upcoming,upcoming"`, "the overlay draws the list");
 
       // The compressor and another maker's compressor on the voice, the reverb on send 1.
       await press(driver, "effect-vcomp");
