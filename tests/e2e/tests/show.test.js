@@ -27,7 +27,7 @@ import {
 // and a set list, the overlay in the streaming program's browser engine, effects and another
 // maker's plug-in on the voice, re-keyed songs heard on the cable, the cable lost and back in the
 // middle, and a close and a start that bring back the list, its position, the faders and the send
-// levels, but none of a guest's effect chains.
+// levels, but none of a guest's effect chains, and the overlay at the address the page still holds.
 const dataHome = path.join(process.env.XDG_DATA_HOME, "show");
 const dataDir = path.join(dataHome, "NORVYKA", "VantorStudio");
 const SONGS = [
@@ -93,6 +93,8 @@ describe("a whole show", () => {
 
     const first = await openSession({ env });
     let sends;
+    let overlay;
+    let overlayUrl;
     try {
       const { driver } = first;
       await startAsNewGuest(driver, "e2e_show");
@@ -116,9 +118,12 @@ describe("a whole show", () => {
       for (let i = 0; i < 2; i++) await pressIn(await setlistRow(driver, 1), "setlist-key-down");
       await rowsAre(driver, LIST);
 
-      const overlay = await browser.page();
-      await overlay.goto(await startOverlay(driver));
-      await overlay.until(`document.querySelectorAll(".song-item, .now-song .song-title").length > 0`, "the overlay draws");
+      overlay = await browser.page();
+      overlayUrl = await startOverlay(driver);
+      await overlay.goto(overlayUrl);
+      // Nothing sung yet: the whole list waits in the reserve, the first song next.
+      const reserve = `[...document.querySelectorAll(".reserve-list .song-item")].map((li) => li.dataset.state).join()`;
+      await overlay.until(`${reserve} === "next,upcoming,upcoming"`, "the overlay draws the list");
 
       // The compressor and another maker's compressor on the voice, the reverb on send 1.
       await press(driver, "effect-vcomp");
@@ -183,6 +188,10 @@ describe("a whole show", () => {
       assert.deepEqual([await sendLevel(driver, 1), await sendLevel(driver, 2)], sends);
       assert.deepEqual(await chainPaths(driver, "get_effect_chain_info"), []);
       assert.deepEqual(await chainPaths(driver, "get_send_chain_info"), []);
+      // The streaming program's page was left open: started again, the overlay comes back at the
+      // same address, and the page finds it by itself.
+      assert.equal(await startOverlay(driver), overlayUrl);
+      await overlay.until(`${nowSinging} === ${JSON.stringify(SONGS[1][0])}`, "the open overlay page comes back");
       await shoot(driver, "show-restarted");
     } finally {
       await closeAsGuest(second).catch(() => second.close());
