@@ -95,10 +95,6 @@ std::vector<QuinceGatePreset> load_quincegate_presets(const fs::path& data_dir) 
     return presets_file(data_dir).load();
 }
 
-Status save_quincegate_presets(const fs::path& data_dir, const std::vector<QuinceGatePreset>& presets) {
-    return presets_file(data_dir).save(presets);
-}
-
 std::optional<QuinceGatePreset> find_quincegate_preset(const fs::path& data_dir, std::string_view name) {
     return presets_file(data_dir).find(name);
 }

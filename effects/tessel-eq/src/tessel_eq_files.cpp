@@ -108,10 +108,6 @@ std::vector<TesselEqPreset> load_tessel_eq_presets(const fs::path& data_dir) {
     return presets_file(data_dir).load();
 }
 
-Status save_tessel_eq_presets(const fs::path& data_dir, const std::vector<TesselEqPreset>& presets) {
-    return presets_file(data_dir).save(presets);
-}
-
 std::vector<TesselEqPreset> list_tessel_eq_presets(const fs::path& data_dir) {
     const auto user = load_tessel_eq_presets(data_dir);
     auto list = builtin_tessel_eq_presets();

@@ -78,10 +78,6 @@ SongFilter filter_from(const std::optional<MelodexFilterPayload>& payload) {
     return filter;
 }
 
-bool song_matches_filter(const SongFilter& filter, const SongEntry& song) {
-    return matches(filter, lowered(filter.keyword), song);
-}
-
 bool compare_songs(const SongFilter& filter, const SongEntry& a, const SongEntry& b) {
     int order = compare_keys(filter.sort_by, a, b);
     return filter.sort_asc ? order < 0 : order > 0;

@@ -1,5 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
-import { LAYER } from "@/shared/ui";
+import { CloseButton, LAYER } from "@/shared/ui";
 import { useRecoveryMessages } from "./useRecoveryMessages";
 
 /** The recovery messages, stacked at the bottom centre, newest last; clicks pass between them. */
@@ -21,14 +21,12 @@ export function RecoveryNotice() {
         >
           <span aria-hidden>⚠</span>
           <span className="min-w-0 break-words">{m.text}</span>
-          <button
-            type="button"
-            aria-label={t("close")}
+          <CloseButton
+            label={t("close")}
             onClick={() => dismiss(m.id)}
-            className="ml-2 shrink-0 opacity-80 hover:opacity-100"
-          >
-            ✕
-          </button>
+            tone="onColour"
+            className="ml-2 shrink-0"
+          />
         </div>
       ))}
     </div>

@@ -1,5 +1,6 @@
 import { useEffect } from "react";
 import { useTranslation } from "@/shared/i18n";
+import { CloseButton } from "@/shared/ui";
 
 interface TimedNoticeProps {
   /** Nothing is drawn while it is null. */
@@ -44,15 +45,7 @@ export function TimedNotice({ text, serial, lifetimeMs, onClose, ...look }: Time
     >
       <span aria-hidden>{look.icon}</span>
       <span className="min-w-0 break-words">{text}</span>
-      <button
-        type="button"
-        title={t("close")}
-        aria-label={t("close")}
-        onClick={onClose}
-        className="ml-2 shrink-0 opacity-80 hover:opacity-100"
-      >
-        ✕
-      </button>
+      <CloseButton label={t("close")} onClick={onClose} tone="onColour" className="ml-2 shrink-0" />
     </div>
   );
 }

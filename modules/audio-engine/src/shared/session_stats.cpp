@@ -14,12 +14,6 @@ void AudioSessionStats::reset_counters() noexcept {
     for (auto& c : counters_) c.store(0);
 }
 
-void AudioSessionStats::set_levels(const AudioLevels& l) noexcept {
-    const float values[] = {l.vocal_rms, l.vocal_peak, l.karaoke_rms, l.karaoke_peak,
-                            l.bgm_rms,   l.bgm_peak,   l.master_rms,  l.master_peak};
-    for (std::size_t i = 0; i < 8; ++i) levels_[i].store(values[i]);
-}
-
 AudioLevels AudioSessionStats::levels() const noexcept {
     return {levels_[0].load(), levels_[1].load(), levels_[2].load(), levels_[3].load(),
             levels_[4].load(), levels_[5].load(), levels_[6].load(), levels_[7].load()};

@@ -67,10 +67,6 @@ Status Vst3Instance::editor_refusal() const {
     return ok();
 }
 
-vst3::IComponentHandler* Vst3Instance::component_handler() const noexcept {
-    return edits_.get();
-}
-
 bool Vst3Instance::editor_open() const noexcept {
     return editor_ && editor_->is_open();
 }

@@ -32,7 +32,7 @@ std::optional<std::string> on_path(std::string_view program) {
         const std::string_view folder = rest.substr(0, colon);
         rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
         if (folder.empty()) continue;  // the working folder is never searched
-        const std::string candidate = (std::filesystem::path(folder) / program).string();
+        std::string candidate = (std::filesystem::path(folder) / program).string();
         if (access(candidate.c_str(), X_OK) == 0 && std::filesystem::is_regular_file(candidate)) return candidate;
     }
     return std::nullopt;

@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 [[nodiscard]] Status save_quincegate_state(const fs::path& data_dir, const PresetData& data);
 
 [[nodiscard]] std::vector<QuinceGatePreset> load_quincegate_presets(const fs::path& data_dir);
-[[nodiscard]] Status save_quincegate_presets(const fs::path& data_dir, const std::vector<QuinceGatePreset>& presets);
 [[nodiscard]] std::optional<QuinceGatePreset> find_quincegate_preset(const fs::path& data_dir, std::string_view name);
 /// Replaces the data of the first preset of that name, or appends it. An unreadable presets file
 /// is set aside first ("quincegate_presets.json.unreadable").

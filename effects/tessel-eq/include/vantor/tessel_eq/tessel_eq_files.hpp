@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 
 /// The user presets in file order; none when the file is missing or unreadable.
 [[nodiscard]] std::vector<TesselEqPreset> load_tessel_eq_presets(const fs::path& data_dir);
-[[nodiscard]] Status save_tessel_eq_presets(const fs::path& data_dir, const std::vector<TesselEqPreset>& presets);
 
 [[nodiscard]] std::vector<TesselEqPreset> builtin_tessel_eq_presets();
 /// The built-ins that no user preset hides by name, then the user presets.

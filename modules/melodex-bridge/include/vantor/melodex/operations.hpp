@@ -46,7 +46,6 @@ struct SongFilter {
 [[nodiscard]] const SongEntry* find_song(const std::vector<SongEntry>& songs, std::string_view id);
 [[nodiscard]] Error song_not_found(std::string_view id);
 
-[[nodiscard]] bool song_matches_filter(const SongFilter& filter, const SongEntry& song);
 /// True when `a` sorts before `b`: byte order of UTF-8 texts, false before true, numbers.
 [[nodiscard]] bool compare_songs(const SongFilter& filter, const SongEntry& a, const SongEntry& b);
 /// Copies of the matching songs, stably sorted (equal keys keep their stored order).

@@ -50,9 +50,6 @@ public:
     void close_editor() noexcept override;
 
     [[nodiscard]] vst3::IEditController* controller() const noexcept { return parts_.controller.get(); }
-    /// What the controller reports its editor's edits to; they reach the processor at the next
-    /// block.
-    [[nodiscard]] vst3::IComponentHandler* component_handler() const noexcept;
     [[nodiscard]] vst3::IComponent* component() const noexcept { return parts_.component.get(); }
 
 private:

@@ -128,9 +128,6 @@ public:
     [[nodiscard]] std::vector<std::filesystem::path> open_file(const FileDialogOptions& options);
     [[nodiscard]] std::optional<std::filesystem::path> save_file(const FileDialogOptions& options);
 
-    /// Opens an address with the system's handler (xdg-open, one argument, no shell). Any thread.
-    [[nodiscard]] Status open_external(std::string_view url);
-
     /// Ends the loop with `code`. Any thread.
     void exit(int code);
     /// Ends the loop and starts the program again with `restart_arguments`. Any thread.

@@ -69,7 +69,6 @@ public:
     }
     void reset_counters() noexcept;
 
-    void set_levels(const AudioLevels& levels) noexcept;
     [[nodiscard]] AudioLevels levels() const noexcept;
     /// The meters of the strips a block left alone keep their last values.
     Relaxed<float>& level(std::size_t index) noexcept { return levels_[index]; }
