@@ -111,7 +111,6 @@ export async function openStandInPlayer(driver, watchUrl, port) {
     width: 720,
     height: 480,
     allowInsecureLoopback: true,
-    autoplay: true,
   });
   if ("err" in created) throw new Error(created.err);
   const scripts = playerScripts();

@@ -83,12 +83,11 @@ describe("the YouTube player window", () => {
     }
   });
 
-  it("opens on the secure page with loopback and autoplay allowed and injects the capture with the port", async () => {
+  it("opens on the secure page with loopback allowed and injects the capture with the port", async () => {
     await openYouTubePlayer("abcdefghijk");
     expect(vi.mocked(createWebviewWindow).mock.calls.at(-1)?.[0]).toMatchObject({
       label: "yt-player",
       allowInsecureLoopback: true,
-      autoplay: true,
       width: 720,
       height: 480,
       center: true,

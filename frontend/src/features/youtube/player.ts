@@ -211,7 +211,6 @@ export async function openYouTubePlayer(
     alwaysOnTop: onTop,
     ...(at ? { x: at.x, y: at.y } : { center: true }),
     allowInsecureLoopback: true,
-    autoplay: true,
   }).catch((error) => log("player window creation failed:", error));
   opening = id;
   callback = onState ?? null;
