@@ -44,7 +44,8 @@ private:
     Wait push(const std::vector<float>& samples);
     /// False when the thread should end.
     bool end_of_file();
-    bool count_error(const char* what, const std::string& error);
+    /// Logs the error; after the 50th in a row logs `giving_up` and answers false.
+    bool count_error(const char* what, const std::string& error, const char* giving_up);
 
     DecoderStart s_;
     BgmShared& shared_;
@@ -148,10 +149,10 @@ bool TrackDecoder::end_of_file() {
     return true;
 }
 
-bool TrackDecoder::count_error(const char* what, const std::string& error) {
+bool TrackDecoder::count_error(const char* what, const std::string& error, const char* giving_up) {
     kLog.warn("{}: {} (consecutive: {})", what, error, errors_);
     if (++errors_ < kErrorLimit) return true;
-    kLog.error("BGM decoder: too many consecutive errors, stopping");
+    kLog.error("BGM decoder: {}, stopping", giving_up);
     return false;
 }
 
@@ -180,13 +181,13 @@ Status TrackDecoder::run() {
                 if (!end_of_file()) return {};
                 continue;
             case audio_file::StepKind::read_error:
-                if (!count_error("BGM decode packet error", step.error)) return {};
+                if (!count_error("BGM decode packet error", step.error, "too many consecutive errors")) return {};
                 continue;
             case audio_file::StepKind::malformed_data:
-                if (!count_error("BGM decode error (recoverable)", step.error)) return {};
+                if (!count_error("BGM decode error (recoverable)", step.error, "too many decode errors")) return {};
                 continue;
             case audio_file::StepKind::decode_error:
-                if (!count_error("BGM decode error", step.error)) return {};
+                if (!count_error("BGM decode error", step.error, "too many errors")) return {};
                 continue;
             case audio_file::StepKind::audio:
                 break;

@@ -54,8 +54,7 @@ Result<WindowOptions> webview_options(const OpArgs& args) {
     for (const Flag flag :
          {Flag{"resizable", &options.resizable}, Flag{"decorations", &options.decorations},
           Flag{"alwaysOnTop", &options.always_on_top}, Flag{"center", &options.center},
-          Flag{"visible", &options.visible}, Flag{"allowInsecureLoopback", &options.allow_insecure_loopback},
-          Flag{"autoplay", &options.autoplay}}) {
+          Flag{"visible", &options.visible}, Flag{"allowInsecureLoopback", &options.allow_insecure_loopback}}) {
         auto value = args.optional_bool(flag.key);
         if (!value) return tl::unexpected(value.error());
         if (*value) *flag.field = **value;

@@ -72,14 +72,9 @@ Status Shell::create_window(const WindowOptions& o) {
             kLog.warn("Window {}: {}", o.label, allowed.error().message);
         }
     }
-    // The engine's own autoplay rule (muted media only) unless the window asks for more.
-    WebKitWebsitePolicies* policies =
-        o.autoplay ? webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr)
-                   : webkit_website_policies_new();
-    auto* view = WEBKIT_WEB_VIEW(g_object_new(
-        WEBKIT_TYPE_WEB_VIEW, "web-context", impl.context, "user-content-manager", content, "settings", settings,
-        "website-policies", policies, "is-controlled-by-automation", impl.options.automation ? TRUE : FALSE, nullptr));
-    g_object_unref(policies);
+    auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", impl.context, "user-content-manager",
+                                              content, "settings", settings, "is-controlled-by-automation",
+                                              impl.options.automation ? TRUE : FALSE, nullptr));
     g_object_unref(content);
     g_object_unref(settings);
 

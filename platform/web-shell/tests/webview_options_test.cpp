@@ -21,8 +21,7 @@ TEST(WebviewOptions, ReadsThePlayerWindow) {
                                        {"x", 1288},
                                        {"y", -8},
                                        {"visible", nullptr},
-                                       {"allowInsecureLoopback", true},
-                                       {"autoplay", true}}));
+                                       {"allowInsecureLoopback", true}}));
     ASSERT_TRUE(options) << options.error().message;
     EXPECT_EQ(options->size, (Size{720, 480}));
     EXPECT_EQ(options->min_size, (Size{480, 320}));
@@ -32,9 +31,7 @@ TEST(WebviewOptions, ReadsThePlayerWindow) {
     EXPECT_TRUE(options->visible);
     EXPECT_TRUE(options->decorations);
     EXPECT_TRUE(options->allow_insecure_loopback);
-    EXPECT_TRUE(options->autoplay);
     EXPECT_FALSE(parse(json::object({{"label", "main"}}))->allow_insecure_loopback);
-    EXPECT_FALSE(parse(json::object({{"label", "main"}}))->autoplay);
 }
 
 TEST(WebviewOptions, RefusesBadInput) {

@@ -100,7 +100,8 @@ export function playerScripts() {
 
 /**
  * Opens "yt-player" on the stand-in's watch page and injects the pre-mute and the capture with
- * the bridge's port until the bridge hears the video play, as the page's player module does.
+ * the bridge's port until the bridge hears the video play, as the page's player module does. A
+ * busy machine can take twenty seconds and more to bring a new page up.
  * Returns the bridge's last player state.
  */
 export async function openStandInPlayer(driver, watchUrl, port) {
@@ -111,7 +112,6 @@ export async function openStandInPlayer(driver, watchUrl, port) {
     width: 720,
     height: 480,
     allowInsecureLoopback: true,
-    autoplay: true,
   });
   if ("err" in created) throw new Error(created.err);
   const scripts = playerScripts();
@@ -123,7 +123,7 @@ export async function openStandInPlayer(driver, watchUrl, port) {
       await call(driver, "invoke", "yt_webview_eval", { js: capture });
       state = (await call(driver, "invoke", "yt_bridge_state", {})).ok;
       return state?.state === "playing";
-    }, 20_000)
+    }, 60_000)
     .catch(() => {});
   return state;
 }

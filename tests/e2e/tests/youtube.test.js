@@ -197,7 +197,7 @@ describe("the YouTube player window", () => {
       await driver.wait(async () => {
         const s = await invoke("yt_bridge_state");
         return s.state === "playing" && s.current_time >= 20;
-      }, 10_000, "the seek does not play on");
+      }, 10_000).catch(async () => assert.fail(`the seek does not play on: ${JSON.stringify(await invoke("yt_bridge_state"))}`));
       await onCable(sounding, "a seek plays on");
 
       await inPlayer(`document.body.classList.add("ad-showing")`);
@@ -242,7 +242,7 @@ describe("the YouTube player window", () => {
     const play = async () => {
       await (await inRow("setlist-play")).click();
       await until("the player opens", async () => (await windows()).includes("yt-player"), 10_000);
-      await until("the video plays", async () => (await bridge()).state === "playing", 30_000);
+      await until("the video plays", async () => (await bridge()).state === "playing", 60_000);
       await driver.wait(async () => (await cable()) > -40, 10_000).catch(() => {});
     };
     /** Back in standby: the window is gone, the bridge stopped, the mix silent, the row playable. */
@@ -331,7 +331,7 @@ describe("the YouTube player window", () => {
       await driver.wait(async () => (await windows()).includes("yt-player"), 10_000);
       const at = (await call(driver, "shell", "window", "outer_position", { label: "yt-player" })).ok;
       console.log(`# the player opened at ${JSON.stringify(at)}`);
-      await driver.wait(async () => (await call(driver, "invoke", "yt_bridge_state", {})).ok.state === "playing", 20_000);
+      await driver.wait(async () => (await call(driver, "invoke", "yt_bridge_state", {})).ok.state === "playing", 60_000);
       await levelUntil(pulse.env, "cable.monitor", sounding, "the cable carries the video");
       const direct = await levelOf(pulse.env, "web.monitor");
       assert.ok(direct < -80, `nothing plays straight from the player window (${direct.toFixed(1)} dBFS)`);

@@ -133,6 +133,43 @@ describe("player window scripts", () => {
     Object.defineProperty(video, "paused", { value: false, configurable: true });
     tap.onaudioprocess?.({ inputBuffer: block });
     expect(Array.from(new Float32Array(ws.sent[2] as ArrayBuffer))).toEqual([1, -1, 2, -2]);
+
+    // A video with the data of its position plays, however little it has beyond it.
+    for (const [ready, state] of [
+      [2, "playing"],
+      [1, "buffering"],
+    ] as const) {
+      Object.defineProperty(video, "readyState", { value: ready, configurable: true });
+      video.dispatchEvent(new Event("waiting"));
+      expect(JSON.parse(ws.sent.pop() as string)).toMatchObject({ type: "state", state });
+    }
+
+    // An advertisement is reported with its first block, and none of its sound leaves.
+    document.body.classList.add("ad-showing");
+    tap.onaudioprocess?.({ inputBuffer: block });
+    tap.onaudioprocess?.({ inputBuffer: block });
+    expect(ws.sent).toHaveLength(4);
+    expect(JSON.parse(ws.sent[3] as string)).toMatchObject({ type: "state", adShowing: true });
+    document.body.classList.remove("ad-showing");
+    tap.onaudioprocess?.({ inputBuffer: block });
+    expect(JSON.parse(ws.sent[4] as string)).toMatchObject({ type: "state", adShowing: false });
+    expect(ws.sent[5]).toBeInstanceOf(ArrayBuffer);
+  });
+
+  it("starts a video that had not started when it attached, and leaves a paused one paused", () => {
+    const video = document.querySelector("video") as HTMLVideoElement;
+    let plays = 0;
+    video.play = () => {
+      plays++;
+      return Promise.resolve();
+    };
+    run(capture(4321));
+    expect(plays).toBe(1);
+
+    run(ytCaptureTeardownScript);
+    Object.defineProperty(video, "currentTime", { value: 12.5, configurable: true });
+    run(capture(4321));
+    expect(plays).toBe(1);
   });
 
   it("tears down the socket, the graph and the global, and runs harmlessly without one", () => {

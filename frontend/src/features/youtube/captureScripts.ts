@@ -51,8 +51,12 @@ export const ytCaptureScript = `(() => {
     if (document.querySelector('a[href*="ServiceLogin"]')) return false;
     return undefined;
   };
+  const adShowing = () => !!document.querySelector(".ad-showing");
+  let adShown = false;
+  // Buffering is a video without the data of its current position. One that has it plays on:
+  // after a seek the web engine may report no more than that for as long as it plays.
   const stateText = () =>
-    video.ended ? "ended" : video.paused ? "paused" : video.readyState < 3 ? "buffering" : "playing";
+    video.ended ? "ended" : video.paused ? "paused" : video.readyState < 2 ? "buffering" : "playing";
   const sendState = () => {
     if (ws.readyState !== 1) return;
     ws.send(JSON.stringify({
@@ -60,7 +64,7 @@ export const ytCaptureScript = `(() => {
       state: stateText(),
       currentTime: Number.isFinite(video.currentTime) ? video.currentTime : 0,
       duration: Number.isFinite(video.duration) ? video.duration : 0,
-      adShowing: !!document.querySelector(".ad-showing"),
+      adShowing: adShowing(),
       loggedIn: loggedIn(),
     }));
   };
@@ -70,6 +74,14 @@ export const ytCaptureScript = `(() => {
   };
   tap.onaudioprocess = (event) => {
     if (ws.readyState !== 1 || ws.bufferedAmount > maxQueued) return;
+    // An advertisement stays home from its first block: the bridge hears of it at once, not at
+    // the next half-second report, and gets none of its sound to drop.
+    const ad = adShowing();
+    if (ad !== adShown) {
+      adShown = ad;
+      sendState();
+    }
+    if (ad) return;
     // A paused or ended element may still hand the graph its last buffer again and again.
     if (video.paused || video.ended) return;
     const input = event.inputBuffer;
@@ -100,6 +112,13 @@ export const ytCaptureScript = `(() => {
   video.muted = false;
   video.volume = 1;
   if (ctx.state === "suspended") ctx.resume();
+  // The web engine lets a page start media of its own only while it is muted: a video that had
+  // not started by now (still loading when the capture came) would stay paused at 0 s for good.
+  // This script runs on the program's behalf, which may start it.
+  if (video.paused && !video.ended && video.currentTime === 0) {
+    const started = video.play();
+    if (started && started.catch) started.catch(() => {});
+  }
 })();`;
 
 /** Closes the socket, takes the graph and its timers down and clears the global. */

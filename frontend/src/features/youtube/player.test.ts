@@ -3,7 +3,9 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 const calls: string[] = [];
 let windows = new Set<string>();
 let title = "";
+let heard = "playing";
 vi.mock("@/shared/ipc/commands", () => ({
+  ytBridgeState: vi.fn(async () => ({ state: heard })),
   ytBridgeStart: vi.fn(async () => {
     calls.push("start");
     return 4321;
@@ -60,6 +62,7 @@ describe("the YouTube player window", () => {
     title = "";
     placed = null;
     inShell = true;
+    heard = "playing";
   });
   afterEach(async () => {
     await closeYouTubePlayer();
@@ -83,12 +86,11 @@ describe("the YouTube player window", () => {
     }
   });
 
-  it("opens on the secure page with loopback and autoplay allowed and injects the capture with the port", async () => {
+  it("opens on the secure page with loopback allowed and injects the capture with the port", async () => {
     await openYouTubePlayer("abcdefghijk");
     expect(vi.mocked(createWebviewWindow).mock.calls.at(-1)?.[0]).toMatchObject({
       label: "yt-player",
       allowInsecureLoopback: true,
-      autoplay: true,
       width: 720,
       height: 480,
       center: true,
@@ -156,6 +158,26 @@ describe("the YouTube player window", () => {
     expect(captures).toBeLessThan(80);
     await closeYouTubePlayer(); // a close is no replacement
     expect(secondReplaced).not.toHaveBeenCalled();
+  });
+
+  it("offers the capture past 15 s to a page the bridge has not heard from, for a minute at most", async () => {
+    heard = "";
+    await openYouTubePlayer("abcdefghijk");
+    await vi.advanceTimersByTimeAsync(30000);
+    const at30 = calls.filter((c) => c.startsWith("capture:")).length;
+    expect(at30).toBeGreaterThan(100);
+    heard = "playing";
+    await vi.advanceTimersByTimeAsync(1000);
+    const stopped = calls.filter((c) => c.startsWith("capture:")).length;
+    await vi.advanceTimersByTimeAsync(5000);
+    expect(calls.filter((c) => c.startsWith("capture:")).length).toBe(stopped);
+
+    heard = "";
+    await openYouTubePlayer("abcdefghijk");
+    await vi.advanceTimersByTimeAsync(61000);
+    const last = calls.filter((c) => c.startsWith("capture:")).length;
+    await vi.advanceTimersByTimeAsync(5000);
+    expect(calls.filter((c) => c.startsWith("capture:")).length).toBe(last);
   });
 
   it("closes the window by its label even after a failed tick cleared the open state", async () => {

@@ -1,5 +1,5 @@
 import { shellApi } from "@/shared/ipc/bridge";
-import { ytBridgeStart, ytBridgeStop, ytWebviewEval } from "@/shared/ipc/commands";
+import { ytBridgeStart, ytBridgeState, ytBridgeStop, ytWebviewEval } from "@/shared/ipc/commands";
 import { listen } from "@/shared/shell/events";
 import {
   closeWindow,
@@ -33,6 +33,8 @@ const PRE_MUTE_EVERY_MS = 50;
 const CAPTURE_DELAY_MS = 300;
 const CAPTURE_EVERY_MS = 200;
 const CAPTURE_FOR_MS = 15000;
+/** How long the capture is still offered to a page that the bridge has not yet heard from. */
+const CAPTURE_LATE_MS = 60000;
 const POLL_AFTER_MS = 3000;
 const POLL_EVERY_MS = 500;
 const COMPOSITE_AFTER_MS = 500;
@@ -59,7 +61,7 @@ const run = (js: string) => ytWebviewEval(js).catch(() => undefined);
 export const ytTitleStateScript = `(() => {
   const v = document.querySelector("video");
   if (!v) return;
-  const state = v.ended ? "ended" : v.paused ? "paused" : v.readyState < 3 ? "buffering" : "playing";
+  const state = v.ended ? "ended" : v.paused ? "paused" : v.readyState < 2 ? "buffering" : "playing";
   const d = Number.isFinite(v.duration) ? v.duration.toFixed(1) : "0";
   const ad = document.querySelector(".ad-showing") ? "1" : "0";
   document.title = "[YT:" + state + ":" + v.currentTime.toFixed(1) + ":" + d + ":" + ad + "]";
@@ -139,6 +141,25 @@ async function repeat(id: number, forMs: number, every: number, step: () => Prom
   }
 }
 
+/**
+ * Whether the bridge has heard from the page's capture. A busy machine can take longer than the
+ * capture's 15 s to bring the page up; until the page reports, the capture keeps being offered.
+ */
+const bridgeHeard = () =>
+  ytBridgeState().then(
+    (s) => typeof s?.state === "string" && s.state !== "" && s.state !== "stopped",
+    () => true,
+  );
+
+async function offerCapture(id: number, script: string) {
+  const lateEnd = Date.now() + CAPTURE_LATE_MS;
+  await repeat(id, CAPTURE_FOR_MS, CAPTURE_EVERY_MS, () => run(script));
+  while (opening === id && Date.now() < lateEnd && !(await bridgeHeard())) {
+    await run(script);
+    await sleep(CAPTURE_EVERY_MS);
+  }
+}
+
 async function composite(id: number) {
   await sleep(COMPOSITE_AFTER_MS);
   for (let n = 0; n < COMPOSITE_RUNS && opening === id; n++) {
@@ -211,7 +232,6 @@ export async function openYouTubePlayer(
     alwaysOnTop: onTop,
     ...(at ? { x: at.x, y: at.y } : { center: true }),
     allowInsecureLoopback: true,
-    autoplay: true,
   }).catch((error) => log("player window creation failed:", error));
   opening = id;
   callback = onState ?? null;
@@ -229,9 +249,7 @@ export async function openYouTubePlayer(
   void repeat(id, PRE_MUTE_MS, PRE_MUTE_EVERY_MS, () => run(ytPreMuteScript));
   if (port > 0) {
     const script = ytCaptureScript.replace("__PORT__", String(port));
-    void sleep(CAPTURE_DELAY_MS).then(() =>
-      repeat(id, CAPTURE_FOR_MS, CAPTURE_EVERY_MS, () => run(script)),
-    );
+    void sleep(CAPTURE_DELAY_MS).then(() => offerCapture(id, script));
     log("YT audio capture injection scheduled (port", port, ")");
   }
   void composite(id);

@@ -38,8 +38,6 @@ export interface WebviewWindowOptions {
   visible?: boolean;
   /** Lets this window's https:// page reach ws:// sockets on the loopback address (the player). */
   allowInsecureLoopback?: boolean;
-  /** Lets this window's media play with sound without a click (the player, whose capture unmutes it). */
-  autoplay?: boolean;
 }
 
 export const listWindows = () => shellCall<string[]>("window", "list");

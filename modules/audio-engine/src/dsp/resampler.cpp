@@ -29,13 +29,13 @@ Resampler::Resampler(resampling::FixedRatioConverter converter, std::uint32_t fr
     interleaved_out_.reserve(2 * max_out * (max_block_frames / kChunkFrames + 2));
 }
 
-std::size_t Resampler::convert_chunk() noexcept {
+std::size_t Resampler::convert_chunk(const char* entry) noexcept {
     std::size_t used = 0, made = 0;
     while (used < kChunkFrames && made < max_out_) {
         auto r = converter_.process(gathered_samples_.data() + 2 * used, kChunkFrames - used,
                                     converted_.data() + 2 * made, max_out_ - made);
         if (r.error != nullptr) {
-            kLog.warn("Resampler process failed: {}", r.error);
+            kLog.warn("Resampler {} failed: {}", entry, r.error);
             return 0;
         }
         if (r.frames_used == 0 && r.frames_made == 0) break;
@@ -47,7 +47,7 @@ std::size_t Resampler::convert_chunk() noexcept {
 
 std::span<const float> Resampler::process_interleaved(const float* block, std::size_t samples) noexcept {
     interleaved_out_.clear();
-    gather(block, samples, [this](const float* chunk, std::size_t n) {
+    gather(block, samples, "process_interleaved", [this](const float* chunk, std::size_t n) {
         std::size_t room = interleaved_out_.capacity() - interleaved_out_.size();
         interleaved_out_.insert(interleaved_out_.end(), chunk, chunk + std::min(n, room));
     });

@@ -82,7 +82,8 @@ private:
             if (made)
                 to_pipeline_.emplace(std::move(*made));
             else
-                kLog.warn("YT audio bridge: {}", made.error().message);
+                kLog.warn("YT audio bridge: resampler {}Hz → {}Hz init failed ({}); audio may be pitch-shifted", rate,
+                          pipeline, made.error().message);
         }
         to_capture_.set_rate(rate);
         kLog.info("YT audio bridge: player rate {} Hz, pipeline {} Hz", rate, pipeline);

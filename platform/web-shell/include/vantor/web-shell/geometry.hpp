@@ -45,10 +45,6 @@ struct WindowOptions {
     /// Lets this view's https:// page open ws:// sockets on the loopback address (the player's
     /// view, for the local audio bridge); no other view should have it.
     bool allow_insecure_loopback = false;
-    /// Lets this view's media play with sound without a click. Without it a video that starts
-    /// muted is paused again, or never started, once its sound is turned on (the player's view,
-    /// whose capture turns the sound on).
-    bool autoplay = false;
 };
 
 }  // namespace vantor::web_shell

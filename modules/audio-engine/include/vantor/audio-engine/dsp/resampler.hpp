@@ -32,7 +32,7 @@ public:
     /// As `process_interleaved`, handing each converted chunk to `sink(const float*, samples)`.
     template <class Sink>
     void process(const float* block, std::size_t samples, Sink&& sink) noexcept {
-        gather(block, samples, [&](const float* chunk, std::size_t n) { sink(chunk, n); });
+        gather(block, samples, "process", [&](const float* chunk, std::size_t n) { sink(chunk, n); });
     }
 
     [[nodiscard]] std::uint32_t from_rate() const noexcept { return from_; }
@@ -44,8 +44,9 @@ private:
     Resampler(resampling::FixedRatioConverter converter, std::uint32_t from, std::uint32_t to, std::size_t max_out,
               std::size_t max_block_frames);
 
+    /// `entry` names the entry point in the log line of a chunk that fails.
     template <class Deliver>
-    void gather(const float* block, std::size_t samples, Deliver&& deliver) noexcept {
+    void gather(const float* block, std::size_t samples, const char* entry, Deliver&& deliver) noexcept {
         std::size_t frames = samples / 2;
         for (std::size_t f = 0; f < frames;) {
             std::size_t n = std::min(kChunkFrames - gathered_, frames - f);
@@ -54,13 +55,13 @@ private:
             gathered_ += n;
             f += n;
             if (gathered_ < kChunkFrames) break;
-            std::size_t made = convert_chunk();
+            std::size_t made = convert_chunk(entry);
             gathered_ = 0;
             if (made > 0) deliver(converted_.data(), 2 * made);
         }
     }
 
-    std::size_t convert_chunk() noexcept;
+    std::size_t convert_chunk(const char* entry) noexcept;
 
     resampling::FixedRatioConverter converter_;
     std::uint32_t from_, to_;
