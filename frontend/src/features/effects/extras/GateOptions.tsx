@@ -1,9 +1,8 @@
 import { useTranslation } from "@/shared/i18n";
 import { Choices } from "../panel/Controls";
-import { EffectPresets } from "../panel/PresetMenu";
 import { useQuinceGateStore } from "../stores";
 
-/** What the gate is tuned for, how sharply it cuts, and its presets. */
+/** What the gate is tuned for and how sharply it cuts. */
 export function GateOptions() {
   const { t } = useTranslation("mixer");
   const { state, set } = useQuinceGateStore();
@@ -33,7 +32,6 @@ export function GateOptions() {
         ]}
         onChange={(value) => void set({ sensitivity: value })}
       />
-      <EffectPresets useStore={useQuinceGateStore} />
     </div>
   );
 }

@@ -24,6 +24,8 @@ export interface EffectPanelProps {
   held?: boolean;
   /** What stands under the knobs (the reverb's engine lamp and output bar). */
   footer?: ReactNode;
+  /** What stands in the head beside the name (the equaliser's auto gain, a preset menu). */
+  head?: ReactNode;
   /** What stands after the knobs, in the side column (the equaliser's output fader). */
   aside?: ReactNode;
 }
@@ -146,6 +148,7 @@ export function EffectPanel({
   held = false,
   footer,
   aside,
+  head,
 }: EffectPanelProps) {
   const { t } = useTranslation("mixer");
   const { state, error, poll, set, remove, defaults } = useStore();
@@ -189,6 +192,7 @@ export function EffectPanel({
       onRemove={() => void remove().then(onClose)}
       onClose={onClose}
       error={error}
+      head={head}
       width={spec.width}
     >
       <div
