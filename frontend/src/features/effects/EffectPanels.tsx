@@ -175,8 +175,17 @@ export function EffectPanels() {
         <VCompModes />
       </EffectPanel>
       <EffectPanel {...panel("enhancer")} title={<EnhancerWordmark />} useStore={useEnhancerStore}>
-        <EnhancerModel />
-        <EnhancerLeveler />
+        {(knobs) => (
+          <>
+            <EnhancerModel />
+            {/* From left to right: enhance, the leveller's meter, compression, output. */}
+            <div className="flex items-center justify-center gap-4">
+              {knobs[0]}
+              <EnhancerLeveler />
+              {knobs.slice(1)}
+            </div>
+          </>
+        )}
       </EffectPanel>
       <PitchPanel {...panel("pitch_tune")} id="pitch_tune" />
       <EffectPanel
