@@ -12,6 +12,7 @@ export function GateOptions() {
     <div className="flex flex-wrap items-center gap-3" data-testid="gate-options">
       <Choices
         label={t("effects.gate.optimizeFor")}
+        sub={t("effects.gate.optimizeForSub")}
         value={state.optimize_mode === "music" ? "music" : "dialogue"}
         options={[
           {
@@ -25,6 +26,7 @@ export function GateOptions() {
       />
       <Choices
         label={t("effects.gate.filterType")}
+        sub={t("effects.gate.filterTypeSub")}
         value={sensitivity >= 50 ? 70 : 30}
         options={[
           { value: 70, text: t("effects.gate.surgical"), title: t("effects.gate.surgicalSub") },

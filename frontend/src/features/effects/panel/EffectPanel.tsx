@@ -171,9 +171,9 @@ export function EffectPanel({
       ? [
           <section
             key={heading}
-            className="flex flex-col items-center gap-1 rounded border border-border px-1 pb-1"
+            className="flex flex-col items-center rounded border border-border px-1 pb-0.5"
           >
-            <h3 className="font-semibold text-[9px] uppercase tracking-wider opacity-60">
+            <h3 className="font-semibold text-[8px] uppercase leading-3 tracking-wider opacity-60">
               {heading}
             </h3>
             <div className="flex gap-1">{dials}</div>
