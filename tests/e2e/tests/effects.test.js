@@ -41,16 +41,22 @@ async function press(driver, locator) {
   }, 10_000);
 }
 
-/** Chooses an option of a drop-down, as a person does, without racing the panel's redraws. */
+/**
+ * Chooses an option of a drop-down, as a person does, without racing the panel's redraws: a panel
+ * that is drawn anew just then drops the choice with its old drop-down, so choose again on the new one.
+ */
 async function choose(driver, locator, value) {
-  const select = await waitFor(driver, locator);
-  await driver.executeScript(
-    `const [select, value] = arguments;
-     select.value = value;
-     select.dispatchEvent(new Event("change", { bubbles: true }));`,
-    select,
-    value,
-  );
+  await driver.wait(async () => {
+    const select = await waitFor(driver, locator);
+    return driver.executeAsyncScript(
+      `const [select, value, done] = arguments;
+       select.value = value;
+       select.dispatchEvent(new Event("change", { bubbles: true }));
+       setTimeout(() => done(select.isConnected && select.value === value), 300);`,
+      select,
+      value,
+    );
+  }, 10_000, `could not choose ${value}`);
 }
 
 /** A part of an effect's slot in the row: "bypass", "name" or "remove". */
