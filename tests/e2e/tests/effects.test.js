@@ -3,7 +3,7 @@ import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { startPulse } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
-import { closeReleaseNotes, dragOnto, rightClick, setValue } from "../lib/ui.js";
+import { dragOnto, rightClick, setValue, startAsNewGuest } from "../lib/ui.js";
 
 // The six built-in effects from their panels in the real window: each is added, played with,
 // bypassed, saved and removed, and the core's state follows every step.
@@ -203,15 +203,7 @@ describe("the built-in effects' panels", () => {
     try {
       const { driver } = session;
       await driver.manage().window().setRect({ width: 1024, height: 600 });
-      await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
-      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
-      await press(driver, "guest-start");
-      await press(driver, "scan-skip");
-      await closeReleaseNotes(driver);
-      await (await waitFor(driver, "profile-id")).sendKeys("e2e_effects");
-      await driver.wait(async () => (await waitFor(driver, "profile-submit")).isEnabled(), 10_000);
-      await press(driver, "profile-submit");
-      await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
+      await startAsNewGuest(driver, "e2e_effects");
 
       for (const effect of EFFECTS) {
         await addFromRow(driver, effect.id);
