@@ -3,7 +3,7 @@ import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { startPulse } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
-import { closeReleaseNotes, dragOnto, rightClick, setValue } from "../lib/ui.js";
+import { dragOnto, rightClick, setValue, startAsNewGuest } from "../lib/ui.js";
 
 // The six built-in effects from their panels in the real window: each is added, played with,
 // bypassed, saved and removed, and the core's state follows every step.
@@ -41,16 +41,22 @@ async function press(driver, locator) {
   }, 10_000);
 }
 
-/** Chooses an option of a drop-down, as a person does, without racing the panel's redraws. */
+/**
+ * Chooses an option of a drop-down, as a person does, without racing the panel's redraws: a panel
+ * that is drawn anew just then drops the choice with its old drop-down, so choose again on the new one.
+ */
 async function choose(driver, locator, value) {
-  const select = await waitFor(driver, locator);
-  await driver.executeScript(
-    `const [select, value] = arguments;
-     select.value = value;
-     select.dispatchEvent(new Event("change", { bubbles: true }));`,
-    select,
-    value,
-  );
+  await driver.wait(async () => {
+    const select = await waitFor(driver, locator);
+    return driver.executeAsyncScript(
+      `const [select, value, done] = arguments;
+       select.value = value;
+       select.dispatchEvent(new Event("change", { bubbles: true }));
+       setTimeout(() => done(select.isConnected && select.value === value), 300);`,
+      select,
+      value,
+    );
+  }, 10_000, `could not choose ${value}`);
 }
 
 /** A part of an effect's slot in the row: "bypass", "name" or "remove". */
@@ -197,15 +203,7 @@ describe("the built-in effects' panels", () => {
     try {
       const { driver } = session;
       await driver.manage().window().setRect({ width: 1024, height: 600 });
-      await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
-      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
-      await press(driver, "guest-start");
-      await press(driver, "scan-skip");
-      await closeReleaseNotes(driver);
-      await (await waitFor(driver, "profile-id")).sendKeys("e2e_effects");
-      await driver.wait(async () => (await waitFor(driver, "profile-submit")).isEnabled(), 10_000);
-      await press(driver, "profile-submit");
-      await driver.wait(async () => (await driver.findElements(byId("profile-onboarding"))).length === 0, 10_000);
+      await startAsNewGuest(driver, "e2e_effects");
 
       for (const effect of EFFECTS) {
         await addFromRow(driver, effect.id);

@@ -2,6 +2,7 @@ import { type ReactNode, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { EnhancerLeveler } from "./extras/EnhancerLeveler";
 import { EnhancerModel } from "./extras/EnhancerModel";
+import { EqHead } from "./extras/EqBands";
 import { EqExtra, EqOutput } from "./extras/EqExtra";
 import { endSolo } from "./extras/eqBand";
 import { GateExtra } from "./extras/GateExtra";
@@ -11,6 +12,7 @@ import { VCompModes } from "./extras/VCompModes";
 import { Toggle } from "./panel/Controls";
 import { EffectPanel } from "./panel/EffectPanel";
 import { PitchDisplay } from "./panel/PitchDisplay";
+import { EffectPresets } from "./panel/PresetMenu";
 import { ReverbFoot, ReverbModes } from "./panel/ReverbModes";
 import { useOpenPanels } from "./storeOfPanels";
 import {
@@ -151,13 +153,19 @@ export function EffectPanels() {
   });
   return (
     <>
-      <EffectPanel {...panel("quince_gate")} title={GATE_WORDMARK} useStore={useQuinceGateStore}>
+      <EffectPanel
+        {...panel("quince_gate")}
+        title={GATE_WORDMARK}
+        useStore={useQuinceGateStore}
+        head={<EffectPresets useStore={useQuinceGateStore} />}
+      >
         <GateExtra />
       </EffectPanel>
       <EffectPanel
         {...panel("tessel_eq")}
-        title="Tessel EQ"
+        title="TesselEQ"
         useStore={useTesselEqStore}
+        head={<EqHead />}
         aside={<EqOutput />}
       >
         <EqExtra />
@@ -167,8 +175,17 @@ export function EffectPanels() {
         <VCompModes />
       </EffectPanel>
       <EffectPanel {...panel("enhancer")} title={<EnhancerWordmark />} useStore={useEnhancerStore}>
-        <EnhancerModel />
-        <EnhancerLeveler />
+        {(knobs) => (
+          <>
+            <EnhancerModel />
+            {/* From left to right: enhance, the leveller's meter, compression, output. */}
+            <div className="flex items-center justify-center gap-4">
+              {knobs[0]}
+              <EnhancerLeveler />
+              {knobs.slice(1)}
+            </div>
+          </>
+        )}
       </EffectPanel>
       <PitchPanel {...panel("pitch_tune")} id="pitch_tune" />
       <EffectPanel

@@ -13,19 +13,19 @@ export function EnhancerLeveler() {
   const db = bypassed ? 0 : Math.max(-RANGE_DB, Math.min(RANGE_DB, raw));
   const share = (Math.abs(db) / RANGE_DB) * 50;
   return (
-    <div className="flex items-center gap-2 text-[10px]" data-testid="enhancer-leveler">
-      <span className="font-semibold">LEVELER</span>
-      <div className="relative h-2 w-32 rounded bg-gray-400/30">
-        <div className="absolute inset-y-0 left-1/2 w-px bg-gray-500" />
+    <div className="flex flex-col items-center gap-1 text-[10px]" data-testid="enhancer-leveler">
+      <div className="relative h-20 w-2 rounded bg-gray-400/30">
+        <div className="absolute inset-x-0 top-1/2 h-px bg-gray-500" />
         <div
-          className={`absolute inset-y-0 ${db >= 0 ? "left-1/2 bg-amber-500" : "right-1/2 bg-sky-500"}`}
-          style={{ width: `${share}%` }}
+          className={`absolute inset-x-0 ${db >= 0 ? "bottom-1/2 bg-amber-500" : "top-1/2 bg-sky-500"}`}
+          style={{ height: `${share}%` }}
         />
       </div>
-      <span className="w-14 tabular-nums">
+      <span className="tabular-nums">
         {bypassed ? "—" : `${db > 0 ? "+" : ""}${db.toFixed(1)} dB`}
       </span>
-      <span className="opacity-70">{t("effects.enhancer.levelerLegend")}</span>
+      <span className="font-semibold">LEVELER</span>
+      <span className="whitespace-nowrap opacity-70">{t("effects.enhancer.levelerLegend")}</span>
     </div>
   );
 }

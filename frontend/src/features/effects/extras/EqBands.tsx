@@ -107,8 +107,21 @@ function SelectedBand({ band, index }: { band: Band; index: number }) {
   );
 }
 
-/** Auto gain, the presets and the six bands' values. */
+/** The six bands' values. */
 export function EqBands() {
+  const state = useTesselEqStore((s) => s.state);
+  if (!state) return null;
+  return (
+    <div className="grid grid-cols-6 gap-1">
+      {bandsOf(state).map((band, index) => (
+        <BandColumn key={BAND_LABELS[index]} band={band} index={index} />
+      ))}
+    </div>
+  );
+}
+
+/** The equaliser's head: auto gain, with the correction it applies, and the presets. */
+export function EqHead() {
   const { t } = useTranslation("mixer");
   const { state, set } = useTesselEqStore();
   if (!state) return null;
@@ -116,22 +129,14 @@ export function EqBands() {
   const autoOn = state.auto_gain === true;
   return (
     <>
-      <div className="flex items-center gap-2">
-        <Toggle
-          on={autoOn}
-          title={t("effects.eq.autoGainTitle")}
-          onClick={() => void set({ auto_gain: !autoOn })}
-        >
-          AUTO{autoOn && autoDb !== 0 ? ` ${autoDb > 0 ? "+" : ""}${autoDb.toFixed(1)}` : ""}
-        </Toggle>
-        <span className="flex-1" />
-        <EffectPresets useStore={useTesselEqStore} />
-      </div>
-      <div className="grid grid-cols-6 gap-1">
-        {bandsOf(state).map((band, index) => (
-          <BandColumn key={BAND_LABELS[index]} band={band} index={index} />
-        ))}
-      </div>
+      <Toggle
+        on={autoOn}
+        title={t("effects.eq.autoGainTitle")}
+        onClick={() => void set({ auto_gain: !autoOn })}
+      >
+        AUTO{autoOn && autoDb !== 0 ? ` ${autoDb > 0 ? "+" : ""}${autoDb.toFixed(1)}` : ""}
+      </Toggle>
+      <EffectPresets useStore={useTesselEqStore} />
     </>
   );
 }

@@ -31,17 +31,21 @@ function GateLearn() {
   const learning = state.learn_active === true;
   return (
     <div className="flex items-center gap-2 text-xs">
-      <label className="flex items-center gap-1">
-        <input
-          type="checkbox"
-          checked={adaptive}
-          onChange={(e) => void set({ noise_mode: e.target.checked ? "adaptive" : "manual" })}
-        />
-        {t("effects.adaptive")}
+      <label className="flex flex-col">
+        <span className="flex items-center gap-1">
+          <input
+            type="checkbox"
+            className="accent-[#7FCFA8]"
+            checked={adaptive}
+            onChange={(e) => void set({ noise_mode: e.target.checked ? "adaptive" : "manual" })}
+          />
+          {t("effects.adaptive")}
+        </span>
+        <span className="text-[10px] opacity-60">{t("effects.gate.adaptiveDesc")}</span>
       </label>
       <button
         type="button"
-        className="rounded border px-2 py-0.5 disabled:opacity-50"
+        className="relative overflow-hidden rounded border px-2 py-0.5 disabled:opacity-50"
         title={t("effects.learnTitle")}
         disabled={adaptive || learning}
         onClick={() => {
@@ -55,6 +59,12 @@ function GateLearn() {
         {learning
           ? `${t("effects.learning")} ${Math.round(num(state.learn_progress) * 100)}%`
           : t("effects.learn")}
+        {learning && (
+          <span
+            className="absolute bottom-0 left-0 h-0.5 bg-[#F7D549]"
+            style={{ width: `${Math.min(100, num(state.learn_progress) * 100)}%` }}
+          />
+        )}
       </button>
     </div>
   );

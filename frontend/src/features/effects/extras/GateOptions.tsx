@@ -1,9 +1,8 @@
 import { useTranslation } from "@/shared/i18n";
 import { Choices } from "../panel/Controls";
-import { EffectPresets } from "../panel/PresetMenu";
 import { useQuinceGateStore } from "../stores";
 
-/** What the gate is tuned for, how sharply it cuts, and its presets. */
+/** What the gate is tuned for and how sharply it cuts. */
 export function GateOptions() {
   const { t } = useTranslation("mixer");
   const { state, set } = useQuinceGateStore();
@@ -13,6 +12,7 @@ export function GateOptions() {
     <div className="flex flex-wrap items-center gap-3" data-testid="gate-options">
       <Choices
         label={t("effects.gate.optimizeFor")}
+        sub={t("effects.gate.optimizeForSub")}
         value={state.optimize_mode === "music" ? "music" : "dialogue"}
         options={[
           {
@@ -26,6 +26,7 @@ export function GateOptions() {
       />
       <Choices
         label={t("effects.gate.filterType")}
+        sub={t("effects.gate.filterTypeSub")}
         value={sensitivity >= 50 ? 70 : 30}
         options={[
           { value: 70, text: t("effects.gate.surgical"), title: t("effects.gate.surgicalSub") },
@@ -33,7 +34,6 @@ export function GateOptions() {
         ]}
         onChange={(value) => void set({ sensitivity: value })}
       />
-      <EffectPresets useStore={useQuinceGateStore} />
     </div>
   );
 }

@@ -68,18 +68,24 @@ export function Select({
 /** A choice of two or three, as a row of toggles. */
 export function Choices<T extends string | number | boolean>({
   label,
+  sub,
   value,
   options,
   onChange,
 }: {
   label: string;
+  /** A word under the label on what the choice is about. */
+  sub?: string;
   value: T;
   options: ReadonlyArray<{ value: T; text: string; title?: string }>;
   onChange: (value: T) => void;
 }) {
   return (
     <div className="flex items-center gap-1 text-[10px]">
-      <span className="font-semibold">{label}</span>
+      <span className="flex flex-col leading-tight">
+        <span className="font-semibold">{label}</span>
+        {sub && <span className="opacity-60">{sub}</span>}
+      </span>
       {options.map((option) => (
         <Toggle
           key={String(option.value)}

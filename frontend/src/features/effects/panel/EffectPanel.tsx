@@ -24,6 +24,8 @@ export interface EffectPanelProps {
   held?: boolean;
   /** What stands under the knobs (the reverb's engine lamp and output bar). */
   footer?: ReactNode;
+  /** What stands in the head beside the name (the equaliser's auto gain, a preset menu). */
+  head?: ReactNode;
   /** What stands after the knobs, in the side column (the equaliser's output fader). */
   aside?: ReactNode;
 }
@@ -146,6 +148,7 @@ export function EffectPanel({
   held = false,
   footer,
   aside,
+  head,
 }: EffectPanelProps) {
   const { t } = useTranslation("mixer");
   const { state, error, poll, set, remove, defaults } = useStore();
@@ -168,9 +171,9 @@ export function EffectPanel({
       ? [
           <section
             key={heading}
-            className="flex flex-col items-center gap-1 rounded border border-border px-1 pb-1"
+            className="flex flex-col items-center rounded border border-border px-1 pb-0.5"
           >
-            <h3 className="font-semibold text-[9px] uppercase tracking-wider opacity-60">
+            <h3 className="font-semibold text-[8px] uppercase leading-3 tracking-wider opacity-60">
               {heading}
             </h3>
             <div className="flex gap-1">{dials}</div>
@@ -189,6 +192,7 @@ export function EffectPanel({
       onRemove={() => void remove().then(onClose)}
       onClose={onClose}
       error={error}
+      head={head}
       width={spec.width}
     >
       <div

@@ -12,6 +12,8 @@ export interface PanelFrameProps {
   onRemove: () => void;
   onClose: () => void;
   error: string | null;
+  /** What the effect puts in its head beside its name (the equaliser's auto gain, a preset menu). */
+  head?: ReactNode;
   /** CSS px; 420 unless the panel needs room for a graph. */
   width?: number;
   children: ReactNode;
@@ -27,6 +29,7 @@ export function PanelFrame({
   onRemove,
   onClose,
   error,
+  head,
   width = 420,
   children,
 }: PanelFrameProps) {
@@ -48,7 +51,8 @@ export function PanelFrame({
           >
             {bypassed ? "OFF" : "ON"}
           </button>
-          <span className="flex-1 font-semibold text-sm">{title}</span>
+          <span className="font-semibold text-sm">{title}</span>
+          <span className="flex flex-1 items-center justify-end gap-2">{head}</span>
           <button
             type="button"
             data-testid={`${id}-remove`}

@@ -1,0 +1,68 @@
+import { fireEvent, render, screen, within } from "@testing-library/react";
+import { describe, expect, it, vi } from "vitest";
+import { usePluginStore } from "@/features/plugins/store";
+import type { ChainSlotInfo } from "@/shared/ipc/records";
+import { useOpenPanels } from "../storeOfPanels";
+import { useTesselEqStore, useVCompStore } from "../stores";
+import { ChainSlots } from "./ChainSlots";
+
+const slot = (index: number, name: string, path: string, format = "Built-in"): ChainSlotInfo => ({
+  index,
+  format,
+  name,
+  bypassed: false,
+  has_editor: format !== "Built-in",
+  is_vcomp: false,
+  is_tessel_eq: false,
+  is_quince_gate: false,
+  is_pitch_tune: false,
+  is_enhancer: false,
+  path,
+});
+
+const part = (testId: string, name: string) =>
+  within(screen.getByTestId(testId)).getByTestId(`slot-${name}`);
+
+describe("the effect row's slots", () => {
+  it("switch, open and remove each kind of slot through its own owner", () => {
+    const setBypass = vi.fn(async () => {});
+    const removePlugin = vi.fn(async () => {});
+    const openEditor = vi.fn(async () => {});
+    usePluginStore.setState({ setBypass, remove: removePlugin, openEditor });
+    const setVComp = vi.fn(async () => {});
+    const removeEq = vi.fn(async () => {});
+    useVCompStore.setState({ state: { bypass: false }, set: setVComp });
+    useTesselEqStore.setState({ state: { bypass: false }, remove: removeEq });
+    const slots = [
+      slot(0, "VComp", "builtin:vcomp"),
+      slot(1, "Tessel EQ", "builtin:tessel_eq"),
+      slot(2, "ZamComp", "/usr/lib/vst3/ZamComp.vst3", "VST3"),
+    ];
+    render(<ChainSlots slots={slots} />);
+
+    expect(screen.getAllByTestId(/^(effect-|plugin-slot)/).map((s) => s.textContent)).toEqual([
+      "1VCVComp×",
+      "2EQTessel EQ×",
+      "3V3ZamComp×",
+    ]);
+    // The compressor's switch is its own bypass, the equaliser's and a plug-in's the slot's.
+    fireEvent.click(part("effect-vcomp", "bypass"));
+    expect(setVComp).toHaveBeenCalledWith({ bypass: true });
+    fireEvent.click(part("effect-tessel_eq", "bypass"));
+    expect(setBypass).toHaveBeenLastCalledWith("insert", slots[1], true);
+    fireEvent.click(part("plugin-slot", "bypass"));
+    expect(setBypass).toHaveBeenLastCalledWith("insert", slots[2], true);
+
+    // A built-in's name opens its panel, a plug-in's its window; a built-in goes by its store.
+    fireEvent.click(part("effect-tessel_eq", "name"));
+    expect(useOpenPanels.getState().open.tessel_eq).toBe(true);
+    fireEvent.click(part("plugin-slot", "name"));
+    expect(openEditor).toHaveBeenCalledWith("insert", slots[2]);
+    fireEvent.contextMenu(screen.getByTestId("effect-tessel_eq"));
+    fireEvent.click(screen.getByTestId("slot-menu-remove"));
+    expect(removeEq).toHaveBeenCalled();
+    expect(removePlugin).not.toHaveBeenCalled();
+    fireEvent.click(part("plugin-slot", "remove"));
+    expect(removePlugin).toHaveBeenCalledWith("insert", slots[2]);
+  });
+});
