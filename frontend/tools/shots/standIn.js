@@ -101,7 +101,9 @@
     error: null,
   };
   // ?shot=library (and song-add): a library and a set list to look at.
-  const withSongs = ["library", "song-add"].includes(query.get("shot"));
+  const withSongs = ["library", "song-add", "song-edit", "setlist-files"].includes(
+    query.get("shot"),
+  );
   const song = (id, title, artist, extra = {}) => ({
     id,
     title,
@@ -475,6 +477,9 @@
       mypage: ["account-button", "menu-myPage"],
       report: ["account-button", "menu-report", "report-choice-bug", "report-choice-voice"],
       "song-add": ["song-add"],
+      "song-edit": ["edit-song"],
+      "song-import": ["account-button", "menu-import"],
+      "setlist-files": ["setlist-save-load-toggle"],
       chapters: ["timecode-button", "history-copy"],
     }[query.get("shot")] ?? [];
   window.addEventListener("load", () => {

@@ -30,6 +30,22 @@ const sizeOf = (name: string) => {
   return [width, height];
 };
 
+/** A button that opens a dialog holding a field and a button. */
+function Opener() {
+  const [open, setOpen] = useState(false);
+  return (
+    <>
+      <button type="button" onClick={() => setOpen(true)}>
+        open
+      </button>
+      <ResizableDialog open={open} onClose={() => setOpen(false)} name="focus" {...SIZE}>
+        <input aria-label="first" />
+        <button type="button">last</button>
+      </ResizableDialog>
+    </>
+  );
+}
+
 describe("ResizableDialog", () => {
   beforeEach(() => Object.assign(window, { innerWidth: 1280, innerHeight: 800 }));
 
@@ -92,20 +108,6 @@ describe("ResizableDialog", () => {
   });
 
   it("takes the focus, keeps Tab inside and gives the focus back when it closes", () => {
-    function Opener() {
-      const [open, setOpen] = useState(false);
-      return (
-        <>
-          <button type="button" onClick={() => setOpen(true)}>
-            open
-          </button>
-          <ResizableDialog open={open} onClose={() => setOpen(false)} name="focus" {...SIZE}>
-            <input aria-label="first" />
-            <button type="button">last</button>
-          </ResizableDialog>
-        </>
-      );
-    }
     render(<Opener />);
     const opener = screen.getByText("open");
     opener.focus();
