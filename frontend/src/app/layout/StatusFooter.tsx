@@ -51,7 +51,7 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
         >
           <span
             title={described}
-            className="line-clamp-4 min-w-0 text-[10px] leading-[11px] font-semibold tracking-normal"
+            className="line-clamp-4 min-w-0 text-[10px] leading-3 font-semibold tracking-normal"
           >
             {described}
           </span>
