@@ -101,7 +101,7 @@
     error: null,
   };
   // ?shot=library (and song-add): a library and a set list to look at.
-  const withSongs = ["library", "song-add", "song-edit", "setlist-files"].includes(
+  const withSongs = ["library", "song-add", "song-edit", "setlist-files", "focus-row"].includes(
     query.get("shot"),
   );
   const song = (id, title, artist, extra = {}) => ({
@@ -482,7 +482,20 @@
       "setlist-files": ["setlist-save-load-toggle"],
       chapters: ["timecode-button", "history-copy"],
     }[query.get("shot")] ?? [];
+  // ?shot=focus-*: where the keyboard's ring is drawn, light and dark.
+  const focusTarget = {
+    "focus-header": "open-settings",
+    "focus-row": "edit-song",
+    "focus-tab": "tab-shortcuts",
+  }[query.get("shot")];
+  if (focusTarget) steps.push(...(query.get("shot") === "focus-tab" ? ["open-settings"] : []));
   window.addEventListener("load", () => {
+    if (focusTarget) {
+      setTimeout(
+        () => document.querySelector(`[data-testid="${focusTarget}"]`)?.focus(),
+        600 + steps.length * 300 + 200,
+      );
+    }
     if (query.get("shot") === "exit") {
       setTimeout(() => listeners.get("window:main:close-requested")?.({ label: "main" }), 800);
     }
