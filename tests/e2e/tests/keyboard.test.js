@@ -65,6 +65,17 @@ describe("the keyboard", () => {
       await driver.actions().sendKeys(Key.ESCAPE).perform();
       await driver.wait(async () => (await driver.findElements(byId("account-menu"))).length === 0, 5_000);
       assert.equal((await focused(driver))?.id, "account-button", "the focus is back on the avatar");
+
+      // On through the rest of the main layout: every stop shows its ring.
+      const rest = [];
+      for (let n = 0; n < 120; n++) {
+        await tab(driver);
+        const now = await focused(driver);
+        if (!now || now.id === "account-button") break;
+        rest.push(now);
+      }
+      assert.ok(rest.length > 20, `Tab reaches the panels (${rest.length} stops)`);
+      assert.deepEqual(rest.filter((p) => !p.ring).map((p) => p.id), [], "every stop of the panels shows its ring");
       await endProgram(driver);
     } finally {
       await session.close();
