@@ -68,7 +68,7 @@
   }
   if (query.get("shot") === "settings-youtube-signed-in")
     localStorage.setItem("yt_logged_in", "true");
-  if (query.get("shot") !== "sign-in") {
+  if (!query.get("shot")?.startsWith("sign-in")) {
     localStorage.setItem(
       "user_profile",
       JSON.stringify({ name: "Guest_k3x9q2mz", avatar: "", loggedIn: true }),
@@ -478,6 +478,8 @@
       report: ["account-button", "menu-report", "report-choice-bug", "report-choice-voice"],
       "song-add": ["song-add"],
       "song-edit": ["edit-song"],
+      "sign-in-login": ["login-open"],
+      "sign-in-signup": ["signup-open"],
       "song-import": ["account-button", "menu-import"],
       "setlist-files": ["setlist-save-load-toggle"],
       chapters: ["timecode-button", "history-copy"],
