@@ -1,9 +1,9 @@
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { useAudioStore } from "@/features/audio/store";
 import { PLUGIN_CACHE_KEY } from "@/features/plugins/store";
 import { useTranslation } from "@/shared/i18n";
 import { readText } from "@/shared/storage/local";
-import { Button, LAYER } from "@/shared/ui";
+import { Button, isComposing, LAYER, useDialogFocus } from "@/shared/ui";
 
 export { PLUGIN_CACHE_KEY };
 export const hasPluginCache = () => readText(PLUGIN_CACHE_KEY) !== null;
@@ -11,13 +11,24 @@ export const hasPluginCache = () => readText(PLUGIN_CACHE_KEY) !== null;
 const card =
   "flex w-full max-w-sm flex-col items-center gap-3 rounded-2xl bg-white p-6 text-center shadow-2xl";
 
-/** Offered once after a first sign-in on a computer without a plug-in list. */
+/** Offered once after a first sign-in on a computer without a plug-in list; Escape skips. */
 export function PluginScanPrompt({ onClose }: { onClose: () => void }) {
   const { t } = useTranslation("app");
   const scan = useAudioStore((s) => s.scanVst3);
+  const box = useRef<HTMLDivElement>(null);
+  useDialogFocus(box, true);
+  useEffect(() => {
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === "Escape" && !isComposing(event)) onClose();
+    };
+    window.addEventListener("keydown", onKey);
+    return () => window.removeEventListener("keydown", onKey);
+  }, [onClose]);
   return (
     <div
-      className="fixed inset-0 flex items-center justify-center bg-black/50 p-4"
+      ref={box}
+      tabIndex={-1}
+      className="fixed inset-0 flex items-center justify-center bg-black/50 p-4 outline-none"
       style={{ zIndex: LAYER.overlayTop }}
     >
       <div role="dialog" data-testid="scan-prompt" className={card}>
@@ -54,10 +65,14 @@ export function PluginScanOverlay() {
   useEffect(() => {
     if (scanning) setBackground(false);
   }, [scanning]);
+  const box = useRef<HTMLDivElement>(null);
+  useDialogFocus(box, scanning && !background);
   if (!scanning || background) return null;
   return (
     <div
-      className="fixed inset-0 flex items-center justify-center bg-black/50"
+      ref={box}
+      tabIndex={-1}
+      className="fixed inset-0 flex items-center justify-center bg-black/50 outline-none"
       style={{ zIndex: LAYER.overlayTop - 1 }}
     >
       <div className={card}>

@@ -68,7 +68,7 @@
   }
   if (query.get("shot") === "settings-youtube-signed-in")
     localStorage.setItem("yt_logged_in", "true");
-  if (query.get("shot") !== "sign-in") {
+  if (!query.get("shot")?.startsWith("sign-in")) {
     localStorage.setItem(
       "user_profile",
       JSON.stringify({ name: "Guest_k3x9q2mz", avatar: "", loggedIn: true }),
@@ -101,7 +101,9 @@
     error: null,
   };
   // ?shot=library (and song-add): a library and a set list to look at.
-  const withSongs = ["library", "song-add"].includes(query.get("shot"));
+  const withSongs = ["library", "song-add", "song-edit", "setlist-files", "focus-row"].includes(
+    query.get("shot"),
+  );
   const song = (id, title, artist, extra = {}) => ({
     id,
     title,
@@ -493,9 +495,27 @@
       mypage: ["account-button", "menu-myPage"],
       report: ["account-button", "menu-report", "report-choice-bug", "report-choice-voice"],
       "song-add": ["song-add"],
+      "song-edit": ["edit-song"],
+      "sign-in-login": ["login-open"],
+      "sign-in-signup": ["signup-open"],
+      "song-import": ["account-button", "menu-import"],
+      "setlist-files": ["setlist-save-load-toggle"],
       chapters: ["timecode-button", "history-copy"],
     }[query.get("shot")] ?? [];
+  // ?shot=focus-*: where the keyboard's ring is drawn, light and dark.
+  const focusTarget = {
+    "focus-header": "open-settings",
+    "focus-row": "edit-song",
+    "focus-tab": "tab-shortcuts",
+  }[query.get("shot")];
+  if (focusTarget) steps.push(...(query.get("shot") === "focus-tab" ? ["open-settings"] : []));
   window.addEventListener("load", () => {
+    if (focusTarget) {
+      setTimeout(
+        () => document.querySelector(`[data-testid="${focusTarget}"]`)?.focus(),
+        600 + steps.length * 300 + 200,
+      );
+    }
     if (query.get("shot") === "exit") {
       setTimeout(() => listeners.get("window:main:close-requested")?.({ label: "main" }), 800);
     }

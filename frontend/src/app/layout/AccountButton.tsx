@@ -1,8 +1,9 @@
-import { useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import type { AppUser } from "@/features/auth/store";
 import { pendingReceived, useCommunityStore } from "@/features/community/store";
 import { useNotificationStore } from "@/features/notifications/store";
 import { useTranslation } from "@/shared/i18n";
+import { isComposing } from "@/shared/ui";
 import { AccountMenu } from "./AccountMenu";
 import { Avatar } from "./Avatar";
 
@@ -13,10 +14,25 @@ export function AccountButton({ user, onLogout }: { user: AppUser; onLogout: () 
   const requests = useCommunityStore((s) => pendingReceived(s.friends).length);
   const unread = useNotificationStore((s) => s.unreadCount);
   const count = requests + unread;
+  const button = useRef<HTMLButtonElement>(null);
+  // Escape closes the menu and leaves the keyboard on the avatar that opened it.
+  useEffect(() => {
+    if (!open) return;
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key !== "Escape" || isComposing(event)) return;
+      setOpen(false);
+      button.current?.focus();
+    };
+    window.addEventListener("keydown", onKey);
+    return () => window.removeEventListener("keydown", onKey);
+  }, [open]);
   return (
     <div className="relative">
       <button
+        ref={button}
         type="button"
+        aria-haspopup="menu"
+        aria-expanded={open}
         data-testid="account-button"
         data-count={count}
         title={user.name}

@@ -63,7 +63,7 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
   return (
     <>
       {/* biome-ignore lint/a11y/noStaticElementInteractions: a click outside the menu only closes it */}
-      {/* biome-ignore lint/a11y/useKeyWithClickEvents: Escape is not needed for a menu that any click closes */}
+      {/* biome-ignore lint/a11y/useKeyWithClickEvents: Escape, heard by the account button, is its keyboard path */}
       <div className="fixed inset-0" style={{ zIndex: 40 }} onClick={onClose} />
       <div
         data-testid="account-menu"

@@ -6,7 +6,10 @@ import { StreamTimecodeDialog, TimecodeButton } from "@/features/stream";
 import { useTranslation } from "@/shared/i18n";
 import { LoudnessReadout } from "./LoudnessReadout";
 
-/** The 40 px status bar: engine state, gate, errors, loudness, buffer, output and the timer. */
+/**
+ * The status bar, 40 px high unless an error needs a fourth line: engine state, gate, errors,
+ * loudness, buffer, output and the timer.
+ */
 export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
   const { t } = useTranslation("mixer");
   const [timecodeOpen, setTimecodeOpen] = useState(false);
@@ -28,7 +31,7 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
   return (
     <footer
       data-testid="status-footer"
-      className="flex h-10 shrink-0 items-center gap-4 border-t border-slate-200 bg-white/80 px-4 text-[10px] font-bold tracking-wider text-slate-500"
+      className="flex min-h-10 shrink-0 items-center gap-4 border-t border-slate-200 bg-white/80 px-4 py-0.5 text-[10px] font-bold tracking-wider text-slate-500"
     >
       <span
         className="flex shrink-0 items-center gap-2"
@@ -48,7 +51,7 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
         >
           <span
             title={described}
-            className="line-clamp-3 min-w-0 text-[10px] leading-[11px] font-semibold tracking-normal"
+            className="line-clamp-4 min-w-0 text-[10px] leading-3 font-semibold tracking-normal"
           >
             {described}
           </span>

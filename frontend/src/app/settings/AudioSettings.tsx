@@ -47,13 +47,26 @@ export function AudioSettings({ open, onClose }: { open: boolean; onClose: () =>
           <h2 className="flex-1 text-base font-bold text-slate-900">{t("header.title")}</h2>
           <button
             type="button"
+            aria-label={t("header.close")}
             onClick={onClose}
             className="rounded px-2 py-0.5 font-mono text-xs text-slate-500 hover:bg-slate-100"
           >
             ESC
           </button>
         </div>
-        <div role="tablist" className="flex flex-wrap border-b border-slate-200 px-4">
+        {/* The arrow keys move between the tabs. */}
+        <div
+          role="tablist"
+          className="flex flex-wrap border-b border-slate-200 px-4"
+          onKeyDown={(event) => {
+            const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+            if (!step) return;
+            event.preventDefault();
+            const next = TABS[(TABS.indexOf(tab) + step + TABS.length) % TABS.length] ?? tab;
+            setTab(next);
+            event.currentTarget.querySelector<HTMLElement>(`[data-testid="tab-${next}"]`)?.focus();
+          }}
+        >
           {TABS.map((id) => (
             <button
               key={id}

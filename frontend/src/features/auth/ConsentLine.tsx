@@ -4,7 +4,14 @@ import { useTranslation } from "@/shared/i18n";
  * "By signing in you agree to the terms and the privacy policy." The documents' addresses are
  * settings of the build; until they are set the names are shown without a link.
  */
-export function ConsentLine({ prefix }: { prefix: "loginModal" | "signupModal" }) {
+export function ConsentLine({
+  prefix,
+  beside,
+}: {
+  prefix: "loginModal" | "signupModal";
+  /** Beside a check box the line starts at its left, as the box's other texts do. */
+  beside?: boolean;
+}) {
   const { t } = useTranslation("auth");
   const doc = (key: string) => (
     <span className="font-medium text-slate-600 underline decoration-dotted">
@@ -12,7 +19,7 @@ export function ConsentLine({ prefix }: { prefix: "loginModal" | "signupModal" }
     </span>
   );
   return (
-    <p className="text-center text-xs text-slate-500">
+    <p className={`text-xs text-slate-500 ${beside ? "" : "text-center"}`}>
       {t(`${prefix}.consentPrefix`)}
       {doc("termsOfService")}
       {t(`${prefix}.consentAnd`)}

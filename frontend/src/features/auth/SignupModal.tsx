@@ -29,7 +29,7 @@ export function SignupModal({ onSwitchToLogin }: { onSwitchToLogin: () => void }
           {t("signupModal.copyrightConsentEnd")}
         </ConsentBox>
         <ConsentBox checked={terms} onChange={setTerms} testId="consent-terms">
-          <ConsentLine prefix="signupModal" />
+          <ConsentLine prefix="signupModal" beside />
         </ConsentBox>
         <section className="flex flex-col gap-2">
           <h3 className="flex items-center gap-2 text-sm font-semibold text-slate-700">

@@ -108,6 +108,8 @@ export const SongRow = memo(function SongRow({
               <span className="truncate font-medium text-slate-800" title={song.title}>
                 {song.title}
               </span>
+            </span>
+            <span className="flex min-w-0 items-center gap-1 text-[10px] text-slate-400">
               {song.oke_key_offset ? (
                 <span
                   className="shrink-0 rounded bg-violet-100 px-1 text-[9px] text-violet-700"
@@ -116,8 +118,6 @@ export const SongRow = memo(function SongRow({
                   {t("row.okeKeyOffsetBadge", { offset: signedOffset(song.oke_key_offset) })}
                 </span>
               ) : null}
-            </span>
-            <span className="flex min-w-0 items-center gap-1 text-[10px] text-slate-400">
               {song.tags.slice(0, 4).map((tag) => (
                 <button
                   key={tag}

@@ -1,5 +1,6 @@
 import { type ReactNode, type SyntheticEvent, useEffect, useRef } from "react";
 import { createPortal } from "react-dom";
+import { useDialogFocus } from "@/shared/ui/dialog/useDialogFocus";
 import { isComposing } from "@/shared/ui/keys";
 import { LAYER } from "@/shared/ui/layers";
 
@@ -26,6 +27,9 @@ const keepInside = (event: SyntheticEvent) => {
 export function ContextMenu({ pos, onClose, header, upwards, children }: ContextMenuProps) {
   const close = useRef(onClose);
   close.current = onClose;
+  // The keyboard comes along: Tab stays among the items and Escape closes, back where it was.
+  const box = useRef<HTMLDivElement>(null);
+  useDialogFocus(box, true);
   useEffect(() => {
     const onOutside = () => close.current();
     // Listen from the next task on: the right-click that opened the menu is still on its way up.
@@ -41,9 +45,11 @@ export function ContextMenu({ pos, onClose, header, upwards, children }: Context
   }, []);
   return createPortal(
     <div
+      ref={box}
       role="menu"
+      tabIndex={-1}
       data-testid="context-menu"
-      className="fixed min-w-40 overflow-hidden rounded-lg border border-[#ffffff1a] bg-[#0f172a] shadow-2xl"
+      className="fixed min-w-40 overflow-hidden outline-none rounded-lg border border-[#ffffff1a] bg-[#0f172a] shadow-2xl"
       style={{
         left: pos.x,
         ...(upwards ? { bottom: window.innerHeight - pos.y } : { top: pos.y }),

@@ -30,7 +30,7 @@ const sizeOf = (name: string) => {
   return [width, height];
 };
 
-/** A button that opens a dialog holding two focusable controls. */
+/** A button that opens a dialog holding a field and a button. */
 function Opener() {
   const [open, setOpen] = useState(false);
   return (
