@@ -13,9 +13,11 @@
 #include <boost/beast/websocket.hpp>
 #include <cerrno>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <unordered_map>
 
+#include "vantor/base/log.hpp"
 #include "vantor/http/server.hpp"
 
 namespace vantor::http {
@@ -29,6 +31,7 @@ using tcp = asio::ip::tcp;
 
 constexpr std::size_t kHeaderLimit = 16 * 1024;  ///< bytes; the pages' requests are a few hundred
 constexpr std::size_t kBodyLimit = 64 * 1024;    ///< bytes; no route reads a body
+constexpr log::Target kLog{"http::server"};
 
 class ServerImpl;
 
@@ -79,7 +82,13 @@ class ServerImpl final : public Server {
 public:
     ServerImpl(std::shared_ptr<const Router> router, ServerOptions options)
         : router_(std::move(router)), options_(std::move(options)) {}
-    ~ServerImpl() override { stop(); }
+    ~ServerImpl() override {
+        try {
+            stop();
+        } catch (const std::exception& error) {
+            kLog.error("the server thread could not be stopped: {}", error.what());
+        }
+    }
 
     Status take(Listener& listener);
     Status launch();
@@ -316,7 +325,7 @@ void ServerImpl::remove(HttpConnection* c) {
 }
 
 void ServerImpl::begin_stop() {
-    if (stopping_) return;
+    if (stopping_ || !acceptor_) return;
     stopping_ = true;
     beast::error_code ignored;
     acceptor_->close(ignored);
@@ -333,7 +342,15 @@ void ServerImpl::begin_stop() {
 
 void ServerImpl::stop() {
     if (!thread_.joinable()) return;
-    post([this] { begin_stop(); });
+    // A handler that stops its own server cannot wait for the thread it runs on: it ends by itself.
+    if (std::this_thread::get_id() == thread_.get_id()) return begin_stop();
+    try {
+        post([this] { begin_stop(); });
+    } catch (const std::bad_alloc&) {
+        // Without the orderly stop the connections are closed as the thread ends.
+        std::lock_guard lock(context_mutex_);
+        if (context_) context_->stop();
+    }
     thread_.join();
 }
 

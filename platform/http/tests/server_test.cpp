@@ -94,6 +94,16 @@ TEST(Server, AStopAndStartKeepsThePortAndSocketsAreCloseOnExec) {
     ::close(fd);
 }
 
+TEST(Server, AHandlerMayStopItsOwnServer) {
+    auto running = start();
+    running.server->post([&server = *running.server] { server.stop(); });
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (running.server->running() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    EXPECT_FALSE(running.server->running());
+    EXPECT_FALSE(client::get(running.port, "/small"));
+    running.server->stop();
+}
+
 TEST(Server, ABusyPortFailsWithTheSystemsText) {
     auto running = start();
     auto second = Listener::bind_loopback(running.port);

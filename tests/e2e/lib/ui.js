@@ -200,6 +200,8 @@ export async function closeAsGuest(session) {
 /** Picks the test server's microphone, cable and headphones in the audio tab and waits for the engine. */
 export async function chooseTestDevices(driver) {
   await press(driver, "open-settings");
+  // The dialog reopens on the tab it was closed on.
+  await press(driver, "tab-audio");
   await driver.wait(async () => (await driver.findElements(By.css('option[value="Vantor Cable"]'))).length > 0, 10_000);
   await choose(driver, "device-input", "Monitor of Test Microphone");
   await choose(driver, "device-output", "Vantor Cable");

@@ -61,7 +61,7 @@ export function OverlayThemeEditor() {
             {t(`overlay.preset.${preset.id}`, { defaultValue: preset.label })}
           </button>
         ))}
-        {Object.entries(customPresets).map(([name, saved]) => (
+        {[...customPresets].map(([name, saved]) => (
           <span key={name} className="flex items-center gap-1">
             <button
               type="button"

@@ -126,8 +126,44 @@ describe("useOverlayStore", () => {
     fakeShell({ saveFails: "No space left on device" });
     await useOverlayStore.getState().saveCustomPreset("  Live  ");
     const state = useOverlayStore.getState();
-    expect(Object.keys(state.customPresets)).toEqual(["Live"]);
+    expect([...state.customPresets.keys()]).toEqual(["Live"]);
     expect(state.error).toBe("No space left on device");
+  });
+
+  it("lists presets in the order first saved, also after a restart", async () => {
+    const { values } = fakeShell();
+    for (const name of ["Live", "1", "b", "Live", "2"]) {
+      await useOverlayStore.getState().saveCustomPreset(name);
+    }
+    await useOverlayStore.getState().deleteCustomPreset("b");
+    const names = () => [...useOverlayStore.getState().customPresets.keys()];
+    expect(names()).toEqual(["Live", "1", "2"]);
+    expect(Object.keys(values["overlay.theme_presets"] as object).sort()).toEqual([
+      "1",
+      "2",
+      "Live",
+    ]);
+
+    useOverlayStore.setState(initial, true);
+    fakeShell({ stored: JSON.parse(JSON.stringify(values)) });
+    await useOverlayStore.getState().init();
+    expect(names()).toEqual(["Live", "1", "2"]);
+  });
+
+  it.each([
+    ["a file from before the order was kept", undefined, ["1", "Live"]],
+    ["an order naming lost presets", ["gone", "Live", "Live"], ["Live", "1"]],
+    ["an unreadable order", "Live", ["1", "Live"]],
+  ])("reads %s", async (_case, order, expected) => {
+    const theme = { ...DEFAULT_THEME, preset: "x" };
+    fakeShell({
+      stored: {
+        "overlay.theme_presets": { Live: theme, 1: theme },
+        "overlay.theme_preset_order": order,
+      },
+    });
+    await useOverlayStore.getState().init();
+    expect([...useOverlayStore.getState().customPresets.keys()]).toEqual(expected);
   });
 
   it("marks edited themes custom and keeps preset names", async () => {

@@ -24,6 +24,7 @@ export const OVERLAY_SETTING_KEYS = {
   showUpcoming: "overlay.show_upcoming",
   theme: "overlay.theme",
   customPresets: "overlay.theme_presets",
+  presetOrder: "overlay.theme_preset_order",
 } as const;
 
 /** Outside the shell the tab shows a server of this form. */
@@ -44,7 +45,8 @@ export interface OverlayState {
   portChanged: boolean;
   error: string | null;
   theme: OverlayTheme;
-  customPresets: Record<string, OverlayTheme>;
+  /** In the order in which each name was first saved. */
+  customPresets: ReadonlyMap<string, OverlayTheme>;
 
   init: () => Promise<void>;
   start: () => Promise<void>;
@@ -87,6 +89,23 @@ async function writeKey(key: string, value: unknown): Promise<string | null> {
 const flag = (stored: unknown, fallback: boolean) =>
   typeof stored === "boolean" ? stored : fallback;
 
+/**
+ * The presets stay one object from name to theme, so that every version reads them; a parsed object
+ * lists names that look like numbers first, so their order is kept beside it as a list of names.
+ * Names the list lacks (a file written before it existed) follow in the object's order.
+ */
+function presetsFrom(stored: unknown, order: unknown): Map<string, OverlayTheme> {
+  const presets = new Map<string, OverlayTheme>();
+  if (!stored || typeof stored !== "object" || Array.isArray(stored)) return presets;
+  const byName = stored as Record<string, OverlayTheme>;
+  const listed = Array.isArray(order) ? order.filter((name) => typeof name === "string") : [];
+  for (const name of [...listed, ...Object.keys(byName)]) {
+    const theme = Object.hasOwn(byName, name) ? byName[name] : undefined;
+    if (theme && typeof theme === "object" && !presets.has(name)) presets.set(name, theme);
+  }
+  return presets;
+}
+
 export const useOverlayStore = create<OverlayState>()((set, get) => {
   /** Sets fields and recomputes the effective URL from the result. */
   const update = (fields: Partial<OverlayState>) => {
@@ -98,6 +117,10 @@ export const useOverlayStore = create<OverlayState>()((set, get) => {
   const store = async (key: string, value: unknown) => {
     const failure = await writeKey(key, value);
     if (failure) set({ error: failure });
+  };
+  const storePresets = async (presets: ReadonlyMap<string, OverlayTheme>) => {
+    await store(OVERLAY_SETTING_KEYS.customPresets, Object.fromEntries(presets));
+    await store(OVERLAY_SETTING_KEYS.presetOrder, [...presets.keys()]);
   };
 
   return {
@@ -115,7 +138,7 @@ export const useOverlayStore = create<OverlayState>()((set, get) => {
     portChanged: false,
     error: null,
     theme: { ...DEFAULT_THEME },
-    customPresets: {},
+    customPresets: new Map(),
 
     init: async () => {
       if (!isInShell()) return;
@@ -131,15 +154,12 @@ export const useOverlayStore = create<OverlayState>()((set, get) => {
         set({ error: textOf(failure) });
         return;
       }
-      const [template, port, autostart, showPlayed, showNext, showUpcoming, theme, presets] =
+      const [template, port, autostart, showPlayed, showNext, showUpcoming, theme, presets, order] =
         stored;
       const chosen =
         typeof template === "string" && templates.includes(template) ? template : DEFAULT_TEMPLATE;
       const preferredPort = typeof port === "number" ? port : null;
-      const customPresets =
-        presets && typeof presets === "object" && !Array.isArray(presets)
-          ? (presets as Record<string, OverlayTheme>)
-          : {};
+      const customPresets = presetsFrom(presets, order);
       update({
         templates,
         template: chosen,
@@ -261,16 +281,17 @@ export const useOverlayStore = create<OverlayState>()((set, get) => {
       const trimmed = name.trim();
       if (!trimmed) return;
       const theme = { ...get().theme, preset: trimmed };
-      const customPresets = { ...get().customPresets, [trimmed]: theme };
+      const customPresets = new Map(get().customPresets).set(trimmed, theme);
       set({ customPresets, theme });
-      await store(OVERLAY_SETTING_KEYS.customPresets, customPresets);
+      await storePresets(customPresets);
       await store(OVERLAY_SETTING_KEYS.theme, theme);
     },
 
     deleteCustomPreset: async (name) => {
-      const { [name]: _removed, ...customPresets } = get().customPresets;
+      const customPresets = new Map(get().customPresets);
+      customPresets.delete(name);
       set({ customPresets });
-      await store(OVERLAY_SETTING_KEYS.customPresets, customPresets);
+      await storePresets(customPresets);
     },
   };
 });

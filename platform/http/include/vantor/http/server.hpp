@@ -35,7 +35,8 @@ public:
     virtual ~Server() = default;
     /// Runs `task` on the server thread; dropped once the server has stopped. Any thread.
     virtual void post(std::function<void()> task) = 0;
-    /// Stops and joins the thread (see above); does nothing the second time. Not on the server thread.
+    /// Stops and joins the thread (see above); does nothing the second time. On the server thread
+    /// (from a handler) it only begins the stop: the thread ends once the handler has returned.
     virtual void stop() = 0;
     /// False once the thread has ended, stopped or failed.
     [[nodiscard]] virtual bool running() const noexcept = 0;
