@@ -24,8 +24,8 @@ struct Target {
     double limit;
 };
 
-// The numbers name the step of the plan whose figure it is; the core's round trips and the command
-// lookup have limits of their own, well inside the page's 1 ms.
+// The numbers name the road-map step ("Step N" in the issues) that sets the figure; the core's
+// round trips and the command lookup have limits of their own, well inside the page's 1 ms.
 constexpr Target kTargets[] = {
     {"BM_RoundTripCollectSystemInfo", "1: a command's round trip in the core (collect_system_info)", "", "us", 20},
     {"BM_RoundTripArgumentError", "1: a command's round trip in the core, refused argument", "", "us", 20},

@@ -1,6 +1,7 @@
 // WSOLA and SoundTouch shift the same minute of music-like sound (three tones and noise) in
 // 256-frame blocks at 48 kHz; the figure is the ratio of their times, and the worst block's
-// share of the block period.
+// share of the block period. Blocks are timed in the thread's processor time, so that a block
+// during which the shared machine ran something else does not count as the shifter's.
 
 #include <soundtouch/SoundTouch.h>
 
@@ -43,7 +44,7 @@ Timing run(const std::vector<float>& input, Block&& block) {
     Timing t;
     for (std::size_t at = 0; at + buffer.size() <= input.size(); at += buffer.size()) {
         std::copy_n(input.begin() + static_cast<long>(at), buffer.size(), buffer.begin());
-        double s = seconds_of([&] { block(buffer.data()); });
+        double s = thread_seconds_of([&] { block(buffer.data()); });
         t.total += s;
         t.worst = std::max(t.worst, s);
     }

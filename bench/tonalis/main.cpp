@@ -106,7 +106,7 @@ void memory(bench::Verdict& verdict) {
     std::printf("15 min WAV (44.1 kHz stereo, %.0f MiB): decode+analysis %.2f s, %.1f min analysed, truncated %s\n",
                 static_cast<double>(std::filesystem::file_size(path)) / (1024 * 1024), seconds,
                 static_cast<double>(analysis.duration_sec) / 60, decoded->truncated ? "yes" : "no");
-    // The target is in MB (10^6 bytes), as the plan gives it.
+    // The target is in MB (10^6 bytes), as its road-map step gives it.
     verdict.at_most("10: peak extra memory, 15-minute file decoded and analysed",
                     static_cast<double>(peak - before) * 1.024e-3, "MB", 200);
     verdict.note("10: samples the analysis holds for 15 minutes",
