@@ -126,9 +126,9 @@ describe("a whole show", () => {
       await overlay.until(`${reserve} === "next,upcoming,upcoming"`, "the overlay draws the list");
 
       // The compressor and another maker's compressor on the voice, the reverb on send 1.
-      await press(driver, "effect-vcomp");
-      await waitFor(driver, "floating-panel-vcomp");
-      await press(driver, "vcomp-close");
+      await press(driver, "effect-add");
+      await press(driver, "effect-add-vcomp");
+      await waitFor(driver, "effect-vcomp");
       await press(driver, "send1-slot");
       await waitFor(driver, "floating-panel-velour_verb");
       await press(driver, "velour_verb-close");
