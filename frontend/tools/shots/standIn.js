@@ -101,9 +101,14 @@
     error: null,
   };
   // ?shot=library (and song-add): a library and a set list to look at.
-  const withSongs = ["library", "song-add", "song-edit", "setlist-files", "focus-row"].includes(
-    query.get("shot"),
-  );
+  const withSongs = [
+    "library",
+    "song-add",
+    "song-edit",
+    "setlist-files",
+    "focus-row",
+    "focus-setlist-remove",
+  ].includes(query.get("shot"));
   const song = (id, title, artist, extra = {}) => ({
     id,
     title,
@@ -507,6 +512,7 @@
     "focus-header": "open-settings",
     "focus-row": "edit-song",
     "focus-tab": "tab-shortcuts",
+    "focus-setlist-remove": "setlist-remove",
   }[query.get("shot")];
   if (focusTarget) steps.push(...(query.get("shot") === "focus-tab" ? ["open-settings"] : []));
   window.addEventListener("load", () => {

@@ -1,12 +1,14 @@
 import assert from "node:assert/strict";
+import path from "node:path";
 import { describe, it } from "node:test";
 import { Key } from "selenium-webdriver";
-import { openSession, shoot } from "../lib/session.js";
-import { byId, endProgram, startAsNewGuest, waitFor } from "../lib/ui.js";
+import { call, openSession, shoot } from "../lib/session.js";
+import { byId, dragOnto, endProgram, songRow, startAsNewGuest, waitFor } from "../lib/ui.js";
 
 // The main window without a mouse: Tab reaches the header's controls with a visible ring, Enter
 // opens the settings dialog and the account menu, Escape closes them, and the focus goes back to
-// the control that opened them.
+// the control that opened them. A set-list row's remove button, shown under the pointer, shows
+// itself to the keyboard as well.
 
 /** The focused element: its test id (or label) and whether a ring is drawn around it. */
 const focused = (driver) =>
@@ -25,7 +27,7 @@ const tab = (driver) => driver.actions().sendKeys(Key.TAB).perform();
 async function tabTo(driver, id) {
   await driver.executeScript("document.activeElement?.blur(); window.focus();");
   const passed = [];
-  for (let n = 0; n < 40; n++) {
+  for (let n = 0; n < 150; n++) {
     await tab(driver);
     const now = await focused(driver);
     if (now) passed.push(now);
@@ -36,11 +38,19 @@ async function tabTo(driver, id) {
 
 describe("the keyboard", () => {
   it("reaches the header, opens and closes the settings and the account menu, and returns the focus", { timeout: 60_000 }, async () => {
-    const session = await openSession();
+    // A key file in place of the system keyring, which the library's store needs.
+    const session = await openSession({ env: { VANTOR_KEY_FILE: path.join(process.env.XDG_DATA_HOME, "keyboard-key") } });
     try {
       const { driver } = session;
       await startAsNewGuest(driver);
       await waitFor(driver, "main-layout");
+      const added = await call(driver, "invoke", "melodex_add", { payload: { title: "あさやけ", artist: "Haruka" } });
+      assert.ok(added.ok, JSON.stringify(added));
+      await driver.executeScript("window.__old = true; location.reload();");
+      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+      await waitFor(driver, "song-row");
+      await dragOnto(driver, await songRow(driver, "あさやけ"), await waitFor(driver, "setlist-drop-zone"));
+      await waitFor(driver, "setlist-row");
 
       const passed = await tabTo(driver, "open-settings");
       const unringed = passed.filter((p) => !p.ring).map((p) => p.id);
@@ -76,6 +86,11 @@ describe("the keyboard", () => {
       }
       assert.ok(rest.length > 20, `Tab reaches the panels (${rest.length} stops)`);
       assert.deepEqual(rest.filter((p) => !p.ring).map((p) => p.id), [], "every stop of the panels shows its ring");
+
+      await tabTo(driver, "setlist-remove");
+      const opacity = await driver.executeScript("return getComputedStyle(document.activeElement).opacity");
+      assert.equal(opacity, "1", "the focused remove button can be seen");
+      await shoot(driver, "keyboard-setlist-remove-focused");
       await endProgram(driver);
     } finally {
       await session.close();

@@ -34,23 +34,23 @@ export function SaveLoadBox({ list, onClose, onLoaded }: SaveLoadBoxProps) {
   return (
     <div
       data-testid="setlist-save-load"
-      className="flex flex-col gap-2 rounded-lg border border-slate-200 p-2"
+      className="flex flex-col gap-1.5 rounded-lg border border-slate-200 p-1.5 text-xs"
     >
-      <div className="flex gap-2">
+      <div className="flex gap-1.5">
         <input
           data-testid="setlist-save-name"
           value={name}
           placeholder={t("panel.savePlaceholder")}
           onChange={(e) => setName(e.target.value)}
           onKeyDown={(e) => e.key === "Enter" && !e.nativeEvent.isComposing && void save()}
-          className="min-w-0 flex-1 rounded border border-slate-200 bg-transparent px-2 py-1 text-sm"
+          className="min-w-0 flex-1 rounded border border-slate-200 bg-transparent px-1.5 py-1"
         />
         <button
           type="button"
           data-testid="setlist-save"
           disabled={!name.trim() || !list?.entries.length}
           onClick={() => void save()}
-          className="rounded bg-primary px-3 py-1 text-sm text-white disabled:opacity-40"
+          className="shrink-0 whitespace-nowrap rounded bg-primary px-2 py-1 text-white disabled:opacity-40"
         >
           {t("panel.save")}
         </button>
@@ -59,7 +59,7 @@ export function SaveLoadBox({ list, onClose, onLoaded }: SaveLoadBoxProps) {
         type="button"
         data-testid="setlist-load-file"
         onClick={() => void loadFromFile(texts).then(finishLoad)}
-        className="rounded border border-slate-200 px-3 py-1 text-sm hover:bg-slate-100"
+        className="rounded border border-slate-200 px-2 py-1 hover:bg-slate-100"
       >
         {t("panel.loadFromFile")}
       </button>

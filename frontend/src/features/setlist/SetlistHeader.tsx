@@ -42,7 +42,7 @@ export function SetlistHeader({ list, boxOpen, onToggleBox }: SetlistHeaderProps
       type="button"
       title={tooltip}
       onClick={() => void copy(which)}
-      className="min-w-0 flex-1 truncate whitespace-nowrap rounded border border-slate-200 px-1 py-0.5 text-xs text-slate-600 hover:bg-slate-100"
+      className="flex-auto whitespace-nowrap rounded border border-slate-200 px-1 py-0.5 text-[11px] text-slate-600 hover:bg-slate-100"
     >
       {copied === which ? `✓ ${t("panel.copied")}` : label}
     </button>
@@ -71,8 +71,9 @@ export function SetlistHeader({ list, boxOpen, onToggleBox }: SetlistHeaderProps
           ⇅
         </button>
       </div>
+      {/* A label too long for one line takes the next one whole, rather than being cut. */}
       {count > 0 && (
-        <div className="flex gap-2">
+        <div className="flex flex-wrap gap-1">
           {copyButton("titles", t("panel.copyTitlesLabel"), t("panel.copyTitlesEnabled"))}
           {copyButton("credits", t("panel.copyCreditsLabel"), t("panel.copyCreditsEnabled"))}
         </div>

@@ -37,7 +37,7 @@ export function SetlistRow(props: SetlistRowProps) {
   const { t } = useTranslation("setlist");
   const phase = useSetlistLinks((s) => s.livePhase);
   const badge = playing && live(phase) ? "♪" : entry.is_played ? "✓" : String(index + 1);
-  const keyButton = "size-5 rounded text-xs hover:bg-slate-200 disabled:opacity-30";
+  const keyButton = "size-4 rounded text-xs leading-none hover:bg-slate-200 disabled:opacity-30";
   return (
     // biome-ignore lint/a11y/noStaticElementInteractions: the row is selected by pointer or Enter; its buttons carry the actions
     <div
@@ -48,49 +48,19 @@ export function SetlistRow(props: SetlistRowProps) {
       onContextMenu={props.onMenu}
       onDragStart={props.onDragStart}
       onDragOver={props.onDragOver}
-      className={`group flex flex-col rounded-md border-l-2 px-2 py-1 ${props.current ? "border-primary" : "border-transparent"} ${rowTone(props)}`}
+      className={`group flex flex-col rounded-md border-l-2 px-1.5 py-1 ${props.current ? "border-primary" : "border-transparent"} ${rowTone(props)}`}
     >
-      <div className="flex items-center gap-2">
-        <span className="w-5 text-center text-xs text-slate-500 tabular-nums">{badge}</span>
-        <div className="min-w-0 flex-1">
-          <div className="truncate text-sm font-medium" title={entry.title}>
-            {entry.title}
-          </div>
-          <div className="truncate text-xs text-slate-500" title={entry.artist}>
-            {entry.artist}
-          </div>
-        </div>
-        <button
-          type="button"
-          data-testid="setlist-key-down"
-          title={t("entry.keyDownEnabled")}
-          disabled={entry.key_offset <= -KEY_LIMIT}
-          onClick={(e) => {
-            e.stopPropagation();
-            props.onKey(-1);
-          }}
-          className={keyButton}
-        >
-          −
-        </button>
-        <span data-testid="setlist-key" className="w-6 text-center text-xs tabular-nums">
-          {formatKey(entry.key_offset)}
+      {/* The title has the row's whole width; the key controls sit beside the artist, so a
+          narrow column still shows a readable title. */}
+      <div className="flex items-center gap-1.5">
+        <span className="w-4 shrink-0 text-center text-xs text-slate-500 tabular-nums">
+          {badge}
         </span>
-        <button
-          type="button"
-          data-testid="setlist-key-up"
-          title={t("entry.keyUpEnabled")}
-          disabled={entry.key_offset >= KEY_LIMIT}
-          onClick={(e) => {
-            e.stopPropagation();
-            props.onKey(1);
-          }}
-          className={keyButton}
-        >
-          +
-        </button>
+        <div className="min-w-0 flex-1 truncate text-sm font-medium" title={entry.title}>
+          {entry.title}
+        </div>
         {playing && (
-          <span aria-hidden="true" className="text-primary">
+          <span aria-hidden="true" className="shrink-0 text-xs text-primary">
             ▶
           </span>
         )}
@@ -102,10 +72,46 @@ export function SetlistRow(props: SetlistRowProps) {
             e.stopPropagation();
             props.onRemove();
           }}
-          className="invisible text-xs text-red-500 group-hover:visible"
+          className="shrink-0 rounded px-0.5 text-xs text-red-500 opacity-0 group-hover:opacity-100 group-focus-within:opacity-100"
         >
           ✕
         </button>
+      </div>
+      <div className="flex items-center gap-1.5 pl-5.5">
+        <div className="min-w-0 flex-1 truncate text-xs text-slate-500" title={entry.artist}>
+          {entry.artist}
+        </div>
+        <div className="flex shrink-0 items-center">
+          <button
+            type="button"
+            data-testid="setlist-key-down"
+            title={t("entry.keyDownEnabled")}
+            disabled={entry.key_offset <= -KEY_LIMIT}
+            onClick={(e) => {
+              e.stopPropagation();
+              props.onKey(-1);
+            }}
+            className={keyButton}
+          >
+            −
+          </button>
+          <span data-testid="setlist-key" className="w-6 text-center text-xs tabular-nums">
+            {formatKey(entry.key_offset)}
+          </span>
+          <button
+            type="button"
+            data-testid="setlist-key-up"
+            title={t("entry.keyUpEnabled")}
+            disabled={entry.key_offset >= KEY_LIMIT}
+            onClick={(e) => {
+              e.stopPropagation();
+              props.onKey(1);
+            }}
+            className={keyButton}
+          >
+            +
+          </button>
+        </div>
       </div>
       {(props.selected || playing) && <RowActions {...props} phase={phase} />}
     </div>
@@ -135,7 +141,7 @@ function RowActions({
   return (
     // biome-ignore lint/a11y/noStaticElementInteractions: keeps clicks on the strip from toggling the row's selection
     <div
-      className="flex items-center gap-2 pt-1 pl-7"
+      className="flex flex-wrap items-center gap-1.5 pt-1 pl-5.5"
       onClick={(e) => e.stopPropagation()}
       onKeyDown={() => undefined}
     >

@@ -13,28 +13,28 @@ export function OverlayRow({ list }: { list: Setlist | null }) {
       ? useSetlistLinks.getState().stopOverlay()
       : useSetlistLinks.getState().startOverlay());
   return (
-    <div className="flex items-center gap-2 rounded bg-slate-100 px-2 py-1 text-xs">
-      <span
-        className={`size-2 shrink-0 rounded-full ${running ? "bg-emerald-500" : "bg-slate-400"}`}
-      />
-      {/* The state wraps rather than shortens; only the song, the user's own words, may be cut. */}
-      <span className="min-w-0 leading-tight">
-        <span data-testid="overlay-state" className="block">
+    <div className="rounded bg-slate-100 px-2 py-1 text-xs leading-tight">
+      <div className="flex items-center gap-1">
+        <span
+          className={`size-2 shrink-0 rounded-full ${running ? "bg-emerald-500" : "bg-slate-400"}`}
+        />
+        {/* The state wraps rather than shortens; only the song, the user's own words, may be cut. */}
+        <span data-testid="overlay-state" className="min-w-0 flex-1">
           {running ? t("panel.overlayOn") : t("panel.overlayOff")}
         </span>
-        {running && current && (
-          <span className="block truncate" title={`${current.title} / ${current.artist}`}>
-            {current.title} / {current.artist}
-          </span>
-        )}
-      </span>
-      <button
-        type="button"
-        onClick={act}
-        className="ml-auto shrink-0 whitespace-nowrap rounded border border-slate-300 px-2 hover:bg-white"
-      >
-        {running ? t("panel.overlayStop") : t("panel.overlayStart")}
-      </button>
+        <button
+          type="button"
+          onClick={act}
+          className="shrink-0 whitespace-nowrap rounded border border-slate-300 px-1 hover:bg-white"
+        >
+          {running ? t("panel.overlayStop") : t("panel.overlayStart")}
+        </button>
+      </div>
+      {running && current && (
+        <div className="truncate pt-0.5 pl-3" title={`${current.title} / ${current.artist}`}>
+          {current.title} / {current.artist}
+        </div>
+      )}
     </div>
   );
 }

@@ -51,10 +51,19 @@ describe("the M key", () => {
       expect(muted()).toBe(true);
     });
 
-    it("unmutes on a release with Ctrl held, and after the listeners were installed anew", () => {
-      press();
-      release({ ctrlKey: true });
-      expect(muted()).toBe(false);
+    it.each(["ctrlKey", "altKey", "metaKey"])(
+      "ignores a release with %s held, so the next hold finds the channel muted",
+      (modifier) => {
+        press();
+        release({ [modifier]: true });
+        expect(muted()).toBe(true);
+        press();
+        release();
+        expect(muted()).toBe(true);
+      },
+    );
+
+    it("unmutes on a release after the listeners were installed anew", () => {
       press();
       // Re-installing the listeners keeps the module's memory; nothing here resets it.
       release();

@@ -31,9 +31,13 @@ export function onMicKeyDown(event: KeyboardEvent): void {
   if (!mutedBeforePress) setMute("vocal", true);
 }
 
-/** A release ends the hold whatever modifier went down meanwhile. */
+/**
+ * A release with Ctrl, Alt or Meta held is not an M release: the hold goes on, and the channel
+ * stays muted until a plain release.
+ */
 export function onMicKeyUp(event: KeyboardEvent): void {
-  if (!isM(event) || micMuteMode() !== "momentary" || mutedBeforePress === null) return;
+  if (!isM(event) || withCommandModifier(event)) return;
+  if (micMuteMode() !== "momentary" || mutedBeforePress === null) return;
   const { channels, setMute } = useAudioStore.getState();
   if (channels.vocal.muted && !mutedBeforePress) setMute("vocal", false);
   mutedBeforePress = null;
