@@ -6,6 +6,7 @@ import { EqHead } from "./extras/EqBands";
 import { EqExtra, EqOutput } from "./extras/EqExtra";
 import { endSolo } from "./extras/eqBand";
 import { GateExtra } from "./extras/GateExtra";
+import { useGatePalette } from "./extras/gatePalette";
 import { PitchScale } from "./extras/PitchScale";
 import { VCompMeters } from "./extras/VCompMeters";
 import { VCompModes } from "./extras/VCompModes";
@@ -140,6 +141,7 @@ function EnhancerWordmark() {
 /** The six effect panels; each shows while it is open and its effect is present. */
 export function EffectPanels() {
   const { open, close } = useOpenPanels();
+  const gatePalette = useGatePalette();
   const panel = (
     id: "vcomp" | "tessel_eq" | "quince_gate" | "enhancer" | "pitch_tune" | "velour_verb",
   ) => ({
@@ -158,6 +160,7 @@ export function EffectPanels() {
         title={GATE_WORDMARK}
         useStore={useQuinceGateStore}
         head={<EffectPresets useStore={useQuinceGateStore} />}
+        palette={gatePalette}
       >
         <GateExtra />
       </EffectPanel>
