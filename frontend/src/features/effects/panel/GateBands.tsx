@@ -1,5 +1,5 @@
 import { type PointerEvent, useRef } from "react";
-import { GATE } from "../extras/gatePalette";
+import { GATE } from "./gatePalette";
 
 export interface GateBandsProps {
   /** Band centres in Hz, and per band the learned profile, the tracked noise and the cut, in dB. */
