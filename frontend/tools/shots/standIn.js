@@ -496,6 +496,7 @@
       ],
       timecode: ["timecode-button"],
       plugins: ["plugin-add"],
+      "plugins-send1": ["send1-plugin-choose"],
       collabo: ["collabo-open"],
       mypage: ["account-button", "menu-myPage"],
       report: ["account-button", "menu-report", "report-choice-bug", "report-choice-voice"],

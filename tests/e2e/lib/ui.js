@@ -8,8 +8,11 @@ export { ended };
 
 export const byId = (id) => By.css(`[data-testid="${id}"]`);
 
+/** A test id, or a locator of its own (By.css, By.xpath) for what has none. */
+const located = (id) => (typeof id === "string" ? byId(id) : id);
+
 export async function waitFor(driver, id, timeoutMs = 10_000) {
-  return driver.wait(async () => (await driver.findElements(byId(id)))[0], timeoutMs, `no ${id}`);
+  return driver.wait(async () => (await driver.findElements(located(id)))[0], timeoutMs, `no ${id}`);
 }
 
 /** How many elements carry the test id now; asked in the page, so that a re-render cannot fail it. */
@@ -77,7 +80,12 @@ export async function press(driver, id, timeoutMs = 10_000) {
       return true;
     } catch (error) {
       if (error.name === "StaleElementReferenceError") return false;
-      await shoot(driver, `press-${id}-failed`).catch(() => {});
+      // The driver cannot always place a pointer inside a floating panel that scrolls; the page's own click still runs.
+      if (error.name === "ElementNotInteractableError") {
+        await driver.executeScript("arguments[0].click()", await waitFor(driver, id, timeoutMs));
+        return true;
+      }
+      await shoot(driver, `press-${typeof id === "string" ? id : "element"}-failed`).catch(() => {});
       throw error;
     }
   }, timeoutMs, `could not press ${id}`);

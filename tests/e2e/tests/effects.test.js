@@ -1,45 +1,15 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { startPulse } from "../lib/pulse.js";
+import { addReverbFromPicker } from "../lib/plugins.js";
+import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
-import { dragOnto, rightClick, setValue, startAsNewGuest } from "../lib/ui.js";
+import { dragOnto, press, rightClick, setValue, startAsNewGuest, waitFor } from "../lib/ui.js";
 
 // The six built-in effects from their panels in the real window: each is added, played with,
 // bypassed, saved and removed, and the core's state follows every step.
-const SINKS = [
-  String.raw`load-module module-null-sink sink_name=mic rate=48000 sink_properties=device.description="Test\ Microphone" norewinds=1`,
-  "load-module module-null-sink sink_name=phones rate=48000 sink_properties=device.description=Headphones norewinds=1",
-  "set-default-sink phones",
-];
-
-const byId = (id) => By.css(`[data-testid="${id}"]`);
 const inPanel = (id, text) =>
   By.xpath(`//div[@data-testid="floating-panel-${id}"]//button[normalize-space(text())="${text}"]`);
-
-async function waitFor(driver, locator) {
-  const by = typeof locator === "string" ? byId(locator) : locator;
-  return driver.wait(async () => (await driver.findElements(by))[0], 10_000, `no ${locator}`);
-}
-
-async function press(driver, locator) {
-  await driver.wait(async () => {
-    const element = await waitFor(driver, locator);
-    try {
-      await element.click();
-      return true;
-    } catch (error) {
-      if (error.name === "StaleElementReferenceError") return false;
-      // The driver cannot always place a pointer inside a panel that scrolls; the page's own click still runs.
-      if (error.name === "ElementNotInteractableError") {
-        await driver.executeScript("arguments[0].click()", element);
-        return true;
-      }
-      await shoot(driver, "effects-press-failed").catch(() => {});
-      throw error;
-    }
-  }, 10_000);
-}
 
 /**
  * Chooses an option of a drop-down, as a person does, without racing the panel's redraws: a panel
@@ -194,7 +164,7 @@ const EFFECTS = [
 describe("the built-in effects' panels", () => {
   let pulse;
   before(async () => {
-    pulse = await startPulse(SINKS);
+    pulse = await startPulse(TEST_SINKS);
   });
   after(() => pulse?.stop());
 
@@ -248,6 +218,7 @@ describe("the built-in effects' panels", () => {
       await driver.wait(async () => (await chain(driver))[0][0] === "PitchTune", 5_000, "the drag moves the slot");
       await shoot(driver, "effects-row-ja-light");
 
+      await addReverbFromPicker(driver);
       await press(driver, "send1-slot");
       await waitFor(driver, "floating-panel-velour_verb");
       await until(driver, "velour_verb_get_state", (s) => s !== null, "the reverb is on send 1");

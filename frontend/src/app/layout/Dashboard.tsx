@@ -8,7 +8,7 @@ import { EffectPanels } from "@/features/effects/EffectPanels";
 import { EffectRow } from "@/features/effects/EffectRow";
 import { ToolsRow } from "@/features/loudness/ToolsRow";
 import { InsertPluginAdd, SendPluginSlot } from "@/features/plugins/PluginSlots";
-import { EffectSendSection } from "@/features/sends/EffectSendSection";
+import { EffectSendSection, ReverbPickerEntry } from "@/features/sends/EffectSendSection";
 import { SetlistPanel, setlistLinkForSongs } from "@/features/setlist";
 import { SongPanel } from "@/features/songs";
 import { useTranslation } from "@/shared/i18n";
@@ -59,7 +59,14 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
             <div className="flex shrink-0 items-center">
               <EffectSendSection
                 bgmPlaying={bgmPlaying}
-                pluginSlot={(send) => <SendPluginSlot send={send} />}
+                pluginSlot={(send) => (
+                  <SendPluginSlot
+                    send={send}
+                    builtIns={
+                      send === 1 ? (close) => <ReverbPickerEntry onDone={close} /> : undefined
+                    }
+                  />
+                )}
               />
             </div>
           </section>

@@ -11,6 +11,7 @@ import { VCompMeters } from "./extras/VCompMeters";
 import { VCompModes } from "./extras/VCompModes";
 import { Toggle } from "./panel/Controls";
 import { EffectPanel } from "./panel/EffectPanel";
+import { useGatePalette } from "./panel/gatePalette";
 import { PitchDisplay } from "./panel/PitchDisplay";
 import { EffectPresets } from "./panel/PresetMenu";
 import { ReverbFoot, ReverbModes } from "./panel/ReverbModes";
@@ -140,6 +141,7 @@ function EnhancerWordmark() {
 /** The six effect panels; each shows while it is open and its effect is present. */
 export function EffectPanels() {
   const { open, close } = useOpenPanels();
+  const gatePalette = useGatePalette();
   const panel = (
     id: "vcomp" | "tessel_eq" | "quince_gate" | "enhancer" | "pitch_tune" | "velour_verb",
   ) => ({
@@ -158,6 +160,7 @@ export function EffectPanels() {
         title={GATE_WORDMARK}
         useStore={useQuinceGateStore}
         head={<EffectPresets useStore={useQuinceGateStore} />}
+        palette={gatePalette}
       >
         <GateExtra />
       </EffectPanel>

@@ -1,4 +1,4 @@
-import { useEffect, useMemo, useState } from "react";
+import { type ReactNode, useEffect, useMemo, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { VstPluginInfo } from "@/shared/ipc/records";
 import { ResizableDialog } from "@/shared/ui";
@@ -10,6 +10,8 @@ export interface PluginPickerProps {
   target: "insert" | "send1" | "send2";
   onPick: (plugin: VstPluginInfo) => void;
   onClose: () => void;
+  /** What the list starts with, before the scanned plug-ins: a built-in effect that goes there too. */
+  first?: ReactNode;
 }
 
 /** Whether the plug-in's name, maker or sub-categories hold every word of the search. */
@@ -42,7 +44,7 @@ function PluginLine({ plugin, onPick }: { plugin: VstPluginInfo; onPick: () => v
 }
 
 /** The scanned plug-ins, searched by name, maker or kind; the rescan reads the folders again. */
-export function PluginPicker({ open, target, onPick, onClose }: PluginPickerProps) {
+export function PluginPicker({ open, target, onPick, onClose, first }: PluginPickerProps) {
   const { t } = useTranslation("mixer");
   const { plugins, scanning, error, scan } = usePluginStore();
   const [search, setSearch] = useState("");
@@ -88,6 +90,7 @@ export function PluginPicker({ open, target, onPick, onClose }: PluginPickerProp
           </p>
         )}
         <ul className="min-h-0 flex-1 overflow-y-auto rounded border border-slate-200">
+          {first}
           {shown.map((plugin) => (
             <PluginLine
               key={`${plugin.path}|${plugin.name}`}

@@ -55,8 +55,17 @@ export function InsertPluginAdd() {
   );
 }
 
-/** A send's plug-in: its name (opening the editor) and a remove cross, or the choice of one. */
-export function SendPluginSlot({ send }: { send: 1 | 2 }) {
+/**
+ * A send's plug-in: its name (opening the editor) and a remove cross, or the choice of one. The
+ * choice can start with built-in effects (`builtIns`, given the picker's close action).
+ */
+export function SendPluginSlot({
+  send,
+  builtIns,
+}: {
+  send: 1 | 2;
+  builtIns?: (close: () => void) => ReactNode;
+}) {
   const { t } = useTranslation("mixer");
   const side: ChainSide = send === 1 ? "send1" : "send2";
   const slot = usePluginStore((s) => s.chains[side].find(isPluginSlot));
@@ -105,6 +114,7 @@ export function SendPluginSlot({ send }: { send: 1 | 2 }) {
       <PluginPicker
         open={picking}
         target={side}
+        first={builtIns?.(() => setPicking(false))}
         onClose={() => setPicking(false)}
         onPick={(plugin) => {
           setPicking(false);

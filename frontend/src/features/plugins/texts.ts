@@ -1,7 +1,6 @@
 import type { LanguageId, TextSet } from "@/shared/i18n";
 
 type Words = {
-  rowLabel: string;
   position: string;
   dragToMove: string;
   add: string;
@@ -28,7 +27,6 @@ type Words = {
 const set = (w: Words) => ({
   mixer: {
     plugins: {
-      rowLabel: w.rowLabel,
       position: w.position,
       dragToMove: w.dragToMove,
       add: w.add,
@@ -54,7 +52,6 @@ const set = (w: Words) => ({
 
 const WORDS: Record<LanguageId, Words> = {
   ja: {
-    rowLabel: "プラグイン",
     position: "チェーン内の順番",
     dragToMove: "ドラッグして並べ替え",
     add: "+ プラグイン",
@@ -78,7 +75,6 @@ const WORDS: Record<LanguageId, Words> = {
     count: "{{count}} 件",
   },
   en: {
-    rowLabel: "Plug-ins",
     position: "Place in the chain",
     dragToMove: "Drag to reorder",
     add: "+ Plug-in",
@@ -102,7 +98,6 @@ const WORDS: Record<LanguageId, Words> = {
     count: "{{count}} shown",
   },
   "zh-TW": {
-    rowLabel: "外掛",
     position: "在效果鏈中的位置",
     dragToMove: "拖曳以重新排序",
     add: "+ 外掛",
@@ -126,7 +121,6 @@ const WORDS: Record<LanguageId, Words> = {
     count: "{{count}} 項",
   },
   ko: {
-    rowLabel: "플러그인",
     position: "체인 안의 순서",
     dragToMove: "드래그하여 순서 변경",
     add: "+ 플러그인",
@@ -150,7 +144,6 @@ const WORDS: Record<LanguageId, Words> = {
     count: "{{count}}개",
   },
   id: {
-    rowLabel: "Plugin",
     position: "Urutan dalam rantai",
     dragToMove: "Seret untuk mengurutkan",
     add: "+ Plugin",
@@ -174,7 +167,6 @@ const WORDS: Record<LanguageId, Words> = {
     count: "{{count}} ditampilkan",
   },
   es: {
-    rowLabel: "Plugins",
     position: "Lugar en la cadena",
     dragToMove: "Arrastra para reordenar",
     add: "+ Plugin",
@@ -198,7 +190,6 @@ const WORDS: Record<LanguageId, Words> = {
     count: "{{count}} mostrados",
   },
   de: {
-    rowLabel: "Plug-ins",
     position: "Platz in der Kette",
     dragToMove: "Zum Umordnen ziehen",
     add: "+ Plug-in",
@@ -222,7 +213,6 @@ const WORDS: Record<LanguageId, Words> = {
     count: "{{count}} angezeigt",
   },
   fr: {
-    rowLabel: "Plug-ins",
     position: "Place dans la chaîne",
     dragToMove: "Glisser pour réordonner",
     add: "+ Plug-in",

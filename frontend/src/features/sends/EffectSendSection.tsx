@@ -21,21 +21,11 @@ const REVERB_ACCENT = "#E19BB1";
 
 function ReverbSlot() {
   const { t } = useTranslation("mixer");
-  const { inChain, initialize, add, remove } = useVelourVerbStore();
+  const { inChain, initialize, remove } = useVelourVerbStore();
   const show = useOpenPanels((s) => s.show);
   useEffect(() => void initialize(), [initialize]);
-  if (!inChain)
-    return (
-      <button
-        type="button"
-        data-testid="send1-slot"
-        title={t("fxSend.velourVerbDesc")}
-        className="shrink-0 whitespace-nowrap rounded border border-dashed px-1.5 py-0.5 text-[11px]"
-        onClick={() => void add().then(() => show("velour_verb"))}
-      >
-        VelourVerb · {t("fxSend.add")}
-      </button>
-    );
+  // Until it is added from send 1's picker, the reverb shows nothing here.
+  if (!inChain) return null;
   return (
     <span className="flex shrink-0 items-center gap-0.5">
       <button
@@ -59,6 +49,36 @@ function ReverbSlot() {
         ×
       </button>
     </span>
+  );
+}
+
+/** The reverb's entry at the head of send 1's picker: marked inserted while it is there, else added. */
+export function ReverbPickerEntry({ onDone }: { onDone: () => void }) {
+  const { t } = useTranslation("mixer");
+  const inChain = useVelourVerbStore((s) => s.inChain);
+  const add = async () => {
+    onDone();
+    await useVelourVerbStore.getState().add();
+    await usePluginStore.getState().refresh("send1");
+  };
+  return (
+    <li>
+      <button
+        type="button"
+        data-testid="picker-reverb"
+        disabled={inChain}
+        className="flex w-full items-center gap-2 rounded px-2 py-1 text-left text-sm hover:bg-slate-100 disabled:cursor-not-allowed disabled:opacity-50 disabled:hover:bg-transparent"
+        onClick={() => void add()}
+      >
+        {/* The pink marks it as the reverb; on the list's light ground the name keeps the text colour. */}
+        <span className="size-2 shrink-0 rounded-full" style={{ background: REVERB_ACCENT }} />
+        <span className="font-medium text-slate-800">VelourVerb</span>
+        <span className="truncate text-xs text-slate-500">{t("fxSend.velourVerbDesc")}</span>
+        <span className="ml-auto shrink-0 text-[10px] text-slate-500">
+          {t(inChain ? "fxSend.inserted" : "fxSend.add")}
+        </span>
+      </button>
+    </li>
   );
 }
 

@@ -183,7 +183,7 @@ function GateBottom() {
       <span className="shrink-0 whitespace-nowrap" data-testid="gate-avg-gr">
         {t("effects.gate.avgGrLabel")}{" "}
         <span
-          className={`font-semibold tabular-nums ${avgGr > 1 ? "text-[#D4A82C]" : "opacity-70"}`}
+          className={`rounded px-1 font-semibold tabular-nums ${avgGr > 1 ? "bg-accent text-on-accent" : "opacity-70"}`}
         >
           −{avgGr.toFixed(1)} dB
         </span>

@@ -25,7 +25,7 @@ export function Toggle({
       disabled={disabled}
       data-testid={testId}
       onClick={onClick}
-      className={`rounded border px-1.5 py-0.5 font-semibold text-[10px] disabled:opacity-40 ${on ? "border-accent bg-accent text-white" : "border-border"}`}
+      className={`rounded border px-1.5 py-0.5 font-semibold text-[10px] disabled:opacity-40 ${on ? "border-accent bg-accent text-on-accent" : "border-border"}`}
     >
       {children}
     </button>

@@ -1,4 +1,4 @@
-import type { ReactNode } from "react";
+import type { CSSProperties, ReactNode } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { Knob, LevelMeter, type PanelId, peakDb } from "@/shared/ui";
 import type { EffectStoreHook } from "../effectStore";
@@ -28,6 +28,8 @@ export interface EffectPanelProps {
   head?: ReactNode;
   /** What stands after the knobs, in the side column (the equaliser's output fader). */
   aside?: ReactNode;
+  /** The effect's own colours (the gate's); the theme's when absent. */
+  palette?: CSSProperties;
 }
 
 /** Meters refresh at 20 Hz while a panel is open. */
@@ -149,6 +151,7 @@ export function EffectPanel({
   footer,
   aside,
   head,
+  palette,
 }: EffectPanelProps) {
   const { t } = useTranslation("mixer");
   const { state, error, poll, set, remove, defaults } = useStore();
@@ -194,6 +197,7 @@ export function EffectPanel({
       error={error}
       head={head}
       width={spec.width}
+      palette={palette}
     >
       <div
         className={`${spec.side ? "flex items-start gap-3" : "flex flex-col gap-3"} ${spec.dimWhenBypassed && state.bypass === true ? "pointer-events-none opacity-30" : ""}`}

@@ -1,4 +1,5 @@
 import { type PointerEvent, useRef, useState } from "react";
+import { GATE } from "./gatePalette";
 
 export interface FaderProps {
   label: string;
@@ -21,7 +22,7 @@ export interface FaderProps {
   signed?: boolean;
 }
 
-const GATE_TINT = { fill: "#F7D549", thumb: "#FFF3B0" };
+const GATE_TINT = { fill: GATE.accent, thumb: GATE.light };
 
 const clamp = (v: number, min: number, max: number) => Math.min(max, Math.max(min, v));
 

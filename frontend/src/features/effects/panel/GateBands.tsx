@@ -1,4 +1,5 @@
 import { type PointerEvent, useRef } from "react";
+import { GATE } from "./gatePalette";
 
 export interface GateBandsProps {
   /** Band centres in Hz, and per band the learned profile, the tracked noise and the cut, in dB. */
@@ -119,7 +120,7 @@ export function GateBands(props: GateBandsProps) {
     <svg
       ref={svg}
       viewBox={`0 0 ${VIEW_W} ${VIEW_H}`}
-      className="w-full touch-none select-none rounded bg-[#1A1813] text-[#C9B98A]"
+      className="w-full touch-none select-none rounded bg-[var(--gate-plot,#1A1813)] text-[#C9B98A]"
       role="img"
       aria-label="bands"
       onPointerMove={move}
@@ -131,13 +132,13 @@ export function GateBands(props: GateBandsProps) {
       {first && last && (
         <path
           d={`${outputPath}L${last[0]},${TOP + H}L${first[0]},${TOP + H}Z`}
-          fill="#7FCFA8"
+          fill={GATE.green}
           fillOpacity={0.18}
         />
       )}
       <path d={smoothPath(input)} fill="none" stroke="#9AA3B5" strokeWidth={1.5} />
-      <path d={outputPath} fill="none" stroke="#7FCFA8" strokeWidth={2} />
-      <path d={smoothPath(threshold)} fill="none" stroke="#F7D549" strokeWidth={2} />
+      <path d={outputPath} fill="none" stroke={GATE.green} strokeWidth={2} />
+      <path d={smoothPath(threshold)} fill="none" stroke={GATE.accent} strokeWidth={2} />
       {HANDLE_BANDS.filter((i) => i < threshold.length).map((i, n) => (
         <g
           key={i}
@@ -155,8 +156,8 @@ export function GateBands(props: GateBandsProps) {
             press.current = { y: event.clientY, db: props.masterThresholdDb };
           }}
         >
-          <circle r={8} fill="#F7D549" stroke="#D4A82C" strokeWidth={1.5} />
-          <text y={3.5} textAnchor="middle" fontSize={10} fontWeight={700} fill="#1A1813">
+          <circle r={8} fill={GATE.accent} stroke={GATE.darkAccent} strokeWidth={1.5} />
+          <text y={3.5} textAnchor="middle" fontSize={10} fontWeight={700} fill={GATE.background}>
             {n + 1}
           </text>
         </g>
@@ -171,7 +172,7 @@ export function GateBands(props: GateBandsProps) {
             fontSize={22}
             fontWeight={700}
             letterSpacing={4}
-            fill="#F7D549"
+            fill={GATE.accent}
           >
             BYPASSED
           </text>

@@ -1,4 +1,4 @@
-import type { ReactNode } from "react";
+import type { CSSProperties, ReactNode } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { FloatingPanel, type PanelId } from "@/shared/ui";
 
@@ -16,6 +16,8 @@ export interface PanelFrameProps {
   head?: ReactNode;
   /** CSS px; 420 unless the panel needs room for a graph. */
   width?: number;
+  /** The effect's own colours, as theme tokens for everything inside; the theme's when absent. */
+  palette?: CSSProperties;
   children: ReactNode;
 }
 
@@ -31,15 +33,19 @@ export function PanelFrame({
   error,
   head,
   width = 420,
+  palette,
   children,
 }: PanelFrameProps) {
   const { t } = useTranslation("mixer");
   return (
     <FloatingPanel id={id} open={open} onClose={onClose} width={width} fitHeight>
-      <div className="rounded-lg border border-border bg-surface text-text shadow-xl">
+      <div
+        className="rounded-lg border border-border bg-surface text-text shadow-xl"
+        style={palette}
+      >
         <div
           data-drag-handle
-          className="flex cursor-move items-center gap-2 border-b border-border px-3 py-1.5"
+          className={`flex cursor-move items-center gap-2 border-b border-border px-3 py-1.5 ${palette ? "rounded-t-lg bg-background" : ""}`}
         >
           <button
             type="button"

@@ -45,6 +45,7 @@ const at = (x: number, y: number): PanelRecord => ({
 /** The panels that draw and drag themselves use only `z`; their position stays at 0, 0. */
 export const DEFAULT_PANELS: Record<PanelId, PanelRecord> = {
   vcomp: at(120, 80),
+  // The equaliser's panel is about 460 px high: placed any lower, its foot would leave a 600 px window.
   tessel_eq: at(220, 90),
   quince_gate: at(320, 110),
   velour_verb: at(420, 260),
