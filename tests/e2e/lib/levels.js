@@ -3,6 +3,7 @@
 import { spawn } from "node:child_process";
 import { writeFileSync } from "node:fs";
 import path from "node:path";
+import { wavHeader } from "./wav.js";
 
 const RATE = 48000;
 
@@ -30,20 +31,7 @@ export function writeToneWav(file, hz, seconds) {
     data.writeInt16LE(v, 4 * i);
     data.writeInt16LE(v, 4 * i + 2);
   }
-  const header = Buffer.alloc(44);
-  header.write("RIFF", 0);
-  header.writeUInt32LE(36 + data.length, 4);
-  header.write("WAVEfmt ", 8);
-  header.writeUInt32LE(16, 16);
-  header.writeUInt16LE(1, 20);
-  header.writeUInt16LE(2, 22);
-  header.writeUInt32LE(RATE, 24);
-  header.writeUInt32LE(RATE * 4, 28);
-  header.writeUInt16LE(4, 32);
-  header.writeUInt16LE(16, 34);
-  header.write("data", 36);
-  header.writeUInt32LE(data.length, 40);
-  writeFileSync(file, Buffer.concat([header, data]));
+  writeFileSync(file, Buffer.concat([wavHeader(RATE, frames, 2), data]));
 }
 
 /** The left channel of what `source` carries over `seconds`, as floats, after a settling half second. */

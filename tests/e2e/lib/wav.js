@@ -1,18 +1,19 @@
-// Small WAV files for the analysis: 16-bit mono PCM, written whole or as a stream of blocks.
+// Small WAV files for the tests: 16-bit PCM, written whole or as a stream of blocks.
 import { closeSync, openSync, writeSync } from "node:fs";
 
-function header(rate, frames) {
-  const bytes = frames * 2;
+/** The 44-byte header of a 16-bit PCM file of `frames` frames of `channels` channels. */
+export function wavHeader(rate, frames, channels = 1) {
+  const bytes = frames * 2 * channels;
   const h = Buffer.alloc(44);
   h.write("RIFF", 0);
   h.writeUInt32LE(36 + bytes, 4);
   h.write("WAVEfmt ", 8);
   h.writeUInt32LE(16, 16);
   h.writeUInt16LE(1, 20);
-  h.writeUInt16LE(1, 22);
+  h.writeUInt16LE(channels, 22);
   h.writeUInt32LE(rate, 24);
-  h.writeUInt32LE(rate * 2, 28);
-  h.writeUInt16LE(2, 32);
+  h.writeUInt32LE(rate * 2 * channels, 28);
+  h.writeUInt16LE(2 * channels, 32);
   h.writeUInt16LE(16, 34);
   h.write("data", 36);
   h.writeUInt32LE(bytes, 40);
@@ -23,7 +24,7 @@ function header(rate, frames) {
 export function writeWav(file, rate, frames, sample) {
   const fd = openSync(file, "w");
   try {
-    writeSync(fd, header(rate, frames));
+    writeSync(fd, wavHeader(rate, frames));
     const block = Buffer.alloc(2 * 65536);
     for (let at = 0; at < frames; at += 65536) {
       const n = Math.min(65536, frames - at);
