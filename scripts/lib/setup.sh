@@ -62,8 +62,8 @@ install_npm_packages() {
 build_all() {
   local preset=${1:-release}
   if [ -f "$ROOT/frontend/package.json" ]; then (cd "$ROOT/frontend" && npm run --silent build); fi
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
+  # Presets are looked up in the working folder; the scripts may be started from any.
+  (cd "$ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset")
 }
 
 setup() {
