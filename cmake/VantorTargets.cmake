@@ -10,7 +10,9 @@ function(vantor_apply_options target)
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   elseif(VANTOR_SANITIZE STREQUAL "thread")
-    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
+    # Boost.Asio orders its handlers with std::atomic_thread_fence, which the sanitiser does not
+    # model; g++ warns of each such fence in the headers. Our own code uses none.
+    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
     target_link_options(${target} PRIVATE -fsanitize=thread)
   endif()
 endfunction()
