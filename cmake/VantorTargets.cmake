@@ -10,7 +10,9 @@ function(vantor_apply_options target)
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   elseif(VANTOR_SANITIZE STREQUAL "thread")
-    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
+    # Boost.Asio orders its handlers with std::atomic_thread_fence, which the sanitiser does not
+    # model; g++ warns of each such fence in the headers. Our own code uses none.
+    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
     target_link_options(${target} PRIVATE -fsanitize=thread)
   endif()
 endfunction()
@@ -27,7 +29,8 @@ function(vantor_library)
 endfunction()
 
 # vantor_test(NAME <target> SOURCES ... DEPS ... [PROPERTIES <ctest property> <value> ...])
-# One GoogleTest executable, registered with CTest test by test.
+# One GoogleTest executable, registered with CTest test by test; each test carries the executable's
+# name as its label, so that a run can pick executables (`ctest -L '^base_tests$'`).
 function(vantor_test)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS;PROPERTIES" ${ARGN})
   if(NOT VANTOR_TESTS)
@@ -37,5 +40,5 @@ function(vantor_test)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   vantor_apply_options(${ARG_NAME})
   set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ${ARG_PROPERTIES})
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS ${ARG_NAME} ${ARG_PROPERTIES})
 endfunction()

@@ -41,7 +41,10 @@ public:
 private:
     template <class Fn>
     void run(Fn&& fn) {
-        (void)audio_.with([&](AppAudioState& p) { return ((p.*chain_)())->with(fn); });
+        // A copy of the member: g++ 12's check of dynamic types (-fsanitize=vptr) miscompiles the
+        // lambda's read of `chain_` through `this`, and the sanitised build crashes.
+        const ChainOf chain = chain_;
+        (void)audio_.with([&](AppAudioState& p) { return ((p.*chain)())->with(fn); });
     }
     Guarded<AppAudioState>& audio_;
     ChainOf chain_;

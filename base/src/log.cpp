@@ -84,8 +84,10 @@ struct Logger {
 
 std::atomic<int> most_verbose{static_cast<int>(Level::info)};
 
+/// Never destroyed: a thread that outlives `main` (a detached decoder ending after its last poll)
+/// may still log while the program's statics are being torn down.
 Logger& logger() {
-    static Logger instance;
+    static Logger& instance = *new Logger;
     return instance;
 }
 

@@ -25,6 +25,30 @@ install_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# The page's tools need Node.js 20.19 or newer; Debian 12 brings 18. Where the system's is older,
+# the npm registry's build of Node.js that scripts/node pins is installed below build/node and put
+# first on the PATH, and the system's npm runs on it.
+node_is_recent() {
+  node -e 'const [a, b] = process.versions.node.split(".").map(Number);
+           process.exit(a > 20 || (a === 20 && b >= 19) ? 0 : 1)' 2>/dev/null
+}
+
+ensure_node() {
+  local own="$ROOT/build/node" bin="$ROOT/build/node/node_modules/.bin"
+  if [ -x "$bin/node" ]; then export PATH="$bin:$PATH"; fi
+  node_is_recent && return 0
+  if [ "$(uname -m)" != x86_64 ]; then
+    say "The page needs Node.js 20.19 or newer, and this system has $(node --version). Install a newer one first."
+    return 1
+  fi
+  say "Installing Node.js for the page's tools into build/node (the system's $(node --version) is too old)"
+  mkdir -p "$own"
+  cp "$ROOT/scripts/node/package.json" "$ROOT/scripts/node/package-lock.json" "$ROOT/scripts/node/.npmrc" "$own/"
+  (cd "$own" && npm ci --no-audit --no-fund --loglevel=error)
+  export PATH="$bin:$PATH"
+  node_is_recent
+}
+
 install_npm_packages() {
   [ -f "$ROOT/frontend/package.json" ] || return 0
   local stamp="$ROOT/frontend/node_modules/.package-lock.json"
@@ -38,11 +62,12 @@ install_npm_packages() {
 build_all() {
   local preset=${1:-release}
   if [ -f "$ROOT/frontend/package.json" ]; then (cd "$ROOT/frontend" && npm run --silent build); fi
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
+  # Presets are looked up in the working folder; the scripts may be started from any.
+  (cd "$ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset")
 }
 
 setup() {
   install_packages
+  ensure_node
   install_npm_packages
 }

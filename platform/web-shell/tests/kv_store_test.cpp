@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "scratch_mounts.hpp"
 #include "vantor/base/files.hpp"
 
 namespace vantor::web_shell {
@@ -68,6 +69,42 @@ TEST_F(KeyValueStoreTest, NamesArePlainFileNames) {
         EXPECT_FALSE(stores.load(name)) << name;
     }
     EXPECT_TRUE(stores.load("overlay-settings_2.json"));
+}
+
+/// The page's settings on a full disk and in a read-only folder: the save fails, the file keeps
+/// its bytes, and the value stays in the store until a later save can write it.
+TEST_F(KeyValueStoreTest, AnUnwritableFolderFailsTheSaveAndLosesNothing) {
+    testing::ScratchMounts mounts;
+    if (mounts.unavailable()) GTEST_SKIP() << *mounts.unavailable();
+    fs::create_directories(folder_);
+    ASSERT_TRUE(mounts.mount_small(folder_, 256 << 10));
+    KeyValueStores stores(folder_);
+    ASSERT_TRUE(stores.set("settings.json", "theme", "light"));
+    ASSERT_TRUE(stores.save("settings.json"));
+    const std::string saved = *files::read(folder_ / "settings.json");
+
+    for (bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full disk" : "read-only folder");
+        if (full) {
+            testing::ScratchMounts::fill_up(folder_ / "filler");
+        } else {
+            ASSERT_TRUE(mounts.make_read_only(folder_));
+        }
+        ASSERT_TRUE(stores.set("settings.json", "theme", "dark"));
+        auto refused = stores.save("settings.json");
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.error().message.find("settings.json.tmp"), std::string::npos) << refused.error().message;
+        EXPECT_EQ(*files::read(folder_ / "settings.json"), saved);
+        EXPECT_FALSE(fs::exists(folder_ / "settings.json.tmp"));
+        EXPECT_EQ(*stores.get("settings.json", "theme"), json::Value("dark"));
+        if (full) {
+            fs::remove(folder_ / "filler");
+        } else {
+            ASSERT_TRUE(mounts.unmount(folder_));
+        }
+    }
+    ASSERT_TRUE(stores.save("settings.json"));
+    EXPECT_EQ(*KeyValueStores(folder_).get("settings.json", "theme"), json::Value("dark"));
 }
 
 }  // namespace
