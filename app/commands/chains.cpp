@@ -16,11 +16,13 @@ json::Value read_chain(Context& context, Read read) {
         [&](AudioPipeline& p) { return (p.*chain)()->with_even_if_poisoned(read); });
 }
 
-template <Chain chain>
+/// `logged`: the insert chain's listing also logs each slot. (A flag rather than comparing `chain`,
+/// which the sanitised builds do not take as a constant expression.)
+template <Chain chain, bool logged = false>
 Result<json::Value> info(Context& context, const Arguments&) {
     return read_chain<chain>(context, [](plugins::EffectChain& c) {
         auto infos = c.slot_infos();
-        if constexpr (chain == &AudioPipeline::insert_chain) {
+        if constexpr (logged) {
             constexpr log::Target kLog{"vantor_desk_lib::commands"};
             for (const auto& slot : infos) {
                 kLog.info("[ChainInfo] {} [{}] has_editor={} is_vcomp={} bypassed={}", slot.name, slot.format,
@@ -67,7 +69,7 @@ Result<json::Value> set_bypass(Context& context, const Arguments& args) {
 }  // namespace
 
 void bind_chain_commands(HandlerTable& table) {
-    table.bind("get_effect_chain_info", info<&AudioPipeline::insert_chain>);
+    table.bind("get_effect_chain_info", info<&AudioPipeline::insert_chain, true>);
     table.bind("get_send_chain_info", info<&AudioPipeline::send1_chain>);
     table.bind("get_send2_chain_info", info<&AudioPipeline::send2_chain>);
     table.bind("get_effect_chain_status", status<&AudioPipeline::insert_chain>);
