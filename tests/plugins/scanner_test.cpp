@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "audio_fixtures.hpp"
 #include "vantor/vst3-host/scanner.hpp"
 
 namespace vantor::plugins {
@@ -9,15 +10,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Each test has a folder of its own: CTest runs them side by side, one process each.
 class ScannerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("vantor-scan-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        fs::remove_all(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
     fs::path bundle(const fs::path& relative, bool with_object = true) {
         fs::path path = root_ / relative;
         fs::create_directories(path / "Contents" / "x86_64-linux");
@@ -29,7 +24,8 @@ protected:
         std::ofstream(root_ / relative) << "x";
     }
 
-    fs::path root_;
+    vantor::testing::TempDir scratch_;
+    const fs::path& root_ = scratch_.path();
 };
 
 TEST_F(ScannerTest, WalksTwoLevelsDownNeverIntoBundles) {
