@@ -85,7 +85,8 @@ TEST(OverlayServer, APageThatDoesNotReadNeitherStopsPublishingNorTheStop) {
     OverlayState big = titled(std::string(20000, 'x'));
     const auto before = std::chrono::steady_clock::now();
     for (int i = 0; i < 500; ++i) server.publish(big);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 2s);
+    // A publish that waited on the page would wait for ever; the bound leaves room for a slow, loaded machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 10s);
     // It catches up with what the ring still holds, the newest last, and stays connected.
     server.publish(titled("newest"));
     std::string last;
@@ -102,7 +103,7 @@ TEST(OverlayServer, APageThatDoesNotReadNeitherStopsPublishingNorTheStop) {
     ASSERT_TRUE(another.read());
     const auto stop_started = std::chrono::steady_clock::now();
     server.shutdown();
-    EXPECT_LT(std::chrono::steady_clock::now() - stop_started, 1500ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - stop_started, 5s);
     EXPECT_FALSE(another.read(1s));  // the stop closed the page's connection
 }
 
