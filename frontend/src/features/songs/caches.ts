@@ -1,5 +1,6 @@
 import { isRecord, readJson, writeJson } from "@/shared/storage/local";
 import type { VocalRange } from "./notes";
+import { compareKana } from "./text";
 
 // Local-storage memories of the song screens. Every read tolerates a missing or damaged value,
 // every write is best effort (see shared/storage).
@@ -53,13 +54,33 @@ export function storeYomi(title: string, artist: string, yomi: Yomi): void {
   }
 }
 
-/** The reading that sorting and kana search use: the cached yomi, else the text itself. */
-export function readingsOf(title: string, artist: string): Yomi {
-  const cached = readYomi(title, artist);
-  return {
-    titleYomi: cached?.titleYomi || title,
-    artistYomi: cached?.artistYomi || readArtistYomi(artist) || artist,
+/**
+ * The readings that sorting and kana search use: the cached yomi, else the text itself. Both
+ * caches are read once, so a whole list can be sorted without parsing them per comparison.
+ */
+export function readingReader(): (title: string, artist: string) => Yomi {
+  const yomi = readObject(YOMI_KEY);
+  const artists = readObject(ARTIST_YOMI_KEY);
+  return (title, artist) => {
+    const entry = yomi[yomiKey(title, artist)];
+    const cached = isRecord(entry) ? entry : {};
+    return {
+      titleYomi: text(cached.titleYomi) || title,
+      artistYomi: text(cached.artistYomi) || text(artists[artist.trim().toLowerCase()]) || artist,
+    };
   };
+}
+
+/** `compareKana` over the readings of the songs' titles or artists; the caches are read once. */
+export function compareKanaByField(
+  field: "title" | "artist",
+): (a: { title: string; artist: string }, b: { title: string; artist: string }) => number {
+  const reading = readingReader();
+  const of = (s: { title: string; artist: string }) => {
+    const r = reading(s.title, s.artist);
+    return field === "title" ? r.titleYomi : r.artistYomi;
+  };
+  return (a, b) => compareKana(of(a), of(b));
 }
 
 const rangeKey = (title: string, artist: string) =>
