@@ -227,6 +227,7 @@ export function createOnlineBackend(links: Links): SongBackend {
         })),
       };
     },
+    notifyCatch: (publicId, title, artist) => api().catchSong(publicId, title, artist),
     async friendSongs(id) {
       const answer = await api().getUserSongs(id);
       const items = answer.items ?? [];
