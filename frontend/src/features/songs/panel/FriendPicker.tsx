@@ -2,7 +2,7 @@ import { useEffect, useRef, useState } from "react";
 import { acceptedFriends, useCommunityStore } from "@/features/community/store";
 import { useTranslation } from "@/shared/i18n";
 import type { FriendRelation } from "@/shared/ipc/records";
-import { LAYER } from "@/shared/ui";
+import { Button, LAYER } from "@/shared/ui";
 import { useMelodexStore } from "../store";
 
 /** Opens a user's public profile; the panel's host draws it. */
@@ -86,13 +86,9 @@ function FriendList(props: {
       {friends.length === 0 ? (
         <div className="flex flex-col items-center gap-2 py-3 text-slate-400">
           <span>{t("friendPicker.emptyText")}</span>
-          <button
-            type="button"
-            onClick={openSearch}
-            className="rounded-md bg-primary px-2 py-1 font-semibold text-white"
-          >
+          <Button tone="primary" onClick={openSearch}>
             {t("friendPicker.emptyCta")}
-          </button>
+          </Button>
         </div>
       ) : (
         <ul className="max-h-60 overflow-y-auto">
