@@ -492,6 +492,7 @@
       "settings-shortcuts": ["open-settings", "tab-shortcuts"],
       "settings-other": ["open-settings", "tab-other"],
       "settings-overlay": ["open-settings", "tab-overlay"],
+      "settings-overlay-details": ["open-settings", "tab-overlay", "overlay-details-toggle"],
       "settings-youtube": ["open-settings", "tab-youtube"],
       "settings-youtube-signed-in": ["open-settings", "tab-youtube"],
       limiter: ["limiter-button"],
