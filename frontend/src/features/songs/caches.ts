@@ -26,15 +26,50 @@ const text = (value: unknown) => (typeof value === "string" ? value : "");
 const yomiKey = (title: string, artist: string) =>
   `${title.toLowerCase()}\u0000${artist.toLowerCase()}`;
 
-export function readYomi(title: string, artist: string): Yomi | null {
-  const entry = readObject(YOMI_KEY)[yomiKey(title, artist)];
-  if (!isRecord(entry)) return null;
-  return { titleYomi: text(entry.titleYomi), artistYomi: text(entry.artistYomi) };
+const rangeKey = (title: string, artist: string) =>
+  `${title.toLowerCase()} ${artist.toLowerCase()}`;
+
+const note = (value: unknown) => (typeof value === "string" && value !== "" ? value : null);
+
+/** The caches as they stand now, each parsed once on first use: for lookups over a whole list. */
+export interface CacheReader {
+  yomi(title: string, artist: string): Yomi | null;
+  artistYomi(artist: string): string;
+  range(title: string, artist: string): VocalRange | null;
 }
 
-export function readArtistYomi(artist: string): string {
-  return text(readObject(ARTIST_YOMI_KEY)[artist.trim().toLowerCase()]);
+export function readCaches(): CacheReader {
+  const parsed = new Map<string, Record<string, unknown>>();
+  const object = (key: string) => {
+    const known = parsed.get(key);
+    if (known) return known;
+    const value = readObject(key);
+    parsed.set(key, value);
+    return value;
+  };
+  return {
+    yomi(title, artist) {
+      const entry = object(YOMI_KEY)[yomiKey(title, artist)];
+      if (!isRecord(entry)) return null;
+      return { titleYomi: text(entry.titleYomi), artistYomi: text(entry.artistYomi) };
+    },
+    artistYomi: (artist) => text(object(ARTIST_YOMI_KEY)[artist.trim().toLowerCase()]),
+    range(title, artist) {
+      const entry = object(RANGE_KEY)[rangeKey(title, artist)];
+      if (!isRecord(entry)) return null;
+      const range = {
+        lowest: note(entry.lowest),
+        chestMax: note(entry.chestMax),
+        falsettoMax: note(entry.falsettoMax),
+      };
+      return range.lowest || range.chestMax || range.falsettoMax ? range : null;
+    },
+  };
 }
+
+export const readYomi = (title: string, artist: string) => readCaches().yomi(title, artist);
+export const readArtistYomi = (artist: string) => readCaches().artistYomi(artist);
+export const readRange = (title: string, artist: string) => readCaches().range(title, artist);
 
 /** A new non-empty reading replaces the stored one; an empty one keeps it. */
 export function storeYomi(title: string, artist: string, yomi: Yomi): void {
@@ -59,14 +94,12 @@ export function storeYomi(title: string, artist: string, yomi: Yomi): void {
  * caches are read once, so a whole list can be sorted without parsing them per comparison.
  */
 export function readingReader(): (title: string, artist: string) => Yomi {
-  const yomi = readObject(YOMI_KEY);
-  const artists = readObject(ARTIST_YOMI_KEY);
+  const caches = readCaches();
   return (title, artist) => {
-    const entry = yomi[yomiKey(title, artist)];
-    const cached = isRecord(entry) ? entry : {};
+    const cached = caches.yomi(title, artist);
     return {
-      titleYomi: text(cached.titleYomi) || title,
-      artistYomi: text(cached.artistYomi) || text(artists[artist.trim().toLowerCase()]) || artist,
+      titleYomi: cached?.titleYomi || title,
+      artistYomi: cached?.artistYomi || caches.artistYomi(artist) || artist,
     };
   };
 }
@@ -81,22 +114,6 @@ export function compareKanaByField(
     return field === "title" ? r.titleYomi : r.artistYomi;
   };
   return (a, b) => compareKana(of(a), of(b));
-}
-
-const rangeKey = (title: string, artist: string) =>
-  `${title.toLowerCase()} ${artist.toLowerCase()}`;
-
-const note = (value: unknown) => (typeof value === "string" && value !== "" ? value : null);
-
-export function readRange(title: string, artist: string): VocalRange | null {
-  const entry = readObject(RANGE_KEY)[rangeKey(title, artist)];
-  if (!isRecord(entry)) return null;
-  const range = {
-    lowest: note(entry.lowest),
-    chestMax: note(entry.chestMax),
-    falsettoMax: note(entry.falsettoMax),
-  };
-  return range.lowest || range.chestMax || range.falsettoMax ? range : null;
 }
 
 export function storeRange(title: string, artist: string, range: VocalRange): void {
