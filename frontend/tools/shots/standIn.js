@@ -103,6 +103,7 @@
   // ?shot=library (and song-add): a library and a set list to look at.
   const withSongs = [
     "library",
+    "song-friends",
     "song-add",
     "song-edit",
     "setlist-files",
@@ -268,6 +269,23 @@
     setlist_load: () => (withSongs ? SETLIST : null),
     community_get_profile: () =>
       query.get("shot") === "onboarding" ? null : { user_id: "guest", display_name: "Guest" },
+    // ?shot=song-friends: the song panel's friend picker, two friends and a request.
+    community_list_friends: () =>
+      query.get("shot") === "song-friends"
+        ? [
+            ["haruka_sings", "Haruka", "accepted", "pub-haruka"],
+            ["mio.music", "ミオ", "accepted", "pub-mio"],
+            ["ren", "Ren", "pending_received", null],
+          ].map(([user, name, status, publicId]) => ({
+            friend_user_id: user,
+            friend_display_name: name,
+            friend_avatar: "",
+            status,
+            created_at: "2026-01-01T00:00:00Z",
+            updated_at: "2026-01-01T00:00:00Z",
+            ...(publicId ? { friend_public_id: publicId } : {}),
+          }))
+        : [],
   };
   // ?shot=effects: every built-in effect present, with its default state.
   if (query.get("shot")?.startsWith("effects")) {
@@ -474,6 +492,7 @@
       "settings-shortcuts": ["open-settings", "tab-shortcuts"],
       "settings-other": ["open-settings", "tab-other"],
       "settings-overlay": ["open-settings", "tab-overlay"],
+      "settings-overlay-details": ["open-settings", "tab-overlay", "overlay-details-toggle"],
       "settings-youtube": ["open-settings", "tab-youtube"],
       "settings-youtube-signed-in": ["open-settings", "tab-youtube"],
       limiter: ["limiter-button"],
@@ -502,6 +521,7 @@
       report: ["account-button", "menu-report", "report-choice-bug", "report-choice-voice"],
       "song-add": ["song-add"],
       "song-edit": ["edit-song"],
+      "song-friends": ["friend-button"],
       "sign-in-login": ["login-open"],
       "sign-in-signup": ["signup-open"],
       "song-import": ["account-button", "menu-import"],

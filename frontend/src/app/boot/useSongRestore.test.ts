@@ -37,4 +37,17 @@ describe("the song-list restore", () => {
     renderHook(() => useSongRestore());
     expect(refreshSongs).toHaveBeenCalledTimes(1);
   });
+
+  it("reloads when the session restore ends and when the mode changes after it", async () => {
+    useAuthStore.setState({ mode: "loggedOut", activeAccountId: null, sessionRestored: false });
+    renderHook(() => useSongRestore());
+    act(() => useAuthStore.setState({ mode: "guest" }));
+    expect(refreshSongs).toHaveBeenCalledTimes(0);
+    act(() => useAuthStore.setState({ sessionRestored: true }));
+    expect(refreshSongs).toHaveBeenCalledTimes(1);
+    // Signing out of an account: no account id to follow, but the library is another one.
+    act(() => useAuthStore.setState({ mode: "remote" }));
+    act(() => useAuthStore.setState({ mode: "loggedOut" }));
+    expect(refreshSongs).toHaveBeenCalledTimes(3);
+  });
 });

@@ -13,7 +13,8 @@ async function reloadSongs(): Promise<void> {
 /**
  * With an active account at start, the song list is loaded once more and, when this computer's
  * own list was empty but the account holds songs, their number is offered for the banner. Each
- * later change of the active account (a sign-in, a switch) reloads the list without a banner.
+ * later change of the active account (a sign-in, a switch) or of the mode reloads the list
+ * without a banner.
  */
 export function useSongRestore() {
   const [restoredCount, setRestoredCount] = useState(0);
@@ -27,9 +28,14 @@ export function useSongRestore() {
         if (live && before === 0 && now > 0) setRestoredCount(now);
       })();
     }
+    // The mode picks the library (the account's or this computer's), so the end of the session
+    // restore and every later change of mode, a sign-out included, reload it too.
     const unsubscribe = useAuthStore.subscribe((s, previous) => {
-      if (s.activeAccountId !== previous.activeAccountId && s.activeAccountId !== null)
-        void reloadSongs();
+      const otherAccount =
+        s.activeAccountId !== previous.activeAccountId && s.activeAccountId !== null;
+      const restored = s.sessionRestored && !previous.sessionRestored;
+      const otherMode = s.sessionRestored && s.mode !== previous.mode;
+      if (otherAccount || restored || otherMode) void reloadSongs();
     });
     return () => {
       live = false;

@@ -4,6 +4,7 @@ import { useAudioStore } from "@/features/audio/store";
 import { BgmPlayerPanel } from "@/features/bgm/BgmPlayerPanel";
 import { useBgmStore } from "@/features/bgm/store";
 import { CollaboButton, CollaboPanel } from "@/features/collabo/CollaboPanel";
+import { PublicProfileCard } from "@/features/community/PublicProfileCard";
 import { EffectPanels } from "@/features/effects/EffectPanels";
 import { EffectRow } from "@/features/effects/EffectRow";
 import { ToolsRow } from "@/features/loudness/ToolsRow";
@@ -29,6 +30,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
     void refreshDevices();
   }, [refreshDevices]);
   const [analysed, setAnalysed] = useState<SongEntry | null>(null);
+  const [profile, setProfile] = useState<{ publicId: string; fallbackName: string } | null>(null);
   const card = "min-h-0 overflow-hidden rounded-2xl border border-slate-200 bg-white/80 shadow-sm";
   const label = "whitespace-nowrap text-[11px] font-bold tracking-wider text-slate-500";
   return (
@@ -36,7 +38,11 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
       <div className="grid min-h-0 flex-1 grid-cols-12 gap-4 p-4">
         <div className="col-span-9 flex min-h-0 flex-col gap-4">
           <section className={`${card} flex-1 p-4`}>
-            <SongPanel setlist={setlistLinkForSongs} onOpenAnalysis={setAnalysed} />
+            <SongPanel
+              setlist={setlistLinkForSongs}
+              onOpenAnalysis={setAnalysed}
+              onOpenProfile={(publicId, fallbackName) => setProfile({ publicId, fallbackName })}
+            />
           </section>
           <section className={`${card} flex min-h-[104px] shrink-0 items-stretch gap-4 px-4 py-2`}>
             {/* The labels' column is as wide as the longest label; the rows wrap rather than run under
@@ -84,6 +90,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
       </div>
       <StatusFooter isRehearsal={isRehearsal} />
       {analysed && <TonalisPanel song={analysed} onClose={() => setAnalysed(null)} />}
+      {profile && <PublicProfileCard {...profile} onClose={() => setProfile(null)} />}
       <TonalisToast />
       <EffectPanels />
       <CollaboPanel />

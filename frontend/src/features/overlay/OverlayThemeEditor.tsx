@@ -84,6 +84,7 @@ export function OverlayThemeEditor() {
       </div>
       <button
         type="button"
+        data-testid="overlay-details-toggle"
         onClick={() => setOpen(!open)}
         className="flex items-center gap-1 self-start text-sm"
       >

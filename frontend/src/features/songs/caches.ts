@@ -1,5 +1,6 @@
 import { isRecord, readJson, writeJson } from "@/shared/storage/local";
 import type { VocalRange } from "./notes";
+import { compareKana } from "./text";
 
 // Local-storage memories of the song screens. Every read tolerates a missing or damaged value,
 // every write is best effort (see shared/storage).
@@ -25,15 +26,50 @@ const text = (value: unknown) => (typeof value === "string" ? value : "");
 const yomiKey = (title: string, artist: string) =>
   `${title.toLowerCase()}\u0000${artist.toLowerCase()}`;
 
-export function readYomi(title: string, artist: string): Yomi | null {
-  const entry = readObject(YOMI_KEY)[yomiKey(title, artist)];
-  if (!isRecord(entry)) return null;
-  return { titleYomi: text(entry.titleYomi), artistYomi: text(entry.artistYomi) };
+const rangeKey = (title: string, artist: string) =>
+  `${title.toLowerCase()} ${artist.toLowerCase()}`;
+
+const note = (value: unknown) => (typeof value === "string" && value !== "" ? value : null);
+
+/** The caches as they stand now, each parsed once on first use: for lookups over a whole list. */
+export interface CacheReader {
+  yomi(title: string, artist: string): Yomi | null;
+  artistYomi(artist: string): string;
+  range(title: string, artist: string): VocalRange | null;
 }
 
-export function readArtistYomi(artist: string): string {
-  return text(readObject(ARTIST_YOMI_KEY)[artist.trim().toLowerCase()]);
+export function readCaches(): CacheReader {
+  const parsed = new Map<string, Record<string, unknown>>();
+  const object = (key: string) => {
+    const known = parsed.get(key);
+    if (known) return known;
+    const value = readObject(key);
+    parsed.set(key, value);
+    return value;
+  };
+  return {
+    yomi(title, artist) {
+      const entry = object(YOMI_KEY)[yomiKey(title, artist)];
+      if (!isRecord(entry)) return null;
+      return { titleYomi: text(entry.titleYomi), artistYomi: text(entry.artistYomi) };
+    },
+    artistYomi: (artist) => text(object(ARTIST_YOMI_KEY)[artist.trim().toLowerCase()]),
+    range(title, artist) {
+      const entry = object(RANGE_KEY)[rangeKey(title, artist)];
+      if (!isRecord(entry)) return null;
+      const range = {
+        lowest: note(entry.lowest),
+        chestMax: note(entry.chestMax),
+        falsettoMax: note(entry.falsettoMax),
+      };
+      return range.lowest || range.chestMax || range.falsettoMax ? range : null;
+    },
+  };
 }
+
+export const readYomi = (title: string, artist: string) => readCaches().yomi(title, artist);
+export const readArtistYomi = (artist: string) => readCaches().artistYomi(artist);
+export const readRange = (title: string, artist: string) => readCaches().range(title, artist);
 
 /** A new non-empty reading replaces the stored one; an empty one keeps it. */
 export function storeYomi(title: string, artist: string, yomi: Yomi): void {
@@ -53,29 +89,31 @@ export function storeYomi(title: string, artist: string, yomi: Yomi): void {
   }
 }
 
-/** The reading that sorting and kana search use: the cached yomi, else the text itself. */
-export function readingsOf(title: string, artist: string): Yomi {
-  const cached = readYomi(title, artist);
-  return {
-    titleYomi: cached?.titleYomi || title,
-    artistYomi: cached?.artistYomi || readArtistYomi(artist) || artist,
+/**
+ * The readings that sorting and kana search use: the cached yomi, else the text itself. Both
+ * caches are read once, so a whole list can be sorted without parsing them per comparison.
+ */
+export function readingReader(): (title: string, artist: string) => Yomi {
+  const caches = readCaches();
+  return (title, artist) => {
+    const cached = caches.yomi(title, artist);
+    return {
+      titleYomi: cached?.titleYomi || title,
+      artistYomi: cached?.artistYomi || caches.artistYomi(artist) || artist,
+    };
   };
 }
 
-const rangeKey = (title: string, artist: string) =>
-  `${title.toLowerCase()} ${artist.toLowerCase()}`;
-
-const note = (value: unknown) => (typeof value === "string" && value !== "" ? value : null);
-
-export function readRange(title: string, artist: string): VocalRange | null {
-  const entry = readObject(RANGE_KEY)[rangeKey(title, artist)];
-  if (!isRecord(entry)) return null;
-  const range = {
-    lowest: note(entry.lowest),
-    chestMax: note(entry.chestMax),
-    falsettoMax: note(entry.falsettoMax),
+/** `compareKana` over the readings of the songs' titles or artists; the caches are read once. */
+export function compareKanaByField(
+  field: "title" | "artist",
+): (a: { title: string; artist: string }, b: { title: string; artist: string }) => number {
+  const reading = readingReader();
+  const of = (s: { title: string; artist: string }) => {
+    const r = reading(s.title, s.artist);
+    return field === "title" ? r.titleYomi : r.artistYomi;
   };
-  return range.lowest || range.chestMax || range.falsettoMax ? range : null;
+  return (a, b) => compareKana(of(a), of(b));
 }
 
 export function storeRange(title: string, artist: string, range: VocalRange): void {

@@ -1,5 +1,5 @@
 import type { SongEntry } from "@/shared/ipc/records";
-import { readArtistYomi, readRange, readYomi, storeRange, storeYomi } from "./caches";
+import { type CacheReader, readCaches, storeRange, storeYomi } from "./caches";
 import { hasNote, rangeFromCatalog } from "./notes";
 import { type CatalogEntry, catalog } from "./seams";
 import { songKey } from "./text";
@@ -12,26 +12,33 @@ export function matchingEntry(entries: CatalogEntry[], title: string, artist: st
   return entries.find((entry) => songKey(entry.title ?? "", entry.artist ?? "") === key);
 }
 
-function needsLookup(song: SongEntry): boolean {
-  const yomi = readYomi(song.title, song.artist);
-  const artistYomi = yomi?.artistYomi || readArtistYomi(song.artist);
-  return !yomi?.titleYomi || !artistYomi || readRange(song.title, song.artist) === null;
+function needsLookup(caches: CacheReader, song: SongEntry): boolean {
+  const yomi = caches.yomi(song.title, song.artist);
+  const artistYomi = yomi?.artistYomi || caches.artistYomi(song.artist);
+  return !yomi?.titleYomi || !artistYomi || caches.range(song.title, song.artist) === null;
 }
+
+/** Whether a pass is under way: a refresh per keystroke must not start a pass per keystroke. */
+let passRunning = false;
 
 /**
  * Fills the reading and range caches from the catalog, four lookups at a time, and calls
- * `rerender` when a reading arrived. Without a configured web service it sends nothing.
+ * `rerender` when a reading arrived. Without a configured web service it sends nothing; while a
+ * pass runs, a further call does nothing (the running pass looks the same songs up).
  */
 export async function enrichYomi(list: SongEntry[], rerender: () => void): Promise<void> {
   const service = catalog();
-  if (!service) return;
+  if (!service || passRunning) return;
+  passRunning = true;
   try {
+    // The caches are read once for the whole list: parsing them per song stalled every keystroke.
+    const caches = readCaches();
     const seen = new Set<string>();
     const queue = list.filter((song) => {
       const key = songKey(song.title, song.artist);
       if (seen.has(key)) return false;
       seen.add(key);
-      return needsLookup(song);
+      return needsLookup(caches, song);
     });
     let found = 0;
     const work = async () => {
@@ -59,5 +66,7 @@ export async function enrichYomi(list: SongEntry[], rerender: () => void): Promi
     }
   } catch (failure) {
     console.warn("[yomi-enrich] failed:", failure);
+  } finally {
+    passRunning = false;
   }
 }

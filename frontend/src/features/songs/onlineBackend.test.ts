@@ -1,6 +1,8 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { installService, sealedFiles } from "@/test/serviceStandIn";
 import { installShell } from "@/test/standIn";
+import { storeYomi } from "./caches";
+import type { SongFilter } from "./localBackend";
 import { createOnlineBackend, filterAndSortSongs } from "./onlineBackend";
 import { song } from "./testing";
 
@@ -78,5 +80,20 @@ describe("the songs of an account", () => {
     ]);
     const list = [song("a", { title: "カラオケ" }), song("b", { title: "Other" })];
     expect(filterAndSortSongs(list, { keyword: "からおけ" }).map((s) => s.id)).toEqual(["a"]);
+  });
+
+  it("searches and sorts by the cached readings, not the written titles", () => {
+    // 夜 sorts after 青 by code point, but よる comes after あお only by reading: put the
+    // readings the other way round so that only a reading-based sort passes.
+    storeYomi("夜に駆ける", "Artist", { titleYomi: "あ", artistYomi: "" });
+    storeYomi("青と夏", "Artist", { titleYomi: "ん", artistYomi: "" });
+    const list = [
+      song("blue", { title: "青と夏" }),
+      song("night", { title: "夜に駆ける" }),
+      song("plain", { title: "アイ" }),
+    ];
+    const ids = (f: SongFilter) => filterAndSortSongs(list, f).map((s) => s.id);
+    expect(ids({ keyword: "ア" })).toEqual(["night", "plain"]);
+    expect(ids({ sort_by: "title", sort_asc: true })).toEqual(["night", "plain", "blue"]);
   });
 });

@@ -7,10 +7,11 @@ import type {
   UpdateSongPayload,
 } from "@/shared/ipc/records";
 import { type ServiceSong, type VantorStudioApi, vantorStudioApi } from "@/shared/service";
+import { compareKanaByField, readingReader } from "./caches";
 import { holdsPrivateContent } from "./details";
 import type { SongFilter } from "./localBackend";
 import type { CatalogEntry, SongBackend, SongCatalog } from "./seams";
-import { compareKana, eraFromYear, foldKana } from "./text";
+import { eraFromYear, foldKana } from "./text";
 
 // The songs of a web-service account: shareable fields on the service, private ones in the
 // local details of this computer, joined into one record for the screens.
@@ -102,25 +103,27 @@ const SERVICE_KEYS = ["title", "artist", "genre", "era", "visibility", "is_favor
 function compareBy(field: string): (a: SongEntry, b: SongEntry) => number {
   const rec = (s: SongEntry) => s as unknown as Record<string, unknown>;
   if (field === "is_favorite") return (a, b) => Number(a.is_favorite) - Number(b.is_favorite);
-  if (field === "title" || field === "artist")
-    return (a, b) => compareKana(String(rec(a)[field] ?? ""), String(rec(b)[field] ?? ""));
+  if (field === "title" || field === "artist") return compareKanaByField(field);
   if (field === "sing_count") return (a, b) => (a.sing_count ?? 0) - (b.sing_count ?? 0);
   return (a, b) => String(rec(a)[field] ?? "").localeCompare(String(rec(b)[field] ?? ""));
 }
 
-/** The screens' filter and sort, which the core does in local mode. */
+/**
+ * The screens' filter and sort, which the core does in local mode. The keyword also matches the
+ * readings (a hiragana search finds a title written in kanji) and the kana sort follows them.
+ */
 export function filterAndSortSongs(list: SongEntry[], filter: SongFilter): SongEntry[] {
   const keyword = (filter.keyword ?? "").trim().toLowerCase();
   const folded = foldKana(keyword);
+  const reading = readingReader();
+  const matches = (s: SongEntry) => {
+    if (s.title.toLowerCase().includes(keyword) || s.artist.toLowerCase().includes(keyword))
+      return true;
+    const r = reading(s.title, s.artist);
+    return [r.titleYomi, r.artistYomi].some((t) => foldKana(t.toLowerCase()).includes(folded));
+  };
   const kept = list.filter((s) => {
-    if (
-      keyword &&
-      !s.title.toLowerCase().includes(keyword) &&
-      !s.artist.toLowerCase().includes(keyword) &&
-      !foldKana(s.title.toLowerCase()).includes(folded) &&
-      !foldKana(s.artist.toLowerCase()).includes(folded)
-    )
-      return false;
+    if (keyword && !matches(s)) return false;
     if (filter.genre && s.genre !== filter.genre) return false;
     if (filter.era && s.era !== filter.era) return false;
     if (filter.visibility && s.visibility !== filter.visibility) return false;
@@ -224,6 +227,7 @@ export function createOnlineBackend(links: Links): SongBackend {
         })),
       };
     },
+    notifyCatch: (publicId, title, artist) => api().catchSong(publicId, title, artist),
     async friendSongs(id) {
       const answer = await api().getUserSongs(id);
       const items = answer.items ?? [];

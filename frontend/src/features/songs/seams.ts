@@ -68,6 +68,8 @@ export interface SongBackend {
   addToSetlist(song: SongEntry): Promise<Setlist | null>;
   stats(songs: SongEntry[]): Promise<MelodexStats>;
   friendSongs(id: string): Promise<{ songs: SongEntry[]; watermark: string | null }>;
+  /** Tells a friend that one of their songs was caught; absent where there is no one to tell. */
+  notifyCatch?(friendPublicId: string, title: string, artist: string): Promise<void>;
 }
 
 interface Connections {

@@ -1,8 +1,14 @@
 import { useTranslation } from "@/shared/i18n";
 import { useMelodexStore } from "../store";
+import { FriendButton, type OpenProfile } from "./FriendPicker";
 
-/** Title, the friend view's banner, and the add / back button. */
-export function PanelHeader({ onAdd, count }: { onAdd: () => void; count: number }) {
+/** Title, the friend view's banner, the friend picker and the add / back button. */
+export function PanelHeader(props: {
+  onAdd: () => void;
+  count: number;
+  openProfile?: OpenProfile | undefined;
+}) {
+  const { onAdd, count, openProfile } = props;
   const { t } = useTranslation("melodex");
   const friendId = useMelodexStore((s) => s.viewingFriendId);
   const friendName = useMelodexStore((s) => s.viewingFriendName) ?? "";
@@ -17,6 +23,7 @@ export function PanelHeader({ onAdd, count }: { onAdd: () => void; count: number
           {friendId ? t("panel.titleFriend", { name: friendName }) : t("panel.titleSelf")}
           {loading && <span className="ml-2 text-[10px] font-normal text-slate-400">…</span>}
         </h2>
+        {!friendId && tab !== "add" && <FriendButton openProfile={openProfile} />}
         {!friendId &&
           (tab === "add" ? (
             <button

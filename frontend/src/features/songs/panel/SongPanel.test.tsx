@@ -1,8 +1,10 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
-import { beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
+import { useCommunityStore } from "@/features/community/store";
 import { initTranslation } from "@/shared/i18n";
-import { INITIAL_SONG_STATE, useMelodexStore } from "../store";
+import type { SongBackend } from "../seams";
+import { connectSongService, INITIAL_SONG_STATE, useMelodexStore } from "../store";
 import { fakeShell, song } from "../testing";
 import { relativeSungDate } from "./relativeDate";
 import { SongPanel } from "./SongPanel";
@@ -38,6 +40,68 @@ describe("the song panel", () => {
     await act(async () => fireEvent.click(screen.getByTestId("submit-song")));
     expect(screen.getByTestId("song-error").textContent).toContain("disk full");
     expect((screen.getByTestId("title-input") as HTMLInputElement).value).toBe("Song");
+  });
+});
+
+const friend = (user: string, name: string, status: string, publicId?: string) =>
+  ({
+    friend_user_id: user,
+    friend_display_name: name,
+    friend_avatar: "",
+    status,
+    created_at: "",
+    updated_at: "",
+    ...(publicId ? { friend_public_id: publicId } : {}),
+  }) as never;
+
+describe("the friend picker", () => {
+  beforeEach(() => {
+    fakeShell({ melodex_list: () => [], melodex_get_stats: stats });
+    useCommunityStore.setState({
+      friends: [
+        friend("aki", "Aki", "accepted", "pub-aki"),
+        friend("bo", "Bo", "accepted"),
+        friend("cy", "Cy", "pending_received", "pub-cy"),
+      ],
+      loadFriends: async () => {},
+    });
+  });
+  afterEach(() => connectSongService({ accountMode: () => "loggedOut", online: null }));
+
+  it("lists the accepted friends and shows a friend's songs by public id, else user id", async () => {
+    render(<SongPanel />);
+    await act(async () => {});
+    fireEvent.click(screen.getByTestId("friend-button"));
+    const picks = screen.getAllByTestId("friend-pick");
+    expect(picks.map((p) => p.textContent)).toEqual(["Aki@aki", "Bo@bo"]);
+    await act(async () => fireEvent.click(picks[1] as HTMLElement));
+    expect(useMelodexStore.getState().viewingFriendId).toBe("bo");
+    expect(screen.queryByTestId("friend-picker")).toBeNull();
+    // The friend view has no picker; back in the own view, Escape closes it.
+    await act(async () => useMelodexStore.getState().viewFriendSongs(null));
+    fireEvent.click(screen.getByTestId("friend-button"));
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(screen.queryByTestId("friend-picker")).toBeNull();
+  });
+
+  it("tells a friend with a public id that a song was caught", async () => {
+    const told: string[][] = [];
+    const online = {
+      list: async () => ({ shown: [], library: [] }),
+      friendSongs: async () => ({ songs: [song("f1", { title: "Theirs" })], watermark: null }),
+      add: async () => song("mine", { title: "Theirs" }),
+      stats: async () => stats(),
+      notifyCatch: async (...args: string[]) => {
+        told.push(args);
+      },
+    } as unknown as SongBackend;
+    connectSongService({ accountMode: () => "remote", online });
+    render(<SongPanel />);
+    await act(async () => {});
+    fireEvent.click(screen.getByTestId("friend-button"));
+    await act(async () => fireEvent.click(screen.getAllByTestId("friend-pick")[0] as HTMLElement));
+    await act(async () => fireEvent.click(screen.getByTestId("friend-cell")));
+    expect(told).toEqual([["pub-aki", "Theirs", "Artist"]]);
   });
 });
 

@@ -13,6 +13,7 @@ import {
   visibleColumns,
 } from "./columns";
 import { FilterDrawer, filterActive } from "./FilterDrawer";
+import type { OpenProfile } from "./FriendPicker";
 import { filterFriendSongs } from "./friendView";
 import { PanelHeader } from "./PanelHeader";
 import { RowMenu } from "./RowMenu";
@@ -25,10 +26,12 @@ export interface SongPanelProps {
   setlist?: SetlistLink;
   /** Opens the key analysis of a song; without it the analysis buttons are hidden. */
   onOpenAnalysis?: (song: SongEntry) => void;
+  /** Shows a friend's public profile; without it the friend picker's profile buttons are off. */
+  onOpenProfile?: OpenProfile;
 }
 
 /** The song library's card: header, search and filter bar, and the table or the add form. */
-export function SongPanel({ setlist, onOpenAnalysis }: SongPanelProps) {
+export function SongPanel({ setlist, onOpenAnalysis, onOpenProfile }: SongPanelProps) {
   const { t } = useTranslation("melodex");
   const s = useMelodexStore();
   const [order, setOrder] = useState<ColumnId[]>(readColumnOrder);
@@ -84,6 +87,7 @@ export function SongPanel({ setlist, onOpenAnalysis }: SongPanelProps) {
           setDrawerOpen(false);
         }}
         count={shown.length}
+        openProfile={onOpenProfile}
       />
       {s.error && (
         <div

@@ -174,9 +174,19 @@ export const SongRow = memo(function SongRow({
             type="button"
             title={t(FRIEND_TITLE[friend.cell.kind])}
             onClick={() => friend.onCell(song, friend.cell)}
-            className="rounded border border-slate-200 px-1.5 text-[10px] hover:border-primary"
+            data-testid="friend-cell"
+            className="group/cell rounded border border-slate-200 px-1.5 text-[10px] hover:border-primary"
           >
-            {t(FRIEND_LABEL[friend.cell.kind])}
+            {friend.cell.kind === "owned" ? (
+              <>
+                <span className="group-hover/cell:hidden">{t("row.owned")}</span>
+                <span className="hidden text-red-600 group-hover/cell:inline">
+                  {t("row.ownedHover")}
+                </span>
+              </>
+            ) : (
+              t(FRIEND_LABEL[friend.cell.kind])
+            )}
           </button>
         )}
       </span>

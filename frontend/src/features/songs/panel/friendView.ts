@@ -1,7 +1,6 @@
 import type { SongEntry } from "@/shared/ipc/records";
-import { readingsOf } from "../caches";
+import { compareKanaByField } from "../caches";
 import type { SongFilter } from "../localBackend";
-import { compareKana } from "../text";
 
 /** A friend's songs: keyword on title and artist only, no tag filter, and only three sorts. */
 export function filterFriendSongs(
@@ -23,11 +22,8 @@ export function filterFriendSongs(
   const by = filter.sort_by;
   const sign = filter.sort_asc === false ? -1 : 1;
   if (by === "title" || by === "artist") {
-    const reading = (s: SongEntry) => {
-      const r = readingsOf(s.title, s.artist);
-      return by === "title" ? r.titleYomi : r.artistYomi;
-    };
-    return kept.sort((a, b) => sign * compareKana(reading(a), reading(b)));
+    const compare = compareKanaByField(by);
+    return kept.sort((a, b) => sign * compare(a, b));
   }
   if (by === "is_favorite") {
     return kept.sort((a, b) => sign * (Number(a.is_favorite) - Number(b.is_favorite)));

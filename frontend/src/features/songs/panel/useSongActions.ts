@@ -1,5 +1,7 @@
 import { useMemo, useState } from "react";
+import { acceptedFriends, useCommunityStore } from "@/features/community/store";
 import type { AddSongPayload, Setlist, SongEntry } from "@/shared/ipc/records";
+import { backend } from "../backend";
 import { useMelodexStore } from "../store";
 import { songKey } from "../text";
 import type { FriendCell, RowActions } from "./SongRow";
@@ -33,6 +35,14 @@ function catchPayload(song: SongEntry): AddSongPayload {
   for (const [key, value] of Object.entries(texts))
     if (value) Object.assign(payload, { [key]: value });
   return payload;
+}
+
+/** The accepted friend whose songs are shown: the one whose public id or user id is `id`. */
+function friendOf(id: string | null) {
+  if (!id) return undefined;
+  return acceptedFriends(useCommunityStore.getState().friends).find(
+    (f) => f.friend_public_id === id || f.friend_user_id === id,
+  );
 }
 
 /** The row actions of the panel, and the friend view's catch and undo. */
@@ -86,7 +96,14 @@ export function useSongActions(
       return;
     }
     const added = await state.addSong(catchPayload(song));
-    if (added) setCaught((m) => new Map(m).set(song.id, added.id));
+    if (!added) return;
+    setCaught((m) => new Map(m).set(song.id, added.id));
+    const publicId = friendOf(state.viewingFriendId)?.friend_public_id;
+    const notify = backend().notifyCatch;
+    if (publicId && notify)
+      notify(publicId, song.title, song.artist).catch((e: unknown) =>
+        console.warn("[Melodex] catch notify failed (non-fatal):", e),
+      );
   };
 
   return { actions, menu, setMenu, friendCell, onFriendCell };

@@ -2,6 +2,8 @@ export const de: Record<string, string> = {
   "panel.titleSelf": "Melodex",
   "panel.titleFriend": "Melodex von {{name}}",
   "panel.backToSelf": "Zurück zu meiner",
+  "panel.friendButton": "Freunde",
+  "panel.friendButtonTitle": "Melodex eines Freundes ansehen",
   "panel.back": "Zurück",
   "panel.addNew": "Hinzufügen",
   "panel.friendCount": "Melodex von {{name}} ({{count}})",
@@ -57,6 +59,7 @@ export const de: Record<string, string> = {
   "row.visibilityPrivate": "Privat",
   "row.addToSetlist": "Zur Setlist hinzufügen",
   "row.owned": "Hinzugefügt",
+  "row.ownedHover": "Entfernen",
   "row.ownedTitle": "Aus der Melodex entfernen (Übernahme zurücknehmen)",
   "row.catch": "Übernehmen",
   "row.catchTitle": "In meine Melodex übernehmen",
@@ -213,4 +216,11 @@ export const de: Record<string, string> = {
   "form.catalogEditRequest": "Katalogkorrektur anfragen",
   "form.catalogEditRequestTitle":
     "Korrekturen am Katalogeintrag dieses Songs vorschlagen (Titel, Aussprache, Genre, Jahr, Stimmlage)",
+  "friendPicker.header": "Freund auswählen",
+  "friendPicker.openSearch": "Suche / Anfragen",
+  "friendPicker.openSearchTitle": "Freundessuche / Anfragen öffnen",
+  "friendPicker.emptyText": "Noch keine Freunde",
+  "friendPicker.emptyCta": "Freunde finden",
+  "friendPicker.viewSongsTitle": "Songs dieses Freundes ansehen",
+  "friendPicker.openProfileTitle": "Profil ansehen",
 };

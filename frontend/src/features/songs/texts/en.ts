@@ -2,6 +2,8 @@ export const en: Record<string, string> = {
   "panel.titleSelf": "Melodex",
   "panel.titleFriend": "{{name}}'s Melodex",
   "panel.backToSelf": "Back to mine",
+  "panel.friendButton": "Friends",
+  "panel.friendButtonTitle": "View a friend's Melodex",
   "panel.back": "Back",
   "panel.addNew": "Add",
   "panel.friendCount": "{{name}}'s Melodex ({{count}})",
@@ -56,6 +58,7 @@ export const en: Record<string, string> = {
   "row.visibilityPrivate": "Private",
   "row.addToSetlist": "Add to setlist",
   "row.owned": "Added",
+  "row.ownedHover": "Remove",
   "row.ownedTitle": "Remove from Melodex (undo the catch)",
   "row.catch": "Catch",
   "row.catchTitle": "Add to my Melodex",
@@ -212,4 +215,11 @@ export const en: Record<string, string> = {
   "form.catalogEditRequest": "Request a catalog edit",
   "form.catalogEditRequestTitle":
     "Propose corrections to this song's catalog entry (title, yomi, genre, year, vocal range)",
+  "friendPicker.header": "Pick a friend",
+  "friendPicker.openSearch": "Search / requests",
+  "friendPicker.openSearchTitle": "Open friend search / requests",
+  "friendPicker.emptyText": "No friends yet",
+  "friendPicker.emptyCta": "Find friends",
+  "friendPicker.viewSongsTitle": "View this friend's songs",
+  "friendPicker.openProfileTitle": "View profile",
 };

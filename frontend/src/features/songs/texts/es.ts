@@ -2,6 +2,8 @@ export const es: Record<string, string> = {
   "panel.titleSelf": "Melodex",
   "panel.titleFriend": "Melodex de {{name}}",
   "panel.backToSelf": "Volver a la mía",
+  "panel.friendButton": "Amigos",
+  "panel.friendButtonTitle": "Ver la Melodex de un amigo",
   "panel.back": "Volver",
   "panel.addNew": "Añadir",
   "panel.friendCount": "Melodex de {{name}} ({{count}})",
@@ -56,6 +58,7 @@ export const es: Record<string, string> = {
   "row.visibilityPrivate": "Privada",
   "row.addToSetlist": "Añadir a la setlist",
   "row.owned": "Añadida",
+  "row.ownedHover": "Quitar",
   "row.ownedTitle": "Quitar de la Melodex (deshacer la captura)",
   "row.catch": "Capturar",
   "row.catchTitle": "Añadir a mi Melodex",
@@ -211,4 +214,11 @@ export const es: Record<string, string> = {
   "form.catalogEditRequest": "Solicitar corrección del catálogo",
   "form.catalogEditRequestTitle":
     "Propón correcciones a la entrada de catálogo de esta canción (título, yomi, género, año, rango vocal)",
+  "friendPicker.header": "Elige un amigo",
+  "friendPicker.openSearch": "Buscar / solicitudes",
+  "friendPicker.openSearchTitle": "Abrir búsqueda de amigos / solicitudes",
+  "friendPicker.emptyText": "Aún no tienes amigos",
+  "friendPicker.emptyCta": "Buscar amigos",
+  "friendPicker.viewSongsTitle": "Ver las canciones de este amigo",
+  "friendPicker.openProfileTitle": "Ver perfil",
 };

@@ -2,6 +2,8 @@ export const fr: Record<string, string> = {
   "panel.titleSelf": "Melodex",
   "panel.titleFriend": "Melodex de {{name}}",
   "panel.backToSelf": "Revenir à la mienne",
+  "panel.friendButton": "Amis",
+  "panel.friendButtonTitle": "Voir la Melodex d'un ami",
   "panel.back": "Retour",
   "panel.addNew": "Ajouter",
   "panel.friendCount": "Melodex de {{name}} ({{count}})",
@@ -56,6 +58,7 @@ export const fr: Record<string, string> = {
   "row.visibilityPrivate": "Privée",
   "row.addToSetlist": "Ajouter à la setlist",
   "row.owned": "Ajoutée",
+  "row.ownedHover": "Retirer",
   "row.ownedTitle": "Retirer de la Melodex (annuler la capture)",
   "row.catch": "Capturer",
   "row.catchTitle": "Ajouter à ma Melodex",
@@ -211,4 +214,11 @@ export const fr: Record<string, string> = {
   "form.catalogEditRequest": "Demander une correction du catalogue",
   "form.catalogEditRequestTitle":
     "Proposer des corrections de la fiche catalogue de cette chanson (titre, yomi, genre, année, tessiture)",
+  "friendPicker.header": "Choisir un ami",
+  "friendPicker.openSearch": "Recherche / demandes",
+  "friendPicker.openSearchTitle": "Ouvrir la recherche d'amis / les demandes",
+  "friendPicker.emptyText": "Pas encore d'amis",
+  "friendPicker.emptyCta": "Trouver des amis",
+  "friendPicker.viewSongsTitle": "Voir les chansons de cet ami",
+  "friendPicker.openProfileTitle": "Voir le profil",
 };

@@ -2,6 +2,8 @@ export const id: Record<string, string> = {
   "panel.titleSelf": "Melodex",
   "panel.titleFriend": "Melodex {{name}}",
   "panel.backToSelf": "Kembali ke milikku",
+  "panel.friendButton": "Teman",
+  "panel.friendButtonTitle": "Lihat Melodex teman",
   "panel.back": "Kembali",
   "panel.addNew": "Tambah",
   "panel.friendCount": "Melodex {{name}} ({{count}})",
@@ -55,6 +57,7 @@ export const id: Record<string, string> = {
   "row.visibilityPrivate": "Pribadi",
   "row.addToSetlist": "Tambah ke setlist",
   "row.owned": "Ditambahkan",
+  "row.ownedHover": "Hapus",
   "row.ownedTitle": "Hapus dari Melodex (batalkan tangkapan)",
   "row.catch": "Tangkap",
   "row.catchTitle": "Tambahkan ke Melodex-ku",
@@ -211,4 +214,11 @@ export const id: Record<string, string> = {
   "form.catalogEditRequest": "Minta koreksi katalog",
   "form.catalogEditRequestTitle":
     "Usulkan koreksi entri katalog lagu ini (judul, yomi, genre, tahun, rentang vokal)",
+  "friendPicker.header": "Pilih teman",
+  "friendPicker.openSearch": "Cari / permintaan",
+  "friendPicker.openSearchTitle": "Buka pencarian teman / permintaan",
+  "friendPicker.emptyText": "Belum ada teman",
+  "friendPicker.emptyCta": "Cari teman",
+  "friendPicker.viewSongsTitle": "Lihat lagu teman ini",
+  "friendPicker.openProfileTitle": "Lihat profil",
 };

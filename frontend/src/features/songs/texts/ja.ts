@@ -3,6 +3,8 @@ export const ja: Record<string, string> = {
   "panel.titleSelf": "メロデックス",
   "panel.titleFriend": "{{name}} のメロデックス",
   "panel.backToSelf": "自分に戻る",
+  "panel.friendButton": "フレンド",
+  "panel.friendButtonTitle": "フレンドのメロデックスを見る",
   "panel.back": "戻る",
   "panel.addNew": "新規追加",
   "panel.friendCount": "{{name}} のメロデックス ({{count}}曲)",
@@ -56,6 +58,7 @@ export const ja: Record<string, string> = {
   "row.visibilityPrivate": "非公開",
   "row.addToSetlist": "セットリストに追加",
   "row.owned": "追加済み",
+  "row.ownedHover": "取り消す",
   "row.ownedTitle": "メロデックスから削除して取り消す",
   "row.catch": "キャッチ",
   "row.catchTitle": "自分のメロデックスに追加",
@@ -211,4 +214,11 @@ export const ja: Record<string, string> = {
   "form.catalogEditRequest": "カタログ修正をリクエスト",
   "form.catalogEditRequestTitle":
     "この曲のカタログ情報 (曲名・読み・ジャンル・発表年・音域) の修正を提案します",
+  "friendPicker.header": "フレンドを選ぶ",
+  "friendPicker.openSearch": "検索 / 申請",
+  "friendPicker.openSearchTitle": "フレンド検索 / 申請管理を開く",
+  "friendPicker.emptyText": "フレンドがいません",
+  "friendPicker.emptyCta": "フレンドを検索する",
+  "friendPicker.viewSongsTitle": "このフレンドの曲を見る",
+  "friendPicker.openProfileTitle": "プロフィールを見る",
 };

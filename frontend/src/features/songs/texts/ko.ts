@@ -2,6 +2,8 @@ export const ko: Record<string, string> = {
   "panel.titleSelf": "Melodex",
   "panel.titleFriend": "{{name}}의 Melodex",
   "panel.backToSelf": "내 목록으로",
+  "panel.friendButton": "친구",
+  "panel.friendButtonTitle": "친구의 멜로덱스 보기",
   "panel.back": "뒤로",
   "panel.addNew": "추가",
   "panel.friendCount": "{{name}}의 Melodex ({{count}}곡)",
@@ -55,6 +57,7 @@ export const ko: Record<string, string> = {
   "row.visibilityPrivate": "비공개",
   "row.addToSetlist": "세트리스트에 추가",
   "row.owned": "추가됨",
+  "row.ownedHover": "취소",
   "row.ownedTitle": "Melodex에서 삭제하여 취소",
   "row.catch": "캐치",
   "row.catchTitle": "내 Melodex에 추가",
@@ -209,4 +212,11 @@ export const ko: Record<string, string> = {
   "form.catalogEditRequest": "카탈로그 수정 요청",
   "form.catalogEditRequestTitle":
     "이 곡의 카탈로그 정보 (곡명·읽기·장르·발표 연도·음역) 수정을 제안합니다",
+  "friendPicker.header": "친구 선택",
+  "friendPicker.openSearch": "검색 / 신청",
+  "friendPicker.openSearchTitle": "친구 검색 / 신청 관리 열기",
+  "friendPicker.emptyText": "친구가 없습니다",
+  "friendPicker.emptyCta": "친구 찾기",
+  "friendPicker.viewSongsTitle": "이 친구의 곡 보기",
+  "friendPicker.openProfileTitle": "프로필 보기",
 };
