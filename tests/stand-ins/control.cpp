@@ -51,6 +51,7 @@ Reply reset(State& state, Request&) {
     state.failing.clear();
     state.stalled.clear();
     state.omitted.clear();
+    state.repeated.clear();
     state.consents.clear();
     return done();
 }

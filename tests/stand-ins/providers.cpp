@@ -88,6 +88,11 @@ Reply token(State& state, Request& request, bool discord) {
         auto& members = answer.as_object();
         std::erase_if(members, [&](const auto& pair) { return pair.first == member; });
     }
+    for (const auto& member : state.repeated)
+        if (const json::Value* given = answer.find(member)) {
+            json::Value again = *given;
+            answer.as_object().emplace_back(member, std::move(again));
+        }
     return {200, json::write(answer)};
 }
 

@@ -274,11 +274,17 @@ void Server::omit(const std::string& member) {
     state_.omitted.insert(member);
 }
 
+void Server::repeat(const std::string& member) {
+    std::lock_guard lock(mutex_);
+    state_.repeated.insert(member);
+}
+
 void Server::reset_faults() {
     std::lock_guard lock(mutex_);
     state_.failing.clear();
     state_.stalled.clear();
     state_.omitted.clear();
+    state_.repeated.clear();
 }
 
 std::vector<Seen> Server::seen() const {

@@ -95,7 +95,7 @@ struct State {
     std::map<std::string, std::string> report_owner;        ///< report id -> provider key
     // Faults.
     std::map<std::string, int> failing;
-    std::set<std::string> stalled, omitted;
+    std::set<std::string> stalled, omitted, repeated;
     std::vector<int> held;
     // Releases and the live broadcast: the manifest, files by path (with the length a cut
     // download stops at), the active broadcast of the channel as a JSON object of the API's form.
@@ -150,6 +150,8 @@ public:
     void stall(const std::string& prefix);
     /// Token answers leave out these members ("id_token", "refresh_token", ...).
     void omit(const std::string& member);
+    /// Token answers give these members twice, which makes them unreadable.
+    void repeat(const std::string& member);
     void reset_faults();
 
     /// Publishes a release: "/updates/latest.json" answers `manifest`, and `path` answers `file`.

@@ -2,6 +2,7 @@
 // refresh token is read and dropped.
 
 #include "flow.hpp"
+#include "vantor/base/json_record.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/http/client.hpp"
 #include "vantor/sign-in/url_text.hpp"
@@ -10,38 +11,55 @@ namespace vantor::sign_in {
 namespace {
 
 constexpr log::Target kLog{"vantor_desk_lib::commands"};
-constexpr std::chrono::seconds kRequestLimit{10};  // whole exchange, per request
 
-Result<std::string> read_access_token(const std::string& body) {
-    auto doc = detail::object_body(body);
-    if (!doc) return tl::unexpected(doc.error());
-    auto access = detail::text_member(*doc, "access_token");
-    if (!access) return access;
-    if (auto type = detail::text_member(*doc, "token_type"); !type) return type;
-    auto expires = detail::optional_unsigned(*doc, "expires_in");
-    if (!expires) return tl::unexpected(expires.error());
-    if (!*expires) return fail_text("missing field `expires_in`");
-    if (auto refresh = detail::optional_text(*doc, "refresh_token"); !refresh) return tl::unexpected(refresh.error());
-    return access;
-}
+/// Only `access_token` is used; the rest is read so that a broken answer is refused.
+struct TokenAnswer {
+    std::string access_token, token_type;
+    std::uint64_t expires_in = 0;
+    std::optional<std::string> refresh_token;
+};
 
-Result<json::Value> read_user(const std::string& body, const std::string& access_token) {
-    auto doc = detail::object_body(body);
-    if (!doc) return tl::unexpected(doc.error());
-    auto id = detail::text_member(*doc, "id");
-    auto username = detail::text_member(*doc, "username");
-    auto global_name = detail::optional_text(*doc, "global_name");
-    auto avatar = detail::optional_text(*doc, "avatar");
-    if (!id) return tl::unexpected(id.error());
-    if (!username) return tl::unexpected(username.error());
-    if (!global_name) return tl::unexpected(global_name.error());
-    if (!avatar) return tl::unexpected(avatar.error());
-    auto nullable = [](const std::optional<std::string>& text) { return text ? json::Value(*text) : json::Value(); };
-    return json::object({{"id", *id},
-                         {"username", *username},
-                         {"global_name", nullable(*global_name)},
-                         {"avatar", nullable(*avatar)},
-                         {"access_token", access_token}});
+struct User {
+    std::string id, username;
+    std::optional<std::string> global_name, avatar;
+};
+
+}  // namespace
+}  // namespace vantor::sign_in
+
+namespace vantor::json {
+
+template <>
+struct Record<sign_in::TokenAnswer> {
+    using T = sign_in::TokenAnswer;
+    static constexpr std::string_view name = "DiscordTokenResponse";
+    static constexpr auto members = std::tuple{
+        member("access_token", &T::access_token, Presence::required),
+        member("token_type", &T::token_type, Presence::required),
+        member("expires_in", &T::expires_in, Presence::required),
+        member("refresh_token", &T::refresh_token),
+    };
+};
+
+template <>
+struct Record<sign_in::User> {
+    using U = sign_in::User;
+    static constexpr std::string_view name = "DiscordUserInfo";
+    static constexpr auto members = std::tuple{
+        member("id", &U::id, Presence::required),
+        member("username", &U::username, Presence::required),
+        member("global_name", &U::global_name),
+        member("avatar", &U::avatar),
+    };
+};
+
+}  // namespace vantor::json
+
+namespace vantor::sign_in {
+namespace {
+
+json::Value nullable(const std::optional<std::string>& text) {
+    return text ? json::Value(*text) : json::Value();
 }
 
 }  // namespace
@@ -76,22 +94,28 @@ Result<json::Value> discord_sign_in(const SignInSettings& settings, const SignIn
                                                                       {"grant_type", "authorization_code"},
                                                                       {"code", *redirect.code},
                                                                       {"redirect_uri", redirect_uri}}),
-                                 .timeout = kRequestLimit});
+                                 .timeout = settings.request_limit});
     if (!exchanged) return fail("Token exchange failed: {}", exchanged.error().message);
     if (!exchanged->success()) return fail("Token exchange failed: {}", exchanged->body);
-    auto access_token = read_access_token(exchanged->body);
-    if (!access_token) return fail("Token parse error: {}", access_token.error().message);
+    auto tokens = json::read<TokenAnswer>(exchanged->body);
+    if (!tokens) return fail("Token parse error: {}", tokens.error().text());
+    const std::string& access_token = tokens->access_token;
 
     auto user = http::outbound::perform({.url = settings.addresses.discord + "/api/users/@me",
-                                         .headers = {{"Authorization", "Bearer " + *access_token}},
+                                         .headers = {{"Authorization", "Bearer " + access_token}},
                                          .body = {},
-                                         .timeout = kRequestLimit});
+                                         .timeout = settings.request_limit});
     if (!user) return fail("Profile fetch failed: {}", user.error().message);
     if (!user->success()) return fail_text(std::string(kProfileFailed));
-    auto account = read_user(user->body, *access_token);
-    if (!account) return fail("Profile parse error: {}", account.error().message);
+    auto info = json::read<User>(user->body);
+    if (!info) return fail("Profile parse error: {}", info.error().text());
     // The account's id alone, as for Google: no name of the user's in the log.
-    kLog.info("Discord OAuth success: id={}", account->find("id")->as_string());
+    kLog.info("Discord OAuth success: id={}", info->id);
+    json::Value account = json::object({{"id", info->id},
+                                        {"username", info->username},
+                                        {"global_name", nullable(info->global_name)},
+                                        {"avatar", nullable(info->avatar)},
+                                        {"access_token", access_token}});
     return account;
 }
 

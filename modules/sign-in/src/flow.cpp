@@ -42,36 +42,6 @@ Redirect await_redirect(const SignInHost& host, Listener listener, std::string s
     }
 }
 
-Result<json::Value> object_body(const std::string& body) {
-    auto doc = json::parse(body);
-    if (!doc) return fail_text(doc.error().text());
-    if (!doc->is_object()) return fail_text("invalid type: expected an object");
-    return std::move(*doc);
-}
-
-Result<std::string> text_member(const json::Value& doc, std::string_view key) {
-    const json::Value* member = doc.find(key);
-    if (member == nullptr) return fail("missing field `{}`", key);
-    if (!member->is_string()) return fail("invalid type for `{}`, expected a string", key);
-    return member->as_string();
-}
-
-Result<std::optional<std::string>> optional_text(const json::Value& doc, std::string_view key) {
-    const json::Value* member = doc.find(key);
-    if (member == nullptr || member->is_null()) return std::optional<std::string>{};
-    if (!member->is_string()) return fail("invalid type for `{}`, expected a string", key);
-    return std::optional<std::string>{member->as_string()};
-}
-
-Result<std::optional<std::uint64_t>> optional_unsigned(const json::Value& doc, std::string_view key) {
-    const json::Value* member = doc.find(key);
-    if (member == nullptr || member->is_null()) return std::optional<std::uint64_t>{};
-    if (const auto* value = std::get_if<std::uint64_t>(&member->storage())) return std::optional{*value};
-    if (const auto* value = std::get_if<std::int64_t>(&member->storage()); value && *value >= 0)
-        return std::optional{static_cast<std::uint64_t>(*value)};
-    return fail("invalid type for `{}`, expected an unsigned integer", key);
-}
-
 std::int64_t expiry_millis(std::uint64_t seconds) {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     if (since.count() < 0) return 0;

@@ -1,6 +1,5 @@
 #pragma once
-// What both sign-ins share: waiting for the receiver on the blocking pool, and reading the
-// providers' JSON answers by key.
+// What both sign-ins share: waiting for the receiver on the blocking pool and the expiry time.
 
 #include <string>
 
@@ -18,15 +17,6 @@ struct Redirect {
 
 /// Blocks the calling worker until the receiver ends on the blocking pool.
 [[nodiscard]] Redirect await_redirect(const SignInHost& host, Listener listener, std::string state, SuccessPage page);
-
-/// A member that must be a text; the error is the reader's text ("missing field `x`").
-[[nodiscard]] Result<std::string> text_member(const json::Value& doc, std::string_view key);
-/// A text, or nullopt when missing or null.
-[[nodiscard]] Result<std::optional<std::string>> optional_text(const json::Value& doc, std::string_view key);
-/// An unsigned integer, or nullopt when missing or null.
-[[nodiscard]] Result<std::optional<std::uint64_t>> optional_unsigned(const json::Value& doc, std::string_view key);
-/// The body as a JSON object, or the reader's text.
-[[nodiscard]] Result<json::Value> object_body(const std::string& body);
 
 /// Milliseconds since 1970 of now + `seconds`; 0 when the clock reads before 1970.
 [[nodiscard]] std::int64_t expiry_millis(std::uint64_t seconds);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "flow.hpp"
+#include "vantor/base/json_record.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/http/client.hpp"
 #include "vantor/platform/crypto.hpp"
@@ -16,40 +17,58 @@ constexpr log::Target kLog{"vantor_desk_lib::commands"};
 constexpr std::string_view kYouTubeScope = "https://www.googleapis.com/auth/youtube.readonly";
 
 struct TokenAnswer {
-    std::string access_token;
+    std::string access_token, token_type;
     std::optional<std::uint64_t> expires_in;
     std::optional<std::string> id_token, refresh_token, scope;
 };
 
-Result<TokenAnswer> read_tokens(const std::string& body) {
-    auto doc = detail::object_body(body);
-    if (!doc) return tl::unexpected(doc.error());
-    TokenAnswer answer;
-    auto access = detail::text_member(*doc, "access_token");
-    if (!access) return tl::unexpected(access.error());
-    answer.access_token = std::move(*access);
-    if (auto type = detail::text_member(*doc, "token_type"); !type) return tl::unexpected(type.error());
-    auto expires = detail::optional_unsigned(*doc, "expires_in");
-    auto id = detail::optional_text(*doc, "id_token");
-    auto refresh = detail::optional_text(*doc, "refresh_token");
-    auto scope = detail::optional_text(*doc, "scope");
-    for (const auto* read : {&id, &refresh, &scope})
-        if (!*read) return tl::unexpected(read->error());
-    if (!expires) return tl::unexpected(expires.error());
-    answer.expires_in = *expires;
-    answer.id_token = *id;
-    answer.refresh_token = *refresh;
-    answer.scope = *scope;
-    return answer;
-}
+struct UserInfo {
+    std::string id, email, name, picture;
+};
 
-Result<http::outbound::Response> post_form(const std::string& url,
+}  // namespace
+}  // namespace vantor::sign_in
+
+namespace vantor::json {
+
+template <>
+struct Record<sign_in::TokenAnswer> {
+    using T = sign_in::TokenAnswer;
+    static constexpr std::string_view name = "TokenResponse";
+    static constexpr auto members = std::tuple{
+        member("access_token", &T::access_token, Presence::required),
+        member("token_type", &T::token_type, Presence::required),
+        member("expires_in", &T::expires_in),
+        member("id_token", &T::id_token),
+        member("refresh_token", &T::refresh_token),
+        member("scope", &T::scope),
+    };
+};
+
+template <>
+struct Record<sign_in::UserInfo> {
+    using U = sign_in::UserInfo;
+    static constexpr std::string_view name = "GoogleUserInfo";
+    static constexpr auto members = std::tuple{
+        member("id", &U::id, Presence::required),
+        member("email", &U::email, Presence::required),
+        member("name", &U::name, Presence::required),
+        member("picture", &U::picture, Presence::required),
+    };
+};
+
+}  // namespace vantor::json
+
+namespace vantor::sign_in {
+namespace {
+
+Result<http::outbound::Response> post_form(const SignInSettings& settings,
                                            const std::vector<std::pair<std::string, std::string>>& form) {
     return http::outbound::perform({.method = http::outbound::Request::Method::post,
-                                    .url = url,
+                                    .url = settings.addresses.google_token + "/token",
                                     .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
                                     .body = http::outbound::form_encode(form),
-                                    .timeout = std::nullopt});
+                                    .timeout = settings.request_limit});
 }
 
 /// The four profile texts, in the record's order.
@@ -57,18 +76,12 @@ Result<json::Object> read_profile(const SignInSettings& settings, const std::str
     auto answer = http::outbound::perform({.url = settings.addresses.google_api + "/oauth2/v2/userinfo",
                                            .headers = {{"Authorization", "Bearer " + access_token}},
                                            .body = {},
-                                           .timeout = std::nullopt});
+                                           .timeout = settings.request_limit});
     if (!answer) return fail("Profile fetch failed: {}", answer.error().message);
     if (!answer->success()) return fail_text(std::string(kProfileFailed));
-    auto doc = detail::object_body(answer->body);
-    if (!doc) return fail("Profile parse error: {}", doc.error().message);
-    json::Object profile;
-    for (std::string_view key : {"id", "email", "name", "picture"}) {
-        auto value = detail::text_member(*doc, key);
-        if (!value) return fail("Profile parse error: {}", value.error().message);
-        profile.emplace_back(std::string(key), std::move(*value));
-    }
-    return profile;
+    auto info = json::read<UserInfo>(answer->body);
+    if (!info) return fail("Profile parse error: {}", info.error().text());
+    return json::Object{{"id", info->id}, {"email", info->email}, {"name", info->name}, {"picture", info->picture}};
 }
 
 std::vector<std::string> split_scopes(const std::string& scope) {
@@ -157,16 +170,16 @@ Result<json::Value> google_sign_in(const SignInSettings& settings, const SignInH
     if (!redirect.code) return fail("Auth error: {}", redirect.code.error().message);
     kLog.info("Received OAuth code, exchanging for tokens...");
 
-    auto exchanged = post_form(settings.addresses.google_token + "/token", {{"code", *redirect.code},
-                                                                            {"client_id", settings.google.id},
-                                                                            {"client_secret", settings.google.secret},
-                                                                            {"redirect_uri", redirect_uri},
-                                                                            {"grant_type", "authorization_code"},
-                                                                            {"code_verifier", proof->verifier}});
+    auto exchanged = post_form(settings, {{"code", *redirect.code},
+                                          {"client_id", settings.google.id},
+                                          {"client_secret", settings.google.secret},
+                                          {"redirect_uri", redirect_uri},
+                                          {"grant_type", "authorization_code"},
+                                          {"code_verifier", proof->verifier}});
     if (!exchanged) return fail("Token exchange failed: {}", exchanged.error().message);
     if (!exchanged->success()) return fail("Token exchange failed: {}", exchanged->body);
-    auto tokens = read_tokens(exchanged->body);
-    if (!tokens) return fail("Token parse error: {}", tokens.error().message);
+    auto tokens = json::read<TokenAnswer>(exchanged->body);
+    if (!tokens) return fail("Token parse error: {}", tokens.error().text());
     auto profile = read_profile(settings, tokens->access_token);
     if (!profile) return tl::unexpected(profile.error());
     if (!tokens->id_token) return fail_text("Google did not return an id_token (scope must include openid)");
@@ -180,14 +193,14 @@ Result<json::Value> google_sign_in(const SignInSettings& settings, const SignInH
 
 Result<json::Value> google_refresh(const SignInSettings& settings, const std::string& refresh_token) {
     if (!settings.google.configured()) return fail(fmt::runtime(kNotSetUp), "Google");
-    auto answer = post_form(settings.addresses.google_token + "/token", {{"refresh_token", refresh_token},
-                                                                         {"client_id", settings.google.id},
-                                                                         {"client_secret", settings.google.secret},
-                                                                         {"grant_type", "refresh_token"}});
+    auto answer = post_form(settings, {{"refresh_token", refresh_token},
+                                       {"client_id", settings.google.id},
+                                       {"client_secret", settings.google.secret},
+                                       {"grant_type", "refresh_token"}});
     if (!answer) return fail("Token refresh failed: {}", answer.error().message);
     if (!answer->success()) return fail("Token refresh failed: {}", answer->body);
-    auto tokens = read_tokens(answer->body);
-    if (!tokens) return fail("Token parse error: {}", tokens.error().message);
+    auto tokens = json::read<TokenAnswer>(answer->body);
+    if (!tokens) return fail("Token parse error: {}", tokens.error().text());
     const std::string kept = tokens->refresh_token.value_or(refresh_token);
     auto profile = read_profile(settings, tokens->access_token);
     if (!profile) return tl::unexpected(profile.error());

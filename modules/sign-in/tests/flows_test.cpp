@@ -118,9 +118,32 @@ TEST_F(Flows, ASecondDiscordSignInFindsThePortTaken) {
 }
 
 TEST_F(Flows, AStalledProviderEndsInATimeOut) {
+    settings.request_limit = 500ms;
     server.stall("/api/oauth2/token");
     auto stalled = discord_sign_in(settings, host);
     EXPECT_TRUE(stalled.error().message.starts_with("Token exchange failed: ")) << stalled.error().message;
+    // Google's two requests are bounded the same way, or a stalled provider holds the sign-in open.
+    server.stall("/oauth2/v2/userinfo");
+    stalled = google_sign_in(settings, host, std::nullopt, false);
+    EXPECT_TRUE(stalled.error().message.starts_with("Profile fetch failed: ")) << stalled.error().message;
+    server.stall("/token");
+    stalled = google_refresh(settings, "rt");
+    EXPECT_TRUE(stalled.error().message.starts_with("Token refresh failed: ")) << stalled.error().message;
+}
+
+TEST_F(Flows, AnAnswerWithAMemberTwiceOrMissingIsUnreadable) {
+    server.repeat("access_token");
+    EXPECT_TRUE(google_sign_in(settings, host, std::nullopt, false)
+                    .error()
+                    .message.starts_with("Token parse error: duplicate field `access_token`"));
+    EXPECT_TRUE(discord_sign_in(settings, host)
+                    .error()
+                    .message.starts_with("Token parse error: duplicate field `access_token`"));
+    server.reset_faults();
+    server.omit("expires_in");
+    EXPECT_TRUE(google_sign_in(settings, host, std::nullopt, false)) << "optional for Google";
+    EXPECT_TRUE(
+        discord_sign_in(settings, host).error().message.starts_with("Token parse error: missing field `expires_in`"));
 }
 
 TEST_F(Flows, NoRedirectOrAServiceThatIsDownEndInAClearMessage) {

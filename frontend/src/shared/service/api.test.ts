@@ -134,6 +134,36 @@ describe("the session", () => {
     await pending;
     expect(api.getRefreshToken()).toBe("other-account");
   });
+
+  it("does not make the new session wait for the old session's refresh", async () => {
+    let release!: () => void;
+    const gate = new Promise<void>((r) => {
+      release = r;
+    });
+    const { api, sent } = service(async (s) => {
+      if (path(s) === "/api/v1/auth/refresh") {
+        const token = (s.body as { refresh_token: string }).refresh_token;
+        if (token === "old") await gate;
+        return { status: 200, body: { access_jwt: `jwt-${token}`, refresh_token: `${token}2` } };
+      }
+      return s.headers.Authorization === "Bearer jwt-new"
+        ? { status: 200, body: {} }
+        : { status: 401 };
+    });
+    api.setRefreshToken("old");
+    const stale = api.getMe().catch(() => null);
+    await new Promise((r) => setTimeout(r, 0));
+    api.setRefreshToken("new");
+    await expect(api.getMe()).resolves.toEqual({});
+    release();
+    await stale;
+    expect(api.getRefreshToken()).toBe("new2");
+    const refreshed = sent.filter((s) => path(s) === "/api/v1/auth/refresh");
+    expect(refreshed.map((s) => (s.body as { refresh_token: string }).refresh_token)).toEqual([
+      "old",
+      "new",
+    ]);
+  });
 });
 
 describe("requests", () => {

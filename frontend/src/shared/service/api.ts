@@ -77,7 +77,7 @@ export class VantorStudioApi {
   private readonly fetchImpl: typeof fetch;
   private accessJwt: string | null = null;
   private refreshToken: string | null = null;
-  private refreshInFlight: Promise<void> | null = null;
+  private refreshInFlight: { token: string; done: Promise<void> } | null = null;
   private rotated: ((token: string) => void) | null = null;
 
   constructor(options: ApiOptions = {}) {
@@ -140,15 +140,24 @@ export class VantorStudioApi {
     await authTokenStore.persist(null);
   }
 
-  /** One renewal at a time; every caller that needs one while it runs shares its outcome. */
+  /**
+   * One renewal at a time; every caller that needs one while it runs shares its outcome. A renewal
+   * still running for a token that has since been replaced is not shared: its outcome is thrown
+   * away, so the new session's callers start their own.
+   */
   ensureRefreshed(): Promise<void> {
-    if (!this.refreshToken) return Promise.reject(new ApiHttpError(401, "no refresh token"));
-    if (!this.refreshInFlight) {
-      this.refreshInFlight = this.refreshOnce(this.refreshToken).finally(() => {
-        this.refreshInFlight = null;
-      });
+    const token = this.refreshToken;
+    if (!token) return Promise.reject(new ApiHttpError(401, "no refresh token"));
+    if (this.refreshInFlight?.token !== token) {
+      const running = {
+        token,
+        done: this.refreshOnce(token).finally(() => {
+          if (this.refreshInFlight === running) this.refreshInFlight = null;
+        }),
+      };
+      this.refreshInFlight = running;
     }
-    return this.refreshInFlight;
+    return this.refreshInFlight.done;
   }
 
   private async refreshOnce(token: string): Promise<void> {

@@ -32,6 +32,9 @@ struct SignInSettings {
     OAuthClient google;
     OAuthClient discord;
     ProviderAddresses addresses;
+    /// Each request to a provider, connect included: a provider that stalls ends the sign-in with
+    /// a message instead of holding it open for good.
+    std::chrono::milliseconds request_limit{10'000};
 };
 
 inline constexpr std::string_view kNotSetUp = "sign-in is not set up: {} client id and secret are missing";
