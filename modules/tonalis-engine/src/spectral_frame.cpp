@@ -36,10 +36,14 @@ std::array<std::uint8_t, kBins> pitch_classes(float rate) {
     return classes;
 }
 
-// The half-wave-rectified difference, summed in bin order.
+// The half-wave-rectified difference, summed in bin order. Only rises count: a bin that is not a
+// number (a file holding NaN samples) adds nothing, so one bad sample cannot void the envelope.
 float rising_sum(std::span<const float> current, std::span<const float> previous) noexcept {
     float sum = 0.0f;
-    for (std::size_t j = 0; j < current.size(); ++j) sum += std::max(current[j] - previous[j], 0.0f);
+    for (std::size_t j = 0; j < current.size(); ++j) {
+        const float rise = current[j] - previous[j];
+        sum += rise > 0.0f ? rise : 0.0f;  // adding 0 leaves the sum as it was; a select vectorises
+    }
     return sum;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace vantor::tonalis {
@@ -38,6 +39,15 @@ TEST(Features, A440SineLandsOnA) {
 TEST(Features, AConstantSignalHasNoOnsets) {
     const ChromaFeatures features = extract_chroma(std::vector<float>(20000, 0.25f), 22050);
     for (const float onset : features.onset) EXPECT_EQ(onset, 0.0f);
+}
+
+TEST(Features, ASampleThatIsNotANumberLeavesTheOnsetsFinite) {
+    std::vector<float> signal(22050);
+    for (std::size_t i = 0; i < signal.size(); ++i) signal[i] = (i / 2205) % 2 == 0 ? 0.0f : 0.5f;
+    signal[11000] = std::numeric_limits<float>::quiet_NaN();
+    const ChromaFeatures features = extract_chroma(signal, 22050);
+    for (const float onset : features.onset) EXPECT_TRUE(std::isfinite(onset));
+    EXPECT_GT(*std::ranges::max_element(features.onset), 0.0f);
 }
 
 TEST(Features, RatesSetTheFrameClock) {
