@@ -7,7 +7,9 @@
 #include <limits>
 
 #include "synth.hpp"
+#include "vantor/tonalis/features.hpp"
 #include "vantor/tonalis/notes.hpp"
+#include "vantor/tonalis/tempo.hpp"
 
 namespace vantor::tonalis {
 namespace {
@@ -82,13 +84,28 @@ TEST(Analysis, DrumHitsGiveTheirTempo) {
 
 TEST(Analysis, HitsOverChordsGiveBothTempoAndKey) {
     auto signal = synth::silence(40);
-    synth::add_progression(signal, 7, false, 0, 40);
+    synth::add_progression(signal, 7, false, 0, 40, 1.5);  // three beats a chord: changes off the bar
     synth::add_hits(signal, 120, 0, 40, 0.3f);
     const TonalisAnalysis analysis = tonalis_analyze(signal, synth::kRate);
     EXPECT_NEAR(analysis.bpm, 120, 1.5);
     ASSERT_TRUE(analysis.music_key);
     EXPECT_EQ(*analysis.music_key, "G major");
     EXPECT_TRUE(analysis.warnings.empty());
+
+    // Every chord boundary within 0.08 s of a beat of the tempo's grid sits on that beat.
+    const ChromaFeatures features = extract_chroma(signal, synth::kRate);
+    const std::vector<float> beats = estimate_bpm(features.onset, features.frame_rate, 40).beats;
+    std::size_t on_beat = 0;
+    for (std::size_t i = 0; i + 1 < analysis.chords.size(); ++i) {
+        const float boundary = analysis.chords[i].end;
+        EXPECT_EQ(boundary, analysis.chords[i + 1].start);
+        const bool near_beat =
+            std::ranges::any_of(beats, [&](float beat) { return std::abs(beat - boundary) <= 0.08f; });
+        if (!near_beat) continue;
+        EXPECT_TRUE(std::ranges::find(beats, boundary) != beats.end()) << boundary;
+        ++on_beat;
+    }
+    EXPECT_GE(on_beat, 10u);
 }
 
 TEST(Analysis, AModulationIsFoundWhereTheKeyChanges) {
