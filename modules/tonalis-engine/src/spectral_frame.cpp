@@ -10,7 +10,6 @@ namespace vantor::tonalis {
 namespace {
 
 constexpr std::size_t kBins = SpectralFrame::kBins;
-constexpr std::uint8_t kNoClass = 0xff;
 constexpr float kLowestPitch = 55.0f;     // Hz, included
 constexpr float kHighestPitch = 5000.0f;  // Hz, included
 constexpr float kOnsetLimit = 8000.0f;    // Hz, excluded
@@ -20,20 +19,6 @@ std::array<float, kTransformSize> hann_window() {
     for (std::size_t i = 0; i < kTransformSize; ++i)
         window[i] = 0.5f - 0.5f * std::cos(6.2831855f * static_cast<float>(i) / static_cast<float>(kTransformSize));
     return window;
-}
-
-// Pitch class of each bin by its nearest equal-tempered note (A4 = 440 Hz), or kNoClass.
-std::array<std::uint8_t, kBins> pitch_classes(float rate) {
-    std::array<std::uint8_t, kBins> classes{};
-    for (std::size_t bin = 0; bin < kBins; ++bin) {
-        const float f = static_cast<float>(bin) * rate * (1.0f / static_cast<float>(kTransformSize));
-        classes[bin] = kNoClass;
-        if (f >= kLowestPitch && f <= kHighestPitch) {
-            const auto note = static_cast<long>(std::round(12.0f * std::log2(f / 440.0f) + 69.0f));
-            classes[bin] = static_cast<std::uint8_t>(((note % 12) + 12) % 12);
-        }
-    }
-    return classes;
 }
 
 // The half-wave-rectified difference, summed in bin order. Only rises count: a bin that is not a
@@ -49,14 +34,31 @@ float rising_sum(std::span<const float> current, std::span<const float> previous
 
 }  // namespace
 
+std::array<std::uint8_t, SpectralFrame::kBins> bin_pitch_classes(float rate) {
+    std::array<std::uint8_t, kBins> classes{};
+    for (std::size_t bin = 0; bin < kBins; ++bin) {
+        const float f = static_cast<float>(bin) * rate * (1.0f / static_cast<float>(kTransformSize));
+        classes[bin] = SpectralFrame::kNoClass;
+        if (f >= kLowestPitch && f <= kHighestPitch) {
+            const auto note = static_cast<long>(std::round(12.0f * std::log2(f / 440.0f) + 69.0f));
+            classes[bin] = static_cast<std::uint8_t>(((note % 12) + 12) % 12);
+        }
+    }
+    return classes;
+}
+
+std::size_t onset_band_bins(float rate) noexcept {
+    return std::min(saturating_count<std::size_t>(std::floor(kOnsetLimit / rate * static_cast<float>(kTransformSize))),
+                    kBins);
+}
+
 Result<SpectralFrame> SpectralFrame::create(float rate) {
     auto fft = audio_file::RealFft::create(kTransformSize);
     if (!fft) return tl::unexpected(fft.error());
     SpectralFrame frame(std::move(*fft));
     frame.window_ = hann_window();
-    const auto classes = pitch_classes(rate);
-    frame.onset_bins_ = std::min(
-        saturating_count<std::size_t>(std::floor(kOnsetLimit / rate * static_cast<float>(kTransformSize))), kBins);
+    const auto classes = bin_pitch_classes(rate);
+    frame.onset_bins_ = onset_band_bins(rate);
     frame.used_bins_ = frame.onset_bins_;
     for (std::size_t bin = 0; bin < kBins; ++bin) {
         if (classes[bin] == kNoClass) continue;
