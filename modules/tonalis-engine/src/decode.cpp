@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "decode_steps.hpp"
 #include "vantor/audio-file/decoder.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/tonalis/analysis.hpp"
@@ -41,24 +42,20 @@ void mix_down(std::span<const float> interleaved, std::uint32_t channels, std::v
 
 }  // namespace
 
-Result<DecodedAudio> decode_audio_file(const std::filesystem::path& path) {
-    auto decoder = audio_file::Decoder::open(path);
-    if (!decoder) return tl::unexpected(open_error(decoder.error()));
-    const audio_file::StreamInfo& info = decoder->info();
-    const std::uint32_t source_rate = info.sample_rate != 0 ? info.sample_rate : kUnstatedRate;
+Result<DecodedAudio> decode_steps(const NextStep& next, std::uint32_t source_rate,
+                                  std::optional<std::uint64_t> frame_count) {
     const std::uint64_t limit = std::uint64_t{source_rate} * kLimitSeconds;
-
     LinearResampler resampler(source_rate, kAnalysisRate);
     DecodedAudio decoded;
     // One allocation for the whole result: growing would briefly hold it twice. Pages that are
     // never written cost no memory, so an unstated length may reserve the limit.
-    const std::uint64_t expected = std::min(info.frame_count.value_or(limit), limit) + source_rate;
+    const std::uint64_t expected = std::min(frame_count.value_or(limit), limit) + source_rate;
     decoded.samples.reserve(resampler.output_length(expected));
     std::vector<float> interleaved, mono;
     std::uint64_t mono_count = 0;  // at the source rate
     for (int problems = 0;;) {
         interleaved.clear();
-        const audio_file::Step step = decoder->next(interleaved);
+        const audio_file::Step step = next(interleaved);
         if (step.kind == audio_file::StepKind::end_of_stream) break;
         if (step.kind == audio_file::StepKind::decode_error) {
             kLog.warn("tonalis decode: fatal decode error: {}", step.error);
@@ -85,6 +82,14 @@ Result<DecodedAudio> decode_audio_file(const std::filesystem::path& path) {
     if (mono_count == 0) return fail_text("音声データをデコードできませんでした");
     resampler.finish(decoded.samples);
     return decoded;
+}
+
+Result<DecodedAudio> decode_audio_file(const std::filesystem::path& path) {
+    auto decoder = audio_file::Decoder::open(path);
+    if (!decoder) return tl::unexpected(open_error(decoder.error()));
+    const audio_file::StreamInfo& info = decoder->info();
+    const std::uint32_t source_rate = info.sample_rate != 0 ? info.sample_rate : kUnstatedRate;
+    return decode_steps([&](std::vector<float>& out) { return decoder->next(out); }, source_rate, info.frame_count);
 }
 
 }  // namespace vantor::tonalis

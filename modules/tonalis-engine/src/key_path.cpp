@@ -23,7 +23,8 @@ bool same_key(const KeyChoice& a, const KeyChoice& b) noexcept {
     return a.tonic == b.tonic && a.minor == b.minor;
 }
 
-// Viterbi over the windows: staying costs nothing, changing key costs `price`.
+}  // namespace
+
 std::vector<std::size_t> key_path(std::span<const KeyWindow> windows) {
     const float price = std::min(kSwitchPricePerWindow * static_cast<float>(windows.size()), kSwitchPriceCap);
     KeyScores total = windows.front().scores;
@@ -87,7 +88,6 @@ void absorb_short_spans(std::vector<KeySpan>& spans) {
     }
 }
 
-// The key that covers the most time, with its time-weighted confidence.
 KeyChoice song_key(std::span<const KeySpan> spans, const KeyChoice& first_estimate) {
     std::array<float, kKeys> duration{}, weighted{};
     for (const KeySpan& span : spans) {
@@ -100,6 +100,8 @@ KeyChoice song_key(std::span<const KeySpan> spans, const KeyChoice& first_estima
     if (duration[best] > 0.0f) key.confidence = round_to(weighted[best] / duration[best], 1000.0f);
     return key;
 }
+
+namespace {
 
 bool dump_requested() {
     const char* value = std::getenv("DUMP_KEY_SCORES");

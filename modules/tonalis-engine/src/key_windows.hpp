@@ -31,6 +31,23 @@ struct KeyWindow {
 void score_windows(std::vector<KeyWindow>& windows, std::span<const Chroma> frames, std::span<const ChordEvent> chords,
                    std::span<const Cadence> cadences);
 
+/// The key index of every window along the best path through the windows' scores: staying in a
+/// key is free, changing costs min(0.12 × window count, 2.4); staying wins a tie. Not empty.
+[[nodiscard]] std::vector<std::size_t> key_path(std::span<const KeyWindow> windows);
+
+/// One span per run of windows in one key, from 0 to `song_end`; a change falls midway between
+/// the centres of the two windows. A span's confidence is the running pairwise average.
+[[nodiscard]] std::vector<KeySpan> spans_of(std::span<const KeyWindow> windows, std::span<const KeyChoice> choices,
+                                            float song_end);
+
+/// Gives every span shorter than 8 s, first to last, to its longer neighbour (the previous one
+/// when both are as long), then joins neighbours in one key. The absorbing span keeps its confidence.
+void absorb_short_spans(std::vector<KeySpan>& spans);
+
+/// The key that covers the most time (the lower key index on a tie), with its time-weighted
+/// confidence; `first_estimate`'s confidence when that key covers no time.
+[[nodiscard]] KeyChoice song_key(std::span<const KeySpan> spans, const KeyChoice& first_estimate);
+
 /// The diagnostic dump of the windows and cadences to standard error.
 void dump_key_scores(std::span<const KeyWindow> windows, std::span<const Cadence> cadences);
 

@@ -10,7 +10,6 @@ namespace vantor::tonalis {
 namespace {
 
 constexpr std::size_t kBins = SpectralFrame::kBins;
-constexpr std::uint8_t kNoClass = 0xff;
 constexpr float kLowestPitch = 55.0f;     // Hz, included
 constexpr float kHighestPitch = 5000.0f;  // Hz, included
 constexpr float kOnsetLimit = 8000.0f;    // Hz, excluded
@@ -22,12 +21,24 @@ std::array<float, kTransformSize> hann_window() {
     return window;
 }
 
-// Pitch class of each bin by its nearest equal-tempered note (A4 = 440 Hz), or kNoClass.
-std::array<std::uint8_t, kBins> pitch_classes(float rate) {
+// The half-wave-rectified difference, summed in bin order. Only rises count: a bin that is not a
+// number (a file holding NaN samples) adds nothing, so one bad sample cannot void the envelope.
+float rising_sum(std::span<const float> current, std::span<const float> previous) noexcept {
+    float sum = 0.0f;
+    for (std::size_t j = 0; j < current.size(); ++j) {
+        const float rise = current[j] - previous[j];
+        sum += rise > 0.0f ? rise : 0.0f;  // adding 0 leaves the sum as it was; a select vectorises
+    }
+    return sum;
+}
+
+}  // namespace
+
+std::array<std::uint8_t, SpectralFrame::kBins> bin_pitch_classes(float rate) {
     std::array<std::uint8_t, kBins> classes{};
     for (std::size_t bin = 0; bin < kBins; ++bin) {
         const float f = static_cast<float>(bin) * rate * (1.0f / static_cast<float>(kTransformSize));
-        classes[bin] = kNoClass;
+        classes[bin] = SpectralFrame::kNoClass;
         if (f >= kLowestPitch && f <= kHighestPitch) {
             const auto note = static_cast<long>(std::round(12.0f * std::log2(f / 440.0f) + 69.0f));
             classes[bin] = static_cast<std::uint8_t>(((note % 12) + 12) % 12);
@@ -36,23 +47,18 @@ std::array<std::uint8_t, kBins> pitch_classes(float rate) {
     return classes;
 }
 
-// The half-wave-rectified difference, summed in bin order.
-float rising_sum(std::span<const float> current, std::span<const float> previous) noexcept {
-    float sum = 0.0f;
-    for (std::size_t j = 0; j < current.size(); ++j) sum += std::max(current[j] - previous[j], 0.0f);
-    return sum;
+std::size_t onset_band_bins(float rate) noexcept {
+    return std::min(saturating_count<std::size_t>(std::floor(kOnsetLimit / rate * static_cast<float>(kTransformSize))),
+                    kBins);
 }
-
-}  // namespace
 
 Result<SpectralFrame> SpectralFrame::create(float rate) {
     auto fft = audio_file::RealFft::create(kTransformSize);
     if (!fft) return tl::unexpected(fft.error());
     SpectralFrame frame(std::move(*fft));
     frame.window_ = hann_window();
-    const auto classes = pitch_classes(rate);
-    frame.onset_bins_ = std::min(
-        saturating_count<std::size_t>(std::floor(kOnsetLimit / rate * static_cast<float>(kTransformSize))), kBins);
+    const auto classes = bin_pitch_classes(rate);
+    frame.onset_bins_ = onset_band_bins(rate);
     frame.used_bins_ = frame.onset_bins_;
     for (std::size_t bin = 0; bin < kBins; ++bin) {
         if (classes[bin] == kNoClass) continue;

@@ -16,6 +16,7 @@ namespace vantor::tonalis {
 class SpectralFrame {
 public:
     static constexpr std::size_t kBins = kTransformSize / 2 + 1;
+    static constexpr std::uint8_t kNoClass = 0xff;
 
     /// Fails only when the FFT plan cannot be made.
     [[nodiscard]] static Result<SpectralFrame> create(float rate);
@@ -40,5 +41,12 @@ private:
     std::size_t used_bins_ = 0;                          // bins above the onset band and the chroma range feed nothing
     std::vector<float> previous_, current_, magnitude_;  // ln(1 + magnitude) of the frames, and magnitudes
 };
+
+/// The pitch class of each bin by its nearest equal-tempered note (A4 = 440 Hz) for the bins
+/// from 55 Hz to 5,000 Hz, both included; kNoClass for the others.
+[[nodiscard]] std::array<std::uint8_t, SpectralFrame::kBins> bin_pitch_classes(float rate);
+
+/// How many bins, from 0, lie below 8 kHz and feed the onset flux.
+[[nodiscard]] std::size_t onset_band_bins(float rate) noexcept;
 
 }  // namespace vantor::tonalis

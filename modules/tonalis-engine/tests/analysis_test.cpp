@@ -7,7 +7,9 @@
 #include <limits>
 
 #include "synth.hpp"
+#include "vantor/tonalis/features.hpp"
 #include "vantor/tonalis/notes.hpp"
+#include "vantor/tonalis/tempo.hpp"
 
 namespace vantor::tonalis {
 namespace {
@@ -36,6 +38,34 @@ TEST(Analysis, ProgressionsInAll24KeysComeOutInTheirKey) {
     }
 }
 
+TEST(Analysis, EveryQualityIsNamedFromItsSound) {
+    // Tones on C4 with the root doubled an octave up, as a player's voicing would weigh it (C6 and
+    // Am7 share their notes; the root tells them apart).
+    struct Case {
+        std::vector<int> intervals;
+        const char* chord;
+        const char* quality;
+    };
+    const std::vector<Case> cases = {
+        {{0, 4, 7}, "C", "maj"},          {{0, 3, 7}, "Cm", "min"},       {{0, 4, 7, 10}, "C7", "7"},
+        {{0, 4, 7, 11}, "Cmaj7", "maj7"}, {{0, 3, 7, 10}, "Cm7", "min7"}, {{0, 3, 6}, "Cdim", "dim"},
+        {{0, 3, 6, 10}, "Cm7b5", "m7b5"}, {{0, 5, 7}, "Csus4", "sus4"},   {{0, 4, 8}, "Caug", "aug"},
+        {{0, 4, 7, 9}, "C6", "6"},        {{0, 3, 7, 9}, "Cm6", "m6"},    {{0, 2, 4, 7}, "Cadd9", "add9"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.chord);
+        auto signal = synth::silence(6);
+        for (const int interval : test.intervals) synth::add_note(signal, 0, 6, 60 + interval, 0.15f, 2);
+        synth::add_note(signal, 0, 6, 72, 0.15f, 2);
+        const TonalisAnalysis analysis = tonalis_analyze(signal, synth::kRate);
+        ASSERT_EQ(analysis.chords.size(), 1u);
+        EXPECT_EQ(analysis.chords[0].chord, test.chord);
+        EXPECT_EQ(analysis.chords[0].root, "C");
+        EXPECT_EQ(analysis.chords[0].quality, test.quality);
+        EXPECT_GT(analysis.chords[0].confidence, 0.9f);
+    }
+}
+
 TEST(Analysis, DrumHitsGiveTheirTempo) {
     for (const double bpm : {84.0, 100.0, 120.0, 128.0, 145.0, 160.0}) {
         SCOPED_TRACE(bpm);
@@ -45,17 +75,37 @@ TEST(Analysis, DrumHitsGiveTheirTempo) {
         EXPECT_NEAR(analysis.bpm, bpm, 1.5);
         EXPECT_GT(analysis.bpm_confidence, 0.5f);
     }
+    // A sample that is not a number (a damaged float file) spoils its frames, not the tempo.
+    auto signal = synth::silence(30);
+    synth::add_hits(signal, 120, 0.5, 30);
+    signal[200000] = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_NEAR(tonalis_analyze(signal, synth::kRate).bpm, 120, 1.5);
 }
 
 TEST(Analysis, HitsOverChordsGiveBothTempoAndKey) {
     auto signal = synth::silence(40);
-    synth::add_progression(signal, 7, false, 0, 40);
+    synth::add_progression(signal, 7, false, 0, 40, 1.5);  // three beats a chord: changes off the bar
     synth::add_hits(signal, 120, 0, 40, 0.3f);
     const TonalisAnalysis analysis = tonalis_analyze(signal, synth::kRate);
     EXPECT_NEAR(analysis.bpm, 120, 1.5);
     ASSERT_TRUE(analysis.music_key);
     EXPECT_EQ(*analysis.music_key, "G major");
     EXPECT_TRUE(analysis.warnings.empty());
+
+    // Every chord boundary within 0.08 s of a beat of the tempo's grid sits on that beat.
+    const ChromaFeatures features = extract_chroma(signal, synth::kRate);
+    const std::vector<float> beats = estimate_bpm(features.onset, features.frame_rate, 40).beats;
+    std::size_t on_beat = 0;
+    for (std::size_t i = 0; i + 1 < analysis.chords.size(); ++i) {
+        const float boundary = analysis.chords[i].end;
+        EXPECT_EQ(boundary, analysis.chords[i + 1].start);
+        const bool near_beat =
+            std::ranges::any_of(beats, [&](float beat) { return std::abs(beat - boundary) <= 0.08f; });
+        if (!near_beat) continue;
+        EXPECT_TRUE(std::ranges::find(beats, boundary) != beats.end()) << boundary;
+        ++on_beat;
+    }
+    EXPECT_GE(on_beat, 10u);
 }
 
 TEST(Analysis, AModulationIsFoundWhereTheKeyChanges) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "audio_fixtures.hpp"
+#include "decode_steps.hpp"
 #include "synth.hpp"
 #include "vantor/tonalis/analysis.hpp"
 
@@ -45,6 +46,82 @@ TEST(Resample, PiecesGiveTheSameSamplesAsTheWhole) {
         resampler.finish(pieces);
         EXPECT_EQ(pieces, whole);
     }
+}
+
+// Steps of a decoder, in runs: {kind, how many in a row}. Each audio step is one mono packet of
+// `packet` frames.
+using StepRuns = std::vector<std::pair<audio_file::StepKind, std::size_t>>;
+
+struct Scripted {
+    Result<DecodedAudio> decoded;
+    std::size_t steps_taken = 0;
+};
+
+Scripted run_script(const StepRuns& runs, std::uint32_t rate, std::size_t packet) {
+    std::vector<audio_file::StepKind> steps;
+    for (const auto& [kind, count] : runs) steps.insert(steps.end(), count, kind);
+    Scripted result;
+    const NextStep next = [&](std::vector<float>& out) {
+        const audio_file::StepKind kind =
+            result.steps_taken < steps.size() ? steps[result.steps_taken] : audio_file::StepKind::end_of_stream;
+        ++result.steps_taken;
+        if (kind == audio_file::StepKind::audio) out.assign(packet, 0.5f);
+        return audio_file::Step{kind, 1, rate, kind == audio_file::StepKind::audio ? "" : "bad packet"};
+    };
+    result.decoded = decode_steps(next, rate, std::nullopt);
+    return result;
+}
+
+TEST(DecodeSteps, ProblemsEndDecodingOnlyWhenFiftyOneComeInARow) {
+    using enum audio_file::StepKind;
+    struct Case {
+        const char* what;
+        StepRuns runs;
+        std::size_t packets;  // decoded; 0: the "nothing decoded" error
+        std::size_t steps_taken;
+    };
+    const std::vector<Case> cases = {
+        {"100 malformed packets", {{malformed_data, 100}}, 0, 51},
+        {"10 malformed, then good ones", {{malformed_data, 10}, {audio, 5}}, 5, 16},
+        {"50 of each kind between good packets",
+         {{audio, 1}, {malformed_data, 50}, {audio, 1}, {read_error, 50}, {audio, 1}},
+         3,
+         104},
+        {"51 in a row, both kinds", {{audio, 1}, {read_error, 25}, {malformed_data, 26}, {audio, 1}}, 1, 52},
+        {"a fatal error keeps what came before", {{audio, 2}, {decode_error, 1}, {audio, 1}}, 2, 3},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Scripted script = run_script(test.runs, kAnalysisRate, 1000);
+        EXPECT_EQ(script.steps_taken, test.steps_taken);
+        if (test.packets == 0) {
+            ASSERT_FALSE(script.decoded);
+            EXPECT_EQ(script.decoded.error().message, "音声データをデコードできませんでした");
+            continue;
+        }
+        ASSERT_TRUE(script.decoded);
+        EXPECT_EQ(script.decoded->samples.size(), test.packets * 1000);
+        EXPECT_FALSE(script.decoded->truncated);
+    }
+}
+
+TEST(DecodeSteps, ThePacketThatReaches900SecondsEndsDecoding) {
+    using enum audio_file::StepKind;
+    // 1 s packets at 100 Hz: the 900th reaches the limit and the steps after it are never taken.
+    const Scripted exact = run_script({{audio, 900}, {malformed_data, 1}}, 100, 100);
+    ASSERT_TRUE(exact.decoded);
+    EXPECT_TRUE(exact.decoded->truncated);
+    EXPECT_EQ(exact.steps_taken, 900u);
+    EXPECT_NEAR(static_cast<double>(exact.decoded->samples.size()), 900.0 * kAnalysisRate, 1);
+    // The packet that crosses the limit stays whole: 1,286 packets of 0.7 s are 900.2 s.
+    const Scripted crossing = run_script({{audio, 2000}}, 100, 70);
+    ASSERT_TRUE(crossing.decoded);
+    EXPECT_TRUE(crossing.decoded->truncated);
+    EXPECT_EQ(crossing.steps_taken, 1286u);
+    EXPECT_NEAR(static_cast<double>(crossing.decoded->samples.size()), 900.2 * kAnalysisRate, 1);
+    const Scripted shorter = run_script({{audio, 899}}, 100, 100);
+    ASSERT_TRUE(shorter.decoded);
+    EXPECT_FALSE(shorter.decoded->truncated);
 }
 
 class DecodeFile : public ::testing::Test {

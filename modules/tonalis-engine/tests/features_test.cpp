@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+
+#include "spectral_frame.hpp"
 
 namespace vantor::tonalis {
 namespace {
@@ -35,9 +38,37 @@ TEST(Features, A440SineLandsOnA) {
     EXPECT_NEAR(features.rms[10], 0.5f / std::numbers::sqrt2_v<float>, 0.01f);
 }
 
+TEST(Features, BinsFrom55To5000HzHaveAPitchClass) {
+    constexpr auto none = SpectralFrame::kNoClass;
+    struct Case {
+        float rate;
+        std::size_t bin;
+        std::uint8_t pitch_class;
+    };
+    const std::vector<Case> cases = {
+        {22050, 10, none},  {22050, 11, 10},  {22050, 81, 9}, {22050, 82, 9},  {22050, 928, 3},
+        {22050, 929, none}, {44100, 5, none}, {44100, 6, 0},  {44100, 464, 3}, {44100, 465, none},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(bin_pitch_classes(test.rate)[test.bin], test.pitch_class) << test.rate << " Hz, bin " << test.bin;
+    }
+    EXPECT_EQ(onset_band_bins(22050), 1486u);
+    EXPECT_EQ(onset_band_bins(44100), 743u);
+    EXPECT_EQ(onset_band_bins(1), SpectralFrame::kBins);
+}
+
 TEST(Features, AConstantSignalHasNoOnsets) {
     const ChromaFeatures features = extract_chroma(std::vector<float>(20000, 0.25f), 22050);
     for (const float onset : features.onset) EXPECT_EQ(onset, 0.0f);
+}
+
+TEST(Features, ASampleThatIsNotANumberLeavesTheOnsetsFinite) {
+    std::vector<float> signal(22050);
+    for (std::size_t i = 0; i < signal.size(); ++i) signal[i] = (i / 2205) % 2 == 0 ? 0.0f : 0.5f;
+    signal[11000] = std::numeric_limits<float>::quiet_NaN();
+    const ChromaFeatures features = extract_chroma(signal, 22050);
+    for (const float onset : features.onset) EXPECT_TRUE(std::isfinite(onset));
+    EXPECT_GT(*std::ranges::max_element(features.onset), 0.0f);
 }
 
 TEST(Features, RatesSetTheFrameClock) {

@@ -81,6 +81,93 @@ TEST(Key, NamesTakeTheSpellingOfTheirKey) {
     EXPECT_EQ(segments[0], (KeySegment{0.0f, 12.35f, "C minor", 0.5f}));
 }
 
+KeyWindow window_preferring(std::initializer_list<std::pair<std::size_t, float>> scores) {
+    KeyWindow window;
+    for (const auto& [key, score] : scores) window.scores[key] = score;
+    return window;
+}
+
+TEST(Key, ThePathChangesKeyOnlyWhenTheGainPaysThePrice) {
+    constexpr std::size_t C = 0, D = 2;
+    struct Case {
+        std::vector<KeyWindow> windows;
+        std::vector<std::size_t> path;
+    };
+    const std::vector<Case> cases = {
+        // Three windows: a change costs 0.36, and D's lead of 0.2 in the middle does not pay it.
+        {{window_preferring({{C, 1}}), window_preferring({{C, 0.8f}, {D, 1}}), window_preferring({{C, 1}})}, {C, C, C}},
+        {{window_preferring({{C, 1}}), window_preferring({{D, 3}}), window_preferring({{C, 1}})}, {C, D, C}},
+        // Two windows: C leads D by exactly the price 0.24 in the first, so D may stay D there.
+        {{window_preferring({{C, 0.12f * 2}}), window_preferring({{D, 1}})}, {D, D}},
+        {{window_preferring({{21, 0.5f}})}, {21}},
+    };
+    for (const Case& test : cases) EXPECT_EQ(key_path(test.windows), test.path);
+}
+
+TEST(Key, ShortSpansGoToTheLongerNeighbour) {
+    const KeyChoice a{9, true, 0.7f}, b{0, false, 0.4f}, c{7, false, 0.9f}, d{2, false, 0.5f};
+    struct Case {
+        std::vector<KeySpan> in, out;
+    };
+    const std::vector<Case> cases = {
+        {{{0, 20, a}, {20, 25, b}, {25, 37, c}}, {{0, 25, a}, {25, 37, c}}},
+        {{{0, 12, a}, {12, 17, b}, {17, 29, c}}, {{0, 17, a}, {17, 29, c}}},
+        {{{0, 5, b}, {5, 25, a}, {25, 40, c}}, {{0, 25, a}, {25, 40, c}}},
+        {{{0, 30, a}, {30, 37, b}}, {{0, 37, a}}},
+        // The neighbours of an absorbed span join when they share a key; the first keeps its confidence.
+        {{{0, 20, a}, {20, 25, b}, {25, 40, KeyChoice{9, true, 0.2f}}}, {{0, 40, a}}},
+        // Shortest first is not the rule: the first short span from the start goes first.
+        {{{0, 20, a}, {20, 27, b}, {27, 31, c}, {31, 50, d}}, {{0, 31, a}, {31, 50, d}}},
+        {{{0, 8, a}, {8, 16, b}}, {{0, 8, a}, {8, 16, b}}},
+    };
+    for (const Case& test : cases) {
+        std::vector<KeySpan> spans = test.in;
+        absorb_short_spans(spans);
+        EXPECT_EQ(spans, test.out);
+    }
+}
+
+TEST(Key, SpansAverageTheirWindowsPairwiseAndChangeBetweenCentres) {
+    std::vector<KeyWindow> windows(4);
+    for (std::size_t w = 0; w < windows.size(); ++w) windows[w].centre_time = 8.0f + 4.0f * static_cast<float>(w);
+    const std::vector<KeyChoice> choices = {{0, false, 0.2f}, {0, false, 0.6f}, {0, false, 1.0f}, {9, true, 0.5f}};
+    // (0.2 + 0.6) / 2 = 0.4, then (0.4 + 1.0) / 2 = 0.7: not the mean 0.6 of the three.
+    EXPECT_EQ(spans_of(windows, choices, 30),
+              (std::vector<KeySpan>{{0, 18, {0, false, 0.7f}}, {18, 30, {9, true, 0.5f}}}));
+}
+
+TEST(Key, TheSongKeyCoversTheMostTimeAndTheLowerIndexWinsATie) {
+    const KeyChoice estimate{4, false, 0.3f};
+    EXPECT_EQ(song_key(std::vector<KeySpan>{{0, 10, {9, true, 0.9f}}, {10, 20, {0, false, 0.5f}}}, estimate),
+              (KeyChoice{0, false, 0.5f}));
+    // C major twice (10 s at 0.4 and 10 s at 0.6) against 20 s of G: a tie, and the time-weighted 0.5.
+    EXPECT_EQ(
+        song_key(
+            std::vector<KeySpan>{{0, 10, {0, false, 0.4f}}, {10, 30, {7, false, 0.8f}}, {30, 40, {0, false, 0.6f}}},
+            estimate),
+        (KeyChoice{0, false, 0.5f}));
+    EXPECT_EQ(song_key(std::vector<KeySpan>{{5, 5, {7, false, 0.8f}}}, estimate), (KeyChoice{0, false, 0.3f}));
+}
+
+TEST(Key, ACadenceRaisesItsKeyInEveryWindowHoldingTheTonicChord) {
+    const auto windows = key_windows(2576, kHop);  // 60 s
+    const std::vector<Chroma> frames(2576);        // no chroma: the profiles score 0
+    const std::vector<ChordEvent> chords = {{7, 28, 30, ChordFamily::major}, {0, 30, 32, ChordFamily::major}};
+    auto plain = windows, with_cadence = windows;
+    score_windows(plain, frames, chords, {});
+    score_windows(with_cadence, frames, chords, find_cadences(chords));
+    std::size_t raised = 0;
+    for (std::size_t w = 0; w < windows.size(); ++w) {
+        const float gain = with_cadence[w].scores[0] - plain[w].scores[0];
+        const bool holds = windows[w].start_time <= 30 && 30 < windows[w].end_time;
+        EXPECT_FLOAT_EQ(gain, holds ? 0.2f : 0.0f) << w;
+        raised += holds ? 1 : 0;
+    }
+    EXPECT_EQ(raised, 4u);
+    // Both chords whole inside a window: (1.2 × 2 s for G as V + 1.3 × 2 s for C as I) / (1.3 × 4 s).
+    EXPECT_FLOAT_EQ(plain[5].scores[0], 5.0f / 5.2f);
+}
+
 TEST(Key, TheDumpWritesOnlyWhenAskedAndChangesNothing) {
     std::vector<Chroma> frames(800);
     for (auto& frame : frames) frame = {5, 0, 1, 0, 3, 1, 0, 4, 0, 1, 0, 1};

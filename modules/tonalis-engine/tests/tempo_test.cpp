@@ -37,6 +37,14 @@ TEST(Tempo, APulseEveryTwentiethFrameIs129Point2) {
     EXPECT_EQ(tempo.downbeats.size(), (tempo.beats.size() + 3) / 4);
 }
 
+TEST(Tempo, EstimatesFoldIntoSixtyTo220) {
+    // A pulse every 50 frames is 51.7 BPM, reported doubled; one every 11 frames, in an envelope
+    // too short for the lag of 22, is 234.9 BPM, reported halved.
+    const float frames_per_minute = 60.0f * kFrameRate;
+    EXPECT_NEAR(estimate_bpm(pulses(1300, 50), kFrameRate, 30).bpm, 2 * frames_per_minute / 50, 0.2f);
+    EXPECT_NEAR(estimate_bpm(pulses(40, 11), kFrameRate, 1).bpm, frames_per_minute / 11 / 2, 0.5f);
+}
+
 TEST(Tempo, DownbeatsFollowTheStrongestOfTheFirstFourBeats) {
     const std::vector<float> beats = {0.0f, 0.5f, 1.0f, 1.5f, 2.0f, 2.5f};
     std::vector<float> smoothed(200, 0.0f);
