@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "mix_fixture.hpp"
 #include "vantor/audio-engine/collabo/collabo_engine.hpp"
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
@@ -117,6 +120,27 @@ TEST(CollaboPipeline, LoadEnablesReplacesAndUnloadForgetsButKeepsTheSettings) {
     EXPECT_EQ(after.member_gain[1], 0.5f);
     EXPECT_TRUE(after.member_mute[1]);
     EXPECT_FALSE(p.collabo_engine()->with([](CollaboSlot& s) { return s != nullptr; }).value());
+}
+
+TEST(CollaboPipeline, TheBridgeTakesBlocksUpToFourBuffersAndAtLeast8192Frames) {
+    for (auto [buffer, largest] : {std::pair{256u, std::size_t{8192}}, std::pair{4096u, std::size_t{16384}}}) {
+        SCOPED_TRACE(buffer);
+        AudioConfig config;
+        config.buffer_size = buffer;
+        AudioPipeline p{config};
+        ASSERT_TRUE(p.load_collabo_bridge(kBridge.string()));
+        // The send is vocal + backing, 0.5 each at unity: RMS 1 when the block is taken.
+        auto send_rms_of = [&](std::size_t frames) {
+            std::vector<float> stem(2 * frames, 0.5f), main(2 * frames, 0.0f);
+            p.collabo().send_rms.store(-1.0f);
+            (void)p.collabo_engine()->with([&](CollaboSlot& s) {
+                s->process(stem.data(), stem.size(), stem.data(), stem.size(), main.data(), main.size());
+            });
+            return p.collabo().send_rms.load();
+        };
+        EXPECT_FLOAT_EQ(send_rms_of(largest), 1.0f);
+        EXPECT_EQ(send_rms_of(largest + 1), -1.0f) << "a longer block is skipped, not grown";
+    }
 }
 
 struct CollaboMix : test::MixFixture {

@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { beforeAll, describe, expect, it } from "vitest";
+import { useSetlistStore } from "@/features/setlist";
 import { useStreamSessionStore } from "@/features/stream";
 import { initTranslation } from "@/shared/i18n";
 import { closeRequestedEvent } from "@/shared/shell/events";
@@ -103,5 +104,68 @@ describe("the sign-in gate", () => {
     expect(JSON.parse(localStorage.getItem("user_profile") ?? "{}").name).toMatch(
       /^Guest_[0-9a-z]{8}$/,
     );
+  });
+});
+
+type ActiveSetlist = NonNullable<ReturnType<typeof useSetlistStore.getState>["activeSetlist"]>;
+
+/** Lets the boot's awaited steps run to their end. */
+const settle = () => act(() => new Promise((resolve) => setTimeout(resolve, 20)));
+
+describe("the boot", () => {
+  it.each([
+    ["an empty song library is cleared", () => [], 1],
+    ["a library with songs is kept", () => [{ id: "s1" }], 0],
+    [
+      "a library that cannot be counted is kept",
+      () => {
+        throw "melodex_list failed";
+      },
+      0,
+    ],
+  ])("empties a guest's set list in the page; %s", async (_case, list, clears) => {
+    const before: ActiveSetlist = {
+      id: "instant",
+      name: "Tonight",
+      entries: [{ id: "e1" } as ActiveSetlist["entries"][number]],
+      current_index: 0,
+      created_at: "",
+      updated_at: "",
+    };
+    useSetlistStore.setState({ activeSetlist: before });
+    const shell = installShell({ ...core, melodex_list: list });
+    render(<App />);
+    await waitFor(() => expect(shell.named("melodex_list")).toHaveLength(1));
+    await settle();
+    expect(shell.named("melodex_clear_all")).toHaveLength(clears);
+    expect(useSetlistStore.getState().activeSetlist?.entries).toEqual([]);
+  });
+
+  it("shows no splash on a first start, only the sign-in gate", () => {
+    installShell(core);
+    render(<App />);
+    expect(screen.queryByTestId("splash")).toBeNull();
+    expect(screen.getByTestId("guest-start")).toBeTruthy();
+  });
+
+  it("restores a stored user behind the splash, without offering a plug-in scan", async () => {
+    localStorage.setItem("user_profile", JSON.stringify({ name: "A", avatar: "", loggedIn: true }));
+    installShell(core);
+    render(<App />);
+    expect(screen.getByTestId("splash")).toBeTruthy();
+    await screen.findByTestId("main-layout");
+    expect(screen.queryByTestId("scan-prompt")).toBeNull();
+  });
+
+  it.each([
+    ["offers a plug-in scan after a first sign-in", null, true],
+    ["offers none when a plug-in list is cached", "[]", false],
+  ])("%s", async (_case, cache, offered) => {
+    if (cache !== null) localStorage.setItem("vst3_plugin_cache", cache);
+    installShell(core);
+    render(<App />);
+    fireEvent.click(await screen.findByTestId("guest-start"));
+    await screen.findByTestId("main-layout");
+    expect(screen.queryByTestId("scan-prompt") !== null).toBe(offered);
   });
 });

@@ -57,8 +57,8 @@ Status BgmPlayer::load(const BgmLoadRequest& request) {
     s.loop_enabled.store(true);
     s.stop_decoder.store(false);
 
-    DecoderStart start{std::move(*decoder),    sample_rate_, request.loop_in_sec, request.loop_out_sec,
-                       std::move(ring.writer), shared_,      ring_slot_};
+    DecoderStart start{request.path,         std::move(*decoder),    sample_rate_, request.loop_in_sec,
+                       request.loop_out_sec, std::move(ring.writer), shared_,      ring_slot_};
     try {
         decoder_thread_ = std::thread(run_decoder, std::move(start));
     } catch (const std::system_error&) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
     }
 
     Status run();
+    [[nodiscard]] std::uint64_t frames_decoded() const noexcept { return frames_decoded_; }
 
 private:
     /// Sleeps in 5 ms steps until `ready` holds, a seek is requested or the player says stop.
@@ -39,13 +41,14 @@ private:
         }
     }
 
-    void measure_length();
+    /// False when `stop_decoder` cut the pre-scan short: the thread then ends quietly.
+    Result<bool> measure_length();
     Status seek(std::uint64_t target);  // clears the request it carried out
     Wait push(const std::vector<float>& samples);
     /// False when the thread should end.
     bool end_of_file();
-    /// Logs the error; after the 50th in a row logs `giving_up` and answers false.
-    bool count_error(const char* what, const std::string& error, const char* giving_up);
+    /// Logs `line`; after the 50th error in a row logs `giving_up` and answers false.
+    bool count_error(const std::string& line, const char* giving_up);
 
     DecoderStart s_;
     BgmShared& shared_;
@@ -59,22 +62,33 @@ private:
     bool length_corrected_ = false, first_batch_logged_ = false;
 };
 
-void TrackDecoder::measure_length() {
+Result<bool> TrackDecoder::measure_length() {
     const auto& info = s_.decoder.info();
     if (info.frame_count) {
         shared_.total_frames.store(convert_frames(*info.frame_count, source_rate_, s_.engine_rate));
-        return;
+        return true;
     }
     auto begun = std::chrono::steady_clock::now();
-    auto counted = s_.decoder.scan_frames();
-    if (!counted) {
-        kLog.warn("BGM pre-scan: stopped early ({})", counted.error().message);
-        return;
+    const audio_file::Scan scan = s_.decoder.scan_frames(shared_.stop_decoder);
+    if (scan.cancelled) {
+        kLog.info("BGM pre-scan cancelled (stop_decoder set)");
+        return false;
+    }
+    if (!scan.read_error.empty()) {
+        kLog.warn("BGM pre-scan: stopped early at {} frames ({})", scan.frames, scan.read_error);
     }
     auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
-    shared_.total_frames.store(convert_frames(*counted, source_rate_, s_.engine_rate));
-    kLog.info("BGM pre-scan: {} source frames ({:.1f}s @ {}Hz) in {}ms", *counted,
-              static_cast<double>(*counted) / source_rate_, source_rate_, took.count());
+    shared_.total_frames.store(convert_frames(scan.frames, source_rate_, s_.engine_rate));
+    kLog.info("BGM pre-scan: {} source frames ({:.1f}s @ {}Hz) in {}ms", scan.frames,
+              static_cast<double>(scan.frames) / source_rate_, source_rate_, took.count());
+    if (!scan.rewind_error.empty()) {
+        // The reader is left at the end: decoding from there would play nothing.
+        kLog.warn("BGM pre-scan: failed to seek back to start after scan: {} — re-opening file", scan.rewind_error);
+        auto reopened = audio_file::Decoder::open(s_.path);
+        if (!reopened) return fail("{}", reopened.error().message);
+        s_.decoder = std::move(*reopened);
+    }
+    return true;
 }
 
 Status TrackDecoder::seek(std::uint64_t target) {
@@ -149,15 +163,17 @@ bool TrackDecoder::end_of_file() {
     return true;
 }
 
-bool TrackDecoder::count_error(const char* what, const std::string& error, const char* giving_up) {
-    kLog.warn("{}: {} (consecutive: {})", what, error, errors_);
+bool TrackDecoder::count_error(const std::string& line, const char* giving_up) {
+    kLog.warn("{}", line);
     if (++errors_ < kErrorLimit) return true;
     kLog.error("BGM decoder: {}, stopping", giving_up);
     return false;
 }
 
 Status TrackDecoder::run() {
-    measure_length();
+    auto measured = measure_length();
+    if (!measured) return tl::unexpected(measured.error());
+    if (!*measured) return {};
     shared_.loop_in_frames.store(saturating_frames(s_.loop_in_sec * s_.engine_rate));
     shared_.loop_out_frames.store(s_.loop_out_sec > 0 ? saturating_frames(s_.loop_out_sec * s_.engine_rate) : kNoFrame);
     auto made = StereoConverter::create(source_rate_, s_.engine_rate);
@@ -181,13 +197,17 @@ Status TrackDecoder::run() {
                 if (!end_of_file()) return {};
                 continue;
             case audio_file::StepKind::read_error:
-                if (!count_error("BGM decode packet error", step.error, "too many consecutive errors")) return {};
+                if (!count_error(fmt::format("BGM decode packet error: {} (consecutive: {})", step.error, errors_),
+                                 "too many consecutive errors"))
+                    return {};
                 continue;
             case audio_file::StepKind::malformed_data:
-                if (!count_error("BGM decode error (recoverable)", step.error, "too many decode errors")) return {};
+                if (!count_error(fmt::format("BGM decode error (recoverable): {}", step.error),
+                                 "too many decode errors"))
+                    return {};
                 continue;
             case audio_file::StepKind::decode_error:
-                if (!count_error("BGM decode error", step.error, "too many errors")) return {};
+                if (!count_error(fmt::format("BGM decode error: {}", step.error), "too many errors")) return {};
                 continue;
             case audio_file::StepKind::audio:
                 break;
@@ -200,7 +220,10 @@ Status TrackDecoder::run() {
         pass_frames_ += frames;
         if (frames > 0 && !first_batch_logged_) {
             first_batch_logged_ = true;
-            kLog.info("[BGM-DBG] first decode batch: {} samples, vol={:.2f}", converted_.size(), shared_.volume.load());
+            float peak = 0;
+            for (float x : converted_) peak = std::max(peak, std::abs(x));
+            kLog.info("[BGM-DBG] first decode batch: {} samples, vol={:.2f}, peak={:.3f}", converted_.size(),
+                      shared_.volume.load(), peak);
         }
         if (push(converted_) == Wait::stop) break;
     }
@@ -211,15 +234,17 @@ Status TrackDecoder::run() {
 
 void run_decoder(DecoderStart start) noexcept {
     auto shared = start.shared;
+    std::uint64_t frames = 0;
     try {
         TrackDecoder track(std::move(start));
         if (auto ran = track.run(); !ran) kLog.error("BGM decode thread error: {}", ran.error().message);
+        frames = track.frames_decoded();
     } catch (const std::exception& e) {
         kLog.error("BGM decode thread error: {}", e.what());
     }
     bool stopped = shared->stop_decoder.load();
     if (!stopped) shared->decoder_done.store(true);
-    kLog.info("BGM decoder thread exiting (stopped={})", stopped);
+    kLog.info("BGM decoder thread exiting ({} total frames, stopped={})", frames, stopped);
 }
 
 }  // namespace vantor::bgm

@@ -5,6 +5,7 @@
 /// consecutive errors, or when a loop pass yields nothing. With looping off it stays after the
 /// end of the file, idle, until a seek or `stop_decoder`.
 
+#include <filesystem>
 #include <memory>
 
 #include "vantor/audio-engine/ring.hpp"
@@ -15,6 +16,7 @@
 namespace vantor::bgm {
 
 struct DecoderStart {
+    std::filesystem::path path;  ///< opened again when the pre-scan cannot return to the start
     audio_file::Decoder decoder;
     std::uint32_t engine_rate = 48000;
     double loop_in_sec = 0, loop_out_sec = 0;

@@ -8,6 +8,7 @@
 #include "audio_fixtures.hpp"
 #include "pitch_measure.hpp"
 #include "player_rig.hpp"
+#include "vantor/audio-file/decoder.hpp"
 
 namespace vantor::bgm {
 namespace {
@@ -75,6 +76,30 @@ TEST(BgmPlayer, EachFormatPlaysAtItsPitchAndLengthAtBothRates) {
             EXPECT_EQ(realtime::audio_allocations(), 0u);
         }
     }
+}
+
+TEST(BgmPlayer, ALengthNotStatedIsMeasuredAndThenCorrectedAtTheEnd) {
+    TempDir dir;
+    write_tone(dir / "tone.wav", 44100, 2.0, 440);
+    // A bare AAC stream states no length; it could only be guessed from the bitrate.
+    const auto file = dir / "bare.aac";
+    ASSERT_TRUE(vantor::testing::run_command(
+        {"ffmpeg", "-loglevel", "error", "-y", "-i", (dir / "tone.wav").string(), "-c:a", "aac", file.string()}));
+    auto opened = audio_file::Decoder::open(file);
+    ASSERT_TRUE(opened);
+    ASSERT_FALSE(opened->info().frame_count) << "the fixture must leave the length unstated";
+
+    BgmPlayer player(48000);
+    ASSERT_TRUE(player.load({file}));
+    player.set_loop(false);
+    while (player.status().duration_sec == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_NEAR(player.status().duration_sec, 2.0, 0.1) << "the packets' durations, at the engine's rate";
+    player.set_volume(1);
+    player.play();
+    Played played = play_through(player, 5);
+    EXPECT_EQ(played.short_blocks, 0u);
+    EXPECT_NEAR(player.status().duration_sec * 48000, static_cast<double>(played.left.size()), kBlockFrames)
+        << "the frames decoded replace the measured length";
 }
 
 TEST(BgmPlayer, AFileThatCannotBePlayedIsRefusedAndKeepsTheTrack) {

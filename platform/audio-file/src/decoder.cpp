@@ -143,25 +143,38 @@ Result<std::uint64_t> Decoder::seek(std::uint64_t frame) {
     return static_cast<std::uint64_t>(std::max<std::int64_t>(state.position, 0));
 }
 
-Result<std::uint64_t> Decoder::scan_frames() {
+Scan Decoder::scan_frames(const std::atomic<bool>& cancel) {
     DecoderState& state = *state_;
     const int rate = state.frame_rate();
-    std::uint64_t frames = 0;
+    Scan scan;
     for (;;) {
+        if (cancel.load()) {
+            scan.cancelled = true;
+            return scan;
+        }
         const int read = av_read_frame(state.format.get(), state.packet.get());
-        if (read < 0) break;  // the end, or a damaged tail: the count so far is the length
-        if (state.packet->stream_index == state.stream_index && state.packet->duration > 0 && rate > 0)
-            frames +=
+        if (read < 0) {
+            if (read != AVERROR_EOF) scan.read_error = libav::error_text(read);
+            break;
+        }
+        if (state.packet->stream_index == state.stream_index && state.packet->duration > 0 && rate > 0) {
+            const auto frames =
                 static_cast<std::uint64_t>(av_rescale_q(state.packet->duration, state.time_base, AVRational{1, rate}));
+            scan.frames = frames > std::numeric_limits<std::uint64_t>::max() - scan.frames
+                              ? std::numeric_limits<std::uint64_t>::max()
+                              : scan.frames + frames;
+        }
         av_packet_unref(state.packet.get());
     }
     if (const int error = avformat_seek_file(state.format.get(), state.stream_index,
                                              std::numeric_limits<std::int64_t>::min(), 0, 0, 0);
-        error < 0)
-        return fail("seek to the start failed: {}", libav::error_text(error));
+        error < 0) {
+        scan.rewind_error = fmt::format("seek to the start failed: {}", libav::error_text(error));
+        return scan;
+    }
     restart_decoder(state);
     state.position = 0;
-    return frames;
+    return scan;
 }
 
 }  // namespace vantor::audio_file

@@ -20,11 +20,13 @@ tl::unexpected<OpenError> failure(OpenFailure kind, std::string message) {
 
 std::optional<std::uint64_t> stated_frames(const AVFormatContext& format, const AVStream& stream, int rate) {
     if (rate <= 0) return std::nullopt;
+    // A length guessed from the bitrate is set on the stream too; it is no statement, and a
+    // variable-rate file can be far off, so the caller measures instead.
+    if (format.duration_estimation_method == AVFMT_DURATION_FROM_BITRATE) return std::nullopt;
     std::int64_t frames = -1;
     if (stream.duration != AV_NOPTS_VALUE && stream.duration > 0) {
         frames = av_rescale_q(stream.duration, stream.time_base, AVRational{1, rate});
-    } else if (format.duration != AV_NOPTS_VALUE && format.duration > 0 &&
-               format.duration_estimation_method != AVFMT_DURATION_FROM_BITRATE) {
+    } else if (format.duration != AV_NOPTS_VALUE && format.duration > 0) {
         frames = av_rescale_q(format.duration, AV_TIME_BASE_Q, AVRational{1, rate});
     }
     if (frames < 0) return std::nullopt;

@@ -154,9 +154,16 @@ TEST_F(DecoderFiles, ScanningCountsTheFramesAndReturnsToTheStart) {
     const fs::path path = convert("tone.ogg", {"sox", "IN", "OUT"});
     auto decoder = Decoder::open(path);
     ASSERT_TRUE(decoder);
-    auto frames = decoder->scan_frames();
-    ASSERT_TRUE(frames);
-    EXPECT_NEAR(static_cast<double>(*frames), static_cast<double>(kFrames), 1024);
+    std::atomic<bool> cancel{true};
+    const Scan cancelled = decoder->scan_frames(cancel);
+    EXPECT_TRUE(cancelled.cancelled) << "a thread asked to end is not held up by the scan";
+    EXPECT_EQ(cancelled.frames, 0u);
+    cancel = false;
+    const Scan scan = decoder->scan_frames(cancel);
+    EXPECT_FALSE(scan.cancelled);
+    EXPECT_EQ(scan.read_error, "");
+    EXPECT_EQ(scan.rewind_error, "");
+    EXPECT_NEAR(static_cast<double>(scan.frames), static_cast<double>(kFrames), 1024);
     EXPECT_NEAR(static_cast<double>(decode_all(*decoder).samples.size() / 2), static_cast<double>(kFrames), 1024);
 }
 

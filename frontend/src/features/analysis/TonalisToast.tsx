@@ -1,10 +1,11 @@
 import { useEffect } from "react";
 import { useTranslation } from "@/shared/i18n";
-import { LAYER } from "@/shared/ui";
 import { useTonalisCaptureStore } from "./store";
 
 /** How long a success stays; a failure stays until closed. */
 const SUCCESS_MS = 15_000;
+/** Below the frame's prompts and confirmations, above the release notes. */
+const TOAST_LAYER = 9990;
 
 /** The end of a capture job, at the bottom right, whichever screen is open. */
 export function TonalisToast() {
@@ -21,7 +22,7 @@ export function TonalisToast() {
     <div
       role="status"
       className="fixed right-4 bottom-4 flex max-w-sm gap-3 rounded-lg bg-white p-3 text-sm shadow-lg dark:bg-slate-800"
-      style={{ zIndex: LAYER.toast }}
+      style={{ zIndex: TOAST_LAYER }}
     >
       <span className={toast.ok ? "text-emerald-500" : "text-red-500"}>{toast.ok ? "✓" : "✕"}</span>
       <div className="min-w-0 flex-1">

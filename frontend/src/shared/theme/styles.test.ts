@@ -43,6 +43,12 @@ describe("dark theme overrides", () => {
     expect(tokens).toContain("--color-background: #0d1117;");
   });
 
+  it("keys the dark: variant on the page's attribute, not on the system's preference", () => {
+    expect(SHEET).toMatch(
+      /@custom-variant dark \(&:where\(\[data-theme="dark"\], \[data-theme="dark"\] \*\)\);/,
+    );
+  });
+
   it("lists the Linux Japanese face before the generic family", () => {
     expect(SHEET).toMatch(/--font-sans: "Noto Sans JP", "Noto Sans CJK JP", .*sans-serif;/);
   });

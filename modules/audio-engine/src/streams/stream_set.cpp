@@ -148,6 +148,10 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
                          master ? "[MasterClock] input stream error: " : "Input stream error: ", master));
     if (!in_stream) return tl::unexpected(in_stream.error());
     set->streams_.push_back(std::move(*in_stream));
+    if (master) {
+        kClockLog.info("[MasterClock] input stream built OK (api={}, in_ch={}, out_ch={})",
+                       audio_device::variant_name(r.api), 2, 2);
+    }
 
     auto out_stream = backend.open_output(
         {plan->output.name, r.sample_rate, r.buffer_frames, true},
@@ -158,7 +162,8 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
     if (out_stream->buffer_frames() != 0) set->buffer_frames_ = out_stream->buffer_frames();
     set->streams_.push_back(std::move(*out_stream));
     if (master) {
-        std::size_t sinks = set->bus_->with_even_if_poisoned([](BroadcastBus& b) { return b.size(); });
+        // A bus abandoned by a failure reads as empty; the start goes on.
+        std::size_t sinks = set->bus_->with([](BroadcastBus& b) { return b.size(); }).value_or(0);
         kClockLog.info("[MasterClock] streams built, broadcast_bus has {} sink(s)", sinks);
     }
 

@@ -6,6 +6,7 @@
 /// Only the named file is ever read: no network protocol, no playlist, no container that refers
 /// to other files. One `Decoder` belongs to one thread at a time; separate decoders share nothing.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -56,6 +57,14 @@ struct Step {
     std::string error;              ///< the decoder's text for the three error kinds
 };
 
+/// What `Decoder::scan_frames` found.
+struct Scan {
+    std::uint64_t frames = 0;  ///< of the track's packets read, saturating
+    bool cancelled = false;    ///< the flag was seen set: the count is partial, the reader is left where it is
+    std::string read_error;    ///< the container's text when it failed before the end; the count is up to there
+    std::string rewind_error;  ///< the reader could not go back to the start; reopen the file to decode
+};
+
 struct DecoderState;  // inside the implementation
 
 class Decoder {
@@ -83,8 +92,9 @@ public:
     void reset();
 
     /// Measures the length in frames by reading every packet of the track without decoding, then
-    /// returns to the start. For containers that do not state their length.
-    [[nodiscard]] Result<std::uint64_t> scan_frames();
+    /// returns to the start. For containers that do not state their length. `cancel` is looked at
+    /// before each packet, so that a long file never holds up a thread that is asked to end.
+    [[nodiscard]] Scan scan_frames(const std::atomic<bool>& cancel);
 
 private:
     explicit Decoder(std::unique_ptr<DecoderState> state);
