@@ -17,7 +17,7 @@ import {
   type MeProfile,
   vantorStudioApi,
 } from "@/shared/service";
-import { readJson, removeKey, writeJson, writeText } from "@/shared/storage/local";
+import { readJson, removeKey, writeJson } from "@/shared/storage/local";
 import {
   entryOf,
   forgetActiveAccount,
@@ -31,14 +31,7 @@ import {
   storedActiveAccount,
 } from "./accounts";
 import { backfillGuestSongsIfNeeded, migrateGuest, takeGuestSnapshot } from "./migration";
-import {
-  type AppUser,
-  forgetUser,
-  LAST_LOGIN_METHOD_KEY,
-  ME_PROFILE_KEY,
-  storedUser,
-  storeUser,
-} from "./user";
+import { type AppUser, forgetUser, ME_PROFILE_KEY, storedUser, storeUser } from "./user";
 import { renewYouTubeLink } from "./youtube";
 
 export type AccountMode = "loggedOut" | "guest" | "remote";
@@ -218,7 +211,6 @@ export const useAuthStore = create<AuthState>()((set, get) => {
       });
       storeAccounts(accounts);
       enterRemote(profile, accounts);
-      writeText(LAST_LOGIN_METHOD_KEY, provider);
       set({ guestProfile: null, isAuthenticating: false });
       if (google) set({ googleProfile: google, youtubeProfile: null });
     } catch (error) {
