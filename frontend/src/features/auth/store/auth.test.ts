@@ -265,6 +265,23 @@ describe("saved accounts", () => {
     await store().removeAccount("p_google_bob");
     expect(store()).toMatchObject({ mode: "remote", activeAccountId: "p_google_alice" });
   });
+
+  it("ends signed out, keeping the other account, when removing the active one finds no network", async () => {
+    const { service, sealed } = await twoAccounts();
+    service.down = true;
+    await store().removeAccount("p_google_bob");
+    expect(store()).toMatchObject({
+      mode: "loggedOut",
+      activeAccountId: null,
+      remoteProfile: null,
+    });
+    expect(store().error).not.toBeNull();
+    expect(store().accounts.map((a) => a.public_id)).toEqual(["p_google_alice"]);
+    expect(sealed.accounts.has("p_google_alice")).toBe(true);
+    expect(sealed.files.auth).toBeNull();
+    expect(localStorage.getItem(ACTIVE_ACCOUNT_KEY)).toBeNull();
+    expect(localStorage.getItem(ME_PROFILE_KEY)).toBeNull();
+  });
 });
 
 describe("the backfill after a restore", () => {

@@ -372,10 +372,19 @@ export const useAuthStore = create<AuthState>()((set, get) => {
           return;
         }
         // Offline, slow or a fault of the service: the entry stays, the previous account too.
+        const message = signInMessage(error, false);
+        if (!previous.token) {
+          // Nothing to go back to (the active account was just removed): signed out, entry kept.
+          api().setRefreshToken(null);
+          forgetActiveAccount();
+          forgetCache();
+          signedOut({ accounts: storedAccounts(), error: message });
+          return;
+        }
         api().setRefreshToken(previous.token);
         if (previous.id) storeActiveAccount(previous.id);
         else forgetActiveAccount();
-        set({ error: signInMessage(error, false) });
+        set({ error: message });
       }
     },
 
