@@ -2,6 +2,7 @@ import { act, fireEvent, render, screen, waitFor } from "@testing-library/react"
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
 import { initTranslation } from "@/shared/i18n";
+import { setOnlineSettings } from "@/shared/service";
 import { installService, sealedFiles } from "@/test/serviceStandIn";
 import { installShell } from "@/test/standIn";
 import { LoginModal } from "./LoginModal";
@@ -115,5 +116,16 @@ describe("the sign-up screen", () => {
     press("consent-terms");
     await waitFor(() => expect(google().disabled).toBe(false));
     expect(hint()).toBeNull();
+  });
+
+  it("opens the terms in the browser without ticking their box, and names them plainly when unset", async () => {
+    const shell = installShell({ open_external_url: () => null });
+    setOnlineSettings({ termsUrl: "https://maker.test/terms" });
+    render(<SignupModal onSwitchToLogin={() => {}} />);
+    fireEvent.click(await screen.findByTestId("signupModal-termsOfService"));
+    expect(shell.named("open_external_url")[0]?.args).toEqual({ url: "https://maker.test/terms" });
+    expect((screen.getByTestId("consent-terms") as HTMLInputElement).checked).toBe(false);
+    expect(screen.queryByTestId("signupModal-privacyPolicy")).toBeNull();
+    expect(screen.getByText("Privacy Policy")).toBeTruthy();
   });
 });
