@@ -93,6 +93,27 @@ describe("the start-up restore", () => {
     expect(sealed.files.auth).not.toBeNull();
   });
 
+  it("drops a YouTube renewal that ends after the sign-out", async () => {
+    installService();
+    const sealed = sealedFiles();
+    sealed.files.youtube = "yt-old";
+    let answer: () => void = () => {};
+    installShell({
+      ...sealed.handlers,
+      google_token_refresh: () =>
+        new Promise((resolve) => {
+          answer = () => resolve({ access_token: "fresh", refresh_token: "yt-new" });
+        }),
+    });
+    localStorage.setItem(USER_PROFILE_KEY, guest);
+    await restore();
+    await store().logout();
+    answer();
+    await new Promise((r) => setTimeout(r, 0));
+    expect(store()).toMatchObject({ youtubeProfile: null, youtubeLinkExpired: false });
+    expect(sealed.files.youtube).toBeNull();
+  });
+
   it("ends signed out when the service refuses the token, and forgets it", async () => {
     const service = installService();
     const { sealed } = desk();

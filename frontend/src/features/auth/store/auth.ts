@@ -32,7 +32,7 @@ import {
 } from "./accounts";
 import { backfillGuestSongsIfNeeded, migrateGuest, takeGuestSnapshot } from "./migration";
 import { type AppUser, forgetUser, ME_PROFILE_KEY, storedUser, storeUser } from "./user";
-import { renewYouTubeLink } from "./youtube";
+import { renewYouTubeLink, supersedeYouTubeRenewals } from "./youtube";
 
 export type AccountMode = "loggedOut" | "guest" | "remote";
 /** The signed-in web-service account. */
@@ -421,6 +421,7 @@ export const useAuthStore = create<AuthState>()((set, get) => {
       }
       forgetActiveAccount();
       forgetCache();
+      supersedeYouTubeRenewals();
       if (isInShell()) await youtubeLinkClear().catch(() => {});
       set({
         mode: "loggedOut",
@@ -449,6 +450,7 @@ export const useAuthStore = create<AuthState>()((set, get) => {
       }
       try {
         const grant = await googleAuthStart("select_account consent", true);
+        supersedeYouTubeRenewals();
         set({ youtubeProfile: grant, error: null, youtubeLinkExpired: false });
         if (grant.refresh_token)
           await youtubeLinkSave(grant.refresh_token).catch((e: unknown) =>
@@ -461,6 +463,7 @@ export const useAuthStore = create<AuthState>()((set, get) => {
     },
 
     clearYouTubeLink: () => {
+      supersedeYouTubeRenewals();
       set({ youtubeProfile: null, youtubeLinkExpired: false });
       if (isInShell()) youtubeLinkClear().catch(() => {});
     },
