@@ -4,6 +4,8 @@
 set(VANTOR_WEB_SERVICE_URL "" CACHE STRING "Address of the web service (empty: online features are off)")
 set(VANTOR_PUBLIC_SITE_URL "" CACHE STRING
     "Address of the web service's public pages, where a public song list lives (empty: the web service's)")
+set(VANTOR_TERMS_URL "" CACHE STRING "The maker's terms-of-service page (empty: its name is shown without a link)")
+set(VANTOR_PRIVACY_URL "" CACHE STRING "The maker's privacy-policy page (empty: its name is shown without a link)")
 set(VANTOR_UPDATE_PUBLIC_KEY "" CACHE STRING "minisign public key of releases (empty: updates are off)")
 set(VANTOR_LOG "info" CACHE STRING "Log filter: a default level and per-target levels")
 set(VANTOR_LOG_STYLE "auto" CACHE STRING "Colour in log lines: auto, always or never")

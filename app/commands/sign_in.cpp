@@ -16,13 +16,16 @@ sign_in::SignInHost host(Context& context) {
         .spawn_blocking = [&context](std::function<void()> job) { context.runtime.spawn_blocking(std::move(job)); }};
 }
 
-/// What the page may know of the online settings: the service's addresses and which sign-ins have
-/// their client. Neither an id nor a secret leaves the core.
+/// What the page may know of the online settings: the service's addresses, the legal pages and
+/// which sign-ins have their client. Neither an id nor a secret leaves the core.
 Result<json::Value> online_settings(Context&, const Arguments&) {
     const auto sign_in = app::sign_in_settings_from_environment();
+    const auto legal = app::legal_pages_from_environment();
     return json::object({{"web_service_url", app::web_service_url_from_environment()},
                          {"public_site_url", app::public_site_url_from_environment()},
                          {"x_site_url", app::x_url_from_environment()},
+                         {"terms_url", legal.terms},
+                         {"privacy_url", legal.privacy},
                          {"youtube_api_url", sign_in.addresses.google_api},
                          {"google_ready", sign_in.google.configured()},
                          {"discord_ready", sign_in.discord.configured()}});

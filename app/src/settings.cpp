@@ -67,6 +67,7 @@ Settings settings_from_environment() {
     return {
         .web_service_url = web_service_url_from_environment(),
         .public_site_url = public_site_url_from_environment(),
+        .legal_pages = legal_pages_from_environment(),
         .update_public_key = built_in_update_key(),
         .key_file = overridable("VANTOR_KEY_FILE", build::kKeyFile),
         .setlist_scramble_key =
@@ -89,6 +90,15 @@ std::string public_site_url_from_environment() {
         checked_address("public site address", overridable("VANTOR_PUBLIC_SITE_URL", build::kPublicSiteUrl),
                         process::variable("VANTOR_PUBLIC_SITE_URL").has_value());
     return url.empty() ? web_service_url_from_environment() : url;
+}
+
+LegalPages legal_pages_from_environment() {
+    auto page = [](const char* variable, const char* build_default) {
+        return checked_address("legal page address", overridable(variable, build_default),
+                               process::variable(variable).has_value());
+    };
+    return {.terms = page("VANTOR_TERMS_URL", build::kTermsUrl),
+            .privacy = page("VANTOR_PRIVACY_URL", build::kPrivacyUrl)};
 }
 
 std::string x_url_from_environment() {

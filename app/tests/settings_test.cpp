@@ -91,5 +91,19 @@ TEST(Settings, ThePublicSiteFallsBackToTheWebService) {
     EXPECT_EQ(public_site_url_from_environment(), "");
 }
 
+// The legal pages are links only when set; a plain http address is refused like any other.
+TEST(Settings, TheLegalPagesAreCheckedAddresses) {
+    EXPECT_EQ(settings_from_environment().legal_pages.terms, "");
+    ::setenv("VANTOR_TERMS_URL", "https://example.org/terms", 1);
+    ::setenv("VANTOR_PRIVACY_URL", "http://example.org/privacy", 1);
+    ::testing::internal::CaptureStderr();
+    const LegalPages pages = legal_pages_from_environment();
+    (void)::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(pages.terms, "https://example.org/terms");
+    EXPECT_EQ(pages.privacy, "");
+    ::unsetenv("VANTOR_TERMS_URL");
+    ::unsetenv("VANTOR_PRIVACY_URL");
+}
+
 }  // namespace
 }  // namespace vantor::app

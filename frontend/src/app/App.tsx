@@ -30,7 +30,7 @@ export function App() {
   const { authRestored, guestReset } = useSignInRestore(setUser);
   useRemoteUser(setUser);
   useAudioStartup(user, guestReset);
-  const { onboardingOpen, closeOnboarding } = useOnboarding(user, authRestored);
+  const { onboardingOpen, closeOnboarding, completeOnboarding } = useOnboarding(user, authRestored);
   const closeSettings = useCallback(() => setSettingsOpen(false), []);
   useRootKeys(settingsOpen, closeSettings);
   const quit = useCloseHandling(() => setExitConfirmOpen(true));
@@ -64,7 +64,7 @@ export function App() {
       {user && onboardingOpen && (
         <ProfileOnboardingDialog
           initialName={user.name}
-          onComplete={closeOnboarding}
+          onComplete={completeOnboarding}
           onClose={closeOnboarding}
         />
       )}

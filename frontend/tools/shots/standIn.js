@@ -287,6 +287,29 @@
           }))
         : [],
   };
+  // The sign-in screens as a build with its service, both clients and the documents' pages has them.
+  if (query.get("shot")?.startsWith("sign-in"))
+    answers.online_settings = () => ({
+      web_service_url: "https://service.example",
+      terms_url: "https://service.example/terms",
+      privacy_url: "https://service.example/privacy",
+      youtube_api_url: "",
+      google_ready: true,
+      discord_ready: true,
+    });
+  if (query.get("shot") === "account-switch") {
+    const saved = (n, handle, name) => ({
+      public_id: `p${n}`,
+      user_handle: handle,
+      display_name: name,
+      profile_image_url: null,
+      added_at: "2026-12-01T00:00:00.000Z",
+    });
+    localStorage.setItem(
+      "vantorstudio.accounts",
+      JSON.stringify([saved(1, "mika_sings", "ミカ"), saved(2, "night_owl_live", "Night Owl")]),
+    );
+  }
   // ?shot=effects: every built-in effect present, with its default state.
   if (query.get("shot")?.startsWith("effects")) {
     const bands = [
@@ -497,6 +520,7 @@
       "settings-youtube-signed-in": ["open-settings", "tab-youtube"],
       limiter: ["limiter-button"],
       account: ["account-button"],
+      "account-switch": ["account-button"],
       "account-report": ["account-button", "menu-report"],
       normalizer: ["tool-normalizer"],
       leveler: ["tool-leveler"],

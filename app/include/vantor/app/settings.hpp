@@ -17,11 +17,20 @@ struct LogSettings {
     log::Style style;    ///< VANTOR_LOG_STYLE: auto, always or never
 };
 
+/// The maker's documents that signing in agrees to, opened in the system browser.
+struct LegalPages {
+    std::string terms;    ///< VANTOR_TERMS_URL
+    std::string privacy;  ///< VANTOR_PRIVACY_URL
+};
+
 struct Settings {
     std::string web_service_url;  ///< VANTOR_WEB_SERVICE_URL, checked; empty: online features are off
     /// VANTOR_PUBLIC_SITE_URL, checked like the web-service address: where the public pages
     /// ("/u/<id>") live; empty: under the web-service address.
     std::string public_site_url;
+    /// Checked like the web-service address; empty (or refused): the sign-in screens name the
+    /// documents without a link.
+    LegalPages legal_pages;
     std::string update_public_key;  ///< build only; empty: updates are off
     std::string key_file;           ///< VANTOR_KEY_FILE; empty: the credential store
     /// VANTOR_SETLIST_SCRAMBLE_KEY: 16 ASCII characters; files written under one key open only
@@ -51,6 +60,9 @@ struct Settings {
 
 /// The public pages' address, checked the same way; the web-service address when unset or refused.
 [[nodiscard]] std::string public_site_url_from_environment();
+
+/// The terms and privacy pages, each checked the same way; empty when unset or refused.
+[[nodiscard]] LegalPages legal_pages_from_environment();
 
 /// The social network's address, checked the same way; empty when refused.
 [[nodiscard]] std::string x_url_from_environment();

@@ -25,5 +25,13 @@ export function useOnboarding(user: AppUser | null, authRestored: boolean) {
       live = false;
     };
   }, [who]);
-  return { onboardingOpen: open, closeOnboarding: () => setOpen(false) };
+  return {
+    onboardingOpen: open,
+    closeOnboarding: () => setOpen(false),
+    /** The new profile's friends list is loaded as the card closes. */
+    completeOnboarding: () => {
+      setOpen(false);
+      void useCommunityStore.getState().loadFriends();
+    },
+  };
 }

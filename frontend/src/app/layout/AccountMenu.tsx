@@ -79,7 +79,9 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
         </div>
         {others.length > 0 && (
           <div className="border-t border-slate-100 py-1">
-            <p className="px-4 py-1 text-[11px] font-semibold text-slate-400">アカウント切替</p>
+            <p className="px-4 py-1 text-[11px] font-semibold text-slate-400">
+              {t("header.menuSwitchAccount")}
+            </p>
             {others.map((a) => (
               <button
                 type="button"

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { isInShell } from "@/shared/ipc/commands";
-import { readText } from "@/shared/storage/local";
+import { readText, writeText } from "@/shared/storage/local";
 import { SunEmblem } from "@/shared/ui/brand/SunEmblem";
 import { ConsentLine } from "./ConsentLine";
 import { GoogleMark, ModalCard, WideButton } from "./ModalCard";
@@ -19,6 +19,7 @@ interface LoginModalProps {
 export function LoginModal({ onLogin, onSwitchToSignup }: LoginModalProps) {
   const { t } = useTranslation("auth");
   const [step, setStep] = useState<"landing" | "login">("landing");
+  const busy = useAuthStore((s) => s.isAuthenticating);
   const startAsGuest = () => {
     const guest = newGuest();
     useAuthStore.getState().loginAsGuest(guest);
@@ -28,6 +29,7 @@ export function LoginModal({ onLogin, onSwitchToSignup }: LoginModalProps) {
     <ModalCard
       testId="login-modal"
       onDismiss={step === "login" ? () => setStep("landing") : undefined}
+      busy={busy}
     >
       {step === "landing" ? (
         <div className="flex flex-col items-center gap-4">
@@ -59,6 +61,17 @@ export function LoginModal({ onLogin, onSwitchToSignup }: LoginModalProps) {
   );
 }
 
+/**
+ * Signs in by `method`; only a sign-in made here moves the last-used badge (a sign-up, or one from
+ * the guest's exit confirmation, does not).
+ */
+async function signInBy(method: "google" | "discord") {
+  const auth = useAuthStore.getState();
+  await (method === "google" ? auth.loginWithGoogle() : auth.loginWithDiscord());
+  const { mode, remoteProfile } = useAuthStore.getState();
+  if (mode === "remote" && remoteProfile) writeText(LAST_LOGIN_METHOD_KEY, method);
+}
+
 function LoginStep({ onBack }: { onBack: () => void }) {
   const { t } = useTranslation("auth");
   const busy = useAuthStore((s) => s.isAuthenticating);
@@ -80,7 +93,7 @@ function LoginStep({ onBack }: { onBack: () => void }) {
             tone="google"
             testId="login-google"
             disabled={busy || !setUp.google}
-            onClick={() => void useAuthStore.getState().loginWithGoogle()}
+            onClick={() => void signInBy("google")}
           >
             <GoogleMark /> {label("loginWithGoogle")} {badge("google")}
           </WideButton>
@@ -88,7 +101,7 @@ function LoginStep({ onBack }: { onBack: () => void }) {
             tone="discord"
             testId="login-discord"
             disabled={busy || !setUp.discord}
-            onClick={() => void useAuthStore.getState().loginWithDiscord()}
+            onClick={() => void signInBy("discord")}
           >
             {label("loginWithDiscord")} {badge("discord")}
           </WideButton>

@@ -33,6 +33,17 @@ describe("the profile setup", () => {
     expect(message()).toBe("This ID is available ✓");
   });
 
+  it("drops the spinner of a check that an edit overtook", async () => {
+    installShell({ community_check_id_available: () => new Promise(() => {}) });
+    render(<ProfileOnboardingDialog initialName="" onComplete={() => {}} onClose={() => {}} />);
+    type("abc");
+    await act(() => vi.advanceTimersByTimeAsync(400));
+    expect(screen.queryByTestId("profile-id-checking")).not.toBeNull();
+    type("ab");
+    expect(screen.queryByTestId("profile-id-checking")).toBeNull();
+    expect(message()).toBe("Must be 3 or more characters");
+  });
+
   it("offers no picture to a guest, and creates the profile with the trimmed name", async () => {
     const shell = installShell({
       community_check_id_available: () => true,

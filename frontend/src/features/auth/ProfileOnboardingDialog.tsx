@@ -69,7 +69,10 @@ export function ProfileOnboardingDialog({ initialName, onComplete, onClose }: Pr
               className="min-w-0 flex-1 bg-transparent py-2 pl-1 text-sm text-slate-800 outline-none"
             />
             {checking && (
-              <span className="size-3 animate-spin rounded-full border-2 border-primary border-t-transparent" />
+              <span
+                data-testid="profile-id-checking"
+                className="size-3 animate-spin rounded-full border-2 border-primary border-t-transparent"
+              />
             )}
             {verdict === "available" && <span className="text-green-600">✓</span>}
           </span>

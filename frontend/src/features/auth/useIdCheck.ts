@@ -12,6 +12,8 @@ export function useIdCheck(id: string) {
   const [checking, setChecking] = useState(false);
   useEffect(() => {
     setVerdict("undecided");
+    // A check of the previous id may still be out; its answer is dropped, and so is its spinner.
+    setChecking(false);
     setProblem(id.length > 0 && id.length < 3 ? "tooShort" : null);
     if (id.length < 3) return;
     let live = true;

@@ -1,21 +1,27 @@
 import { useEffect, useState } from "react";
-import { loadOnlineSettings } from "@/shared/service";
+import { loadOnlineSettings, type OnlineSettings } from "@/shared/service";
 
-/** Which sign-ins this build can offer: each needs the service's address and its client. */
-export function useSignInSetUp() {
-  const [setUp, setSetUp] = useState({ google: true, discord: true });
+/** The online settings, once the core has told them; null until then. */
+export function useOnlineSettings(): OnlineSettings | null {
+  const [settings, setSettings] = useState<OnlineSettings | null>(null);
   useEffect(() => {
     let live = true;
     void loadOnlineSettings().then((s) => {
-      if (live)
-        setSetUp({
-          google: Boolean(s.webServiceUrl) && s.googleReady,
-          discord: Boolean(s.webServiceUrl) && s.discordReady,
-        });
+      if (live) setSettings(s);
     });
     return () => {
       live = false;
     };
   }, []);
-  return setUp;
+  return settings;
+}
+
+/** Which sign-ins this build can offer: each needs the service's address and its client. */
+export function useSignInSetUp() {
+  const s = useOnlineSettings();
+  if (!s) return { google: true, discord: true };
+  return {
+    google: Boolean(s.webServiceUrl) && s.googleReady,
+    discord: Boolean(s.webServiceUrl) && s.discordReady,
+  };
 }

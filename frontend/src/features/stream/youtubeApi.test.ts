@@ -50,6 +50,46 @@ describe("the YouTube lookup", () => {
     ]);
   });
 
+  it.each([
+    ["no broadcast", [], null],
+    ["one set up but not yet live", [{ id: "v1", snippet: { title: "Soon" } }], null],
+    [
+      "a live one without a title",
+      [{ id: "v2", snippet: { actualStartTime: "2026-12-29T07:00:00Z" } }],
+      { videoId: "v2", title: "(無題の配信)", actualStartTime: "2026-12-29T07:00:00Z" },
+    ],
+  ])("reports %s", async (_, items, expected) => {
+    const fetch = vi.fn(async () => new Response(JSON.stringify({ items })));
+    vi.stubGlobal("fetch", fetch);
+    expect(await detectActiveBroadcast()).toEqual(expected);
+    expect(String(fetch.mock.calls[0]?.[0 as never])).toContain(
+      "/liveBroadcasts?part=snippet%2Cstatus&broadcastStatus=active&broadcastType=all&maxResults=1",
+    );
+  });
+
+  it.each([
+    ["no Google account", null, "no-token", "Google アカウントにログインしてください"],
+    [
+      "no access token",
+      googleAccount({ access_token: "" }),
+      "scope-missing",
+      "Google アカウントの再ログインが必要です (YouTube 連携の同意が未完了)",
+    ],
+    [
+      "an expired token",
+      googleAccount({ access_token: "t", access_token_expires_at: Date.now() - 1 }),
+      "scope-missing",
+      "Google アクセストークンの期限が切れました。再ログインしてください",
+    ],
+  ])("sends nothing with %s", async (_, google, code, message) => {
+    useAuthStore.setState({ googleProfile: google });
+    const fetch = vi.fn();
+    vi.stubGlobal("fetch", fetch);
+    const error = await getMyChannel().catch((e: unknown) => e);
+    expect(error).toMatchObject({ name: "YouTubeApiError", code, message });
+    expect(fetch).not.toHaveBeenCalled();
+  });
+
   it("names the signed-in channel, with stand-ins for what it lacks", async () => {
     const fetch = vi.fn(
       async () => new Response(JSON.stringify({ items: [{ id: "UC1", snippet: {} }] })),

@@ -428,6 +428,9 @@ export interface OnlineSettings {
   public_site_url?: string;
   /** The social network under which a profile's X link lives. */
   x_site_url?: string;
+  /** The maker's terms-of-service and privacy-policy pages; empty when not set. */
+  terms_url?: string;
+  privacy_url?: string;
   youtube_api_url: string;
   google_ready: boolean;
   discord_ready: boolean;

@@ -9,6 +9,9 @@ export interface OnlineSettings {
   publicSiteUrl: string;
   /** The social network's address, under which an X profile is "/" and the user name. */
   xSiteUrl: string;
+  /** The documents that signing in agrees to; empty: named without a link. */
+  termsUrl: string;
+  privacyUrl: string;
   youtubeApiUrl: string;
   googleReady: boolean;
   discordReady: boolean;
@@ -18,6 +21,8 @@ const none: OnlineSettings = {
   webServiceUrl: "",
   publicSiteUrl: "",
   xSiteUrl: "",
+  termsUrl: "",
+  privacyUrl: "",
   youtubeApiUrl: "",
   googleReady: false,
   discordReady: false,
@@ -37,6 +42,8 @@ export function loadOnlineSettings(): Promise<OnlineSettings> {
           webServiceUrl,
           publicSiteUrl: s.public_site_url?.replace(/\/+$/, "") || webServiceUrl,
           xSiteUrl: s.x_site_url?.replace(/\/+$/, "") ?? "",
+          termsUrl: s.terms_url ?? "",
+          privacyUrl: s.privacy_url ?? "",
           youtubeApiUrl: s.youtube_api_url.replace(/\/+$/, ""),
           googleReady: s.google_ready,
           discordReady: s.discord_ready,

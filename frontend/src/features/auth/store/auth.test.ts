@@ -93,6 +93,27 @@ describe("the start-up restore", () => {
     expect(sealed.files.auth).not.toBeNull();
   });
 
+  it("drops a YouTube renewal that ends after the sign-out", async () => {
+    installService();
+    const sealed = sealedFiles();
+    sealed.files.youtube = "yt-old";
+    let answer: () => void = () => {};
+    installShell({
+      ...sealed.handlers,
+      google_token_refresh: () =>
+        new Promise((resolve) => {
+          answer = () => resolve({ access_token: "fresh", refresh_token: "yt-new" });
+        }),
+    });
+    localStorage.setItem(USER_PROFILE_KEY, guest);
+    await restore();
+    await store().logout();
+    answer();
+    await new Promise((r) => setTimeout(r, 0));
+    expect(store()).toMatchObject({ youtubeProfile: null, youtubeLinkExpired: false });
+    expect(sealed.files.youtube).toBeNull();
+  });
+
   it("ends signed out when the service refuses the token, and forgets it", async () => {
     const service = installService();
     const { sealed } = desk();
@@ -264,6 +285,23 @@ describe("saved accounts", () => {
     await twoAccounts();
     await store().removeAccount("p_google_bob");
     expect(store()).toMatchObject({ mode: "remote", activeAccountId: "p_google_alice" });
+  });
+
+  it("ends signed out, keeping the other account, when removing the active one finds no network", async () => {
+    const { service, sealed } = await twoAccounts();
+    service.down = true;
+    await store().removeAccount("p_google_bob");
+    expect(store()).toMatchObject({
+      mode: "loggedOut",
+      activeAccountId: null,
+      remoteProfile: null,
+    });
+    expect(store().error).not.toBeNull();
+    expect(store().accounts.map((a) => a.public_id)).toEqual(["p_google_alice"]);
+    expect(sealed.accounts.has("p_google_alice")).toBe(true);
+    expect(sealed.files.auth).toBeNull();
+    expect(localStorage.getItem(ACTIVE_ACCOUNT_KEY)).toBeNull();
+    expect(localStorage.getItem(ME_PROFILE_KEY)).toBeNull();
   });
 });
 

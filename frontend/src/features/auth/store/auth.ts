@@ -17,7 +17,7 @@ import {
   type MeProfile,
   vantorStudioApi,
 } from "@/shared/service";
-import { readJson, removeKey, writeJson, writeText } from "@/shared/storage/local";
+import { readJson, removeKey, writeJson } from "@/shared/storage/local";
 import {
   entryOf,
   forgetActiveAccount,
@@ -31,15 +31,8 @@ import {
   storedActiveAccount,
 } from "./accounts";
 import { backfillGuestSongsIfNeeded, migrateGuest, takeGuestSnapshot } from "./migration";
-import {
-  type AppUser,
-  forgetUser,
-  LAST_LOGIN_METHOD_KEY,
-  ME_PROFILE_KEY,
-  storedUser,
-  storeUser,
-} from "./user";
-import { renewYouTubeLink } from "./youtube";
+import { type AppUser, forgetUser, ME_PROFILE_KEY, storedUser, storeUser } from "./user";
+import { renewYouTubeLink, supersedeYouTubeRenewals } from "./youtube";
 
 export type AccountMode = "loggedOut" | "guest" | "remote";
 /** The signed-in web-service account. */
@@ -218,7 +211,6 @@ export const useAuthStore = create<AuthState>()((set, get) => {
       });
       storeAccounts(accounts);
       enterRemote(profile, accounts);
-      writeText(LAST_LOGIN_METHOD_KEY, provider);
       set({ guestProfile: null, isAuthenticating: false });
       if (google) set({ googleProfile: google, youtubeProfile: null });
     } catch (error) {
@@ -380,10 +372,19 @@ export const useAuthStore = create<AuthState>()((set, get) => {
           return;
         }
         // Offline, slow or a fault of the service: the entry stays, the previous account too.
+        const message = signInMessage(error, false);
+        if (!previous.token) {
+          // Nothing to go back to (the active account was just removed): signed out, entry kept.
+          api().setRefreshToken(null);
+          forgetActiveAccount();
+          forgetCache();
+          signedOut({ accounts: storedAccounts(), error: message });
+          return;
+        }
         api().setRefreshToken(previous.token);
         if (previous.id) storeActiveAccount(previous.id);
         else forgetActiveAccount();
-        set({ error: signInMessage(error, false) });
+        set({ error: message });
       }
     },
 
@@ -420,6 +421,7 @@ export const useAuthStore = create<AuthState>()((set, get) => {
       }
       forgetActiveAccount();
       forgetCache();
+      supersedeYouTubeRenewals();
       if (isInShell()) await youtubeLinkClear().catch(() => {});
       set({
         mode: "loggedOut",
@@ -448,6 +450,7 @@ export const useAuthStore = create<AuthState>()((set, get) => {
       }
       try {
         const grant = await googleAuthStart("select_account consent", true);
+        supersedeYouTubeRenewals();
         set({ youtubeProfile: grant, error: null, youtubeLinkExpired: false });
         if (grant.refresh_token)
           await youtubeLinkSave(grant.refresh_token).catch((e: unknown) =>
@@ -460,6 +463,7 @@ export const useAuthStore = create<AuthState>()((set, get) => {
     },
 
     clearYouTubeLink: () => {
+      supersedeYouTubeRenewals();
       set({ youtubeProfile: null, youtubeLinkExpired: false });
       if (isInShell()) youtubeLinkClear().catch(() => {});
     },
