@@ -5,6 +5,7 @@ export { ContextMenuItem, type ContextMenuItemProps } from "./context-menu/Conte
 export { Knob, type KnobProps } from "./controls/Knob";
 export { LevelMeter, type LevelMeterProps, peakDb } from "./controls/LevelMeter";
 export { Backdrop } from "./dialog/Backdrop";
+export { DialogHeader } from "./dialog/DialogHeader";
 export { ResizableDialog, type ResizableDialogProps } from "./dialog/ResizableDialog";
 export { TitledDialog } from "./dialog/TitledDialog";
 export { useDialogFocus } from "./dialog/useDialogFocus";
