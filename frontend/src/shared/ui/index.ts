@@ -15,6 +15,7 @@ export {
   type PanelRecord,
   usePanelLayoutStore,
 } from "./floating-panel/panelLayoutStore";
+export { ImageFileButton } from "./ImageFileButton";
 export { isComposing, isFieldTarget } from "./keys";
 export { LAYER } from "./layers";
 export { usePolling } from "./usePolling";
