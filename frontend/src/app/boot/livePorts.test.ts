@@ -29,21 +29,28 @@ beforeEach(() => {
   });
 });
 
+/** A shell that switches the rehearsal mode with no online services set, and a network that
+    answers every request with `body`. */
+function shellAnswering(body: unknown) {
+  const shell = installShell({
+    set_rehearsal_mode: () => null,
+    online_settings: () => ({
+      web_service_url: "",
+      youtube_api_url: "",
+      google_ready: false,
+      discord_ready: false,
+    }),
+  });
+  vi.stubGlobal(
+    "fetch",
+    vi.fn(async () => new Response(JSON.stringify(body))),
+  );
+  return shell;
+}
+
 describe("the rehearsal switch", () => {
   it("falls back to rehearsal without a running broadcast, tells why and leaves the core alone", async () => {
-    const shell = installShell({
-      set_rehearsal_mode: () => null,
-      online_settings: () => ({
-        web_service_url: "",
-        youtube_api_url: "",
-        google_ready: false,
-        discord_ready: false,
-      }),
-    });
-    vi.stubGlobal(
-      "fetch",
-      vi.fn(async () => new Response(JSON.stringify({ items: [] }))),
-    );
+    const shell = shellAnswering({ items: [] });
     await useAudioStore.getState().setRehearsal(false);
     expect(useAudioStore.getState().isRehearsal).toBe(true);
     expect(useStreamSessionStore.getState().transientError).toBe(SESSION_ERRORS.noBroadcast);
@@ -51,19 +58,7 @@ describe("the rehearsal switch", () => {
   });
 
   it("goes live on a running broadcast, and back ends the session and sends the history", async () => {
-    installShell({
-      set_rehearsal_mode: () => null,
-      online_settings: () => ({
-        web_service_url: "",
-        youtube_api_url: "",
-        google_ready: false,
-        discord_ready: false,
-      }),
-    });
-    vi.stubGlobal(
-      "fetch",
-      vi.fn(async () => new Response(JSON.stringify(live))),
-    );
+    shellAnswering(live);
     const histories: unknown[] = [];
     installSingingLogApi({
       ingestSession: async () => ({}),

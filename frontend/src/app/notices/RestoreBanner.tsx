@@ -1,5 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
-import { LAYER } from "@/shared/ui";
+import { CloseButton, LAYER } from "@/shared/ui";
 
 /** Tells that the song list came back from the web service; stays until closed. */
 export function RestoreBanner({ count, onClose }: { count: number; onClose: () => void }) {
@@ -16,14 +16,7 @@ export function RestoreBanner({ count, onClose }: { count: number; onClose: () =
         <p className="font-bold">{t("restoreBanner.title")}</p>
         <p className="mt-1 text-xs">{t("restoreBanner.body", { count })}</p>
       </div>
-      <button
-        type="button"
-        aria-label={common("close")}
-        onClick={onClose}
-        className="shrink-0 opacity-70 hover:opacity-100"
-      >
-        ✕
-      </button>
+      <CloseButton label={common("close")} onClick={onClose} tone="onColour" className="shrink-0" />
     </div>
   );
 }

@@ -1,4 +1,4 @@
-import { type ReactNode, useEffect, useState } from "react";
+import { type ComponentProps, type ReactNode, useEffect, useState } from "react";
 import { useAuthStore } from "@/features/auth/store";
 import { useSongStore } from "@/features/songs/store";
 import { useTranslation } from "@/shared/i18n";
@@ -19,6 +19,29 @@ import {
 type Tab = "friends" | "requests" | "search";
 
 const community = () => useCommunityStore.getState();
+
+/** One of the screen's lists of people: a row each, keyed by the person's id. */
+function PeopleList<T>(props: {
+  people: T[];
+  row: (person: T) => Omit<ComponentProps<typeof PersonRow>, "element"> & { id: string };
+  className?: string;
+}) {
+  return (
+    <ul className={props.className}>
+      {props.people.map((person) => {
+        const { id, ...row } = props.row(person);
+        return <PersonRow key={id} element="li" {...row} />;
+      })}
+    </ul>
+  );
+}
+
+/** A relation's row: its name, and "@" with the other side's id. */
+const relationRow = (f: FriendRelation) => ({
+  id: f.friend_user_id,
+  name: f.friend_display_name,
+  handle: f.friend_user_id,
+});
 
 /** The ids asked for from this screen; a relation listed in `friends` takes an id out. */
 export function stillPending(sent: Set<string>, friends: FriendRelation[]): Set<string> {
@@ -59,68 +82,64 @@ function FriendsTab({ onViewed }: { onViewed: () => void }) {
           <p className="mt-1 text-xs">{t("friendSearch.noFriendsHint")}</p>
         </div>
       ) : (
-        <ul>
-          {accepted.map((f) => (
-            <PersonRow
-              key={f.friend_user_id}
-              element="li"
-              testId={`friend-${f.friend_user_id}`}
-              name={f.friend_display_name}
-              handle={f.friend_user_id}
-              onContextMenu={(e) => {
-                e.preventDefault();
-                setMenu({ friend: f, x: e.clientX, y: e.clientY });
-              }}
-              nameAction={{
-                title: t("friendSearch.viewProfile"),
-                onClick: f.friend_public_id ? () => setProfile(f) : undefined,
-              }}
-            >
-              <Button
-                tone="plain"
-                title={t("friendSearch.viewSongsTitle")}
-                onClick={() => viewSongs(f)}
-              >
-                {t("friendSearch.viewSongs")}
-              </Button>
-              <Button
-                tone="plain"
-                title={t("friendSearch.unfriendTitle")}
-                onClick={() => void community().removeFriend(f.friend_user_id)}
-              >
-                ✕
-              </Button>
-            </PersonRow>
-          ))}
-        </ul>
+        <PeopleList
+          people={accepted}
+          row={(f) => ({
+            ...relationRow(f),
+            testId: `friend-${f.friend_user_id}`,
+            onContextMenu: (e) => {
+              e.preventDefault();
+              setMenu({ friend: f, x: e.clientX, y: e.clientY });
+            },
+            nameAction: {
+              title: t("friendSearch.viewProfile"),
+              onClick: f.friend_public_id ? () => setProfile(f) : undefined,
+            },
+            children: (
+              <>
+                <Button
+                  tone="plain"
+                  title={t("friendSearch.viewSongsTitle")}
+                  onClick={() => viewSongs(f)}
+                >
+                  {t("friendSearch.viewSongs")}
+                </Button>
+                <Button
+                  tone="plain"
+                  title={t("friendSearch.unfriendTitle")}
+                  onClick={() => void community().removeFriend(f.friend_user_id)}
+                >
+                  ✕
+                </Button>
+              </>
+            ),
+          })}
+        />
       )}
       {sent.length > 0 && (
         <section className="mt-3">
           <h3 className="px-2 text-xs font-semibold text-slate-500">
             {t("friendSearch.sentRequests")}
           </h3>
-          <ul>
-            {sent.map((f) => (
-              <PersonRow
-                key={f.friend_user_id}
-                element="li"
-                name={f.friend_display_name}
-                handle={f.friend_user_id}
-                below={
-                  <span className="text-[11px] text-amber-600">
-                    {t("friendSearch.pendingApproval")}
-                  </span>
-                }
-              >
+          <PeopleList
+            people={sent}
+            row={(f) => ({
+              ...relationRow(f),
+              below: (
+                <span className="text-[11px] text-amber-600">
+                  {t("friendSearch.pendingApproval")}
+                </span>
+              ),
+              children: (
                 <Button
                   tone="plain"
                   onClick={() => void community().removeFriend(f.friend_user_id)}
                 >
                   {t("friendSearch.cancelRequest")}
                 </Button>
-              </PersonRow>
-            ))}
-          </ul>
+              ),
+            })}
+          />
         </section>
       )}
       {menu && (
@@ -173,28 +192,28 @@ function RequestsTab() {
       <p className="py-8 text-center text-sm text-slate-400">{t("friendSearch.noRequests")}</p>
     );
   return (
-    <ul className="min-h-0 flex-1 overflow-y-auto">
-      {requests.map((f) => (
-        <PersonRow
-          key={f.friend_user_id}
-          element="li"
-          testId={`friend-${f.friend_user_id}`}
-          name={f.friend_display_name}
-          handle={f.friend_user_id}
-        >
-          <Button
-            tone="primary"
-            testId={`friend-accept-${f.friend_user_id}`}
-            onClick={() => void community().acceptFriend(f.friend_user_id)}
-          >
-            {t("friendSearch.accept")}
-          </Button>
-          <Button tone="plain" onClick={() => void community().removeFriend(f.friend_user_id)}>
-            {t("friendSearch.decline")}
-          </Button>
-        </PersonRow>
-      ))}
-    </ul>
+    <PeopleList
+      className="min-h-0 flex-1 overflow-y-auto"
+      people={requests}
+      row={(f) => ({
+        ...relationRow(f),
+        testId: `friend-${f.friend_user_id}`,
+        children: (
+          <>
+            <Button
+              tone="primary"
+              testId={`friend-accept-${f.friend_user_id}`}
+              onClick={() => void community().acceptFriend(f.friend_user_id)}
+            >
+              {t("friendSearch.accept")}
+            </Button>
+            <Button tone="plain" onClick={() => void community().removeFriend(f.friend_user_id)}>
+              {t("friendSearch.decline")}
+            </Button>
+          </>
+        ),
+      })}
+    />
   );
 }
 
@@ -310,23 +329,19 @@ function SearchTab({ memory }: { memory: SearchMemory }) {
           )}
         </div>
       ) : (
-        <ul className="min-h-0 flex-1 overflow-y-auto">
-          {searchResults.map((u) => (
-            <PersonRow
-              key={u.user_id}
-              element="li"
-              testId={`result-${u.user_id}`}
-              name={u.display_name}
-              handle={u.user_id}
-              image={u.profile_image_url}
-              below={
-                u.bio && <span className="block truncate text-xs text-slate-400">{u.bio}</span>
-              }
-            >
-              {badge(u)}
-            </PersonRow>
-          ))}
-        </ul>
+        <PeopleList
+          className="min-h-0 flex-1 overflow-y-auto"
+          people={searchResults}
+          row={(u) => ({
+            id: u.user_id,
+            testId: `result-${u.user_id}`,
+            name: u.display_name,
+            handle: u.user_id,
+            image: u.profile_image_url,
+            below: u.bio && <span className="block truncate text-xs text-slate-400">{u.bio}</span>,
+            children: badge(u),
+          })}
+        />
       )}
     </div>
   );

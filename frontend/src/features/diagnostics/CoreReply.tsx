@@ -1,5 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
-import type { AppState } from "./store";
+import type { AppState } from "@/shared/ipc/records";
 
 interface RowProps {
   label: string;

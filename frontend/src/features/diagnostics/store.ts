@@ -1,15 +1,7 @@
 import { create } from "zustand";
-import { invoke, isInShell } from "@/shared/ipc/invoke";
+import { getAppState, isInShell } from "@/shared/ipc/commands";
+import type { AppState } from "@/shared/ipc/records";
 import { PAGE_VERSION } from "@/shared/version";
-
-/** The core's short summary of itself, as "get_app_state" answers it. */
-export interface AppState {
-  version: string;
-  is_rehearsal: boolean;
-  audio_engine_ready: boolean;
-  overlay_running: boolean;
-  overlay_port: number | null;
-}
 
 /** What a plain browser shows in place of an answer: the page's version, nothing running. */
 export const PREVIEW_STATE: AppState = {
@@ -41,7 +33,7 @@ export const useCoreStatusStore = create<CoreStatusState>()((set) => ({
     }
     set({ status: { kind: "checking" } });
     try {
-      const state = await invoke<AppState>("get_app_state");
+      const state = await getAppState();
       set({ status: { kind: "connected", state } });
     } catch (message) {
       console.warn("[App] get_app_state failed:", message);

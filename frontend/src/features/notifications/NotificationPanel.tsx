@@ -3,7 +3,7 @@ import { useAuthStore } from "@/features/auth/store";
 import { pendingReceived, useCommunityStore } from "@/features/community/store";
 import { currentLanguage, translate, useTranslation } from "@/shared/i18n";
 import { vantorStudioApi } from "@/shared/service";
-import { Button, ResizableDialog } from "@/shared/ui";
+import { Button, TitledDialog } from "@/shared/ui";
 import { ReportThread } from "./ReportThread";
 import { type ServiceNotification, useNotificationStore } from "./store";
 
@@ -128,7 +128,7 @@ export function NotificationPanel() {
     store().setPanelOpen(false);
   };
   return (
-    <ResizableDialog
+    <TitledDialog
       open={panelOpen}
       onClose={close}
       name="notifications"
@@ -137,104 +137,93 @@ export function NotificationPanel() {
       minWidth={380}
       minHeight={420}
       alignTop
-      className="rounded-xl bg-white shadow-2xl"
+      icon="🔔"
+      title={t("panel.title")}
+      closeLabel={t("panel.close")}
+      testId="notification-panel"
+      headerExtras={
+        unreadCount > 0 && (
+          <>
+            <span className="rounded-full bg-accent px-2 text-xs text-white">
+              {unreadCount > 99 ? "99+" : unreadCount}
+            </span>
+            <button
+              type="button"
+              data-testid="notifications-read-all"
+              onClick={() => void store().markAllRead()}
+              className="text-xs text-primary hover:underline"
+            >
+              {t("panel.markAllRead")}
+            </button>
+          </>
+        )
+      }
     >
-      <div data-testid="notification-panel" className="flex h-full flex-col gap-3 p-4">
-        <header className="flex items-center gap-2">
-          <span>🔔</span>
-          <h2 className="flex-1 text-sm font-bold text-slate-800">{t("panel.title")}</h2>
-          {unreadCount > 0 && (
-            <>
-              <span className="rounded-full bg-accent px-2 text-xs text-white">
-                {unreadCount > 99 ? "99+" : unreadCount}
-              </span>
-              <button
-                type="button"
-                data-testid="notifications-read-all"
-                onClick={() => void store().markAllRead()}
-                className="text-xs text-primary hover:underline"
-              >
-                {t("panel.markAllRead")}
-              </button>
-            </>
-          )}
-          <button
-            type="button"
-            aria-label={t("panel.close")}
-            onClick={close}
-            className="text-slate-400 hover:text-slate-700"
-          >
-            ×
-          </button>
-        </header>
-        {thread ? (
-          <ReportThread
-            id={thread.id}
-            title={thread.title}
-            onBack={() => {
-              setThread(null);
-              setClosedThreads((n) => n + 1);
-            }}
-          />
-        ) : (
-          <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto">
-            <FriendRequests />
-            {threads.length > 0 && (
-              <section className="flex flex-col gap-1">
-                <h3 className="text-xs font-semibold text-slate-500">
-                  {t("panel.sectionSupport")}
-                </h3>
-                {threads.map((th) => (
-                  <button
-                    type="button"
-                    key={th.report_public_id}
-                    data-testid="support-thread"
-                    onClick={() => setThread({ id: th.report_public_id, title: th.title })}
-                    className="flex items-center gap-2 rounded-lg bg-slate-50 p-2 text-left text-sm hover:bg-slate-100"
-                  >
-                    <span className="font-semibold">#{th.ticket}</span>
-                    <span className="min-w-0 flex-1 truncate">
-                      {th.title || t("thread.title")} — {th.last_message_body}
+      {thread ? (
+        <ReportThread
+          id={thread.id}
+          title={thread.title}
+          onBack={() => {
+            setThread(null);
+            setClosedThreads((n) => n + 1);
+          }}
+        />
+      ) : (
+        <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto">
+          <FriendRequests />
+          {threads.length > 0 && (
+            <section className="flex flex-col gap-1">
+              <h3 className="text-xs font-semibold text-slate-500">{t("panel.sectionSupport")}</h3>
+              {threads.map((th) => (
+                <button
+                  type="button"
+                  key={th.report_public_id}
+                  data-testid="support-thread"
+                  onClick={() => setThread({ id: th.report_public_id, title: th.title })}
+                  className="flex items-center gap-2 rounded-lg bg-slate-50 p-2 text-left text-sm hover:bg-slate-100"
+                >
+                  <span className="font-semibold">#{th.ticket}</span>
+                  <span className="min-w-0 flex-1 truncate">
+                    {th.title || t("thread.title")} — {th.last_message_body}
+                  </span>
+                  <span className="text-[11px] text-slate-400">
+                    {relativeTime(th.last_message_at)}
+                  </span>
+                  {th.unread_count > 0 && (
+                    <span className="rounded-full bg-accent px-1.5 text-[10px] text-white">
+                      {th.unread_count}
                     </span>
-                    <span className="text-[11px] text-slate-400">
-                      {relativeTime(th.last_message_at)}
-                    </span>
-                    {th.unread_count > 0 && (
-                      <span className="rounded-full bg-accent px-1.5 text-[10px] text-white">
-                        {th.unread_count}
-                      </span>
-                    )}
-                  </button>
-                ))}
-              </section>
-            )}
-            {(hasRequests || threads.length > 0) && (
-              <h3 className="text-xs font-semibold text-slate-500">
-                {t("panel.sectionNotifications")}
-              </h3>
-            )}
-            {isLoading && notifications.length === 0 && (
-              <p className="text-sm text-slate-400">{t("panel.loading")}</p>
-            )}
-            {!isLoading && notifications.length === 0 && !hasRequests && (
-              <p className="py-10 text-center text-sm text-slate-400">🔔 {t("panel.empty")}</p>
-            )}
-            <ul>
-              {notifications.map((n) => (
-                <Item
-                  key={n.public_id}
-                  n={n}
-                  onOpen={
-                    n.kind === "report_message" && n.report_public_id
-                      ? () => setThread({ id: n.report_public_id as string })
-                      : undefined
-                  }
-                />
+                  )}
+                </button>
               ))}
-            </ul>
-          </div>
-        )}
-      </div>
-    </ResizableDialog>
+            </section>
+          )}
+          {(hasRequests || threads.length > 0) && (
+            <h3 className="text-xs font-semibold text-slate-500">
+              {t("panel.sectionNotifications")}
+            </h3>
+          )}
+          {isLoading && notifications.length === 0 && (
+            <p className="text-sm text-slate-400">{t("panel.loading")}</p>
+          )}
+          {!isLoading && notifications.length === 0 && !hasRequests && (
+            <p className="py-10 text-center text-sm text-slate-400">🔔 {t("panel.empty")}</p>
+          )}
+          <ul>
+            {notifications.map((n) => (
+              <Item
+                key={n.public_id}
+                n={n}
+                onOpen={
+                  n.kind === "report_message" && n.report_public_id
+                    ? () => setThread({ id: n.report_public_id as string })
+                    : undefined
+                }
+              />
+            ))}
+          </ul>
+        </div>
+      )}
+    </TitledDialog>
   );
 }

@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useState } from "react";
 import {
   attachmentOf,
   attachProblem,
@@ -9,7 +9,7 @@ import {
 import { currentLanguage, useTranslation } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
 import { vantorStudioApi } from "@/shared/service";
-import { Button, LAYER } from "@/shared/ui";
+import { Button, ImageFileButton, LAYER } from "@/shared/ui";
 import { saveImage } from "./saveImage";
 
 // One report's conversation with the support desk. Attachments come from the service: they are
@@ -100,8 +100,7 @@ export function ReportThread({
   const [viewing, setViewing] = useState<ReportAttachment | null>(null);
   const [attached, setAttached] = useState<ReportAttachment[]>([]);
   const [attachNote, setAttachNote] = useState<string | null>(null);
-  const chooser = useRef<HTMLInputElement>(null);
-  const attach = async (file: File | undefined) => {
+  const attach = async (file: File | null) => {
     if (!file) return;
     const problem = attachProblem(file, attached.length);
     if (problem === "maxAttachments")
@@ -220,24 +219,13 @@ export function ReportThread({
           onChange={(e) => setReply(e.target.value)}
           className="flex-1 rounded-lg border border-slate-200 px-3 py-2 text-sm"
         />
-        <input
-          ref={chooser}
-          type="file"
-          accept="image/*"
-          hidden
-          onChange={(e) => {
-            void attach(e.target.files?.[0]);
-            e.target.value = "";
-          }}
-        />
-        <Button
-          tone="plain"
-          title={t("thread.attachImage")}
+        <ImageFileButton
+          onFile={(file) => void attach(file)}
           disabled={attached.length >= MAX_ATTACHMENTS}
-          onClick={() => chooser.current?.click()}
+          title={t("thread.attachImage")}
         >
           🖼
-        </Button>
+        </ImageFileButton>
         <Button
           tone="primary"
           disabled={sending || (!reply.trim() && attached.length === 0)}

@@ -5,20 +5,7 @@ import type { ChainSlotInfo, VstPluginInfo } from "@/shared/ipc/records";
 import { installShell } from "@/test/standIn";
 import { matchesSearch } from "./PluginPicker";
 import { installPluginScan, PLUGIN_CACHE_KEY, usePluginStore } from "./store";
-
-const slot = (index: number, name: string, format = "VST3"): ChainSlotInfo => ({
-  index,
-  format,
-  name,
-  bypassed: false,
-  has_editor: format !== "Built-in",
-  is_vcomp: false,
-  is_tessel_eq: false,
-  is_quince_gate: false,
-  is_pitch_tune: false,
-  is_enhancer: false,
-  path: format === "Built-in" ? `builtin:${name}` : `/usr/lib/vst3/${name}.vst3`,
-});
+import { chainSlot as slot } from "./testing";
 
 const plugin = (name: string, vendor = "Studio North", sub = "Fx|Dynamics"): VstPluginInfo => ({
   name,

@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from "react";
 import { translate, useTranslation } from "@/shared/i18n";
-import { Button, TitledDialog } from "@/shared/ui";
+import { Button, ImageFileButton, TitledDialog } from "@/shared/ui";
 import {
   attachmentOf,
   attachProblem,
@@ -65,7 +65,6 @@ export function ReportDialog() {
   const [images, setImages] = useState<ReportAttachment[]>([]);
   const [problem, setProblem] = useState<string | null>(null);
   const [sending, setSending] = useState(false);
-  const chooser = useRef<HTMLInputElement>(null);
   const chatList = useRef<HTMLOListElement>(null);
   // biome-ignore lint/correctness/useExhaustiveDependencies: every new line scrolls to the newest
   useEffect(() => {
@@ -285,23 +284,12 @@ export function ReportDialog() {
       )}
       {step === "screenshot" && (
         <div className="flex items-center gap-2">
-          <input
-            ref={chooser}
-            type="file"
-            accept="image/*"
-            hidden
-            onChange={(e) => {
-              void attach(e.target.files?.[0] ?? null);
-              e.target.value = "";
-            }}
-          />
-          <Button
-            tone="plain"
+          <ImageFileButton
+            onFile={(file) => void attach(file)}
             disabled={images.length >= MAX_ATTACHMENTS}
-            onClick={() => chooser.current?.click()}
           >
             {t("screenshot.attachButton", { count: images.length, max: MAX_ATTACHMENTS })}
-          </Button>
+          </ImageFileButton>
           <span className="flex-1 text-[11px] text-slate-400">{t("screenshot.hint")}</span>
           <Button tone="primary" testId="report-next" onClick={next}>
             {t("screenshot.next")}

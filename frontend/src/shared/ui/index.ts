@@ -5,6 +5,7 @@ export { ContextMenuItem, type ContextMenuItemProps } from "./context-menu/Conte
 export { Knob, type KnobProps } from "./controls/Knob";
 export { LevelMeter, type LevelMeterProps, peakDb } from "./controls/LevelMeter";
 export { Backdrop } from "./dialog/Backdrop";
+export { DialogHeader } from "./dialog/DialogHeader";
 export { ResizableDialog, type ResizableDialogProps } from "./dialog/ResizableDialog";
 export { TitledDialog } from "./dialog/TitledDialog";
 export { useDialogFocus } from "./dialog/useDialogFocus";
@@ -14,6 +15,7 @@ export {
   type PanelRecord,
   usePanelLayoutStore,
 } from "./floating-panel/panelLayoutStore";
+export { ImageFileButton } from "./ImageFileButton";
 export { isComposing, isFieldTarget } from "./keys";
 export { LAYER } from "./layers";
 export { usePolling } from "./usePolling";

@@ -3,6 +3,7 @@ import { useTranslation } from "@/shared/i18n";
 import { ContextMenu, ContextMenuItem } from "@/shared/ui";
 import { BAND_COLOURS, BAND_LABELS, FILTER_TYPES, usesGain } from "./bandValues";
 import { type Band, bandResponseDb, responseDb } from "./eqResponse";
+import { PlotGrid } from "./PlotGrid";
 
 export interface EqCurveProps {
   bands: Band[];
@@ -62,26 +63,19 @@ export const crosshairText = (px: number, py: number) => {
 
 function Grid() {
   return (
-    <g stroke="currentColor" fill="currentColor" fontSize={9}>
-      {GRID_HZ.map((hz) => (
-        <g key={hz}>
-          <line x1={x(hz)} x2={x(hz)} y1={0} y2={H} strokeOpacity={0.12} />
-          <text x={x(hz) + 2} y={H - 3} stroke="none" fillOpacity={0.5}>
-            {hzLabel(hz)}
-          </text>
-        </g>
-      ))}
-      {GRID_DB.map((db) => (
-        <g key={db}>
-          <line x1={0} x2={W} y1={y(db)} y2={y(db)} strokeOpacity={db === 0 ? 0.4 : 0.12} />
-          {Math.abs(db) < RANGE_DB && (
-            <text x={3} y={y(db) - 2} stroke="none" fillOpacity={0.5}>
-              {db > 0 ? `+${db}` : db}
-            </text>
-          )}
-        </g>
-      ))}
-    </g>
+    <PlotGrid
+      area={{ left: 0, top: 0, width: W, height: H }}
+      columns={GRID_HZ.map((hz) => ({ at: x(hz), opacity: 0.12, label: hzLabel(hz) }))}
+      columnLabel={(at) => ({ x: at + 2, y: H - 3 })}
+      rows={GRID_DB.map((db) => ({
+        at: y(db),
+        opacity: db === 0 ? 0.4 : 0.12,
+        label: Math.abs(db) < RANGE_DB ? (db > 0 ? `+${db}` : db) : undefined,
+      }))}
+      rowLabel={(at) => ({ x: 3, y: at - 2 })}
+      fontSize={9}
+      labelOpacity={0.5}
+    />
   );
 }
 

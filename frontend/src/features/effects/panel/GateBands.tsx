@@ -1,5 +1,6 @@
 import { type PointerEvent, useRef } from "react";
 import { GATE } from "./gatePalette";
+import { PlotGrid } from "./PlotGrid";
 
 export interface GateBandsProps {
   /** Band centres in Hz, and per band the learned profile, the tracked noise and the cut, in dB. */
@@ -57,33 +58,22 @@ export function smoothPath(points: ReadonlyArray<readonly [number, number]>): st
 
 function Grid() {
   return (
-    <g stroke="currentColor" fill="currentColor" fontSize={10}>
-      {MINOR_HZ.map((hz) => (
-        <line key={hz} x1={x(hz)} x2={x(hz)} y1={TOP} y2={TOP + H} strokeOpacity={0.06} />
-      ))}
-      {MAJOR_HZ.map(([hz, label]) => (
-        <g key={hz}>
-          <line x1={x(hz)} x2={x(hz)} y1={TOP} y2={TOP + H} strokeOpacity={0.18} />
-          <text x={x(hz)} y={VIEW_H - 6} textAnchor="middle" stroke="none" fillOpacity={0.6}>
-            {label}
-          </text>
-        </g>
-      ))}
-      <text x={LEFT + W} y={VIEW_H - 6} textAnchor="end" stroke="none" fillOpacity={0.6}>
-        Hz
-      </text>
-      {GRID_DB.map((db) => (
-        <g key={db}>
-          <line x1={LEFT} x2={LEFT + W} y1={y(db)} y2={y(db)} strokeOpacity={0.12} />
-          <text x={LEFT - 4} y={y(db) + 3} textAnchor="end" stroke="none" fillOpacity={0.6}>
-            {-db}
-          </text>
-        </g>
-      ))}
-      <text x={LEFT - 4} y={TOP + 10} textAnchor="end" stroke="none" fillOpacity={0.6}>
-        dB
-      </text>
-    </g>
+    <PlotGrid
+      area={{ left: LEFT, top: TOP, width: W, height: H }}
+      columns={[
+        ...MINOR_HZ.map((hz) => ({ at: x(hz), opacity: 0.06 })),
+        ...MAJOR_HZ.map(([hz, label]) => ({ at: x(hz), opacity: 0.18, label })),
+      ]}
+      columnLabel={(at) => ({ x: at, y: VIEW_H - 6, anchor: "middle" })}
+      rows={GRID_DB.map((db) => ({ at: y(db), opacity: 0.12, label: -db }))}
+      rowLabel={(at) => ({ x: LEFT - 4, y: at + 3, anchor: "end" })}
+      notes={[
+        { x: LEFT + W, y: VIEW_H - 6, anchor: "end", text: "Hz" },
+        { x: LEFT - 4, y: TOP + 10, anchor: "end", text: "dB" },
+      ]}
+      fontSize={10}
+      labelOpacity={0.6}
+    />
   );
 }
 

@@ -1,24 +1,10 @@
 import { fireEvent, render, screen, within } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
 import { usePluginStore } from "@/features/plugins/store";
-import type { ChainSlotInfo } from "@/shared/ipc/records";
+import { chainSlot as slot } from "@/features/plugins/testing";
 import { useOpenPanels } from "../storeOfPanels";
 import { useTesselEqStore, useVCompStore } from "../stores";
 import { ChainSlots } from "./ChainSlots";
-
-const slot = (index: number, name: string, path: string, format = "Built-in"): ChainSlotInfo => ({
-  index,
-  format,
-  name,
-  bypassed: false,
-  has_editor: format !== "Built-in",
-  is_vcomp: false,
-  is_tessel_eq: false,
-  is_quince_gate: false,
-  is_pitch_tune: false,
-  is_enhancer: false,
-  path,
-});
 
 const part = (testId: string, name: string) =>
   within(screen.getByTestId(testId)).getByTestId(`slot-${name}`);
@@ -34,9 +20,9 @@ describe("the effect row's slots", () => {
     useVCompStore.setState({ state: { bypass: false }, set: setVComp });
     useTesselEqStore.setState({ state: { bypass: false }, remove: removeEq });
     const slots = [
-      slot(0, "VComp", "builtin:vcomp"),
-      slot(1, "Tessel EQ", "builtin:tessel_eq"),
-      slot(2, "ZamComp", "/usr/lib/vst3/ZamComp.vst3", "VST3"),
+      slot(0, "VComp", "Built-in", "builtin:vcomp"),
+      slot(1, "Tessel EQ", "Built-in", "builtin:tessel_eq"),
+      slot(2, "ZamComp"),
     ];
     render(<ChainSlots slots={slots} />);
 

@@ -1,6 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
-import { Field, INPUT } from "../form/Field";
-import { GENRES } from "../text";
+import { Field, GenreField, INPUT } from "../form/Field";
 import type { EditFields, FieldError } from "./catalogEdit";
 
 interface EditRequestFieldsProps {
@@ -57,19 +56,7 @@ export function EditRequestFields({ fields, errors, onChange }: EditRequestField
         {text("artist_yomi", t("catalogEditRequest.artistYomiLabel"))}
       </div>
       <div className="flex gap-2">
-        <Field label={t("form.genreLabel")}>
-          <select
-            value={fields.genre}
-            onChange={(e) => onChange({ ...fields, genre: e.target.value })}
-            className={INPUT}
-          >
-            {GENRES.map((g) => (
-              <option key={g} value={g}>
-                {t(`genreLabels.${g}`)}
-              </option>
-            ))}
-          </select>
-        </Field>
+        <GenreField value={fields.genre} onChange={(genre) => onChange({ ...fields, genre })} />
         {text("year", t("form.yearLabel"))}
       </div>
       <fieldset className="flex flex-col gap-2 rounded-lg border border-slate-200 p-3">

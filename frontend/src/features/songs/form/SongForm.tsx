@@ -2,6 +2,7 @@ import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { AddSongPayload, SongEntry, UpdateSongPayload } from "@/shared/ipc/records";
 import { writeText } from "@/shared/storage/local";
+import { DialogHeader } from "@/shared/ui";
 import { storeYomi } from "../caches";
 import { catalog } from "../seams";
 import { isValidYomi } from "../text";
@@ -67,21 +68,12 @@ export function SongForm(props: SongFormProps) {
     >
       {/* Header, title, notice and fields scroll as one: a short panel still shows the title first. */}
       <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto pr-1 scrollbar-thin">
-        <header className="flex shrink-0 items-center justify-between">
-          <h3 className="text-sm font-bold text-slate-800">
-            {adding ? t("form.overlayTitleAdd") : t("form.overlayTitleEdit")}
-          </h3>
-          {!adding && (
-            <button
-              type="button"
-              aria-label={t("form.cancelButton")}
-              onClick={onCancel}
-              className="text-slate-400 hover:text-slate-700"
-            >
-              ×
-            </button>
-          )}
-        </header>
+        <DialogHeader
+          level="h3"
+          title={adding ? t("form.overlayTitleAdd") : t("form.overlayTitleEdit")}
+          closeLabel={t("form.cancelButton")}
+          onClose={adding ? undefined : onCancel}
+        />
         <div className="relative shrink-0">
           <Field
             label={

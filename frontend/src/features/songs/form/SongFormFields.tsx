@@ -1,8 +1,8 @@
 import { useTranslation } from "@/shared/i18n";
-import type { Genre, Visibility } from "@/shared/ipc/records";
+import type { Visibility } from "@/shared/ipc/records";
 import { readArtistYomi } from "../caches";
-import { GENRES, isValidYomi, signedOffset, VISIBILITIES } from "../text";
-import { Field, INPUT } from "./Field";
+import { isValidYomi, signedOffset, VISIBILITIES } from "../text";
+import { Field, GenreField, INPUT } from "./Field";
 import { cleanMemo, cleanYear } from "./formValues";
 import { SourceField } from "./SourceField";
 import { TagInput } from "./TagInput";
@@ -97,19 +97,7 @@ export function SongFormFields({
         </>
       )}
       <div className="flex gap-2">
-        <Field label={t("form.genreLabel")}>
-          <select
-            value={values.genre}
-            onChange={(e) => update({ genre: e.target.value as Genre })}
-            className={INPUT}
-          >
-            {GENRES.map((g) => (
-              <option key={g} value={g}>
-                {t(`genreLabels.${g}`)}
-              </option>
-            ))}
-          </select>
-        </Field>
+        <GenreField value={values.genre} onChange={(genre) => update({ genre })} />
         <Field label={t("form.yearLabel")}>
           <input
             data-testid="year-input"

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
-import { ResizableDialog } from "@/shared/ui";
+import { TitledDialog } from "@/shared/ui";
 import type { ImportCounts } from "../importSongs";
 import { useMelodexStore } from "../store";
 import { ImportChoose } from "./ImportChoose";
@@ -31,7 +31,7 @@ export function SongImportDialog({ open, onClose }: { open: boolean; onClose: ()
     setStep({ kind: "done", counts });
   };
   return (
-    <ResizableDialog
+    <TitledDialog
       open={open}
       onClose={close}
       name="song-import"
@@ -39,52 +39,40 @@ export function SongImportDialog({ open, onClose }: { open: boolean; onClose: ()
       defaultHeight={440}
       closeOnBackdrop={!busy}
       closeOnEsc={!busy}
-      className="rounded-xl bg-white shadow-2xl"
+      title={t("brevanoImport.title")}
+      closeLabel={t("brevanoImport.close")}
+      closable={!busy}
+      testId="song-import"
     >
-      <div data-testid="song-import" className="flex h-full flex-col gap-3 p-4">
-        <header className="flex items-center justify-between">
-          <h2 className="text-sm font-bold text-slate-800">{t("brevanoImport.title")}</h2>
-          {!busy && (
-            <button
-              type="button"
-              aria-label={t("brevanoImport.close")}
-              onClick={close}
-              className="text-slate-400 hover:text-slate-700"
-            >
-              ×
-            </button>
-          )}
-        </header>
-        {step.kind === "choose" && (
-          <ImportChoose
-            formatError={step.formatError}
-            onRead={(file) =>
-              setStep(file ? { kind: "preview", file } : { kind: "choose", formatError: true })
-            }
-          />
-        )}
-        {step.kind === "preview" && (
-          <ImportPreview
-            file={step.file}
-            onBack={() => setStep({ kind: "choose", formatError: false })}
-            onRun={() => void run(step.file)}
-          />
-        )}
-        {step.kind === "importing" && (
-          <div className="flex flex-1 flex-col justify-center gap-2">
-            <p className="text-sm text-slate-600">
-              {t("brevanoImport.importing", { done: step.done, total: step.total })}
-            </p>
-            <div className="h-2 overflow-hidden rounded bg-slate-100">
-              <div
-                className="h-full bg-primary"
-                style={{ width: `${step.total ? (100 * step.done) / step.total : 0}%` }}
-              />
-            </div>
+      {step.kind === "choose" && (
+        <ImportChoose
+          formatError={step.formatError}
+          onRead={(file) =>
+            setStep(file ? { kind: "preview", file } : { kind: "choose", formatError: true })
+          }
+        />
+      )}
+      {step.kind === "preview" && (
+        <ImportPreview
+          file={step.file}
+          onBack={() => setStep({ kind: "choose", formatError: false })}
+          onRun={() => void run(step.file)}
+        />
+      )}
+      {step.kind === "importing" && (
+        <div className="flex flex-1 flex-col justify-center gap-2">
+          <p className="text-sm text-slate-600">
+            {t("brevanoImport.importing", { done: step.done, total: step.total })}
+          </p>
+          <div className="h-2 overflow-hidden rounded bg-slate-100">
+            <div
+              className="h-full bg-primary"
+              style={{ width: `${step.total ? (100 * step.done) / step.total : 0}%` }}
+            />
           </div>
-        )}
-        {step.kind === "done" && <ImportDone counts={step.counts} onClose={close} />}
-      </div>
-    </ResizableDialog>
+        </div>
+      )}
+      {step.kind === "done" && <ImportDone counts={step.counts} onClose={close} />}
+    </TitledDialog>
   );
 }
