@@ -175,18 +175,36 @@ export async function quit(session) {
   await session.close();
 }
 
-// Bounded, so that a dialog that never opens fails the test instead of holding the run open
-// (`search --sync` would wait for it for ever).
-const xdotool = (...args) => promisify(execFile)("xdotool", args, { timeout: 20_000 });
+// Bounded, so that a dialog that never opens fails the test instead of holding the run open.
+export const xdotool = (...args) => promisify(execFile)("xdotool", args, { timeout: 20_000 });
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+/**
+ * The id of the first top-level window titled exactly `title`, once one exists. A search ends in an
+ * X error when a window it looks at goes away meanwhile (a tooltip, a closing dialog), and finds
+ * nothing before the window maps: both are asked again, until `limit` ms have passed.
+ */
+export async function findWindow(title, limit = 20_000) {
+  const deadline = Date.now() + limit;
+  for (;;) {
+    try {
+      const { stdout } = await xdotool("search", "--name", `^${title}$`);
+      const found = stdout.trim().split("\n")[0];
+      if (found) return found;
+    } catch (error) {
+      if (Date.now() >= deadline) throw error;
+    }
+    if (Date.now() >= deadline) throw new Error(`no window titled "${title}" within ${limit} ms`);
+    await pause(200);
+  }
+}
 
 /**
  * Answers the native file dialog titled `title` with `file`. An open dialog takes it in its location
  * entry (Ctrl+L); a save dialog in its name entry, which has the focus and takes a whole path.
  */
 export async function answerFileDialog(title, file, { save = false } = {}) {
-  const { stdout } = await xdotool("search", "--sync", "--name", `^${title}$`);
-  const dialog = stdout.trim().split("\n")[0];
+  const dialog = await findWindow(title);
   await xdotool("windowfocus", "--sync", dialog);
   // Keys typed while an entry opens would be lost.
   await xdotool("key", save ? "ctrl+a" : "ctrl+l");

@@ -13,7 +13,7 @@ import {
   byId,
   closeReleaseNotes,
   countOf,
-  endProgram,
+  findWindow,
   press,
   quit,
   textOf,
@@ -249,8 +249,7 @@ describe("accounts", () => {
     });
     await new Promise((r) => clip.on("exit", r));
     // Bounded: a focus that never comes must fail the test, not hold the run open.
-    const { stdout } = await run("xdotool", ["search", "--name", "^Vantor Studio$"], { timeout: 10_000 });
-    const window = stdout.trim().split("\n")[0];
+    const window = await findWindow("Vantor Studio", 10_000);
     await run("xdotool", ["windowfocus", "--sync", window], { timeout: 10_000 });
     await press(driver, "report-paste", WAIT);
     await run("xdotool", ["key", "ctrl+v"]);

@@ -6,7 +6,7 @@ import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { promisify } from "node:util";
 import { call, openSession, shoot, startForeignSite, switchToSecondWindow } from "../lib/session.js";
-import { answerFileDialog } from "../lib/ui.js";
+import { answerFileDialog, findWindow, xdotool } from "../lib/ui.js";
 
 describe("vantor-desk", () => {
   let session;
@@ -41,9 +41,7 @@ describe("vantor-desk", () => {
     await shoot(driver, "main-dark");
 
     // Neither the keyboard nor the wheel zooms the page.
-    const xdotool = (...args) => promisify(execFile)("xdotool", args);
-    const { stdout } = await xdotool("search", "--name", "^Vantor Studio$");
-    const window = stdout.trim().split("\n")[0];
+    const window = await findWindow("Vantor Studio");
     const hints = await promisify(execFile)("xprop", ["-id", window, "WM_NORMAL_HINTS", "_NET_WM_ICON"]);
     assert.match(hints.stdout, /minimum size: 1024 by 600/);
     assert.match(hints.stdout, /Icon \(32 x 32\)/);
