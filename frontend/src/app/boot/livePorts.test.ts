@@ -6,7 +6,7 @@ import { useSetlistStore } from "@/features/setlist/store";
 import { installSingingLogApi, useStreamSessionStore } from "@/features/stream";
 import { flushSetlistHistory, recordSinging } from "@/features/stream/lifelog";
 import { singingLogApi } from "@/features/stream/serviceSeam";
-import { SESSION_ERRORS } from "@/features/stream/sessionStore";
+import { sessionError } from "@/features/stream/sessionStore";
 import { replaceVantorStudioApi, VantorStudioApi } from "@/shared/service";
 import { googleAccount, installShell } from "@/test/standIn";
 import { buildFxChainSignature, installLivePorts, singingRecordOf } from "./livePorts";
@@ -53,7 +53,7 @@ describe("the rehearsal switch", () => {
     const shell = shellAnswering({ items: [] });
     await useAudioStore.getState().setRehearsal(false);
     expect(useAudioStore.getState().isRehearsal).toBe(true);
-    expect(useStreamSessionStore.getState().transientError).toBe(SESSION_ERRORS.noBroadcast);
+    expect(useStreamSessionStore.getState().transientError).toBe(sessionError("noBroadcast"));
     expect(shell.named("set_rehearsal_mode")).toEqual([]);
   });
 

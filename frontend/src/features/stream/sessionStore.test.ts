@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { useAuthStore } from "@/features/auth/store";
 import { googleAccount } from "@/test/standIn";
 import { formatElapsed } from "./format";
-import { SESSION_ERRORS, SESSIONS_KEY, useStreamSessionStore } from "./sessionStore";
+import { SESSIONS_KEY, sessionError, useStreamSessionStore } from "./sessionStore";
 import { resetYouTubeApiBase } from "./youtubeApi";
 
 const GO_LIVE = Date.parse("2026-01-31T20:00:00.000Z");
@@ -57,16 +57,16 @@ describe("starting a stream session", () => {
   });
 
   it.each([
-    ["no token at all", null, SESSION_ERRORS.notLinked],
+    ["no token at all", null, sessionError("notLinked")],
     [
       "a broadcast set up but not live",
       answer(200, { items: [{ id: "v", snippet: {} }] }),
-      SESSION_ERRORS.noBroadcast,
+      sessionError("noBroadcast"),
     ],
-    ["no broadcast", answer(200, { items: [] }), SESSION_ERRORS.noBroadcast],
-    ["a missing consent", answer(403, "insufficientPermissions"), SESSION_ERRORS.scopeMissing],
-    ["a used-up quota", answer(403, "quotaExceeded"), SESSION_ERRORS.rateLimit],
-    ["a server error", answer(500, "x".repeat(300)), SESSION_ERRORS.network],
+    ["no broadcast", answer(200, { items: [] }), sessionError("noBroadcast")],
+    ["a missing consent", answer(403, "insufficientPermissions"), sessionError("scopeMissing")],
+    ["a used-up quota", answer(403, "quotaExceeded"), sessionError("rateLimit")],
+    ["a server error", answer(500, "x".repeat(300)), sessionError("network")],
   ])("starts nothing with %s and says why", async (_case, fetch, message) => {
     if (fetch) {
       signedIn("googleProfile");
@@ -85,7 +85,7 @@ describe("starting a stream session", () => {
     vi.stubGlobal("fetch", fetch);
     await useStreamSessionStore.getState().startSession();
     expect(fetch).not.toHaveBeenCalled();
-    expect(useStreamSessionStore.getState().transientError).toBe(SESSION_ERRORS.scopeMissing);
+    expect(useStreamSessionStore.getState().transientError).toBe(sessionError("scopeMissing"));
   });
 });
 

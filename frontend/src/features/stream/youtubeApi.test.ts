@@ -1,5 +1,7 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
 import { useAuthStore } from "@/features/auth/store";
+import { initTranslation } from "@/shared/i18n";
 import { googleAccount } from "@/test/standIn";
 import {
   detectActiveBroadcast,
@@ -8,6 +10,9 @@ import {
   resetYouTubeApiBase,
   YouTubeApiError,
 } from "./youtubeApi";
+
+// The stand-in names of a nameless broadcast or channel are the Japanese ones here.
+beforeAll(() => initTranslation(TEXT_TABLES, ["ja"]));
 
 beforeEach(() => {
   resetYouTubeApiBase();
@@ -39,14 +44,14 @@ describe("the YouTube lookup", () => {
     const other = await failureOf(async () => new Response("x".repeat(300), { status: 500 }));
     expect([other.code, other.message]).toEqual([
       "other",
-      `YouTube API エラー: 500 ${"x".repeat(200)}`,
+      `YouTube API error: 500 ${"x".repeat(200)}`,
     ]);
     const network = await failureOf(async () => {
       throw new TypeError("Load failed");
     });
     expect([network.code, network.message]).toEqual([
       "network",
-      "ネットワークエラー: TypeError: Load failed",
+      "network error: TypeError: Load failed",
     ]);
   });
 
@@ -68,18 +73,18 @@ describe("the YouTube lookup", () => {
   });
 
   it.each([
-    ["no Google account", null, "no-token", "Google アカウントにログインしてください"],
+    ["no Google account", null, "no-token", "no Google account is signed in"],
     [
       "no access token",
       googleAccount({ access_token: "" }),
       "scope-missing",
-      "Google アカウントの再ログインが必要です (YouTube 連携の同意が未完了)",
+      "the Google account must sign in again (YouTube consent not given)",
     ],
     [
       "an expired token",
       googleAccount({ access_token: "t", access_token_expires_at: Date.now() - 1 }),
       "scope-missing",
-      "Google アクセストークンの期限が切れました。再ログインしてください",
+      "the Google access token has expired; sign in again",
     ],
   ])("sends nothing with %s", async (_, google, code, message) => {
     useAuthStore.setState({ googleProfile: google });

@@ -1,4 +1,5 @@
 import { useAuthStore } from "@/features/auth/store";
+import { translate } from "@/shared/i18n";
 import { loadOnlineSettings } from "@/shared/service";
 
 // The singer's own YouTube data, read by the page with the Google access token of the account
@@ -44,17 +45,17 @@ export function hasYouTubeScope(): boolean {
 
 function currentYouTubeToken(): string {
   const source = tokenSource();
-  if (!source) throw new YouTubeApiError("Google アカウントにログインしてください", "no-token");
+  if (!source) throw new YouTubeApiError("no Google account is signed in", "no-token");
   if (!source.access_token) {
     throw new YouTubeApiError(
-      "Google アカウントの再ログインが必要です (YouTube 連携の同意が未完了)",
+      "the Google account must sign in again (YouTube consent not given)",
       "scope-missing",
     );
   }
   const expires = source.access_token_expires_at;
   if (typeof expires === "number" && Date.now() > expires) {
     throw new YouTubeApiError(
-      "Google アクセストークンの期限が切れました。再ログインしてください",
+      "the Google access token has expired; sign in again",
       "scope-missing",
     );
   }
@@ -84,23 +85,23 @@ async function requestYouTubeApi(resource: string, params: [string, string][]): 
   try {
     response = await fetch(url, { headers: { Authorization: `Bearer ${token}` } });
   } catch (error) {
-    throw new YouTubeApiError(`ネットワークエラー: ${String(error)}`, "network");
+    throw new YouTubeApiError(`network error: ${String(error)}`, "network");
   }
   if (response.status === 401 || response.status === 403) {
     const body = await response.text().catch(() => "");
-    if (body.includes("quota")) throw new YouTubeApiError("APIクォータを超えました", "rate-limit");
+    if (body.includes("quota")) throw new YouTubeApiError("API quota exceeded", "rate-limit");
     throw new YouTubeApiError(
-      "Google アカウントの権限が不足しています (再ログインで youtube.readonly に同意してください)",
+      "the Google account lacks a permission (sign in again and allow youtube.readonly)",
       "scope-missing",
     );
   }
   if (response.status === 404) {
-    throw new YouTubeApiError("指定の動画 / 配信が見つかりません", "not-found");
+    throw new YouTubeApiError("the video or broadcast was not found", "not-found");
   }
   if (!response.ok) {
     const body = await response.text().catch(() => "");
     throw new YouTubeApiError(
-      `YouTube API エラー: ${response.status} ${body.slice(0, 200)}`,
+      `YouTube API error: ${response.status} ${body.slice(0, 200)}`,
       "other",
     );
   }
@@ -125,7 +126,7 @@ export async function detectActiveBroadcast(): Promise<ActiveBroadcast | null> {
   if (!item || !started) return null;
   return {
     videoId: item.id ?? "",
-    title: item.snippet?.title ?? "(無題の配信)",
+    title: item.snippet?.title ?? translate("stream:youtubeNames.untitledBroadcast"),
     actualStartTime: started,
   };
 }
@@ -151,7 +152,7 @@ export async function getMyChannel(): Promise<ChannelSummary | null> {
   if (!item) return null;
   return {
     id: item.id ?? "",
-    title: item.snippet?.title ?? "(チャンネル名不明)",
+    title: item.snippet?.title ?? translate("stream:youtubeNames.unknownChannel"),
     thumbnail: item.snippet?.thumbnails?.default?.url ?? null,
   };
 }

@@ -209,6 +209,17 @@ export const ko: Record<string, string> = {
   "catalogEditRequest.submitRequest": "수정 요청",
   "catalogEditRequest.intro":
     "수정이 필요한 항목만 바꿔 주세요. 승인된 수정은 카탈로그 전체에 반영됩니다.",
+  "catalogEditRequest.heading": "곡 정보 수정 요청",
+  "catalogEditRequest.searching": "카탈로그 검색 중...",
+  "catalogEditRequest.notInCatalog": "카탈로그에 없는 곡입니다",
+  "catalogEditRequest.notInCatalogHint":
+    "이 곡은 서버 카탈로그에 등록되어 있지 않아 수정 요청 대상이 아닙니다. 곡을 삭제한 뒤 다시 등록하면 카탈로그에도 자동으로 추가되어 수정할 수 있게 됩니다.",
+  "catalogEditRequest.submitted": "전송 완료",
+  "catalogEditRequest.rangeLegend": "음역 (과학적 음높이 표기, 예: D3 / C#4 / Bb2)",
+  "catalogEditRequest.rangeHint":
+    "모두 음이름 + 옥타브 숫자로 입력하세요 (가운데 C는 C4). 모르는 값은 비워 둔 채 제출할 수 있습니다.",
+  "panel.refreshFailed":
+    "Melodex를 불러오지 못했습니다 (곡은 사라지지 않았습니다. 연결을 확인하고 다시 시도하세요): {{detail}}",
   "form.catalogEditRequest": "카탈로그 수정 요청",
   "form.catalogEditRequestTitle":
     "이 곡의 카탈로그 정보 (곡명·읽기·장르·발표 연도·음역) 수정을 제안합니다",
