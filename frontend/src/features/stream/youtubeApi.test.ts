@@ -44,14 +44,14 @@ describe("the YouTube lookup", () => {
     const other = await failureOf(async () => new Response("x".repeat(300), { status: 500 }));
     expect([other.code, other.message]).toEqual([
       "other",
-      `YouTube API error: 500 ${"x".repeat(200)}`,
+      `YouTube API エラー: 500 ${"x".repeat(200)}`,
     ]);
     const network = await failureOf(async () => {
       throw new TypeError("Load failed");
     });
     expect([network.code, network.message]).toEqual([
       "network",
-      "network error: TypeError: Load failed",
+      "ネットワークエラー: TypeError: Load failed",
     ]);
   });
 
@@ -73,18 +73,18 @@ describe("the YouTube lookup", () => {
   });
 
   it.each([
-    ["no Google account", null, "no-token", "no Google account is signed in"],
+    ["no Google account", null, "no-token", "Google アカウントにログインしてください"],
     [
       "no access token",
       googleAccount({ access_token: "" }),
       "scope-missing",
-      "the Google account must sign in again (YouTube consent not given)",
+      "Google アカウントの再ログインが必要です (YouTube 連携の同意が未完了)",
     ],
     [
       "an expired token",
       googleAccount({ access_token: "t", access_token_expires_at: Date.now() - 1 }),
       "scope-missing",
-      "the Google access token has expired; sign in again",
+      "Google アクセストークンの期限が切れました。再ログインしてください",
     ],
   ])("sends nothing with %s", async (_, google, code, message) => {
     useAuthStore.setState({ googleProfile: google });

@@ -45,17 +45,17 @@ export function hasYouTubeScope(): boolean {
 
 function currentYouTubeToken(): string {
   const source = tokenSource();
-  if (!source) throw new YouTubeApiError("no Google account is signed in", "no-token");
+  if (!source) throw new YouTubeApiError("Google アカウントにログインしてください", "no-token");
   if (!source.access_token) {
     throw new YouTubeApiError(
-      "the Google account must sign in again (YouTube consent not given)",
+      "Google アカウントの再ログインが必要です (YouTube 連携の同意が未完了)",
       "scope-missing",
     );
   }
   const expires = source.access_token_expires_at;
   if (typeof expires === "number" && Date.now() > expires) {
     throw new YouTubeApiError(
-      "the Google access token has expired; sign in again",
+      "Google アクセストークンの期限が切れました。再ログインしてください",
       "scope-missing",
     );
   }
@@ -85,23 +85,23 @@ async function requestYouTubeApi(resource: string, params: [string, string][]): 
   try {
     response = await fetch(url, { headers: { Authorization: `Bearer ${token}` } });
   } catch (error) {
-    throw new YouTubeApiError(`network error: ${String(error)}`, "network");
+    throw new YouTubeApiError(`ネットワークエラー: ${String(error)}`, "network");
   }
   if (response.status === 401 || response.status === 403) {
     const body = await response.text().catch(() => "");
-    if (body.includes("quota")) throw new YouTubeApiError("API quota exceeded", "rate-limit");
+    if (body.includes("quota")) throw new YouTubeApiError("APIクォータを超えました", "rate-limit");
     throw new YouTubeApiError(
-      "the Google account lacks a permission (sign in again and allow youtube.readonly)",
+      "Google アカウントの権限が不足しています (再ログインで youtube.readonly に同意してください)",
       "scope-missing",
     );
   }
   if (response.status === 404) {
-    throw new YouTubeApiError("the video or broadcast was not found", "not-found");
+    throw new YouTubeApiError("指定の動画 / 配信が見つかりません", "not-found");
   }
   if (!response.ok) {
     const body = await response.text().catch(() => "");
     throw new YouTubeApiError(
-      `YouTube API error: ${response.status} ${body.slice(0, 200)}`,
+      `YouTube API エラー: ${response.status} ${body.slice(0, 200)}`,
       "other",
     );
   }

@@ -177,6 +177,7 @@ export const de: Record<string, string> = {
   "vocalRangePiano.userRangePlaceholder":
     "Deine Lage ist ◯◯ – ◯◯, Kopfstimme ◯◯, also ist die empfohlene Tonart ±◯.",
   "vocalRangePiano.noteFormatHint": "z. B. A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "Zeile {{line}}: übersprungen, der Titel ist leer",
   "brevanoImport.title": "Brevano-CSV importieren",
   "brevanoImport.description":
     "Wähle eine CSV-Datei, die aus der Songliste von Brevano exportiert wurde. Alle Songs werden in einem Schritt in die Melodex übernommen; bei einem schon vorhandenen Song (gleicher Titel und Künstler) werden nur leere Felder gefüllt — nichts, was du eingegeben hast, wird überschrieben.",

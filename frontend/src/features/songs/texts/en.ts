@@ -176,6 +176,7 @@ export const en: Record<string, string> = {
   "vocalRangePiano.userRangePlaceholder":
     "Your range is ◯◯ – ◯◯, falsetto ◯◯, so the recommended key is ±◯.",
   "vocalRangePiano.noteFormatHint": "e.g. A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "Line {{line}}: skipped, the title is empty",
   "brevanoImport.title": "Import Brevano CSV",
   "brevanoImport.description":
     "Choose a CSV file exported from Brevano's song list. All its songs are added to Melodex in one go; a song already there (same title and artist) only gets its empty fields filled — nothing you entered is overwritten.",

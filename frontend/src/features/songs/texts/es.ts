@@ -175,6 +175,7 @@ export const es: Record<string, string> = {
   "vocalRangePiano.userRangePlaceholder":
     "Tu rango es ◯◯ – ◯◯, falsete ◯◯, así que el tono recomendado es ±◯.",
   "vocalRangePiano.noteFormatHint": "p. ej. A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "Línea {{line}}: omitida, el título está vacío",
   "brevanoImport.title": "Importar CSV de Brevano",
   "brevanoImport.description":
     "Elige un archivo CSV exportado de la lista de canciones de Brevano. Todas se añaden a la Melodex de una vez; una canción que ya exista (mismo título y artista) solo recibe sus campos vacíos, sin sobrescribir nada de lo que escribiste.",

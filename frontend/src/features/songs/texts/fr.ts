@@ -175,6 +175,7 @@ export const fr: Record<string, string> = {
   "vocalRangePiano.userRangePlaceholder":
     "Votre tessiture est ◯◯ – ◯◯, fausset ◯◯, donc la tonalité conseillée est ±◯.",
   "vocalRangePiano.noteFormatHint": "ex. A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "Ligne {{line}} : ignorée, le titre est vide",
   "brevanoImport.title": "Importer un CSV Brevano",
   "brevanoImport.description":
     "Choisissez un fichier CSV exporté de la liste de chansons de Brevano. Toutes ses chansons sont ajoutées à la Melodex d’un coup ; une chanson déjà présente (même titre et artiste) ne reçoit que ses champs vides — rien de ce que vous avez saisi n’est écrasé.",

@@ -175,6 +175,7 @@ export const id: Record<string, string> = {
   "vocalRangePiano.userRangePlaceholder":
     "Rentangmu ◯◯ – ◯◯, falseto ◯◯, jadi kunci yang disarankan ±◯.",
   "vocalRangePiano.noteFormatHint": "mis. A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "Baris {{line}}: dilewati karena judul kosong",
   "brevanoImport.title": "Impor CSV Brevano",
   "brevanoImport.description":
     "Pilih berkas CSV yang diekspor dari daftar lagu Brevano. Semua lagunya ditambahkan ke Melodex sekaligus; lagu yang sudah ada (judul dan artis sama) hanya diisi kolom kosongnya — tidak ada yang kamu isi akan ditimpa.",

@@ -175,6 +175,7 @@ export const ja: Record<string, string> = {
   "vocalRangePiano.userRangePlaceholder":
     "あなたの音域は ◯◯ 〜 ◯◯、◯◯ なのでおすすめキーは ±◯ です。",
   "vocalRangePiano.noteFormatHint": "例: A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "{{line}}行目: 曲名が空のためスキップ",
   "brevanoImport.title": "Brevano CSVインポート",
   "brevanoImport.description":
     "Brevano の曲管理画面からエクスポートした CSV ファイルを選んでください。曲はまとめてメロデックスに登録されます。同じ曲名・アーティストの曲がすでにあれば、空の項目だけを埋め、入力済みの内容は上書きしません。",

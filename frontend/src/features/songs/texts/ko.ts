@@ -173,6 +173,7 @@ export const ko: Record<string, string> = {
   "vocalRangePiano.comingSoon": "준비 중",
   "vocalRangePiano.userRangePlaceholder": "내 음역은 ◯◯ ~ ◯◯, ◯◯이므로 추천 키는 ±◯입니다.",
   "vocalRangePiano.noteFormatHint": "예: A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "{{line}}행: 곡명이 비어 있어 건너뜀",
   "brevanoImport.title": "Brevano CSV 가져오기",
   "brevanoImport.description":
     "Brevano 곡 관리 화면에서 내보낸 CSV 파일을 선택하세요. 곡이 한 번에 Melodex에 등록되며, 같은 곡명·아티스트의 곡이 이미 있으면 빈 항목만 채우고 입력한 내용은 덮어쓰지 않습니다.",

@@ -171,6 +171,7 @@ export const zhTW: Record<string, string> = {
   "vocalRangePiano.comingSoon": "準備中",
   "vocalRangePiano.userRangePlaceholder": "你的音域是 ◯◯ 〜 ◯◯、◯◯，因此推薦調性為 ±◯。",
   "vocalRangePiano.noteFormatHint": "例：A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "第 {{line}} 行：曲名為空，已略過",
   "brevanoImport.title": "Brevano CSV 匯入",
   "brevanoImport.description":
     "請選擇從 Brevano 歌曲管理畫面匯出的 CSV 檔。歌曲會一次登錄到 Melodex；若已有相同曲名與歌手的歌曲，只會填入空白的欄位，不會覆寫已輸入的內容。",
