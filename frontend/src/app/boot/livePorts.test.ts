@@ -1,4 +1,5 @@
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
 import { useAudioStore } from "@/features/audio/store";
 import { useAuthStore } from "@/features/auth/store";
 import { useSetlistLinks } from "@/features/setlist/links";
@@ -7,11 +8,15 @@ import { installSingingLogApi, useStreamSessionStore } from "@/features/stream";
 import { flushSetlistHistory, recordSinging } from "@/features/stream/lifelog";
 import { singingLogApi } from "@/features/stream/serviceSeam";
 import { sessionError } from "@/features/stream/sessionStore";
+import { initTranslation } from "@/shared/i18n";
 import { replaceVantorStudioApi, VantorStudioApi } from "@/shared/service";
 import { googleAccount, installShell } from "@/test/standIn";
 import { buildFxChainSignature, installLivePorts, singingRecordOf } from "./livePorts";
 
-beforeAll(() => installLivePorts());
+beforeAll(() => {
+  initTranslation(TEXT_TABLES, ["ja"]);
+  installLivePorts();
+});
 
 const live = {
   items: [
