@@ -5,6 +5,7 @@ import { onboardingTexts } from "@/features/auth/onboardingTexts";
 import { authTexts } from "@/features/auth/texts";
 import { bgmTexts } from "@/features/bgm/texts";
 import { collaboTexts } from "@/features/collabo/texts";
+import { profileTexts } from "@/features/community/profileTexts";
 import { communityTexts } from "@/features/community/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
 import { effectTexts } from "@/features/effects/texts";
@@ -17,6 +18,7 @@ import { reportTexts } from "@/features/report/texts";
 import { setlistTexts } from "@/features/setlist/texts";
 import { shortcutTexts } from "@/features/shortcuts/texts";
 import { songTexts } from "@/features/songs/texts";
+import { streamMessageTexts } from "@/features/stream/messageTexts";
 import { streamTexts } from "@/features/stream/texts";
 import { composeTexts } from "@/shared/i18n";
 import { backendErrorTexts } from "@/shared/i18n/backendErrorTexts";
@@ -53,9 +55,11 @@ export const TEXT_SETS = [
   analysisTexts,
   updateTexts,
   streamTexts,
+  streamMessageTexts,
   pluginTexts,
   collaboTexts,
   communityTexts,
+  profileTexts,
   notificationTexts,
   reportTexts,
 ];

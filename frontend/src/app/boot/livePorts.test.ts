@@ -1,4 +1,5 @@
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
 import { useAudioStore } from "@/features/audio/store";
 import { useAuthStore } from "@/features/auth/store";
 import { useSetlistLinks } from "@/features/setlist/links";
@@ -6,12 +7,16 @@ import { useSetlistStore } from "@/features/setlist/store";
 import { installSingingLogApi, useStreamSessionStore } from "@/features/stream";
 import { flushSetlistHistory, recordSinging } from "@/features/stream/lifelog";
 import { singingLogApi } from "@/features/stream/serviceSeam";
-import { SESSION_ERRORS } from "@/features/stream/sessionStore";
+import { sessionError } from "@/features/stream/sessionStore";
+import { initTranslation } from "@/shared/i18n";
 import { replaceVantorStudioApi, VantorStudioApi } from "@/shared/service";
 import { googleAccount, installShell } from "@/test/standIn";
 import { buildFxChainSignature, installLivePorts, singingRecordOf } from "./livePorts";
 
-beforeAll(() => installLivePorts());
+beforeAll(() => {
+  initTranslation(TEXT_TABLES, ["ja"]);
+  installLivePorts();
+});
 
 const live = {
   items: [
@@ -53,7 +58,7 @@ describe("the rehearsal switch", () => {
     const shell = shellAnswering({ items: [] });
     await useAudioStore.getState().setRehearsal(false);
     expect(useAudioStore.getState().isRehearsal).toBe(true);
-    expect(useStreamSessionStore.getState().transientError).toBe(SESSION_ERRORS.noBroadcast);
+    expect(useStreamSessionStore.getState().transientError).toBe(sessionError("noBroadcast"));
     expect(shell.named("set_rehearsal_mode")).toEqual([]);
   });
 

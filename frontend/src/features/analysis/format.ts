@@ -1,3 +1,4 @@
+import { translate } from "@/shared/i18n";
 import type { TonalisAnalysis } from "@/shared/ipc/records";
 
 /** The stored result as the panel reads it; every field may be missing in an older record. */
@@ -25,13 +26,18 @@ export function shownBpm(bpm: number | null | undefined): number | null {
   return bpm != null && bpm > 0 ? Math.round(bpm) : null;
 }
 
-/** The notice after a capture. Its three labels are the same in every language. */
+/** The notice after a capture, in the active language. */
 export function captureSummary(result: AnalysisView): string {
   const parts: string[] = [];
-  if (result.music_key) parts.push(`キー ${result.music_key}`);
+  if (result.music_key)
+    parts.push(translate("melodex:tonalisToast.summaryKey", { key: result.music_key }));
   const bpm = shownBpm(result.bpm);
   if (bpm !== null) parts.push(`BPM ${bpm}`);
-  parts.push(`転調 ${result.modulations?.length ?? 0} 箇所`);
+  parts.push(
+    translate("melodex:tonalisToast.summaryModulations", {
+      count: result.modulations?.length ?? 0,
+    }),
+  );
   return parts.join(" / ");
 }
 

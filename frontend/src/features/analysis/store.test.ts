@@ -100,7 +100,7 @@ describe("a YouTube capture job", () => {
     expect(calls.map((c) => c.cmd)).toContain("tonalis_capture_finish");
     expect(capture().toast).toMatchObject({
       ok: true,
-      summary: "キー C major / BPM 120 / 転調 2 箇所",
+      summary: "Key C major / BPM 120 / Modulations 2",
     });
     expect(calls.find((c) => c.cmd === "melodex_update")?.args).toEqual({
       id: "7",

@@ -2,7 +2,7 @@ import { fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { beforeAll, describe, expect, it } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
 import { useAuthStore } from "@/features/auth/store";
-import { initTranslation } from "@/shared/i18n";
+import { changeLanguage, initTranslation } from "@/shared/i18n";
 import { installService, sealedFiles } from "@/test/serviceStandIn";
 import { installShell } from "@/test/standIn";
 import { FriendsDialog, resultBadge, stillPending } from "./FriendsDialog";
@@ -34,8 +34,13 @@ describe("the friend screen", () => {
     expect([...stillPending(sent, friends)]).toEqual(["cy"]);
   });
 
-  it("dates a public profile in local calendar days, and nothing for a bad date", () => {
-    expect(memberSince("2026-01-05T12:00:00")).toBe("2026年1月5日 から利用");
+  it("dates a public profile in local calendar days of the active language, and nothing for a bad date", () => {
+    expect(memberSince("2026-01-05T12:00:00")).toBe("Member since January 5, 2026");
+    changeLanguage("ja");
+    expect(memberSince("2026-01-05T23:30:00")).toBe("2026年1月5日 から利用");
+    changeLanguage("de");
+    expect(memberSince("2026-01-05T00:10:00")).toBe("Dabei seit 5. Januar 2026");
+    changeLanguage("en");
     expect(memberSince("yesterday")).toBeNull();
     expect(memberSince(null)).toBeNull();
   });

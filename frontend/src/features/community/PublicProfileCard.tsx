@@ -1,4 +1,5 @@
 import { useEffect, useState } from "react";
+import { currentLanguage, translate, useTranslation } from "@/shared/i18n";
 import { type PublicProfile, vantorStudioApi } from "@/shared/service";
 import { Backdrop, LAYER } from "@/shared/ui";
 import { useDialogStack } from "@/shared/ui/dialog/useDialogStack";
@@ -6,14 +7,14 @@ import { AvatarCircle } from "./AvatarCircle";
 import { isWebAddress, openWebAddress } from "./links";
 import { xProfileAddress } from "./mapping";
 
-// Another user's public profile, read from the service. Its texts are the same Japanese in every
-// language. Addresses from the service open in the system browser only, never inside the page.
+// Another user's public profile, read from the service. Addresses from the service open in the system browser only, never inside the page.
 
-/** "2026年1月5日 から利用" for a valid date, in local time; null otherwise. */
+/** Since when the user is here, as a local calendar day in the active language; null for a bad date. */
 export function memberSince(text: string | null | undefined): string | null {
   const date = text ? new Date(text) : null;
   if (!date || Number.isNaN(date.getTime())) return null;
-  return `${date.getFullYear()}年${date.getMonth() + 1}月${date.getDate()}日 から利用`;
+  const day = new Intl.DateTimeFormat(currentLanguage(), { dateStyle: "long" }).format(date);
+  return translate("community:publicProfile.memberSince", { date: day });
 }
 
 type Answer = { id: string; profile: PublicProfile | null };
@@ -24,6 +25,7 @@ export function PublicProfileCard(props: {
   onClose: () => void;
 }) {
   useDialogStack(true);
+  const { t } = useTranslation("community");
   const { publicId } = props;
   const [answer, setAnswer] = useState<Answer | null>(null);
   useEffect(() => {
@@ -59,21 +61,23 @@ export function PublicProfileCard(props: {
             <p className="truncate font-bold text-slate-900">{name}</p>
             {p?.user_handle && <p className="text-xs text-slate-500">@{p.user_handle}</p>}
           </div>
-          <button type="button" aria-label="閉じる" onClick={props.onClose}>
+          <button type="button" aria-label={t("common:close")} onClick={props.onClose}>
             ✕
           </button>
         </div>
         {!shown ? (
-          <p className="text-sm text-slate-400">読み込み中…</p>
+          <p className="text-sm text-slate-400">{t("publicProfile.loading")}</p>
         ) : !p ? (
-          <p className="text-sm text-red-600">プロフィールを取得できませんでした。</p>
+          <p className="text-sm text-red-600">{t("publicProfile.loadFailed")}</p>
         ) : (
           <div className="flex flex-col gap-2 text-sm">
-            <p className="text-xs font-semibold text-slate-500">自己紹介</p>
-            <p className="whitespace-pre-wrap text-slate-700">{p.bio?.trim() ? p.bio : "未設定"}</p>
+            <p className="text-xs font-semibold text-slate-500">{t("publicProfile.bio")}</p>
+            <p className="whitespace-pre-wrap text-slate-700">
+              {p.bio?.trim() ? p.bio : t("publicProfile.bioEmpty")}
+            </p>
             {(xName || youTube) && (
               <>
-                <p className="text-xs font-semibold text-slate-500">リンク</p>
+                <p className="text-xs font-semibold text-slate-500">{t("publicProfile.links")}</p>
                 <div className="flex flex-wrap gap-2">
                   {xName && (
                     <button
@@ -90,7 +94,7 @@ export function PublicProfileCard(props: {
                       className="rounded-lg border border-slate-200 px-2 py-1 text-xs"
                       onClick={() => openWebAddress(youTube)}
                     >
-                      YouTube チャンネル
+                      {t("publicProfile.youtubeChannel")}
                     </button>
                   )}
                 </div>

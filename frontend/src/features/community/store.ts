@@ -1,5 +1,6 @@
 import { create } from "zustand";
 import { useAuthStore } from "@/features/auth/store";
+import { translate } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
 import {
   communityAcceptFriend,
@@ -171,7 +172,7 @@ export const useCommunityStore = create<CommunityState>()((set, get) => {
           const me = await api().getMe();
           const free = await api().checkHandle(userId);
           if (!free && userId.toLowerCase() !== me.user_handle.toLowerCase())
-            throw "そのIDは既に使われています";
+            throw translate("community:storeErrors.handleTaken");
           publish(await api().updateMe({ display_name: displayName }));
         } else {
           const profile = await communityCreateProfile({
@@ -203,7 +204,7 @@ export const useCommunityStore = create<CommunityState>()((set, get) => {
 
     uploadAvatarImage: async (file) => {
       if (!remote()) {
-        set({ profileError: "ゲストモードではアバター画像はアップロードできません" });
+        set({ profileError: translate("community:storeErrors.guestAvatar") });
         return;
       }
       await profileAction(
@@ -315,7 +316,7 @@ export const useCommunityStore = create<CommunityState>()((set, get) => {
             ? id
             : get().friends.find((r) => r.friend_user_id === id && r.status === "pending_received")
                 ?.request_public_id;
-          if (!requestId) throw "申請が見つかりません (request_public_id 不明)";
+          if (!requestId) throw translate("community:storeErrors.requestNotFound");
           await api().acceptFriendRequest(requestId);
         } else {
           await communityAcceptFriend(id);
@@ -331,12 +332,12 @@ export const useCommunityStore = create<CommunityState>()((set, get) => {
       try {
         if (remote()) {
           const relation = get().friends.find((r) => r.friend_user_id === userId);
-          if (!relation) throw "該当するフレンドが見つかりません";
+          if (!relation) throw translate("community:storeErrors.friendNotFound");
           if (relation.status === "accepted" && relation.friend_public_id)
             await api().removeFriend(relation.friend_public_id);
           else if (relation.status !== "accepted" && relation.request_public_id)
             await api().declineFriendRequest(relation.request_public_id);
-          else throw "削除に必要な ID が解決できませんでした";
+          else throw translate("community:storeErrors.removeIdMissing");
         } else {
           await communityRemoveFriend(userId);
         }

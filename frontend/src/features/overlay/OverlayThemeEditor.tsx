@@ -58,7 +58,7 @@ export function OverlayThemeEditor() {
               await setTemplate(preset.template);
             }}
           >
-            {t(`overlay.preset.${preset.id}`, { defaultValue: preset.label })}
+            {t(`overlay.preset.${preset.id}`)}
           </button>
         ))}
         {[...customPresets].map(([name, saved]) => (

@@ -52,24 +52,21 @@ export function themeNumber(text: string, min: number, max: number): number | nu
 
 export interface ThemePreset {
   id: string;
-  /** Caption when the translation lacks one. */
-  label: string;
   template: string;
   theme: OverlayTheme;
 }
 
 const preset = (
   id: string,
-  label: string,
   template: string,
   fields: Pick<
     OverlayTheme,
     "accent" | "font" | "outline" | "glow" | "animation" | "scale" | "uppercase"
   >,
-): ThemePreset => ({ id, label, template, theme: { ...DEFAULT_THEME, ...fields, preset: id } });
+): ThemePreset => ({ id, template, theme: { ...DEFAULT_THEME, ...fields, preset: id } });
 
 export const OVERLAY_THEME_PRESETS: readonly ThemePreset[] = [
-  preset("default", "デフォルト", "simple-white-a", {
+  preset("default", "simple-white-a", {
     accent: "",
     font: "gothic",
     outline: 0,
@@ -78,7 +75,7 @@ export const OVERLAY_THEME_PRESETS: readonly ThemePreset[] = [
     scale: 100,
     uppercase: true,
   }),
-  preset("neon", "ネオン", "neon", {
+  preset("neon", "neon", {
     accent: "#ff3ca6",
     font: "gothic",
     outline: 1,
@@ -87,7 +84,7 @@ export const OVERLAY_THEME_PRESETS: readonly ThemePreset[] = [
     scale: 110,
     uppercase: true,
   }),
-  preset("aurora", "オーロラ", "aurora", {
+  preset("aurora", "aurora", {
     accent: "#ffd86b",
     font: "rounded",
     outline: 0,
@@ -96,7 +93,7 @@ export const OVERLAY_THEME_PRESETS: readonly ThemePreset[] = [
     scale: 106,
     uppercase: true,
   }),
-  preset("sakura", "さくら", "sakura", {
+  preset("sakura", "sakura", {
     accent: "#ff8fb3",
     font: "rounded",
     outline: 0,
@@ -105,7 +102,7 @@ export const OVERLAY_THEME_PRESETS: readonly ThemePreset[] = [
     scale: 100,
     uppercase: false,
   }),
-  preset("mono", "モノクロ", "simple-black-a", {
+  preset("mono", "simple-black-a", {
     accent: "#222222",
     font: "mincho",
     outline: 0,
@@ -114,7 +111,7 @@ export const OVERLAY_THEME_PRESETS: readonly ThemePreset[] = [
     scale: 100,
     uppercase: true,
   }),
-  preset("pop", "ポップ", "kadomaru", {
+  preset("pop", "kadomaru", {
     accent: "#ff5d00",
     font: "pop",
     outline: 2,
@@ -126,20 +123,8 @@ export const OVERLAY_THEME_PRESETS: readonly ThemePreset[] = [
 ];
 
 export const FONT_CHOICES = ["gothic", "rounded", "mincho", "pop", "custom"] as const;
+export { FONT_SUGGESTIONS } from "./fontNames";
 export const ANIMATION_CHOICES = ["none", "slide", "fade", "pop", "type"] as const;
-export const FONT_SUGGESTIONS = [
-  "游ゴシック",
-  "游明朝",
-  "メイリオ",
-  "BIZ UDPゴシック",
-  "BIZ UDP明朝",
-  "UD デジタル 教科書体 NK-R",
-  "HGP創英角ポップ体",
-  "HGS行書体",
-  "MS Pゴシック",
-  "Yu Gothic UI",
-  "Segoe UI",
-];
 
 /** Each template's own caption when the translation lacks one: its Japanese text. */
 export const TEMPLATE_LABELS = (

@@ -1,4 +1,6 @@
-import { describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
+import { initTranslation } from "@/shared/i18n";
 import {
   composeImportMemo,
   decodeCsvBytes,
@@ -7,6 +9,8 @@ import {
   payloadFromRow,
   readBrevanoRows,
 } from "./csv";
+
+beforeAll(() => initTranslation(TEXT_TABLES, ["ja"]));
 
 const HEADER = "曲名,フリガナ,アーティスト,ジャンル,タグ1,タグ2,歌った回数,熟練度,備考,メモ";
 

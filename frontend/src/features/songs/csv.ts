@@ -1,3 +1,4 @@
+import { translate } from "@/shared/i18n";
 import type { AddSongPayload, Genre } from "@/shared/ipc/records";
 import { parseCsv } from "./csvParse";
 import { cutUtf16, MEMO_LIMIT } from "./text";
@@ -53,7 +54,7 @@ export function readBrevanoRows(text: string): ReadRows {
     const line = at + 2;
     const title = cell("曲名");
     if (title === "") {
-      errors.push(`${line}行目: 曲名が空のためスキップ`);
+      errors.push(translate("melodex:brevanoImport.rowTitleEmpty", { line }));
       continue;
     }
     const tags = [...new Set(TAG_COLUMNS.map(cell).filter((tag) => tag !== ""))];

@@ -1,4 +1,6 @@
-import { beforeEach, describe, expect, it } from "vitest";
+import { beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
+import { initTranslation } from "@/shared/i18n";
 import type { SongEntry } from "@/shared/ipc/records";
 import { INITIAL_SONG_STATE, useMelodexStore } from "./store";
 import { fakeShell, song } from "./testing";
@@ -23,6 +25,7 @@ function coreWith(
   });
 }
 
+beforeAll(() => initTranslation(TEXT_TABLES, ["ja"]));
 beforeEach(() => useMelodexStore.setState(INITIAL_SONG_STATE));
 
 describe("the song list", () => {

@@ -1,4 +1,5 @@
 import { create } from "zustand";
+import { translate } from "@/shared/i18n";
 import type { MelodexStats, SongEntry } from "@/shared/ipc/records";
 import { backend } from "./backend";
 import { type SongActions, songActions } from "./editActions";
@@ -63,9 +64,6 @@ export const INITIAL_SONG_STATE: SongState = {
   isLoadingFriendSongs: false,
 };
 
-const REFRESH_FAILED =
-  "メロデックスの取得に失敗しました（曲は消えていません。通信を確認して再試行してください）: ";
-
 /** Numbers the refreshes: only the newest one's result reaches the screen. */
 let latestRefresh = 0;
 
@@ -86,7 +84,10 @@ export const useMelodexStore = create<SongStore>()((set, get) => {
       void enrichYomi(listing.library ?? listing.shown, () => set({ songs: [...get().songs] }));
     } catch (failure) {
       if (ticket !== latestRefresh) return;
-      set({ error: `${REFRESH_FAILED}${String(failure)}`, isLoading: false });
+      set({
+        error: translate("melodex:panel.refreshFailed", { detail: String(failure) }),
+        isLoading: false,
+      });
     }
   }
 

@@ -1,8 +1,15 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
 import { useAuthStore } from "@/features/auth/store";
+import { initTranslation } from "@/shared/i18n";
 import { googleAccount } from "@/test/standIn";
 import { formatElapsed } from "./format";
-import { SESSION_ERRORS, SESSIONS_KEY, useStreamSessionStore } from "./sessionStore";
+import {
+  SESSIONS_KEY,
+  type SessionError,
+  sessionError,
+  useStreamSessionStore,
+} from "./sessionStore";
 import { resetYouTubeApiBase } from "./youtubeApi";
 
 const GO_LIVE = Date.parse("2026-01-31T20:00:00.000Z");
@@ -21,6 +28,8 @@ function answer(status: number, body: unknown) {
 function signedIn(profile: "youtubeProfile" | "googleProfile" = "youtubeProfile") {
   useAuthStore.setState({ [profile]: { access_token: "yt-token" } });
 }
+
+beforeAll(() => initTranslation(TEXT_TABLES, ["ja"]));
 
 beforeEach(() => {
   vi.useFakeTimers({ now: GO_LIVE + 30_000, toFake: ["Date", "setInterval", "clearInterval"] });
@@ -57,24 +66,26 @@ describe("starting a stream session", () => {
   });
 
   it.each([
-    ["no token at all", null, SESSION_ERRORS.notLinked],
+    ["no token at all", null, "notLinked"],
     [
       "a broadcast set up but not live",
       answer(200, { items: [{ id: "v", snippet: {} }] }),
-      SESSION_ERRORS.noBroadcast,
+      "noBroadcast",
     ],
-    ["no broadcast", answer(200, { items: [] }), SESSION_ERRORS.noBroadcast],
-    ["a missing consent", answer(403, "insufficientPermissions"), SESSION_ERRORS.scopeMissing],
-    ["a used-up quota", answer(403, "quotaExceeded"), SESSION_ERRORS.rateLimit],
-    ["a server error", answer(500, "x".repeat(300)), SESSION_ERRORS.network],
-  ])("starts nothing with %s and says why", async (_case, fetch, message) => {
+    ["no broadcast", answer(200, { items: [] }), "noBroadcast"],
+    ["a missing consent", answer(403, "insufficientPermissions"), "scopeMissing"],
+    ["a used-up quota", answer(403, "quotaExceeded"), "rateLimit"],
+    ["a server error", answer(500, "x".repeat(300)), "network"],
+  ])("starts nothing with %s and says why", async (_case, fetch, kind) => {
     if (fetch) {
       signedIn("googleProfile");
       vi.stubGlobal("fetch", fetch);
     }
     await useStreamSessionStore.getState().startSession();
     expect(useStreamSessionStore.getState().current).toBeNull();
-    expect(useStreamSessionStore.getState().transientError).toBe(message);
+    expect(useStreamSessionStore.getState().transientError).toBe(
+      sessionError(kind as SessionError),
+    );
   });
 
   it("sends no request with an expired token", async () => {
@@ -85,7 +96,7 @@ describe("starting a stream session", () => {
     vi.stubGlobal("fetch", fetch);
     await useStreamSessionStore.getState().startSession();
     expect(fetch).not.toHaveBeenCalled();
-    expect(useStreamSessionStore.getState().transientError).toBe(SESSION_ERRORS.scopeMissing);
+    expect(useStreamSessionStore.getState().transientError).toBe(sessionError("scopeMissing"));
   });
 });
 

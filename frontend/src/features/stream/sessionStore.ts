@@ -1,4 +1,5 @@
 import { create } from "zustand";
+import { translate } from "@/shared/i18n";
 import { readJson, writeJson } from "@/shared/storage/local";
 import { chapterText, computeElapsedMs, type SongMarker, type StreamSession } from "./format";
 import { detectActiveBroadcast, tokenSource, YouTubeApiError } from "./youtubeApi";
@@ -9,16 +10,12 @@ const TICK_MS = 1000;
 /** A song started again within this long moves its marker instead of adding one. */
 const RESTART_WINDOW_MS = 60_000;
 
-export const SESSION_ERRORS = {
-  notLinked:
-    "配信チャンネルが未連携です。設定 →「YouTube」→「配信チャンネルを連携」から連携してください（配信検知に使用します）。",
-  scopeMissing:
-    "YouTube 連携の認証を確認できませんでした。設定 →「YouTube」→「配信チャンネルを連携」から再連携してください（認証は一定時間で失効します）。※配信がまだ開始されていない場合は、YT Studio で配信開始後に LIVE を ON にしてください。",
-  rateLimit: "YouTube API の利用上限に達しました。しばらくしてから再度お試しください。",
-  network: "YouTube への接続に失敗しました。通信状況を確認のうえ再度お試しください。",
-  noBroadcast:
-    "YouTube で配信中の動画が見つかりません。 YT Studio で「ライブ配信を開始」を押してから LIVE トグルを ON にしてください",
-} as const;
+export type SessionError = "notLinked" | "scopeMissing" | "rateLimit" | "network" | "noBroadcast";
+
+/** A failed start's notice, as the active language words it. */
+export function sessionError(kind: SessionError): string {
+  return translate(`stream:sessionErrors.${kind}`);
+}
 
 function storedHistory(): StreamSession[] {
   const stored = readJson(SESSIONS_KEY);
@@ -27,12 +24,12 @@ function storedHistory(): StreamSession[] {
 
 function errorText(error: unknown): string {
   if (error instanceof YouTubeApiError && error.code === "scope-missing") {
-    return SESSION_ERRORS.scopeMissing;
+    return sessionError("scopeMissing");
   }
   if (error instanceof YouTubeApiError && error.code === "rate-limit") {
-    return SESSION_ERRORS.rateLimit;
+    return sessionError("rateLimit");
   }
-  return SESSION_ERRORS.network;
+  return sessionError("network");
 }
 
 interface StreamSessionState {
@@ -64,7 +61,7 @@ export const useStreamSessionStore = create<StreamSessionState>()((set, get) => 
   startSession: async () => {
     if (get().current) return;
     if (!tokenSource()?.access_token) {
-      set({ transientError: SESSION_ERRORS.notLinked });
+      set({ transientError: sessionError("notLinked") });
       return;
     }
     let broadcast: Awaited<ReturnType<typeof detectActiveBroadcast>>;
@@ -75,7 +72,7 @@ export const useStreamSessionStore = create<StreamSessionState>()((set, get) => 
       return;
     }
     if (!broadcast) {
-      set({ transientError: SESSION_ERRORS.noBroadcast });
+      set({ transientError: sessionError("noBroadcast") });
       return;
     }
     // A second start may have finished while this one waited for YouTube.

@@ -1,5 +1,7 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
 import { useAuthStore } from "@/features/auth/store";
+import { initTranslation } from "@/shared/i18n";
 import { googleAccount } from "@/test/standIn";
 import {
   detectActiveBroadcast,
@@ -8,6 +10,9 @@ import {
   resetYouTubeApiBase,
   YouTubeApiError,
 } from "./youtubeApi";
+
+// The stand-in names of a nameless broadcast or channel are the Japanese ones here.
+beforeAll(() => initTranslation(TEXT_TABLES, ["ja"]));
 
 beforeEach(() => {
   resetYouTubeApiBase();

@@ -1,4 +1,5 @@
 import { useAuthStore } from "@/features/auth/store";
+import { translate } from "@/shared/i18n";
 import { loadOnlineSettings } from "@/shared/service";
 
 // The singer's own YouTube data, read by the page with the Google access token of the account
@@ -125,7 +126,7 @@ export async function detectActiveBroadcast(): Promise<ActiveBroadcast | null> {
   if (!item || !started) return null;
   return {
     videoId: item.id ?? "",
-    title: item.snippet?.title ?? "(無題の配信)",
+    title: item.snippet?.title ?? translate("stream:youtubeNames.untitledBroadcast"),
     actualStartTime: started,
   };
 }
@@ -151,7 +152,7 @@ export async function getMyChannel(): Promise<ChannelSummary | null> {
   if (!item) return null;
   return {
     id: item.id ?? "",
-    title: item.snippet?.title ?? "(チャンネル名不明)",
+    title: item.snippet?.title ?? translate("stream:youtubeNames.unknownChannel"),
     thumbnail: item.snippet?.thumbnails?.default?.url ?? null,
   };
 }

@@ -39,6 +39,8 @@ export const en: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "Local analysis",
   "tonalisPanel.bpmConfidence": " · BPM confidence {{value}}",
   "tonalisPanel.keyConfidence": " / key confidence {{value}}",
+  "tonalisToast.summaryKey": "Key {{key}}",
+  "tonalisToast.summaryModulations": "Modulations {{count}}",
   "tonalisToast.analysisDone": "analysis complete",
   "tonalisToast.analysisFailed": "analysis failed",
   "tonalisToast.viewResultHint": "You can view the results from the key icon in Melodex songs",

@@ -41,6 +41,8 @@ export const fr: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "Analyse locale",
   "tonalisPanel.bpmConfidence": " · confiance BPM {{value}}",
   "tonalisPanel.keyConfidence": " / confiance tonalité {{value}}",
+  "tonalisToast.summaryKey": "Tonalité {{key}}",
+  "tonalisToast.summaryModulations": "Modulations {{count}}",
   "tonalisToast.analysisDone": "analyse terminée",
   "tonalisToast.analysisFailed": "échec de l'analyse",
   "tonalisToast.viewResultHint":

@@ -39,6 +39,8 @@ export const id: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "Analisis lokal",
   "tonalisPanel.bpmConfidence": " · keyakinan BPM {{value}}",
   "tonalisPanel.keyConfidence": " / keyakinan kunci {{value}}",
+  "tonalisToast.summaryKey": "Kunci {{key}}",
+  "tonalisToast.summaryModulations": "Modulasi {{count}}",
   "tonalisToast.analysisDone": "analisis selesai",
   "tonalisToast.analysisFailed": "analisis gagal",
   "tonalisToast.viewResultHint": "Hasilnya bisa dilihat dari ikon kunci di lagu Melodex",

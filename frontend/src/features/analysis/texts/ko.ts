@@ -37,6 +37,8 @@ export const ko: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "로컬 분석",
   "tonalisPanel.bpmConfidence": " · BPM 신뢰도 {{value}}",
   "tonalisPanel.keyConfidence": " / 키 신뢰도 {{value}}",
+  "tonalisToast.summaryKey": "키 {{key}}",
+  "tonalisToast.summaryModulations": "전조 {{count}}곳",
   "tonalisToast.analysisDone": "분석 완료",
   "tonalisToast.analysisFailed": "분석 실패",
   "tonalisToast.viewResultHint": "결과는 Melodex 곡의 열쇠 아이콘에서 확인할 수 있습니다",

@@ -87,20 +87,19 @@ export function CatalogEditRequestDialog({
     >
       <div data-testid="catalog-edit" className="flex h-full flex-col gap-3 p-4">
         <header>
-          <h2 className="text-sm font-bold text-slate-800">曲情報の修正リクエスト</h2>
+          <h2 className="text-sm font-bold text-slate-800">{t("catalogEditRequest.heading")}</h2>
           <p className="truncate text-xs text-slate-500">
             {song.title} / {song.artist}
           </p>
         </header>
         <div className="min-h-0 flex-1 overflow-y-auto text-sm scrollbar-thin">
-          {step.kind === "searching" && <p className="text-slate-500">カタログを検索中...</p>}
+          {step.kind === "searching" && (
+            <p className="text-slate-500">{t("catalogEditRequest.searching")}</p>
+          )}
           {step.kind === "notFound" && (
             <div className="flex flex-col gap-2 text-slate-600">
-              <p className="font-semibold">カタログに存在しない曲です</p>
-              <p className="text-xs">
-                この曲は サーバー catalog に登録されていないため、 修正リクエスト 機能の対象外です。
-                曲を一度削除して再登録すると、 catalog にも 自動追加されて修正可能になります。
-              </p>
+              <p className="font-semibold">{t("catalogEditRequest.notInCatalog")}</p>
+              <p className="text-xs">{t("catalogEditRequest.notInCatalogHint")}</p>
               {step.error && <p className="text-xs text-red-600">{step.error}</p>}
             </div>
           )}
@@ -109,7 +108,7 @@ export function CatalogEditRequestDialog({
           )}
           {step.kind === "submitted" && (
             <div className="flex flex-col gap-2">
-              <p className="font-semibold text-emerald-700">送信完了</p>
+              <p className="font-semibold text-emerald-700">{t("catalogEditRequest.submitted")}</p>
               <p className="text-xs text-slate-600">{step.message}</p>
             </div>
           )}
@@ -122,7 +121,7 @@ export function CatalogEditRequestDialog({
         <footer className="flex justify-end gap-2">
           {step.kind === "submitted" ? (
             <button type="button" onClick={onClose} className={`${button} bg-primary text-white`}>
-              閉じる
+              {t("common:close")}
             </button>
           ) : (
             <>
@@ -131,7 +130,7 @@ export function CatalogEditRequestDialog({
                 onClick={onClose}
                 className={`${button} text-slate-600 hover:bg-slate-100`}
               >
-                キャンセル
+                {t("common:cancel")}
               </button>
               {step.kind === "editing" && (
                 <button

@@ -61,7 +61,7 @@ export function EditRequestFields({ fields, errors, onChange }: EditRequestField
       </div>
       <fieldset className="flex flex-col gap-2 rounded-lg border border-slate-200 p-3">
         <legend className="px-1 text-xs font-semibold text-slate-600">
-          音域 (科学的音高表記、 例: D3 / C#4 / Bb2)
+          {t("catalogEditRequest.rangeLegend")}
         </legend>
         <div className="flex gap-2">
           {NOTES.map((n) => (
@@ -84,10 +84,7 @@ export function EditRequestFields({ fields, errors, onChange }: EditRequestField
             </Field>
           ))}
         </div>
-        <p className="text-[11px] text-slate-500">
-          すべて音名 + オクターブ数で入力してください (= 真ん中の C は C4)。
-          値がわからない場合は空欄のまま提出可能。
-        </p>
+        <p className="text-[11px] text-slate-500">{t("catalogEditRequest.rangeHint")}</p>
       </fieldset>
     </div>
   );

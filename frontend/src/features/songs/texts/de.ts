@@ -177,6 +177,7 @@ export const de: Record<string, string> = {
   "vocalRangePiano.userRangePlaceholder":
     "Deine Lage ist ◯◯ – ◯◯, Kopfstimme ◯◯, also ist die empfohlene Tonart ±◯.",
   "vocalRangePiano.noteFormatHint": "z. B. A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "Zeile {{line}}: übersprungen, der Titel ist leer",
   "brevanoImport.title": "Brevano-CSV importieren",
   "brevanoImport.description":
     "Wähle eine CSV-Datei, die aus der Songliste von Brevano exportiert wurde. Alle Songs werden in einem Schritt in die Melodex übernommen; bei einem schon vorhandenen Song (gleicher Titel und Künstler) werden nur leere Felder gefüllt — nichts, was du eingegeben hast, wird überschrieben.",
@@ -213,6 +214,18 @@ export const de: Record<string, string> = {
   "catalogEditRequest.submitRequest": "Korrektur anfragen",
   "catalogEditRequest.intro":
     "Ändere nur die Felder, die korrigiert werden müssen. Angenommene Korrekturen gelten für den ganzen Katalog.",
+  "catalogEditRequest.heading": "Korrektur der Songdaten anfragen",
+  "catalogEditRequest.searching": "Katalog wird durchsucht...",
+  "catalogEditRequest.notInCatalog": "Dieser Song ist nicht im Katalog",
+  "catalogEditRequest.notInCatalogHint":
+    "Dieser Song ist nicht im Katalog des Servers eingetragen, daher lassen sich keine Korrekturen anfragen. Lösche den Song und füge ihn neu hinzu: Dann wird er automatisch in den Katalog aufgenommen und kann korrigiert werden.",
+  "catalogEditRequest.submitted": "Gesendet",
+  "catalogEditRequest.rangeLegend":
+    "Stimmumfang (wissenschaftliche Tonhöhenschreibweise, z. B. D3 / C#4 / Bb2)",
+  "catalogEditRequest.rangeHint":
+    "Alle Werte als Notenname plus Oktavzahl eingeben (das mittlere C ist C4). Unbekannte Werte können leer bleiben.",
+  "panel.refreshFailed":
+    "Melodex konnte nicht geladen werden (deine Songs sind nicht verloren; prüfe die Verbindung und versuche es erneut): {{detail}}",
   "form.catalogEditRequest": "Katalogkorrektur anfragen",
   "form.catalogEditRequestTitle":
     "Korrekturen am Katalogeintrag dieses Songs vorschlagen (Titel, Aussprache, Genre, Jahr, Stimmlage)",

@@ -176,6 +176,7 @@ export const en: Record<string, string> = {
   "vocalRangePiano.userRangePlaceholder":
     "Your range is ◯◯ – ◯◯, falsetto ◯◯, so the recommended key is ±◯.",
   "vocalRangePiano.noteFormatHint": "e.g. A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "Line {{line}}: skipped, the title is empty",
   "brevanoImport.title": "Import Brevano CSV",
   "brevanoImport.description":
     "Choose a CSV file exported from Brevano's song list. All its songs are added to Melodex in one go; a song already there (same title and artist) only gets its empty fields filled — nothing you entered is overwritten.",
@@ -212,6 +213,17 @@ export const en: Record<string, string> = {
   "catalogEditRequest.submitRequest": "Request edit",
   "catalogEditRequest.intro":
     "Change only the fields that need correcting. Approved corrections apply to the whole catalog.",
+  "catalogEditRequest.heading": "Request a correction of the song info",
+  "catalogEditRequest.searching": "Searching the catalog...",
+  "catalogEditRequest.notInCatalog": "This song is not in the catalog",
+  "catalogEditRequest.notInCatalogHint":
+    "This song is not registered in the server catalog, so corrections cannot be requested for it. Delete the song and add it again: it is then added to the catalog automatically and can be corrected.",
+  "catalogEditRequest.submitted": "Sent",
+  "catalogEditRequest.rangeLegend": "Vocal range (scientific pitch notation, e.g. D3 / C#4 / Bb2)",
+  "catalogEditRequest.rangeHint":
+    "Enter every value as a note name plus octave number (middle C is C4). Fields you are unsure of can be left empty.",
+  "panel.refreshFailed":
+    "Could not load Melodex (your songs are not lost; check your connection and try again): {{detail}}",
   "form.catalogEditRequest": "Request a catalog edit",
   "form.catalogEditRequestTitle":
     "Propose corrections to this song's catalog entry (title, yomi, genre, year, vocal range)",

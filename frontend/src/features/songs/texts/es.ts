@@ -175,6 +175,7 @@ export const es: Record<string, string> = {
   "vocalRangePiano.userRangePlaceholder":
     "Tu rango es ◯◯ – ◯◯, falsete ◯◯, así que el tono recomendado es ±◯.",
   "vocalRangePiano.noteFormatHint": "p. ej. A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "Línea {{line}}: omitida, el título está vacío",
   "brevanoImport.title": "Importar CSV de Brevano",
   "brevanoImport.description":
     "Elige un archivo CSV exportado de la lista de canciones de Brevano. Todas se añaden a la Melodex de una vez; una canción que ya exista (mismo título y artista) solo recibe sus campos vacíos, sin sobrescribir nada de lo que escribiste.",
@@ -211,6 +212,17 @@ export const es: Record<string, string> = {
   "catalogEditRequest.submitRequest": "Solicitar corrección",
   "catalogEditRequest.intro":
     "Cambia solo los campos que necesiten corrección. Las correcciones aprobadas se aplican a todo el catálogo.",
+  "catalogEditRequest.heading": "Solicitar corrección de la información de la canción",
+  "catalogEditRequest.searching": "Buscando en el catálogo...",
+  "catalogEditRequest.notInCatalog": "Esta canción no está en el catálogo",
+  "catalogEditRequest.notInCatalogHint":
+    "Esta canción no está registrada en el catálogo del servidor, así que no se pueden solicitar correcciones. Elimínala y vuelve a añadirla: se añadirá al catálogo automáticamente y podrá corregirse.",
+  "catalogEditRequest.submitted": "Enviado",
+  "catalogEditRequest.rangeLegend": "Tesitura (notación científica, p. ej. D3 / C#4 / Bb2)",
+  "catalogEditRequest.rangeHint":
+    "Introduce todos los valores como nombre de nota + número de octava (el do central es C4). Puedes dejar vacíos los valores que no sepas.",
+  "panel.refreshFailed":
+    "No se pudo cargar Melodex (tus canciones no se han perdido; comprueba la conexión y vuelve a intentarlo): {{detail}}",
   "form.catalogEditRequest": "Solicitar corrección del catálogo",
   "form.catalogEditRequestTitle":
     "Propón correcciones a la entrada de catálogo de esta canción (título, yomi, género, año, rango vocal)",

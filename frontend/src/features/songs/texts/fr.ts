@@ -175,6 +175,7 @@ export const fr: Record<string, string> = {
   "vocalRangePiano.userRangePlaceholder":
     "Votre tessiture est ◯◯ – ◯◯, fausset ◯◯, donc la tonalité conseillée est ±◯.",
   "vocalRangePiano.noteFormatHint": "ex. A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "Ligne {{line}} : ignorée, le titre est vide",
   "brevanoImport.title": "Importer un CSV Brevano",
   "brevanoImport.description":
     "Choisissez un fichier CSV exporté de la liste de chansons de Brevano. Toutes ses chansons sont ajoutées à la Melodex d’un coup ; une chanson déjà présente (même titre et artiste) ne reçoit que ses champs vides — rien de ce que vous avez saisi n’est écrasé.",
@@ -211,6 +212,17 @@ export const fr: Record<string, string> = {
   "catalogEditRequest.submitRequest": "Demander la correction",
   "catalogEditRequest.intro":
     "Ne modifiez que les champs à corriger. Les corrections approuvées s’appliquent à tout le catalogue.",
+  "catalogEditRequest.heading": "Demander une correction des infos du morceau",
+  "catalogEditRequest.searching": "Recherche dans le catalogue...",
+  "catalogEditRequest.notInCatalog": "Ce morceau n’est pas dans le catalogue",
+  "catalogEditRequest.notInCatalogHint":
+    "Ce morceau n’est pas enregistré dans le catalogue du serveur : aucune correction ne peut être demandée. Supprimez-le puis ajoutez-le à nouveau : il sera ajouté automatiquement au catalogue et pourra être corrigé.",
+  "catalogEditRequest.submitted": "Envoyé",
+  "catalogEditRequest.rangeLegend": "Tessiture (notation scientifique, p. ex. D3 / C#4 / Bb2)",
+  "catalogEditRequest.rangeHint":
+    "Saisissez chaque valeur en nom de note + numéro d’octave (le do central est C4). Les valeurs inconnues peuvent rester vides.",
+  "panel.refreshFailed":
+    "Impossible de charger Melodex (vos morceaux ne sont pas perdus ; vérifiez la connexion et réessayez) : {{detail}}",
   "form.catalogEditRequest": "Demander une correction du catalogue",
   "form.catalogEditRequestTitle":
     "Proposer des corrections de la fiche catalogue de cette chanson (titre, yomi, genre, année, tessiture)",

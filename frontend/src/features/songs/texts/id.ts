@@ -175,6 +175,7 @@ export const id: Record<string, string> = {
   "vocalRangePiano.userRangePlaceholder":
     "Rentangmu ◯◯ – ◯◯, falseto ◯◯, jadi kunci yang disarankan ±◯.",
   "vocalRangePiano.noteFormatHint": "mis. A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "Baris {{line}}: dilewati karena judul kosong",
   "brevanoImport.title": "Impor CSV Brevano",
   "brevanoImport.description":
     "Pilih berkas CSV yang diekspor dari daftar lagu Brevano. Semua lagunya ditambahkan ke Melodex sekaligus; lagu yang sudah ada (judul dan artis sama) hanya diisi kolom kosongnya — tidak ada yang kamu isi akan ditimpa.",
@@ -211,6 +212,17 @@ export const id: Record<string, string> = {
   "catalogEditRequest.submitRequest": "Minta koreksi",
   "catalogEditRequest.intro":
     "Ubah hanya kolom yang perlu dikoreksi. Koreksi yang disetujui berlaku untuk seluruh katalog.",
+  "catalogEditRequest.heading": "Permintaan koreksi info lagu",
+  "catalogEditRequest.searching": "Mencari di katalog...",
+  "catalogEditRequest.notInCatalog": "Lagu ini tidak ada di katalog",
+  "catalogEditRequest.notInCatalogHint":
+    "Lagu ini tidak terdaftar di katalog server, jadi koreksi tidak dapat diminta untuknya. Hapus lagu lalu tambahkan lagi: lagu akan otomatis masuk ke katalog dan dapat dikoreksi.",
+  "catalogEditRequest.submitted": "Terkirim",
+  "catalogEditRequest.rangeLegend": "Rentang suara (notasi nada ilmiah, mis. D3 / C#4 / Bb2)",
+  "catalogEditRequest.rangeHint":
+    "Masukkan semua nilai sebagai nama nada + angka oktaf (C tengah adalah C4). Nilai yang tidak Anda ketahui boleh dikosongkan.",
+  "panel.refreshFailed":
+    "Gagal memuat Melodex (lagu Anda tidak hilang; periksa koneksi lalu coba lagi): {{detail}}",
   "form.catalogEditRequest": "Minta koreksi katalog",
   "form.catalogEditRequestTitle":
     "Usulkan koreksi entri katalog lagu ini (judul, yomi, genre, tahun, rentang vokal)",

@@ -175,6 +175,7 @@ export const ja: Record<string, string> = {
   "vocalRangePiano.userRangePlaceholder":
     "あなたの音域は ◯◯ 〜 ◯◯、◯◯ なのでおすすめキーは ±◯ です。",
   "vocalRangePiano.noteFormatHint": "例: A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "{{line}}行目: 曲名が空のためスキップ",
   "brevanoImport.title": "Brevano CSVインポート",
   "brevanoImport.description":
     "Brevano の曲管理画面からエクスポートした CSV ファイルを選んでください。曲はまとめてメロデックスに登録されます。同じ曲名・アーティストの曲がすでにあれば、空の項目だけを埋め、入力済みの内容は上書きしません。",
@@ -211,6 +212,17 @@ export const ja: Record<string, string> = {
   "catalogEditRequest.submitRequest": "修正をリクエスト",
   "catalogEditRequest.intro":
     "修正が必要な項目だけを書き換えてください。承認された修正はカタログ全体に反映されます。",
+  "catalogEditRequest.heading": "曲情報の修正リクエスト",
+  "catalogEditRequest.searching": "カタログを検索中...",
+  "catalogEditRequest.notInCatalog": "カタログに存在しない曲です",
+  "catalogEditRequest.notInCatalogHint":
+    "この曲は サーバー catalog に登録されていないため、 修正リクエスト 機能の対象外です。 曲を一度削除して再登録すると、 catalog にも 自動追加されて修正可能になります。",
+  "catalogEditRequest.submitted": "送信完了",
+  "catalogEditRequest.rangeLegend": "音域 (科学的音高表記、 例: D3 / C#4 / Bb2)",
+  "catalogEditRequest.rangeHint":
+    "すべて音名 + オクターブ数で入力してください (= 真ん中の C は C4)。 値がわからない場合は空欄のまま提出可能。",
+  "panel.refreshFailed":
+    "メロデックスの取得に失敗しました（曲は消えていません。通信を確認して再試行してください）: {{detail}}",
   "form.catalogEditRequest": "カタログ修正をリクエスト",
   "form.catalogEditRequestTitle":
     "この曲のカタログ情報 (曲名・読み・ジャンル・発表年・音域) の修正を提案します",

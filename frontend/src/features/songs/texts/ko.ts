@@ -173,6 +173,7 @@ export const ko: Record<string, string> = {
   "vocalRangePiano.comingSoon": "준비 중",
   "vocalRangePiano.userRangePlaceholder": "내 음역은 ◯◯ ~ ◯◯, ◯◯이므로 추천 키는 ±◯입니다.",
   "vocalRangePiano.noteFormatHint": "예: A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "{{line}}행: 곡명이 비어 있어 건너뜀",
   "brevanoImport.title": "Brevano CSV 가져오기",
   "brevanoImport.description":
     "Brevano 곡 관리 화면에서 내보낸 CSV 파일을 선택하세요. 곡이 한 번에 Melodex에 등록되며, 같은 곡명·아티스트의 곡이 이미 있으면 빈 항목만 채우고 입력한 내용은 덮어쓰지 않습니다.",
@@ -209,6 +210,17 @@ export const ko: Record<string, string> = {
   "catalogEditRequest.submitRequest": "수정 요청",
   "catalogEditRequest.intro":
     "수정이 필요한 항목만 바꿔 주세요. 승인된 수정은 카탈로그 전체에 반영됩니다.",
+  "catalogEditRequest.heading": "곡 정보 수정 요청",
+  "catalogEditRequest.searching": "카탈로그 검색 중...",
+  "catalogEditRequest.notInCatalog": "카탈로그에 없는 곡입니다",
+  "catalogEditRequest.notInCatalogHint":
+    "이 곡은 서버 카탈로그에 등록되어 있지 않아 수정 요청 대상이 아닙니다. 곡을 삭제한 뒤 다시 등록하면 카탈로그에도 자동으로 추가되어 수정할 수 있게 됩니다.",
+  "catalogEditRequest.submitted": "전송 완료",
+  "catalogEditRequest.rangeLegend": "음역 (과학적 음높이 표기, 예: D3 / C#4 / Bb2)",
+  "catalogEditRequest.rangeHint":
+    "모두 음이름 + 옥타브 숫자로 입력하세요 (가운데 C는 C4). 모르는 값은 비워 둔 채 제출할 수 있습니다.",
+  "panel.refreshFailed":
+    "Melodex를 불러오지 못했습니다 (곡은 사라지지 않았습니다. 연결을 확인하고 다시 시도하세요): {{detail}}",
   "form.catalogEditRequest": "카탈로그 수정 요청",
   "form.catalogEditRequestTitle":
     "이 곡의 카탈로그 정보 (곡명·읽기·장르·발표 연도·음역) 수정을 제안합니다",

@@ -171,6 +171,7 @@ export const zhTW: Record<string, string> = {
   "vocalRangePiano.comingSoon": "準備中",
   "vocalRangePiano.userRangePlaceholder": "你的音域是 ◯◯ 〜 ◯◯、◯◯，因此推薦調性為 ±◯。",
   "vocalRangePiano.noteFormatHint": "例：A3, C#4, Bb5",
+  "brevanoImport.rowTitleEmpty": "第 {{line}} 行：曲名為空，已略過",
   "brevanoImport.title": "Brevano CSV 匯入",
   "brevanoImport.description":
     "請選擇從 Brevano 歌曲管理畫面匯出的 CSV 檔。歌曲會一次登錄到 Melodex；若已有相同曲名與歌手的歌曲，只會填入空白的欄位，不會覆寫已輸入的內容。",
@@ -206,6 +207,16 @@ export const zhTW: Record<string, string> = {
   "catalogEditRequest.submitting": "傳送中…",
   "catalogEditRequest.submitRequest": "提交修正請求",
   "catalogEditRequest.intro": "請只改寫需要修正的項目。核准的修正會套用到整個目錄。",
+  "catalogEditRequest.heading": "歌曲資訊修正請求",
+  "catalogEditRequest.searching": "正在搜尋目錄...",
+  "catalogEditRequest.notInCatalog": "目錄中沒有這首歌",
+  "catalogEditRequest.notInCatalogHint":
+    "這首歌未登錄在伺服器目錄中，因此無法請求修正。刪除這首歌後重新登錄，它會自動加入目錄，之後即可修正。",
+  "catalogEditRequest.submitted": "已送出",
+  "catalogEditRequest.rangeLegend": "音域 (科學音高記號，例：D3 / C#4 / Bb2)",
+  "catalogEditRequest.rangeHint":
+    "請全部以音名 + 八度數字輸入 (中央 C 為 C4)。不確定的值可以留空送出。",
+  "panel.refreshFailed": "無法取得 Melodex（歌曲並未遺失，請確認網路後重試）：{{detail}}",
   "form.catalogEditRequest": "請求修正目錄",
   "form.catalogEditRequestTitle": "提議修正這首歌的目錄資訊（曲名・讀音・類型・發表年・音域）",
   "friendPicker.header": "選擇好友",

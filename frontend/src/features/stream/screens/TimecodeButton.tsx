@@ -24,7 +24,9 @@ export function TimecodeButton({ onOpen }: { onOpen: () => void }) {
       )}
       {live ? formatElapsed(elapsed, true) : "--:--:--"}
       {live && markers > 0 && (
-        <span className="rounded bg-accent px-1 text-[9px] text-white">{markers}曲</span>
+        <span className="rounded bg-accent px-1 text-[9px] text-white">
+          {t("stream:timecodeButton.songCount", { count: markers })}
+        </span>
       )}
     </button>
   );

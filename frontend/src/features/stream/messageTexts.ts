@@ -1,0 +1,148 @@
+import type { TextSet } from "@/shared/i18n";
+
+/** The stream session's notices, the footer clock's song count and YouTube's missing names (namespace "stream"). */
+export const streamMessageTexts: TextSet = {
+  ja: {
+    stream: {
+      sessionErrors: {
+        notLinked:
+          "配信チャンネルが未連携です。設定 →「YouTube」→「配信チャンネルを連携」から連携してください（配信検知に使用します）。",
+        scopeMissing:
+          "YouTube 連携の認証を確認できませんでした。設定 →「YouTube」→「配信チャンネルを連携」から再連携してください（認証は一定時間で失効します）。※配信がまだ開始されていない場合は、YT Studio で配信開始後に LIVE を ON にしてください。",
+        rateLimit: "YouTube API の利用上限に達しました。しばらくしてから再度お試しください。",
+        network: "YouTube への接続に失敗しました。通信状況を確認のうえ再度お試しください。",
+        noBroadcast:
+          "YouTube で配信中の動画が見つかりません。 YT Studio で「ライブ配信を開始」を押してから LIVE トグルを ON にしてください",
+      },
+      timecodeButton: { songCount: "{{count}}曲" },
+      youtubeNames: { untitledBroadcast: "(無題の配信)", unknownChannel: "(チャンネル名不明)" },
+    },
+  },
+  en: {
+    stream: {
+      sessionErrors: {
+        notLinked:
+          "No broadcast channel is linked. Link one under Settings → “YouTube” → “Link broadcast channel” (it is used to detect your stream).",
+        scopeMissing:
+          "The YouTube link could not be verified. Link again under Settings → “YouTube” → “Link broadcast channel” (the authorization expires after a while). If your stream has not started yet, start it in YT Studio first, then turn LIVE on.",
+        rateLimit: "The YouTube API usage limit has been reached. Please try again later.",
+        network: "Could not connect to YouTube. Please check your connection and try again.",
+        noBroadcast:
+          "No live video was found on YouTube. Press “Go live” in YT Studio, then turn the LIVE toggle on.",
+      },
+      timecodeButton: { songCount: "{{count}} ♪" },
+      youtubeNames: { untitledBroadcast: "(Untitled stream)", unknownChannel: "(Unknown channel)" },
+    },
+  },
+  "zh-TW": {
+    stream: {
+      sessionErrors: {
+        notLinked:
+          "尚未連結直播頻道。請從 設定 →「YouTube」→「連結直播頻道」進行連結（用於偵測直播）。",
+        scopeMissing:
+          "無法確認 YouTube 連結的授權。請從 設定 →「YouTube」→「連結直播頻道」重新連結（授權會在一段時間後失效）。※若尚未開始直播，請先在 YT Studio 開始直播，再將 LIVE 打開。",
+        rateLimit: "已達 YouTube API 的使用上限。請稍後再試。",
+        network: "無法連線到 YouTube。請確認網路狀態後再試。",
+        noBroadcast:
+          "在 YouTube 上找不到直播中的影片。請在 YT Studio 按下「開始直播」後，再將 LIVE 開關打開",
+      },
+      timecodeButton: { songCount: "{{count}}首" },
+      youtubeNames: { untitledBroadcast: "(未命名的直播)", unknownChannel: "(頻道名稱不明)" },
+    },
+  },
+  ko: {
+    stream: {
+      sessionErrors: {
+        notLinked:
+          "방송 채널이 연동되어 있지 않습니다. 설정 →「YouTube」→「방송 채널 연동」에서 연동해 주세요 (방송 감지에 사용합니다).",
+        scopeMissing:
+          "YouTube 연동 인증을 확인하지 못했습니다. 설정 →「YouTube」→「방송 채널 연동」에서 다시 연동해 주세요 (인증은 일정 시간이 지나면 만료됩니다). ※ 아직 방송을 시작하지 않았다면 YT Studio에서 방송을 시작한 뒤 LIVE를 켜 주세요.",
+        rateLimit: "YouTube API 사용 한도에 도달했습니다. 잠시 후 다시 시도해 주세요.",
+        network: "YouTube에 연결하지 못했습니다. 네트워크 상태를 확인한 뒤 다시 시도해 주세요.",
+        noBroadcast:
+          "YouTube에서 방송 중인 동영상을 찾을 수 없습니다. YT Studio에서 「라이브 스트리밍 시작」을 누른 뒤 LIVE 토글을 켜 주세요",
+      },
+      timecodeButton: { songCount: "{{count}}곡" },
+      youtubeNames: { untitledBroadcast: "(제목 없는 방송)", unknownChannel: "(채널 이름 불명)" },
+    },
+  },
+  id: {
+    stream: {
+      sessionErrors: {
+        notLinked:
+          "Belum ada kanal siaran yang ditautkan. Tautkan di Pengaturan → “YouTube” → “Tautkan kanal siaran” (dipakai untuk mendeteksi siaran).",
+        scopeMissing:
+          "Tautan YouTube tidak dapat diverifikasi. Tautkan ulang di Pengaturan → “YouTube” → “Tautkan kanal siaran” (otorisasi kedaluwarsa setelah beberapa waktu). Jika siaran belum dimulai, mulai dulu di YT Studio, lalu nyalakan LIVE.",
+        rateLimit: "Batas penggunaan YouTube API tercapai. Silakan coba lagi nanti.",
+        network: "Gagal terhubung ke YouTube. Periksa koneksi Anda lalu coba lagi.",
+        noBroadcast:
+          "Video yang sedang disiarkan tidak ditemukan di YouTube. Tekan “Mulai siaran langsung” di YT Studio, lalu nyalakan tombol LIVE.",
+      },
+      timecodeButton: { songCount: "{{count}} ♪" },
+      youtubeNames: {
+        untitledBroadcast: "(Siaran tanpa judul)",
+        unknownChannel: "(Nama kanal tidak diketahui)",
+      },
+    },
+  },
+  es: {
+    stream: {
+      sessionErrors: {
+        notLinked:
+          "No hay ningún canal de emisión vinculado. Vincúlalo en Configuración → «YouTube» → «Vincular canal de emisión» (se usa para detectar la emisión).",
+        scopeMissing:
+          "No se pudo verificar la vinculación con YouTube. Vuelve a vincular en Configuración → «YouTube» → «Vincular canal de emisión» (la autorización caduca pasado un tiempo). Si la emisión aún no ha empezado, iníciala primero en YT Studio y luego activa LIVE.",
+        rateLimit:
+          "Se alcanzó el límite de uso de la API de YouTube. Inténtalo de nuevo más tarde.",
+        network: "No se pudo conectar con YouTube. Comprueba la conexión e inténtalo de nuevo.",
+        noBroadcast:
+          "No se encontró ningún vídeo en directo en YouTube. Pulsa «Emitir en directo» en YT Studio y luego activa el interruptor LIVE.",
+      },
+      timecodeButton: { songCount: "{{count}} ♪" },
+      youtubeNames: {
+        untitledBroadcast: "(Emisión sin título)",
+        unknownChannel: "(Canal desconocido)",
+      },
+    },
+  },
+  de: {
+    stream: {
+      sessionErrors: {
+        notLinked:
+          "Es ist kein Übertragungskanal verknüpft. Verknüpfe ihn unter Einstellungen → „YouTube“ → „Übertragungskanal verknüpfen“ (damit wird dein Stream erkannt).",
+        scopeMissing:
+          "Die YouTube-Verknüpfung konnte nicht bestätigt werden. Verknüpfe erneut unter Einstellungen → „YouTube“ → „Übertragungskanal verknüpfen“ (die Freigabe läuft nach einiger Zeit ab). Läuft der Stream noch nicht, starte ihn zuerst in YT Studio und schalte dann LIVE ein.",
+        rateLimit:
+          "Das Nutzungslimit der YouTube-API ist erreicht. Bitte versuche es später erneut.",
+        network: "Keine Verbindung zu YouTube. Bitte prüfe die Verbindung und versuche es erneut.",
+        noBroadcast:
+          "Auf YouTube wurde kein laufendes Live-Video gefunden. Drücke in YT Studio auf „Livestream starten“ und schalte dann den LIVE-Schalter ein.",
+      },
+      timecodeButton: { songCount: "{{count}} ♪" },
+      youtubeNames: {
+        untitledBroadcast: "(Stream ohne Titel)",
+        unknownChannel: "(Unbekannter Kanal)",
+      },
+    },
+  },
+  fr: {
+    stream: {
+      sessionErrors: {
+        notLinked:
+          "Aucune chaîne de diffusion n’est liée. Liez-en une dans Paramètres → « YouTube » → « Lier la chaîne de diffusion » (elle sert à détecter le direct).",
+        scopeMissing:
+          "Impossible de vérifier la liaison YouTube. Liez à nouveau dans Paramètres → « YouTube » → « Lier la chaîne de diffusion » (l’autorisation expire au bout d’un moment). Si le direct n’a pas encore commencé, lancez-le d’abord dans YT Studio, puis activez LIVE.",
+        rateLimit:
+          "La limite d’utilisation de l’API YouTube est atteinte. Veuillez réessayer plus tard.",
+        network: "Connexion à YouTube impossible. Vérifiez votre connexion et réessayez.",
+        noBroadcast:
+          "Aucune vidéo en direct trouvée sur YouTube. Appuyez sur « Passer au direct » dans YT Studio, puis activez l’interrupteur LIVE.",
+      },
+      timecodeButton: { songCount: "{{count}} ♪" },
+      youtubeNames: {
+        untitledBroadcast: "(Direct sans titre)",
+        unknownChannel: "(Chaîne inconnue)",
+      },
+    },
+  },
+};
