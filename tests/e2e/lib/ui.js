@@ -242,13 +242,13 @@ export async function startGuestOnTestDevices(driver, profileId) {
   await press(driver, "settings-close");
 }
 
-/** The position (0..1000) of a channel strip's fader. */
+/** The position (0..1000) of a channel strip's fader; null while the strip is not drawn (a reload). */
 export const faderValue = (driver, channel) =>
-  driver.executeScript(`return document.querySelector('[data-testid="strip-${channel}-fader"]').value`);
+  driver.executeScript(`return document.querySelector('[data-testid="strip-${channel}-fader"]')?.value ?? null`);
 
-/** The level a send's knob shows, 0..100. */
+/** The level a send's knob shows, 0..100; null while the knob is not drawn. */
 export const sendLevel = (driver, send) =>
-  driver.executeScript(`return document.querySelector('[data-testid="send-${send}"] [role="slider"]').getAttribute("aria-valuenow")`);
+  driver.executeScript(`return document.querySelector('[data-testid="send-${send}"] [role="slider"]')?.getAttribute("aria-valuenow") ?? null`);
 
 /**
  * Moves the faders to `positions` (channel to 0..1000) and raises the knobs of send 1 and send 2 by
