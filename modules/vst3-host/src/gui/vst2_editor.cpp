@@ -67,7 +67,9 @@ std::intptr_t Vst2Editor::dispatch(std::int32_t opcode, void* ptr) noexcept {
 void Vst2Editor::request_size(vst2::AEffect* effect, int width, int height) {
     plugin_window::run_on_main([effect, width, height] {
         auto at = open_editors().find(effect);
-        if (at != open_editors().end() && at->second->window_) at->second->window_->resize({width, height});
+        if (at == open_editors().end() || !at->second->window_) return;
+        at->second->window_->resize({width, height});
+        kLog.info("audioMasterSizeWindow: {}x{}", width, height);
     });
 }
 

@@ -100,28 +100,37 @@ Status Vst3Instance::prepare(std::uint32_t sample_rate, std::size_t max_block_fr
         if (vst3::tresult result = parts_.component->initialize(host_context()); result != vst3::kResultOk) {
             return fail("IComponent::initialize failed ({})", result);
         }
+        kLog.info("{}: initialize ok", name_);
         initialized_ = true;
         if (parts_.controller) parts_.controller->setComponentHandler(edits_.get());
     }
     max_block_ = std::max<std::size_t>(1, max_block_frames);
     vst3::ProcessSetup setup{vst3::kRealtime, vst3::kSample32, static_cast<vst3::int32>(max_block_),
                              static_cast<double>(sample_rate)};
+    kLog.info("{}: calling setupProcessing ({}Hz, max block {})...", name_, sample_rate, max_block_);
     if (vst3::tresult result = parts_.processor->setupProcessing(setup); result != vst3::kResultOk) {
         kLog.warn("{}: setupProcessing returned {}", name_, result);
+    } else {
+        kLog.info("{}: setupProcessing ok", name_);
     }
     inputs_ = make_buses(*parts_.component, vst3::kInput, max_block_);
     outputs_ = make_buses(*parts_.component, vst3::kOutput, max_block_);
     auto in = arrangements(inputs_), out = arrangements(outputs_);
+    kLog.info("{}: calling setBusArrangements ({} in / {} out buses)...", name_, in.size(), out.size());
     if (vst3::tresult result = parts_.processor->setBusArrangements(in.data(), static_cast<vst3::int32>(in.size()),
                                                                     out.data(), static_cast<vst3::int32>(out.size()));
         result != vst3::kResultOk) {
         kLog.warn("{}: setBusArrangements returned {}", name_, result);
+    } else {
+        kLog.info("{}: setBusArrangements ok", name_);
     }
     // A refused arrangement leaves the plug-in's own: the buffers follow what it now declares.
     inputs_ = make_buses(*parts_.component, vst3::kInput, max_block_);
     outputs_ = make_buses(*parts_.component, vst3::kOutput, max_block_);
+    kLog.info("{}: activating audio buses...", name_);
     if (!inputs_.buffers.empty()) parts_.component->activateBus(vst3::kAudio, vst3::kInput, 0, 1);
     if (!outputs_.buffers.empty()) parts_.component->activateBus(vst3::kAudio, vst3::kOutput, 0, 1);
+    kLog.info("{}: audio buses activated", name_);
     if (vst3::tresult result = parts_.component->setActive(1); result != vst3::kResultOk) {
         return fail("{}: setActive(true) failed ({})", name_, result);
     }
