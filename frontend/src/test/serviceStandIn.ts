@@ -34,6 +34,8 @@ export function installService() {
       string,
       { public_id: string; from_handle: string; [k: string]: unknown }[]
     >(),
+    /** The support desk's reply threads, the same for every account. */
+    threads: [] as unknown[],
     /** Makes an account and returns a refresh token for it, as an earlier sign-in would have. */
     account(proof: string, fields: Partial<MeProfile> = {}): string {
       const id = `p_${proof.replace(/\W/g, "_")}`;
@@ -100,6 +102,7 @@ export function installService() {
       profiles.delete(proof);
       return [204, undefined];
     }
+    if (r.path === "me/report-threads") return [200, control.threads];
     const thread = /^me\/reports\/([^/]+)\/messages$/.exec(r.path);
     if (thread && r.method === "GET") return [200, []];
     if (thread)

@@ -159,71 +159,68 @@ export function NotificationPanel() {
         )
       }
     >
-      {thread ? (
-        <ReportThread
-          id={thread.id}
-          title={thread.title}
-          onBack={() => {
-            setThread(null);
-            setClosedThreads((n) => n + 1);
-          }}
-        />
-      ) : (
-        <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto">
-          <FriendRequests />
-          {threads.length > 0 && (
-            <section className="flex flex-col gap-1">
-              <h3 className="text-xs font-semibold text-slate-500">{t("panel.sectionSupport")}</h3>
-              {threads.map((th) => (
-                <button
-                  type="button"
-                  key={th.report_public_id}
-                  data-testid="support-thread"
-                  onClick={() => setThread({ id: th.report_public_id, title: th.title })}
-                  className="flex items-center gap-2 rounded-lg bg-slate-50 p-2 text-left text-sm hover:bg-slate-100"
-                >
-                  <span className="font-semibold">#{th.ticket}</span>
-                  <span className="min-w-0 flex-1 truncate">
-                    {th.title || t("thread.title")} — {th.last_message_body}
+      <ReportThread
+        id={thread?.id ?? null}
+        title={thread?.title}
+        onClose={() => {
+          setThread(null);
+          setClosedThreads((n) => n + 1);
+        }}
+      />
+      <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto">
+        <FriendRequests />
+        {threads.length > 0 && (
+          <section className="flex flex-col gap-1">
+            <h3 className="text-xs font-semibold text-slate-500">{t("panel.sectionSupport")}</h3>
+            {threads.map((th) => (
+              <button
+                type="button"
+                key={th.report_public_id}
+                data-testid="support-thread"
+                onClick={() => setThread({ id: th.report_public_id, title: th.title })}
+                className="flex items-center gap-2 rounded-lg bg-slate-50 p-2 text-left text-sm hover:bg-slate-100"
+              >
+                <span className="font-semibold">#{th.ticket}</span>
+                <span className="min-w-0 flex-1 truncate">
+                  {th.title || t("thread.title")} — {th.last_message_body}
+                </span>
+                <span className="text-[11px] text-slate-400">
+                  {relativeTime(th.last_message_at)}
+                </span>
+                {th.unread_count > 0 && (
+                  <span className="rounded-full bg-accent px-1.5 text-[10px] text-white">
+                    {th.unread_count}
                   </span>
-                  <span className="text-[11px] text-slate-400">
-                    {relativeTime(th.last_message_at)}
-                  </span>
-                  {th.unread_count > 0 && (
-                    <span className="rounded-full bg-accent px-1.5 text-[10px] text-white">
-                      {th.unread_count}
-                    </span>
-                  )}
-                </button>
-              ))}
-            </section>
-          )}
-          {(hasRequests || threads.length > 0) && (
-            <h3 className="text-xs font-semibold text-slate-500">
-              {t("panel.sectionNotifications")}
-            </h3>
-          )}
-          {isLoading && notifications.length === 0 && (
-            <p className="text-sm text-slate-400">{t("panel.loading")}</p>
-          )}
-          {!isLoading && notifications.length === 0 && !hasRequests && (
-            <p className="py-10 text-center text-sm text-slate-400">🔔 {t("panel.empty")}</p>
-          )}
-          <ul>
-            {notifications.map((n) => (
-              <Item
-                key={n.public_id}
-                n={n}
-                onOpen={
-                  n.kind === "report_message" && n.report_public_id
-                    ? () => setThread({ id: n.report_public_id as string })
-                    : undefined
-                }
-              />
+                )}
+              </button>
             ))}
-          </ul>
-        </div>
-      )}
+          </section>
+        )}
+        {(hasRequests || threads.length > 0) && (
+          <h3 className="text-xs font-semibold text-slate-500">
+            {t("panel.sectionNotifications")}
+          </h3>
+        )}
+        {isLoading && notifications.length === 0 && (
+          <p className="text-sm text-slate-400">{t("panel.loading")}</p>
+        )}
+        {!isLoading && notifications.length === 0 && !hasRequests && (
+          <p className="py-10 text-center text-sm text-slate-400">🔔 {t("panel.empty")}</p>
+        )}
+        <ul>
+          {notifications.map((n) => (
+            <Item
+              key={n.public_id}
+              n={n}
+              onOpen={
+                n.kind === "report_message" && n.report_public_id
+                  ? () => setThread({ id: n.report_public_id as string })
+                  : undefined
+              }
+            />
+          ))}
+        </ul>
+      </div>
     </TitledDialog>
   );
 }

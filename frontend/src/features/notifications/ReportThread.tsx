@@ -1,4 +1,4 @@
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import {
   attachmentOf,
   attachProblem,
@@ -9,7 +9,7 @@ import {
 import { currentLanguage, useTranslation } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
 import { vantorStudioApi } from "@/shared/service";
-import { Button, ImageFileButton, LAYER } from "@/shared/ui";
+import { Button, ImageFileButton, LAYER, TitledDialog } from "@/shared/ui";
 import { saveImage } from "./saveImage";
 
 // One report's conversation with the support desk. Attachments come from the service: they are
@@ -82,16 +82,38 @@ function ImageViewer({ image, onClose }: { image: ReportAttachment; onClose: () 
   );
 }
 
+/** The conversation about report `id` in its own dialog above the notification panel. */
 export function ReportThread({
   id,
   title,
-  onBack,
+  onClose,
 }: {
-  id: string;
+  id: string | null;
   title?: string;
-  onBack: () => void;
+  onClose: () => void;
 }) {
   const { t } = useTranslation("notifications");
+  return (
+    <TitledDialog
+      open={id !== null}
+      onClose={onClose}
+      name="report_thread"
+      defaultWidth={480}
+      defaultHeight={560}
+      minWidth={340}
+      minHeight={360}
+      title={`${t("thread.title")} #${shortId(id ?? "")}`}
+      closeLabel={t("panel.close")}
+      testId="report-thread"
+    >
+      {id !== null && <Conversation key={id} id={id} title={title} />}
+    </TitledDialog>
+  );
+}
+
+function Conversation({ id, title }: { id: string; title?: string }) {
+  const { t } = useTranslation("notifications");
+  const list = useRef<HTMLOListElement>(null);
   const [messages, setMessages] = useState<ReportMessage[] | null>(null);
   const [failed, setFailed] = useState(false);
   const [reply, setReply] = useState("");
@@ -110,6 +132,10 @@ export function ReportThread({
     setAttached((list) => [...list, attachment]);
     setAttachNote(null);
   };
+  // The newest message stays in view as messages arrive.
+  useEffect(() => {
+    if (messages && list.current) list.current.scrollTop = list.current.scrollHeight;
+  }, [messages]);
   useEffect(() => {
     let live = true;
     setMessages(null);
@@ -147,17 +173,9 @@ export function ReportThread({
     }
   };
   return (
-    <div data-testid="report-thread" className="flex min-h-0 flex-1 flex-col gap-2">
-      <div className="flex items-center gap-2">
-        <Button tone="plain" onClick={onBack}>
-          ← {t("thread.back")}
-        </Button>
-        <span className="text-sm font-semibold">
-          {t("thread.title")} #{shortId(id)}
-        </span>
-      </div>
+    <div className="flex min-h-0 flex-1 flex-col gap-2">
       {title && <p className="text-xs text-slate-500">{title}</p>}
-      <ol className="flex min-h-0 flex-1 flex-col gap-2 overflow-y-auto">
+      <ol ref={list} className="flex min-h-0 flex-1 flex-col gap-2 overflow-y-auto">
         {messages === null && !failed && (
           <li className="text-sm text-slate-400">{t("thread.loading")}</li>
         )}
