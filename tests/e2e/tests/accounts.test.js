@@ -212,6 +212,13 @@ describe("accounts", () => {
     await press(driver, "restore-songs", WAIT);
     await waitFor(driver, "restore-outcome", WAIT);
     await shoot(driver, "accounts-my-page");
+    // The profile editor counts the bio as it is typed; cancelling keeps the profile as it was.
+    await press(driver, "my-page-edit", WAIT);
+    await (await driver.findElement(By.css('[data-testid="dialog-mypage"] textarea'))).sendKeys("Sings on Sundays");
+    await driver.wait(async () => (await textOf(driver, "bio-counter")) === "(16/100)", 10_000, "the bio counter");
+    await shoot(driver, "accounts-profile-editor");
+    await press(driver, "profile-cancel", WAIT);
+    await waitFor(driver, "my-page-edit", WAIT);
     // Deleting asks twice; backing out of the second question keeps the account and the page.
     await press(driver, "delete-account", WAIT);
     await press(driver, "delete-proceed", WAIT);

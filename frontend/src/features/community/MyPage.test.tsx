@@ -61,6 +61,18 @@ describe("the My page", () => {
     expect(service.sent("GET", "me/handle/check").map((r) => r.query.get("h"))).toEqual(["taken"]);
   });
 
+  it("cuts the bio at 100 units and counts them beside its label", async () => {
+    const service = await openMyPage();
+    fireEvent.click(screen.getByTestId("my-page-edit"));
+    const bio = screen.getByPlaceholderText("A few words about you");
+    fireEvent.change(bio, { target: { value: "x".repeat(130) } });
+    expect((bio as HTMLTextAreaElement).value).toHaveLength(100);
+    expect(screen.getByTestId("bio-counter").textContent).toBe("(100/100)");
+    fireEvent.click(screen.getByTestId("profile-save"));
+    await waitFor(() => expect(service.sent("PATCH", "me")).toHaveLength(1));
+    expect(service.sent("PATCH", "me")[0]?.body.bio).toBe("x".repeat(100));
+  });
+
   it("keeps the editor open and the name unsaved when the rename fails", async () => {
     const service = await openMyPage();
     fireEvent.click(screen.getByTestId("my-page-edit"));

@@ -149,10 +149,16 @@ function ProfileEditor({ profile }: { profile: CommunityProfile }) {
         </p>
       )}
       <label className="text-xs text-slate-500">
-        {t("myPage.bio", { count: bio.length, max: BIO_MAX })}
+        <span className="flex justify-between">
+          <span>{t("myPage.bioLabel")}</span>
+          <span data-testid="bio-counter">
+            {t("myPage.bioCounter", { cur: bio.length, max: BIO_MAX })}
+          </span>
+        </span>
         <textarea
           className={`${field} mt-1 w-full`}
           rows={2}
+          placeholder={t("myPage.bioPlaceholder")}
           value={bio}
           onChange={(e) => setBio(e.target.value.slice(0, BIO_MAX))}
         />
@@ -163,7 +169,11 @@ function ProfileEditor({ profile }: { profile: CommunityProfile }) {
         </p>
       )}
       <div className="flex justify-end gap-2">
-        <Button tone="plain" onClick={() => community().setEditingProfile(false)}>
+        <Button
+          tone="plain"
+          testId="profile-cancel"
+          onClick={() => community().setEditingProfile(false)}
+        >
           {t("myPage.cancel")}
         </Button>
         <Button
