@@ -30,7 +30,11 @@ Redirect await_redirect(const SignInHost& host, Listener listener, std::string s
     auto owned = std::make_shared<Listener>(std::move(listener));
     host.spawn_blocking([promise, owned, state = std::move(state), page, limit = host.redirect_limit]() mutable {
         try {
-            promise->set_value(wait_for_oauth_redirect(std::move(*owned), std::move(state), limit, page));
+            // The port is free again before the waiting sign-in hears the outcome, so a sign-in
+            // started right after this one can bind it.
+            auto code = wait_for_oauth_redirect(std::move(*owned), std::move(state), limit, page);
+            owned.reset();
+            promise->set_value(std::move(code));
         } catch (...) {
             promise->set_exception(std::current_exception());
         }
