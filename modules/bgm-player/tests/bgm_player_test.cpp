@@ -29,6 +29,11 @@ void write_tone(const std::filesystem::path& wav, std::uint32_t rate, double sec
     });
 }
 
+/// A load turns looping on, and a track that fits in the ring is decoded to its end, and looped,
+/// before the test can turn looping off: tracks played to their end are longer than the ring.
+constexpr double kPastTheRing = 3.0;
+static_assert(kPastTheRing * 44100 * 2 > kTrackRingSamples);
+
 double measured_hz(const std::vector<float>& x, std::size_t from, std::size_t to, double rate) {
     return vantor::testing::median_pitch_hz(x, from, to, rate);
 }
@@ -44,7 +49,7 @@ struct Format {
 
 TEST(BgmPlayer, EachFormatPlaysAtItsPitchAndLengthAtBothRates) {
     TempDir dir;
-    write_tone(dir / "tone.wav", 44100, 2.0, 440);
+    write_tone(dir / "tone.wav", 44100, kPastTheRing, 440);
     const std::vector<Format> formats = {
         {"wav", {}},
         {"flac", {}},
@@ -70,9 +75,9 @@ TEST(BgmPlayer, EachFormatPlaysAtItsPitchAndLengthAtBothRates) {
             Played played = play_through(player, 5);
             SCOPED_TRACE(std::string(format.extension) + " at " + std::to_string(rate));
             EXPECT_EQ(played.short_blocks, 0u);
-            EXPECT_NEAR(static_cast<double>(played.left.size()) / rate, 2.0, 0.06);
-            EXPECT_NEAR(measured_hz(played.left, rate / 10, rate * 9 / 10, rate), 440, 0.5);
-            EXPECT_NEAR(measured_hz(played.left, rate * 11 / 10, rate * 19 / 10, rate), 880, 1.0);
+            EXPECT_NEAR(static_cast<double>(played.left.size()) / rate, kPastTheRing, 0.06);
+            EXPECT_NEAR(measured_hz(played.left, rate / 10, rate * 14 / 10, rate), 440, 0.5);
+            EXPECT_NEAR(measured_hz(played.left, rate * 16 / 10, rate * 29 / 10, rate), 880, 1.0);
             EXPECT_EQ(realtime::audio_allocations(), 0u);
         }
     }
@@ -80,7 +85,7 @@ TEST(BgmPlayer, EachFormatPlaysAtItsPitchAndLengthAtBothRates) {
 
 TEST(BgmPlayer, ALengthNotStatedIsMeasuredAndThenCorrectedAtTheEnd) {
     TempDir dir;
-    write_tone(dir / "tone.wav", 44100, 2.0, 440);
+    write_tone(dir / "tone.wav", 44100, kPastTheRing, 440);
     // A bare AAC stream states no length; it could only be guessed from the bitrate.
     const auto file = dir / "bare.aac";
     ASSERT_TRUE(vantor::testing::run_command(
@@ -93,7 +98,7 @@ TEST(BgmPlayer, ALengthNotStatedIsMeasuredAndThenCorrectedAtTheEnd) {
     ASSERT_TRUE(player.load({file}));
     player.set_loop(false);
     while (player.status().duration_sec == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_NEAR(player.status().duration_sec, 2.0, 0.1) << "the packets' durations, at the engine's rate";
+    EXPECT_NEAR(player.status().duration_sec, kPastTheRing, 0.1) << "the packets' durations, at the engine's rate";
     player.set_volume(1);
     player.play();
     Played played = play_through(player, 5);
@@ -118,7 +123,7 @@ TEST(BgmPlayer, AFileThatCannotBePlayedIsRefusedAndKeepsTheTrack) {
 
 TEST(BgmPlayer, ATruncatedOrDamagedFileEndsEarlyAndNeverSpins) {
     TempDir dir;
-    write_tone(dir / "tone.wav", 48000, 2.0, 440);
+    write_tone(dir / "tone.wav", 48000, 2 * kPastTheRing, 440);
     ASSERT_TRUE(vantor::testing::run_command(
         {"ffmpeg", "-loglevel", "error", "-y", "-i", (dir / "tone.wav").string(), (dir / "tone.mp3").string()}));
     for (const char* name : {"tone.wav", "tone.mp3"}) {
@@ -135,7 +140,7 @@ TEST(BgmPlayer, ATruncatedOrDamagedFileEndsEarlyAndNeverSpins) {
         player.play();
         // A decoder that spun on the damage would keep the player playing until the rig's deadline.
         Played played = play_through(player, 10);
-        EXPECT_LT(played.left.size(), 48000u * 3 / 2) << name;
+        EXPECT_LT(static_cast<double>(played.left.size()), 48000 * kPastTheRing * 1.5) << name;
         EXPECT_EQ(player.status().state, PlaybackState::stopped) << name;
     }
 }

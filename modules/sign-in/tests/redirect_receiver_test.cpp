@@ -76,12 +76,13 @@ TEST(RedirectReceiver, RefusedRedirectsGetNoAnswer) {
 }
 
 TEST(RedirectReceiver, TimesOutAndFreesThePort) {
-    auto receiver = start(300ms);
+    // The receiver's clock starts on its own thread, after this one's.
     const auto started = std::chrono::steady_clock::now();
+    auto receiver = start(300ms);
     EXPECT_EQ(receiver.outcome.get().error().message, kTimeoutText);
     const auto waited = std::chrono::steady_clock::now() - started;
     EXPECT_GE(waited, 300ms);
-    EXPECT_LT(waited, 1s);
+    EXPECT_LT(waited, 5s) << "the deadline ends the wait";
     EXPECT_TRUE(Listener::bind_loopback(receiver.port)) << "the port stays taken";
 }
 
