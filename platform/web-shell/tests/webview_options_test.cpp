@@ -31,7 +31,9 @@ TEST(WebviewOptions, ReadsThePlayerWindow) {
     EXPECT_TRUE(options->visible);
     EXPECT_TRUE(options->decorations);
     EXPECT_TRUE(options->allow_insecure_loopback);
-    EXPECT_FALSE(parse(json::object({{"label", "main"}}))->allow_insecure_loopback);
+    auto main = parse(json::object({{"label", "main"}, {"url", "index.html"}}));
+    ASSERT_TRUE(main) << main.error().message;
+    EXPECT_FALSE(main->allow_insecure_loopback);
 }
 
 TEST(WebviewOptions, RefusesBadInput) {
