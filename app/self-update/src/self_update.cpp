@@ -94,6 +94,13 @@ Status SelfUpdate::download_and_install(const Progress& progress) {
         return fail("release {} is not signed by this program's release key: {}", release->version,
                     verified.error().message);
     }
+    // The signature alone vouches only for some release of ours; its trusted comment names which.
+    const std::string signed_as = fmt::format("{} {}", app_config::kPackageName, release->version);
+    if (*verified != signed_as) {
+        kLog.warn("[update] release {} refused: its file is signed as \"{}\"", release->version, *verified);
+        return fail("release {} is refused: its file is signed as {}, not as release {}", release->version, *verified,
+                    release->version);
+    }
     if (progress.finished) progress.finished();
     files::ReplaceOptions mode;
     mode.temporary_extension = "update.tmp";

@@ -119,6 +119,21 @@ TEST_F(SelfUpdateTest, AFlippedByteAnotherKeyOrACutDownloadLeavesTheProgramAsItW
     }
 }
 
+TEST_F(SelfUpdateTest, RefusesAFileSignedForAnotherVersionThanTheManifestOffers) {
+    // The file is signed as "vantor-desk 0.7.12": an older release behind a manifest that claims
+    // a newer one must not install.
+    server_.publish(manifest("9.9.9", kSignature), "/files/desk", std::string(kFile));
+    SelfUpdate update = updater();
+    auto offer = update.check();
+    ASSERT_TRUE(offer) << offer.error().message;
+    ASSERT_TRUE(*offer);
+    auto installed = update.download_and_install({});
+    ASSERT_FALSE(installed);
+    EXPECT_THAT(installed.error().message, HasSubstr("signed as vantor-desk 0.7.12, not as release 9.9.9"));
+    EXPECT_EQ(program(), kOldProgram);
+    EXPECT_FALSE(fs::exists(folder_ / "vantor-desk.update.tmp"));
+}
+
 TEST_F(SelfUpdateTest, WithoutAKeyNothingIsFetchedOrInstalled) {
     server_.publish(manifest("0.7.12", kSignature), "/files/desk", std::string(kFile));
     SelfUpdate update = updater("");
