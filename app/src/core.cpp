@@ -34,12 +34,14 @@ unsigned worker_count() {
 }  // namespace
 
 void start_logging() {
+    const Status private_folder = make_data_folder_private();
     std::optional<MergeCounts> merged = migrate_legacy_data_dir();
     LogSettings settings = log_settings_from_environment();
     std::filesystem::path file = app_data_dir() / "logs" / "vantor.log";
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     log::install(file.string(), settings.filter, settings.style);
+    if (!private_folder) kEntryLog.warn("{}", private_folder.error().message);
     if (merged && (merged->copied != 0 || merged->errors != 0)) {
         kEntryLog.info("[migrate] Norvika → NORVYKA: {} file(s) copied, {} error(s) (legacy folder kept intact)",
                        merged->copied, merged->errors);

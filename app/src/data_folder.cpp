@@ -28,6 +28,17 @@ fs::path legacy_app_data_dir() {
     return base_folder() / "Norvika" / "VantorStudio";
 }
 
+Status make_data_folder_private() {
+    // "webview" is where the shell keeps the profile below the data folder it is given.
+    for (const fs::path& folder : {app_data_dir(), app_data_dir() / "webview"}) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (!error) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+        if (error) return fail("making the folder {} private failed: {}", folder.string(), error.message());
+    }
+    return ok();
+}
+
 std::optional<MergeCounts> migrate_legacy_data_dir() {
     fs::path legacy = legacy_app_data_dir();
     std::error_code error;

@@ -78,5 +78,22 @@ TEST_F(DataFolder, CountsEachFailureAndGoesOn) {
     EXPECT_EQ(counts->errors, 2u);
 }
 
+TEST_F(DataFolder, IsMadePrivateWithTheWebViewProfileWhetherNewOrLeftOpenByAnEarlierVersion) {
+    const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    const fs::perms owner_only = fs::perms::owner_all;
+
+    ASSERT_TRUE(make_data_folder_private());
+    EXPECT_EQ(mode(data()), owner_only);
+
+    write(data() / "webview" / "cookies.sqlite", "cookies");
+    fs::permissions(data(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(data() / "webview", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_TRUE(make_data_folder_private());
+    EXPECT_EQ(mode(data()), owner_only);
+    EXPECT_EQ(mode(data() / "webview"), owner_only);
+    EXPECT_EQ(read(data() / "webview" / "cookies.sqlite"), "cookies");
+}
+
 }  // namespace
 }  // namespace vantor::app

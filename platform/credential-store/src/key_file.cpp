@@ -11,6 +11,16 @@ public:
     explicit KeyFile(fs::path path) : path_(std::move(path)) {}
 
     Result<std::optional<std::string>> read() override {
+        // The file is the key to every sealed file: one that others may read is a key they hold too.
+        std::error_code error;
+        const fs::perms mode = fs::status(path_, error).permissions();
+        if (!error && fs::is_regular_file(path_, error) &&
+            (mode & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
+            return fail(
+                "the key file {} can be read or changed by other users, so it is not used: make it "
+                "yours alone with chmod 600 {}",
+                path_.string(), path_.string());
+        }
         auto content = files::read(path_);
         if (!content) {
             if (content.error().kind == files::ReadFailure::not_found) return std::optional<std::string>{};

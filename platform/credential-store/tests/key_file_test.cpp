@@ -30,9 +30,22 @@ TEST_F(KeyFile, IsEmptyUntilWrittenThenHoldsTheTextInAPrivateFile) {
 TEST_F(KeyFile, TakesAHandWrittenLineAndReportsAnUnreadableFile) {
     fs::create_directories(folder);
     std::ofstream(folder / "key") << "c2VjcmV0\n";
+    fs::permissions(folder / "key", fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(vantor::credentials::key_file(folder / "key")->read().value(), "c2VjcmV0");
     fs::create_directories(folder / "dir");
     EXPECT_FALSE(vantor::credentials::key_file(folder / "dir")->read());
+}
+
+TEST_F(KeyFile, RefusesAFileThatOtherUsersCanReadOrWrite) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "key") << "c2VjcmV0\n";
+    for (fs::perms open : {fs::perms::others_read, fs::perms::group_read, fs::perms::group_write}) {
+        fs::permissions(folder / "key", fs::perms::owner_read | fs::perms::owner_write | open);
+        auto secret = vantor::credentials::key_file(folder / "key")->read();
+        ASSERT_FALSE(secret);
+        EXPECT_NE(secret.error().message.find("other users"), std::string::npos) << secret.error().message;
+        EXPECT_NE(secret.error().message.find("chmod 600"), std::string::npos) << secret.error().message;
+    }
 }
 
 }  // namespace

@@ -10,10 +10,17 @@
 #include <filesystem>
 #include <optional>
 
+#include "vantor/base/result.hpp"
+
 namespace vantor::app {
 
 [[nodiscard]] std::filesystem::path app_data_dir();
 [[nodiscard]] std::filesystem::path legacy_app_data_dir();
+
+/// Creates the data folder when absent and makes it and the web view's profile the user's alone
+/// (mode 0700), also where an earlier version left them open to other users: the profile holds
+/// the sign-in cookies of the player window. Runs before logging exists and logs nothing.
+[[nodiscard]] Status make_data_folder_private();
 
 struct MergeCounts {
     std::uint64_t copied = 0;
