@@ -36,7 +36,7 @@ const SetlistEntry* setlist_advance(Setlist& setlist) {
             performed.is_played = true;
             performed.played_at = utc_now_iso();
         }
-        if (current + 1 >= length) return nullptr;
+        if (current >= length || current + 1 == length) return nullptr;
         next = current + 1;
     } else if (length == 0) {
         return nullptr;

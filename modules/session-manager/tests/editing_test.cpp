@@ -67,6 +67,12 @@ TEST(SetlistEditing, EmptyListsAndOutOfRangeIndicesChangeNothing) {
     EXPECT_EQ(beyond.current_index, 6U);
     EXPECT_EQ(setlist_select(beyond, 2)->title, "C");
 
+    Setlist largest = list_of("ABC", UINT64_MAX);  // as an imported file can carry it
+    EXPECT_EQ(setlist_advance(largest), nullptr);
+    EXPECT_EQ(largest.current_index, UINT64_MAX);
+    EXPECT_EQ(largest.updated_at, "old");
+    EXPECT_FALSE(largest.entries[0].is_played);
+
     Setlist four = list_of("ABCD", 1);
     setlist_move_item(four, 1, 4);
     setlist_move_item(four, 2, 2);

@@ -43,6 +43,7 @@ TEST(StateFromSetlist, MarksEachRowByTheFirstRuleThatApplies) {
         {{fresh, fresh, fresh}, 2, "up up cu ", 2},
         {{stamped, fresh}, 0, "pl ne ", 0},  // a sung entry stays played even where it is current
         {{fresh, fresh}, 7, "up up ", 7},
+        {{fresh, fresh}, UINT64_MAX, "up up ", UINT64_MAX},  // one past it is no row either
         {{sung, fresh}, std::nullopt, "pl up ", 2},
     };
     for (const auto& c : cases) {

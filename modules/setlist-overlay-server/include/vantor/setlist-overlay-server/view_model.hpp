@@ -81,7 +81,10 @@ template <class Setlist>
         if (entry.is_played || entry.played_at.has_value()) {
             row = EntryState::played;
         } else if (current) {
-            row = i == *current ? EntryState::current : i == *current + 1 ? EntryState::next : EntryState::upcoming;
+            // `i - 1`, not `current + 1`: the largest index has no row after it and marks none.
+            row = i == *current                 ? EntryState::current
+                  : i != 0 && i - 1 == *current ? EntryState::next
+                                                : EntryState::upcoming;
         } else if (i == 0) {
             row = EntryState::next;
         }
