@@ -36,18 +36,19 @@ Result<json::Value> list_presets(Context&, const Arguments&) {
 }
 
 /// Applies the preset, saves the state (a failure is of no concern to the load) and answers with
-/// the settings the effect now holds, so that a panel shows the values within their limits.
+/// the preset's data as its file holds it; the panel reads the effect's state, within its limits,
+/// afterwards.
 template <class Files>
 Result<json::Value> load_preset(Context& context, const Arguments& args) {
     const auto& name = args.text("name");
     auto preset = Files::find(app::app_data_dir(), name);
     if (!preset) return fail_text(Files::not_found(name));
     return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        auto shared = p.builtins().get<typename Files::Kind>();
-        if (!shared) return to_json(preset->data);
-        shared->apply_preset_data(preset->data);
-        (void)save_state<Files>(p);
-        return to_json(shared->to_preset_data());
+        if (auto shared = p.builtins().get<typename Files::Kind>()) {
+            shared->apply_preset_data(preset->data);
+            (void)save_state<Files>(p);
+        }
+        return to_json(preset->data);
     });
 }
 

@@ -50,10 +50,30 @@ TEST_F(EffectFileCommands, TheEqualiserComesBackAsSavedAndALoadAnswersWhatItHold
           R"([{"name":"Loud","data":{"bands":[{"freq":5,"gain_db":90,"q":1,"filter_type":"peak","enabled":true}],)"
           R"("output_gain_db":30,"auto_gain":false}}])");
     const std::string loaded = core.call("tessel_eq_load_preset", R"({"name":"Loud"})");
-    EXPECT_EQ(loaded.rfind(R"(ok {"bands":[{"freq":20.0,"gain_db":18.0,)", 0), 0u) << loaded;
-    EXPECT_NE(loaded.find(R"("output_gain_db":12.0)"), std::string::npos) << loaded;
+    // The reply is the preset as its file holds it; the equaliser itself keeps to its limits.
+    EXPECT_EQ(loaded.rfind(R"(ok {"bands":[{"freq":5.0,"gain_db":90.0,)", 0), 0u) << loaded;
+    EXPECT_NE(loaded.find(R"("output_gain_db":30.0)"), std::string::npos) << loaded;
+    const std::string applied = core.call("tessel_eq_get_state");
+    EXPECT_NE(applied.find(R"({"freq":20.0,"gain_db":18.0,)"), std::string::npos) << applied;
+    EXPECT_NE(applied.find(R"("output_gain_db":12.0)"), std::string::npos) << applied;
     EXPECT_EQ(core.call("tessel_eq_load_preset", R"({"name":"None"})"), "err Preset 'None' not found");
     EXPECT_EQ(core.call("tessel_eq_save_preset", R"({"name":"\u3000 "})"), "err Preset name cannot be empty");
+}
+
+TEST_F(EffectFileCommands, AGateLoadAnswersThePresetAsItsFileHoldsIt) {
+    write(
+        data() / "quincegate_presets.json",
+        R"([{"name":"Deep","data":{"master_threshold_db":-40,"reduction_db":90,"attack_ms":5,"release_ms":100,)"
+        R"("sensitivity":0.5,"noise_mode":"manual","optimize_mode":"dialogue","profile_db":[],"has_profile":false}}])");
+    for (bool present : {false, true}) {
+        if (present) {
+            ASSERT_EQ(core.call("quince_gate_add_to_chain"), "ok null");
+        }
+        const std::string loaded = core.call("quince_gate_load_preset", R"({"name":"Deep"})");
+        EXPECT_NE(loaded.find(R"("reduction_db":90.0)"), std::string::npos) << present << " " << loaded;
+    }
+    const std::string applied = core.call("quince_gate_get_state");
+    EXPECT_NE(applied.find(R"("reduction_db":60.0)"), std::string::npos) << applied;
 }
 
 TEST_F(EffectFileCommands, ASaveSetsAnUnreadablePresetFileAsideInsteadOfLosingIt) {
