@@ -48,10 +48,19 @@ double GatedBlocks::mean_square() const noexcept {
     return total_count_ == 0 ? 0.0 : total_sum_ / static_cast<double>(total_count_);
 }
 
-double GatedBlocks::mean_square_above(double threshold) const noexcept {
+std::size_t GatedBlocks::first_bin_above(double threshold) const noexcept {
     // A bin counts as above the threshold when its centre is.
     std::size_t first = bin_of(threshold);
     if (centre_of(first) <= threshold) ++first;
+    return first;
+}
+
+std::uint64_t GatedBlocks::count_at_or_below(double threshold) const noexcept {
+    return count_below(first_bin_above(threshold));
+}
+
+double GatedBlocks::mean_square_above(double threshold) const noexcept {
+    const std::size_t first = first_bin_above(threshold);
     std::uint64_t n = total_count_ - count_below(first);
     if (n == 0) return 0.0;
     return (total_sum_ - sum_below(first)) / static_cast<double>(n);

@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vantor/base/log.hpp"
-
 namespace vantor::loudness {
-namespace {
-constexpr log::Target kLog{"lufs_meter"};
-}
 
 double loudness_of(double mean_square) noexcept {
     return mean_square > 0 ? -0.691 + 10.0 * std::log10(mean_square) : LoudnessReadings::kUnmeasured;
@@ -18,11 +13,7 @@ LufsMeter::LufsMeter(std::uint32_t sample_rate)
     : sample_rate_(sample_rate),
       step_frames_(std::max<std::size_t>(sample_rate / 10, 1)),
       left_(k_weighting_for(sample_rate)),
-      right_(k_weighting_for(sample_rate)) {
-    if (!k_weighting_for(sample_rate).exact) {
-        kLog.warn("K-weighting coefficients not available for {}Hz, using 48kHz", sample_rate);
-    }
-}
+      right_(k_weighting_for(sample_rate)) {}
 
 LoudnessReadings LufsMeter::process(const float* block, std::size_t samples) noexcept {
     std::size_t frames = samples / 2;
@@ -59,9 +50,17 @@ void LufsMeter::update_readings() noexcept {
     if (n == 0) return;
     double relative = loudness_of(gated_.mean_square()) + kRelativeGate;
     readings_.integrated = loudness_of(gated_.mean_square_above(relative));
-    if (n < 2) return;
-    auto index = [n](double fraction) {
-        return std::min(static_cast<std::uint64_t>(std::floor(fraction * static_cast<double>(n))), n - 1);
+    // The range leaves out the blocks more than 20 LU below the mean, so that fades and pauses
+    // do not widen it; the percentiles are taken over the m blocks that remain, the quietest of
+    // which has the ascending index `first`.
+    const std::uint64_t first = gated_.count_at_or_below(loudness_of(gated_.mean_square()) + kRangeGate);
+    const std::uint64_t m = n - first;
+    if (m < 2) {
+        readings_.lra = 0;
+        return;
+    }
+    auto index = [first, m](double fraction) {
+        return first + std::min(static_cast<std::uint64_t>(std::floor(fraction * static_cast<double>(m))), m - 1);
     };
     readings_.lra = std::max(0.0, gated_.loudness_at(index(0.95)) - gated_.loudness_at(index(0.10)));
 }

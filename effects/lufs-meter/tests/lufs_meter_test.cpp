@@ -48,7 +48,8 @@ TEST_P(IntegratedLoudness, MatchesTech3341CasesShiftedByTheChannelAverage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, IntegratedLoudness, ::testing::Values(44100u, 48000u));
+// The filters are designed for each rate, so that a tone reads the same at every one.
+INSTANTIATE_TEST_SUITE_P(Rates, IntegratedLoudness, ::testing::Values(32000u, 44100u, 48000u, 88200u, 96000u));
 
 TEST(LufsMeterTest, MomentaryAndShortTermOfASteadySine) {
     LufsMeter meter(48000);
@@ -104,6 +105,8 @@ TEST(LufsMeterTest, LoudnessRangeOfTech3342Cases) {
         {{{-20, 20}, {-30, 20}}, 10},
         {{{-20, 20}, {-15, 20}}, 5},
         {{{-40, 20}, {-20, 20}}, 20},
+        // The relative gate, 20 LU below the mean, leaves the -50 dBFS passages out.
+        {{{-50, 20}, {-35, 20}, {-20, 20}, {-35, 20}, {-50, 20}}, 15},
     };
     for (const auto& c : cases) {
         LufsMeter meter(48000);

@@ -6,7 +6,7 @@
 /// is allocated at construction; `add` and the queries never allocate.
 ///
 /// Precision: a percentile is the centre of its bin (within 0.005 LU of the sorted value); the
-/// integrated loudness sums exact mean squares, deciding the relative gate per bin.
+/// integrated loudness sums exact mean squares; both decide the relative gates per bin.
 
 #include <cstdint>
 #include <vector>
@@ -27,6 +27,10 @@ public:
     /// Mean of the mean squares of the blocks louder than `threshold` LUFS; 0 when none is.
     [[nodiscard]] double mean_square_above(double threshold) const noexcept;
 
+    /// How many blocks are not louder than `threshold` LUFS: the ascending index of the quietest
+    /// block that `mean_square_above` counts.
+    [[nodiscard]] std::uint64_t count_at_or_below(double threshold) const noexcept;
+
     /// Loudness of the block at `index` (0-based) of the ascending order; index < count().
     [[nodiscard]] double loudness_at(std::uint64_t index) const noexcept;
 
@@ -34,6 +38,7 @@ public:
 
 private:
     [[nodiscard]] std::size_t bin_of(double loudness) const noexcept;
+    [[nodiscard]] std::size_t first_bin_above(double threshold) const noexcept;
     [[nodiscard]] double centre_of(std::size_t bin) const noexcept;
     [[nodiscard]] std::uint64_t count_below(std::size_t bin) const noexcept;
     [[nodiscard]] double sum_below(std::size_t bin) const noexcept;

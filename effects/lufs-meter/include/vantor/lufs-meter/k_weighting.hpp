@@ -1,7 +1,7 @@
 #pragma once
 /// The K-weighting of loudness measurement: a high shelf (+4 dB above about 1.5 kHz, the head's
-/// effect) then a high pass near 38 Hz, as two biquads in 64-bit floats. Coefficients exist for
-/// 44100 Hz (exactly) and 48000 Hz; every other rate uses the 48 kHz set.
+/// effect) then a high pass near 38 Hz, as two biquads in 64-bit floats. 44100 Hz and 48000 Hz use
+/// their published sets; every other rate gets a set designed for it from the same prototype.
 
 #include <array>
 #include <cstdint>
@@ -14,7 +14,6 @@ struct Biquad {
 
 struct KWeightingCoefficients {
     Biquad shelf, high_pass;
-    bool exact;  // false when the rate has no set of its own
 };
 
 [[nodiscard]] KWeightingCoefficients k_weighting_for(std::uint32_t sample_rate) noexcept;

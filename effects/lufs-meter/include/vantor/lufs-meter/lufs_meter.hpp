@@ -40,6 +40,7 @@ class LufsMeter {
 public:
     static constexpr double kAbsoluteGate = -70.0;  // LUFS
     static constexpr double kRelativeGate = -10.0;  // LU below the ungated mean
+    static constexpr double kRangeGate = -20.0;     // LU below the ungated mean, for the range
 
     explicit LufsMeter(std::uint32_t sample_rate);
 
