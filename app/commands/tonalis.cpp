@@ -24,6 +24,7 @@ constexpr std::string_view kPlayerNotRunning =
     "YouTube プレイヤーが起動していません。曲を再生してから解析を開始してください。";
 constexpr std::string_view kCaptureTooShort = "キャプチャされた音声が短すぎます (10秒以上再生してください)";
 constexpr std::string_view kTruncatedWarning = "15分を超える音源のため先頭15分のみ解析しました";
+constexpr std::string_view kInvalidSamplesWarning = "音源に壊れたサンプルがあり、その部分は無音として解析しました";
 
 /// 10 s at the analysis rate.
 constexpr std::size_t kMinimumCapture = 220'500;
@@ -69,6 +70,7 @@ Result<json::Value> tonalis_analyze_file(Context& context, const Arguments& args
     if (!*job) return tl::unexpected(job->error());
     std::vector<std::string> extra;
     if ((*job)->truncated) extra.emplace_back(kTruncatedWarning);
+    if ((*job)->silenced_invalid_samples) extra.emplace_back(kInvalidSamplesWarning);
     return build_analysis_result((*job)->record, kSourceLocalFile, extra);
 }
 

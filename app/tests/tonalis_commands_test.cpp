@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <thread>
 
@@ -109,6 +110,22 @@ TEST_F(TonalisCommands, SilenceTextAndTruncatedFiles) {
     json::Value partial = record(analyze(cut));
     EXPECT_NEAR(partial.find("duration_sec")->as_double(), 15.0, 0.1);
     EXPECT_EQ(partial.find("music_key")->as_string(), "C major");
+}
+
+TEST_F(TonalisCommands, NonFiniteSamplesAreAnalysedAsSilenceWithAWarning) {
+    fs::path damaged = song("damaged.wav", 2, false, 20);
+    {
+        // A NaN every second, written over the float samples after the 44-byte header.
+        std::fstream file(damaged, std::ios::in | std::ios::out | std::ios::binary);
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        for (std::streamoff second = 1; second < 20; ++second) {
+            file.seekp(44 + second * 22050 * 4);
+            file.write(reinterpret_cast<const char*>(&nan), sizeof nan);
+        }
+    }
+    json::Value result = record(analyze(damaged));
+    EXPECT_EQ(result.find("music_key")->as_string(), "D major");
+    EXPECT_EQ(warnings(result).back(), "音源に壊れたサンプルがあり、その部分は無音として解析しました");
 }
 
 TEST_F(TonalisCommands, ATwentyMinuteFileEndsItsWarningsWithTheCut) {

@@ -59,7 +59,8 @@ TonalisAnalysis tonalis_analyze(std::span<const float> samples, std::uint32_t sa
 Result<FileAnalysis> analyze_file(const std::filesystem::path& path) {
     auto decoded = decode_audio_file(path);
     if (!decoded) return tl::unexpected(decoded.error());
-    return FileAnalysis{tonalis_analyze(decoded->samples, kAnalysisRate), decoded->truncated};
+    return FileAnalysis{tonalis_analyze(decoded->samples, kAnalysisRate), decoded->truncated,
+                        decoded->silenced_invalid_samples};
 }
 
 }  // namespace vantor::tonalis

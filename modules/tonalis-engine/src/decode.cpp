@@ -1,6 +1,7 @@
 #include "vantor/tonalis/decode.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "decode_steps.hpp"
 #include "vantor/audio-file/decoder.hpp"
@@ -14,6 +15,8 @@ constexpr log::Target kLog{"tonalis_engine::decode"};
 constexpr std::uint32_t kUnstatedRate = 44100;  // Hz, for a track that states none
 constexpr std::uint64_t kLimitSeconds = 900;
 constexpr int kProblemLimit = 50;  // consecutive read or decode problems tolerated
+// Rates outside these hold no music to analyse, and a tiny one would be resampled to vast sizes.
+constexpr std::uint32_t kLowestRate = 4000, kHighestRate = 768000;  // Hz
 
 Error open_error(const audio_file::OpenError& error) {
     using audio_file::OpenFailure;
@@ -30,14 +33,19 @@ Error open_error(const audio_file::OpenError& error) {
     return Error{error.message};
 }
 
-// Appends the mean of each complete frame of `interleaved` to `mono`.
-void mix_down(std::span<const float> interleaved, std::uint32_t channels, std::vector<float>& mono) {
+// Appends the mean of each complete frame of `interleaved` to `mono`; a frame holding a NaN or an
+// infinity is silence. True when there was such a frame.
+bool mix_down(std::span<const float> interleaved, std::uint32_t channels, std::vector<float>& mono) {
     const std::size_t frames = interleaved.size() / channels;
+    bool silenced = false;
     for (std::size_t f = 0; f < frames; ++f) {
         float sum = 0.0f;
         for (std::size_t c = 0; c < channels; ++c) sum += interleaved[f * channels + c];
-        mono.push_back(sum / static_cast<float>(channels));
+        const bool valid = std::isfinite(sum);
+        silenced |= !valid;
+        mono.push_back(valid ? sum / static_cast<float>(channels) : 0.0f);
     }
+    return silenced;
 }
 
 }  // namespace
@@ -69,7 +77,10 @@ Result<DecodedAudio> decode_steps(const NextStep& next, std::uint32_t source_rat
             continue;
         }
         mono.clear();
-        mix_down(interleaved, std::max<std::uint32_t>(step.channels, 1), mono);
+        if (mix_down(interleaved, std::max<std::uint32_t>(step.channels, 1), mono)) {
+            decoded.silenced_invalid_samples = true;
+        }
+        if (mono.size() > limit - mono_count) mono.resize(limit - mono_count);
         resampler.push(mono, decoded.samples);
         mono_count += mono.size();
         if (mono_count >= limit) {
@@ -89,6 +100,9 @@ Result<DecodedAudio> decode_audio_file(const std::filesystem::path& path) {
     if (!decoder) return tl::unexpected(open_error(decoder.error()));
     const audio_file::StreamInfo& info = decoder->info();
     const std::uint32_t source_rate = info.sample_rate != 0 ? info.sample_rate : kUnstatedRate;
+    if (source_rate < kLowestRate || source_rate > kHighestRate) {
+        return fail("非対応のサンプルレートです: {} Hz", source_rate);
+    }
     return decode_steps([&](std::vector<float>& out) { return decoder->next(out); }, source_rate, info.frame_count);
 }
 

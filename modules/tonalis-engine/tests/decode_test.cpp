@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -113,12 +115,17 @@ TEST(DecodeSteps, ThePacketThatReaches900SecondsEndsDecoding) {
     EXPECT_TRUE(exact.decoded->truncated);
     EXPECT_EQ(exact.steps_taken, 900u);
     EXPECT_NEAR(static_cast<double>(exact.decoded->samples.size()), 900.0 * kAnalysisRate, 1);
-    // The packet that crosses the limit stays whole: 1,286 packets of 0.7 s are 900.2 s.
+    // The packet that crosses the limit is cut at it: 1,286 packets of 0.7 s would be 900.2 s.
     const Scripted crossing = run_script({{audio, 2000}}, 100, 70);
     ASSERT_TRUE(crossing.decoded);
     EXPECT_TRUE(crossing.decoded->truncated);
     EXPECT_EQ(crossing.steps_taken, 1286u);
-    EXPECT_NEAR(static_cast<double>(crossing.decoded->samples.size()), 900.2 * kAnalysisRate, 1);
+    EXPECT_NEAR(static_cast<double>(crossing.decoded->samples.size()), 900.0 * kAnalysisRate, 1);
+    // One long packet at a very low rate cannot ask for more than the limit either.
+    const Scripted long_packet = run_script({{audio, 1}}, 1, 65535);
+    ASSERT_TRUE(long_packet.decoded);
+    EXPECT_TRUE(long_packet.decoded->truncated);
+    EXPECT_NEAR(static_cast<double>(long_packet.decoded->samples.size()), 900.0 * kAnalysisRate, 1);
     const Scripted shorter = run_script({{audio, 899}}, 100, 100);
     ASSERT_TRUE(shorter.decoded);
     EXPECT_FALSE(shorter.decoded->truncated);
@@ -128,6 +135,34 @@ class DecodeFile : public ::testing::Test {
 protected:
     TempDir dir_;
 };
+
+TEST_F(DecodeFile, NonFiniteSamplesBecomeSilenceAndAreReported) {
+    std::vector<float> samples(22050, 0.25f);
+    samples[100] = std::numeric_limits<float>::quiet_NaN();
+    samples[200] = std::numeric_limits<float>::infinity();
+    samples[300] = -std::numeric_limits<float>::infinity();
+    testing::write_wav(dir_ / "bad.wav", samples, 1, 22050, testing::WavEncoding::float32);
+    auto decoded = decode_audio_file(dir_ / "bad.wav");
+    ASSERT_TRUE(decoded) << decoded.error().message;
+    EXPECT_TRUE(std::ranges::all_of(decoded->samples, [](float x) { return std::isfinite(x); }));
+    EXPECT_EQ(decoded->samples[100], 0.0f);
+    EXPECT_EQ(decoded->samples[101], 0.25f);
+    EXPECT_TRUE(decoded->silenced_invalid_samples);
+
+    samples[100] = samples[200] = samples[300] = 0.25f;
+    testing::write_wav(dir_ / "good.wav", samples, 1, 22050, testing::WavEncoding::float32);
+    EXPECT_FALSE(decode_audio_file(dir_ / "good.wav")->silenced_invalid_samples);
+}
+
+TEST_F(DecodeFile, RefusesARateNoRecordingHas) {
+    std::vector<float> samples(1000, 0.25f);
+    for (std::uint32_t rate : {1u, 3999u, 768001u}) {
+        testing::write_wav(dir_ / "odd.wav", samples, 1, rate, testing::WavEncoding::float32);
+        auto decoded = decode_audio_file(dir_ / "odd.wav");
+        ASSERT_FALSE(decoded) << rate;
+        EXPECT_EQ(decoded.error().message, fmt::format("非対応のサンプルレートです: {} Hz", rate));
+    }
+}
 
 TEST_F(DecodeFile, TheAnalysisRateComesBackUnchanged) {
     std::vector<float> samples(30000);

@@ -29,7 +29,8 @@ inline constexpr std::string_view kAllNoChord = "音程のある音が検出で�
 
 struct FileAnalysis {
     TonalisAnalysis record;
-    bool truncated = false;  ///< only the first 15 minutes were analysed
+    bool truncated = false;                 ///< only the first 15 minutes were analysed
+    bool silenced_invalid_samples = false;  ///< NaN or infinite samples were analysed as silence
 };
 
 /// Decodes a local file (`decode_audio_file`) and analyses it: the blocking work of a file

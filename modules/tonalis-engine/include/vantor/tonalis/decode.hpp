@@ -11,14 +11,16 @@
 namespace vantor::tonalis {
 
 struct DecodedAudio {
-    std::vector<float> samples;  ///< mono, 22,050 Hz
-    bool truncated = false;      ///< decoding stopped at the 15-minute limit
+    std::vector<float> samples;             ///< mono, 22,050 Hz
+    bool truncated = false;                 ///< decoding stopped at the 15-minute limit
+    bool silenced_invalid_samples = false;  ///< NaN or infinite samples were taken as silence
 };
 
 /// Decodes the first audio track, averages its channels and resamples as it goes, so that only
 /// the 22,050 Hz result is held (about 80 MB for 15 minutes), never the file's full-rate audio.
 /// Errors are user-facing sentences; read and decode problems inside the file are logged and
-/// skipped until 51 come in a row. A track stating no rate (or 0 Hz) is taken as 44,100 Hz.
+/// skipped until 51 come in a row. A track stating no rate (or 0 Hz) is taken as 44,100 Hz; one
+/// below 4 kHz or above 768 kHz is refused.
 [[nodiscard]] Result<DecodedAudio> decode_audio_file(const std::filesystem::path& path);
 
 /// Linear interpolation from `source_rate` to `target_rate`, no filtering; floor(n / ratio)
