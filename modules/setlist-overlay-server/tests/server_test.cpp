@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <vector>
 
 #include "vantor/http/listener.hpp"
 #include "vantor/http/loopback_client.hpp"
@@ -51,6 +57,28 @@ TEST(OverlayServer, ABusyPreferredPortGivesWayToAnotherOne) {
     const auto port = server.launch(taken->port());
     ASSERT_TRUE(port);
     EXPECT_NE(*port, taken->port());
+}
+
+TEST(OverlayServer, AStartThatFailsForWantOfDescriptorsLeavesItStopped) {
+    // Every descriptor taken but one: the listener gets it, the server's own then fail.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 256);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    std::vector<int> taken;
+    for (int fd; (fd = ::dup(0)) >= 0;) taken.push_back(fd);
+    ASSERT_EQ(errno, EMFILE);
+    ::close(taken.back());
+    taken.pop_back();
+    OverlayServer server;
+    const auto port = server.launch(std::nullopt);
+    for (int fd : taken) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    ASSERT_FALSE(port);
+    EXPECT_FALSE(server.is_running());
+    EXPECT_FALSE(server.port());
+    EXPECT_TRUE(server.launch(std::nullopt)) << "and it starts once descriptors are free again";
 }
 
 TEST(OverlayServer, PagesGetTheLastStateThenEveryPublishInOrder) {

@@ -358,10 +358,15 @@ void ServerImpl::stop() {
 
 Result<std::unique_ptr<Server>> Server::start(Listener listener, std::shared_ptr<const Router> router,
                                               ServerOptions options) {
-    auto server = std::make_unique<ServerImpl>(std::move(router), std::move(options));
-    if (auto taken = server->take(listener); !taken) return tl::unexpected(taken.error());
-    if (auto launched = server->launch(); !launched) return tl::unexpected(launched.error());
-    return std::unique_ptr<Server>(std::move(server));
+    // The network library reports a want of descriptors or memory by throwing.
+    try {
+        auto server = std::make_unique<ServerImpl>(std::move(router), std::move(options));
+        if (auto taken = server->take(listener); !taken) return tl::unexpected(taken.error());
+        if (auto launched = server->launch(); !launched) return tl::unexpected(launched.error());
+        return std::unique_ptr<Server>(std::move(server));
+    } catch (const std::exception& error) {
+        return fail("starting the server failed: {}", error.what());
+    }
 }
 
 }  // namespace vantor::http

@@ -108,6 +108,23 @@ describe("useOverlayStore", () => {
     expect(state.running).toBe(true);
   });
 
+  it("reads stored settings out of range as the nearest value the core takes", async () => {
+    const { calls, values } = fakeShell({
+      stored: {
+        "overlay.theme": { outline: 9.7, glow: -2, scale: 1000, font: 5, uppercase: "yes" },
+        "overlay.preferred_port": 70000,
+        "overlay.autostart": true,
+      },
+    });
+    await useOverlayStore.getState().init();
+    const state = useOverlayStore.getState();
+    expect(state.theme).toEqual({ ...DEFAULT_THEME, outline: 6, glow: 0, scale: 200 });
+    expect(state.error).toBeNull();
+    const start = calls.find(([cmd]) => cmd === "overlay_server_start");
+    expect(start?.[1]).toEqual({ preferredPort: null });
+    await vi.waitFor(() => expect(values["overlay.preferred_port"]).toBe(40000));
+  });
+
   it("notices a replaced port and remembers it", async () => {
     const { values } = fakeShell({ busyPort: 7000, stored: { "overlay.preferred_port": 7000 } });
     await useOverlayStore.getState().init();

@@ -158,7 +158,10 @@ export const useOverlayStore = create<OverlayState>()((set, get) => {
         stored;
       const chosen =
         typeof template === "string" && templates.includes(template) ? template : DEFAULT_TEMPLATE;
-      const preferredPort = typeof port === "number" ? port : null;
+      const preferredPort =
+        Number.isInteger(port) && (port as number) > 0 && (port as number) <= 65535
+          ? (port as number)
+          : null;
       const customPresets = presetsFrom(presets, order);
       update({
         templates,

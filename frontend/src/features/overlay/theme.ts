@@ -18,10 +18,39 @@ export const DEFAULT_THEME: OverlayTheme = {
   sung_max_visible: 0,
 };
 
-/** A stored theme laid over the default field by field; fields the theme lacks pass through. */
+/** The whole numbers that the core takes for each numeric field of a theme. */
+const THEME_RANGES = {
+  outline: [0, 6],
+  glow: [0, 3],
+  bg_opacity: [0, 100],
+  scale: [50, 200],
+  sung_scale: [50, 200],
+  sung_max_visible: [0, 999],
+} as const;
+
+type NumericField = keyof typeof THEME_RANGES;
+
+/**
+ * A stored theme laid over the default field by field; fields the theme lacks pass through. A
+ * stored field of the wrong type reads as the default, a number as the nearest whole number in
+ * its range: a value the core refuses would stay stored and refuse every later change.
+ */
 export function themeOver(stored: unknown): OverlayTheme {
   if (!stored || typeof stored !== "object" || Array.isArray(stored)) return { ...DEFAULT_THEME };
-  return { ...DEFAULT_THEME, ...(stored as Partial<OverlayTheme>) };
+  const theme: Record<string, unknown> = { ...DEFAULT_THEME, ...stored };
+  for (const [field, fallback] of Object.entries(DEFAULT_THEME)) {
+    const value = theme[field];
+    if (
+      typeof value !== typeof fallback ||
+      (typeof value === "number" && !Number.isFinite(value))
+    ) {
+      theme[field] = fallback;
+    } else if (typeof value === "number") {
+      const [min, max] = THEME_RANGES[field as NumericField];
+      theme[field] = Math.min(max, Math.max(min, Math.round(value)));
+    }
+  }
+  return theme as unknown as OverlayTheme;
 }
 
 /** The overlay URL with the groups that are switched off appended as "hide=…". */
