@@ -3,7 +3,11 @@
 //
 //     vantor-drive [--system-audio]
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <vector>
 
@@ -21,8 +25,16 @@ int main(int argc, char** argv) {
     // The simulated devices unless the real ones are asked for; chosen before any stream opens.
     const bool system_audio = std::find(arguments.begin(), arguments.end(), "--system-audio") != arguments.end();
     if (!system_audio) audio_device::use_simulated_devices();
+    // The reply stream is the contract: a log reader that has gone must not end the drive, and
+    // whatever a plug-in prints goes to standard error, never between two replies.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::FILE* replies = ::fdopen(::dup(STDOUT_FILENO), "w");
+    if (replies == nullptr || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+        std::perror("vantor-drive: setting up the reply stream failed");
+        return 1;
+    }
     app::start_logging();
-    drive::Output output(stdout);
+    drive::Output output(replies);
     drive::DriveHandle handle(output);
     app::Core core(app::load_settings(), handle);
     core.setup_app();

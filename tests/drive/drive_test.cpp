@@ -38,6 +38,21 @@ TEST_F(Drive, AnswersEachRequestWithItsId) {
               "\n");
 }
 
+TEST_F(Drive, AnswersEveryRequestWhenItsLogReaderHasGone) {
+    // Standard error into a pipe whose reader has ended: writes to it fail, and must not end the drive.
+    std::ofstream(root_ / "in.jsonl")
+        << R"({"id":1,"cmd":"get_app_state","args":{}})"
+           "\n"
+           R"({"id":2,"cmd":"start_audio","args":{}})"
+           "\n"
+           R"({"id":3,"cmd":"set_channel_volume","args":{"channel":"vocal","volume":0.5}})"
+           "\n";
+    const std::string command = "cd '" + root_.string() + "' && XDG_DATA_HOME='" + (root_ / "share").string() +
+                                "' '" VANTOR_DRIVE "' < in.jsonl 2>&1 > out.jsonl | true";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_NE(read("out.jsonl").find(R"({"id":3,"ok":null})"), std::string::npos) << read("out.jsonl");
+}
+
 TEST_F(Drive, RunsOnSimulatedDevicesThatTheDevicesRequestReplaces) {
     std::string out = run(
         R"({"id":1,"cmd":"get_device_default_config","args":{"deviceName":"Interface","isInput":true}})"
