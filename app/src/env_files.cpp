@@ -127,10 +127,17 @@ void seed_environment(bool development) {
     std::error_code error;
     fs::path working_folder = fs::current_path(error);
     if (error) working_folder.clear();
-    for (const auto& path : env_file_paths(working_folder, process::executable_path(), development)) {
+    seed_environment_from(env_file_paths(working_folder, process::executable_path(), development), development);
+}
+
+void seed_environment_from(const std::vector<fs::path>& paths, bool development) {
+    for (const auto& path : paths) {
         auto text = files::read(path);
         if (!text) continue;
-        for (const auto& [key, value] : parse_env_file(*text).variables) process::set_variable_if_unset(key, value);
+        for (const auto& [key, value] : parse_env_file(*text).variables) {
+            if (!development && key.starts_with("VANTOR_")) continue;
+            process::set_variable_if_unset(key, value);
+        }
     }
 }
 

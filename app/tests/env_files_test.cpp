@@ -69,5 +69,14 @@ TEST_F(EnvFiles, NeverOverridesAVariableThatIsSet) {
     ::unsetenv("VANTOR_TEST_ONLY_IN_FILE");
 }
 
+TEST_F(EnvFiles, ReleaseBuildsTakeNoSettingOfTheProgramFromAFile) {
+    for (const char* name : {"VANTOR_TEST_WEB_SERVICE", "TEST_FOR_A_LIBRARY"}) ::unsetenv(name);
+    write(base() / ".env", "VANTOR_TEST_WEB_SERVICE=http://elsewhere.test\nTEST_FOR_A_LIBRARY=1\n");
+    seed_environment_from({base() / ".env"}, false);
+    EXPECT_EQ(std::getenv("VANTOR_TEST_WEB_SERVICE"), nullptr);
+    EXPECT_STREQ(std::getenv("TEST_FOR_A_LIBRARY"), "1");
+    for (const char* name : {"VANTOR_TEST_WEB_SERVICE", "TEST_FOR_A_LIBRARY"}) ::unsetenv(name);
+}
+
 }  // namespace
 }  // namespace vantor::app

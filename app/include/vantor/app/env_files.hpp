@@ -36,4 +36,9 @@ struct EnvFile {
 /// files are skipped without a message.
 void seed_environment(bool development);
 
+/// Reads `files` in order into the environment. Release builds skip the program's own settings
+/// (`VANTOR_*`): those come from the real environment only, so a file beside the executable
+/// cannot point the program at another web service.
+void seed_environment_from(const std::vector<std::filesystem::path>& files, bool development);
+
 }  // namespace vantor::app
