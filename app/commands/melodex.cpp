@@ -1,6 +1,8 @@
 // The song library kept on this computer, and the private details of songs kept online.
 // A command that changes the library saves it while it still holds the library's lock; when
-// the save fails, the change stays in memory and the next successful save writes it.
+// the save fails, the change stays in memory and the next successful save writes it. A library
+// that could not be read (its key out of reach, say) is not an empty one: every command on it
+// answers why, and nothing changes in memory that could never be saved.
 
 #include "commands/handlers.hpp"
 #include "vantor/base/json_record.hpp"
@@ -25,10 +27,18 @@ Result<melodex::Bridge*> bridge(Context& context) {
     return fail_text("the song library is not open");
 }
 
+/// The open library, or why it was not read at start.
+Result<melodex::Bridge*> readable_bridge(Context& context) {
+    auto files = bridge(context);
+    if (!files) return files;
+    if (const auto& refusal = (*files)->library().refusal()) return fail_text(*refusal);
+    return files;
+}
+
 /// Runs `change` on the library under its lock and saves the library when it succeeded.
 template <class Change>
 Result<json::Value> changing(Context& context, Change&& change) {
-    auto files = bridge(context);
+    auto files = readable_bridge(context);
     if (!files) return tl::unexpected(files.error());
     return context.states.melodex().with([&](AppMelodexState& state) -> Result<json::Value> {
         auto reply = change(state.database);
@@ -41,15 +51,12 @@ Result<json::Value> changing(Context& context, Change&& change) {
 
 template <class Read>
 Result<json::Value> reading(Context& context, Read&& read) {
+    if (auto files = readable_bridge(context); !files) return tl::unexpected(files.error());
     return context.states.melodex().with(
         [&](AppMelodexState& state) -> Result<json::Value> { return read(state.database); });
 }
 
 Result<json::Value> melodex_list(Context& context, const Arguments& args) {
-    // A library that could not be read is not an empty one: the panel shows why instead.
-    auto files = bridge(context);
-    if (!files) return tl::unexpected(files.error());
-    if (const auto& refusal = (*files)->library().refusal()) return fail_text(*refusal);
     std::optional<melodex::MelodexFilterPayload> payload;
     if (args.json("filter") != nullptr) {
         auto read = record<melodex::MelodexFilterPayload>(args, "filter");
@@ -116,7 +123,7 @@ Result<json::Value> melodex_mark_sung(Context& context, const Arguments& args) {
 }
 
 Result<json::Value> melodex_clear_all(Context& context, const Arguments&) {
-    auto files = bridge(context);
+    auto files = readable_bridge(context);
     if (!files) return tl::unexpected(files.error());
     return context.states.melodex().with([&](AppMelodexState& state) -> Result<json::Value> {
         state.database = melodex::MelodexDatabase{};

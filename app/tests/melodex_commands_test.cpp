@@ -77,6 +77,11 @@ TEST_F(MelodexCommands, AStartWithTheKeyStoreGoneLosesNothing) {
     std::string refused = without_key->call("melodex_add", R"({"payload":{"title":"new","artist":"a"}})");
     EXPECT_TRUE(refused.starts_with("err keyring get failed: no key is stored, yet sealed files exist")) << refused;
     EXPECT_TRUE(without_key->call("melodex_clear_all").starts_with("err keyring get failed"));
+    // Every read says why too, and the refused add is nowhere: the commands agree with the file.
+    for (const char* read : {"melodex_get_stats", "melodex_search"}) {
+        EXPECT_TRUE(without_key->call(read, R"({"query":"new"})").starts_with("err keyring get failed")) << read;
+    }
+    EXPECT_TRUE(without_key->call("melodex_get", R"({"id":"x"})").starts_with("err keyring get failed"));
     EXPECT_EQ(read(data() / "melodex" / "songs.enc"), sealed);
     EXPECT_FALSE(fs::exists(base() / "no-such-key-file"));
 
