@@ -4,6 +4,13 @@ export { ContextMenu, type ContextMenuProps } from "./context-menu/ContextMenu";
 export { ContextMenuItem, type ContextMenuItemProps } from "./context-menu/ContextMenuItem";
 export { Knob, type KnobProps } from "./controls/Knob";
 export { LevelMeter, type LevelMeterProps, peakDb } from "./controls/LevelMeter";
+export {
+  METER_RED_FROM_DB,
+  meterClip,
+  meterColour,
+  meterFraction,
+  meterGradient,
+} from "./controls/meterScale";
 export { Backdrop } from "./dialog/Backdrop";
 export { DialogHeader } from "./dialog/DialogHeader";
 export { ResizableDialog, type ResizableDialogProps } from "./dialog/ResizableDialog";

@@ -1,23 +1,22 @@
+import { METER_RED_FROM_DB, meterClip, meterFraction, meterGradient } from "@/shared/ui";
 import type { AudioLevels } from "../records";
 import { useLevelDrawing } from "./useLevelDrawing";
 
 /** The meter shows −60..0 dBFS; quieter is an empty bar. */
 const METER_FLOOR_DB = -60;
-const HOT_DB = -6;
+const SCALE = meterGradient(METER_FLOOR_DB, "right");
 
 export function levelFraction(linear: number): number {
-  if (!(linear > 0)) return 0;
-  const db = 20 * Math.log10(linear);
-  return Math.max(0, Math.min(1, (db - METER_FLOOR_DB) / -METER_FLOOR_DB));
+  return meterFraction(20 * Math.log10(linear), METER_FLOOR_DB);
 }
 
-const HOT_FRACTION = levelFraction(10 ** (HOT_DB / 20));
+const HOT_FRACTION = meterFraction(METER_RED_FROM_DB, METER_FLOOR_DB);
 
 function drawMeter(bar: HTMLDivElement, rms: number, peak: number) {
   const fill = bar.firstElementChild as HTMLElement | null;
   const tick = bar.lastElementChild as HTMLElement | null;
   if (!fill || !tick) return;
-  fill.style.transform = `scaleX(${levelFraction(rms)})`;
+  fill.style.clipPath = meterClip(levelFraction(rms), "left");
   const p = levelFraction(peak);
   tick.style.left = `calc(${p * 100}% - 2px)`;
   tick.style.opacity = p > 0 ? "1" : "0";
@@ -42,8 +41,8 @@ export function LevelMeter({
       className={`relative h-1.5 overflow-hidden rounded-full bg-slate-200 ${active ? "" : "opacity-40"}`}
     >
       <div
-        className="meter-gradient absolute inset-0 origin-left"
-        style={{ transform: "scaleX(0)" }}
+        className="meter-fill absolute inset-0"
+        style={{ background: SCALE, clipPath: meterClip(0, "left") }}
       />
       <div className="meter-peak absolute top-0 h-full w-1 rounded-full" style={{ opacity: 0 }} />
     </div>

@@ -1,5 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
-import { peakDb } from "@/shared/ui";
+import { meterColour, peakDb } from "@/shared/ui";
 import { approach, nextPeak, type Peak, useEachFrame } from "../panel/ballistics";
 import { useVCompStore } from "../stores";
 
@@ -97,8 +97,6 @@ function ReductionArc({ grDb, limiting }: { grDb: number; limiting: boolean }) {
 const BAR_MIN_DB = -48;
 const BAR_SEGMENTS = 24;
 const SILENCE_DB = -60;
-const barColour = (db: number) =>
-  db > -3 ? "#ef4444" : db > -6 ? "#f97316" : db > -12 ? "#f59e0b" : "#22c55e";
 /** A level rounded to whole dB, or "-∞" once it is down at the bottom of the scale. */
 export const levelText = (db: number) => (db <= -47 ? "-∞" : `${Math.round(db)}`);
 
@@ -129,7 +127,7 @@ function LevelBar({ id, label, linear }: { id: string; label: string; linear: nu
               key={i}
               className="flex-1 rounded-[1px]"
               style={{
-                background: mid < bar.shown ? barColour(mid) : "currentColor",
+                background: mid < bar.shown ? meterColour(mid) : "currentColor",
                 opacity: mid < bar.shown ? 1 : 0.12,
               }}
             />

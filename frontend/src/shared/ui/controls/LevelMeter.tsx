@@ -1,3 +1,5 @@
+import { meterClip, meterGradient } from "./meterScale";
+
 export interface LevelMeterProps {
   label: string;
   /** dB; a value at or below `floorDb`, or not finite, shows an empty bar. */
@@ -17,10 +19,20 @@ export function LevelMeter({ label, db, floorDb = -60, reduction = false }: Leve
       data-testid={`meter-${label}`}
     >
       <div className="relative h-24 w-2 overflow-hidden rounded bg-text/15">
-        <div
-          className={`absolute inset-x-0 ${reduction ? "top-0 bg-amber-500" : "bottom-0 bg-emerald-500"}`}
-          style={{ height: `${fill * 100}%` }}
-        />
+        {reduction ? (
+          <div
+            className="absolute inset-x-0 top-0 bg-amber-500"
+            style={{ height: `${fill * 100}%` }}
+          />
+        ) : (
+          <div
+            className="meter-fill absolute inset-0"
+            style={{
+              background: meterGradient(floorDb, "top"),
+              clipPath: meterClip(fill, "bottom"),
+            }}
+          />
+        )}
       </div>
       <span className="font-semibold">{label}</span>
       <span className="tabular-nums opacity-80">
