@@ -139,7 +139,7 @@ TEST(PluginAdmission, AnAdmittedModuleStaysLoadedUntilThePipelineGoes) {
     EXPECT_FALSE(loaded(kept));
 }
 
-TEST(PluginAdmission, AVst2PluginIsSetUpAndSwitchedOnOnceAtTheChainsRate) {
+TEST(PluginAdmission, AVst2PluginIsSetUpAndSwitchedOnOnceAndToldTheChainsRate) {
     AudioConfig config;
     config.sample_rate = 44100;
     AudioPipeline pipeline(config);
@@ -148,11 +148,13 @@ TEST(PluginAdmission, AVst2PluginIsSetUpAndSwitchedOnOnceAtTheChainsRate) {
     ASSERT_TRUE(index) << index.error().message;
     Fixture fixture(recorder);
     auto calls = fixture.function<int(std::int32_t*, std::intptr_t*, int)>("fixture_vst2_calls");
-    ASSERT_TRUE(calls);
+    auto time_rate = fixture.function<double()>("fixture_vst2_time_rate");
+    ASSERT_TRUE(calls && time_rate);
 
     std::vector<float> block(2 * 256, 0.5F);
     ASSERT_TRUE(pipeline.insert_chain()->with([&](EffectChain& c) { c.process(block.data(), block.size()); }));
     EXPECT_EQ(block[0], 0.25F);
+    EXPECT_EQ(time_rate(), 44100.0);
 
     std::int32_t opcodes[64];
     std::intptr_t values[64];
