@@ -41,6 +41,8 @@ constexpr Target kTargets[] = {
     {"connections_leave_nothing", "7: overlay server growth after 10,000 connections", "growth_mb", "MiB", 5},
     {"PluginScan500Bundles", "9: 500 plug-in bundles scanned", "", "ms", 1000},
     {"PluginAddSoundPlugin", "9: a sound plug-in added, probe child included", "", "ms", 500},
+    {"PluginAddRemoveRounds", "9: memory growth per round of adding and removing two plug-ins", "growth_mib_per_round",
+     "MiB", 0.05},
 };
 
 /// Google Benchmark's console table, keeping the last run of each benchmark for the figures.

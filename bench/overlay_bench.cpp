@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "figures.hpp"
 #include "vantor/http/loopback_client.hpp"
 #include "vantor/setlist-overlay-server/server.hpp"
 
@@ -47,13 +48,6 @@ double cpu_ms() {
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
     };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-double resident_mb() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 /// From a set-list command's publish until the last of ten pages has the frame, 200 rows.
@@ -97,7 +91,7 @@ void connections_leave_nothing(benchmark::State& state) {
     overlay::OverlayServer server;
     const auto port = *server.launch(std::nullopt);
     for (int i = 0; i < 200; ++i) (void)pages(port, 1);  // the allocator's and the tree's first use
-    const double before = resident_mb();
+    const double before = bench::resident_mb();
     for (auto _ : state) {
         for (int i = 0; i < 10000; ++i) {
             auto page = client::WebSocketClient::connect(port);
@@ -105,7 +99,7 @@ void connections_leave_nothing(benchmark::State& state) {
             benchmark::DoNotOptimize(client::get(port, "/templates/_shared/app.js"));
         }
     }
-    state.counters["growth_mb"] = resident_mb() - before;
+    state.counters["growth_mb"] = bench::resident_mb() - before;
 }
 BENCHMARK(connections_leave_nothing)->Iterations(1)->Unit(benchmark::kSecond);
 

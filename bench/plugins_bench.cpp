@@ -1,6 +1,7 @@
-// The plug-in host: scanning a large plug-in folder (no plug-in code runs), and adding a sound
-// plug-in from the command's start to a set-up slot, probe child included. The add needs the
-// plug-in packages and vantor-desk beside this program, whose child mode runs the probe.
+// The plug-in host: scanning a large plug-in folder (no plug-in code runs), adding a sound
+// plug-in from the command's start to a set-up slot, probe child included, and the memory that
+// adding and removing plug-ins again and again leaves behind. The adds need the plug-in
+// packages; the first also vantor-desk beside this program, whose child mode runs the probe.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "figures.hpp"
+#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/process/environment.hpp"
 #include "vantor/vst3-host/add_policy.hpp"
 
@@ -51,11 +54,42 @@ void PluginAddSoundPlugin(benchmark::State& state) {
     for (auto _ : state) {
         plugins::PluginRequest request{bundle};
         if (!plugins::vet_plugin(desk, request)) state.SkipWithError("the probe refused the plug-in");
-        auto processor = plugins::load_plugin(request, 48000, 256);
-        if (!processor) state.SkipWithError("the plug-in did not load");
-        benchmark::DoNotOptimize(processor);
+        auto loaded = plugins::load_plugin(request, {48000, 256});
+        if (!loaded) state.SkipWithError("the plug-in did not load");
+        benchmark::DoNotOptimize(loaded);
     }
 }
 BENCHMARK(PluginAddSoundPlugin)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+/// Two plug-ins added to the insert chain and removed again, 100 rounds after one to warm up;
+/// the growth of resident memory per round.
+void PluginAddRemoveRounds(benchmark::State& state) {
+    const fs::path bundles[] = {"/usr/lib/vst3/ZamVerb.vst3", "/usr/lib/vst3/ZamDelay.vst3"};
+    for (const auto& bundle : bundles) {
+        if (!fs::exists(bundle)) {
+            state.SkipWithError("needs zam-plugins");
+            return;
+        }
+    }
+    vantor::audio::AudioPipeline pipeline({});
+    auto round = [&] {
+        for (const auto& bundle : bundles) {
+            auto index = pipeline.admit_plugin({bundle});
+            if (!index) {
+                state.SkipWithError("a plug-in did not load");
+                return;
+            }
+            (void)pipeline.insert_chain()->with([&](plugins::EffectChain& c) { return c.remove(*index); });
+        }
+    };
+    constexpr int kRounds = 100;
+    for (auto _ : state) {
+        round();
+        const double before = vantor::bench::resident_mb();
+        for (int i = 0; i < kRounds; ++i) round();
+        state.counters["growth_mib_per_round"] = (vantor::bench::resident_mb() - before) / kRounds;
+    }
+}
+BENCHMARK(PluginAddRemoveRounds)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

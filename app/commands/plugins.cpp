@@ -2,7 +2,8 @@
 // editor windows, and the sweep that adds and removes every installed one.
 // An add vets the plug-in on its task's thread with no lock held, so the window and the meters
 // go on while a plug-in is probed; loading and set-up then run on the main thread under the
-// audio state's lock and the chain's. Every plug-in is set up, shown and torn down there.
+// audio state's lock, and the chain's lock is taken only to swap the new slot in. Every plug-in
+// is set up, shown and torn down there.
 
 #include <fmt/format.h>
 
@@ -25,33 +26,8 @@ namespace {
 using audio::AudioPipeline;
 using plugins::ChainTarget;
 
-const audio::SharedChain& chain_of(const AudioPipeline& p, ChainTarget target) {
-    switch (target) {
-        case ChainTarget::Send1:
-            return p.send1_chain();
-        case ChainTarget::Send2:
-            return p.send2_chain();
-        case ChainTarget::Insert:
-            break;
-    }
-    return p.insert_chain();
-}
-
 Result<json::Value> scan(Context& context, const Arguments&) {
     return scan_within(context.runtime, kScanLimit, [] { return plugins::scan_plugins(); });
-}
-
-/// Loads the vetted plug-in and appends it to the target chain under the audio state's lock and
-/// the chain's. A send holds one plug-in: the new one replaces what is there.
-Result<std::size_t> load_into_chain(AudioPipeline& p, const plugins::PluginRequest& request) {
-    return chain_of(p, request.target)->with([&](plugins::EffectChain& chain) -> Result<std::size_t> {
-        while (request.target != ChainTarget::Insert && !chain.empty()) {
-            if (auto removed = chain.remove(0); !removed) break;
-        }
-        auto processor = plugins::load_plugin(request, chain.sample_rate(), chain.max_block_frames());
-        if (!processor) return tl::unexpected(processor.error());
-        return chain.add(std::move(*processor), request.path.string());
-    });
 }
 
 /// The probe, with no lock held: meters and other commands go on while a plug-in is vetted.
@@ -101,7 +77,7 @@ Result<json::Value> add(Context& context, const Arguments& args) {
     if (auto vetted = vet(request); !vetted) return tl::unexpected(vetted.error());
     return on_main_thread(context, [&context, &request]() -> Result<json::Value> {
         return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
-            auto index = load_into_chain(p, request);
+            auto index = p.admit_plugin(request);
             if (!index) return tl::unexpected(index.error());
             return json::Value(*index);
         });
@@ -122,7 +98,7 @@ Result<json::Value> test_all(Context& context, const Arguments&) {
         Result<std::string> line = vet(request).and_then([&]() -> Result<std::string> {
             return on_main_thread(context, [&]() -> Result<std::string> {
                 return context.states.audio().with([&](AudioPipeline& p) -> Result<std::string> {
-                    auto index = load_into_chain(p, request);
+                    auto index = p.admit_plugin(request);
                     if (!index) return tl::unexpected(index.error());
                     std::string status = p.running() ? "OK" : "OK (audio stopped?)";
                     auto removed = p.insert_chain()->with([&](plugins::EffectChain& c) { return c.remove(*index); });
@@ -151,7 +127,7 @@ Result<json::Value> test_all(Context& context, const Arguments&) {
 template <ChainTarget target>
 Result<json::Value> remove(Context& context, const Arguments& args) {
     return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
-        return chain_of(p, target)->with([&](plugins::EffectChain& chain) -> Result<json::Value> {
+        return p.chain(target)->with([&](plugins::EffectChain& chain) -> Result<json::Value> {
             if (auto removed = chain.remove(args.unsigned_integer("index")); !removed) {
                 return tl::unexpected(removed.error());
             }
@@ -163,7 +139,7 @@ Result<json::Value> remove(Context& context, const Arguments& args) {
 template <ChainTarget target>
 Result<json::Value> bypass(Context& context, const Arguments& args) {
     return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
-        return chain_of(p, target)->with([&](plugins::EffectChain& chain) -> Result<json::Value> {
+        return p.chain(target)->with([&](plugins::EffectChain& chain) -> Result<json::Value> {
             auto set = chain.set_slot_bypass(args.unsigned_integer("index"), args.boolean("bypass"));
             if (!set) return tl::unexpected(set.error());
             return json::Value(nullptr);
@@ -179,12 +155,12 @@ template <ChainTarget target>
 Result<json::Value> open_editor(Context& context, const Arguments& args) {
     const std::size_t index = args.unsigned_integer("index");
     auto id = context.states.audio().with([&](AudioPipeline& p) {
-        return chain_of(p, target)->with([&](plugins::EffectChain& c) { return c.editor_target(index); });
+        return p.chain(target)->with([&](plugins::EffectChain& c) { return c.editor_target(index); });
     });
     if (!id) return tl::unexpected(id.error());
     auto opened = on_main_loop(context, [&context, id = *id, index] {
         return context.states.audio().with(
-            [&](AudioPipeline& p) -> Status { return plugins::open_slot_editor(*chain_of(p, target), id, index); });
+            [&](AudioPipeline& p) -> Status { return plugins::open_slot_editor(*p.chain(target), id, index); });
     });
     if (!opened) return fail_text("run_on_main_thread: this front has no main loop to show a window on");
     if (!*opened) return tl::unexpected(opened->error());
@@ -196,7 +172,7 @@ Result<json::Value> open_editor(Context& context, const Arguments& args) {
 template <ChainTarget target>
 Result<json::Value> close_editor(Context& context, const Arguments& args) {
     return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
-        auto closed = chain_of(p, target)->with(
+        auto closed = p.chain(target)->with(
             [&](plugins::EffectChain& chain) { chain.close_editor(args.unsigned_integer("index")); });
         if (!closed) return tl::unexpected(closed.error());
         return json::Value(nullptr);

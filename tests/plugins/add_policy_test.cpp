@@ -66,21 +66,21 @@ TEST(AddPolicy, AVettedPluginRunsInAChainAndComesOutAgain) {
     if (!std::filesystem::exists(bundle)) GTEST_SKIP() << "zam-plugins is not installed";
     PluginRequest request{bundle};
     ASSERT_TRUE(vet_plugin(kChild, request));
-    EffectChain chain(48000, 256);
-    chain.set_bypass(false);
-    auto processor = load_plugin(request, chain.sample_rate(), chain.max_block_frames());
-    ASSERT_TRUE(processor) << processor.error().message;
-    auto index = chain.add(std::move(*processor), bundle.string());
-    ASSERT_TRUE(index);
-    EXPECT_EQ(chain.slot_infos().at(0).format, "VST3");
-    std::vector<float> block(2 * 512, 0.5F);
-    chain.process(block.data(), block.size());
-    EXPECT_TRUE(chain.remove(*index));
-    EXPECT_FALSE(load_plugin({kFixtures / "no_factory.so"}, 48000, 256));
+    Guarded<EffectChain> chain(48000u, std::size_t{256});
+    auto admitted = admit_plugin(chain, request);
+    ASSERT_TRUE(admitted) << admitted.error().message;
+    ASSERT_TRUE(chain.with([&](EffectChain& c) {
+        c.set_bypass(false);
+        EXPECT_EQ(c.slot_infos().at(0).format, "VST3");
+        std::vector<float> block(2 * 512, 0.5F);
+        c.process(block.data(), block.size());
+        return c.remove(admitted->index);
+    }));
+    EXPECT_FALSE(load_plugin({kFixtures / "no_factory.so"}, {48000, 256}));
 }
 
 TEST(AddPolicy, APluginThatThrowsWhileLoadingIsRefusedWithTheCrashText) {
-    auto loaded = load_plugin({kFixtures / "throw.so"}, 48000, 256);
+    auto loaded = load_plugin({kFixtures / "throw.so"}, {48000, 256});
     ASSERT_FALSE(loaded);
     EXPECT_EQ(
         loaded.error().message,
@@ -106,18 +106,18 @@ TEST(AddPolicy, AHundredAddAndRemoveRoundsLeakNoDescriptorAndNoChild) {
                              std::filesystem::directory_iterator());
     };
     auto before = descriptors();
-    EffectChain chain(48000, 256);
-    chain.set_bypass(false);
+    Guarded<EffectChain> chain(48000u, std::size_t{256});
+    (void)chain.with([](EffectChain& c) { c.set_bypass(false); });
     std::vector<float> block(2 * 480, 0.25F);
     for (int round = 0; round < 100; ++round) {
         PluginRequest request{bundle};
         ASSERT_TRUE(vet_plugin(kChild, request));
-        auto processor = load_plugin(request, chain.sample_rate(), chain.max_block_frames());
-        ASSERT_TRUE(processor);
-        auto index = chain.add(std::move(*processor), bundle.string());
-        ASSERT_TRUE(index);
-        chain.process(block.data(), block.size());
-        ASSERT_TRUE(chain.remove(*index));
+        auto admitted = admit_plugin(chain, request);
+        ASSERT_TRUE(admitted);
+        ASSERT_TRUE(chain.with([&](EffectChain& c) {
+            c.process(block.data(), block.size());
+            return c.remove(admitted->index);
+        }));
     }
     EXPECT_EQ(descriptors(), before);
     EXPECT_EQ(children_of_this_process(), 0U);

@@ -2,10 +2,13 @@
 // "Member 4", each carrying the input scaled by 0.1 times its number. Written against the
 // host's own declarations; no controller. Built with FIXTURE_REFUSING_VIEW it is its own
 // controller too, and its editor view refuses to be attached; `fixture_live_views` counts the
-// views not yet released.
+// views not yet released. Built with FIXTURE_SLOW_LOAD its factory is handed out only once the
+// test calls `fixture_release_load`, so that a test can act while the host is loading it.
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "vantor/vst3-host/abi/vst3_controller.hpp"
 #include "vantor/vst3-host/abi/vst3_factory.hpp"
@@ -34,6 +37,7 @@ tresult answer(Self* self, const char* iid, void** object, const TUID& own, void
 }
 
 std::atomic<int> live_views{0};
+std::atomic<bool> load_entered{false}, load_released{false};
 
 #if defined(FIXTURE_REFUSING_VIEW)
 class RefusingView final : public IPlugView {
@@ -209,7 +213,19 @@ extern "C" __attribute__((visibility("default"))) int fixture_live_views() {
     return live_views.load();
 }
 
+extern "C" __attribute__((visibility("default"))) bool fixture_load_entered() {
+    return load_entered.load();
+}
+
+extern "C" __attribute__((visibility("default"))) void fixture_release_load() {
+    load_released.store(true);
+}
+
 extern "C" __attribute__((visibility("default"))) IPluginFactory* GetPluginFactory() {
+#if defined(FIXTURE_SLOW_LOAD)
+    load_entered.store(true);
+    while (!load_released.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+#endif
     static Factory factory;
     return &factory;
 }

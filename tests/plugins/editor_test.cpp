@@ -115,10 +115,9 @@ protected:
     }
 
     std::uint64_t add(const std::filesystem::path& path, PluginFormat format = PluginFormat::Vst3) {
-        auto processor = load_plugin({path, format}, 48000, 256);
-        EXPECT_TRUE(processor) << processor.error().message;
-        auto index = chain_.with([&](EffectChain& c) { return c.add(std::move(*processor), path.string()); });
-        return chain_.with([&](EffectChain& c) { return *c.slot_id(*index); }).value();
+        auto admitted = admit_plugin(chain_, {path, format});
+        EXPECT_TRUE(admitted) << admitted.error().message;
+        return chain_.with([&](EffectChain& c) { return *c.slot_id(admitted->index); }).value();
     }
     SlotProcessor& slot(std::uint64_t id) {
         return *chain_.with([&](EffectChain& c) { return c.find_slot(id); }).value();

@@ -11,6 +11,7 @@ namespace vantor::plugins {
 namespace {
 
 constexpr log::Target kLog{"audio_engine::pipeline"};
+constexpr log::Target kChainLog{"vst3_host::chain"};
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -66,8 +67,7 @@ Status vet_plugin(const std::filesystem::path& executable, const PluginRequest& 
     return ok();
 }
 
-Result<std::unique_ptr<SlotProcessor>> load_plugin(const PluginRequest& request, std::uint32_t sample_rate,
-                                                   std::size_t max_block) {
+Result<LoadedPlugin> load_plugin(const PluginRequest& request, ProcessorSetup setup) {
     // A plug-in that throws out of its own code while loading costs the add, not the audio
     // state, whose lock it would otherwise poison for the rest of the run.
     constexpr std::string_view kLoadCrash =
@@ -84,9 +84,9 @@ Result<std::unique_ptr<SlotProcessor>> load_plugin(const PluginRequest& request,
         try {
             auto instance = Vst2Instance::load(request.path);
             if (!instance) return fail("このプラグインの読み込みに失敗しました: {}", instance.error().message);
-            if (auto prepared = (*instance)->prepare(sample_rate, max_block); !prepared)
+            if (auto prepared = (*instance)->prepare(setup.sample_rate, setup.max_block_frames); !prepared)
                 return tl::unexpected(prepared.error());
-            return std::unique_ptr<SlotProcessor>(std::move(*instance));
+            return LoadedPlugin{std::move(*instance), nullptr};
         } catch (...) {
             kLog.error("VST2 load panicked{}: {}", chain, path);
             return fail_text(std::string(kLoadCrash));
@@ -102,13 +102,35 @@ Result<std::unique_ptr<SlotProcessor>> load_plugin(const PluginRequest& request,
     if (!module) return fail("このプラグインの読み込みに失敗しました: {}", module.error().message);
     if ((*module)->classes.empty()) return fail_text("No audio classes in plugin");
     try {
-        auto instance = make_vst3_instance(std::move(*module), sample_rate, max_block);
+        auto instance = make_vst3_instance(*module, setup.sample_rate, setup.max_block_frames);
         if (!instance) return fail("このプラグインの初期化に失敗しました: {}", instance.error().message);
-        return std::unique_ptr<SlotProcessor>(std::move(*instance));
+        return LoadedPlugin{std::move(*instance), std::move(*module)};
     } catch (...) {
         kLog.error("VST3 instance creation panicked{}: {}", chain, path);
         return fail_text(std::string(kSetupCrash));
     }
+}
+
+Result<AdmittedPlugin> admit_plugin(Guarded<EffectChain>& chain, const PluginRequest& request) {
+    const bool replaces = request.target != ChainTarget::Insert;
+    auto setup = chain.with([&](EffectChain& c) { return replaces ? c.setup() : c.reserve_slot(); });
+    if (!setup) return tl::unexpected(setup.error());
+    auto loaded = load_plugin(request, *setup);
+    if (!loaded) return tl::unexpected(loaded.error());
+
+    PreparedSlot slot{std::move(loaded->processor), request.path.string(), *setup, {}};
+    if (replaces) slot.replaced.reserve(1);
+    const std::string name(slot.processor->display_name()), format(slot.processor->format_name());
+    auto index = chain.with([&](EffectChain& c) { return replaces ? c.replace_all(slot) : c.append(slot); });
+    // What failed to go in, and what a send gave up, are torn down here, with the lock free.
+    if (!index) return tl::unexpected(index.error());
+    for (std::size_t at = 0; at < slot.replaced.size(); ++at) {
+        const SlotProcessor& gone = *slot.replaced[at].processor;
+        kChainLog.info("Removed {} plugin from chain slot {}: {}", gone.format_name(), at, gone.display_name());
+    }
+    slot.replaced.clear();
+    kChainLog.info("Added {} plugin to chain slot {}: {}", format, *index, name);
+    return AdmittedPlugin{*index, std::move(loaded->module)};
 }
 
 }  // namespace vantor::plugins

@@ -49,6 +49,36 @@ Result<std::size_t> EffectChain::add(std::unique_ptr<SlotProcessor> processor, s
     return slots_.size() - 1;
 }
 
+ProcessorSetup EffectChain::reserve_slot() {
+    if (slots_.size() == slots_.capacity()) slots_.reserve(std::max<std::size_t>(4, 2 * slots_.capacity()));
+    return setup();
+}
+
+Status EffectChain::fit(PreparedSlot& slot) {
+    // Only a chain set up anew between the load and now costs a second set-up, under the lock.
+    if (slot.setup == setup()) return ok();
+    if (auto ready = slot.processor->prepare(sample_rate_, max_block_); !ready) return ready;
+    slot.setup = setup();
+    return ok();
+}
+
+std::size_t EffectChain::push(PreparedSlot& slot) {
+    slots_.push_back({next_id_++, std::move(slot.processor), std::move(slot.path), false});
+    return slots_.size() - 1;
+}
+
+Result<std::size_t> EffectChain::append(PreparedSlot& slot) {
+    if (auto fitted = fit(slot); !fitted) return tl::unexpected(fitted.error());
+    return push(slot);
+}
+
+Result<std::size_t> EffectChain::replace_all(PreparedSlot& slot) {
+    if (auto fitted = fit(slot); !fitted) return tl::unexpected(fitted.error());
+    // The old slots leave in one swap, which hands the room made in `replaced` to the new one.
+    slots_.swap(slot.replaced);
+    return push(slot);
+}
+
 Status EffectChain::remove(std::size_t index) {
     if (index >= slots_.size()) return fail("Plugin index {} out of range", index);
     auto at = slots_.begin() + static_cast<std::ptrdiff_t>(index);

@@ -19,7 +19,15 @@ constexpr std::intptr_t kRealtimeLevel = 2;
 std::atomic<std::uint32_t> host_sample_rate{48000};
 std::atomic<std::uint32_t> host_block_size{512};
 
-const vst2::TimeInfo kTimeInfo{0, 48000, 0, 0, 120, 0, 0, 0, 4, 4, 0, 0, 0, 0x2702};
+constexpr vst2::TimeInfo kTimeInfo{0, 48000, 0, 0, 120, 0, 0, 0, 4, 4, 0, 0, 0, 0x2702};
+
+/// The time record at the chains' rate. Each thread that asks gets a record of its own, so the
+/// audio thread reads one that no other thread writes.
+const vst2::TimeInfo* time_info() noexcept {
+    thread_local vst2::TimeInfo record = kTimeInfo;
+    record.sample_rate = host_sample_rate.load(std::memory_order_relaxed);
+    return &record;
+}
 
 void size_buffers(std::vector<std::vector<float>>& channels, std::vector<float*>& pointers, std::int32_t declared,
                   std::size_t frames) {
@@ -40,7 +48,7 @@ std::intptr_t vst2_host_callback(vst2::AEffect* effect, std::int32_t opcode, std
         case vst2::audioMasterVersion:
             return kHostVersion;
         case vst2::audioMasterGetTime:
-            return reinterpret_cast<std::intptr_t>(&kTimeInfo);
+            return reinterpret_cast<std::intptr_t>(time_info());
         case vst2::audioMasterGetSampleRate:
             return host_sample_rate.load(std::memory_order_relaxed);
         case vst2::audioMasterGetBlockSize:

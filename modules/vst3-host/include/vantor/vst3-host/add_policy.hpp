@@ -7,10 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "vantor/base/guarded.hpp"
 #include "vantor/base/result.hpp"
+#include "vantor/vst3-host/effect_chain.hpp"
 #include "vantor/vst3-host/probe.hpp"
 #include "vantor/vst3-host/scanner.hpp"
 #include "vantor/vst3-host/slot_processor.hpp"
+#include "vantor/vst3-host/vst3_module.hpp"
 
 namespace vantor::plugins {
 
@@ -32,9 +35,28 @@ struct PluginRequest {
 [[nodiscard]] Status vet_plugin(const std::filesystem::path& executable, const PluginRequest& request,
                                 ProbeLimits limits = {});
 
-/// Loads the vetted plug-in and sets it up at the chain's rate and block; the processor keeps
-/// its module loaded. Runs plug-in code: on the main thread.
-[[nodiscard]] Result<std::unique_ptr<SlotProcessor>> load_plugin(const PluginRequest& request,
-                                                                 std::uint32_t sample_rate, std::size_t max_block);
+/// A plug-in loaded and set up, not yet in a chain.
+struct LoadedPlugin {
+    std::unique_ptr<SlotProcessor> processor;  // keeps its module loaded while it lives
+    std::shared_ptr<const Vst3Module> module;  // the VST3 library it came from; null for VST2
+};
+
+/// Loads the vetted plug-in, sets it up for `setup` and switches it on. Runs plug-in code: on
+/// the main thread.
+[[nodiscard]] Result<LoadedPlugin> load_plugin(const PluginRequest& request, ProcessorSetup setup);
+
+/// Where an admitted plug-in went: its slot, and the module that the owner of the chain keeps
+/// loaded for the rest of the run (null for VST2).
+struct AdmittedPlugin {
+    std::size_t index = 0;
+    std::shared_ptr<const Vst3Module> module;
+};
+
+/// Loads the vetted plug-in and puts it in `chain`: appended to the insert chain, in place of
+/// whatever a send holds. The chain's lock is taken only to read its set-up and, once the
+/// plug-in is loaded and switched on, for a swap that takes constant time; the slots a send
+/// gave up are torn down after it, so the chain goes on processing through the load. A
+/// refusal or a failed load leaves the chain as it was. Runs plug-in code: on the main thread.
+[[nodiscard]] Result<AdmittedPlugin> admit_plugin(Guarded<EffectChain>& chain, const PluginRequest& request);
 
 }  // namespace vantor::plugins

@@ -25,6 +25,23 @@ struct ChainSlot {
     bool bypassed = false;
 };
 
+/// The rate (Hz) and largest block (frames) that a processor is set up for.
+struct ProcessorSetup {
+    std::uint32_t sample_rate = 0;
+    std::size_t max_block_frames = 0;
+    friend bool operator==(const ProcessorSetup&, const ProcessorSetup&) = default;
+};
+
+/// A processor set up for a chain away from the chain's lock, on its way in. The slots it
+/// replaces move here and are torn down where this is destroyed, once the lock is let go.
+struct PreparedSlot {
+    std::unique_ptr<SlotProcessor> processor;
+    std::optional<std::string> path;
+    ProcessorSetup setup;  // what `processor` was set up for
+    /// Empty; a replacement needs room for one slot here, made before the lock is taken.
+    std::vector<ChainSlot> replaced;
+};
+
 /// What a chain reports of one slot.
 struct ChainSlotInfo {
     std::string name, format;
@@ -48,8 +65,22 @@ public:
     void set_bypass(bool bypass) noexcept;
     [[nodiscard]] bool is_bypassed() const noexcept { return bypass_->load(std::memory_order_relaxed); }
 
-    /// Sets the processor up at the chain's rate and appends it; returns its index.
+    /// Sets the processor up at the chain's rate and appends it; returns its index. For the
+    /// built-in effects, which are cheap to set up.
     Result<std::size_t> add(std::unique_ptr<SlotProcessor> processor, std::optional<std::string> path);
+
+    /// The set-up a new slot's processor needs, with room made for one more slot, so that
+    /// `append` then allocates nothing.
+    [[nodiscard]] ProcessorSetup reserve_slot();
+    [[nodiscard]] ProcessorSetup setup() const noexcept { return {sample_rate_, max_block_}; }
+    /// Appends a processor that was set up outside the lock; returns its index. Constant time
+    /// and allocation-free after `reserve_slot`. A processor set up for another rate or block
+    /// (the chain was set up anew meanwhile) is set up again first.
+    Result<std::size_t> append(PreparedSlot& slot);
+    /// As `append`, in place of every slot there is: they move to `slot.replaced`, editors and
+    /// all, for the caller to tear down outside the lock. Returns 0.
+    Result<std::size_t> replace_all(PreparedSlot& slot);
+
     /// Closes the slot's editor, takes the slot out and tears it down; fails with
     /// "Plugin index {} out of range".
     Status remove(std::size_t index);
@@ -83,6 +114,9 @@ public:
     [[nodiscard]] std::size_t max_block_frames() const noexcept { return max_block_; }
 
 private:
+    Status fit(PreparedSlot& slot);
+    std::size_t push(PreparedSlot& slot);
+
     std::vector<ChainSlot> slots_;
     std::shared_ptr<std::atomic<bool>> bypass_;
     std::uint32_t sample_rate_;

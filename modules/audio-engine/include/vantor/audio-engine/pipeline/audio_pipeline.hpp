@@ -19,6 +19,7 @@
 #include "vantor/audio-engine/pipeline/audio_config.hpp"
 #include "vantor/audio-engine/streams/stream_set.hpp"
 #include "vantor/audio-engine/youtube/yt_bridge.hpp"
+#include "vantor/vst3-host/add_policy.hpp"
 
 namespace vantor::audio {
 
@@ -83,7 +84,16 @@ public:
     [[nodiscard]] const SharedChain& insert_chain() const noexcept { return insert_; }
     [[nodiscard]] const SharedChain& send1_chain() const noexcept { return send1_; }
     [[nodiscard]] const SharedChain& send2_chain() const noexcept { return send2_; }
+    [[nodiscard]] const SharedChain& chain(plugins::ChainTarget target) const noexcept;
     [[nodiscard]] const SharedBacking& backing() const noexcept { return bgm_; }
+
+    /// Loads a vetted plug-in into the target chain (`plugins::admit_plugin`: the chain keeps
+    /// processing through the load) and returns its slot's index. Its VST3 module then stays
+    /// loaded for as long as the pipeline lives, whatever becomes of the slot: a library is
+    /// neither unloaded under a thread it left running nor opened and started afresh on each add.
+    Result<std::size_t> admit_plugin(const plugins::PluginRequest& request);
+    /// How many admitted VST3 modules are kept loaded: one per admission, never fewer.
+    [[nodiscard]] std::size_t loaded_module_count() const noexcept { return loaded_modules_.size(); }
     /// The built-in effects present in the chains; none when the pipeline is built.
     [[nodiscard]] builtin::Handles& builtins() noexcept { return builtins_; }
     [[nodiscard]] const builtin::Handles& builtins() const noexcept { return builtins_; }
@@ -141,6 +151,8 @@ private:
     SharedBacking bgm_;
     SharedYtFeed youtube_;
     SharedYtBridge yt_bridge_;
+    // Before the chains: released after every instance made from them.
+    std::vector<std::shared_ptr<const plugins::Vst3Module>> loaded_modules_;  // in the order admitted
     SharedChain insert_, send1_, send2_;
     std::shared_ptr<PitchParams> pitch_;
     builtin::Handles builtins_;
