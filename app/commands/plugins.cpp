@@ -30,13 +30,22 @@ Result<json::Value> scan(Context& context, const Arguments&) {
     return scan_within(context.runtime, kScanLimit, [] { return plugins::scan_plugins(); });
 }
 
+/// What the probe sets a plug-in up for: the rate and largest block the chains run at, which
+/// follow the pipeline's configuration (a block of 0 leaves the chains at 1024 frames).
+plugins::ProbeSetup probe_setup(const AudioPipeline& p) {
+    const audio::AudioConfig& config = p.config();
+    return {config.sample_rate, config.buffer_size != 0 ? config.buffer_size : 1024};
+}
+
 /// The probe, with no lock held: meters and other commands go on while a plug-in is vetted.
-Status vet(plugins::PluginRequest& request) {
+/// Without the program's own path no child can run, and the add is refused.
+Status vet(Context& context, plugins::PluginRequest& request) {
     std::error_code error;
     if (auto absolute = std::filesystem::absolute(request.path, error); !error) request.path = absolute;
+    auto setup = context.states.audio().with([](AudioPipeline& p) { return probe_setup(p); });
+    if (!setup) return tl::unexpected(setup.error());
     auto executable = process::executable_path();
-    if (!executable) return fail_text("Plugin probe: the program's own path is unknown");
-    return plugins::vet_plugin(*executable, request);
+    return plugins::vet_plugin(executable.value_or(std::filesystem::path{}), request, {}, *setup);
 }
 
 /// Runs `job` on the main thread's loop, where plug-ins are set up, shown and torn down, and
@@ -74,7 +83,7 @@ Result<json::Value> add(Context& context, const Arguments& args) {
     const plugins::PluginFormat format = plugins::parse_plugin_format(args.optional_text("format"));
     plugins::PluginRequest request{args.text("path"), format, args.optional_boolean("fromRestore").value_or(false),
                                    target};
-    if (auto vetted = vet(request); !vetted) return tl::unexpected(vetted.error());
+    if (auto vetted = vet(context, request); !vetted) return tl::unexpected(vetted.error());
     return on_main_thread(context, [&context, &request]() -> Result<json::Value> {
         return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
             auto index = p.admit_plugin(request);
@@ -95,7 +104,7 @@ Result<json::Value> test_all(Context& context, const Arguments&) {
     for (const auto& plugin : found) {
         std::string format = plugin.format == plugins::PluginFormat::Vst3 ? "Vst3" : "Vst2";
         plugins::PluginRequest request{plugin.path, plugin.format};
-        Result<std::string> line = vet(request).and_then([&]() -> Result<std::string> {
+        Result<std::string> line = vet(context, request).and_then([&]() -> Result<std::string> {
             return on_main_thread(context, [&]() -> Result<std::string> {
                 return context.states.audio().with([&](AudioPipeline& p) -> Result<std::string> {
                     auto index = p.admit_plugin(request);

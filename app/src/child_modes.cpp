@@ -11,7 +11,9 @@ ChildMode child_mode(std::span<const std::string_view> arguments) {
         return ProbeConnectionPoint{std::string(arguments[2])};
     }
     if (arguments.size() >= 4 && arguments[1] == "--probe-plugin") {
-        return ProbePlugin{std::string(arguments[2]), std::string(arguments[3])};
+        plugins::ProbeSetup setup =
+            arguments.size() >= 6 ? plugins::parse_probe_setup(arguments[4], arguments[5]) : plugins::ProbeSetup{};
+        return ProbePlugin{std::string(arguments[2]), std::string(arguments[3]), setup};
     }
     return std::monostate{};
 }
@@ -20,7 +22,8 @@ int run_child_mode(const ChildMode& mode) {
     LogSettings settings = log_settings_from_environment();
     log::install_stderr(settings.filter, settings.style);
     if (const auto* probe = std::get_if<ProbeConnectionPoint>(&mode)) return probe_connection_point(probe->module_path);
-    if (const auto* probe = std::get_if<ProbePlugin>(&mode)) return probe_child_main(probe->plugin_path, probe->kind);
+    if (const auto* probe = std::get_if<ProbePlugin>(&mode))
+        return app::probe_child_main(probe->plugin_path, probe->kind, probe->setup);
     return 0;
 }
 

@@ -10,8 +10,8 @@ int probe_connection_point(const std::string& module_path) {
     return plugins::probe_connection_point(module_path);
 }
 
-int probe_child_main(const std::string& plugin_path, const std::string& kind) {
-    return plugins::probe_child_main(plugin_path, kind);
+int probe_child_main(const std::string& plugin_path, const std::string& kind, plugins::ProbeSetup setup) {
+    return plugins::probe_child_main(plugin_path, kind, setup);
 }
 
 }  // namespace vantor::app

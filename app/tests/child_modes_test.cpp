@@ -24,6 +24,8 @@ TEST(ChildModes, SwitchFirstWithEnoughArguments) {
         {{"--probe-cp", "/p/x.vst3", "ignored", "too"}, ProbeConnectionPoint{"/p/x.vst3"}},
         {{"--probe-plugin", "/p/x.so", "vst2"}, ProbePlugin{"/p/x.so", "vst2"}},
         {{"--probe-plugin", "/p/x.so", "Vst2", "ignored"}, ProbePlugin{"/p/x.so", "Vst2"}},
+        {{"--probe-plugin", "/p/x.so", "vst3", "44100", "1024"}, ProbePlugin{"/p/x.so", "vst3", {44100, 1024}}},
+        {{"--probe-plugin", "/p/x.so", "vst3", "44100"}, ProbePlugin{"/p/x.so", "vst3"}},
         {{"--PROBE-CP", "/p/x.vst3"}, std::monostate{}},
         {{"--automation", "--probe-cp", "/p/x.vst3"}, std::monostate{}},
     };

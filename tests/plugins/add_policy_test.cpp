@@ -24,7 +24,7 @@ TEST(AddPolicy, RefusesWhatTheProbeCondemnsWithTheUsersTexts) {
         std::filesystem::path path;
         ChainTarget target;
         bool restoring;
-        std::string_view message;  // empty: let through
+        std::string message;  // empty: let through
     };
     const Case cases[] = {
         {"/x/WaveShell1-VST3.vst3", ChainTarget::Insert, false, "Wavesプラグインは現在サポートされていません。"},
@@ -37,9 +37,19 @@ TEST(AddPolicy, RefusesWhatTheProbeCondemnsWithTheUsersTexts) {
         {kFixtures / "no_factory.so", ChainTarget::Insert, false,
          "プラグインの事前チェックに失敗したため、読み込みを中止しました: FAIL:GetPluginFactory not found"},
         {kFixtures / "hang.so", ChainTarget::Insert, false, "プラグインが応答しないため読み込みを中止しました。"},
-        {kFixtures / "hang.so", ChainTarget::Insert, true, ""},
+        // Restoring a saved chain skips a plug-in that does not answer, rather than hang on it.
+        {kFixtures / "hang.so", ChainTarget::Insert, true, "プラグインが応答しないため読み込みを中止しました。"},
+        {kFixtures / "hang.so", ChainTarget::Send1, true, "プラグインが応答しないため読み込みを中止しました。"},
         {kFixtures / "hang.so", ChainTarget::Send2, true, "プラグインが応答しないため読み込みを中止しました。"},
+        {kFixtures / "process_fault.so", ChainTarget::Insert, true,
+         "プラグインの事前チェック中にクラッシュしたため、読み込みを中止しました。このプラグインは互換性がない可能性が"
+         "あります。"},
+        {kFixtures / "nan.so", ChainTarget::Send1, false,
+         "プラグインの事前チェックに失敗したため、読み込みを中止しました: FAIL:process:output is not finite (NaN or "
+         "infinity) in block 3 (noise)"},
         {kFixtures / "good.so", ChainTarget::Insert, false, ""},
+        {kFixtures, ChainTarget::Insert, false,
+         "プラグインのファイルが見つからないため、読み込みを中止しました: " + kFixtures.string()},
     };
     for (const auto& c : cases) {
         PluginRequest request{c.path, PluginFormat::Vst3, c.restoring, c.target};
@@ -50,6 +60,34 @@ TEST(AddPolicy, RefusesWhatTheProbeCondemnsWithTheUsersTexts) {
             ASSERT_FALSE(vetted) << c.path;
             EXPECT_EQ(vetted.error().message, c.message);
         }
+    }
+}
+
+/// An empty path would open the program itself, and its own `main` would pass for a VST2
+/// entry point; a folder that holds no module, or a device, is no plug-in either. None reaches
+/// the probe, whose executable here would not even start.
+TEST(AddPolicy, RefusesAPathThatNamesNoFileBeforeOpeningAnything) {
+    for (auto [path, format] : {std::pair{std::filesystem::path{}, PluginFormat::Vst2},
+                                {std::filesystem::path{}, PluginFormat::Vst3},
+                                {kFixtures, PluginFormat::Vst2},
+                                {kFixtures, PluginFormat::Vst3},
+                                {std::filesystem::path{"/dev/zero"}, PluginFormat::Vst2}}) {
+        auto vetted = vet_plugin("/nonexistent/child", {path, format, false, ChainTarget::Send1});
+        ASSERT_FALSE(vetted) << path;
+        EXPECT_EQ(vetted.error().message,
+                  "プラグインのファイルが見つからないため、読み込みを中止しました: " + path.string());
+    }
+}
+
+/// After an upgrade has replaced or deleted the running program, no probe child can start: the
+/// plug-in is refused, never loaded unvetted.
+TEST(AddPolicy, RefusesWhatNoProbeCouldVet) {
+    for (std::filesystem::path executable : {"", "/nonexistent/vantor-desk (deleted)"}) {
+        auto vetted = vet_plugin(executable, {kFixtures / "good.so"});
+        ASSERT_FALSE(vetted) << executable;
+        EXPECT_EQ(
+            vetted.error().message,
+            "プラグインの事前チェックを実行できなかったため、読み込みを中止しました。プログラムを再起動してください。");
     }
 }
 

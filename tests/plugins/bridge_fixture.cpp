@@ -10,9 +10,8 @@
 #include <cstring>
 #include <thread>
 
+#include "fixture_plugin.hpp"
 #include "vantor/vst3-host/abi/vst3_controller.hpp"
-#include "vantor/vst3-host/abi/vst3_factory.hpp"
-#include "vantor/vst3-host/abi/vst3_processing.hpp"
 #include "vantor/vst3-host/abi/vst3_view.hpp"
 
 namespace {
@@ -76,44 +75,29 @@ private:
 };
 #endif
 
-class Bridge final : public IComponent,
-                     public IAudioProcessor
+class Bridge final : public vantor::fixtures::Component
 #if defined(FIXTURE_REFUSING_VIEW)
     ,
                      public IEditController
 #endif
 {
 public:
-    tresult queryInterface(const char* iid, void** object) override {
-        auto* component = static_cast<IComponent*>(this);
 #if defined(FIXTURE_REFUSING_VIEW)
+    tresult queryInterface(const char* iid, void** object) override {
         if (same_tuid(iid, kIEditControllerIid)) {
             *object = static_cast<IEditController*>(this);
             addRef();
             return kResultOk;
         }
+        return Component::queryInterface(iid, object);
+    }
+    uint32 addRef() override { return Component::addRef(); }
+    uint32 release() override { return Component::release(); }
+    tresult initialize(FUnknown* context) override { return Component::initialize(context); }
+    tresult terminate() override { return Component::terminate(); }
+    tresult setState(IBStream* state) override { return Component::setState(state); }
+    tresult getState(IBStream* state) override { return Component::getState(state); }
 #endif
-        if (same_tuid(iid, kIAudioProcessorIid)) {
-            *object = static_cast<IAudioProcessor*>(this);
-        } else if (same_tuid(iid, kIComponentIid) || same_tuid(iid, kIPluginBaseIid) || same_tuid(iid, kFUnknownIid)) {
-            *object = component;
-        } else {
-            *object = nullptr;
-            return kNoInterface;
-        }
-        addRef();
-        return kResultOk;
-    }
-    uint32 addRef() override { return ++count_; }
-    uint32 release() override {
-        uint32 left = --count_;
-        if (left == 0) delete this;
-        return left;
-    }
-    tresult initialize(FUnknown*) override { return kResultOk; }
-    tresult terminate() override { return kResultOk; }
-    tresult getControllerClassId(char*) override { return kResultFalse; }
-    tresult setIoMode(int32) override { return kResultOk; }
     int32 getBusCount(int32 type, int32 direction) override {
         if (type != kAudio) return 0;
         return direction == kInput ? 1 : kOutputBuses;
@@ -130,21 +114,6 @@ public:
         bus.name[length] = 0;
         return kResultOk;
     }
-    tresult getRoutingInfo(void*, void*) override { return kNotImplemented; }
-    tresult activateBus(int32, int32, int32, TBool) override { return kResultOk; }
-    tresult setActive(TBool) override { return kResultOk; }
-    tresult setState(IBStream*) override { return kNotImplemented; }
-    tresult getState(IBStream*) override { return kNotImplemented; }
-
-    tresult setBusArrangements(SpeakerArrangement*, int32, SpeakerArrangement*, int32) override { return kResultOk; }
-    tresult getBusArrangement(int32, int32, SpeakerArrangement& arrangement) override {
-        arrangement = kStereo;
-        return kResultOk;
-    }
-    tresult canProcessSampleSize(int32 size) override { return size == kSample32 ? kResultOk : kResultFalse; }
-    uint32 getLatencySamples() override { return 0; }
-    tresult setupProcessing(ProcessSetup&) override { return kResultOk; }
-    tresult setProcessing(TBool) override { return kResultOk; }
     tresult process(ProcessData& data) override {
         if (data.numInputs < 1 || data.numOutputs != kOutputBuses) return kInvalidArgument;
         for (int32 bus = 0; bus < kOutputBuses; ++bus) {
@@ -157,7 +126,6 @@ public:
         }
         return kResultOk;
     }
-    uint32 getTailSamples() override { return 0; }
 
 #if defined(FIXTURE_REFUSING_VIEW)
     tresult setComponentState(IBStream*) override { return kNotImplemented; }
@@ -172,39 +140,6 @@ public:
     tresult setComponentHandler(IComponentHandler*) override { return kResultOk; }
     void* createView(FIDString) override { return static_cast<IPlugView*>(new RefusingView()); }
 #endif
-
-private:
-    std::atomic<uint32> count_{1};
-};
-
-class Factory final : public IPluginFactory {
-public:
-    tresult queryInterface(const char* iid, void** object) override {
-        return answer(this, iid, object, kIPluginFactoryIid, static_cast<IPluginFactory*>(this));
-    }
-    uint32 addRef() override { return 1; }
-    uint32 release() override { return 1; }
-    tresult getFactoryInfo(PFactoryInfo* info) override {
-        std::strcpy(info->vendor, "Vantor test fixtures");
-        return kResultOk;
-    }
-    int32 countClasses() override { return 1; }
-    tresult getClassInfo(int32 index, PClassInfo* info) override {
-        if (index != 0) return kInvalidArgument;
-        info->cid = kBridgeCid;
-        info->cardinality = kManyInstances;
-        std::strcpy(info->category, kAudioModuleClass);
-        std::strcpy(info->name, "Bridge Fixture");
-        return kResultOk;
-    }
-    tresult createInstance(FIDString cid, FIDString iid, void** object) override {
-        *object = nullptr;
-        if (!same_tuid(cid, kBridgeCid)) return kNoInterface;
-        auto* bridge = new Bridge();
-        tresult result = bridge->queryInterface(iid, object);
-        bridge->release();
-        return result;
-    }
 };
 
 }  // namespace
@@ -226,6 +161,6 @@ extern "C" __attribute__((visibility("default"))) IPluginFactory* GetPluginFacto
     load_entered.store(true);
     while (!load_released.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 #endif
-    static Factory factory;
+    static vantor::fixtures::Factory<Bridge> factory(kBridgeCid, "Bridge Fixture");
     return &factory;
 }

@@ -1,17 +1,43 @@
-// Plug-ins that misbehave on purpose, one shared object each, chosen by the macro the build
-// defines. They export the VST3 factory function and nothing a host could use beyond it.
+// Plug-ins of our own, one shared object each, chosen by the macro the build defines. Most are a
+// small sound VST3 effect (stereo in and out, half the input's level) that misbehaves on purpose
+// at one step of the way a host takes it; the VST2 ones export the VST2 entry point instead.
+//
+//   CRASH        faults while the library loads          HANG        never returns a factory
+//   CHATTER      prints pages of banner while loading    NO_FACTORY  exports no factory
+//   GOOD         behaves                                 THROW       the factory function throws
+//   INFO_FAULT   faults in getFactoryInfo                CREATE_FAULT  faults in createInstance
+//   SETUP_FAULT  faults in setupProcessing               PROCESS_FAULT faults in process
+//   NAN          answers sound with NaN (silence passes)
+//   VST2_GOOD    a sound VST2 effect                     VST2_CRASH  faults in its entry point
+//   VST2_HANG    never returns from its entry point
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <thread>
 
+#include "vantor/vst3-host/abi/vst2_effect.hpp"
+
 namespace {
-int dummy_factory = 0;  // never called through: the probe only checks that one comes back
+
+[[maybe_unused, noreturn]] void fault() {
+    std::raise(SIGSEGV);
+    std::abort();
 }
+
+[[maybe_unused, noreturn]] void hang() {
+    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+constexpr float kGain = 0.5F;
+
+}  // namespace
 
 #if defined(FIXTURE_CRASH)
 __attribute__((constructor)) static void crash_on_load() {
-    std::raise(SIGSEGV);
+    fault();
 }
 #endif
 
@@ -23,16 +49,117 @@ __attribute__((constructor)) static void chatter_on_load() {
 }
 #endif
 
-#if defined(FIXTURE_THROW)
+#if defined(FIXTURE_VST2_GOOD) || defined(FIXTURE_VST2_CRASH) || defined(FIXTURE_VST2_HANG)
+namespace {
+
+using namespace vantor::vst2;
+
+std::intptr_t dispatch(AEffect*, std::int32_t opcode, std::int32_t, std::intptr_t, void* ptr, float) {
+    if (opcode == effGetEffectName && ptr != nullptr) std::strcpy(static_cast<char*>(ptr), "Fixture VST2");
+    return 0;
+}
+
+void process_replacing(AEffect*, float** inputs, float** outputs, std::int32_t frames) {
+    for (int channel = 0; channel < 2; ++channel) {
+        for (std::int32_t i = 0; i < frames; ++i) outputs[channel][i] = kGain * inputs[channel][i];
+    }
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) AEffect* VSTPluginMain(HostCallback) {
+#if defined(FIXTURE_VST2_CRASH)
+    fault();
+#elif defined(FIXTURE_VST2_HANG)
+    hang();
+#endif
+    static AEffect effect = [] {
+        AEffect e{};
+        e.magic = kMagic;
+        e.dispatcher = dispatch;
+        e.num_inputs = 2;
+        e.num_outputs = 2;
+        e.process_replacing = process_replacing;
+        return e;
+    }();
+    return &effect;
+}
+
+#elif defined(FIXTURE_THROW)
 #include <stdexcept>
 extern "C" __attribute__((visibility("default"))) void* GetPluginFactory() {
     throw std::runtime_error("the factory throws");
 }
-#elif !defined(FIXTURE_NO_FACTORY)
+
+#elif defined(FIXTURE_HANG)
 extern "C" __attribute__((visibility("default"))) void* GetPluginFactory() {
-#if defined(FIXTURE_HANG)
-    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+    hang();
+}
+
+#elif !defined(FIXTURE_NO_FACTORY)
+#include "fixture_plugin.hpp"
+
+namespace {
+
+using namespace vantor::vst3;
+
+class Effect final : public vantor::fixtures::Component {
+public:
+    int32 getBusCount(int32 type, int32) override { return type == kAudio ? 1 : 0; }
+    tresult getBusInfo(int32 type, int32 direction, int32 index, BusInfo& bus) override {
+        if (type != kAudio || index != 0) return kInvalidArgument;
+        bus.mediaType = kAudio;
+        bus.direction = direction;
+        bus.channelCount = 2;
+        return kResultOk;
+    }
+    tresult setupProcessing(ProcessSetup& setup) override {
+#if defined(FIXTURE_SETUP_FAULT)
+        fault();
 #endif
-    return &dummy_factory;
+        return Component::setupProcessing(setup);
+    }
+    tresult process(ProcessData& data) override {
+#if defined(FIXTURE_PROCESS_FAULT)
+        fault();
+#endif
+        if (data.numInputs < 1 || data.numOutputs < 1) return kInvalidArgument;
+        for (int32 channel = 0; channel < 2; ++channel) {
+            const float* in = data.inputs[0].channelBuffers32[channel];
+            float* out = data.outputs[0].channelBuffers32[channel];
+            for (int32 i = 0; i < data.numSamples; ++i) {
+#if defined(FIXTURE_NAN)
+                out[i] = in[i] == 0.0F ? 0.0F : std::numeric_limits<float>::quiet_NaN();
+#else
+                out[i] = kGain * in[i];
+#endif
+            }
+        }
+        return kResultOk;
+    }
+};
+
+class Factory final : public vantor::fixtures::Factory<Effect> {
+public:
+    using vantor::fixtures::Factory<Effect>::Factory;
+    tresult getFactoryInfo(PFactoryInfo* info) override {
+#if defined(FIXTURE_INFO_FAULT)
+        fault();
+#endif
+        return vantor::fixtures::Factory<Effect>::getFactoryInfo(info);
+    }
+    tresult createInstance(FIDString cid, FIDString iid, void** object) override {
+#if defined(FIXTURE_CREATE_FAULT)
+        fault();
+#endif
+        return vantor::fixtures::Factory<Effect>::createInstance(cid, iid, object);
+    }
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) IPluginFactory* GetPluginFactory() {
+    static Factory factory(make_tuid(0x56414E54, 0x4F520000, 0x46495854, 0x55524501), "Fixture Effect");
+    return &factory;
 }
 #endif

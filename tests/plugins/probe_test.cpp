@@ -79,6 +79,52 @@ TEST(Probe, JudgesMisbehavingPluginsInAChildAndLeavesNothingOpen) {
     EXPECT_EQ(open_descriptors(), before);
 }
 
+/// The child takes each plug-in the whole way the program would; a fault at any step is the
+/// child's alone, and a plug-in that answers sound with NaN is refused as well.
+TEST(Probe, TakesThePluginThroughSetUpAndSoundBeforeItAnswers) {
+    let_children_crash();
+    struct Case {
+        std::string_view file, kind;
+        std::string_view expected;  // "crash", "OK:<detail>", or the start of the failure's reason
+    };
+    const Case cases[] = {
+        {"info_fault.so", "vst3", "crash"},
+        {"create_fault.so", "vst3", "crash"},
+        {"setup_fault.so", "vst3", "crash"},
+        {"process_fault.so", "vst3", "crash"},
+        {"nan.so", "vst3", "FAIL:process:output is not finite (NaN or infinity) in block 3 (noise)"},
+        {"throw.so", "vst3", "FAIL:load:the plug-in threw: the factory throws"},
+        {"good.so", "vst3", "OK:VST3"},
+        {"vst2_crash.so", "vst2", "crash"},
+        {"vst2_good.so", "vst2", "OK:VST2"},
+        {"vst2_good.so", "vst3", "FAIL:GetPluginFactory not found"},
+    };
+    for (const auto& c : cases) {
+        ProbeOutcome got = run_probe(kChild, kFixtures / c.file, std::string(c.kind), {}, {44100, 512});
+        std::string seen = std::holds_alternative<ProbeCrashed>(got)  ? "crash"
+                           : std::holds_alternative<ProbeOk>(got)     ? "OK:" + std::get<ProbeOk>(got).detail
+                           : std::holds_alternative<ProbeFailed>(got) ? std::get<ProbeFailed>(got).reason
+                                                                      : "other";
+        EXPECT_TRUE(seen.starts_with(c.expected)) << c.file << " as " << c.kind << ": " << seen;
+    }
+}
+
+TEST(Probe, ReadsTheChainsRateAndBlockFromTheTwoArgumentsAfterTheKind) {
+    const ProbeSetup start{};
+    EXPECT_EQ(start, (ProbeSetup{48000, 256}));
+    EXPECT_EQ(parse_probe_setup("44100", "1024"), (ProbeSetup{44100, 1024}));
+    EXPECT_EQ(parse_probe_setup("96000", "1"), (ProbeSetup{96000, 1}));
+    for (auto [rate, block] :
+         {std::pair{"", ""}, {"ignored", "0"}, {"-48000", "65537"}, {"48000.5", "256 "}, {"7999", "99999999999"}}) {
+        EXPECT_EQ(parse_probe_setup(rate, block), start) << rate << " / " << block;
+    }
+}
+
+TEST(Probe, AProgramThatCannotBeStartedVetsNothing) {
+    auto outcome = run_probe("/nonexistent/vantor-desk (deleted)", kFixtures / "good.so", "vst3");
+    EXPECT_TRUE(std::holds_alternative<ProbeNotRun>(outcome));
+}
+
 TEST(Probe, KillsAHangingPluginAtTheDeadlineAndReapsIt) {
     auto start = std::chrono::steady_clock::now();
     auto outcome = run_probe(kChild, kFixtures / "hang.so", "vst3", {.deadline = std::chrono::milliseconds(800)});
@@ -86,6 +132,9 @@ TEST(Probe, KillsAHangingPluginAtTheDeadlineAndReapsIt) {
     EXPECT_TRUE(std::holds_alternative<ProbeTimedOut>(outcome));
     EXPECT_GE(took, std::chrono::milliseconds(800));
     EXPECT_LT(took, std::chrono::seconds(5));
+    // A VST2 entry point that never returns is held to the same deadline.
+    auto vst2 = run_probe(kChild, kFixtures / "vst2_hang.so", "vst2", {.deadline = std::chrono::milliseconds(500)});
+    EXPECT_TRUE(std::holds_alternative<ProbeTimedOut>(vst2));
     // No child of ours is left, running or as a zombie.
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::string name = entry.path().filename().string();

@@ -8,6 +8,12 @@ export const frameTexts: TextSet = {
         title: "メロデックスをサーバーから復元しました",
         body: "ローカルに保存された一覧が空だったため、サーバー側に残っていた {{count}} 件を読み込みました。",
       },
+      skippedPlugins: {
+        title: "応答しなかったプラグインを読み込みませんでした",
+        body: "保存されたチェーンには残してあり、次の起動時にもう一度試します。不要なものは外してください。",
+        forget: "保存から外す",
+        side: { insert: "エフェクトチェーン", send1: "センド 1", send2: "センド 2" },
+      },
       defaultSetlistName: "セットリスト",
       splash: { restoring: "セッションを復元しています…" },
       scanDialog: {
@@ -33,6 +39,12 @@ export const frameTexts: TextSet = {
       restoreBanner: {
         title: "Your song list was restored from the server",
         body: "The list saved on this computer was empty, so the {{count}} songs kept on the server were loaded.",
+      },
+      skippedPlugins: {
+        title: "Plug-ins that did not answer were not loaded",
+        body: "They stay in the saved chain and are tried again at the next start. Remove any you no longer want.",
+        forget: "Remove from saved chain",
+        side: { insert: "effect chain", send1: "send 1", send2: "send 2" },
       },
       defaultSetlistName: "Set list",
       splash: { restoring: "Restoring your session…" },
@@ -60,6 +72,12 @@ export const frameTexts: TextSet = {
         title: "已從伺服器還原歌曲清單",
         body: "本機儲存的清單是空的，因此已載入伺服器上保留的 {{count}} 首歌曲。",
       },
+      skippedPlugins: {
+        title: "未回應的外掛沒有載入",
+        body: "它們仍留在已儲存的效果鏈中，下次啟動時會再試一次。不需要的請移除。",
+        forget: "從儲存中移除",
+        side: { insert: "效果鏈", send1: "傳送 1", send2: "傳送 2" },
+      },
       defaultSetlistName: "歌單",
       splash: { restoring: "正在還原工作階段…" },
       scanDialog: {
@@ -81,6 +99,12 @@ export const frameTexts: TextSet = {
       restoreBanner: {
         title: "서버에서 곡 목록을 복원했습니다",
         body: "이 컴퓨터에 저장된 목록이 비어 있어 서버에 남아 있던 {{count}}곡을 불러왔습니다.",
+      },
+      skippedPlugins: {
+        title: "응답하지 않은 플러그인을 불러오지 않았습니다",
+        body: "저장된 체인에는 남아 있으며 다음 시작 때 다시 시도합니다. 필요 없는 것은 제거하세요.",
+        forget: "저장에서 제거",
+        side: { insert: "이펙트 체인", send1: "센드 1", send2: "센드 2" },
       },
       defaultSetlistName: "세트리스트",
       splash: { restoring: "세션을 복원하는 중…" },
@@ -108,6 +132,12 @@ export const frameTexts: TextSet = {
         title: "Daftar lagu dipulihkan dari server",
         body: "Daftar yang tersimpan di komputer ini kosong, jadi {{count}} lagu yang tersimpan di server telah dimuat.",
       },
+      skippedPlugins: {
+        title: "Plugin yang tidak merespons tidak dimuat",
+        body: "Plugin tersebut tetap ada di rantai tersimpan dan dicoba lagi saat mulai berikutnya. Hapus yang tidak lagi diperlukan.",
+        forget: "Hapus dari simpanan",
+        side: { insert: "rantai efek", send1: "send 1", send2: "send 2" },
+      },
       defaultSetlistName: "Daftar lagu",
       splash: { restoring: "Memulihkan sesi…" },
       scanDialog: {
@@ -133,6 +163,12 @@ export const frameTexts: TextSet = {
       restoreBanner: {
         title: "Tu lista de canciones se restauró desde el servidor",
         body: "La lista guardada en este equipo estaba vacía, así que se cargaron las {{count}} canciones que quedaban en el servidor.",
+      },
+      skippedPlugins: {
+        title: "No se cargaron los plugins que no respondieron",
+        body: "Siguen en la cadena guardada y se volverán a probar en el próximo inicio. Quita los que ya no quieras.",
+        forget: "Quitar de lo guardado",
+        side: { insert: "cadena de efectos", send1: "envío 1", send2: "envío 2" },
       },
       defaultSetlistName: "Lista de canciones",
       splash: { restoring: "Restaurando la sesión…" },
@@ -160,6 +196,12 @@ export const frameTexts: TextSet = {
         title: "Deine Songliste wurde vom Server wiederhergestellt",
         body: "Die auf diesem Computer gespeicherte Liste war leer, daher wurden die {{count}} auf dem Server verbliebenen Songs geladen.",
       },
+      skippedPlugins: {
+        title: "Plug-ins, die nicht antworteten, wurden nicht geladen",
+        body: "Sie bleiben in der gespeicherten Kette und werden beim nächsten Start erneut versucht. Nicht mehr benötigte bitte entfernen.",
+        forget: "Aus der Speicherung entfernen",
+        side: { insert: "Effektkette", send1: "Send 1", send2: "Send 2" },
+      },
       defaultSetlistName: "Setlist",
       splash: { restoring: "Sitzung wird wiederhergestellt…" },
       scanDialog: {
@@ -185,6 +227,12 @@ export const frameTexts: TextSet = {
       restoreBanner: {
         title: "Ta liste de chansons a été restaurée depuis le serveur",
         body: "La liste enregistrée sur cet ordinateur était vide : les {{count}} chansons conservées sur le serveur ont été chargées.",
+      },
+      skippedPlugins: {
+        title: "Les plug-ins qui n'ont pas répondu n'ont pas été chargés",
+        body: "Ils restent dans la chaîne enregistrée et seront réessayés au prochain démarrage. Retirez ceux dont vous ne voulez plus.",
+        forget: "Retirer de l'enregistrement",
+        side: { insert: "chaîne d'effets", send1: "départ 1", send2: "départ 2" },
       },
       defaultSetlistName: "Setlist",
       splash: { restoring: "Restauration de la session…" },

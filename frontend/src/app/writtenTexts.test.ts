@@ -24,6 +24,10 @@ const ALLOWED: Record<string, { why: string; texts: readonly string[] | null }> 
     why: "the imported file's column names and genre words, and the memo and tag it writes into songs",
     texts: null,
   },
+  "features/session/chains.ts": {
+    why: "the core's answer to a plug-in that did not answer, recognised to keep that plug-in saved",
+    texts: ["プラグインが応答しないため読み込みを中止しました。"],
+  },
   "features/songs/text.ts": { why: "the pattern of a reading written in hiragana", texts: null },
   "features/setlist/preview.ts": {
     why: "the sample list of the plain-browser preview stands for the user's own data",

@@ -2,7 +2,7 @@
 /// The two child modes in which the program only vets a plug-in for the plug-in host and ends:
 ///
 ///     vantor-desk --probe-cp <module path> [ignored...]
-///     vantor-desk --probe-plugin <plug-in path> <kind> [ignored...]
+///     vantor-desk --probe-plugin <plug-in path> <kind> [<rate> <block>] [ignored...]
 ///
 /// The switch must be the first argument, exactly as written. Any other command line, also one
 /// of these switches with too few arguments, is a normal start. Child modes log to the standard
@@ -13,6 +13,8 @@
 #include <string_view>
 #include <variant>
 
+#include "vantor/vst3-host/probe.hpp"
+
 namespace vantor::app {
 
 struct ProbeConnectionPoint {
@@ -22,7 +24,8 @@ struct ProbeConnectionPoint {
 
 struct ProbePlugin {
     std::string plugin_path;
-    std::string kind;  ///< "vst2" or "Vst2" selects VST2, any other text VST3
+    std::string kind;             ///< "vst2" or "Vst2" selects VST2, any other text VST3
+    plugins::ProbeSetup setup{};  ///< the chain's rate and largest block; the defaults when absent
     friend bool operator==(const ProbePlugin&, const ProbePlugin&) = default;
 };
 

@@ -52,6 +52,10 @@ export function installSessionKeeper(): void {
       await Promise.all(ALL_EFFECT_STORES.map((store) => store.getState().initialize()));
       await audio.getState()._syncEffectBypass();
     },
+    showSkipped: (plugins) =>
+      audio.setState({
+        skippedPlugins: plugins.map(({ side, slot }) => ({ side, path: slot.path })),
+      }),
   });
   audio.getState().installSessionKeeper(keeper);
 }

@@ -7,6 +7,7 @@ import { useLiveAccountTasks } from "../boot/useLiveAccountTasks";
 import { useSongRestore } from "../boot/useSongRestore";
 import { RecoveryNotice } from "../notices/RecoveryNotice";
 import { RestoreBanner } from "../notices/RestoreBanner";
+import { SkippedPluginsNotice } from "../notices/SkippedPluginsNotice";
 import { TransientErrorBanner } from "../notices/TransientErrorBanner";
 import { PluginScanOverlay, PluginScanPrompt } from "../PluginScan";
 import { StartupBroadcastDialog } from "../StartupBroadcastDialog";
@@ -53,6 +54,7 @@ export function MainLayout(props: MainLayoutProps) {
       {props.scanPromptOpen && <PluginScanPrompt onClose={props.onCloseScanPrompt} />}
       <RecoveryNotice />
       {restoredCount > 0 && <RestoreBanner count={restoredCount} onClose={dismissRestored} />}
+      <SkippedPluginsNotice />
       <TransientErrorBanner />
       <AccountScreensHost />
       <PluginScanOverlay />

@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { useAudioStore } from "@/features/audio/store";
 import { useAuthStore } from "@/features/auth/store";
 import { useReportStore } from "@/features/report/store";
 import { useStreamSessionStore } from "@/features/stream";
@@ -8,6 +9,7 @@ import { AccountMenu } from "../layout/AccountMenu";
 import { AccountScreensHost } from "../layout/AccountScreensHost";
 import { useAccountScreens } from "../layout/accountScreens";
 import { TEXT_TABLES } from "../textTables";
+import { SkippedPluginsNotice } from "./SkippedPluginsNotice";
 import { TransientErrorBanner } from "./TransientErrorBanner";
 
 beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
@@ -75,5 +77,38 @@ describe("the account menu", () => {
     fireEvent.click(screen.getByTestId("menu-import"));
     expect(useAccountScreens.getState().open).toBe("import");
     expect(screen.getByRole("dialog")).toBeTruthy();
+  });
+});
+
+describe("the notice of plug-ins left out at start", () => {
+  it("names each with its chain, lets one go at a time, and stays until closed", () => {
+    const forgetSkipped = vi.fn((index: number) =>
+      useAudioStore.setState((s) => ({
+        skippedPlugins: s.skippedPlugins.filter((_, i) => i !== index),
+      })),
+    );
+    useAudioStore.getState().installSessionKeeper({
+      saveSession: () => {},
+      flushSession: async () => {},
+      restoreSession: async () => {},
+      forgetSkipped,
+    });
+    useAudioStore.setState({
+      skippedPlugins: [
+        { side: "insert", path: "/usr/lib/vst3/Hung.vst3" },
+        { side: "send1", path: "/opt/SlowVerb.so" },
+      ],
+    });
+    render(<SkippedPluginsNotice />);
+    expect(shown("skipped-plugins")).toContain("Hung (effect chain)");
+    expect(shown("skipped-plugins")).toContain("SlowVerb (send 1)");
+    fireEvent.click(
+      screen.getAllByRole("button", { name: "Remove from saved chain" })[0] as HTMLElement,
+    );
+    expect(forgetSkipped).toHaveBeenCalledWith(0);
+    expect(shown("skipped-plugins")).not.toContain("Hung");
+    fireEvent.click(screen.getByRole("button", { name: "Close" }));
+    expect(shown("skipped-plugins")).toBeNull();
+    expect(useAudioStore.getState().skippedPlugins).toHaveLength(1);
   });
 });

@@ -51,6 +51,7 @@ beforeEach(() => {
     saveSession: saves,
     flushSession: async () => {},
     restoreSession: async () => {},
+    forgetSkipped: () => {},
   });
   saves.mockClear();
   localStorage.clear();

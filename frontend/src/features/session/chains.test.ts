@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { chainRefs, restoreCall, restoreSteps } from "./chains";
+import { chainRefs, restoreCall, restoreSteps, type SkippedPlugin, withSkipped } from "./chains";
 
 const slot = (path: string, format = "VST3") => ({ path, format });
 
@@ -39,5 +39,29 @@ describe("chain restore", () => {
     [{ side: "send1", slot: slot("/new.vst3") }, "add_send_plugin"],
   ] as const)("restores %j with %s", (step, cmd) => {
     expect(restoreCall(step)?.cmd ?? null).toBe(cmd);
+  });
+
+  it("saves a skipped plug-in at its place until the chain or its send takes it back", () => {
+    const skipped: SkippedPlugin[] = [
+      { side: "insert", slot: slot("/late.vst3"), place: 3 },
+      { side: "insert", slot: slot("/hung.vst3"), place: 1 },
+      { side: "send1", slot: slot("/verb.vst3"), place: 0 },
+    ];
+    const saved = (side: "insert" | "send1" | "send2", running: ReturnType<typeof slot>[]) => {
+      const kept: string[] = [];
+      const slots = withSkipped(side, running, skipped, (p) => kept.push(p.slot.path));
+      return { slots: slots.map((s) => s.path), kept };
+    };
+    expect(saved("insert", [slot("/a.vst3"), slot("/b.vst3")])).toEqual({
+      slots: ["/a.vst3", "/hung.vst3", "/b.vst3", "/late.vst3"],
+      kept: ["/hung.vst3", "/late.vst3"],
+    });
+    expect(saved("insert", [slot("/hung.vst3")])).toEqual({
+      slots: ["/hung.vst3", "/late.vst3"],
+      kept: ["/late.vst3"],
+    });
+    expect(saved("send1", [])).toEqual({ slots: ["/verb.vst3"], kept: ["/verb.vst3"] });
+    expect(saved("send1", [slot("/other.vst3")])).toEqual({ slots: ["/other.vst3"], kept: [] });
+    expect(saved("send2", [])).toEqual({ slots: [], kept: [] });
   });
 });

@@ -88,3 +88,39 @@ export function restoreCall({ side, slot }: RestoreStep): RestoreCall | null {
   const cmd = ADD_COMMANDS[side];
   return { cmd, args: { path: slot.path, format: "vst3", fromRestore: true } };
 }
+
+/** The core's answer to an add whose plug-in did not answer its check in time. */
+export const NO_ANSWER = "プラグインが応答しないため読み込みを中止しました。";
+
+/**
+ * A saved plug-in that did not answer its check at start. It stays out of the running chain (a
+ * plug-in that hangs would hold every later add) but stays in the saved one, at `place` among its
+ * side's slots, until it loads again, the user puts another plug-in on its send, or the user
+ * removes it.
+ */
+export interface SkippedPlugin {
+  side: ChainSide;
+  slot: ChainPluginRef;
+  place: number;
+}
+
+/**
+ * One side's slots as saved: what runs, with that side's skipped plug-ins put back at their
+ * places. `kept` is told which of them are still skipped (a send that now holds a plug-in, or a
+ * chain that holds the skipped one again, lets it go).
+ */
+export function withSkipped(
+  side: ChainSide,
+  running: ChainPluginRef[],
+  skipped: SkippedPlugin[],
+  kept: (plugin: SkippedPlugin) => void,
+): ChainPluginRef[] {
+  const slots = [...running];
+  for (const plugin of skipped.filter((s) => s.side === side).sort((a, b) => a.place - b.place)) {
+    if (running.some((s) => s.path === plugin.slot.path)) continue;
+    if (side !== "insert" && running.length > 0) continue;
+    slots.splice(Math.min(plugin.place, slots.length), 0, plugin.slot);
+    kept(plugin);
+  }
+  return slots;
+}

@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { SessionSnapshot } from "@/shared/ipc/records";
+import { NO_ANSWER, type SkippedPlugin } from "./chains";
 import { createSessionKeeper, type MixValues, type SessionPorts } from "./sessionKeeper";
 
 const MIX: MixValues = {
@@ -51,6 +52,7 @@ function ports(guest: boolean) {
     activeSetlist: () => ({ id: "instant", current_index: 2 }),
     guestWithoutTrace: async () => guest,
     afterChains: async () => undefined,
+    showSkipped: () => undefined,
   };
   return { p, calls, mix: () => mix };
 }
@@ -117,5 +119,51 @@ describe("session keeper", () => {
     await vi.advanceTimersByTimeAsync(5000);
     await flushed;
     expect(calls).toHaveLength(0);
+  });
+
+  it("leaves out a plug-in that does not answer, names it, and keeps it saved until let go", async () => {
+    const { p } = ports(false);
+    const vst3 = (path: string) => ({ path, format: "VST3" });
+    const saves: unknown[] = [];
+    const shown: string[][] = [];
+    const keeper = createSessionKeeper({
+      ...p,
+      invoke: (async (cmd: string, args?: Record<string, unknown>) => {
+        if (cmd === "load_session_snapshot")
+          return {
+            ...SNAPSHOT,
+            insert_chain: [
+              vst3("/a.vst3"),
+              vst3("/hung.vst3"),
+              vst3("/broken.vst3"),
+              vst3("/b.vst3"),
+            ],
+            send_chain: [vst3("/slow-verb.vst3")],
+          };
+        if (args?.path === "/hung.vst3" || args?.path === "/slow-verb.vst3") throw NO_ANSWER;
+        if (args?.path === "/broken.vst3") throw "プラグインの事前チェック中にクラッシュしたため…";
+        if (cmd === "get_effect_chain_info") return [vst3("/a.vst3"), vst3("/b.vst3")];
+        if (cmd === "save_session_snapshot") saves.push(args?.payload);
+        return cmd.endsWith("_chain_info") ? [] : null;
+      }) as SessionPorts["invoke"],
+      showSkipped: (plugins: SkippedPlugin[]) =>
+        shown.push(plugins.map((s) => `${s.side} ${s.slot.path}`)),
+    });
+    await keeper.restoreSession();
+    expect(shown).toEqual([["insert /hung.vst3", "send1 /slow-verb.vst3"]]);
+
+    await keeper.flushSession();
+    expect(saves.at(-1)).toMatchObject({
+      insert_chain: [vst3("/a.vst3"), vst3("/hung.vst3"), vst3("/b.vst3")],
+      send_chain: [vst3("/slow-verb.vst3")],
+    });
+
+    keeper.forgetSkipped(0);
+    expect(shown.at(-1)).toEqual(["send1 /slow-verb.vst3"]);
+    await vi.advanceTimersByTimeAsync(2000);
+    expect(saves.at(-1)).toMatchObject({
+      insert_chain: [vst3("/a.vst3"), vst3("/b.vst3")],
+      send_chain: [vst3("/slow-verb.vst3")],
+    });
   });
 });

@@ -1,5 +1,15 @@
+import { messageOf } from "@/shared/ipc/bridge";
 import type { SessionSnapshot, SessionSnapshotPayload } from "@/shared/ipc/records";
-import { type ChainSlotInfo, chainRefs, restoreCall, restoreSteps } from "./chains";
+import {
+  type ChainSide,
+  type ChainSlotInfo,
+  chainRefs,
+  NO_ANSWER,
+  restoreCall,
+  restoreSteps,
+  type SkippedPlugin,
+  withSkipped,
+} from "./chains";
 
 // Keeps the session snapshot current: a save 2 s after the last change, one at close, and the one
 // restore at start. The audio store owns the values; it hands them over through `SessionPorts`.
@@ -33,6 +43,8 @@ export interface SessionPorts {
   guestWithoutTrace: () => Promise<boolean>;
   /** Refreshes the chain views, re-initialises the built-in effects' panels and syncs the bypass. */
   afterChains: () => Promise<void>;
+  /** Shows the saved plug-ins that were left out at start because they did not answer. */
+  showSkipped: (plugins: SkippedPlugin[]) => void;
 }
 
 const percent = (gain: number | undefined) => Math.floor((gain ?? 0) * 100 + 0.5);
@@ -43,6 +55,11 @@ export function createSessionKeeper(ports: SessionPorts) {
   let timer: ReturnType<typeof setTimeout> | null = null;
   let restoreStarted = false;
   let restored = false;
+  let skipped: SkippedPlugin[] = [];
+  const setSkipped = (plugins: SkippedPlugin[]) => {
+    skipped = plugins;
+    ports.showSkipped(plugins);
+  };
 
   const saveNow = async () => {
     const mix = ports.readMix();
@@ -62,6 +79,9 @@ export function createSessionKeeper(ports: SessionPorts) {
     }
     const [insert = [], send1 = [], send2 = []] = chains;
     const guest = await ports.guestWithoutTrace().catch(() => false);
+    const kept: SkippedPlugin[] = [];
+    const saved = (side: ChainSide, slots: ChainSlotInfo[]) =>
+      withSkipped(side, chainRefs(slots), skipped, (plugin) => kept.push(plugin));
     const payload: SessionSnapshotPayload = {
       fader_vocal: mix.volumes.vocal / 100,
       fader_karaoke: mix.volumes.karaoke / 100,
@@ -73,10 +93,11 @@ export function createSessionKeeper(ports: SessionPorts) {
       current_song_index: guest ? null : (list?.current_index ?? null),
       send_level: mix.sendLevel / 100,
       send2_level: mix.send2Level / 100,
-      insert_chain: guest ? [] : chainRefs(insert),
-      send_chain: guest ? [] : [...chainRefs(send1), ...chainRefs(send2)],
+      insert_chain: guest ? [] : saved("insert", insert),
+      send_chain: guest ? [] : [...saved("send1", send1), ...saved("send2", send2)],
       monitor_vocal: mix.monitorVocal,
     };
+    if (!guest && kept.length !== skipped.length) setSkipped(kept);
     try {
       await ports.invoke("save_session_snapshot", { payload });
     } catch (error) {
@@ -86,25 +107,44 @@ export function createSessionKeeper(ports: SessionPorts) {
 
   const restoreChains = async (snapshot: SessionSnapshot) => {
     const steps = restoreSteps(snapshot.insert_chain ?? [], snapshot.send_chain ?? []);
+    // Each side's place for the next slot, counting the slots that load and those left out for
+    // not answering: the saved order of a chain survives a start that skipped some of it.
+    const places: Record<ChainSide, number> = { insert: 0, send1: 0, send2: 0 };
+    const left: SkippedPlugin[] = [];
     for (const step of steps) {
       const call = restoreCall(step);
       if (!call) continue;
+      const place = places[step.side];
       try {
         await ports.invoke(call.cmd, call.args);
+        places[step.side] += 1;
       } catch (error) {
         const side = step.side === "insert" ? "insert" : "send";
         console.warn(`[restoreSession] ${side} ${step.slot.path} restore failed:`, error);
+        if (messageOf(error) === NO_ANSWER) {
+          left.push({ side: step.side, slot: step.slot, place });
+          places[step.side] += 1;
+        }
       }
     }
+    if (left.length > 0) setSkipped(left);
     const counted = (side: string) =>
       steps.filter((s) => (side === "insert") === (s.side === "insert")).length;
     return { insert: counted("insert"), send: counted("send") };
   };
 
+  const saveSession = () => {
+    if (timer !== null) clearTimeout(timer);
+    timer = setTimeout(() => void saveNow(), SAVE_DELAY_MS);
+  };
+
   return {
-    saveSession() {
-      if (timer !== null) clearTimeout(timer);
-      timer = setTimeout(() => void saveNow(), SAVE_DELAY_MS);
+    saveSession,
+    /** Takes a skipped plug-in out of the saved chain too, at the user's word. */
+    forgetSkipped(index: number) {
+      if (index < 0 || index >= skipped.length) return;
+      setSkipped(skipped.filter((_, i) => i !== index));
+      saveSession();
     },
     async flushSession() {
       if (timer !== null) clearTimeout(timer);

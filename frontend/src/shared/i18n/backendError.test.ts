@@ -15,6 +15,14 @@ describe("translating the core's messages", () => {
     ["refresh_token が空です", "The sign-in token is empty"],
     ["refresh_token が空です ", "refresh_token が空です "],
     ["Failed to open songs.enc: No such file", "Failed to open songs.enc: No such file"],
+    [
+      "プラグインのファイルが見つからないため、読み込みを中止しました: /dev/zero",
+      "No plug-in file was found there, so nothing was loaded: /dev/zero",
+    ],
+    [
+      "プラグインの事前チェックを実行できなかったため、読み込みを中止しました。プログラムを再起動してください。",
+      "The plug-in could not be checked before loading, so it was not loaded. Please restart the program.",
+    ],
   ])("%s", (message, shown) => {
     expect(translateBackendError(message)).toBe(shown);
   });

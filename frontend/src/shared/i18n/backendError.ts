@@ -9,6 +9,8 @@ const EXACT: Record<string, string> = {
   "refresh_token が空です": "tokenEmpty",
   "CSRF state mismatch": "stateMismatch",
   "キャプチャされた音声が短すぎます (10秒以上再生してください)": "captureTooShort",
+  "プラグインの事前チェックを実行できなかったため、読み込みを中止しました。プログラムを再起動してください。":
+    "pluginCheckNotRun",
 };
 
 const PREFIXES: readonly [string, string][] = [
@@ -20,6 +22,7 @@ const PREFIXES: readonly [string, string][] = [
   ["SYNCROOM 2 が見つかりませんでした", "syncroomNotFound"],
   ["書き出し失敗: ", "exportFailed"],
   ["読み込み失敗: ", "importFailed"],
+  ["プラグインのファイルが見つからないため、読み込みを中止しました: ", "pluginNotAFile"],
 ];
 
 export function translateBackendError(error: unknown): string {

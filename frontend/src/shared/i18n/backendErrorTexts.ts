@@ -20,6 +20,10 @@ export const backendErrorTexts: TextSet = {
         exportFailed: "書き出しに失敗しました: {{detail}}",
         importFailed: "読み込みに失敗しました: {{detail}}",
         serverAuthError: "サーバー認証エラー ({{status}})",
+        pluginNotAFile:
+          "プラグインのファイルが見つからないため、読み込みを中止しました: {{detail}}",
+        pluginCheckNotRun:
+          "プラグインの事前チェックを実行できなかったため、読み込みを中止しました。プログラムを再起動してください。",
       },
     },
   },
@@ -41,6 +45,9 @@ export const backendErrorTexts: TextSet = {
         exportFailed: "Export failed: {{detail}}",
         importFailed: "Import failed: {{detail}}",
         serverAuthError: "Server authentication error ({{status}})",
+        pluginNotAFile: "No plug-in file was found there, so nothing was loaded: {{detail}}",
+        pluginCheckNotRun:
+          "The plug-in could not be checked before loading, so it was not loaded. Please restart the program.",
       },
     },
   },
@@ -61,6 +68,8 @@ export const backendErrorTexts: TextSet = {
         exportFailed: "匯出失敗：{{detail}}",
         importFailed: "匯入失敗：{{detail}}",
         serverAuthError: "伺服器驗證錯誤（{{status}}）",
+        pluginNotAFile: "找不到外掛檔案，已中止載入：{{detail}}",
+        pluginCheckNotRun: "無法在載入前檢查外掛，已中止載入。請重新啟動程式。",
       },
     },
   },
@@ -82,6 +91,9 @@ export const backendErrorTexts: TextSet = {
         exportFailed: "내보내기에 실패했습니다: {{detail}}",
         importFailed: "가져오기에 실패했습니다: {{detail}}",
         serverAuthError: "서버 인증 오류 ({{status}})",
+        pluginNotAFile: "플러그인 파일을 찾을 수 없어 불러오기를 중단했습니다: {{detail}}",
+        pluginCheckNotRun:
+          "불러오기 전에 플러그인을 검사할 수 없어 불러오기를 중단했습니다. 프로그램을 다시 시작하세요.",
       },
     },
   },
@@ -103,6 +115,9 @@ export const backendErrorTexts: TextSet = {
         exportFailed: "Ekspor gagal: {{detail}}",
         importFailed: "Impor gagal: {{detail}}",
         serverAuthError: "Kesalahan autentikasi server ({{status}})",
+        pluginNotAFile: "File plugin tidak ditemukan, pemuatan dibatalkan: {{detail}}",
+        pluginCheckNotRun:
+          "Plugin tidak dapat diperiksa sebelum dimuat, pemuatan dibatalkan. Mulai ulang program.",
       },
     },
   },
@@ -124,6 +139,9 @@ export const backendErrorTexts: TextSet = {
         exportFailed: "Error al exportar: {{detail}}",
         importFailed: "Error al importar: {{detail}}",
         serverAuthError: "Error de autenticación del servidor ({{status}})",
+        pluginNotAFile: "No se encontró el archivo del plugin; se canceló la carga: {{detail}}",
+        pluginCheckNotRun:
+          "No se pudo comprobar el plugin antes de cargarlo; se canceló la carga. Reinicia el programa.",
       },
     },
   },
@@ -146,6 +164,9 @@ export const backendErrorTexts: TextSet = {
         exportFailed: "Export fehlgeschlagen: {{detail}}",
         importFailed: "Import fehlgeschlagen: {{detail}}",
         serverAuthError: "Server-Authentifizierungsfehler ({{status}})",
+        pluginNotAFile: "Keine Plug-in-Datei gefunden, Laden abgebrochen: {{detail}}",
+        pluginCheckNotRun:
+          "Das Plug-in konnte vor dem Laden nicht geprüft werden, Laden abgebrochen. Bitte das Programm neu starten.",
       },
     },
   },
@@ -167,6 +188,9 @@ export const backendErrorTexts: TextSet = {
         exportFailed: "Échec de l'export : {{detail}}",
         importFailed: "Échec de l'import : {{detail}}",
         serverAuthError: "Erreur d'authentification du serveur ({{status}})",
+        pluginNotAFile: "Fichier du plug-in introuvable, chargement annulé : {{detail}}",
+        pluginCheckNotRun:
+          "Le plug-in n'a pas pu être vérifié avant le chargement, chargement annulé. Redémarrez le programme.",
       },
     },
   },

@@ -39,13 +39,23 @@ PluginFormat parse_plugin_format(const std::optional<std::string>& text) {
     return text && (*text == "vst2" || *text == "Vst2") ? PluginFormat::Vst2 : PluginFormat::Vst3;
 }
 
-Status vet_plugin(const std::filesystem::path& executable, const PluginRequest& request, ProbeLimits limits) {
+Status vet_plugin(const std::filesystem::path& executable, const PluginRequest& request, ProbeLimits limits,
+                  ProbeSetup setup) {
     if (auto refused = refuse_shell(request); !refused) return refused;
     bool vst2 = request.format == PluginFormat::Vst2;
+    // Only a file is a plug-in: an empty path would open the program itself, whose own `main`
+    // then passes for a VST2 entry point, and a folder, pipe or device is no library. Nothing is
+    // opened before this holds; a path that names nothing is left to the probe's load to report.
+    std::error_code error;
+    auto module = std::filesystem::status(probe_module_path(request.path, vst2 ? "vst2" : "vst3"), error);
+    if (request.path.empty() || (std::filesystem::exists(module) && !std::filesystem::is_regular_file(module))) {
+        kLog.warn("Not a plugin file: '{}'", request.path.string());
+        return fail("プラグインのファイルが見つからないため、読み込みを中止しました: {}", request.path.string());
+    }
     if (request.target == ChainTarget::Insert) {
         kLog.info("Loading plugin: {} (format: {})", request.path.string(), vst2 ? "Vst2" : "Vst3");
     }
-    ProbeOutcome outcome = run_probe(executable, request.path, vst2 ? "vst2" : "vst3", limits);
+    ProbeOutcome outcome = run_probe(executable, request.path, vst2 ? "vst2" : "vst3", limits, setup);
     if (const auto* failed = std::get_if<ProbeFailed>(&outcome)) {
         return fail("プラグインの事前チェックに失敗したため、読み込みを中止しました: {}", failed->reason);
     }
@@ -56,11 +66,16 @@ Status vet_plugin(const std::filesystem::path& executable, const PluginRequest& 
             "このプラグインは互換性がない可能性があります。");
     }
     if (std::holds_alternative<ProbeTimedOut>(outcome)) {
-        if (!request.restoring || request.target == ChainTarget::Send2) {
-            return fail_text("プラグインが応答しないため読み込みを中止しました。");
+        // Also while a saved chain is restored: loaded anyway, a plug-in that hangs would hold
+        // the add, and the audio state with it, at every start.
+        if (request.restoring) {
+            kLog.warn("Probe timed out during session restore, plugin skipped: {}", request.path.string());
         }
-        kLog.warn("Probe timed out but continuing (session restore; plugin previously loaded OK): {}",
-                  request.path.string());
+        return fail_text("プラグインが応答しないため読み込みを中止しました。");
+    }
+    if (std::holds_alternative<ProbeNotRun>(outcome)) {
+        return fail_text(
+            "プラグインの事前チェックを実行できなかったため、読み込みを中止しました。プログラムを再起動してください。");
     }
     if (request.target == ChainTarget::Insert)
         kLog.info("Probe OK, loading in main process: {}", request.path.string());

@@ -1,13 +1,22 @@
 // The child's side of the probe: everything here runs in a throw-away process, so a plug-in
-// that crashes or hangs in its load routine takes only this process with it.
+// that crashes or hangs anywhere on the way the program would take it (load, set-up, a few
+// blocks of sound, teardown) takes only this process with it.
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <vector>
 
+#include "vantor/base/log.hpp"
+#include "vantor/base/realtime.hpp"
 #include "vantor/plugin-library/shared_library.hpp"
-#include "vantor/vst3-host/abi/vst3_factory.hpp"
 #include "vantor/vst3-host/probe.hpp"
-#include "vantor/vst3-host/vst3_module.hpp"
+#include "vantor/vst3-host/vst2_instance.hpp"
+#include "vantor/vst3-host/vst3_instance.hpp"
 
 namespace vantor::plugins {
 namespace {
@@ -18,31 +27,96 @@ int status(std::FILE* stream, const std::string& line, int code) {
     return code;
 }
 
-int check_vst3(const plugin_library::SharedLibrary& library) {
-    auto entry = reinterpret_cast<vst3::ModuleEntryProc>(library.symbol("ModuleEntry"));
-    auto get_factory = reinterpret_cast<vst3::GetFactoryProc>(library.symbol("GetPluginFactory"));
-    if (get_factory == nullptr) return status(stdout, "FAIL:GetPluginFactory not found", 1);
-    if (entry != nullptr && !entry(library.handle())) return status(stdout, "FAIL:ModuleEntry returned false", 1);
-    vst3::IPluginFactory* factory = get_factory();
-    if (auto exit = reinterpret_cast<vst3::ModuleExitProc>(library.symbol("ModuleExit")); entry && exit) {
-        if (factory != nullptr) factory->release();
-        exit();
+/// The sound the plug-in is given, in blocks of the largest size: silence, then noise within
+/// ±0.5 (about −6 dBFS peak), then one shorter block, as a device that delivers less may.
+constexpr int kSilentBlocks = 2;
+constexpr int kNoiseBlocks = 8;
+
+/// Runs the processor as the chain's audio thread would; why its output is refused, or empty.
+std::string exercise(SlotProcessor& processor, std::size_t max_block_frames) {
+    realtime::AudioThreadScope audio;  // denormals flushed, as in the audio callback
+    std::vector<float> block(2 * max_block_frames);
+    std::uint32_t noise = 0x12345678;  // a fixed seed: a refusal can be replayed
+    for (int index = 0; index <= kSilentBlocks + kNoiseBlocks; ++index) {
+        bool last = index == kSilentBlocks + kNoiseBlocks;
+        std::size_t frames = last ? max_block_frames / 2 + 1 : max_block_frames;
+        for (float& sample : block) {
+            noise = noise * 1664525U + 1013904223U;
+            sample = index < kSilentBlocks ? 0.0F : static_cast<float>(noise >> 8) / 16777216.0F - 0.5F;
+        }
+        processor.process(block.data(), frames);
+        auto end = block.begin() + static_cast<std::ptrdiff_t>(2 * frames);
+        if (!std::all_of(block.begin(), end, [](float sample) { return std::isfinite(sample); })) {
+            return fmt::format("output is not finite (NaN or infinity) in block {} ({})", index + 1,
+                               index < kSilentBlocks ? "silence" : "noise");
+        }
     }
-    if (factory == nullptr) return status(stdout, "FAIL:GetPluginFactory returned NULL", 1);
-    return status(stdout, "OK:VST3", 0);
+    return {};
+}
+
+/// Where the child is on the way, for the status line of a failure thrown out of plug-in code.
+struct Step {
+    const char* name = "load";
+};
+
+std::string check_vst3(const std::string& module_path, const ProbeSetup& setup, Step& step) {
+    // The export is looked for before the loader calls anything, so that its absence has a line
+    // of its own. This handle keeps the library loaded until the check is over: the loader's own
+    // opening then finds it in place, and the unload at the end is the last.
+    auto library = plugin_library::SharedLibrary::open(module_path);
+    if (!library) return "FAIL:load:" + library.error().message;
+    if (library->symbol("GetPluginFactory") == nullptr) return "FAIL:GetPluginFactory not found";
+    auto module = load_vst3_module(module_path);
+    if (!module) return "FAIL:load:" + module.error().message;
+    if ((*module)->classes.empty()) return "FAIL:load:No audio classes in plugin";
+    step.name = "setup";
+    auto instance = make_vst3_instance(std::move(*module), setup.sample_rate, setup.max_block_frames);
+    if (!instance) return "FAIL:setup:" + instance.error().message;
+    step.name = "process";
+    if (auto refused = exercise(**instance, setup.max_block_frames); !refused.empty()) return "FAIL:process:" + refused;
+    step.name = "teardown";
+    instance->reset();  // deactivates, terminates, and lets the module (the last owner) unload
+    return "OK:VST3";
+}
+
+std::string check_vst2(const std::string& module_path, const ProbeSetup& setup, Step& step) {
+    auto library = plugin_library::SharedLibrary::open(module_path);
+    if (!library) return "FAIL:load:" + library.error().message;
+    if (library->symbol("VSTPluginMain") == nullptr && library->symbol("main") == nullptr) {
+        return "FAIL:No VST2 entry point";
+    }
+    auto instance = Vst2Instance::load(module_path);
+    if (!instance) return "FAIL:load:" + instance.error().message;
+    step.name = "setup";
+    if (auto prepared = (*instance)->prepare(setup.sample_rate, setup.max_block_frames); !prepared) {
+        return "FAIL:setup:" + prepared.error().message;
+    }
+    step.name = "process";
+    if (auto refused = exercise(**instance, setup.max_block_frames); !refused.empty()) return "FAIL:process:" + refused;
+    step.name = "teardown";
+    instance->reset();  // switched off, closed and unloaded
+    return "OK:VST2";
 }
 
 }  // namespace
 
-int probe_child_main(const std::string& module_path, const std::string& kind) {
+int probe_child_main(const std::string& module_path, const std::string& kind, ProbeSetup setup) {
     plugin_library::disable_core_dumps();
-    auto library = plugin_library::SharedLibrary::open(module_path);
-    if (!library) return status(stdout, "FAIL:load:" + library.error().message, 1);
-    if (kind == "vst2" || kind == "Vst2") {
-        bool found = library->symbol("VSTPluginMain") != nullptr || library->symbol("main") != nullptr;
-        return found ? status(stdout, "OK:VST2", 0) : status(stdout, "FAIL:No VST2 entry point", 1);
+    // The child's only words are its status line: the loader's and the instance's records would
+    // otherwise reach the parent as part of a failure's reason.
+    log::set_filter("off");
+    if (module_path.empty()) return status(stdout, "FAIL:load:no plug-in path", 1);
+    Step step;
+    std::string line;
+    try {
+        line = kind == "vst2" || kind == "Vst2" ? check_vst2(module_path, setup, step)
+                                                : check_vst3(module_path, setup, step);
+    } catch (const std::exception& error) {
+        line = fmt::format("FAIL:{}:the plug-in threw: {}", step.name, error.what());
+    } catch (...) {
+        line = fmt::format("FAIL:{}:the plug-in threw", step.name);
     }
-    return check_vst3(*library);
+    return status(stdout, line, line.starts_with("OK:") ? 0 : 1);
 }
 
 int probe_connection_point(const std::string& module_path) {

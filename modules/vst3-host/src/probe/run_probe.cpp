@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "vantor/base/log.hpp"
 #include "vantor/process/captured.hpp"
 #include "vantor/vst3-host/probe.hpp"
@@ -35,6 +37,13 @@ bool is_vst2(const std::string& kind) {
     return kind == "vst2" || kind == "Vst2";
 }
 
+std::optional<std::uint32_t> whole_number(std::string_view text, std::uint32_t low, std::uint32_t high) {
+    std::uint32_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 std::filesystem::path probe_module_path(const std::filesystem::path& plugin, const std::string& kind) {
@@ -45,6 +54,13 @@ std::filesystem::path probe_module_path(const std::filesystem::path& plugin, con
     }
     auto absolute = std::filesystem::absolute(module, error);
     return error ? module : absolute;
+}
+
+ProbeSetup parse_probe_setup(std::string_view sample_rate, std::string_view max_block_frames) {
+    ProbeSetup setup;
+    setup.sample_rate = whole_number(sample_rate, 8000, 768000).value_or(setup.sample_rate);
+    setup.max_block_frames = whole_number(max_block_frames, 1, 65536).value_or(setup.max_block_frames);
+    return setup;
 }
 
 ProbeOutcome classify_probe(int exit_code, std::string_view out, std::string_view err) {
@@ -60,12 +76,17 @@ ProbeOutcome classify_probe(int exit_code, std::string_view out, std::string_vie
 }
 
 ProbeOutcome run_probe(const std::filesystem::path& executable, const std::filesystem::path& plugin,
-                       const std::string& kind, ProbeLimits limits) {
+                       const std::string& kind, ProbeLimits limits, ProbeSetup setup) {
     std::string module = probe_module_path(plugin, kind).string();
-    auto run = process::run_captured(executable, {"--probe-plugin", module, kind}, {.deadline = limits.deadline});
+    auto run = process::run_captured(
+        executable,
+        {"--probe-plugin", module, kind, std::to_string(setup.sample_rate), std::to_string(setup.max_block_frames)},
+        {.deadline = limits.deadline});
+    // A plug-in nobody vetted is never loaded: without a child, the add is refused.
     if (!run) {
-        kLog.warn("Plugin probe spawn failed ({}) — skipping probe", run.error().message);
-        return ProbeOk{"probe skipped (spawn failed)"};
+        kLog.warn("Plugin probe spawn failed ({}): {} — not loading it unvetted", run.error().message,
+                  executable.string());
+        return ProbeNotRun{run.error().message};
     }
     if (run->timed_out) {
         kLog.warn("Plugin probe timed out ({}s): {} — aborting load (plugin unresponsive)",

@@ -11,10 +11,21 @@ export interface SessionKeeper {
   flushSession: () => Promise<void>;
   /** The one restore at start. */
   restoreSession: () => Promise<void>;
+  /** Takes one of `skippedPlugins` out of the saved chain as well. */
+  forgetSkipped: (index: number) => void;
+}
+
+/** A saved plug-in left out at start because it did not answer its check; still in the saved chain. */
+export interface SkippedPluginView {
+  side: "insert" | "send1" | "send2";
+  path: string;
 }
 
 export interface SessionSlice {
   _sessionKeeper: SessionKeeper | null;
+  /** Set by the keeper when the restore leaves plug-ins out, and as the user lets them go. */
+  skippedPlugins: SkippedPluginView[];
+  forgetSkippedPlugin: (index: number) => void;
   installSessionKeeper: (keeper: SessionKeeper) => void;
   saveSession: () => void;
   flushSession: () => Promise<void>;
@@ -23,6 +34,8 @@ export interface SessionSlice {
 
 export const createSessionSlice: Slice<SessionSlice> = (set, get) => ({
   _sessionKeeper: null,
+  skippedPlugins: [],
+  forgetSkippedPlugin: (index) => get()._sessionKeeper?.forgetSkipped(index),
   installSessionKeeper: (keeper) => set({ _sessionKeeper: keeper }),
   saveSession: () => get()._sessionKeeper?.saveSession(),
   flushSession: async () => get()._sessionKeeper?.flushSession(),

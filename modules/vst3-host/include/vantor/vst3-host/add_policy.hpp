@@ -22,7 +22,7 @@ enum class ChainTarget { Insert, Send1, Send2 };
 struct PluginRequest {
     std::filesystem::path path;
     PluginFormat format = PluginFormat::Vst3;
-    bool restoring = false;  // re-adding a saved chain: a probe time-out is let through
+    bool restoring = false;  // re-adding a saved chain (only the log tells it apart)
     ChainTarget target = ChainTarget::Insert;
 };
 
@@ -30,10 +30,13 @@ struct PluginRequest {
 /// absent included, chooses VST3 (so "VST2" loads the file as a VST3 module).
 [[nodiscard]] PluginFormat parse_plugin_format(const std::optional<std::string>& text);
 
-/// Refuses shell plug-ins by name and runs the probe. Blocks for up to the probe's deadline:
-/// call it with no lock held and off the main and audio threads where the caller can.
+/// Refuses shell plug-ins by name and paths that name no file, then runs the probe at the
+/// chain's rate and largest block (`setup`). Anything short of the probe's success refuses the
+/// add, a probe that could not run at all and a time-out while restoring included. Blocks for up
+/// to the probe's deadline: call it with no lock held and off the main and audio threads where
+/// the caller can.
 [[nodiscard]] Status vet_plugin(const std::filesystem::path& executable, const PluginRequest& request,
-                                ProbeLimits limits = {});
+                                ProbeLimits limits = {}, ProbeSetup setup = {});
 
 /// A plug-in loaded and set up, not yet in a chain.
 struct LoadedPlugin {

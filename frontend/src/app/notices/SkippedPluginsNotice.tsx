@@ -1,0 +1,51 @@
+import { useState } from "react";
+import { useAudioStore } from "@/features/audio/store";
+import { useTranslation } from "@/shared/i18n";
+import { Button, CloseButton, LAYER } from "@/shared/ui";
+
+/** A plug-in's file name without its extension: "/usr/lib/vst3/Verb.vst3" is "Verb". */
+const pluginName = (path: string) => (path.split("/").pop() ?? path).replace(/\.[^.]*$/, "");
+
+/**
+ * The saved plug-ins that did not answer at start: each named, kept in the saved chain for the
+ * next start, and let go at the user's word. Stays until closed.
+ */
+export function SkippedPluginsNotice() {
+  const plugins = useAudioStore((s) => s.skippedPlugins);
+  const forget = useAudioStore((s) => s.forgetSkippedPlugin);
+  const [closed, setClosed] = useState(false);
+  const { t } = useTranslation("app");
+  const { t: common } = useTranslation("common");
+  if (closed || plugins.length === 0) return null;
+  return (
+    <div
+      role="status"
+      data-testid="skipped-plugins"
+      className="fixed bottom-14 left-4 flex max-w-sm items-start gap-3 rounded-xl border border-amber-200 bg-amber-50 px-4 py-3 text-sm text-amber-800 shadow-lg"
+      style={{ zIndex: LAYER.overlay + 700 }}
+    >
+      <div className="min-w-0 flex-1">
+        <p className="font-bold">{t("skippedPlugins.title")}</p>
+        <p className="mt-1 text-xs">{t("skippedPlugins.body")}</p>
+        <ul className="mt-2 space-y-2">
+          {plugins.map((plugin, index) => (
+            <li key={`${plugin.side} ${plugin.path}`} className="flex items-center gap-2">
+              <span className="min-w-0 flex-1 truncate" title={plugin.path}>
+                {pluginName(plugin.path)} ({t(`skippedPlugins.side.${plugin.side}`)})
+              </span>
+              <Button tone="plain" onClick={() => forget(index)} testId="forget-skipped-plugin">
+                {t("skippedPlugins.forget")}
+              </Button>
+            </li>
+          ))}
+        </ul>
+      </div>
+      <CloseButton
+        label={common("close")}
+        onClick={() => setClosed(true)}
+        tone="onColour"
+        className="shrink-0"
+      />
+    </div>
+  );
+}
