@@ -26,7 +26,7 @@ describe("the strips' meters", () => {
       </Profiler>,
     );
     const fill = () =>
-      (screen.getByTestId("strip-vocal-meter").firstElementChild as HTMLElement).style.transform;
+      (screen.getByTestId("strip-vocal-meter").firstElementChild as HTMLElement).style.clipPath;
     const before = renders;
     act(() => useAudioStore.getState().applySnapshot(snapshot(0.1)));
     const quiet = fill();
