@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "vantor/plugin-library/shared_library.hpp"
 #include "vantor/plugin-window/editor_window.hpp"
@@ -117,11 +119,13 @@ protected:
     std::uint64_t add(const std::filesystem::path& path, PluginFormat format = PluginFormat::Vst3) {
         auto processor = load_plugin({path, format}, 48000, 256);
         EXPECT_TRUE(processor) << processor.error().message;
-        auto index = chain_.with([&](EffectChain& c) { return c.add(std::move(*processor), path.string()); });
-        return chain_.with([&](EffectChain& c) { return *c.slot_id(*index); }).value();
+        auto index = chain_.with([&](EffectChain& c) { return c.add(std::move(processor.value()), path.string()); });
+        return chain_.with([&](EffectChain& c) { return c.slot_id(index.value()).value(); }).value();
     }
     SlotProcessor& slot(std::uint64_t id) {
-        return *chain_.with([&](EffectChain& c) { return c.find_slot(id); }).value();
+        SlotProcessor* found = chain_.with([&](EffectChain& c) { return c.find_slot(id); }).value();
+        if (found == nullptr) throw std::out_of_range("no slot " + std::to_string(id));
+        return *found;
     }
 
     testing::XDisplay display_;
