@@ -45,6 +45,7 @@ TEST_F(AudioCommands, StartWithAConfigurationAndReadWhatRuns) {
 
 TEST_F(AudioCommands, PollAndDiagnosticsThroughThePollState) {
     auto handles = core.states.audio().with([](AppAudioState& p) { return audio::commands::poll_handles(p); });
+    ASSERT_TRUE(handles) << handles.error().message;
     core.states.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{*handles}));
     std::string poll = core.call("poll_all");
     EXPECT_TRUE(poll.starts_with(R"(ok {"levels":{"vocal_rms":0.0)")) << poll;

@@ -43,7 +43,10 @@ TEST_F(CollaboCommands, OffersScannedPluginsWhoseNameOrFolderNamesTheProgramOrIt
     auto answer = json::parse(core.call("collabo_find_bridges").substr(3));
     ASSERT_TRUE(answer) << answer.error().message;
     std::vector<std::string> names;
-    for (const auto& plugin : answer->as_array()) names.push_back(plugin.find("name")->as_string());
+    for (const auto& plugin : answer->as_array()) {
+        ASSERT_NE(plugin.find("name"), nullptr);
+        names.push_back(plugin.find("name")->as_string());
+    }
     EXPECT_EQ(names, (std::vector<std::string>{"Echo", "Remote Bridge", "syncroom link"}));
 }
 

@@ -51,7 +51,7 @@ TEST(CommandTable, LookupAllocatesNothing) {
 }
 
 TEST(CommandTable, ReadsTheNotation) {
-    const Command& bgm_load = kCommands[*find_command("bgm_load")];
+    const Command& bgm_load = kCommands[find_command("bgm_load").value()];
     ASSERT_EQ(bgm_load.argument_count, 5);
     EXPECT_EQ(bgm_load.arguments[0].key, "filePath");
     EXPECT_EQ(bgm_load.arguments[0].type.kind, Kind::text);
@@ -59,17 +59,17 @@ TEST(CommandTable, ReadsTheNotation) {
     EXPECT_EQ(bgm_load.arguments[4].type.kind, Kind::f32);
     EXPECT_TRUE(bgm_load.arguments[4].type.optional);
 
-    const Command& save = kCommands[*find_command("save_shortcut_bindings")];
+    const Command& save = kCommands[find_command("save_shortcut_bindings").value()];
     EXPECT_EQ(save.arguments[0].type.kind, Kind::list);
     EXPECT_EQ(save.arguments[0].type.element, Kind::record);
     EXPECT_EQ(save.arguments[0].type.name, "ShortcutBinding");
 
-    const Command& latency = kCommands[*find_command("get_device_actual_latency_ms")];
+    const Command& latency = kCommands[find_command("get_device_actual_latency_ms").value()];
     EXPECT_EQ(latency.arguments[2].type.kind, Kind::enumeration);
     EXPECT_EQ(latency.result.kind, Kind::f32);
     EXPECT_TRUE(latency.result.optional);
 
-    const Command& editor = kCommands[*find_command("open_plugin_editor")];
+    const Command& editor = kCommands[find_command("open_plugin_editor").value()];
     EXPECT_EQ(editor.mode, Mode::async);
     EXPECT_TRUE(editor.takes(kApp) && editor.takes(kAudio) && !editor.takes(kPoll));
 }

@@ -52,9 +52,10 @@ TEST_F(DataFolder, CopiesWhatIsMissingAndNeverOverwrites) {
     EXPECT_EQ(read(legacy() / "shortcuts.json"), "legacy bindings");
 
     auto again = migrate_legacy_data_dir();
+    ASSERT_TRUE(again);
     EXPECT_EQ(again->copied, 0u);
     fs::remove(data() / "session_snapshot.json");
-    EXPECT_EQ(migrate_legacy_data_dir()->copied, 1u);
+    EXPECT_EQ(migrate_legacy_data_dir().value().copied, 1u);
 }
 
 TEST_F(DataFolder, StopsEightFoldersBelowTheLegacyFolder) {
@@ -62,6 +63,7 @@ TEST_F(DataFolder, StopsEightFoldersBelowTheLegacyFolder) {
     write(eight / "kept.txt", "eight deep");
     write(eight / "9" / "dropped.txt", "nine deep");
     auto counts = migrate_legacy_data_dir();
+    ASSERT_TRUE(counts);
     EXPECT_EQ(counts->copied, 1u);
     EXPECT_EQ(counts->errors, 0u);
     EXPECT_TRUE(fs::exists(data() / "1" / "2" / "3" / "4" / "5" / "6" / "7" / "8" / "kept.txt"));
@@ -74,6 +76,7 @@ TEST_F(DataFolder, CountsEachFailureAndGoesOn) {
     // A file where the data folder should be: no destination folder can be created.
     write(base() / "NORVYKA", "in the way");
     auto counts = migrate_legacy_data_dir();
+    ASSERT_TRUE(counts);
     EXPECT_EQ(counts->copied, 0u);
     EXPECT_EQ(counts->errors, 2u);
 }

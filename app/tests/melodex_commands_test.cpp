@@ -27,6 +27,7 @@ TEST_F(MelodexCommands, AddEditListAndFindSongsAcrossARestart) {
         core->call("melodex_add", R"({"payload":{"title":"星の停車場","artist":"A","release_year":2019}})");
     ASSERT_TRUE(added.starts_with("ok ")) << added;
     auto song = json::parse(added.substr(3)).value();
+    for (const char* key : {"id", "era"}) ASSERT_NE(song.find(key), nullptr) << key;
     std::string id = song.find("id")->as_string();
     EXPECT_EQ(song.find("era")->as_string(), "2010s");
     (void)core->call(

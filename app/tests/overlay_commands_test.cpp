@@ -8,7 +8,9 @@ class OverlayCommands : public ::testing::Test {
 protected:
     std::string port_of(const std::string& answer) {
         const auto value = json::parse(answer.substr(3));
-        return json::write(*value->find("port"));
+        const json::Value* port = value ? value->find("port") : nullptr;
+        EXPECT_NE(port, nullptr) << answer;
+        return port != nullptr ? json::write(*port) : answer;
     }
     testing::DispatcherFixture core{commands::all_handlers()};
 };
@@ -33,6 +35,7 @@ TEST_F(OverlayCommands, StartStopAndStatus) {
 
 TEST_F(OverlayCommands, ABusyPortIsReplacedAndTheReplacementRemembered) {
     auto taken = http::Listener::bind_loopback(0);
+    ASSERT_TRUE(taken) << taken.error().message;
     const auto busy = std::to_string(taken->port());
     EXPECT_EQ(core.call("overlay_set_preferred_port", R"({"port":)" + busy + "}"), "ok null");
     const std::string port = port_of(core.call("overlay_server_start"));
@@ -41,7 +44,8 @@ TEST_F(OverlayCommands, ABusyPortIsReplacedAndTheReplacementRemembered) {
     EXPECT_EQ(port_of(core.call("overlay_server_start", R"({"preferredPort":null})")), port);
     core.states.overlay().server->shutdown();
     EXPECT_EQ(core.call("overlay_set_preferred_port", R"({"port":0})"), "ok null");
-    EXPECT_EQ(*core.states.overlay().preferred_port.with([](auto& p) { return p; }), std::optional<std::uint16_t>(0));
+    EXPECT_EQ(core.states.overlay().preferred_port.with([](auto& p) { return p; }).value(),
+              std::optional<std::uint16_t>(0));
 }
 
 TEST_F(OverlayCommands, TemplatesAreCheckedExactly) {

@@ -20,6 +20,7 @@ TEST(PluginScan, AnswersTheListOrTheTimeOutOrTheScansFailure) {
         return std::vector<plugins::VstPluginInfo>{found};
     });
     ASSERT_TRUE(listed) << listed.error().message;
+    ASSERT_NE(listed->as_array().at(0).find("name"), nullptr);
     EXPECT_EQ(listed->as_array().at(0).find("name")->as_string(), "ZamComp");
 
     std::promise<void> release;

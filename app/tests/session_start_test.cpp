@@ -43,6 +43,7 @@ TEST_F(SessionStart, RestoresTheFadersAndTheStoredInstantList) {
     EXPECT_FLOAT_EQ(volume(audio::Channel::Karaoke), 0.5F);
     EXPECT_FLOAT_EQ(volume(audio::Channel::Master), 0.9F);
     auto active = states.setlist().with([](AppSetlistState& state) { return state.list; });
+    ASSERT_TRUE(active && *active);
     EXPECT_EQ((*active)->entries.size(), 12U);
 }
 

@@ -23,7 +23,7 @@ class TonalisCommands : public ::testing::Test {
 protected:
     TonalisCommands() {
         auto handles = core.states.audio().with([](AppAudioState& p) { return audio::commands::poll_handles(p); });
-        yt = handles->yt_bridge;
+        yt = handles.value().yt_bridge;
         core.states.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{*handles}));
     }
 
@@ -35,7 +35,10 @@ protected:
     }
     static std::vector<std::string> warnings(const json::Value& result) {
         std::vector<std::string> texts;
-        for (const auto& w : result.find("warnings")->as_array()) texts.push_back(w.as_string());
+        const json::Value* listed = result.find("warnings");
+        EXPECT_NE(listed, nullptr) << json::write(result);
+        if (listed == nullptr) return texts;
+        for (const auto& w : listed->as_array()) texts.push_back(w.as_string());
         return texts;
     }
 
@@ -85,6 +88,7 @@ protected:
 
 TEST_F(TonalisCommands, AFileIsAnalysedIntoTheStoredRecord) {
     json::Value result = record(analyze(song("a.wav", 9, true, 20)));
+    for (const char* key : {"music_key", "source", "analyzed_at"}) ASSERT_NE(result.find(key), nullptr) << key;
     EXPECT_EQ(result.find("music_key")->as_string(), "A minor");
     EXPECT_EQ(result.find("source")->as_string(), "local_file");
     EXPECT_TRUE(
@@ -108,6 +112,7 @@ TEST_F(TonalisCommands, SilenceTextAndTruncatedFiles) {
     fs::path cut = song("cut.wav", 0, false, 20, vantor::testing::WavEncoding::pcm16);
     vantor::testing::truncate_file(cut, 44 + 2 * 22050 * 15 + 1);  // 15 s and a stray byte
     json::Value partial = record(analyze(cut));
+    for (const char* key : {"duration_sec", "music_key"}) ASSERT_NE(partial.find(key), nullptr) << key;
     EXPECT_NEAR(partial.find("duration_sec")->as_double(), 15.0, 0.1);
     EXPECT_EQ(partial.find("music_key")->as_string(), "C major");
 }
@@ -136,6 +141,7 @@ TEST_F(TonalisCommands, ATwentyMinuteFileEndsItsWarningsWithTheCut) {
                                });
     json::Value result = record(analyze(dir.path() / "long.wav"));
     EXPECT_EQ(warnings(result).back(), "15分を超える音源のため先頭15分のみ解析しました");
+    ASSERT_NE(result.find("duration_sec"), nullptr);
     EXPECT_NEAR(result.find("duration_sec")->as_double(), 900.0, 1.0);
 }
 
@@ -143,8 +149,12 @@ TEST_F(TonalisCommands, TwoAnalysesRunAtOnceEachWithItsOwnResult) {
     fs::path d = song("d.wav", 2, false, 20), e = song("e.wav", 4, true, 20);
     auto first = core.send("tonalis_analyze_file", json::object({{"path", d.string()}}));
     auto second = core.send("tonalis_analyze_file", json::object({{"path", e.string()}}));
-    EXPECT_EQ(record(second.answer.get()).find("music_key")->as_string(), "E minor");
-    EXPECT_EQ(record(first.answer.get()).find("music_key")->as_string(), "D major");
+    const json::Value from_e = record(second.answer.get());
+    const json::Value from_d = record(first.answer.get());
+    ASSERT_NE(from_e.find("music_key"), nullptr);
+    ASSERT_NE(from_d.find("music_key"), nullptr);
+    EXPECT_EQ(from_e.find("music_key")->as_string(), "E minor");
+    EXPECT_EQ(from_d.find("music_key")->as_string(), "D major");
 }
 
 TEST_F(TonalisCommands, CaptureStartsOnlyWhileThePlayerRuns) {
@@ -179,6 +189,7 @@ TEST_F(TonalisCommands, FinishNeedsTenSecondsAndAnalysesThem) {
     EXPECT_EQ(core.call("tonalis_capture_start"),
               "err YouTube プレイヤーが起動していません。曲を再生してから解析を開始してください。");
     json::Value result = record(core.call("tonalis_capture_finish"));
+    for (const char* key : {"source", "music_key"}) ASSERT_NE(result.find(key), nullptr) << key;
     EXPECT_EQ(result.find("source")->as_string(), "youtube_capture");
     EXPECT_EQ(result.find("music_key")->as_string(), "G major");
 }

@@ -51,6 +51,7 @@ TEST_F(YoutubeCommands, ScriptsRunInThePlayerWindowWithTheBridgesToken) {
 // The meter poll carries what the player page reports while the bridge runs, and null otherwise.
 TEST_F(YoutubeCommands, ThePollCarriesThePlayersStateWhileTheBridgeRuns) {
     auto handles = core.states.audio().with([](AppAudioState& p) { return audio::commands::poll_handles(p); });
+    ASSERT_TRUE(handles) << handles.error().message;
     core.states.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{*handles}));
     auto yt_of = [&] {
         std::string poll = core.call("poll_all");

@@ -30,7 +30,7 @@ std::string stored(std::string_view document) {
 
 template <class E>
 std::string parsed(std::string_view document) {
-    auto value = json::to<E>(*json::parse(document));
+    auto value = json::to<E>(json::parse(document).value());
     return value ? std::string(json::text_of(*value)) : value.error().message;
 }
 

@@ -134,6 +134,7 @@ TEST(JsonParseTest, ObjectsAreSortedByNameAndTheLastRepeatWins) {
     auto value = json::parse(R"({"b":1,"a":2,"b":3,"":{"z":0,"y":[]}})");
     ASSERT_TRUE(value);
     EXPECT_EQ(json::write(*value), R"({"":{"y":[],"z":0},"a":2,"b":3})");
+    ASSERT_NE(value->find("b"), nullptr);
     EXPECT_EQ(value->find("b")->storage(), json::Value(3u).storage());
 }
 

@@ -20,19 +20,22 @@ TEST(JackPipeline, RunsTheDuplexAtTheServersPeriodAndFailsCleanlyWhenItDies) {
     auto audio = new_shared_pipeline(config);
     ASSERT_TRUE(audio->with([](AudioPipeline& p) { return p.start(); }));
     auto [arrangement, effective] =
-        *audio->with([](AudioPipeline& p) { return std::pair{p.arrangement(), p.config()}; });
+        audio->with([](AudioPipeline& p) { return std::pair{p.arrangement(), p.config()}; }).value();
     EXPECT_EQ(arrangement, Arrangement::duplex);
     EXPECT_EQ(effective.audio_api, audio_device::Api::asio) << "no fall-back";
     EXPECT_EQ(effective.sample_rate, 48000u);
     EXPECT_EQ(effective.buffer_size, 256u) << "the driver's own period";
-    auto asio = *audio->with(
-        [](AudioPipeline& p) { return p.stats()->asio.with_even_if_poisoned([](AsioStatus& a) { return a; }); });
+    auto asio = audio
+                    ->with([](AudioPipeline& p) {
+                        return p.stats()->asio.with_even_if_poisoned([](AsioStatus& a) { return a; });
+                    })
+                    .value();
     EXPECT_TRUE(asio.attempted && asio.active && !asio.fell_back);
     EXPECT_EQ(asio.driver_name, "JACK");
     EXPECT_EQ(asio.buffer_size, 256u);
 
     std::atomic<int> failures{0};
-    auto stats = *audio->with([](AudioPipeline& p) { return p.stats(); });
+    auto stats = audio->with([](AudioPipeline& p) { return p.stats(); }).value();
     PipelineWatchdog watchdog(
         audio, stats,
         [&](std::string_view event, std::string_view) { failures += event == "audio:auto-recovery-failed"; },
@@ -40,5 +43,5 @@ TEST(JackPipeline, RunsTheDuplexAtTheServersPeriodAndFailsCleanlyWhenItDies) {
     watchdog.start();
     server.kill();
     ASSERT_TRUE(eventually([&] { return failures.load() == 1; }, 20s)) << "no hang";
-    EXPECT_FALSE(*audio->with([](AudioPipeline& p) { return p.running(); }));
+    EXPECT_FALSE(audio->with([](AudioPipeline& p) { return p.running(); }).value());
 }

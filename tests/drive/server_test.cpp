@@ -78,10 +78,10 @@ protected:
         return audio->with([](AudioPipeline& p) { return p.start(); });
     }
     bool running() {
-        return *audio->with([](AudioPipeline& p) { return p.running(); });
+        return audio->with([](AudioPipeline& p) { return p.running(); }).value();
     }
     void watch() {
-        stats = *audio->with([](AudioPipeline& p) { return p.stats(); });
+        stats = audio->with([](AudioPipeline& p) { return p.stats(); }).value();
         watchdog = std::make_unique<PipelineWatchdog>(audio, stats, events.emitter(), kTiming);
         watchdog->start();
     }

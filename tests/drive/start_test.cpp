@@ -76,6 +76,7 @@ TEST_F(SimulatedPipeline, ANewRateSetsEveryEffectUpAgainKeepingItsPlace) {
     EXPECT_EQ(first, 44100u);
     EXPECT_EQ(second, 44100u);
     auto infos = p->insert_chain()->with([](plugins::EffectChain& c) { return c.slot_infos(); });
+    ASSERT_TRUE(infos) << infos.error().message;
     ASSERT_EQ(infos->size(), 2u);
     EXPECT_EQ((*infos)[0].path, "builtin:a");
     EXPECT_TRUE((*infos)[1].bypassed);
@@ -96,9 +97,13 @@ TEST_F(SimulatedPipeline, GateSettingsReachTheRunningGateAndALostCableShowsInThe
 
     json::Value before = records::diagnostics(*p->stats());
     ASSERT_NE(before.find("cable"), nullptr);
+    ASSERT_NE(before.find("cable")->find("open"), nullptr);
     EXPECT_TRUE(before.find("cable")->find("open")->as_bool());
     ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 48000, 0}}));
     json::Value after = records::diagnostics(*p->stats());
+    ASSERT_NE(after.find("cable"), nullptr);
+    ASSERT_NE(after.find("cable")->find("open"), nullptr);
+    ASSERT_NE(after.find("cable")->find("lost"), nullptr);
     EXPECT_FALSE(after.find("cable")->find("open")->as_bool());
     EXPECT_TRUE(after.find("cable")->find("lost")->as_bool());
 }

@@ -48,7 +48,7 @@ protected:
         audio = new_shared_pipeline(config);
         (void)audio->with([](AudioPipeline& p) { p.set_pauses(0ms, 0ms); });
         ASSERT_TRUE(audio->with([](AudioPipeline& p) { return p.start(); }));
-        stats = *audio->with([](AudioPipeline& p) { return p.stats(); });
+        stats = audio->with([](AudioPipeline& p) { return p.stats(); }).value();
         watchdog = std::make_unique<PipelineWatchdog>(audio, stats, log.emitter(), kQuick);
         watchdog->start();
     }
@@ -58,7 +58,7 @@ protected:
         SimulatedPipeline::TearDown();
     }
     bool running() {
-        return *audio->with([](AudioPipeline& p) { return p.running(); });
+        return audio->with([](AudioPipeline& p) { return p.running(); }).value();
     }
 
     EventLog log;

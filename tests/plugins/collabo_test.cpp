@@ -152,7 +152,7 @@ struct CollaboMix : test::MixFixture {
         shared.bgm->with([](BackingSlot& s) { s.player = std::make_unique<test::ConstantBacking>(0.1f); });
         auto engine = CollaboEngine::load_bridge(kBridge, test::kRate, 8192, params);
         EXPECT_TRUE(engine);
-        slot->with([&](CollaboSlot& s) { s = std::move(*engine); });
+        slot->with([&](CollaboSlot& s) { s = std::move(engine.value()); });
         context->shared.collabo_engine = slot;
         context->shared.collabo = params;
     }

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "vantor/plugin-library/shared_library.hpp"
 #include "vantor/plugin-window/editor_window.hpp"
@@ -117,10 +119,12 @@ protected:
     std::uint64_t add(const std::filesystem::path& path, PluginFormat format = PluginFormat::Vst3) {
         auto admitted = admit_plugin(chain_, {path, format});
         EXPECT_TRUE(admitted) << admitted.error().message;
-        return chain_.with([&](EffectChain& c) { return *c.slot_id(admitted->index); }).value();
+        return chain_.with([&](EffectChain& c) { return c.slot_id(admitted.value().index).value(); }).value();
     }
     SlotProcessor& slot(std::uint64_t id) {
-        return *chain_.with([&](EffectChain& c) { return c.find_slot(id); }).value();
+        SlotProcessor* found = chain_.with([&](EffectChain& c) { return c.find_slot(id); }).value();
+        if (found == nullptr) throw std::out_of_range("no slot " + std::to_string(id));
+        return *found;
     }
 
     testing::XDisplay display_;

@@ -12,7 +12,7 @@ namespace {
 AppContext context(std::string service = "https://svc.example.test") {
     auto built = build_app_context(web_shell::FileTable(page::files()), {std::move(service), "key"});
     EXPECT_TRUE(built) << built.error().message;
-    return *built;
+    return built.value();
 }
 
 TEST(AppContext, MainWindowAndIdentity) {
@@ -69,7 +69,7 @@ TEST(AppContext, ThePageIsEmbeddedWithItsEntry) {
 }
 
 TEST(ParseVersion, AcceptsPlainTripletsOnly) {
-    EXPECT_EQ(*parse_version("10.0.3"), (SemanticVersion{10, 0, 3}));
+    EXPECT_EQ(parse_version("10.0.3").value(), (SemanticVersion{10, 0, 3}));
     for (const char* bad : {"", "0.7", "0.7.11-beta", "0.7.11+1", "0.07.1", "a.b.c", "0.7.11.0", "-1.0.0"}) {
         EXPECT_FALSE(parse_version(bad)) << bad;
     }

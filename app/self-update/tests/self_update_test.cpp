@@ -54,7 +54,7 @@ protected:
         return SelfUpdate(
             {{server_.address() + "/updates/latest.json"}, std::move(key), "0.7.11", executable_, 1 << 20});
     }
-    std::string program() { return *files::read(executable_); }
+    std::string program() { return files::read(executable_).value(); }
 
     stand_in::Server server_;
     fs::path folder_, executable_;

@@ -83,7 +83,7 @@ TEST_F(QuinceGateFilesTest, PresetsKeepTheirPlaceAndAnUnreadableFileIsSetAside) 
     ASSERT_EQ(presets.size(), 2u);
     EXPECT_EQ(presets[0].name, "Vocal");
     EXPECT_EQ(presets[0].data.reduction_db, 30.0f);
-    EXPECT_EQ(find_quincegate_preset(dir_, "vocal")->data.reduction_db, 18.0f);
+    EXPECT_EQ(find_quincegate_preset(dir_, "vocal").value().data.reduction_db, 18.0f);
 
     const std::string broken = R"([{"name":"Kept","data":)" + std::string(kState) + R"(},{"name":"Bad"}])";
     write("quincegate_presets.json", broken);
@@ -106,6 +106,7 @@ TEST(QuinceGateStateTest, TheStateReplyCarriesModesAsTextsAndSixteenValuesPerLis
     EXPECT_TRUE(text.ends_with(R"(,"input_peak":0.0,"output_peak":0.0,"avg_gr_db":0.0})")) << text;
     const auto parsed = json::parse(text).value();
     for (const char* list : {"band_centers", "profile_db", "live_noise_db", "band_gr_db"}) {
+        ASSERT_NE(parsed.find(list), nullptr) << list;
         EXPECT_EQ(parsed.find(list)->as_array().size(), 16u) << list;
     }
 }

@@ -45,7 +45,7 @@ TEST_F(TesselEqFilesTest, UserPresetsFollowTheBuiltInsAndHideOnesOfTheSameName) 
     ASSERT_TRUE(save_tessel_eq_preset(dir_, preset("Mine", 3)));
     ASSERT_TRUE(save_tessel_eq_preset(dir_, preset(kB2, -4)));
     EXPECT_EQ(names(list_tessel_eq_presets(dir_)), (std::vector<std::string>{kB1, kB3, kB4, "Mine", kB2}));
-    EXPECT_EQ(find_tessel_eq_preset(dir_, kB2)->data.bands[0].gain_db, -4.0f);
+    EXPECT_EQ(find_tessel_eq_preset(dir_, kB2).value().data.bands[0].gain_db, -4.0f);
 
     ASSERT_TRUE(save_tessel_eq_preset(dir_, preset("Mine", 5)));
     const auto user = load_tessel_eq_presets(dir_);
@@ -60,7 +60,7 @@ TEST_F(TesselEqFilesTest, HandEditedDuplicatesAreFoundFirstReplacedFirstAndDelet
     write("tessel_eq_presets.json",
           R"([{"name":"A","data":{"bands":[]}},{"name":"A","data":{"bands":[],"output_gain_db":2}},)"
           R"({"name":"B","data":{"bands":[]}}])");
-    EXPECT_EQ(find_tessel_eq_preset(dir_, "A")->data.output_gain_db, 0.0f);
+    EXPECT_EQ(find_tessel_eq_preset(dir_, "A").value().data.output_gain_db, 0.0f);
     ASSERT_TRUE(save_tessel_eq_preset(dir_, preset("A", 1)));
     auto user = load_tessel_eq_presets(dir_);
     ASSERT_EQ(user.size(), 3u);

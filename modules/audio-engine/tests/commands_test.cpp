@@ -58,10 +58,11 @@ TEST(AudioCommandsTest, ConfigPayloadDefaultsAndRoutes) {
     EXPECT_EQ(c->audio_api, audio_device::Api::asio);
     EXPECT_EQ(c->ndi_source_name, "");
 
-    auto other = records::config_from_payload(*json::parse(R"({"obs_route":"smoke signals","audio_api":"x"})"));
+    auto other = records::config_from_payload(json::parse(R"({"obs_route":"smoke signals","audio_api":"x"})").value());
+    ASSERT_TRUE(other) << other.error().message;
     EXPECT_EQ(other->obs_route, ObsRoute::VbCable);
     EXPECT_EQ(other->audio_api, audio_device::Api::wasapi_shared);
-    auto wrong = records::config_from_payload(*json::parse(R"({"sample_rate":"fast"})"));
+    auto wrong = records::config_from_payload(json::parse(R"({"sample_rate":"fast"})").value());
     ASSERT_FALSE(wrong);
     EXPECT_NE(wrong.error().message.find("sample_rate"), std::string::npos);
 }
@@ -70,9 +71,10 @@ TEST(AudioCommandsTest, GateSettingsWaitForTheNextStartWhileStopped) {
     AudioPipeline p(AudioConfig{});
     auto config = json::parse(
         R"({"max_break_sec":10,"remaining_threshold_sec":5,"energy_threshold":0.02,"energy_smoothing":0.9,"max_lock_sec":60})");
+    ASSERT_TRUE(config) << config.error().text();
     ASSERT_TRUE(commands::set_gate_config(p, *config));
     EXPECT_EQ(p.gate_config().max_break_sec, 10.0f);
-    EXPECT_FALSE(commands::set_gate_config(p, *json::parse(R"({"max_break_sec":10})")));
+    EXPECT_FALSE(commands::set_gate_config(p, json::parse(R"({"max_break_sec":10})").value()));
     commands::toggle_gate_lock(p);  // stopped: dropped
     EXPECT_TRUE(json::write(records::gate_status(p.gate_status())).starts_with(R"({"state":"Idle","active_layers")"));
 }

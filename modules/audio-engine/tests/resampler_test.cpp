@@ -32,7 +32,7 @@ TEST(ResamplerTest, GathersWholeChunksAndYieldsTheRatioOfFrames) {
     EXPECT_TRUE(r->process_interleaved(block.data(), 2 * 255).empty()) << "less than a chunk";
     auto rest = r->process_interleaved(block.data() + 2 * 255, 2 * (1024 - 255));
     EXPECT_NEAR(static_cast<double>(rest.size() / 2), 1024 * 48000.0 / 44100, 3) << "all four chunks now";
-    EXPECT_EQ(Resampler::create(48000, 44100, 256)->max_out(), 245u);
+    EXPECT_EQ(Resampler::create(48000, 44100, 256).value().max_out(), 245u);
 }
 
 TEST(ResamplerTest, KeepsPitchAndLevelAndChannelsApartWithoutAllocating) {

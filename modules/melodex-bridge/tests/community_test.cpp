@@ -94,7 +94,7 @@ TEST(CommunityOperations, IdAndNameRules) {
     EXPECT_EQ(create_profile(db, "abc", " " + std::string(30, 'n') + " ").error().message,
               "表示名は30文字以内にしてください");
     ASSERT_TRUE(create_profile(db, "a_1", " Al "));
-    EXPECT_EQ(db.my_profile->display_name, " Al ");
+    EXPECT_EQ(db.my_profile.value().display_name, " Al ");
     EXPECT_EQ(create_profile(db, "a_1", "Again").error().message, "このIDは既に使用されています: @a_1");
     ASSERT_TRUE(create_profile(db, "A_1", "Case differs"));
     EXPECT_EQ(db.user_registry.size(), 2u);
@@ -105,8 +105,8 @@ TEST(CommunityOperations, RenameMovesTheRegistryEntryAndRefusesATakenId) {
     CommunityDatabase db;
     ASSERT_TRUE(create_profile(db, "bobby", "Bob"));
     ASSERT_TRUE(create_profile(db, "alice", "Alice"));
-    const std::string before = db.my_profile->updated_at;
-    EXPECT_EQ(rename_handle(db, "alice")->updated_at, before);
+    const std::string before = db.my_profile.value().updated_at;
+    EXPECT_EQ(rename_handle(db, "alice").value().updated_at, before);
     EXPECT_EQ(rename_handle(db, "bobby").error().message, "このIDは既に使用されています: @bobby");
     ASSERT_TRUE(rename_handle(db, "alice2"));
     EXPECT_TRUE(id_available(db, "alice"));
@@ -125,7 +125,7 @@ TEST(CommunityOperations, FriendsAndSearch) {
     EXPECT_EQ(accept_friend_request(db, "zed").error().message, "承認待ちの申請が見つかりません: @zed");
     db.friends.push_back({"kay", "Kay", "k", FriendStatus::pending_received, "t", "t"});
     db.friends.push_back({"lee", "Lee", "l", FriendStatus::accepted, "t", "t"});
-    EXPECT_EQ(accept_friend_request(db, "kay")->status, FriendStatus::accepted);
+    EXPECT_EQ(accept_friend_request(db, "kay").value().status, FriendStatus::accepted);
     EXPECT_EQ(list_friends_by_status(db, FriendStatus::accepted).size(), 2u);
     ASSERT_TRUE(remove_friend(db, "kay"));
     EXPECT_EQ(db.friends[1].friend_user_id, "lee");

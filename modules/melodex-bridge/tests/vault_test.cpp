@@ -18,6 +18,8 @@ TEST_F(Vault, SealsWithAFreshNonceAndOpensWhatItSealed) {
     EXPECT_EQ(empty->substr(0, 9), std::string("VTRLOCAL\x01"));
     auto first = bridge->vault().seal("songs");
     auto second = bridge->vault().seal("songs");
+    ASSERT_TRUE(first) << first.error().message;
+    ASSERT_TRUE(second) << second.error().message;
     EXPECT_NE(*first, *second);
     EXPECT_EQ(bridge->vault().open(*first).value(), "songs");
     EXPECT_EQ(bridge->vault().open(*empty).value(), "");

@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(commands.import(list));
         published.clear();
     }
-    Setlist stored() const { return *store.load("instant"); }
+    Setlist stored() const { return store.load("instant").value(); }
     /// A folder where the temporary file belongs: every save fails.
     void block_saves() { fs::create_directories(home.path() / "setlists" / "instant.json.tmp" / "x"); }
 };
@@ -56,7 +56,7 @@ TEST_F(ActiveSetlistTest, EveryChangeIsSavedAndPublished) {
     auto moved = commands.move_entry(0, 2);
     ASSERT_TRUE(moved);
     EXPECT_EQ(moved->current_index, 2U);
-    EXPECT_EQ(stored(), *commands.get());
+    EXPECT_EQ(stored(), commands.get().value());
     EXPECT_EQ(published.size(), 3U);
 
     auto unchanged = commands.jump_to(3);
@@ -67,11 +67,11 @@ TEST_F(ActiveSetlistTest, EveryChangeIsSavedAndPublished) {
 
 TEST_F(ActiveSetlistTest, KeyOffsetsAreClampedWithoutStampingTheList) {
     activate(1);
-    const std::string updated = commands.get()->updated_at;
-    EXPECT_EQ(commands.set_entry_key_offset(0, 20)->entries[0].key_offset, 12);
-    EXPECT_EQ(commands.set_entry_key_offset(0, -20)->entries[0].key_offset, -12);
-    EXPECT_EQ(commands.set_entry_key_offset(0, 7)->entries[0].key_offset, 7);
-    EXPECT_EQ(commands.get()->updated_at, updated);
+    const std::string updated = commands.get().value().updated_at;
+    EXPECT_EQ(commands.set_entry_key_offset(0, 20).value().entries[0].key_offset, 12);
+    EXPECT_EQ(commands.set_entry_key_offset(0, -20).value().entries[0].key_offset, -12);
+    EXPECT_EQ(commands.set_entry_key_offset(0, 7).value().entries[0].key_offset, 7);
+    EXPECT_EQ(commands.get().value().updated_at, updated);
 
     published.clear();
     EXPECT_EQ(commands.set_entry_key_offset(1, 1).error().message, kNoSuchEntry);
@@ -86,11 +86,11 @@ TEST_F(ActiveSetlistTest, AFailedSaveKeepsTheChangeInMemoryOnly) {
 
     EXPECT_FALSE(commands.next_song());
     EXPECT_EQ(published.size(), 1U) << "a step is shown before it is saved";
-    EXPECT_EQ(commands.get()->current_index, 0U);
+    EXPECT_EQ(commands.get().value().current_index, 0U);
 
     EXPECT_FALSE(commands.remove_entry(0));
     EXPECT_EQ(published.size(), 1U) << "an edit is shown only once saved";
-    EXPECT_EQ(commands.get()->entries.size(), 2U);
+    EXPECT_EQ(commands.get().value().entries.size(), 2U);
     EXPECT_EQ(stored(), before);
 }
 
@@ -99,18 +99,18 @@ TEST_F(ActiveSetlistTest, ImportAndCreateWriteBeforeTheyActivate) {
     Setlist hostile = setlist_new("x");
     hostile.id = "../escape";
     EXPECT_FALSE(commands.import(hostile));
-    EXPECT_EQ(commands.get()->id, "instant");
+    EXPECT_EQ(commands.get().value().id, "instant");
     EXPECT_TRUE(published.empty());
     EXPECT_FALSE(fs::exists(home.path() / "escape.json"));
 
     auto created = commands.create("");
     ASSERT_TRUE(created);
     EXPECT_EQ(created->name, "");
-    EXPECT_EQ(*store.load(created->id), *created);
+    EXPECT_EQ(store.load(created->id).value(), *created);
     EXPECT_EQ(published.size(), 1U);
 
     EXPECT_FALSE(commands.load("missing"));
-    EXPECT_EQ(commands.get()->id, created->id);
+    EXPECT_EQ(commands.get().value().id, created->id);
     auto loaded = commands.load("instant");
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->entries.size(), 1U);
@@ -131,14 +131,18 @@ TEST_F(ActiveSetlistTest, LibrarySongsArePublishedOnceSaved) {
 
 TEST_F(ActiveSetlistTest, PayloadsReadObjectsAndArrays) {
     auto object = json::parse(R"({"title":"A","artist":"B","keyOffset":5,"memo":1,"notes":null})");
+    ASSERT_TRUE(object) << object.error().text();
     auto read = add_entry_payload_from_json(*object);
     ASSERT_TRUE(read);
     EXPECT_FALSE(read->key_offset);
     auto array = json::parse(R"(["A","B",null,null,null])");
+    ASSERT_TRUE(array) << array.error().text();
     EXPECT_TRUE(add_entry_payload_from_json(*array));
     auto short_array = json::parse(R"(["A","B",null,null])");
+    ASSERT_TRUE(short_array) << short_array.error().text();
     EXPECT_FALSE(add_entry_payload_from_json(*short_array));
     auto no_artist = json::parse(R"({"title":"A"})");
+    ASSERT_TRUE(no_artist) << no_artist.error().text();
     EXPECT_EQ(add_entry_payload_from_json(*no_artist).error().message, "missing field `artist`");
 }
 

@@ -22,7 +22,9 @@ std::string titles(const Setlist& list) {
 
 TEST(SetlistEditing, AdvanceMarksAndStopsOnTheLastEntry) {
     Setlist list = list_of("ABC");
-    ASSERT_EQ(setlist_advance(list)->title, "A");
+    const SetlistEntry* first = setlist_advance(list);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->title, "A");
     EXPECT_FALSE(list.entries[0].is_played);
     setlist_advance(list);
     setlist_advance(list);
@@ -35,7 +37,9 @@ TEST(SetlistEditing, AdvanceMarksAndStopsOnTheLastEntry) {
     EXPECT_EQ(list.current_index, 2U);
     EXPECT_EQ(list.updated_at, "old");
 
-    EXPECT_EQ(setlist_step_back(list)->title, "B");
+    const SetlistEntry* back = setlist_step_back(list);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->title, "B");
     EXPECT_TRUE(list.entries[1].is_played);
     setlist_clear_played(list);
     EXPECT_FALSE(list.current_index);
@@ -45,7 +49,9 @@ TEST(SetlistEditing, AdvanceMarksAndStopsOnTheLastEntry) {
 TEST(SetlistEditing, AJumpMarksNothingPlayed) {
     // Only a step on marks the song left behind: a jump is a choice, not a performance.
     Setlist list = list_of("ABC", 0);
-    ASSERT_EQ(setlist_select(list, 2)->title, "C");
+    const SetlistEntry* selected = setlist_select(list, 2);
+    ASSERT_NE(selected, nullptr);
+    ASSERT_EQ(selected->title, "C");
     EXPECT_EQ(list.current_index, 2U);
     EXPECT_NE(list.updated_at, "old");
     for (const SetlistEntry& entry : list.entries) EXPECT_FALSE(entry.is_played || entry.played_at) << entry.title;
@@ -65,7 +71,9 @@ TEST(SetlistEditing, EmptyListsAndOutOfRangeIndicesChangeNothing) {
     EXPECT_EQ(beyond.current_index, 7U);
     EXPECT_EQ(setlist_step_back(beyond), nullptr);
     EXPECT_EQ(beyond.current_index, 6U);
-    EXPECT_EQ(setlist_select(beyond, 2)->title, "C");
+    const SetlistEntry* selected = setlist_select(beyond, 2);
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->title, "C");
 
     Setlist largest = list_of("ABC", UINT64_MAX);  // as an imported file can carry it
     EXPECT_EQ(setlist_advance(largest), nullptr);

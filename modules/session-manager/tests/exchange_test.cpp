@@ -28,7 +28,7 @@ TEST(SetlistExchange, FilesRoundTripAndToleratePadding) {
     for (std::string variant : {content, content + "\r\n", "  " + content + "\n\n"}) {
         auto value = decode_setlist_file(variant, key);
         ASSERT_TRUE(value) << value.error().message;
-        EXPECT_EQ(*setlist_from_json(*value), list);
+        EXPECT_EQ(setlist_from_json(*value).value(), list);
     }
     std::string unpadded = content;
     while (unpadded.ends_with('=')) unpadded.pop_back();
@@ -65,7 +65,7 @@ TEST(SetlistExchange, ExportReplacesWholeOrNotAtAll) {
 
     EXPECT_FALSE(export_file(home.path() / "missing" / "x.vmsl", "x"));
     ASSERT_TRUE(export_file(home.path() / "no-extension", "plain"));
-    EXPECT_EQ(*import_file(home.path() / "no-extension"), "plain");
+    EXPECT_EQ(import_file(home.path() / "no-extension").value(), "plain");
 }
 
 TEST(SetlistExchange, ImportReadsTextOnly) {
@@ -75,8 +75,8 @@ TEST(SetlistExchange, ImportReadsTextOnly) {
                         "\xEF\xBB\xBF"
                         "abc");
     testing::write_text(home.path() / "bytes.vmsl", "\xC3\x28");
-    EXPECT_EQ(*import_file(home.path() / "empty.vmsl"), "");
-    EXPECT_EQ(*import_file(home.path() / "bom.vmsl"),
+    EXPECT_EQ(import_file(home.path() / "empty.vmsl").value(), "");
+    EXPECT_EQ(import_file(home.path() / "bom.vmsl").value(),
               "\xEF\xBB\xBF"
               "abc");
     EXPECT_EQ(import_file(home.path() / "bytes.vmsl").error().message,

@@ -13,7 +13,7 @@ constexpr std::string_view kMinimal =
     R"("timestamp":0,"generation":41)";
 
 SessionSnapshotPayload payload_of(std::string_view text) {
-    return *snapshot_payload_from_json(*json::parse(text));
+    return snapshot_payload_from_json(json::parse(text).value()).value();
 }
 
 class SnapshotTest : public ::testing::Test {
@@ -27,16 +27,16 @@ TEST_F(SnapshotTest, GenerationsCountOnFromTheStoredOne) {
     EXPECT_FALSE(file.read());
     const auto payload =
         payload_of(R"({"fader_vocal":1,"fader_karaoke":0.65,"fader_bgm":0.4,"fader_master":0.8,"is_rehearsal":false})");
-    EXPECT_EQ(file.save(payload)->generation, 1U);
-    EXPECT_EQ(file.save(payload)->generation, 2U);
+    EXPECT_EQ(file.save(payload).value().generation, 1U);
+    EXPECT_EQ(file.save(payload).value().generation, 2U);
 
     store(std::string(kMinimal) + "}");
-    EXPECT_EQ(file.save(payload)->generation, 42U);
+    EXPECT_EQ(file.save(payload).value().generation, 42U);
     store(R"({"current_song_index":0,"gate_state":"","fader_levels":{"vocal":1,"karaoke":1,"bgm":1,"master":1},)"
           R"("timestamp":0,"generation":4294967295})");
-    EXPECT_EQ(file.save(payload)->generation, 0U);
+    EXPECT_EQ(file.save(payload).value().generation, 0U);
     store(std::string(kMinimal).substr(0, 40));
-    EXPECT_EQ(file.save(payload)->generation, 1U);
+    EXPECT_EQ(file.save(payload).value().generation, 1U);
 }
 
 TEST_F(SnapshotTest, ReadsMissingFieldsAsDefaultsAndRefusesNulls) {
@@ -81,6 +81,7 @@ TEST_F(SnapshotTest, SavesThePayloadAsTheFileFormatWants) {
     EXPECT_FALSE(fs::exists(home.path() / "data" / "session_snapshot.json.tmp"));
 
     auto no_rehearsal = json::parse(R"({"fader_vocal":1,"fader_karaoke":1,"fader_bgm":1,"fader_master":1})");
+    ASSERT_TRUE(no_rehearsal) << no_rehearsal.error().text();
     EXPECT_EQ(snapshot_payload_from_json(*no_rehearsal).error().message, "missing field `is_rehearsal`");
 }
 

@@ -18,7 +18,7 @@ Answer get(std::uint16_t port, std::string_view target, std::string_view method 
     const auto raw = client::get(port, target, method);
     EXPECT_TRUE(raw) << raw.error().message;
     Answer answer;
-    const auto split = raw->find("\r\n\r\n");
+    const auto split = raw.value().find("\r\n\r\n");
     answer.head = raw->substr(0, split);
     answer.body = raw->substr(split + 4);
     answer.status = static_cast<unsigned>(std::stoul(raw->substr(9, 3)));
@@ -27,7 +27,7 @@ Answer get(std::uint16_t port, std::string_view target, std::string_view method 
 
 class Routes : public testing::Test {
 protected:
-    void SetUp() override { port_ = *server_.launch(std::nullopt); }
+    void SetUp() override { port_ = server_.launch(std::nullopt).value(); }
     OverlayServer server_;
     std::uint16_t port_ = 0;
 };
@@ -41,6 +41,7 @@ TEST_F(Routes, ServesEachTemplatePageMarkedWithItsName) {
         EXPECT_NE(page.body.find("/templates/" + name + "/style.css"), std::string::npos);
         std::string unmarked = page.body;
         unmarked.erase(unmarked.find("<script>window"), marker.size() - 7);
+        ASSERT_NE(find_embedded_file(name + "/index.html"), nullptr) << name;
         EXPECT_EQ(unmarked, *find_embedded_file(name + "/index.html"));
     }
     struct Case {
@@ -68,6 +69,7 @@ TEST_F(Routes, ServesTemplateFilesOnlyFromTheDirectoryNamed) {
     EXPECT_NE(script.head.find("Cache-Control: no-store"), std::string::npos);
     EXPECT_NE(get(port_, "/templates/aurora/style.css").head.find("text/css; charset=utf-8"), std::string::npos);
     const auto raw = get(port_, "/templates/neon/index.html");
+    ASSERT_NE(find_embedded_file("neon/index.html"), nullptr);
     EXPECT_EQ(raw.body, *find_embedded_file("neon/index.html"));
     for (std::string_view target : {"/templates/Neon/style.css", "/templates/neon/Style.css", "/templates/neon/app.js",
                                     "/templates/_shared/style.css", "/templates/neon/..%2Faurora%2Fstyle.css",

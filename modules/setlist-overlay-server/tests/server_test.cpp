@@ -29,11 +29,14 @@ OverlayState titled(std::string title) {
 
 json::Value parsed(const Result<std::string>& text) {
     EXPECT_TRUE(text) << text.error().message;
-    return text ? *json::parse(*text) : json::Value{};
+    return text ? json::parse(*text).value() : json::Value{};
 }
 
 std::string first_title(const json::Value& state) {
-    return state.find("entries")->as_array().at(0).find("title")->as_string();
+    const json::Value* entries = state.find("entries");
+    const json::Value* title = entries != nullptr ? entries->as_array().at(0).find("title") : nullptr;
+    EXPECT_NE(title, nullptr) << json::write(state);
+    return title != nullptr ? title->as_string() : std::string();
 }
 
 TEST(OverlayServer, LaunchesOnceAndStopsCleanly) {
@@ -53,6 +56,7 @@ TEST(OverlayServer, LaunchesOnceAndStopsCleanly) {
 
 TEST(OverlayServer, ABusyPreferredPortGivesWayToAnotherOne) {
     auto taken = http::Listener::bind_loopback(0);
+    ASSERT_TRUE(taken) << taken.error().message;
     OverlayServer server;
     const auto port = server.launch(taken->port());
     ASSERT_TRUE(port);
@@ -84,11 +88,12 @@ TEST(OverlayServer, AStartThatFailsForWantOfDescriptorsLeavesItStopped) {
 TEST(OverlayServer, PagesGetTheLastStateThenEveryPublishInOrder) {
     OverlayServer server;
     server.publish(titled("before start"));
-    const auto port = *server.launch(std::nullopt);
-    auto first = *client::WebSocketClient::connect(port);
-    auto second = *client::WebSocketClient::connect(port);
+    const auto port = server.launch(std::nullopt).value();
+    auto first = client::WebSocketClient::connect(port).value();
+    auto second = client::WebSocketClient::connect(port).value();
     for (auto* page : {&first, &second}) {
         const auto state = parsed(page->read());
+        ASSERT_NE(state.find("type"), nullptr);
         EXPECT_EQ(state.find("type")->as_string(), "state");
         EXPECT_EQ(first_title(state), "before start");
     }
@@ -97,7 +102,7 @@ TEST(OverlayServer, PagesGetTheLastStateThenEveryPublishInOrder) {
         const auto a = first.read(), b = second.read();
         ASSERT_TRUE(a && b);
         EXPECT_EQ(*a, *b);
-        EXPECT_EQ(first_title(*json::parse(*a)), title);
+        EXPECT_EQ(first_title(json::parse(*a).value()), title);
     }
     // A page that talks gets no answer and stays connected.
     ASSERT_TRUE(first.send("hello"));
@@ -108,8 +113,8 @@ TEST(OverlayServer, PagesGetTheLastStateThenEveryPublishInOrder) {
 
 TEST(OverlayServer, APageThatDoesNotReadNeitherStopsPublishingNorTheStop) {
     OverlayServer server;
-    const auto port = *server.launch(std::nullopt);
-    auto stalled = *client::WebSocketClient::connect(port);
+    const auto port = server.launch(std::nullopt).value();
+    auto stalled = client::WebSocketClient::connect(port).value();
     OverlayState big = titled(std::string(20000, 'x'));
     const auto before = std::chrono::steady_clock::now();
     for (int i = 0; i < 500; ++i) server.publish(big);
@@ -126,8 +131,8 @@ TEST(OverlayServer, APageThatDoesNotReadNeitherStopsPublishingNorTheStop) {
     }
     EXPECT_LT(received, 500);  // what the sockets' buffers held, then the ring: the rest was skipped
     ASSERT_FALSE(last.empty());
-    EXPECT_EQ(last.size() < 1000 ? first_title(*json::parse(last)) : "a big one", "newest");
-    auto another = *client::WebSocketClient::connect(port);
+    EXPECT_EQ(last.size() < 1000 ? first_title(json::parse(last).value()) : "a big one", "newest");
+    auto another = client::WebSocketClient::connect(port).value();
     ASSERT_TRUE(another.read());
     const auto stop_started = std::chrono::steady_clock::now();
     server.shutdown();
@@ -137,9 +142,9 @@ TEST(OverlayServer, APageThatDoesNotReadNeitherStopsPublishingNorTheStop) {
 
 TEST(OverlayServer, ThemesAreLimitedStampedAndRepublished) {
     OverlayServer server;
-    const auto port = *server.launch(std::nullopt);
+    const auto port = server.launch(std::nullopt).value();
     server.publish(titled("song"));
-    auto page = *client::WebSocketClient::connect(port);
+    auto page = client::WebSocketClient::connect(port).value();
     (void)page.read();
     OverlayTheme theme;
     theme.scale = 10;
@@ -147,11 +152,16 @@ TEST(OverlayServer, ThemesAreLimitedStampedAndRepublished) {
     server.set_theme(theme);
     const auto pushed = parsed(page.read());
     EXPECT_EQ(first_title(pushed), "song");
+    ASSERT_NE(pushed.find("theme"), nullptr);
+    ASSERT_NE(pushed.find("theme")->find("scale"), nullptr);
     EXPECT_EQ(pushed.find("theme")->find("scale")->as_double(), 50);
     EXPECT_EQ(server.theme().scale, 50);
     EXPECT_EQ(server.snapshot().theme.accent, "#123456");
     server.publish(titled("next"));  // publishing stamps the current theme on whatever it is given
-    EXPECT_EQ(parsed(page.read()).find("theme")->find("accent")->as_string(), "#123456");
+    const auto republished = parsed(page.read());
+    ASSERT_NE(republished.find("theme"), nullptr);
+    ASSERT_NE(republished.find("theme")->find("accent"), nullptr);
+    EXPECT_EQ(republished.find("theme")->find("accent")->as_string(), "#123456");
 }
 
 }  // namespace

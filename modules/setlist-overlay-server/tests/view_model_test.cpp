@@ -68,7 +68,7 @@ TEST(StateJson, IsCompactWithEveryFieldInOrder) {
 }
 
 json::Value theme_json(std::string_view text) {
-    return *json::parse(text);
+    return json::parse(text).value();
 }
 
 TEST(ThemeReader, TakesObjectsAndArraysAndNamesWhatIsWrong) {
@@ -81,7 +81,7 @@ TEST(ThemeReader, TakesObjectsAndArraysAndNamesWhatIsWrong) {
     EXPECT_EQ(read->sung_color, "");
 
     const auto limited = within_limits(
-        *read_theme(theme_json(fmt::format("{{{},\"sung_scale\":255,\"sung_max_visible\":5000}}", base))));
+        read_theme(theme_json(fmt::format("{{{},\"sung_scale\":255,\"sung_max_visible\":5000}}", base))).value());
     EXPECT_EQ(limited.scale, 50);
     EXPECT_EQ(limited.sung_scale, 200);
     EXPECT_EQ(limited.outline, 6);

@@ -42,6 +42,8 @@ TEST_F(Flows, GoogleSignInThenRefreshRotates) {
     for (const auto& [key, value] : account->as_object()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"id", "email", "name", "picture", "id_token", "access_token",
                                               "access_token_expires_at", "granted_scopes", "refresh_token"}));
+    ASSERT_NE(account->find("email"), nullptr);
+    ASSERT_NE(account->find("refresh_token"), nullptr);
     EXPECT_EQ(account->find("email")->as_string(), kAlice.email);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_NE(opened[0].find("&scope=openid%20email%20profile&state="), std::string::npos);
@@ -52,6 +54,7 @@ TEST_F(Flows, GoogleSignInThenRefreshRotates) {
     const std::string first = account->find("refresh_token")->as_string();
     auto refreshed = google_refresh(settings, first);
     ASSERT_TRUE(refreshed) << refreshed.error().message;
+    ASSERT_NE(refreshed->find("refresh_token"), nullptr);
     const std::string second = refreshed->find("refresh_token")->as_string();
     EXPECT_NE(second, first);
     EXPECT_FALSE(server.refresh_token_valid(first));
@@ -61,6 +64,8 @@ TEST_F(Flows, GoogleSignInThenRefreshRotates) {
     server.omit("id_token");
     auto kept = google_refresh(settings, second);
     ASSERT_TRUE(kept);
+    ASSERT_NE(kept->find("refresh_token"), nullptr);
+    ASSERT_NE(kept->find("id_token"), nullptr);
     EXPECT_EQ(kept->find("refresh_token")->as_string(), second) << "without a new one the old one is kept";
     EXPECT_EQ(kept->find("id_token")->as_string(), "");
 }
@@ -164,6 +169,7 @@ TEST_F(Flows, NoRedirectOrAServiceThatIsDownEndInAClearMessage) {
 TEST_F(Flows, TheWebServiceStandInSignsUpAndRotatesItsRefreshToken) {
     auto account = google_sign_in(settings, host, std::nullopt, false);
     ASSERT_TRUE(account);
+    ASSERT_NE(account->find("id_token"), nullptr);
     auto post = [&](const std::string& path, const json::Value& body) {
         return http::outbound::perform({.method = http::outbound::Request::Method::post,
                                         .url = server.address() + "/api/v1/" + path,
@@ -179,10 +185,14 @@ TEST_F(Flows, TheWebServiceStandInSignsUpAndRotatesItsRefreshToken) {
     auto signed_up = post("auth/signup", login);
     ASSERT_EQ(signed_up.status, 200);
     EXPECT_EQ(post("auth/signup", login).status, 400);
-    const std::string first = json::parse(signed_up.body)->find("refresh_token")->as_string();
+    const json::Value signed_up_body = json::parse(signed_up.body).value();
+    ASSERT_NE(signed_up_body.find("refresh_token"), nullptr);
+    const std::string first = signed_up_body.find("refresh_token")->as_string();
     auto renewed = post("auth/refresh", json::object({{"refresh_token", first}}));
     ASSERT_EQ(renewed.status, 200);
-    EXPECT_NE(json::parse(renewed.body)->find("refresh_token")->as_string(), first);
+    const json::Value renewed_body = json::parse(renewed.body).value();
+    ASSERT_NE(renewed_body.find("refresh_token"), nullptr);
+    EXPECT_NE(renewed_body.find("refresh_token")->as_string(), first);
     EXPECT_EQ(post("auth/refresh", json::object({{"refresh_token", first}})).status, 401);
     EXPECT_EQ(post("auth/login", login).status, 200);
 }

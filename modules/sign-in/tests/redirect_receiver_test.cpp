@@ -43,7 +43,7 @@ struct Receiver {
 Receiver start(std::chrono::milliseconds limit = 5s, std::uint16_t port = 0) {
     auto listener = Listener::bind_loopback(port);
     EXPECT_TRUE(listener) << listener.error().message;
-    const std::uint16_t bound = listener->port();
+    const std::uint16_t bound = listener.value().port();
     return {bound, std::async(std::launch::async, [l = std::move(*listener), limit]() mutable {
                 return wait_for_oauth_redirect(std::move(l), "S", limit, SuccessPage::google);
             })};

@@ -37,6 +37,8 @@ TEST_F(DeviceCommands, ListTheThreeApisAndTheSharedDevices) {
               R"("max_channels":2,"sample_rates":[44100,48000,88200,96000],"default_sample_rate":48000,)"
               R"("interface_id":"simulated:Virtual Cable"})");
     const json::Value shared = get_audio_devices_for_api(Api::wasapi_shared);
+    ASSERT_NE(shared.find("default_input"), nullptr);
+    ASSERT_NE(shared.find("outputs"), nullptr);
     EXPECT_EQ(text(*shared.find("default_input")), R"("Interface")");
     EXPECT_EQ(shared.find("outputs")->as_array().size(), 3u);
     EXPECT_EQ(text(get_audio_devices_for_api(Api::asio)),
@@ -65,12 +67,15 @@ TEST(NdiRuntime, IsLookedForInTheFoldersItsVariablesName) {
     setenv("NDI_RUNTIME_DIR_V5", v5.file("").c_str(), 1);
     unsetenv("NDI_RUNTIME_DIR_V4");
     const json::Value found = check_ndi_runtime();
+    for (const char* key : {"available", "path", "variable", "searched"}) ASSERT_NE(found.find(key), nullptr) << key;
     EXPECT_EQ(text(*found.find("available")), "true");
     EXPECT_EQ(found.find("path")->as_string(), v5.file("libndi.so.5"));
     EXPECT_EQ(found.find("variable")->as_string(), "NDI_RUNTIME_DIR_V5");
     EXPECT_EQ(found.find("searched")->as_array().size(), 2u);
     unsetenv("NDI_RUNTIME_DIR_V5");
-    EXPECT_EQ(text(*check_ndi_runtime().find("available")), "false");
+    const json::Value missing = check_ndi_runtime();
+    ASSERT_NE(missing.find("available"), nullptr);
+    EXPECT_EQ(text(*missing.find("available")), "false");
 }
 
 TEST(SoundControlPanel, StartsPavucontrolFromThePathWithoutAShell) {

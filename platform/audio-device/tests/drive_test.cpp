@@ -27,6 +27,8 @@ TEST(DriveRequests, ReplaceTheDevicesAndRenderThem) {
     ASSERT_TRUE(out && out->start());
     auto report = handle_drive_request(devices, "render", parse(R"({"seconds":2,"loop":false})"));
     ASSERT_TRUE(report) << report.error().message;
+    ASSERT_NE(report->find("blocks"), nullptr);
+    ASSERT_NE(report->find("allocations"), nullptr);
     // 375 blocks of 256 frames make 2 s at 48 kHz; a clock 150 ppm fast fits the start of one more.
     EXPECT_EQ(json::write(*report->find("blocks")), "376");
     EXPECT_EQ(json::write(*report->find("allocations")), "0");

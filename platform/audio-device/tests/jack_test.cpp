@@ -80,6 +80,7 @@ TEST_F(JackServerTest, ListsThePhysicalPortsAsOneInterfaceWithoutDefaults) {
     EXPECT_EQ(out->max_channels, 2);
     EXPECT_EQ(out->sample_rates, std::vector<std::uint32_t>{48000});
     auto defaults = jack->default_device_names();
+    ASSERT_TRUE(defaults) << defaults.error().message;
     EXPECT_FALSE(defaults->input || defaults->output);
     auto config = jack->default_config("system", Direction::output);
     ASSERT_TRUE(config && *config);

@@ -136,12 +136,18 @@ TEST_F(PulseServerTest, AnswerTheDeviceCommandsOnTheRealDevices) {
     setenv("JACK_DEFAULT_SERVER", "vantor-test-none", 1);
     setenv("JACK_NO_START_SERVER", "1", 1);
     const json::Value shared = get_audio_devices_for_api(Api::wasapi_shared);
+    ASSERT_NE(shared.find("default_input"), nullptr);
+    ASSERT_NE(shared.find("outputs"), nullptr);
     EXPECT_EQ(json::write(*shared.find("default_input")), R"("Monitor of Test Microphone")");
     const auto& outputs = shared.find("outputs")->as_array();
     ASSERT_EQ(outputs.size(), 3u);
+    ASSERT_NE(outputs[2].find("name"), nullptr);
+    ASSERT_NE(outputs[2].find("is_vb_cable"), nullptr);
     EXPECT_EQ(json::write(*outputs[2].find("name")), R"("Vantor Cable")");
     EXPECT_EQ(json::write(*outputs[2].find("is_vb_cable")), "true");
-    EXPECT_EQ(json::write(*get_audio_devices_for_api(Api::asio).find("error")), R"("No JACK server is running")");
+    const json::Value asio = get_audio_devices_for_api(Api::asio);
+    ASSERT_NE(asio.find("error"), nullptr);
+    EXPECT_EQ(json::write(*asio.find("error")), R"("No JACK server is running")");
     EXPECT_EQ(
         json::write(list_audio_apis().as_array()[0]),
         R"({"api":"wasapi_shared","label":"WASAPI Shared","served_by":"PulseAudio / PipeWire","available":true})");

@@ -57,6 +57,7 @@ TEST(SimulatedDevices, OfferTheThreeDefaultDevicesAt48k) {
     EXPECT_FALSE(cable->is_default);
     EXPECT_EQ(main->default_rate, 48000u);
     auto defaults = devices.backend().default_device_names();
+    ASSERT_TRUE(defaults) << defaults.error().message;
     EXPECT_EQ(defaults->input, "Interface");
     EXPECT_EQ(defaults->output, "Interface");
 }
@@ -110,7 +111,7 @@ std::vector<float> pass_through(const Folder& folder, const std::string& record,
     EXPECT_TRUE(in && out && in->start() && out->start());
     auto report = devices.render({seconds, loop, {{"Interface", folder.file("mic.f32")}}, {{"Virtual Cable", record}}});
     EXPECT_TRUE(report);
-    EXPECT_EQ(report->allocations, 0u);
+    EXPECT_EQ(report.value().allocations, 0u);
     return read_floats(record);
 }
 

@@ -24,10 +24,10 @@ Running start(std::uint16_t port = 0) {
     router->get("/small", [](const Request&) { return Response::bare(200, "small"); });
     auto listener = Listener::bind_loopback(port);
     EXPECT_TRUE(listener) << listener.error().message;
-    const auto bound = listener->port();
+    const auto bound = listener.value().port();
     auto server = Server::start(std::move(*listener), router, {});
     EXPECT_TRUE(server);
-    return {std::move(*server), bound};
+    return {std::move(server.value()), bound};
 }
 
 TEST(Server, AnswersHeadWithTheHeadersOfGetAndNoBody) {
@@ -37,6 +37,7 @@ TEST(Server, AnswersHeadWithTheHeadersOfGetAndNoBody) {
     EXPECT_NE(head->find("Content-Length: 5\r\n"), std::string::npos);
     EXPECT_TRUE(head->ends_with("\r\n\r\n"));
     const auto get = client::get(running.port, "/small");
+    ASSERT_TRUE(get) << get.error().message;
     EXPECT_TRUE(get->ends_with("\r\n\r\nsmall"));
 }
 
@@ -46,22 +47,23 @@ TEST(Server, RefusesGarbageAndKeepsServing) {
         const auto answer = client::exchange(running.port, bytes);
         EXPECT_TRUE(answer) << answer.error().message;
     }
-    EXPECT_TRUE(client::get(running.port, "/small")->ends_with("small"));
+    EXPECT_TRUE(client::get(running.port, "/small").value().ends_with("small"));
 }
 
 TEST(Server, HalfSentRequestsAndStalledReadersHoldUpNeitherOthersNorTheStop) {
     auto running = start();
     auto half = client::RawConnection::open(running.port);
+    ASSERT_TRUE(half) << half.error().message;
     ASSERT_TRUE(half->send("GET /small HTTP/1.1\r\nHost: x\r\n"));
     // A client that asks for a large answer and never reads it fills the socket buffers.
     std::vector<client::RawConnection> stalled;
     for (int i = 0; i < 4; ++i) {
-        stalled.push_back(std::move(*client::RawConnection::open(running.port)));
+        stalled.push_back(std::move(client::RawConnection::open(running.port).value()));
         std::string many;
         for (int r = 0; r < 40; ++r) many += "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
         ASSERT_TRUE(stalled.back().send(many));
     }
-    EXPECT_TRUE(client::get(running.port, "/small")->ends_with("small"));
+    EXPECT_TRUE(client::get(running.port, "/small").value().ends_with("small"));
     const auto before = std::chrono::steady_clock::now();
     running.server->stop();
     const auto took = std::chrono::steady_clock::now() - before;
@@ -74,12 +76,13 @@ TEST(Server, AClientThatLeavesMidAnswerIsNoSignal) {
     auto running = start();
     for (int i = 0; i < 20; ++i) {
         auto leaving = client::RawConnection::open(running.port);
+        ASSERT_TRUE(leaving) << leaving.error().message;
         std::string many;
         for (int r = 0; r < 20; ++r) many += "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
         ASSERT_TRUE(leaving->send(many));
     }  // each closes with unread answers queued: the server's next write meets a reset connection
     std::this_thread::sleep_for(100ms);
-    EXPECT_TRUE(client::get(running.port, "/small")->ends_with("small"));
+    EXPECT_TRUE(client::get(running.port, "/small").value().ends_with("small"));
 }
 
 TEST(Server, AStopAndStartKeepsThePortAndSocketsAreCloseOnExec) {

@@ -7,6 +7,8 @@ namespace {
 
 TEST(StaticFiles, ReachOnlyTheFolderNamedAndNameTheirType) {
     const StaticFiles files({{"neon/style.css", "n"}, {"aurora/style.css", "a"}, {"_shared/app.js", "j"}});
+    ASSERT_NE(files.find("neon//./style.css"), nullptr);
+    ASSERT_NE(files.find("neon\\style.css"), nullptr);
     EXPECT_EQ(*files.find("neon//./style.css"), "n");
     EXPECT_EQ(*files.find("neon\\style.css"), "n");
     for (std::string_view path : {"neon/../aurora/style.css", "Neon/style.css", "neon/STYLE.css", "neon", ""}) {

@@ -27,15 +27,15 @@ protected:
 TEST_F(KeyValueStoreTest, ValuesSurviveSaveAndLoad) {
     {
         KeyValueStores stores(folder_);
-        EXPECT_EQ(*stores.get("settings.json", "theme"), json::Value());
+        EXPECT_EQ(stores.get("settings.json", "theme").value(), json::Value());
         ASSERT_TRUE(stores.set("settings.json", "theme", json::object({{"name", "dark"}, {"size", 3}})));
         ASSERT_TRUE(stores.set("settings.json", "port", 8080));
         ASSERT_TRUE(stores.set("settings.json", "port", 8081));
         ASSERT_TRUE(stores.save("settings.json"));
     }
     KeyValueStores again(folder_);
-    EXPECT_EQ(json::write(*again.get("settings.json", "port")), "8081");
-    EXPECT_EQ(json::write(*again.get("settings.json", "theme")), R"({"name":"dark","size":3})");
+    EXPECT_EQ(json::write(again.get("settings.json", "port").value()), "8081");
+    EXPECT_EQ(json::write(again.get("settings.json", "theme").value()), R"({"name":"dark","size":3})");
     EXPECT_FALSE(fs::exists(folder_ / "settings.json.tmp"));
 }
 
@@ -48,7 +48,7 @@ TEST_F(KeyValueStoreTest, ASaveKeepsTheFilesMemberOrderAtEveryDepth) {
     KeyValueStores stores(folder_);
     ASSERT_TRUE(stores.set("settings.json", "new", true));
     ASSERT_TRUE(stores.save("settings.json"));
-    EXPECT_EQ(*files::read(folder_ / "settings.json"),
+    EXPECT_EQ(files::read(folder_ / "settings.json").value(),
               "{\n  \"overlay.theme\": {\n    \"z\": 1,\n    \"a\": [\n      {\n        \"y\": \"}\\\"\",\n"
               "        \"b\": 2\n      }\n    ]\n  },\n  \"a\": {},\n  \"b\": 2,\n  \"new\": true\n}\n");
 }
@@ -60,7 +60,7 @@ TEST_F(KeyValueStoreTest, AnUnreadableFileFailsAndIsKept) {
     EXPECT_FALSE(stores.load("settings.json"));
     EXPECT_FALSE(stores.set("settings.json", "a", 1));
     EXPECT_FALSE(stores.save("settings.json"));
-    EXPECT_EQ(*files::read(folder_ / "settings.json"), "[1, 2");
+    EXPECT_EQ(files::read(folder_ / "settings.json").value(), "[1, 2");
 }
 
 TEST_F(KeyValueStoreTest, NamesArePlainFileNames) {
@@ -81,7 +81,7 @@ TEST_F(KeyValueStoreTest, AnUnwritableFolderFailsTheSaveAndLosesNothing) {
     KeyValueStores stores(folder_);
     ASSERT_TRUE(stores.set("settings.json", "theme", "light"));
     ASSERT_TRUE(stores.save("settings.json"));
-    const std::string saved = *files::read(folder_ / "settings.json");
+    const std::string saved = files::read(folder_ / "settings.json").value();
 
     for (bool full : {true, false}) {
         SCOPED_TRACE(full ? "full disk" : "read-only folder");
@@ -94,9 +94,9 @@ TEST_F(KeyValueStoreTest, AnUnwritableFolderFailsTheSaveAndLosesNothing) {
         auto refused = stores.save("settings.json");
         ASSERT_FALSE(refused);
         EXPECT_NE(refused.error().message.find("settings.json.tmp"), std::string::npos) << refused.error().message;
-        EXPECT_EQ(*files::read(folder_ / "settings.json"), saved);
+        EXPECT_EQ(files::read(folder_ / "settings.json").value(), saved);
         EXPECT_FALSE(fs::exists(folder_ / "settings.json.tmp"));
-        EXPECT_EQ(*stores.get("settings.json", "theme"), json::Value("dark"));
+        EXPECT_EQ(stores.get("settings.json", "theme").value(), json::Value("dark"));
         if (full) {
             fs::remove(folder_ / "filler");
         } else {
@@ -104,7 +104,7 @@ TEST_F(KeyValueStoreTest, AnUnwritableFolderFailsTheSaveAndLosesNothing) {
         }
     }
     ASSERT_TRUE(stores.save("settings.json"));
-    EXPECT_EQ(*KeyValueStores(folder_).get("settings.json", "theme"), json::Value("dark"));
+    EXPECT_EQ(KeyValueStores(folder_).get("settings.json", "theme").value(), json::Value("dark"));
 }
 
 }  // namespace
