@@ -64,9 +64,29 @@ bool PipelineWatchdog::check_sample_rate_drift() {
     return false;
 }
 
+void PipelineWatchdog::tend_monitor() {
+    if (stats_->monitor_lost.exchange(false)) {
+        (void)audio_->with([](AudioPipeline& p) { p.release_lost_monitor(); });
+    }
+    auto waiting = audio_->try_with([](AudioPipeline& p) {
+        return std::pair{p.running() ? p.waiting_monitor() : std::string(), p.config().audio_api};
+    });
+    if (!waiting || waiting->first.empty()) return;
+    const auto& [device, api] = *waiting;
+    auto listed = audio_device::backend(api).default_config(device, audio_device::Direction::output);
+    if (!listed || !*listed) return;
+    kLog.info("[recovery] monitor device '{}' is back — restoring the monitor", device);
+    Status back = ok();
+    (void)audio_->with([&](AudioPipeline& p) {
+        if (p.running() && p.waiting_monitor() == device) back = p.rejoin_monitor();
+    });
+    if (!back) kLog.warn("[recovery] monitor on '{}' could not be restored: {}", device, back.error().message);
+}
+
 bool PipelineWatchdog::pass() {
     ++tick_;
     bool error = stats_->stream_error.load();
+    if (!error) tend_monitor();
     bool rate_changed = !error && timing_.rate_check_every > 0 &&
                         tick_ % static_cast<std::uint64_t>(timing_.rate_check_every) == 0 && check_sample_rate_drift();
     if (!error && !rate_changed) return true;

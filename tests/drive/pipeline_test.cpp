@@ -139,6 +139,29 @@ TEST_F(SimulatedPipeline, TheVoiceReachesTheMonitorWithinThreePeriods) {
     }
 }
 
+TEST_F(SimulatedPipeline, AMissingHeadphoneMonitorPutsNothingOnTheInterface) {
+    // The interface's own output may be what its microphone hears: the voice would feed back.
+    ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 48000, 0}, {"Virtual Cable", false, true, 48000, 0}}));
+    AudioConfig config = config_at(48000);
+    config.monitor_device = "Headphones";
+    auto pipeline = quick_pipeline(config);
+    ASSERT_TRUE(pipeline->start());
+    EXPECT_EQ(pipeline->arrangement(), Arrangement::separate_streams);
+    EXPECT_EQ(pipeline->running_devices().output, "Virtual Cable");
+    EXPECT_EQ(pipeline->running_devices().monitor, "");
+
+    audio_device::RenderRequest request;
+    request.seconds = 1;
+    request.play["Interface"] = write_track("mic.f32", std::vector<float>(2 * 48000, 0.25f));
+    request.record["Interface"] = path("interface.f32");
+    request.record["Virtual Cable"] = path("cable.f32");
+    ASSERT_TRUE(devices_->render(request));
+    EXPECT_TRUE(read_track(path("interface.f32")).empty()) << "no stream on the interface's output";
+    auto cable = read_track(path("cable.f32"));
+    ASSERT_FALSE(cable.empty());
+    EXPECT_FLOAT_EQ(cable.back(), 0.25f * 0.75f * 0.8f) << "the broadcast carries the voice";
+}
+
 TEST_F(SimulatedPipeline, StartWhileRunningAndStopWhenStoppedSucceed) {
     auto pipeline = quick_pipeline(config_at(48000));
     EXPECT_TRUE(pipeline->stop());
