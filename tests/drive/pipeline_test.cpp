@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "sim_fixture.hpp"
@@ -77,7 +78,8 @@ TEST_P(ContinuousOutput, InterfaceAndCableCarryTheVoiceSampleForSample) {
         auto out = read_track(path(name));
         std::size_t delay = onset(out);
         ASSERT_LT(delay, static_cast<std::size_t>(rate)) << name;
-        std::size_t frames = out.size() / 2 - delay, mismatches = 0;
+        // The render ends on a whole block, which may reach past the end of the microphone's file.
+        std::size_t frames = std::min(out.size() / 2 - delay, mic.size() / 2), mismatches = 0;
         for (std::size_t k = 0; k < frames; ++k) {
             float expected = mic[2 * k] * 0.75f * 0.8f;
             mismatches += out[2 * (k + delay)] != expected || out[2 * (k + delay) + 1] != expected;
@@ -160,6 +162,23 @@ TEST_F(SimulatedPipeline, AMissingHeadphoneMonitorPutsNothingOnTheInterface) {
     auto cable = read_track(path("cable.f32"));
     ASSERT_FALSE(cable.empty());
     EXPECT_FLOAT_EQ(cable.back(), 0.25f * 0.75f * 0.8f) << "the broadcast carries the voice";
+}
+
+TEST_F(SimulatedPipeline, OnOneInterfaceTheVoiceReachesTheMonitorWithOnlyTheLimitersLookAhead) {
+    for (std::uint32_t buffer : {128u, 256u, 512u}) {
+        AudioConfig config = config_at(48000);
+        config.buffer_size = buffer;
+        auto pipeline = quick_pipeline(config);
+        ASSERT_TRUE(pipeline->start());
+        ASSERT_EQ(pipeline->arrangement(), Arrangement::master_clock);
+        ASSERT_EQ(pipeline->config().buffer_size, buffer);
+        audio_device::RenderRequest request;
+        request.seconds = 1;
+        request.play["Interface"] = write_track("click.f32", impulse(48000, 1000));
+        request.record["Interface"] = path("heard.f32");
+        ASSERT_TRUE(devices_->render(request));
+        EXPECT_EQ(onset(read_track(path("heard.f32"))) - 1000, 72u) << "1.5 ms at 48 kHz; buffer " << buffer;
+    }
 }
 
 TEST_F(SimulatedPipeline, StartWhileRunningAndStopWhenStoppedSucceed) {

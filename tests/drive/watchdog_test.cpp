@@ -102,7 +102,7 @@ TEST_F(Recovery, ADeviceBackBeforeTheRestartEndsInSoundAgain) {
     EXPECT_EQ(log.events[0].first, "audio:auto-recovered");
     ASSERT_TRUE(running());
 
-    std::vector<float> tone(2 * 48000, 0.25f);
+    std::vector<float> tone(2 * 2 * 48000, 0.25f);  // longer than the render, whose last block ends past 1 s
     audio_device::RenderRequest request;
     request.seconds = 1;
     request.play["Interface"] = write_track("mic.f32", tone);
