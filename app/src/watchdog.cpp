@@ -14,6 +14,20 @@ using audio::NotedRate;
 constexpr log::Target kLog{"vantor_desk_lib"};
 using Clock = std::chrono::steady_clock;
 
+/// The stored configuration with the devices the streams ran on in place of "the default": a
+/// restart that followed a new default could put the main mix on the singer's headphones. A
+/// device that has gone then fails the restart instead.
+AudioConfig pinned_config(const AudioPipeline& p) {
+    AudioConfig config = p.config();
+    const audio::ResolvedDevices ran = p.running_devices();
+    if (!config.input_device && !ran.input.empty()) config.input_device = ran.input;
+    // Only separate streams mix on the main output itself; the other arrangements name it.
+    if (!config.output_device && !ran.output.empty() && p.arrangement() == audio::Arrangement::separate_streams) {
+        config.output_device = ran.output;
+    }
+    return config;
+}
+
 }  // namespace
 
 PipelineWatchdog::PipelineWatchdog(audio::AppAudioState audio, std::shared_ptr<audio::AudioSessionStats> stats,
@@ -116,8 +130,7 @@ bool PipelineWatchdog::pass() {
             kLog.info("[recovery] pipeline stopped meanwhile — sign dropped");
             return;
         }
-        AudioConfig copy = p.config();
-        outcome = p.restart(std::move(copy));
+        outcome = p.restart(pinned_config(p));
         // A device that came back at another rate would play the track off pitch and speed.
         if (*outcome) bgm::fit_to_rate(p);
     });

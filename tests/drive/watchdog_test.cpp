@@ -213,3 +213,21 @@ TEST_F(Recovery, ALostMonitorIsOffWithoutARestartAndComesBackOnItsDeviceWithoutA
     EXPECT_EQ(log.size(), 0u) << "no restart, no event";
     EXPECT_TRUE(running());
 }
+
+TEST_F(Recovery, ARestartKeepsTheDefaultOutputItRanOnRatherThanFollowingANewDefault) {
+    AudioConfig config;
+    config.output_device = std::nullopt;
+    audio = new_shared_pipeline(config);
+    (void)audio->with([](AudioPipeline& p) { p.set_pauses(0ms, 0ms); });
+    ASSERT_TRUE(audio->with([](AudioPipeline& p) { return p.start(); }));
+    ASSERT_EQ(audio->with([](AudioPipeline& p) { return p.running_devices().output; }).value(), "Interface");
+    stats = *audio->with([](AudioPipeline& p) { return p.stats(); });
+    watchdog = std::make_unique<PipelineWatchdog>(audio, stats, log.emitter(), kQuick);
+    watchdog->start();
+
+    // The interface's output goes; the headphones become the default output.
+    ASSERT_TRUE(devices_->set_devices({{"Interface", true, false, 48000, 0}, {"Headphones", false, true, 48000, 0}}));
+    ASSERT_TRUE(log.wait_for(1));
+    EXPECT_EQ(log.events[0].first, "audio:auto-recovery-failed");
+    EXPECT_FALSE(running()) << "the main mix is not moved onto the headphones";
+}
