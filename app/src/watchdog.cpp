@@ -89,12 +89,18 @@ void PipelineWatchdog::tend_monitor() {
     const auto& [device, api] = *waiting;
     auto listed = audio_device::backend(api).default_config(device, audio_device::Direction::output);
     if (!listed || !*listed) return;
-    kLog.info("[recovery] monitor device '{}' is back — restoring the monitor", device);
+    if (refused_monitor_ != device) kLog.info("[recovery] monitor device '{}' is back — restoring the monitor", device);
     Status back = ok();
     (void)audio_->with([&](AudioPipeline& p) {
         if (p.running() && p.waiting_monitor() == device) back = p.rejoin_monitor();
     });
-    if (!back) kLog.warn("[recovery] monitor on '{}' could not be restored: {}", device, back.error().message);
+    if (back) {
+        refused_monitor_.clear();
+    } else if (refused_monitor_ != device) {
+        // Tried again on every pass; said once.
+        kLog.warn("[recovery] monitor on '{}' could not be restored: {}", device, back.error().message);
+        refused_monitor_ = device;
+    }
 }
 
 bool PipelineWatchdog::pass() {

@@ -67,6 +67,7 @@ private:
     std::chrono::steady_clock::time_point last_restart_;
     std::deque<std::chrono::steady_clock::time_point> restart_times_;
     std::optional<std::chrono::steady_clock::time_point> backoff_until_;
+    std::string refused_monitor_;  // the monitor device that would not open at the last try
 
     std::mutex mutex_;
     std::condition_variable wake_;
