@@ -14,6 +14,20 @@ using audio::NotedRate;
 constexpr log::Target kLog{"vantor_desk_lib"};
 using Clock = std::chrono::steady_clock;
 
+/// The stored configuration with the devices the streams ran on in place of "the default": a
+/// restart that followed a new default could put the main mix on the singer's headphones. A
+/// device that has gone then fails the restart instead.
+AudioConfig pinned_config(const AudioPipeline& p) {
+    AudioConfig config = p.config();
+    const audio::ResolvedDevices ran = p.running_devices();
+    if (!config.input_device && !ran.input.empty()) config.input_device = ran.input;
+    // Only separate streams mix on the main output itself; the other arrangements name it.
+    if (!config.output_device && !ran.output.empty() && p.arrangement() == audio::Arrangement::separate_streams) {
+        config.output_device = ran.output;
+    }
+    return config;
+}
+
 }  // namespace
 
 PipelineWatchdog::PipelineWatchdog(audio::AppAudioState audio, std::shared_ptr<audio::AudioSessionStats> stats,
@@ -64,9 +78,35 @@ bool PipelineWatchdog::check_sample_rate_drift() {
     return false;
 }
 
+void PipelineWatchdog::tend_monitor() {
+    if (stats_->monitor_lost.exchange(false)) {
+        (void)audio_->with([](AudioPipeline& p) { p.release_lost_monitor(); });
+    }
+    auto waiting = audio_->try_with([](AudioPipeline& p) {
+        return std::pair{p.running() ? p.waiting_monitor() : std::string(), p.config().audio_api};
+    });
+    if (!waiting || waiting->first.empty()) return;
+    const auto& [device, api] = *waiting;
+    auto listed = audio_device::backend(api).default_config(device, audio_device::Direction::output);
+    if (!listed || !*listed) return;
+    if (refused_monitor_ != device) kLog.info("[recovery] monitor device '{}' is back — restoring the monitor", device);
+    Status back = ok();
+    (void)audio_->with([&](AudioPipeline& p) {
+        if (p.running() && p.waiting_monitor() == device) back = p.rejoin_monitor();
+    });
+    if (back) {
+        refused_monitor_.clear();
+    } else if (refused_monitor_ != device) {
+        // Tried again on every pass; said once.
+        kLog.warn("[recovery] monitor on '{}' could not be restored: {}", device, back.error().message);
+        refused_monitor_ = device;
+    }
+}
+
 bool PipelineWatchdog::pass() {
     ++tick_;
     bool error = stats_->stream_error.load();
+    if (!error) tend_monitor();
     bool rate_changed = !error && timing_.rate_check_every > 0 &&
                         tick_ % static_cast<std::uint64_t>(timing_.rate_check_every) == 0 && check_sample_rate_drift();
     if (!error && !rate_changed) return true;
@@ -96,8 +136,7 @@ bool PipelineWatchdog::pass() {
             kLog.info("[recovery] pipeline stopped meanwhile — sign dropped");
             return;
         }
-        AudioConfig copy = p.config();
-        outcome = p.restart(std::move(copy));
+        outcome = p.restart(pinned_config(p));
         // A device that came back at another rate would play the track off pitch and speed.
         if (*outcome) bgm::fit_to_rate(p);
     });

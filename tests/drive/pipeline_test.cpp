@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "sim_fixture.hpp"
@@ -77,7 +78,8 @@ TEST_P(ContinuousOutput, InterfaceAndCableCarryTheVoiceSampleForSample) {
         auto out = read_track(path(name));
         std::size_t delay = onset(out);
         ASSERT_LT(delay, static_cast<std::size_t>(rate)) << name;
-        std::size_t frames = out.size() / 2 - delay, mismatches = 0;
+        // The render ends on a whole block, which may reach past the end of the microphone's file.
+        std::size_t frames = std::min(out.size() / 2 - delay, mic.size() / 2), mismatches = 0;
         for (std::size_t k = 0; k < frames; ++k) {
             float expected = mic[2 * k] * 0.75f * 0.8f;
             mismatches += out[2 * (k + delay)] != expected || out[2 * (k + delay) + 1] != expected;
@@ -136,6 +138,46 @@ TEST_F(SimulatedPipeline, TheVoiceReachesTheMonitorWithinThreePeriods) {
         ASSERT_TRUE(devices_->render(request));
         std::size_t delay = onset(read_track(path("heard.f32"))) - 1000;
         EXPECT_LE(delay, 3u * 256u) << c.name;
+    }
+}
+
+TEST_F(SimulatedPipeline, AMissingHeadphoneMonitorPutsNothingOnTheInterface) {
+    // The interface's own output may be what its microphone hears: the voice would feed back.
+    ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 48000, 0}, {"Virtual Cable", false, true, 48000, 0}}));
+    AudioConfig config = config_at(48000);
+    config.monitor_device = "Headphones";
+    auto pipeline = quick_pipeline(config);
+    ASSERT_TRUE(pipeline->start());
+    EXPECT_EQ(pipeline->arrangement(), Arrangement::separate_streams);
+    EXPECT_EQ(pipeline->running_devices().output, "Virtual Cable");
+    EXPECT_EQ(pipeline->running_devices().monitor, "");
+
+    audio_device::RenderRequest request;
+    request.seconds = 1;
+    request.play["Interface"] = write_track("mic.f32", std::vector<float>(2 * 48000, 0.25f));
+    request.record["Interface"] = path("interface.f32");
+    request.record["Virtual Cable"] = path("cable.f32");
+    ASSERT_TRUE(devices_->render(request));
+    EXPECT_TRUE(read_track(path("interface.f32")).empty()) << "no stream on the interface's output";
+    auto cable = read_track(path("cable.f32"));
+    ASSERT_FALSE(cable.empty());
+    EXPECT_FLOAT_EQ(cable.back(), 0.25f * 0.75f * 0.8f) << "the broadcast carries the voice";
+}
+
+TEST_F(SimulatedPipeline, OnOneInterfaceTheVoiceReachesTheMonitorWithOnlyTheLimitersLookAhead) {
+    for (std::uint32_t buffer : {128u, 256u, 512u}) {
+        AudioConfig config = config_at(48000);
+        config.buffer_size = buffer;
+        auto pipeline = quick_pipeline(config);
+        ASSERT_TRUE(pipeline->start());
+        ASSERT_EQ(pipeline->arrangement(), Arrangement::master_clock);
+        ASSERT_EQ(pipeline->config().buffer_size, buffer);
+        audio_device::RenderRequest request;
+        request.seconds = 1;
+        request.play["Interface"] = write_track("click.f32", impulse(48000, 1000));
+        request.record["Interface"] = path("heard.f32");
+        ASSERT_TRUE(devices_->render(request));
+        EXPECT_EQ(onset(read_track(path("heard.f32"))) - 1000, 72u) << "1.5 ms at 48 kHz; buffer " << buffer;
     }
 }
 

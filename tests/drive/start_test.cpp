@@ -108,7 +108,7 @@ TEST_F(SimulatedPipeline, GateSettingsReachTheRunningGateAndALostCableShowsInThe
     EXPECT_TRUE(after.find("cable")->find("lost")->as_bool());
 }
 
-TEST_F(SimulatedPipeline, AMonitorThatIsGoneLeavesTheSingerOnTheMainOutput) {
+TEST_F(SimulatedPipeline, AMonitorThatIsGoneIsOffRatherThanMovedToTheMainOutput) {
     AudioConfig config;
     config.monitor_device = "Studio Monitors";
     auto p = quick_pipeline(config);
@@ -116,8 +116,10 @@ TEST_F(SimulatedPipeline, AMonitorThatIsGoneLeavesTheSingerOnTheMainOutput) {
     auto monitor = p->stats()->monitor.with_even_if_poisoned([](MonitorResolution& m) { return m; });
     EXPECT_TRUE(monitor.fell_back);
     EXPECT_EQ(monitor.reason, "device_not_found");
-    EXPECT_EQ(monitor.mode, "single_stream");
+    EXPECT_EQ(monitor.mode, "off");
     EXPECT_EQ(monitor.requested, "Studio Monitors");
+    EXPECT_EQ(monitor.actual, std::nullopt);
+    EXPECT_EQ(p->waiting_monitor(), "Studio Monitors");
 }
 
 TEST_F(SimulatedPipeline, ARestartOffTheMainThreadPostsTheEffectsSetUpThere) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <condition_variable>
+#include <map>
 
 #include "sim_fixture.hpp"
 
@@ -43,14 +46,36 @@ constexpr WatchdogTiming kQuick{10ms, 20ms, 100ms, 2000ms, 3000ms, 5};
 
 class Recovery : public SimulatedPipeline {
 protected:
-    void start_pipeline(AudioConfig config = {}) {
+    void start_pipeline(AudioConfig config = {}, WatchdogTiming timing = kQuick) {
         config.output_device = config.output_device.value_or("Virtual Cable");
         audio = new_shared_pipeline(config);
         (void)audio->with([](AudioPipeline& p) { p.set_pauses(0ms, 0ms); });
         ASSERT_TRUE(audio->with([](AudioPipeline& p) { return p.start(); }));
         stats = audio->with([](AudioPipeline& p) { return p.stats(); }).value();
-        watchdog = std::make_unique<PipelineWatchdog>(audio, stats, log.emitter(), kQuick);
+        watchdog = std::make_unique<PipelineWatchdog>(audio, stats, log.emitter(), timing);
         watchdog->start();
+    }
+    std::string waiting_monitor() {
+        return audio->with([](AudioPipeline& p) { return p.waiting_monitor(); }).value();
+    }
+    /// Polls until the pipeline waits (or no longer waits) for `device`; the time it took.
+    std::optional<std::chrono::milliseconds> until_waiting(const std::string& device, std::chrono::milliseconds limit) {
+        auto from = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - from < limit) {
+            if (waiting_monitor() == device) {
+                return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - from);
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return std::nullopt;
+    }
+    Result<audio_device::RenderReport> render_voice(float level, const std::map<std::string, std::string>& record) {
+        audio_device::RenderRequest request;
+        request.seconds = 1;
+        request.loop = true;  // a steady voice across renders
+        request.play["Interface"] = write_track("mic.f32", std::vector<float>(2 * 48000, level));
+        for (const auto& [device, file] : record) request.record[device] = path(file);
+        return devices_->render(request);
     }
     void TearDown() override {
         watchdog.reset();
@@ -77,7 +102,7 @@ TEST_F(Recovery, ADeviceBackBeforeTheRestartEndsInSoundAgain) {
     EXPECT_EQ(log.events[0].first, "audio:auto-recovered");
     ASSERT_TRUE(running());
 
-    std::vector<float> tone(2 * 48000, 0.25f);
+    std::vector<float> tone(2 * 2 * 48000, 0.25f);  // longer than the render, whose last block ends past 1 s
     audio_device::RenderRequest request;
     request.seconds = 1;
     request.play["Interface"] = write_track("mic.f32", tone);
@@ -149,4 +174,60 @@ TEST_F(Recovery, TheThirdRestartWithinTheWindowStartsABackOff) {
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(log.size(), 3u) << "signs during the back-off are dropped";
     EXPECT_FALSE(stats->stream_error.load());
+}
+
+TEST_F(Recovery, ALostMonitorIsOffWithoutARestartAndComesBackOnItsDeviceWithoutAClick) {
+    AudioConfig config;
+    config.monitor_device = "Headphones";
+    start_pipeline(config, WatchdogTiming{});  // the real pace: a pass every 500 ms
+    ASSERT_TRUE(render_voice(0.25f, {}));
+    const float voice = 0.25f * 0.75f * 0.8f;
+
+    ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 48000, 0}, {"Virtual Cable", false, true, 48000, 0}}));
+    ASSERT_TRUE(until_waiting("Headphones", 3000ms)) << "the lost monitor is released";
+    auto monitor = stats->monitor.with_even_if_poisoned([](MonitorResolution& m) { return m; });
+    EXPECT_TRUE(monitor.fell_back);
+    EXPECT_EQ(monitor.actual, std::nullopt) << "the monitor is off, on no other device";
+    EXPECT_EQ(monitor.reason, "device_not_found");
+    ASSERT_TRUE(render_voice(0.25f, {{"Interface", "interface.f32"}, {"Virtual Cable", "cable.f32"}}));
+    EXPECT_TRUE(read_track(path("interface.f32")).empty()) << "nothing is played on the interface";
+    auto cable = read_track(path("cable.f32"));
+    ASSERT_GT(cable.size(), 2u * 47000);
+    EXPECT_EQ(std::count(cable.begin(), cable.end(), voice), static_cast<std::ptrdiff_t>(cable.size()))
+        << "the broadcast goes on without a gap";
+
+    ASSERT_TRUE(devices_->set_devices(audio_device::default_simulated_devices()));
+    auto back = until_waiting("", 3000ms);
+    ASSERT_TRUE(back) << "the monitor returns within 3 s";
+    ASSERT_TRUE(render_voice(0.25f, {{"Headphones", "heard.f32"}}));
+    auto heard = read_track(path("heard.f32"));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_FLOAT_EQ(heard.back(), voice);
+    float largest_step = 0;
+    for (std::size_t i = 2; i < heard.size(); ++i)
+        largest_step = std::max(largest_step, std::abs(heard[i] - heard[i - 2]));
+    EXPECT_LT(largest_step, voice / 100) << "the monitor fades in";
+    monitor = stats->monitor.with_even_if_poisoned([](MonitorResolution& m) { return m; });
+    EXPECT_FALSE(monitor.fell_back);
+    EXPECT_EQ(monitor.actual, "Headphones");
+    EXPECT_EQ(log.size(), 0u) << "no restart, no event";
+    EXPECT_TRUE(running());
+}
+
+TEST_F(Recovery, ARestartKeepsTheDefaultOutputItRanOnRatherThanFollowingANewDefault) {
+    AudioConfig config;
+    config.output_device = std::nullopt;
+    audio = new_shared_pipeline(config);
+    (void)audio->with([](AudioPipeline& p) { p.set_pauses(0ms, 0ms); });
+    ASSERT_TRUE(audio->with([](AudioPipeline& p) { return p.start(); }));
+    ASSERT_EQ(audio->with([](AudioPipeline& p) { return p.running_devices().output; }).value(), "Interface");
+    stats = *audio->with([](AudioPipeline& p) { return p.stats(); });
+    watchdog = std::make_unique<PipelineWatchdog>(audio, stats, log.emitter(), kQuick);
+    watchdog->start();
+
+    // The interface's output goes; the headphones become the default output.
+    ASSERT_TRUE(devices_->set_devices({{"Interface", true, false, 48000, 0}, {"Headphones", false, true, 48000, 0}}));
+    ASSERT_TRUE(log.wait_for(1));
+    EXPECT_EQ(log.events[0].first, "audio:auto-recovery-failed");
+    EXPECT_FALSE(running()) << "the main mix is not moved onto the headphones";
 }

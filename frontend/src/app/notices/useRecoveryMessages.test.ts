@@ -42,6 +42,39 @@ describe("the recovery notices", () => {
     });
   });
 
+  it("says that a monitor whose device is gone is off, naming the device, and clears it once it plays", async () => {
+    const replies = [
+      {
+        audio_api_fell_back: false,
+        monitor: {
+          fell_back: true,
+          requested: "Headphones",
+          actual: null,
+          mode: "off",
+          reason: "device_not_found",
+        },
+      },
+      {
+        audio_api_fell_back: false,
+        monitor: {
+          fell_back: false,
+          requested: "Headphones",
+          actual: "Headphones",
+          mode: "separate",
+        },
+      },
+    ];
+    installShell({ get_audio_session_stats: () => replies.shift() ?? replies.at(-1) ?? null });
+    const { result } = renderHook(() => useRecoveryMessages());
+    await act(() => vi.advanceTimersByTimeAsync(10));
+    expect(result.current.messages.map((m) => m.text)).toEqual([
+      'The monitor device "Headphones" is gone, so the monitor is off. The stream goes on, and the monitor comes back with the device',
+    ]);
+    expect(useAudioStore.getState().monitorFallback?.actual).toBeNull();
+    await act(() => vi.advanceTimersByTimeAsync(STATS_PERIOD_MS));
+    expect(useAudioStore.getState().monitorFallback).toBeNull();
+  });
+
   it("shows a failed recovery with its reason, or alone, for 8 s each, and keeps it in the status bar", async () => {
     const shell = installShell({
       get_audio_session_stats: () => ({ audio_api_fell_back: false, monitor: null }),

@@ -80,7 +80,10 @@ export function useRecoveryMessages() {
       const m = stats.monitor;
       const key = m?.fell_back ? `${m.requested}|${m.reason}` : null;
       if (key !== null && key !== last.current.monitorKey && m?.reason !== "asio_integrated") {
-        add(translate("mixer:recovery.monitorFallback", { requested: m?.requested ?? "?" }));
+        // A monitor without its device is off, never moved: the notice says so.
+        const off = m?.reason === "device_not_found" && !m.actual;
+        const text = off ? "mixer:recovery.monitorOff" : "mixer:recovery.monitorFallback";
+        add(translate(text, { requested: m?.requested ?? "?" }));
       }
       last.current.monitorKey = key;
       onCable(stats.cable);

@@ -41,6 +41,8 @@ export const mixerTexts: TextSet = {
         asioFallback: "ASIO ドライバが見つからなかったため WASAPI Shared に切り替えました",
         monitorFallback:
           "モニターデバイス「{{requested}}」が使用できないため、モニター出力が変更されています。設定 → オーディオを確認してください",
+        monitorOff:
+          "モニターデバイス「{{requested}}」が見つからないため、モニターを止めています。配信は続いています。デバイスが戻るとモニターも戻ります",
         cableLost:
           "仮想ケーブル「{{device}}」に音が出ていません。配信ソフトには音が届きません。ケーブルを確かめて、設定 → オーディオでエンジンを再起動してください",
       },
@@ -84,6 +86,8 @@ export const mixerTexts: TextSet = {
         asioFallback: "No ASIO driver was found, so the shared mode is used instead",
         monitorFallback:
           'The monitor device "{{requested}}" is not available, so the monitor output has changed. Check Settings → Audio',
+        monitorOff:
+          'The monitor device "{{requested}}" is gone, so the monitor is off. The stream goes on, and the monitor comes back with the device',
         cableLost:
           "The virtual cable “{{device}}” gets no sound, so the streaming software hears nothing. Check the cable, then restart the engine in Settings → Audio",
       },
@@ -123,6 +127,8 @@ export const mixerTexts: TextSet = {
         failed: "音訊自動復原失敗",
         asioFallback: "找不到 ASIO 驅動程式，已改用共用模式",
         monitorFallback: "無法使用監聽裝置「{{requested}}」，監聽輸出已變更。請檢查 設定 → 音訊",
+        monitorOff:
+          "找不到監聽裝置「{{requested}}」，監聽已關閉。直播仍在進行，裝置恢復後監聽也會恢復",
         cableLost:
           "虛擬線「{{device}}」沒有聲音輸出，直播軟體收不到聲音。請檢查虛擬線，並在 設定 → 音訊 重新啟動引擎",
       },
@@ -165,6 +171,8 @@ export const mixerTexts: TextSet = {
         asioFallback: "ASIO 드라이버를 찾지 못해 공유 모드로 전환했습니다",
         monitorFallback:
           "모니터 장치 「{{requested}}」를 사용할 수 없어 모니터 출력이 변경되었습니다. 설정 → 오디오를 확인해 주세요",
+        monitorOff:
+          "모니터 장치 「{{requested}}」를 찾을 수 없어 모니터를 껐습니다. 방송은 계속되며, 장치가 돌아오면 모니터도 돌아옵니다",
         cableLost:
           "가상 케이블 “{{device}}”에 소리가 나가지 않아 방송 프로그램에 소리가 전달되지 않습니다. 케이블을 확인한 뒤 설정 → 오디오에서 엔진을 다시 시작하세요",
       },
@@ -209,6 +217,8 @@ export const mixerTexts: TextSet = {
         asioFallback: "Driver ASIO tidak ditemukan, jadi mode bersama dipakai",
         monitorFallback:
           'Perangkat monitor "{{requested}}" tidak tersedia, jadi keluaran monitor berubah. Periksa Pengaturan → Audio',
+        monitorOff:
+          'Perangkat monitor "{{requested}}" hilang, jadi monitor dimatikan. Siaran tetap berjalan, dan monitor kembali bersama perangkatnya',
         cableLost:
           "Kabel virtual “{{device}}” tidak menerima suara, jadi aplikasi siaran tidak mendengar apa pun. Periksa kabelnya, lalu mulai ulang mesin di Pengaturan → Audio",
       },
@@ -253,6 +263,8 @@ export const mixerTexts: TextSet = {
         asioFallback: "No se encontró ningún controlador ASIO; se usa el modo compartido",
         monitorFallback:
           "El dispositivo de monitor «{{requested}}» no está disponible, así que la salida de monitor cambió. Revisa Configuración → Audio",
+        monitorOff:
+          "El dispositivo de monitor «{{requested}}» ya no está, así que el monitor está apagado. La emisión sigue, y el monitor vuelve con el dispositivo",
         cableLost:
           "El cable virtual «{{device}}» no recibe sonido, así que el programa de emisión no oye nada. Revisa el cable y reinicia el motor en Configuración → Audio",
       },
@@ -297,6 +309,8 @@ export const mixerTexts: TextSet = {
         asioFallback: "Kein ASIO-Treiber gefunden, daher wird der gemeinsame Modus verwendet",
         monitorFallback:
           "Das Monitorgerät „{{requested}}“ ist nicht verfügbar, daher hat sich die Monitorausgabe geändert. Prüfe Einstellungen → Audio",
+        monitorOff:
+          "Das Monitorgerät „{{requested}}“ ist nicht mehr da, daher ist der Monitor aus. Der Stream läuft weiter, und der Monitor kommt mit dem Gerät zurück",
         cableLost:
           "Das virtuelle Kabel „{{device}}“ bekommt keinen Ton, die Streaming-Software hört nichts. Prüfe das Kabel und starte die Engine unter Einstellungen → Audio neu",
       },
@@ -341,6 +355,8 @@ export const mixerTexts: TextSet = {
         asioFallback: "Aucun pilote ASIO trouvé : le mode partagé est utilisé",
         monitorFallback:
           "Le périphérique de retour « {{requested}} » n'est pas disponible, la sortie de retour a donc changé. Vérifiez Paramètres → Audio",
+        monitorOff:
+          "Le périphérique de retour « {{requested}} » a disparu : le retour est coupé. Le direct continue, et le retour reviendra avec le périphérique",
         cableLost:
           "Le câble virtuel « {{device}} » ne reçoit aucun son : le logiciel de diffusion n’entend rien. Vérifiez le câble, puis redémarrez le moteur dans Paramètres → Audio",
       },

@@ -15,10 +15,12 @@ BridgePlan BridgePlan::for_blocks(std::size_t write_frames, std::size_t read_fra
                                   bool same_clock) noexcept {
     BridgePlan plan;
     std::size_t larger = std::max(write_frames, read_frames), smaller = std::min(write_frames, read_frames);
-    // After smoothing, equal clocks leave far less ripple than a quarter block; the prime keeps
-    // a full block of each side plus the band above an empty ring.
+    // After smoothing, equal clocks leave far less ripple than a quarter block. Across clocks the
+    // prime keeps a full block of each side plus the band above an empty ring. On one clock the
+    // writer's block is always there when the reader comes, so only a larger writer's block needs
+    // covering: the singer hears no delay of ours in the headphones.
     plan.band_frames = larger / 4 + 16;
-    plan.prime_frames = same_clock ? larger + smaller / 2 : write_frames + read_frames + plan.band_frames + 16;
+    plan.prime_frames = same_clock ? larger - smaller : write_frames + read_frames + plan.band_frames + 16;
     plan.sample_rate = sample_rate;
     double reads_per_second =
         static_cast<double>(sample_rate) / static_cast<double>(std::max<std::size_t>(read_frames, 1));

@@ -23,6 +23,7 @@ void process_piece(InputProcessContext& c, const float* samples, std::size_t n) 
     if (pushed < n) kLog.trace("Input ring buffer overflow: dropped {} samples", n - pushed);
 
     if (!c.monitor_vocal || !c.stats->monitor_vocal.load()) return;
+    if (c.monitor_link && !c.monitor_link->load()) return;
     float* voice = c.monitor_block.data();
     if (c.mixer->muted_of(Channel::Vocal)) {
         std::fill_n(voice, n, 0.0f);

@@ -17,6 +17,23 @@ void note_underrun(log::EveryNth& pace, const char* what, std::size_t missing) n
     if (pace.admit(events)) kLog.warn("Monitor {} ring underrun: short {} samples ({} events)", what, missing, events);
 }
 
+constexpr float kFadeSeconds = 0.01f;
+
+/// Raises the gain towards 1 once either ring sounds; silence while both prime keeps it at 0.
+void fade_in(MonitorProcessContext& c, float* out, std::size_t n) noexcept {
+    if (c.vocal_bridge.priming() && c.bgm_bridge.priming()) {
+        std::fill_n(out, n, 0.0f);
+        return;
+    }
+    const float step =
+        1.0f / (kFadeSeconds * static_cast<float>(std::max<std::uint32_t>(c.vocal_bridge.plan().sample_rate, 1)));
+    for (std::size_t i = 0; i + 1 < n; i += 2) {
+        c.fade = std::min(1.0f, c.fade + step);
+        out[i] *= c.fade;
+        out[i + 1] *= c.fade;
+    }
+}
+
 void process_piece(MonitorProcessContext& c, float* out, std::size_t n) noexcept {
     if (c.stats->monitor_vocal.load()) {
         std::size_t before = c.monitor_vocal.readable();
@@ -44,6 +61,7 @@ void process_piece(MonitorProcessContext& c, float* out, std::size_t n) noexcept
         for (std::size_t i = 0; i < n; ++i) out[i] *= master;
     }
     soft_clip(out, n);
+    if (c.fade < 1.0f) fade_in(c, out, n);
 }
 
 }  // namespace
@@ -58,6 +76,14 @@ MonitorProcessContext::MonitorProcessContext(RingReader vocal, RingReader bgm, c
       stats(std::move(s)),
       mixer(std::move(m)),
       backing(2 * max_block_frames, 0.0f) {}
+
+void MonitorProcessContext::rejoin() noexcept {
+    monitor_vocal.discard_all();
+    monitor_bgm.discard_all();
+    vocal_bridge = ClockBridge(vocal_bridge.plan());
+    bgm_bridge = ClockBridge(bgm_bridge.plan());
+    fade = 0;
+}
 
 void process_monitor_block(MonitorProcessContext& context, float* out, std::size_t count) noexcept {
     const std::size_t piece = context.backing.size();

@@ -64,7 +64,8 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
     if (collabo) std::fill_n(c.collabo_oke.data(), n, 0.0f);
     bool bgm_taken = mix_backing(c, out, n, collabo);
     if (collabo) run_collabo(c, out, n);
-    if (bgm_taken && c.monitor_bgm && !c.routing.single_stream) feed_monitor(c, n, send1_active, send2_active);
+    const bool monitor_plays = c.monitor_bgm && !c.routing.single_stream && (!c.monitor_link || c.monitor_link->load());
+    if (bgm_taken && monitor_plays) feed_monitor(c, n, send1_active, send2_active);
 
     const bool master_muted = m.muted_of(Channel::Master);
     const float master = master_muted ? 0.0f : m.volume_of(Channel::Master);

@@ -68,6 +68,7 @@ Status AudioPipeline::start() {
     }
     stats_->reset_counters();
     stats_->audio_api_fell_back.store(false);
+    stats_->monitor_lost.store(false);
     (void)stats_->asio.with_even_if_poisoned([](AsioStatus& s) { s = {}; });
     (void)stats_->monitor.with_even_if_poisoned([](MonitorResolution& m) { m = {}; });
     config_.buffer_size = audio_device::auto_adjust_buffer_size(config_.buffer_size);
@@ -134,6 +135,26 @@ Status AudioPipeline::start() {
         noted_rates_.push_back({devices.monitor, audio_device::Direction::output, devices.monitor_default_rate});
     }
     kLog.info("Audio pipeline started: {}Hz, {} samples buffer", config_.sample_rate, config_.buffer_size);
+    return ok();
+}
+
+std::string AudioPipeline::waiting_monitor() const {
+    return stream_ ? stream_->waiting_monitor() : std::string();
+}
+
+void AudioPipeline::release_lost_monitor() {
+    if (stream_) stream_->release_lost_monitor();
+}
+
+Status AudioPipeline::rejoin_monitor() {
+    if (!stream_ || stream_->waiting_monitor().empty()) return ok();
+    if (auto back = stream_->rejoin_monitor(); !back) return back;
+    const auto& devices = stream_->devices();
+    std::erase_if(noted_rates_, [](const NotedRate& n) { return n.direction == audio_device::Direction::output; });
+    auto config =
+        audio_device::backend(config_.audio_api).default_config(devices.monitor, audio_device::Direction::output);
+    if (config && *config)
+        noted_rates_.push_back({devices.monitor, audio_device::Direction::output, (*config)->sample_rate});
     return ok();
 }
 

@@ -37,7 +37,8 @@ Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& back
     if (input == nullptr) return fail("Input device not found: {}", config.input_device.value_or("(default)"));
     plan.input = *input;
 
-    // A monitor that has gone leaves the singer on the main output rather than without sound.
+    // A monitor that has gone is left out, never replaced by another output: the input's own
+    // interface may be what the microphone hears, and the voice would feed back on air.
     const DeviceInfo* monitor =
         config.monitor_device ? find_named(list, config.monitor_device, Direction::output) : nullptr;
     plan.monitor_missing = config.monitor_device && monitor == nullptr;
@@ -53,9 +54,9 @@ Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& back
         return plan;
     }
 
+    const DeviceInfo* interface_monitor = monitor != nullptr ? monitor : plan.monitor_missing ? nullptr : interface_out;
     const bool monitor_on_interface =
-        monitor != nullptr ? monitor->interface_id == input->interface_id : interface_out != nullptr;
-    const DeviceInfo* interface_monitor = monitor != nullptr ? monitor : interface_out;
+        interface_monitor != nullptr && interface_monitor->interface_id == input->interface_id;
     if (monitor_on_interface && output != nullptr && interface_monitor != nullptr &&
         output->name != interface_monitor->name) {
         plan.arrangement = Arrangement::master_clock;

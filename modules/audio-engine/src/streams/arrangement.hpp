@@ -14,7 +14,8 @@ struct Plan {
     audio_device::DeviceInfo output;                  // the mixing clock's device
     std::optional<audio_device::DeviceInfo> monitor;  // separate streams only
     std::optional<std::string> cable;                 // master clock and duplex: the sink's device
-    bool monitor_missing = false;                     // a monitor was named but no such device exists: it is left out
+    /// A monitor was named but no such device exists: it is left out, never replaced.
+    bool monitor_missing = false;
 };
 
 /// Resolves the configured names (absent ones to the system's defaults) against the device list.

@@ -34,6 +34,7 @@ audio_device::ErrorCallback restart_on_error(std::shared_ptr<AudioSessionStats> 
 }  // namespace
 
 StreamSet::~StreamSet() {
+    monitor_stream_.close();
     streams_.clear();
     bus_.reset();
 }
@@ -49,6 +50,11 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
     set->buffer_frames_ = r.buffer_frames;
     set->stats_ = r.shared.stats;
     set->gate_control_ = std::make_shared<GateControl>();
+    set->backend_ = &backend;
+    set->requested_monitor_ = r.config->monitor_device;
+    set->monitor_buffer_ = r.buffer_frames;
+    // Without its device a named monitor waits, silent; the main output is never its stand-in.
+    const bool monitor_waits = plan->monitor_missing && plan->arrangement == Arrangement::separate_streams;
     // In the master-clock arrangement the interface's output is the singer's monitor.
     const audio_device::DeviceInfo* heard = plan->monitor                                        ? &*plan->monitor
                                             : plan->arrangement != Arrangement::separate_streams ? &plan->output
@@ -62,6 +68,7 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
         m.mode = plan->arrangement == Arrangement::duplex         ? "asio_integrated"
                  : plan->arrangement == Arrangement::master_clock ? "integrated"
                  : plan->monitor                                  ? "separate"
+                 : monitor_waits                                  ? "off"
                                                                   : "single_stream";
         m.fell_back = plan->monitor_missing;
         m.reason = plan->monitor_missing ? std::optional<std::string>("device_not_found") : std::nullopt;
@@ -93,24 +100,34 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
     auto main_ring = make_ring(input_plan.ring_samples());
     RingPair voice_ring, backing_ring;
     std::shared_ptr<MonitorProcessContext> monitor;
-    if (plan->monitor) {
-        bool voice_clock = plan->monitor->interface_id == plan->input.interface_id;
-        bool backing_clock = plan->monitor->interface_id == plan->output.interface_id;
+    if (plan->monitor || monitor_waits) {
+        // A device that is waited for is planned on a clock of its own.
+        bool voice_clock = plan->monitor && plan->monitor->interface_id == plan->input.interface_id;
+        bool backing_clock = plan->monitor && plan->monitor->interface_id == plan->output.interface_id;
         BridgePlan voice_plan = BridgePlan::for_blocks(block, block, r.sample_rate, voice_clock);
         BridgePlan backing_plan = BridgePlan::for_blocks(block, block, r.sample_rate, backing_clock);
         voice_ring = make_ring(voice_plan.ring_samples());
         backing_ring = make_ring(backing_plan.ring_samples());
         monitor = std::make_shared<MonitorProcessContext>(voice_ring.reader, backing_ring.reader, voice_plan,
                                                           backing_plan, r.shared.stats, r.shared.mixer, block);
+        set->monitor_ = monitor;
+        set->monitor_link_ = std::make_shared<Relaxed<bool>>(!monitor_waits);
+        set->monitor_name_ = plan->monitor ? plan->monitor->name : *r.config->monitor_device;
+        if (monitor_waits) {
+            set->waiting_monitor_ = set->monitor_name_;
+            kLog.warn("Monitor device not found: {} — monitor off until it returns", set->monitor_name_);
+        }
     }
     auto input = std::make_shared<InputProcessContext>(main_ring.writer, voice_ring.writer, r.shared.stats,
                                                        r.shared.mixer, block);
-    OutputRouting routing{!plan->monitor, plan->arrangement == Arrangement::separate_streams && plan->output.is_cable};
-    if (plan->arrangement == Arrangement::separate_streams && !plan->monitor) {
+    input->monitor_link = set->monitor_link_;
+    OutputRouting routing{!monitor, plan->arrangement == Arrangement::separate_streams && plan->output.is_cable};
+    if (plan->arrangement == Arrangement::separate_streams && !monitor) {
         kLog.info("Single-stream mode: monitor_vocal integrated into output callback");
     }
     auto output = std::make_shared<OutputProcessContext>(shared, r.gate_config, r.sample_rate, block, routing,
                                                          main_ring.reader, input_plan, backing_ring.writer, set->bus_);
+    output->monitor_link = set->monitor_link_;
 
     const bool master = plan->arrangement == Arrangement::master_clock;
     if (plan->arrangement == Arrangement::duplex) {
@@ -167,20 +184,71 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
         kClockLog.info("[MasterClock] streams built, broadcast_bus has {} sink(s)", sinks);
     }
 
-    if (monitor) {
-        auto monitor_stream = backend.open_output(
-            {plan->monitor->name, r.sample_rate, r.buffer_frames, false},
-            [monitor](float* out, std::size_t frames) { process_monitor_block(*monitor, out, 2 * frames); },
-            restart_on_error(r.shared.stats, "Monitor stream error: ", false));
-        if (!monitor_stream) return tl::unexpected(monitor_stream.error());
-        set->streams_.push_back(std::move(*monitor_stream));
+    if (plan->monitor) {
+        if (auto opened = set->open_monitor(); !opened) return tl::unexpected(opened.error());
     }
     return set;
+}
+
+Status StreamSet::open_monitor() {
+    // The monitor's loss silences only the monitor: the broadcast goes on without a restart.
+    auto lost = [stats = stats_, link = monitor_link_](std::string_view what) {
+        kLog.error("Monitor stream error: {}", what);
+        link->store(false);
+        stats->monitor_lost.store(true);
+        kLog.warn("[recovery] monitor device lost → monitor off until it returns");
+    };
+    auto stream = backend_->open_output(
+        {monitor_name_, sample_rate_, monitor_buffer_, false},
+        [monitor = monitor_](float* out, std::size_t frames) { process_monitor_block(*monitor, out, 2 * frames); },
+        std::move(lost));
+    if (!stream) return tl::unexpected(stream.error());
+    monitor_stream_ = std::move(*stream);
+    return ok();
+}
+
+void StreamSet::note_monitor(bool playing) {
+    devices_.monitor = playing ? monitor_name_ : std::string();
+    (void)stats_->monitor.with_even_if_poisoned([&](MonitorResolution& m) {
+        m.requested = requested_monitor_;
+        m.actual = playing ? std::optional(monitor_name_) : std::nullopt;
+        m.mode = playing ? "separate" : "off";
+        m.fell_back = !playing;
+        m.reason = playing ? std::nullopt : std::optional<std::string>("device_not_found");
+    });
+}
+
+Status StreamSet::rejoin_monitor() {
+    if (waiting_monitor_.empty()) return ok();
+    monitor_stream_.close();
+    monitor_->rejoin();  // no monitor callback runs now
+    if (auto opened = open_monitor(); !opened) return opened;
+    if (auto started = monitor_stream_.start(); !started) {
+        monitor_stream_.close();
+        return started;
+    }
+    monitor_link_->store(true);
+    waiting_monitor_.clear();
+    note_monitor(true);
+    kLog.info("Monitor back on {}", monitor_name_);
+    return ok();
+}
+
+void StreamSet::release_lost_monitor() {
+    if (!monitor_ || !waiting_monitor_.empty()) return;
+    monitor_link_->store(false);
+    monitor_stream_.close();
+    waiting_monitor_ = monitor_name_;
+    note_monitor(false);
+    kLog.warn("Monitor device lost: {} — monitor off until it returns", monitor_name_);
 }
 
 Status StreamSet::start() {
     for (auto& stream : streams_) {
         if (auto started = stream.start(); !started) return started;
+    }
+    if (monitor_stream_.is_open()) {
+        if (auto started = monitor_stream_.start(); !started) return started;
     }
     stats_->streams_active.store(true);
     kLog.info("Audio streams started{}", arrangement_ == Arrangement::duplex ? " (ASIO duplex)" : "");
@@ -191,6 +259,9 @@ Status StreamSet::stop() {
     Status result = ok();
     for (auto& stream : streams_) {
         if (auto paused = stream.pause(); !paused && result) result = paused;
+    }
+    if (monitor_stream_.is_open()) {
+        if (auto paused = monitor_stream_.pause(); !paused && result) result = paused;
     }
     stats_->streams_active.store(false);
     if (!result) return result;

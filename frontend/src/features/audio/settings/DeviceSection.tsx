@@ -1,7 +1,7 @@
 import { useShallow } from "zustand/react/shallow";
 import { useTranslation } from "@/shared/i18n";
 import type { DeviceInfo } from "../records";
-import { type DeviceRole, useAudioStore } from "../store";
+import { type DeviceRole, type MonitorFallback, useAudioStore } from "../store";
 import { Choice, Section } from "./Section";
 
 const NONE = "";
@@ -11,19 +11,29 @@ const ROLES: readonly { role: DeviceRole; list: "inputs" | "outputs"; none: stri
   { role: "monitor", list: "outputs", none: "noMonitor" },
 ];
 
+/** The choices of one role; `off` names the chosen device that the engine plays nothing on. */
 function options(
   list: DeviceInfo[],
   chosen: string | null,
   none: string | null,
-  cableMark: string,
+  marks: { cable: string; off: string | null },
 ) {
   const names = list.map((d) => ({
     value: d.name,
-    label: d.is_vb_cable ? `${d.name} ${cableMark}` : d.name,
+    label: d.is_vb_cable ? `${d.name} ${marks.cable}` : d.name,
   }));
   if (chosen && !names.some((o) => o.value === chosen))
     names.unshift({ value: chosen, label: chosen });
-  return none === null ? names : [{ value: NONE, label: none }, ...names];
+  const labelled = names.map((o) =>
+    marks.off !== null && o.value === chosen ? { ...o, label: `${o.label} — ${marks.off}` } : o,
+  );
+  return none === null ? labelled : [{ value: NONE, label: none }, ...labelled];
+}
+
+/** The monitor the engine left off because its device is gone (it plays on no other device). */
+function monitorOff(fallback: MonitorFallback | null): string | null {
+  if (fallback?.reason !== "device_not_found" || fallback.actual !== null) return null;
+  return fallback.requested;
 }
 
 /** Microphone, main output (the cable the stream hears) and the singer's headphones. */
@@ -51,6 +61,7 @@ export function DeviceSection() {
   const inputs = s.devices?.inputs ?? [];
   const outputs = s.devices?.outputs ?? [];
   const cable = t("audio.devices.cableMark");
+  const off = monitorOff(s.monitorFallback);
   const chosen: Record<DeviceRole, string | null> = {
     input: s.inputDevice,
     output: s.outputDevice,
@@ -73,7 +84,13 @@ export function DeviceSection() {
               list === "inputs" ? inputs : outputs,
               chosen[role],
               t(`audio.devices.${none}`),
-              cable,
+              {
+                cable,
+                off:
+                  role === "monitor" && off !== null && off === chosen[role]
+                    ? t("audio.devices.monitorOffMark")
+                    : null,
+              },
             )}
             onChange={choose(role)}
           />
@@ -102,7 +119,11 @@ export function DeviceSection() {
           data-testid="monitor-fallback"
           className="rounded-lg bg-amber-50 px-3 py-2 text-xs text-amber-800"
         >
-          {t("audio.devices.monitorFallback", { requested: s.monitorFallback.requested ?? "?" })}
+          {off !== null
+            ? t("audio.devices.monitorOff", { requested: off })
+            : t("audio.devices.monitorFallback", {
+                requested: s.monitorFallback.requested ?? "?",
+              })}
         </p>
       )}
       <button

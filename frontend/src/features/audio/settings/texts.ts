@@ -27,6 +27,9 @@ export const audioTabTexts: TextSet = {
           monitorVocal: "モニターに自分の声を返す",
           monitorFallback:
             "保存したモニターデバイス「{{requested}}」が見つかりません。別のデバイスを選んでください。",
+          monitorOffMark: "モニターオフ（デバイスなし）",
+          monitorOff:
+            "モニターデバイス「{{requested}}」が見つからないため、モニターは止まっています（ほかのデバイスには出していません）。デバイスが戻ると自動で再開します。",
           refresh: "デバイス更新",
           missing: "保存したデバイス「{{name}}」が見つからないため、ほかのデバイスを使っています。",
         },
@@ -102,6 +105,9 @@ export const audioTabTexts: TextSet = {
           monitorVocal: "Hear my voice on the monitor",
           monitorFallback:
             'The saved monitor device "{{requested}}" was not found. Please choose another device.',
+          monitorOffMark: "monitor off (device gone)",
+          monitorOff:
+            'The monitor device "{{requested}}" is gone, so the monitor is off (it plays on no other device). It resumes by itself when the device returns.',
           refresh: "Refresh devices",
           missing: 'The saved device "{{name}}" was not found, so another device is used.',
         },
@@ -175,6 +181,9 @@ export const audioTabTexts: TextSet = {
           cableMark: "（虛擬線路）",
           monitorVocal: "在監聽中聽到自己的聲音",
           monitorFallback: "找不到已儲存的監聽裝置「{{requested}}」。請選擇其他裝置。",
+          monitorOffMark: "監聽已關閉（裝置不見）",
+          monitorOff:
+            "找不到監聽裝置「{{requested}}」，監聽已關閉（不會改用其他裝置）。裝置恢復後會自動繼續。",
           refresh: "重新整理裝置",
           missing: "找不到已儲存的裝置「{{name}}」，因此改用其他裝置。",
         },
@@ -250,6 +259,9 @@ export const audioTabTexts: TextSet = {
           monitorVocal: "모니터로 내 목소리 듣기",
           monitorFallback:
             "저장된 모니터 장치 「{{requested}}」를 찾을 수 없습니다. 다른 장치를 선택해 주세요.",
+          monitorOffMark: "모니터 꺼짐(장치 없음)",
+          monitorOff:
+            "모니터 장치 「{{requested}}」를 찾을 수 없어 모니터가 꺼져 있습니다(다른 장치로 내보내지 않습니다). 장치가 돌아오면 자동으로 다시 켜집니다.",
           refresh: "장치 새로고침",
           missing: "저장된 장치 「{{name}}」를 찾지 못해 다른 장치를 사용합니다.",
         },
@@ -325,6 +337,9 @@ export const audioTabTexts: TextSet = {
           monitorVocal: "Dengar suara saya di monitor",
           monitorFallback:
             'Perangkat monitor tersimpan "{{requested}}" tidak ditemukan. Pilih perangkat lain.',
+          monitorOffMark: "monitor mati (perangkat hilang)",
+          monitorOff:
+            'Perangkat monitor "{{requested}}" hilang, jadi monitor mati (tidak diputar di perangkat lain). Monitor menyala lagi sendiri saat perangkatnya kembali.',
           refresh: "Segarkan perangkat",
           missing: 'Perangkat tersimpan "{{name}}" tidak ditemukan, jadi perangkat lain dipakai.',
         },
@@ -400,6 +415,9 @@ export const audioTabTexts: TextSet = {
           monitorVocal: "Oír mi voz en el monitor",
           monitorFallback:
             "No se encontró el dispositivo de monitor guardado «{{requested}}». Elige otro dispositivo.",
+          monitorOffMark: "monitor apagado (sin dispositivo)",
+          monitorOff:
+            "El dispositivo de monitor «{{requested}}» ya no está, así que el monitor está apagado (no suena en ningún otro dispositivo). Vuelve solo cuando regrese el dispositivo.",
           refresh: "Actualizar dispositivos",
           missing: "No se encontró el dispositivo guardado «{{name}}», así que se usa otro.",
         },
@@ -476,6 +494,9 @@ export const audioTabTexts: TextSet = {
           monitorVocal: "Eigene Stimme auf dem Monitor hören",
           monitorFallback:
             "Das gespeicherte Monitorgerät „{{requested}}“ wurde nicht gefunden. Bitte wähle ein anderes Gerät.",
+          monitorOffMark: "Monitor aus (Gerät fehlt)",
+          monitorOff:
+            "Das Monitorgerät „{{requested}}“ ist nicht mehr da, daher ist der Monitor aus (er spielt auf keinem anderen Gerät). Er läuft von selbst wieder, sobald das Gerät zurück ist.",
           refresh: "Geräte aktualisieren",
           missing:
             "Das gespeicherte Gerät „{{name}}“ wurde nicht gefunden, daher wird ein anderes verwendet.",
@@ -553,6 +574,9 @@ export const audioTabTexts: TextSet = {
           monitorVocal: "Entendre ma voix dans le retour",
           monitorFallback:
             "Le périphérique de retour enregistré « {{requested}} » est introuvable. Choisissez-en un autre.",
+          monitorOffMark: "retour coupé (périphérique absent)",
+          monitorOff:
+            "Le périphérique de retour « {{requested}} » a disparu : le retour est coupé (il ne passe sur aucun autre périphérique). Il reprend de lui-même au retour du périphérique.",
           refresh: "Actualiser les périphériques",
           missing:
             "Le périphérique enregistré « {{name}} » est introuvable : un autre est utilisé.",

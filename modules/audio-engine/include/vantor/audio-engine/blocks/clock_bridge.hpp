@@ -27,7 +27,7 @@ struct BridgePlan {
     std::size_t grace_frames = 48000;
 
     /// The plan for a writer of `write_frames` and a reader of `read_frames` blocks. On one
-    /// clock the two alternate, and half a block of slack is enough.
+    /// clock the two alternate, and equal blocks need no prime at all.
     static BridgePlan for_blocks(std::size_t write_frames, std::size_t read_frames, std::uint32_t sample_rate,
                                  bool same_clock) noexcept;
     /// Ring capacity in samples that leaves room for the prime and a stalled reader's backlog.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "vantor/audio-engine/blocks/monitor_block.hpp"
 #include "vantor/audio-engine/ring.hpp"
 #include "vantor/audio-engine/shared/mixer_params.hpp"
 #include "vantor/audio-engine/shared/session_stats.hpp"
@@ -22,6 +23,7 @@ struct InputProcessContext {
 
     RingWriter main_input;
     RingWriter monitor_vocal;  // empty without a separate monitor device
+    MonitorLink monitor_link;  // null: the monitor always plays
     std::shared_ptr<AudioSessionStats> stats;
     std::shared_ptr<const MixerParams> mixer;
     std::vector<float> dual_mono, monitor_block;

@@ -5,6 +5,10 @@
 ///
 /// Runs on the monitor device's callback thread; both rings come from other clocks and are read
 /// through clock bridges. Allocation-free.
+///
+/// A monitor whose device has gone stays built but silent: the input and output sides queue
+/// nothing while its link reads false, and when the device returns it rejoins with fresh rings
+/// and fades in over 10 ms, so the headphones come back without a click.
 
 #include <cstddef>
 #include <memory>
@@ -12,9 +16,13 @@
 
 #include "vantor/audio-engine/blocks/clock_bridge.hpp"
 #include "vantor/audio-engine/shared/mixer_params.hpp"
+#include "vantor/audio-engine/shared/relaxed.hpp"
 #include "vantor/audio-engine/shared/session_stats.hpp"
 
 namespace vantor::audio {
+
+/// Whether the monitor device plays: the sides that feed it queue only while it is true.
+using MonitorLink = std::shared_ptr<Relaxed<bool>>;
 
 struct MonitorProcessContext {
     MonitorProcessContext(RingReader monitor_vocal, RingReader monitor_bgm, const BridgePlan& vocal_plan,
@@ -26,6 +34,11 @@ struct MonitorProcessContext {
     std::shared_ptr<AudioSessionStats> stats;
     std::shared_ptr<const MixerParams> mixer;
     std::vector<float> backing;
+    float fade = 1;  // gain of the fade-in after a rejoin; 1 once it is over
+
+    /// Makes the monitor start afresh: both rings emptied, both bridges priming, the fade at 0.
+    /// Only while no monitor stream runs, which makes the caller the rings' reader.
+    void rejoin() noexcept;
 };
 
 void process_monitor_block(MonitorProcessContext& context, float* out, std::size_t count) noexcept;

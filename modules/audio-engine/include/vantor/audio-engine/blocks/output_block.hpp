@@ -14,6 +14,7 @@
 
 #include "vantor/audio-engine/blocks/clock_bridge.hpp"
 #include "vantor/audio-engine/blocks/karaoke_source.hpp"
+#include "vantor/audio-engine/blocks/monitor_block.hpp"
 #include "vantor/audio-engine/blocks/youtube_reader.hpp"
 #include "vantor/audio-engine/collabo/collabo_engine.hpp"
 #include "vantor/audio-engine/dsp/master_limiter.hpp"
@@ -69,8 +70,9 @@ struct OutputProcessContext {
     OutputRouting routing;
     RingReader main_input;
     ClockBridge input_bridge;
-    RingWriter monitor_bgm;  // empty without a separate monitor device
-    SharedBus bus;           // null when no sink was opened
+    RingWriter monitor_bgm;    // empty without a separate monitor device
+    MonitorLink monitor_link;  // null: the monitor always plays
+    SharedBus bus;             // null when no sink was opened
 
     MasterLimiter limiter, broadcast_limiter;
     oke_pitch::PitchShifter pitch_shifter;

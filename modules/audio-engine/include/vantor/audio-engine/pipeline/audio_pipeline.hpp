@@ -71,6 +71,15 @@ public:
     [[nodiscard]] ResolvedDevices running_devices() const;
     [[nodiscard]] std::optional<Arrangement> arrangement() const;
 
+    /// The named monitor device that the running streams wait for, because it was missing at the
+    /// start or has failed since; empty when the monitor plays, none is named or it is stopped.
+    [[nodiscard]] std::string waiting_monitor() const;
+    /// After the monitor's device has gone: closes its stream and lets it wait, silent. The
+    /// broadcast goes on untouched.
+    void release_lost_monitor();
+    /// Plays the waiting monitor on its device again, fading in; fails with the device's text.
+    Status rejoin_monitor();
+
     /// The default rates of the input and monitor devices when the last start succeeded.
     [[nodiscard]] const std::vector<NotedRate>& noted_default_rates() const noexcept { return noted_rates_; }
 

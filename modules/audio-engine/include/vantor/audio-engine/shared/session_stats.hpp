@@ -83,6 +83,9 @@ public:
     Relaxed<bool> audio_api_fell_back{false};
     /// Set by the cable's error callback: the broadcast no longer reaches the stream.
     Relaxed<bool> cable_lost{false};
+    /// Set by the monitor's error callback: its device has gone and the monitor is silent. The
+    /// watchdog closes the stream and brings the monitor back when the device returns.
+    Relaxed<bool> monitor_lost{false};
 
     Guarded<MonitorResolution> monitor;
     Guarded<AsioStatus> asio;

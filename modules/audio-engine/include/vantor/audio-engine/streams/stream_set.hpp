@@ -8,16 +8,22 @@
 /// - separate streams: input, output (the mixing clock) and an optional monitor, each on its own
 ///   device and clock; no bus.
 ///
+/// A named monitor device that is missing is never replaced by another output: the set runs as
+/// separate streams with the monitor's feed prepared but silent, and `rejoin_monitor` plays it
+/// once the device is back. A monitor that fails while running goes silent the same way.
+///
 /// The duplex API runs input and mix in one callback, with the cable sink beside it.
 /// Streams are built paused; `start` plays them together. Destruction closes the streams first
 /// (their callbacks and contexts end), then the bus, which shuts its sinks down.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "vantor/audio-device/device.hpp"
+#include "vantor/audio-engine/blocks/monitor_block.hpp"
 #include "vantor/audio-engine/blocks/output_block.hpp"
 #include "vantor/audio-engine/pipeline/audio_config.hpp"
 
@@ -55,11 +61,30 @@ public:
     [[nodiscard]] const std::shared_ptr<GateControl>& gate_control() const noexcept { return gate_control_; }
     [[nodiscard]] const ResolvedDevices& devices() const noexcept { return devices_; }
 
+    /// The named monitor device that is waited for: missing at the build or failed since. Empty
+    /// while the monitor plays or when none was named.
+    [[nodiscard]] const std::string& waiting_monitor() const noexcept { return waiting_monitor_; }
+    /// Plays the waiting monitor on its device again, fading in. Fails with the device layer's
+    /// text, and the monitor goes on waiting.
+    Status rejoin_monitor();
+    /// Closes the monitor stream after its device has gone; its feed waits, silent.
+    void release_lost_monitor();
+
 private:
     friend Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& request);
     StreamSet() = default;
 
+    Status open_monitor();
+    void note_monitor(bool playing);
+
     std::vector<audio_device::Stream> streams_;
+    audio_device::Backend* backend_ = nullptr;
+    std::shared_ptr<MonitorProcessContext> monitor_;  // null when no separate monitor is named
+    MonitorLink monitor_link_;
+    audio_device::Stream monitor_stream_;
+    std::string monitor_name_, waiting_monitor_;
+    std::optional<std::string> requested_monitor_;
+    std::uint32_t monitor_buffer_ = 0;
     SharedBus bus_;
     std::shared_ptr<GateControl> gate_control_;
     std::shared_ptr<AudioSessionStats> stats_;
