@@ -66,8 +66,11 @@ TEST_F(Flows, GoogleSignInThenRefreshRotates) {
 }
 
 TEST_F(Flows, GoogleFailuresSayWhere) {
+    // A redirect with another state is refused and the wait goes on; its end says why.
     state_override = "forged";
+    host.redirect_limit = 1s;
     EXPECT_EQ(google_sign_in(settings, host, "  ", true).error().message, "Auth error: CSRF state mismatch");
+    host.redirect_limit = 5s;
     EXPECT_NE(opened.back().find("youtube.readonly&state="), std::string::npos);
     EXPECT_NE(opened.back().find("&prompt=consent&include_granted_scopes=true"), std::string::npos);
     state_override.reset();
