@@ -63,7 +63,7 @@ enum class Refusal {
 /// code. Every other request is answered 400 and the wait goes on, so that no other program on
 /// the computer can end it and take the port over; at the deadline the message says whether a
 /// code with a wrong state was among them. Several connections are read at once, a request at
-/// most 4096 bytes, and one that has not arrived whole within a few seconds is dropped. Returns
+/// most 4096 bytes, and one that has not arrived whole within 10 s is dropped. Returns
 /// the code or one bare message. Blocks its thread: run it on the blocking pool. The listener is
 /// closed whatever the outcome.
 [[nodiscard]] Result<std::string> wait_for_oauth_redirect(Listener listener, std::string expected_state,
