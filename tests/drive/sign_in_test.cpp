@@ -55,6 +55,12 @@ TEST_F(SignInDrive, GoogleSignInThroughTheBrowserLeavesNoSecretBehind) {
                           "\n");
     EXPECT_NE(out.find(R"({"id":1,"ok":{"id":"g-7","email":"kim@example.test","name":"Kim",)"), std::string::npos)
         << out;
+    // The desktop's handler got a page to open: its command line, which every user of the
+    // computer can read, carries neither the state nor the challenge.
+    const std::string handed = read("opened");
+    EXPECT_TRUE(handed.starts_with("/")) << handed;
+    for (std::string_view secret : {"state", "code_challenge"})
+        EXPECT_EQ(handed.find(secret), std::string::npos) << handed;
     const std::string stored = data_folder_bytes();
     EXPECT_NE(stored.find("Google OAuth success: id=g-7"), std::string::npos) << "the log lies in the data folder";
     // The log names the account by its id: no name, no e-mail.

@@ -31,9 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)sign_in::read_redirect_request(input, "");
 
     if (!vantor::text::is_valid_utf8(input)) return 0;
-    const std::string request = "GET /callback?code=" + sign_in::percent_encode(input) +
-                                "&state=" + std::string(kState) + "&scope=" + sign_in::percent_encode(input) +
-                                " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string request = "GET /?code=" + sign_in::percent_encode(input) + "&state=" + std::string(kState) +
+                                "&scope=" + sign_in::percent_encode(input) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     auto code = sign_in::read_redirect_request(request, kState);
     check(code.has_value() && *code == input);
     return 0;

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "vantor/base/files.hpp"
+
 namespace vantor::stand_in {
 namespace {
 
@@ -236,8 +238,28 @@ Reply Server::route(const Seen& seen) {
     return {404, error_body("no such resource")};
 }
 
-void Server::consent(const std::string& authorize_url, const Account& account,
-                     std::optional<std::string> state_override, bool with_code) {
+std::string opened_address(const std::string& opened) {
+    if (opened.starts_with("http://") || opened.starts_with("https://")) return opened;
+    std::string_view path(opened);
+    while (path.ends_with('\n')) path.remove_suffix(1);  // as a stand-in opener recorded it
+    const std::string page = files::read(std::string(path)).value_or("");
+    constexpr std::string_view kRefresh = "http-equiv=\"refresh\" content=\"0;url=";
+    const std::size_t start = page.find(kRefresh);
+    if (start == std::string::npos) return "";
+    std::string_view escaped(page);
+    escaped = escaped.substr(start + kRefresh.size());
+    escaped = escaped.substr(0, escaped.find('"'));
+    std::string address;
+    for (std::size_t at = 0; at < escaped.size(); ++at) {
+        address += escaped[at];
+        if (escaped.substr(at).starts_with("&amp;")) at += 4;
+    }
+    return address;
+}
+
+void Server::consent(const std::string& opened, const Account& account, std::optional<std::string> state_override,
+                     bool with_code) {
+    const std::string authorize_url = opened_address(opened);
     auto query = pairs(authorize_url.substr(authorize_url.find('?') + 1));
     const std::string redirect = query["redirect_uri"];
     const auto port = static_cast<unsigned short>(std::stoi(redirect.substr(redirect.rfind(':') + 1)));

@@ -127,6 +127,9 @@ std::string error_body(std::string_view error);
 int connect_loopback(unsigned short port);
 void send_all(int fd, std::string_view bytes);
 std::map<std::string, std::string> pairs(std::string_view text);
+/// The address the program asked the browser to open: `opened` itself when it is one, else the
+/// address that the page at the path `opened` forwards to ("" when it does not read as one).
+std::string opened_address(const std::string& opened);
 
 class Server {
 public:
@@ -138,11 +141,12 @@ public:
     /// "http://127.0.0.1:<port>"
     [[nodiscard]] std::string address() const;
 
-    /// Plays the browser: reads `redirect_uri` and `state` of an authorization address, issues
+    /// Plays the browser: reads `redirect_uri` and `state` of an authorization address (or of the
+    /// page that forwards to it, see `opened_address`), issues
     /// a code for `account` and sends the redirect to the loopback receiver on a thread of its own.
     /// `state_override` sends another state; `with_code` false sends an error instead of a code.
-    void consent(const std::string& authorize_url, const Account& account,
-                 std::optional<std::string> state_override = {}, bool with_code = true);
+    void consent(const std::string& opened, const Account& account, std::optional<std::string> state_override = {},
+                 bool with_code = true);
 
     /// Answers every request whose path starts with `prefix` with `status` and a JSON error body.
     void fail(const std::string& prefix, int status);

@@ -75,11 +75,16 @@ Result<json::Value> discord_sign_in(const SignInSettings& settings, const SignIn
     const std::string redirect_uri = fmt::format("http://127.0.0.1:{}", kDiscordPort);
     auto state = make_state();
     if (!state) return tl::unexpected(state.error());
+    // The client secret ships with the program, so the code alone must not be enough to sign in.
+    auto proof = detail::make_proof_key();
+    if (!proof) return tl::unexpected(proof.error());
     const std::string url = fmt::format(
-        "{}/oauth2/authorize?client_id={}&response_type=code&redirect_uri={}&scope=identify&state={}&prompt=consent",
-        settings.addresses.discord, settings.discord.id, percent_encode(redirect_uri), *state);
+        "{}/oauth2/authorize?client_id={}&response_type=code&redirect_uri={}&scope=identify&state={}&prompt=consent"
+        "&code_challenge={}&code_challenge_method=S256",
+        settings.addresses.discord, settings.discord.id, percent_encode(redirect_uri), *state, proof->challenge);
     kLog.info("Opening browser for Discord OAuth (port {})", kDiscordPort);
-    if (auto opened = host.open_url(url); !opened) return fail("Failed to open browser: {}", opened.error().message);
+    auto consent = detail::open_consent(host, url);
+    if (!consent) return tl::unexpected(consent.error());
 
     auto redirect = detail::await_redirect(host, std::move(*listener), std::move(*state), SuccessPage::discord);
     if (redirect.task_failed) return fail("Join error: {}", redirect.code.error().message);
@@ -93,7 +98,8 @@ Result<json::Value> discord_sign_in(const SignInSettings& settings, const SignIn
                                                                       {"client_secret", settings.discord.secret},
                                                                       {"grant_type", "authorization_code"},
                                                                       {"code", *redirect.code},
-                                                                      {"redirect_uri", redirect_uri}}),
+                                                                      {"redirect_uri", redirect_uri},
+                                                                      {"code_verifier", proof->verifier}}),
                                  .timeout = settings.request_limit});
     if (!exchanged) return fail("Token exchange failed: {}", exchanged.error().message);
     if (!exchanged->success()) return fail("Token exchange failed: {}", exchanged->body);

@@ -1,6 +1,8 @@
 #pragma once
-// What both sign-ins share: waiting for the receiver on the blocking pool and the expiry time.
+// What both sign-ins share: the proof key, handing the consent address to the browser, waiting
+// for the receiver on the blocking pool, and the expiry time.
 
+#include <filesystem>
 #include <string>
 
 #include "vantor/base/json.hpp"
@@ -8,6 +10,39 @@
 #include "vantor/sign-in/redirect_receiver.hpp"
 
 namespace vantor::sign_in::detail {
+
+/// A proof key for the code exchange: a 64-character verifier and its S256 challenge. A desktop
+/// program cannot keep its client secret secret, so the code alone must not be enough: only
+/// the process that asked for it holds the verifier.
+struct ProofKey {
+    std::string verifier, challenge;
+};
+
+[[nodiscard]] Result<ProofKey> make_proof_key();
+
+/// The consent address in a page that forwards the browser to it, kept while the sign-in runs.
+/// The address carries the state and the challenge, and a command line is readable by every
+/// user of the computer: the desktop's handler is given the page's path instead, a file of mode
+/// 0600 in a folder of mode 0700 (below `$XDG_RUNTIME_DIR` when the session has one). The
+/// folder is removed when the page is.
+class ConsentPage {
+public:
+    /// The error is the failing step's text.
+    [[nodiscard]] static Result<ConsentPage> write(std::string_view url);
+
+    ConsentPage(ConsentPage&& other) noexcept : folder_(std::exchange(other.folder_, {})) {}
+    ConsentPage& operator=(ConsentPage&&) = delete;
+    ~ConsentPage();
+
+    [[nodiscard]] std::filesystem::path path() const { return folder_ / "consent.html"; }
+
+private:
+    explicit ConsentPage(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::filesystem::path folder_;
+};
+
+/// Writes the page and has `host` open it; fails with "Failed to open browser: {}".
+[[nodiscard]] Result<ConsentPage> open_consent(const SignInHost& host, std::string_view url);
 
 /// The receiver's outcome; `task_failed` when the job itself threw (its text in the error).
 struct Redirect {

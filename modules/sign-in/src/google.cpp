@@ -7,7 +7,6 @@
 #include "vantor/base/json_record.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/http/client.hpp"
-#include "vantor/platform/crypto.hpp"
 #include "vantor/sign-in/url_text.hpp"
 
 namespace vantor::sign_in {
@@ -113,25 +112,6 @@ json::Value account(json::Object profile, const TokenAnswer& tokens, std::string
     return record;
 }
 
-/// A proof key for the code exchange: a 64-character verifier and its S256 challenge. A desktop
-/// program cannot keep its client secret secret, so the code alone must not be enough: only
-/// the process that asked for it holds the verifier.
-struct ProofKey {
-    std::string verifier, challenge;
-};
-
-Result<ProofKey> make_proof_key() {
-    auto first = make_state(), second = make_state();
-    if (!first) return tl::unexpected(first.error());
-    if (!second) return tl::unexpected(second.error());
-    ProofKey key{*first + *second, {}};
-    const auto digest = crypto::sha256(key.verifier);
-    key.challenge = crypto::base64_encode(digest);
-    for (char& c : key.challenge) c = c == '+' ? '-' : c == '/' ? '_' : c;
-    while (!key.challenge.empty() && key.challenge.back() == '=') key.challenge.pop_back();
-    return key;
-}
-
 std::string trimmed(std::string_view text) {
     const auto start = text.find_first_not_of(" \t\r\n\f\v");
     if (start == std::string_view::npos) return {};
@@ -149,7 +129,7 @@ Result<json::Value> google_sign_in(const SignInSettings& settings, const SignInH
     const std::string redirect_uri = fmt::format("http://127.0.0.1:{}", port);
     auto state = make_state();
     if (!state) return tl::unexpected(state.error());
-    auto proof = make_proof_key();
+    auto proof = detail::make_proof_key();
     if (!proof) return tl::unexpected(proof.error());
     std::string chosen_prompt = trimmed(prompt.value_or(""));
     if (chosen_prompt.empty()) chosen_prompt = "consent";
@@ -162,7 +142,8 @@ Result<json::Value> google_sign_in(const SignInSettings& settings, const SignInH
         settings.addresses.google_accounts, settings.google.id, percent_encode(redirect_uri), percent_encode(scope),
         *state, percent_encode(chosen_prompt), youtube ? "true" : "false", proof->challenge);
     kLog.info("Opening browser for Google OAuth (port {})", port);
-    if (auto opened = host.open_url(url); !opened) return fail("Failed to open browser: {}", opened.error().message);
+    auto consent = detail::open_consent(host, url);
+    if (!consent) return tl::unexpected(consent.error());
     if (auto mode = listener->set_blocking(true); !mode) return fail("Listener error: {}", mode.error().message);
 
     auto redirect = detail::await_redirect(host, std::move(*listener), std::move(*state), SuccessPage::google);

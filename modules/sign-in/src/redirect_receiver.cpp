@@ -10,7 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <thread>
+#include <vector>
 
 #include "vantor/sign-in/url_text.hpp"
 
@@ -20,15 +20,44 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kPollStep = std::chrono::milliseconds(100);
 constexpr std::size_t kReadBytes = 4096;
+/// Connections read at once; more wait in the listener's backlog.
+constexpr std::size_t kMaxConnections = 16;
+/// How long a connection may take to deliver its request before it is dropped.
+constexpr auto kRequestLimit = std::chrono::seconds(10);
+constexpr std::string_view kMismatchText = "CSRF state mismatch";
 
 std::string system_text(int error) {
     return fmt::format("{} (os error {})", std::strerror(error), error);
 }
 
-struct Socket {
-    int fd;
+class Socket {
+public:
+    explicit Socket(int fd) : fd_(fd) {}
+    Socket(Socket&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Socket& operator=(Socket&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
     ~Socket() {
-        if (fd >= 0) ::close(fd);
+        if (fd_ >= 0) ::close(fd_);
+    }
+    [[nodiscard]] int fd() const noexcept { return fd_; }
+
+private:
+    int fd_;
+};
+
+/// A connection whose request is still arriving.
+struct Connection {
+    Socket socket;
+    Clock::time_point accepted;
+    std::string bytes = {};
+    bool ended = false;  ///< the peer sent all it will send
+
+    /// The request line and headers are in, or no more will come.
+    [[nodiscard]] bool complete() const {
+        return ended || bytes.size() >= kReadBytes || bytes.find("\r\n\r\n") != std::string::npos ||
+               bytes.find("\n\n") != std::string::npos;
     }
 };
 
@@ -39,6 +68,63 @@ void write_all(int fd, std::string_view bytes) {
         if (written <= 0) return;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+std::string answer(std::string_view status, std::string_view page) {
+    return fmt::format(
+        "HTTP/1.1 {}\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: {}\r\n"
+        "Connection: close\r\n\r\n{}",
+        status, page.size(), page);
+}
+
+/// A centred heading on a light grey page, as the browser shows the sign-in's answers.
+std::string page_with(std::string_view symbol, std::string_view heading, std::string_view line) {
+    return fmt::format(
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body style=\"font-family:sans-serif;"
+        "display:flex;align-items:center;justify-content:center;height:100vh;margin:0;background:#f8fafb\">\n"
+        "<div style=\"text-align:center\"><h1 style=\"font-size:48px;margin:0\">{}</h1><h2>{}</h2>{}</div>\n"
+        "</body></html>",
+        symbol, heading, line);
+}
+
+/// What a request that is not the sign-in's redirect gets; its connection is closed after it.
+const std::string& refusal() {
+    static const std::string bytes = answer("400 Bad Request", page_with("\u26A0", "400 Bad Request", ""));
+    return bytes;
+}
+
+/// Errors of accept() that belong to one connection that went away, not to the listener.
+bool passing_accept_error(int error) {
+    switch (error) {
+        case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+        case EWOULDBLOCK:
+#endif
+        case EINTR:
+        case ECONNABORTED:
+        case EPROTO:
+        case ENETDOWN:
+        case ENOPROTOOPT:
+        case EHOSTDOWN:
+        case ENONET:
+        case EHOSTUNREACH:
+        case EOPNOTSUPP:
+        case ENETUNREACH:
+            return true;
+        default:
+            return false;
+    }
+}
+
+/// Reads what has arrived; false when the connection failed and is to be dropped.
+bool receive(Connection& connection) {
+    std::array<char, kReadBytes> chunk{};
+    const ssize_t received =
+        ::recv(connection.socket.fd(), chunk.data(), kReadBytes - connection.bytes.size(), MSG_DONTWAIT);
+    if (received < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    if (received == 0) connection.ended = true;
+    connection.bytes.append(chunk.data(), static_cast<std::size_t>(received));
+    return true;
 }
 
 }  // namespace
@@ -83,67 +169,75 @@ Status Listener::set_blocking(bool blocking) const {
 }
 
 std::string success_page(SuccessPage page) {
-    const std::string_view emoji = page == SuccessPage::google ? "\U0001F34B" : "\U0001F3AE";
-    return fmt::format(
-        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body style=\"font-family:sans-serif;"
-        "display:flex;align-items:center;justify-content:center;height:100vh;margin:0;background:#f8fafb\">\n"
-        "<div style=\"text-align:center\"><h1 style=\"font-size:48px;margin:0\">{}</h1><h2>ログイン成功！</h2>"
-        "<p style=\"color:#666\">VANTORに戻ってください。このタブは閉じて構いません。</p></div>\n"
-        "</body></html>",
-        emoji);
+    return page_with(page == SuccessPage::google ? "\U0001F34B" : "\U0001F3AE", "ログイン成功！",
+                     "<p style=\"color:#666\">VANTORに戻ってください。このタブは閉じて構いません。</p>");
 }
 
-Result<std::string> read_redirect_request(std::string_view bytes, std::string_view expected_state) {
+tl::expected<std::string, Refusal> read_redirect_request(std::string_view bytes, std::string_view expected_state) {
     const std::string request = lossy_utf8(bytes);
+    auto target = request_target(request);
+    if (!target || target->substr(0, target->find('?')) != "/") return tl::unexpected(Refusal::foreign);
     auto code = parse_query_string(request, "code");
-    if (!code) return fail_text("認証コードが見つかりません");
     auto state = parse_query_string(request, "state");
-    if (!state || *state != expected_state) return fail_text("CSRF state mismatch");
+    if (!state || *state != expected_state) return tl::unexpected(code ? Refusal::forged : Refusal::foreign);
+    if (!code) return tl::unexpected(Refusal::no_code);
     return std::move(*code);
 }
 
 Result<std::string> wait_for_oauth_redirect(Listener listener, std::string expected_state,
                                             std::chrono::milliseconds limit, SuccessPage page) {
     const auto deadline = Clock::now() + limit;
-    Socket connection{-1};
-    while (connection.fd < 0) {
-        if (Clock::now() > deadline) return fail_text(std::string(kTimeoutText));
-        if (auto mode = listener.set_blocking(false); !mode) return tl::unexpected(mode.error());
-        connection.fd = ::accept4(listener.fd(), nullptr, nullptr, SOCK_CLOEXEC);
-        if (connection.fd >= 0) break;
-        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+    if (auto mode = listener.set_blocking(false); !mode) return tl::unexpected(mode.error());
+    std::vector<Connection> connections;
+    std::vector<pollfd> watched;
+    bool forged = false;
+    while (true) {
+        const auto now = Clock::now();
+        if (now > deadline) return fail_text(std::string(forged ? kMismatchText : kTimeoutText));
+        std::erase_if(connections, [now](const Connection& c) { return now - c.accepted > kRequestLimit; });
+
+        watched.clear();
+        for (const Connection& connection : connections) watched.push_back({connection.socket.fd(), POLLIN, 0});
+        const bool accepting = connections.size() < kMaxConnections;
+        if (accepting) watched.push_back({listener.fd(), POLLIN, 0});
+        const auto step = std::min<Clock::duration>(kPollStep, deadline - now);
+        const int wait = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(step).count()) + 1;
+        if (::poll(watched.data(), watched.size(), wait) < 0 && errno != EINTR)
             return fail("Accept error: {}", system_text(errno));
-        std::this_thread::sleep_for(kPollStep);
+
+        // The connections first: `watched` holds them in the same order, the listener after them.
+        std::vector<Connection> kept;
+        for (std::size_t i = 0; i < connections.size(); ++i) {
+            Connection& connection = connections[i];
+            if ((watched[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && !receive(connection)) continue;
+            if (!connection.complete()) {
+                kept.push_back(std::move(connection));
+                continue;
+            }
+            auto code = read_redirect_request(connection.bytes, expected_state);
+            if (code) {
+                const int flags = ::fcntl(connection.socket.fd(), F_GETFL);
+                if (flags >= 0) (void)::fcntl(connection.socket.fd(), F_SETFL, flags & ~O_NONBLOCK);
+                write_all(connection.socket.fd(), answer("200 OK", success_page(page)));
+                return std::move(*code);
+            }
+            if (code.error() == Refusal::no_code) return fail_text("認証コードが見つかりません");
+            forged = forged || code.error() == Refusal::forged;
+            write_all(connection.socket.fd(), refusal());
+        }
+        connections = std::move(kept);
+
+        if (!accepting || (watched.back().revents & POLLIN) == 0) continue;
+        while (connections.size() < kMaxConnections) {
+            const int fd = ::accept4(listener.fd(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd >= 0) {
+                connections.push_back({Socket(fd), Clock::now()});
+                continue;
+            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+            if (!passing_accept_error(errno)) return fail("Accept error: {}", system_text(errno));
+        }
     }
-    const int flags = ::fcntl(connection.fd, F_GETFL);
-    if (flags >= 0) (void)::fcntl(connection.fd, F_SETFL, flags & ~O_NONBLOCK);
-
-    // A peer that connects and sends nothing must not hold the port past the deadline.
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    pollfd readable{connection.fd, POLLIN, 0};
-    int ready = 0;
-    do {
-        ready = ::poll(&readable, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
-    } while (ready < 0 && errno == EINTR);
-    if (ready < 0) return fail("Read error: {}", system_text(errno));
-    if (ready == 0) return fail_text(std::string(kTimeoutText));
-
-    std::array<char, kReadBytes> buffer{};
-    ssize_t received = 0;
-    do {
-        received = ::recv(connection.fd, buffer.data(), buffer.size(), 0);
-    } while (received < 0 && errno == EINTR);
-    if (received < 0) return fail("Read error: {}", system_text(errno));
-    auto code =
-        read_redirect_request(std::string_view(buffer.data(), static_cast<std::size_t>(received)), expected_state);
-    if (!code) return code;
-
-    const std::string body = success_page(page);
-    write_all(connection.fd,
-              fmt::format("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: {}\r\n"
-                          "Connection: close\r\n\r\n{}",
-                          body.size(), body));
-    return *code;
 }
 
 }  // namespace vantor::sign_in

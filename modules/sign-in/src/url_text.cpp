@@ -39,6 +39,8 @@ std::size_t space_length(std::string_view line, std::size_t at) {
     return 0;
 }
 
+}  // namespace
+
 std::optional<std::string_view> request_target(std::string_view request) {
     if (request.empty()) return std::nullopt;
     std::string_view line = request.substr(0, request.find('\n'));
@@ -54,8 +56,6 @@ std::optional<std::string_view> request_target(std::string_view request) {
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 std::string lossy_utf8(std::string_view bytes) {
     std::string out;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "stand_in.hpp"
@@ -19,13 +21,15 @@ protected:
     SignInSettings settings{{"google-client", "google-secret"},
                             {"1234567890123456789", "discord-secret"},
                             {server.address(), server.address(), server.address(), server.address()}};
-    std::vector<std::string> opened;
+    std::vector<std::string> targets;  ///< what the desktop's handler was given
+    std::vector<std::string> opened;   ///< the addresses the browser was sent to
     std::optional<std::string> state_override;
     bool with_code = true;
     std::vector<std::thread> blocking;
-    SignInHost host{[this](std::string_view url) -> Status {
-                        opened.emplace_back(url);
-                        server.consent(std::string(url), kAlice, state_override, with_code);
+    SignInHost host{[this](std::string_view target) -> Status {
+                        targets.emplace_back(target);
+                        opened.push_back(stand_in::opened_address(targets.back()));
+                        server.consent(targets.back(), kAlice, state_override, with_code);
                         return ok();
                     },
                     [this](std::function<void()> job) { blocking.emplace_back(std::move(job)); }, 5s};
@@ -71,8 +75,11 @@ TEST_F(Flows, GoogleSignInThenRefreshRotates) {
 }
 
 TEST_F(Flows, GoogleFailuresSayWhere) {
+    // A redirect with another state is refused and the wait goes on; its end says why.
     state_override = "forged";
+    host.redirect_limit = 1s;
     EXPECT_EQ(google_sign_in(settings, host, "  ", true).error().message, "Auth error: CSRF state mismatch");
+    host.redirect_limit = 5s;
     EXPECT_NE(opened.back().find("youtube.readonly&state="), std::string::npos);
     EXPECT_NE(opened.back().find("&prompt=consent&include_granted_scopes=true"), std::string::npos);
     state_override.reset();
@@ -105,12 +112,41 @@ TEST_F(Flows, DiscordSignInAndItsFailures) {
     ASSERT_TRUE(account) << account.error().message;
     EXPECT_EQ(json::write(*account).find(R"({"id":"g-1","username":"Alice","global_name":null,"avatar":null,)"), 0u);
     EXPECT_NE(opened[0].find("redirect_uri=http%3A%2F%2F127.0.0.1%3A53917&scope=identify&state="), std::string::npos);
+    // The stand-in exchanges a code issued for a challenge only against its verifier.
+    EXPECT_NE(opened[0].find("&prompt=consent&code_challenge="), std::string::npos);
+    EXPECT_NE(opened[0].find("&code_challenge_method=S256"), std::string::npos);
 
     with_code = false;
     EXPECT_EQ(discord_sign_in(settings, host).error().message, "認証コードが見つかりません");
     with_code = true;
     server.fail("/api/users/@me", 401);
     EXPECT_EQ(discord_sign_in(settings, host).error().message, kProfileFailed);
+}
+
+/// Every user of the computer can read a command line, so the state and the challenge must not
+/// be on the desktop handler's: it gets a private page that forwards to the consent address.
+TEST_F(Flows, TheConsentAddressReachesTheBrowserThroughAPrivatePage) {
+    namespace fs = std::filesystem;
+    std::vector<fs::perms> modes;
+    host.open_url = [&](std::string_view target) -> Status {
+        targets.emplace_back(target);
+        modes.push_back(fs::status(fs::path(target).parent_path()).permissions());
+        modes.push_back(fs::status(target).permissions());
+        server.consent(targets.back(), kAlice);
+        return ok();
+    };
+    ASSERT_TRUE(google_sign_in(settings, host, std::nullopt, false));
+    ASSERT_TRUE(discord_sign_in(settings, host));
+    ASSERT_EQ(targets.size(), 2u);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const std::string& target = targets[i];
+        EXPECT_TRUE(target.starts_with("/")) << target;
+        for (std::string_view secret : {"state", "code_challenge", "?"})
+            EXPECT_EQ(target.find(secret), std::string::npos) << target;
+        EXPECT_EQ(modes[2 * i], fs::perms::owner_all) << "the page's folder is the user's alone";
+        EXPECT_EQ(modes[2 * i + 1], fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(fs::exists(fs::path(target).parent_path())) << "the page outlives its sign-in";
+    }
 }
 
 TEST_F(Flows, ASecondDiscordSignInFindsThePortTaken) {

@@ -58,21 +58,63 @@ TEST(RedirectReceiver, AnswersThePageAndReturnsTheCode) {
     EXPECT_EQ(success_page(SuccessPage::discord).size(), 418u);
 }
 
-TEST(RedirectReceiver, RefusedRedirectsGetNoAnswer) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"GET /?code=abc&state=T HTTP/1.1\r\n\r\n", "CSRF state mismatch"},
-        {"GET /?code=abc&state=SS HTTP/1.1\r\n\r\n", "CSRF state mismatch"},
-        {"GET /?code=abc HTTP/1.1\r\n\r\n", "CSRF state mismatch"},
-        {"GET /?error=access_denied&state=S HTTP/1.1\r\n\r\n", "認証コードが見つかりません"},
-        {"", "認証コードが見つかりません"},
-    };
-    for (const auto& [request, message] : cases) {
+TEST(RedirectReceiver, ADeclinedConsentEndsTheWaitWithoutAnAnswer) {
+    for (std::string_view request :
+         {"GET /?error=access_denied&state=S HTTP/1.1\r\n\r\n", "GET /?code&code=x&state=S HTTP/1.1\r\n\r\n"}) {
         auto receiver = start();
+        EXPECT_EQ(browse(connect_to(receiver.port), request), "") << request;
+        EXPECT_EQ(receiver.outcome.get().error().message, "認証コードが見つかりません") << request;
+    }
+}
+
+/// Another user of the computer who could end the wait would free the port, bind it and receive
+/// the browser's redirect with the code: every request but the redirect is refused, and the
+/// receiver keeps the port and goes on waiting for it.
+TEST(RedirectReceiver, OtherRequestsAreRefusedAndTheWaitGoesOn) {
+    auto receiver = start();
+    for (std::string_view request : {
+             "",  // the peer closes without sending
+             "GET /favicon.ico HTTP/1.1\r\n\r\n",
+             "GET / HTTP/1.1\r\n\r\n",
+             "GET /?error=access_denied&state=T HTTP/1.1\r\n\r\n",
+             "GET /other?code=abc&state=S HTTP/1.1\r\n\r\n",
+             "GET /?code=abc&state=T HTTP/1.1\r\n\r\n",
+             "GET /?code=abc&state=SS HTTP/1.1\r\n\r\n",
+             "GET /?code=abc HTTP/1.1\r\n\r\n",
+             "GET /?code=x?state=S HTTP/1.1\r\n\r\n",
+         }) {
         const int fd = connect_to(receiver.port);
         if (request.empty()) ::shutdown(fd, SHUT_WR);
-        EXPECT_EQ(browse(fd, request), "") << request;
+        EXPECT_TRUE(browse(fd, request).starts_with("HTTP/1.1 400 Bad Request\r\n")) << request;
+        EXPECT_EQ(receiver.outcome.wait_for(0s), std::future_status::timeout) << request;
+        EXPECT_FALSE(Listener::bind_loopback(receiver.port)) << "the port was let go after " << request;
+    }
+    browse(connect_to(receiver.port), "GET /?code=c&state=S HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(receiver.outcome.get(), Result<std::string>("c"));
+}
+
+TEST(RedirectReceiver, AtTheDeadlineItSaysWhetherACodeCameWithAWrongState) {
+    for (const auto& [request, message] : std::vector<std::pair<std::string_view, std::string_view>>{
+             {"GET /?code=abc&state=T HTTP/1.1\r\n\r\n", "CSRF state mismatch"},
+             {"GET /favicon.ico HTTP/1.1\r\n\r\n", kTimeoutText},
+         }) {
+        auto receiver = start(500ms);
+        browse(connect_to(receiver.port), request);
         EXPECT_EQ(receiver.outcome.get().error().message, message) << request;
     }
+}
+
+TEST(RedirectReceiver, APeerThatSendsNothingDoesNotHoldUpTheRedirect) {
+    auto receiver = start();
+    const int silent = connect_to(receiver.port);
+    const int slow = connect_to(receiver.port);
+    (void)::send(slow, "GET /?co", 8, MSG_NOSIGNAL);
+    const std::string answer = browse(connect_to(receiver.port), "GET /?code=c&state=S HTTP/1.1\r\n\r\n");
+    ASSERT_EQ(receiver.outcome.wait_for(3s), std::future_status::ready);
+    EXPECT_EQ(receiver.outcome.get(), Result<std::string>("c"));
+    EXPECT_EQ(answer.size(), 517u);
+    ::close(silent);
+    ::close(slow);
 }
 
 TEST(RedirectReceiver, TimesOutAndFreesThePort) {

@@ -22,7 +22,7 @@ std::optional<std::filesystem::path> find_on_path(std::string_view program) {
         std::size_t colon = rest.find(':');
         std::string_view folder = rest.substr(0, colon);
         rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
-        if (folder.empty()) continue;
+        if (!folder.starts_with('/')) continue;
         std::filesystem::path candidate = std::filesystem::path(folder) / program;
         std::error_code error;
         if (std::filesystem::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0) {

@@ -54,6 +54,20 @@ TEST_F(FakeOpener, FindsTheProgramInPathSkippingEmptyEntries) {
     EXPECT_FALSE(process::find_on_path("../xdg-open"));
 }
 
+TEST_F(FakeOpener, NeverLooksInTheWorkingFolder) {
+    const fs::path saved = fs::current_path();
+    fs::current_path(folder_.parent_path());
+    const std::string name = folder_.filename().string();
+    for (const std::string& entries : {name, "./" + name, name + "/.", "." + std::string(":") + name}) {
+        ::setenv("PATH", entries.c_str(), 1);
+        EXPECT_FALSE(process::find_on_path("xdg-open")) << entries;
+    }
+    fs::current_path(folder_);
+    ::setenv("PATH", ".:/nonexistent-folder", 1);
+    EXPECT_FALSE(process::find_on_path("xdg-open"));
+    fs::current_path(saved);
+}
+
 TEST_F(FakeOpener, HandsTheTargetOverAsOneArgumentWithoutAShell) {
     const std::string url = "https://example.org/a b?x=1&y=$(touch pwned);`id`";
     ASSERT_TRUE(process::open_with_desktop(url));

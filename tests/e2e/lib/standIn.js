@@ -26,7 +26,15 @@ export async function startStandIn() {
   });
   const browser = mkdtempSync(path.join(tmpdir(), "vantor-browser-"));
   const opener = path.join(browser, "xdg-open");
-  writeFileSync(opener, `#!/bin/sh\ncurl -s -L -o /dev/null --max-time 20 "$1" &\n`);
+  // The program hands over a page that forwards to the consent address, not the address itself.
+  writeFileSync(
+    opener,
+    `#!/bin/sh
+url=$1
+if [ -f "$1" ]; then url=$(sed -n 's/.*http-equiv="refresh" content="0;url=\\([^"]*\\)".*/\\1/p' "$1" | sed 's/&amp;/\\&/g'); fi
+curl -s -L -o /dev/null --max-time 20 "$url" &
+`,
+  );
   chmodSync(opener, 0o755);
   const control = async (route, body) => {
     const reply = await fetch(`${address}/_stand-in/${route}`, {

@@ -293,12 +293,15 @@ describe("accounts", () => {
     await quit(s);
   });
 
-  it("ends a wrong state, a silent browser and a service that is down in a clear message", { timeout: 200_000 }, async () => {
+  it("ends a wrong state, a silent browser and a service that is down in a clear message", { timeout: 340_000 }, async () => {
     const s = await open("faults");
     const { driver } = s;
     await press(driver, "login-open", WAIT);
+    // A redirect with another state is refused and the sign-in waits on for the real one, so
+    // that nobody else can end it; at its two-minute deadline it says why.
     await standIn.consent({ id: "g-1", email: "alice@example.test", name: "Alice", state: "forged" });
     await press(driver, "login-google", WAIT);
+    await waitFor(driver, "login-error", 150_000);
     const mismatch = await shownText(driver, "login-error");
     assert.match(mismatch, /browser|ブラウザ/i);
     await standIn.fail("/api/v1/auth/", 503);

@@ -17,8 +17,8 @@ public:
     /// Sends an event to every window; a failure to deliver is dropped. Any thread.
     virtual void emit(std::string_view event, const json::Value& payload) = 0;
 
-    /// Opens an http(s) address with the desktop's handler. Returns once the handler has been
-    /// started, not when it is done.
+    /// Opens an http(s) address, or a local file (the sign-ins' consent page), with the
+    /// desktop's handler. Returns once the handler has been started, not when it is done.
     virtual Status open_url(std::string_view url) = 0;
 
     /// Runs `task` on the main thread after the events queued there. False when this front has

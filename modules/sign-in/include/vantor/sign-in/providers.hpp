@@ -43,7 +43,7 @@ inline constexpr std::uint16_t kDiscordPort = 53917;
 
 /// What a sign-in needs of the program around it.
 struct SignInHost {
-    /// Opens an address in the user's browser; returns once the browser was started.
+    /// Opens a local page in the user's browser; returns once the browser was started.
     std::function<Status(std::string_view url)> open_url;
     /// Runs a long blocking job off the caller's pool (the receiver).
     std::function<void(std::function<void()>)> spawn_blocking;

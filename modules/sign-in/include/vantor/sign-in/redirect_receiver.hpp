@@ -42,14 +42,30 @@ enum class SuccessPage { google, discord };
 /// The 418-byte page the browser is shown after a good redirect.
 [[nodiscard]] std::string success_page(SuccessPage page);
 
-/// The decoded `code` of the request's bytes (read as UTF-8, invalid sequences replaced) when its
-/// `state` is `expected_state`; else one bare message.
-[[nodiscard]] Result<std::string> read_redirect_request(std::string_view bytes, std::string_view expected_state);
+/// Why a request to the redirect port does not bring the sign-in its code.
+enum class Refusal {
+    /// The redirect ("/" with the expected `state`), but the provider sent no code, as when the
+    /// user declines. It ends the wait.
+    no_code,
+    /// A code with another `state`, or none. Answered 400; the wait goes on.
+    forged,
+    /// Not a redirect of this sign-in at all. Answered 400; the wait goes on.
+    foreign,
+};
 
-/// Waits for one connection until `limit` has passed, polling every 100 ms, then reads the
-/// request once (at most 4096 bytes, and no longer than the same deadline), checks `state` and
-/// answers the page. Returns the decoded code or one bare message. Blocks its thread: run it on
-/// the blocking pool. The listener is closed whatever the outcome.
+/// The decoded `code` of the request's bytes (read as UTF-8, invalid sequences replaced) when
+/// it targets "/" with `state` equal to `expected_state`; else why not.
+[[nodiscard]] tl::expected<std::string, Refusal> read_redirect_request(std::string_view bytes,
+                                                                       std::string_view expected_state);
+
+/// Waits until `limit` has passed for the browser's redirect: the one request to "/" that
+/// carries `expected_state`. It answers that request with the page and returns its decoded
+/// code. Every other request is answered 400 and the wait goes on, so that no other program on
+/// the computer can end it and take the port over; at the deadline the message says whether a
+/// code with a wrong state was among them. Several connections are read at once, a request at
+/// most 4096 bytes, and one that has not arrived whole within 10 s is dropped. Returns
+/// the code or one bare message. Blocks its thread: run it on the blocking pool. The listener is
+/// closed whatever the outcome.
 [[nodiscard]] Result<std::string> wait_for_oauth_redirect(Listener listener, std::string expected_state,
                                                           std::chrono::milliseconds limit, SuccessPage page);
 

@@ -15,6 +15,10 @@ namespace vantor::sign_in {
 /// the result is replaced by U+FFFD.
 [[nodiscard]] std::string percent_decode(std::string_view text);
 
+/// The second piece of the request line of `request` (its target, query included); absent
+/// when there is no such line or piece.
+[[nodiscard]] std::optional<std::string_view> request_target(std::string_view request);
+
 /// The decoded value of the first query parameter named `name` (exactly, case-sensitive) in the
 /// request line of `request`; absent when the line, the query or the parameter is missing, or
 /// when the first piece of that name has no "=".

@@ -12,8 +12,8 @@
 
 namespace vantor::process {
 
-/// The first executable regular file called `program` in the folders of `$PATH`. Empty entries
-/// (which would mean the current folder) are skipped.
+/// The first executable regular file called `program` in the folders of `$PATH`. Only absolute
+/// entries are searched: an empty or relative one would depend on the working folder.
 [[nodiscard]] std::optional<std::filesystem::path> find_on_path(std::string_view program);
 
 /// Starts `program` with `arguments` and returns without waiting; a thread of its own collects
