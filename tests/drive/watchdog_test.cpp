@@ -221,7 +221,7 @@ TEST_F(Recovery, ARestartKeepsTheDefaultOutputItRanOnRatherThanFollowingANewDefa
     (void)audio->with([](AudioPipeline& p) { p.set_pauses(0ms, 0ms); });
     ASSERT_TRUE(audio->with([](AudioPipeline& p) { return p.start(); }));
     ASSERT_EQ(audio->with([](AudioPipeline& p) { return p.running_devices().output; }).value(), "Interface");
-    stats = *audio->with([](AudioPipeline& p) { return p.stats(); });
+    stats = audio->with([](AudioPipeline& p) { return p.stats(); }).value();
     watchdog = std::make_unique<PipelineWatchdog>(audio, stats, log.emitter(), kQuick);
     watchdog->start();
 
