@@ -24,6 +24,22 @@ Result<json::Value> on_poll(Context& context, Fn&& fn) {
     return context.states.poll()->with_even_if_poisoned([&](app::AppPollState& s) { return fn(s.engine); });
 }
 
+/// The configuration is read before the lock is taken: a bad one is an argument error and
+/// leaves the running streams alone.
+Result<json::Value> start_audio(Context& context, const Arguments& args) {
+    std::optional<audio::AudioConfig> config;
+    if (const json::Value* payload = args.json("config"); payload != nullptr && !payload->is_null()) {
+        auto parsed = audio::records::config_from_payload(*payload);
+        if (!parsed) return tl::unexpected(args.invalid("config", parsed.error().message));
+        config = std::move(*parsed);
+    }
+    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
+        auto started = engine::start_audio(p, std::move(config));
+        if (started) bgm::fit_to_rate(p);
+        return started;
+    });
+}
+
 Result<json::Value> get_audio_levels(Context& context, const Arguments&) {
     return context.states.audio().with_even_if_poisoned(
         [](AudioPipeline& p) { return audio::records::levels(p.stats()->levels()); });
@@ -47,11 +63,7 @@ Result<json::Value> reset_audio_session_stats(Context& context, const Arguments&
 
 void bind_audio_commands(HandlerTable& table) {
     static constexpr std::pair<std::string_view, Handler> kHandlers[] = {
-        {"start_audio", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             auto started = engine::start_audio(p, args.json("config"));
-             if (started) bgm::fit_to_rate(p);
-             return started;
-         }>},
+        {"start_audio", start_audio},
         {"stop_audio",
          on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> { return engine::stop_audio(p); }>},
         {"poll_all", poll_all},

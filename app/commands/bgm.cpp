@@ -28,7 +28,7 @@ Result<json::Value> bgm_load(Context& context, const Arguments& args) {
                                 args.optional_f32("volume").value_or(0.4f)};
     return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
         return bgm::with_player(p, [&](BgmPlayer& player) -> Result<json::Value> {
-            if (auto loaded = player.load(request); !loaded) return tl::unexpected(loaded.error());
+            if (auto loaded = player.load(request); !loaded) return fail("bgm_load failed: {}", loaded.error().message);
             return nullptr;
         });
     });

@@ -7,8 +7,9 @@
 
 namespace vantor::commands {
 
-Result<json::Value> scan_within(app::TaskRuntime& runtime, std::chrono::milliseconds limit,
-                                std::function<std::vector<plugins::VstPluginInfo>()> scan) {
+Result<std::vector<plugins::VstPluginInfo>> scan_list_within(
+    app::TaskRuntime& runtime, std::chrono::milliseconds limit,
+    std::function<std::vector<plugins::VstPluginInfo>()> scan) {
     using Found = std::vector<plugins::VstPluginInfo>;
     auto promise = std::make_shared<std::promise<Found>>();
     auto found = promise->get_future();
@@ -27,12 +28,19 @@ Result<json::Value> scan_within(app::TaskRuntime& runtime, std::chrono::millisec
             "フォルダに読み取れないファイルがある可能性があります。");
     }
     try {
-        return plugins::to_json(found.get());
+        return found.get();
     } catch (const std::exception& e) {
         return fail("Scan task failed: {}", e.what());
     } catch (...) {
         return fail_text("Scan task failed: unknown failure");
     }
+}
+
+Result<json::Value> scan_within(app::TaskRuntime& runtime, std::chrono::milliseconds limit,
+                                std::function<std::vector<plugins::VstPluginInfo>()> scan) {
+    return scan_list_within(runtime, limit, std::move(scan)).map([](const std::vector<plugins::VstPluginInfo>& found) {
+        return plugins::to_json(found);
+    });
 }
 
 }  // namespace vantor::commands

@@ -95,10 +95,12 @@ Result<json::Value> add(Context& context, const Arguments& args) {
 
 /// One line per scanned plug-in: each goes the way of a user's addition to the insert chain and
 /// comes out again at once. The audio state stays locked from the add to the removal, so no
-/// command in between can shift the slot that is removed.
+/// command in between can shift the slot that is removed. The scan has the page's time limit.
 Result<json::Value> test_all(Context& context, const Arguments&) {
     constexpr log::Target kLog{"vantor_desk_lib::commands"};
-    auto found = plugins::scan_plugins();
+    auto scanned = scan_list_within(context.runtime, kScanLimit, [] { return plugins::scan_plugins(); });
+    if (!scanned) return tl::unexpected(scanned.error());
+    const auto& found = *scanned;
     kLog.info("=== VST Plugin Auto-Test: {} plugins found ===", found.size());
     json::Array lines;
     for (const auto& plugin : found) {

@@ -43,6 +43,31 @@ TEST_F(AudioCommands, StartWithAConfigurationAndReadWhatRuns) {
     EXPECT_EQ(core.call("stop_audio"), R"(ok "Audio pipeline stopped")");
 }
 
+TEST_F(AudioCommands, RatesAndBufferSizesOutOfRangeAreArgumentErrorsThatLeaveTheStreamsRunning) {
+    const std::string start = R"({"config":{"output_device":"Interface","audio_api":"wasapi_shared"}})";
+    ASSERT_EQ(core.call("start_audio", start), R"(ok "Audio pipeline started: 48000Hz, 256 samples buffer")");
+    struct Case {
+        const char* field;
+        const char* says;
+    };
+    const std::string refused = "err invalid args `config` for command `start_audio`: invalid field ";
+    for (const Case& c : {Case{R"("buffer_size":50000000)", "`buffer_size` of the audio configuration: 50000000"},
+                          Case{R"("buffer_size":8193)", "`buffer_size` of the audio configuration: 8193"},
+                          Case{R"("buffer_size":8)", "`buffer_size` of the audio configuration: 8"},
+                          Case{R"("sample_rate":1)", "`sample_rate` of the audio configuration: 1"},
+                          Case{R"("sample_rate":4000000000)", "`sample_rate` of the audio configuration: 4000000000"},
+                          Case{R"("sample_rate":384001)", "`sample_rate` of the audio configuration: 384001"}}) {
+        std::string answer =
+            core.call("start_audio", std::string(R"({"config":{"output_device":"Interface",)") + c.field + "}}");
+        EXPECT_TRUE(answer.starts_with(refused + c.says + " is outside ")) << answer;
+        EXPECT_NE(core.call("get_effective_audio_config").find(R"("running":true)"), std::string::npos) << c.field;
+    }
+    EXPECT_EQ(core.call("start_audio", R"({"config":{"output_device":"Interface","buffer_size":8192}})"),
+              R"(ok "Audio pipeline started: 48000Hz, 8192 samples buffer")");
+    EXPECT_EQ(core.call("start_audio", R"({"config":{"output_device":"Interface","buffer_size":0}})").rfind("ok ", 0),
+              0u);
+}
+
 TEST_F(AudioCommands, PollAndDiagnosticsThroughThePollState) {
     auto handles = core.states.audio().with([](AppAudioState& p) { return audio::commands::poll_handles(p); });
     ASSERT_TRUE(handles) << handles.error().message;

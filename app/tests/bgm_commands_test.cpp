@@ -1,5 +1,7 @@
 // The backing-track commands through the dispatcher.
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -44,6 +46,28 @@ TEST_F(BgmCommands, AMissingOrUndecodableFileIsRefusedAndThePlayerKeepsItsTrack)
     std::string status = core.call("bgm_status");
     EXPECT_NE(status.find(R"("state":"Stopped")"), std::string::npos) << status;
     EXPECT_NE(status.find(R"("track_name":"good.wav")"), std::string::npos) << status;
+}
+
+TEST_F(BgmCommands, ARefusedLoadNamesTheCommandThePathAndWhatFailed) {
+    const auto fifo = music / "pipe.wav";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(music / "text.wav") << "not audio";
+    std::ofstream(music / "empty.mp3");
+    struct Case {
+        std::filesystem::path path;
+        std::string says;
+    };
+    const Case cases[] = {
+        {music / "gone.mp3", "cannot open " + (music / "gone.mp3").string() + ": No such file or directory"},
+        {fifo, "cannot open " + fifo.string() + ": not a regular file"},
+        {music.path(), "cannot open " + music.path().string() + ": Is a directory"},
+        {music / "text.wav", (music / "text.wav").string() + " is no audio file that can be played: "},
+        {music / "empty.mp3", (music / "empty.mp3").string() + " is no audio file that can be played: "},
+    };
+    for (const Case& c : cases) {
+        std::string answer = core.call("bgm_load", R"({"filePath":")" + c.path.string() + R"("})");
+        EXPECT_TRUE(answer.starts_with("err bgm_load failed: " + c.says)) << answer;
+    }
 }
 
 TEST_F(BgmCommands, TransportAndStatusInTheRecordsKeyOrder) {

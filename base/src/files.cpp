@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 namespace vantor::files {
 namespace {
@@ -48,6 +49,34 @@ Status sync_folder(const fs::path& folder) {
     if (dir.get() < 0) return fail("open folder {} failed: {}", folder.string(), os_error(errno));
     if (::fsync(dir.get()) != 0) return fail("flush folder {} failed: {}", folder.string(), os_error(errno));
     return ok();
+}
+
+tl::unexpected<ReadError> open_failed(const fs::path& path, int code) {
+    return tl::unexpected(ReadError{code == ENOENT ? ReadFailure::not_found : ReadFailure::other,
+                                    fmt::format("open {} failed: {}", path.string(), os_error(code))});
+}
+
+tl::unexpected<ReadError> too_large(const fs::path& path, std::uintmax_t max_bytes) {
+    return tl::unexpected(ReadError{ReadFailure::other, fmt::format("read {} failed: {} (over {} bytes)", path.string(),
+                                                                    os_error(EFBIG), max_bytes)});
+}
+
+/// Reads to the end, or fails once more than `max_bytes` have arrived.
+tl::expected<std::string, ReadError> read_all(int fd, const fs::path& path, std::uintmax_t max_bytes) {
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            return tl::unexpected(
+                ReadError{ReadFailure::other, fmt::format("read {} failed: {}", path.string(), os_error(errno))});
+        }
+        if (n == 0) break;
+        if (static_cast<std::uintmax_t>(n) > max_bytes - content.size()) return too_large(path, max_bytes);
+        content.append(buffer, static_cast<size_t>(n));
+    }
+    return content;
 }
 
 }  // namespace
@@ -108,24 +137,23 @@ Status copy_atomically(const fs::path& from, const fs::path& to) {
 
 tl::expected<std::string, ReadError> read(const fs::path& path) {
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        int code = errno;
-        return tl::unexpected(ReadError{code == ENOENT ? ReadFailure::not_found : ReadFailure::other,
-                                        fmt::format("open {} failed: {}", path.string(), os_error(code))});
+    if (fd.get() < 0) return open_failed(path, errno);
+    return read_all(fd.get(), path, std::numeric_limits<std::uintmax_t>::max());
+}
+
+tl::expected<std::string, ReadError> read_regular(const fs::path& path, std::uintmax_t max_bytes) {
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) return open_failed(path, errno);
+    struct stat status{};
+    if (::fstat(fd.get(), &status) != 0) return open_failed(path, errno);
+    if (!S_ISREG(status.st_mode)) {
+        return tl::unexpected(ReadError{
+            ReadFailure::other, fmt::format("open {} failed: {}", path.string(),
+                                            S_ISDIR(status.st_mode) ? os_error(EISDIR) : "not a regular file")});
     }
-    std::string content;
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            return tl::unexpected(
-                ReadError{ReadFailure::other, fmt::format("read {} failed: {}", path.string(), os_error(errno))});
-        }
-        if (n == 0) break;
-        content.append(buffer, static_cast<size_t>(n));
-    }
-    return content;
+    if (static_cast<std::uintmax_t>(status.st_size) > max_bytes) return too_large(path, max_bytes);
+    return read_all(fd.get(), path, max_bytes);
 }
 
 }  // namespace vantor::files

@@ -55,6 +55,32 @@ TEST_F(FilesTest, ReadTellsMissingFromUnreadable) {
     EXPECT_EQ(folder.error().kind, files::ReadFailure::other);
 }
 
+TEST_F(FilesTest, ReadRegularRefusesWhatCouldBlockOrExhaustMemory) {
+    fs::path fifo = folder_ / "pipe.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::path zero = folder_ / "zero.json";
+    fs::create_symlink("/dev/zero", zero);
+    fs::path big = folder_ / "big.json";
+    std::ofstream(big) << std::string(101, 'x');
+    fs::path fits = folder_ / "fits.json";
+    std::ofstream(fits) << std::string(100, 'x');
+
+    // Each of these would hang or read for ever with `read`.
+    struct Case {
+        fs::path path;
+        const char* says;
+    };
+    for (const Case& c : {Case{fifo, "not a regular file"}, Case{zero, "not a regular file"},
+                          Case{big, "File too large (over 100 bytes)"}, Case{folder_, "Is a directory"}}) {
+        auto refused = files::read_regular(c.path, 100);
+        ASSERT_FALSE(refused) << c.path;
+        EXPECT_EQ(refused.error().kind, files::ReadFailure::other);
+        EXPECT_NE(refused.error().message.find(c.says), std::string::npos) << refused.error().message;
+    }
+    EXPECT_EQ(files::read_regular(fits, 100).value(), std::string(100, 'x'));
+    EXPECT_EQ(files::read_regular(folder_ / "nothing", 100).error().kind, files::ReadFailure::not_found);
+}
+
 TEST_F(FilesTest, TemporarySiblingKeepsTheNameBeforeTheExtension) {
     EXPECT_EQ(files::temporary_sibling("/a/songs.enc", "enc.tmp"), fs::path("/a/songs.enc.tmp"));
     EXPECT_EQ(files::temporary_sibling("/a/x.json", "json.tmp"), fs::path("/a/x.json.tmp"));

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <string_view>
 
 #include "audio_fixtures.hpp"
 #include "vantor/vst3-host/scanner.hpp"
@@ -101,6 +104,29 @@ TEST_F(ScannerTest, NamesAndClassifiesBundlesByTheirModuleInfoWhenItIsStrictlyFo
             EXPECT_TRUE(plugin.has_dll);
         }
         EXPECT_EQ(got, c.expected) << c.file;
+    }
+}
+
+TEST_F(ScannerTest, AModuleInfoThatIsNoRegularFileGivesTheDefaultDescriptionAtOnce) {
+    // A FIFO would block the read for ever, /dev/zero would fill the memory, and a file past
+    // the size cap is no module description.
+    const std::vector<std::string> fallback{"B|Unknown|Audio Module|"};
+    for (const char* kind : {"fifo", "zero", "huge"}) {
+        auto path = bundle(fs::path(kind) / "B.vst3");
+        fs::path info = path / "Contents" / "moduleinfo.json";
+        if (std::string_view(kind) == "fifo") {
+            ASSERT_EQ(::mkfifo(info.c_str(), 0600), 0);
+        } else if (std::string_view(kind) == "zero") {
+            fs::create_symlink("/dev/zero", info);
+        } else {
+            std::ofstream(info) << R"({"Vendor":"Acme"})";
+            fs::resize_file(info, 5u << 20);
+        }
+        std::vector<std::string> got;
+        for (const auto& plugin : probe_bundle(path)) {
+            got.push_back(plugin.name + "|" + plugin.vendor + "|" + plugin.category + "|" + plugin.sub_categories);
+        }
+        EXPECT_EQ(got, fallback) << kind;
     }
 }
 

@@ -13,6 +13,11 @@ namespace vantor::bgm {
 namespace {
 constexpr log::Target kLog{"bgm_player"};
 constexpr double kUnknownLengthSeconds = 360;
+
+/// A gain above 1 would push the track past full scale, a negative one would invert it.
+float clamped_volume(float volume) noexcept {
+    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 }  // namespace
 
 BgmPlayer::BgmPlayer(std::uint32_t sample_rate)
@@ -36,8 +41,14 @@ void BgmPlayer::end_decoder() {
 }
 
 Status BgmPlayer::load(const BgmLoadRequest& request) {
-    auto decoder = audio_file::Decoder::open(request.path);
-    if (!decoder) return fail("{}", decoder.error().message);
+    // Only the first bytes are read here, under the engine's lock; the decoder thread opens the
+    // file, however long its header takes.
+    if (auto known = audio_file::Decoder::identify(request.path); !known) {
+        const audio_file::OpenError& e = known.error();
+        if (e.failure == audio_file::OpenFailure::unreadable)
+            return fail("cannot open {}: {}", request.path.string(), e.message);
+        return fail("{} is no audio file that can be played: {}", request.path.string(), e.message);
+    }
 
     end_decoder();
     BgmShared& s = *shared_;
@@ -53,12 +64,12 @@ Status BgmPlayer::load(const BgmLoadRequest& request) {
     audio::RingPair ring = audio::make_ring(kTrackRingSamples);
     auto installed = ring_slot_->with([&](TrackRing& slot) { slot = TrackRing{std::move(ring.reader), 0}; });
     if (!installed) return fail("bgm_player poisoned: {}", installed.error().message);
-    s.volume.store(request.volume);
+    s.volume.store(clamped_volume(request.volume));
     s.loop_enabled.store(true);
     s.stop_decoder.store(false);
 
-    DecoderStart start{request.path,         std::move(*decoder),    sample_rate_, request.loop_in_sec,
-                       request.loop_out_sec, std::move(ring.writer), shared_,      ring_slot_};
+    DecoderStart start{request.path,           sample_rate_, request.loop_in_sec, request.loop_out_sec,
+                       std::move(ring.writer), shared_,      ring_slot_};
     try {
         decoder_thread_ = std::thread(run_decoder, std::move(start));
     } catch (const std::system_error&) {
@@ -105,7 +116,7 @@ void BgmPlayer::seek_ratio(double ratio) noexcept {
 }
 
 void BgmPlayer::set_volume(float volume) noexcept {
-    shared_->volume.store(std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f));
+    shared_->volume.store(clamped_volume(volume));
 }
 
 void BgmPlayer::set_loop(bool enabled) noexcept {

@@ -21,8 +21,11 @@ enum class Wait { ready, seek, stop };
 
 class TrackDecoder {
 public:
-    explicit TrackDecoder(DecoderStart start)
-        : s_(std::move(start)), shared_(*s_.shared), source_rate_(s_.decoder.info().sample_rate) {
+    TrackDecoder(DecoderStart start, audio_file::Decoder decoder)
+        : s_(std::move(start)),
+          decoder_(std::move(decoder)),
+          shared_(*s_.shared),
+          source_rate_(decoder_.info().sample_rate) {
         if (source_rate_ == 0) source_rate_ = kFallbackRate;
     }
 
@@ -51,6 +54,7 @@ private:
     bool count_error(const std::string& line, const char* giving_up);
 
     DecoderStart s_;
+    audio_file::Decoder decoder_;
     BgmShared& shared_;
     std::uint32_t source_rate_;
     std::optional<StereoConverter> converter_;
@@ -58,18 +62,21 @@ private:
     std::uint64_t frames_decoded_ = 0;
     std::uint64_t written_ = 0;      ///< samples pushed into the current ring
     std::uint64_t pass_frames_ = 0;  ///< frames produced since the last start, seek or loop restart
+    /// The pass began at the start of the file or the loop-in point, not at a seek: if such a
+    /// pass yields nothing, looping would go round without end.
+    bool whole_pass_ = true;
     std::uint32_t errors_ = 0;
     bool length_corrected_ = false, first_batch_logged_ = false;
 };
 
 Result<bool> TrackDecoder::measure_length() {
-    const auto& info = s_.decoder.info();
+    const auto& info = decoder_.info();
     if (info.frame_count) {
         shared_.total_frames.store(convert_frames(*info.frame_count, source_rate_, s_.engine_rate));
         return true;
     }
     auto begun = std::chrono::steady_clock::now();
-    const audio_file::Scan scan = s_.decoder.scan_frames(shared_.stop_decoder);
+    const audio_file::Scan scan = decoder_.scan_frames(shared_.stop_decoder);
     if (scan.cancelled) {
         kLog.info("BGM pre-scan cancelled (stop_decoder set)");
         return false;
@@ -84,16 +91,16 @@ Result<bool> TrackDecoder::measure_length() {
     if (!scan.rewind_error.empty()) {
         // The reader is left at the end: decoding from there would play nothing.
         kLog.warn("BGM pre-scan: failed to seek back to start after scan: {} — re-opening file", scan.rewind_error);
-        auto reopened = audio_file::Decoder::open(s_.path);
+        auto reopened = audio_file::Decoder::open(s_.path, &shared_.stop_decoder);
         if (!reopened) return fail("{}", reopened.error().message);
-        s_.decoder = std::move(*reopened);
+        decoder_ = std::move(*reopened);
     }
     return true;
 }
 
 Status TrackDecoder::seek(std::uint64_t target) {
     kLog.info("BGM decoder: seeking to {:.2f}s ({} frames)", static_cast<double>(target) / s_.engine_rate, target);
-    auto reached = s_.decoder.seek(convert_frames(target, s_.engine_rate, source_rate_));
+    auto reached = decoder_.seek(convert_frames(target, s_.engine_rate, source_rate_));
     if (!reached) {
         kLog.warn("BGM decoder: seek failed: {}", reached.error().message);
         shared_.pending_seek.compare_exchange_strong(target, kNoFrame);
@@ -117,6 +124,7 @@ Status TrackDecoder::seek(std::uint64_t target) {
     shared_.decoder_done.store(false);
     frames_decoded_ = landed;
     pass_frames_ = 0;
+    whole_pass_ = false;
     errors_ = 0;
     kLog.info("BGM decoder: seek complete (requested {}f, landed {}f at target rate)", target, landed);
     return {};
@@ -146,7 +154,8 @@ bool TrackDecoder::end_of_file() {
         shared_.decoder_done.store(true);
         return wait_until([] { return false; }) == Wait::seek;
     }
-    if (pass_frames_ == 0) {
+    // A seek to the very end yields nothing before the end and simply goes round to the loop-in.
+    if (pass_frames_ == 0 && whole_pass_) {
         kLog.warn("BGM decoder: a whole pass of the track yielded no audio, stopping");
         return false;
     }
@@ -154,10 +163,11 @@ bool TrackDecoder::end_of_file() {
     Wait w = wait_until([&] { return shared_.loop_boundary.load() == kNoFrame; });
     if (w != Wait::ready) return w == Wait::seek;
     std::uint64_t loop_in = shared_.loop_in_frames.load();
-    if (!s_.decoder.seek(convert_frames(loop_in, s_.engine_rate, source_rate_))) return false;
+    if (!decoder_.seek(convert_frames(loop_in, s_.engine_rate, source_rate_))) return false;
     shared_.loop_boundary.store(written_);
     frames_decoded_ = loop_in;
     pass_frames_ = 0;
+    whole_pass_ = true;
     errors_ = 0;
     kLog.info("BGM decoder: loop restart at {:.1f}s", static_cast<double>(loop_in) / s_.engine_rate);
     return true;
@@ -179,7 +189,7 @@ Status TrackDecoder::run() {
     auto made = StereoConverter::create(source_rate_, s_.engine_rate);
     if (!made) return tl::unexpected(made.error());
     converter_ = std::move(*made);
-    kLog.info("BGM decoder: {}Hz {}ch → {}Hz stereo (resample: {})", source_rate_, s_.decoder.info().channels,
+    kLog.info("BGM decoder: {}Hz {}ch → {}Hz stereo (resample: {})", source_rate_, decoder_.info().channels,
               s_.engine_rate, converter_->resamples());
     for (std::vector<float>* v : {&decoded_, &stereo_, &converted_}) v->reserve(8192);
 
@@ -191,7 +201,7 @@ Status TrackDecoder::run() {
             continue;
         }
         decoded_.clear();
-        audio_file::Step step = s_.decoder.next(decoded_);
+        audio_file::Step step = decoder_.next(decoded_);
         switch (step.kind) {
             case audio_file::StepKind::end_of_stream:
                 if (!end_of_file()) return {};
@@ -236,7 +246,14 @@ void run_decoder(DecoderStart start) noexcept {
     auto shared = start.shared;
     std::uint64_t frames = 0;
     try {
-        TrackDecoder track(std::move(start));
+        // The header of a file can take long to read; a newer load or the player's end cuts it short.
+        auto decoder = audio_file::Decoder::open(start.path, &shared->stop_decoder);
+        if (!decoder) {
+            if (shared->stop_decoder.load()) return;  // cut short: nobody waits for this track
+            kLog.error("BGM decode thread error: {}", decoder.error().message);
+            return;
+        }
+        TrackDecoder track(std::move(start), std::move(*decoder));
         if (auto ran = track.run(); !ran) kLog.error("BGM decode thread error: {}", ran.error().message);
         frames = track.frames_decoded();
     } catch (const std::exception& e) {

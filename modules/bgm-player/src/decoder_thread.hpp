@@ -1,9 +1,11 @@
 #pragma once
-/// The body of a track's decoder thread: decodes packet by packet, converts to interleaved stereo
-/// at the player's rate, and pushes into the ring, waiting in 5 ms sleeps while it is full. It
-/// carries out seeks, loops back to the loop-in point, and ends on `stop_decoder`, on 50
-/// consecutive errors, or when a loop pass yields nothing. With looping off it stays after the
-/// end of the file, idle, until a seek or `stop_decoder`.
+/// The body of a track's decoder thread: opens the file (the load that started the thread has
+/// answered already, however long the file's header takes to read), decodes packet by packet,
+/// converts to interleaved stereo at the player's rate, and pushes into the ring, waiting in 5 ms
+/// sleeps while it is full. It carries out seeks, loops back to the loop-in point, and ends on
+/// `stop_decoder`, on 50 consecutive errors, or when a whole pass from the start or the loop-in
+/// point yields nothing. With looping off it stays after the end of the file, idle, until a seek
+/// or `stop_decoder`.
 
 #include <filesystem>
 #include <memory>
@@ -16,8 +18,7 @@
 namespace vantor::bgm {
 
 struct DecoderStart {
-    std::filesystem::path path;  ///< opened again when the pre-scan cannot return to the start
-    audio_file::Decoder decoder;
+    std::filesystem::path path;  ///< opened by the thread, and again when the pre-scan cannot return
     std::uint32_t engine_rate = 48000;
     double loop_in_sec = 0, loop_out_sec = 0;
     audio::RingWriter writer;
@@ -25,7 +26,8 @@ struct DecoderStart {
     SharedTrackRing ring_slot;
 };
 
-/// Runs on the new thread; logs what ends it and never throws.
+/// Runs on the new thread; logs what ends it and never throws. A file that cannot be opened ends
+/// it with "BGM decode thread error: {}" and leaves the player silent.
 void run_decoder(DecoderStart start) noexcept;
 
 }  // namespace vantor::bgm

@@ -223,5 +223,62 @@ TEST(BgmPlayer, ALoadForgetsTheLastTracksSeekAndLength) {
     EXPECT_EQ(player.status().position_sec, 0);
 }
 
+TEST(BgmPlayer, ASeekToTheEndWithLoopOnGoesRoundAndLaterSeeksStillLand) {
+    TempDir dir;
+    write_tone(dir / "tone.wav", 48000, 1.0, 400);
+    BgmPlayer player(48000);
+    ASSERT_TRUE(player.load({dir / "tone.wav"}));
+    while (player.status().duration_sec == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    player.play();
+    play_through(player, 0.2);
+    player.seek_ratio(1.0);  // the slider's end
+    wait_for_seek(player);
+    Played round = play_through(player, 0.3);
+    EXPECT_EQ(round.short_blocks, 0u);
+    EXPECT_NEAR(measured_hz(round.left, 0, round.left.size(), 48000), 400, 1) << "from the start again";
+    EXPECT_NEAR(player.status().position_sec, 0.3, 0.02);
+    EXPECT_EQ(player.status().state, PlaybackState::playing);
+
+    for (double at : {1.0, 0.75}) {  // past the end, then inside: the decoder still answers
+        player.seek(at);
+        wait_for_seek(player);
+    }
+    Played later = play_through(player, 0.1);
+    EXPECT_EQ(later.short_blocks, 0u);
+    EXPECT_NEAR(measured_hz(later.left, 0, later.left.size(), 48000), 800, 2);
+}
+
+TEST(BgmPlayer, ALoadClampsItsVolumeLikeTheSetter) {
+    TempDir dir;
+    write_tone(dir / "tone.wav", 48000, 0.5, 400);
+    BgmPlayer player(48000);
+    for (auto [asked, kept] : {std::pair{100.0f, 1.0f}, {-1.0f, 0.0f}, {0.5f, 0.5f}}) {
+        BgmLoadRequest request{dir / "tone.wav"};
+        request.volume = asked;
+        ASSERT_TRUE(player.load(request));
+        EXPECT_EQ(player.status().volume, kept) << asked;
+    }
+}
+
+TEST(BgmPlayer, ALoadReadsOnlyTheStartOfTheFileAndANewerLoadCutsALongOpenShort) {
+    // Past its data a WAV may hold a long run of zero bytes, which the container reader walks
+    // eight bytes at a time: opening this one takes some 30 s, read whole. The loads, under the
+    // engine's lock, must not wait for that.
+    TempDir dir;
+    write_tone(dir / "tail.wav", 48000, 0.5, 400);
+    write_tone(dir / "tone.wav", 48000, 1.0, 300);
+    std::filesystem::resize_file(dir / "tail.wav", std::filesystem::file_size(dir / "tail.wav") + (128u << 20));
+    BgmPlayer player(48000);
+    auto begun = std::chrono::steady_clock::now();
+    ASSERT_TRUE(player.load({dir / "tail.wav"}));
+    ASSERT_TRUE(player.load({dir / "tone.wav"}));  // waits for the first track's thread to end
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(8));
+    player.play();
+    Played played = play_through(player, 0.3);
+    EXPECT_EQ(played.short_blocks, 0u);
+    EXPECT_NEAR(measured_hz(played.left, 0, played.left.size(), 48000), 300, 1);
+    EXPECT_EQ(player.status().track_name, "tone.wav");
+}
+
 }  // namespace
 }  // namespace vantor::bgm

@@ -1,10 +1,26 @@
 #include "vantor/gate-engine/break_gate.hpp"
 
+#include <algorithm>
+
 #include "vantor/base/realtime_log.hpp"
 
 namespace vantor::gate {
 namespace {
 constexpr log::RealtimeTarget kLog{"gate_engine"};
+
+float at_least(float value, float low) noexcept {
+    return value >= low ? value : low;  // NaN fails the comparison
+}
+}  // namespace
+
+GateConfig within_range(const GateConfig& config) noexcept {
+    GateConfig c = config;
+    c.max_break_sec = at_least(c.max_break_sec, 0);
+    c.remaining_threshold_sec = at_least(c.remaining_threshold_sec, 0);
+    c.energy_threshold = at_least(c.energy_threshold, 0);
+    c.energy_smoothing = std::min(at_least(c.energy_smoothing, 0), 1.0f);
+    c.max_lock_sec = at_least(c.max_lock_sec, 0);
+    return c;
 }
 
 std::string_view state_name(GateState state) noexcept {

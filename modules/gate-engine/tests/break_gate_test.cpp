@@ -98,6 +98,28 @@ TEST(BreakGateTest, RateZeroKeepsDurationsAtZero) {
     EXPECT_EQ(gate.status().silence_duration_sec, 0.0f);
 }
 
+TEST(BreakGateTest, SettingsOutOfRangeAreBroughtWithinItAndKeepTheLevelFinite) {
+    // A smoothing above 1 made the level grow each block until it was infinite, then NaN.
+    for (float smoothing : {5.0f, 1.5f, -3.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        GateConfig wild;
+        wild.energy_smoothing = smoothing;
+        BreakGate gate(wild, kRate);
+        BreakGate changed(GateConfig{}, kRate);
+        changed.set_config(wild);
+        for (BreakGate* g : {&gate, &changed}) {
+            feed(*g, 0.5f, 2000);
+            const float level = g->status().smoothed_energy;
+            EXPECT_TRUE(level >= 0.0f && level <= 0.5f) << smoothing << ": " << level;
+        }
+    }
+    GateConfig negative{-1, -2, -0.5f, 0.5f, -4};
+    GateConfig nan = immediate();
+    nan.max_lock_sec = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(within_range(negative), (GateConfig{0, 0, 0, 0.5f, 0}));
+    EXPECT_EQ(within_range(nan).max_lock_sec, 0.0f);
+    EXPECT_EQ(within_range(GateConfig{}), GateConfig{}) << "the defaults are within range";
+}
+
 TEST(GateStatusCellTest, PacksTheFixedLayoutAndReadsItBack) {
     GateStatusCell cell;
     EXPECT_EQ(cell.unpack().state, GateState::Idle);

@@ -29,7 +29,7 @@ Status export_file(const std::filesystem::path& path, std::string_view content) 
 }
 
 Result<std::string> import_file(const std::filesystem::path& path) {
-    auto bytes = files::read(path);
+    auto bytes = files::read_regular(path, kMaxImportBytes);
     if (!bytes) return fail("読み込み失敗: {}", bytes.error().message);
     if (!text::is_valid_utf8(*bytes)) return fail_text("読み込み失敗: stream did not contain valid UTF-8");
     return std::move(*bytes);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "temporary_folder.hpp"
 #include "vantor/session-manager/exchange.hpp"
@@ -82,6 +83,26 @@ TEST(SetlistExchange, ImportReadsTextOnly) {
     EXPECT_EQ(import_file(home.path() / "bytes.vmsl").error().message,
               "読み込み失敗: stream did not contain valid UTF-8");
     EXPECT_TRUE(import_file(home.path() / "none.vmsl").error().message.starts_with("読み込み失敗: "));
+}
+
+TEST(SetlistExchange, ImportRefusesAFifoADeviceAndAnOversizedFileWithoutHanging) {
+    testing::TemporaryFolder home;
+    const fs::path fifo = home.path() / "pipe.vmsl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path zero = home.path() / "zero.vmsl";
+    fs::create_symlink("/dev/zero", zero);
+    const fs::path huge = home.path() / "huge.vmsl";
+    testing::write_text(huge, "QUJD");
+    fs::resize_file(huge, kMaxImportBytes + 1);
+    for (const fs::path& path : {fifo, zero, huge}) {
+        auto refused = import_file(path);
+        ASSERT_FALSE(refused) << path;
+        EXPECT_TRUE(refused.error().message.starts_with("読み込み失敗: ")) << refused.error().message;
+    }
+    fs::resize_file(huge, kMaxImportBytes);
+    auto at_the_cap = import_file(huge);
+    ASSERT_TRUE(at_the_cap) << at_the_cap.error().message;
+    EXPECT_EQ(at_the_cap->size(), kMaxImportBytes);
 }
 
 }  // namespace

@@ -33,22 +33,41 @@ std::optional<std::uint64_t> stated_frames(const AVFormatContext& format, const 
     return static_cast<std::uint64_t>(frames);
 }
 
+/// The accepted container whose signature the first bytes of `io` carry. Reads at most the
+/// probe's own limit (1 MiB), however long the file. The path is only a hint (its extension).
+/// A match on the extension alone (the lowest score) is no match: such bytes are no audio file.
+tl::expected<const AVInputFormat*, OpenError> probe(AVIOContext* io, const std::string& url) {
+    const AVInputFormat* container = nullptr;
+    const int score = av_probe_input_buffer2(io, &container, url.c_str(), nullptr, 0, 0);
+    if (score < 0) return failure(OpenFailure::unsupported, libav::error_text(score));
+    if (score <= 1) return failure(OpenFailure::unsupported, "no known audio format");
+    if (av_match_list(container->name, kAllowedDemuxers, ',') <= 0)
+        return failure(OpenFailure::unsupported, fmt::format("container \"{}\" is not accepted", container->name));
+    return container;
+}
+
 }  // namespace
 
-tl::expected<Decoder, OpenError> Decoder::open(const std::filesystem::path& path) {
+tl::expected<std::string, OpenError> Decoder::identify(const std::filesystem::path& path) {
     libav::route_log_once();
     auto source = MediaSource::open(path);
+    if (!source) return failure(OpenFailure::unreadable, source.error());
+    auto container = probe(source->context(), path.string());
+    if (!container) return tl::unexpected(container.error());
+    return std::string((*container)->name);
+}
+
+tl::expected<Decoder, OpenError> Decoder::open(const std::filesystem::path& path, const std::atomic<bool>* cancel) {
+    libav::route_log_once();
+    auto source = MediaSource::open(path, cancel);
     if (!source) return failure(OpenFailure::unreadable, source.error());
     auto state = std::make_unique<DecoderState>(std::move(*source));
     AVIOContext* io = state->source.context();
 
-    // The path is only a hint for the probe (its extension); the bytes come from `io` alone.
     const std::string url = path.string();
-    const AVInputFormat* container = nullptr;
-    if (const int error = av_probe_input_buffer2(io, &container, url.c_str(), nullptr, 0, 0); error < 0)
-        return failure(OpenFailure::unsupported, libav::error_text(error));
-    if (av_match_list(container->name, kAllowedDemuxers, ',') <= 0)
-        return failure(OpenFailure::unsupported, fmt::format("container \"{}\" is not accepted", container->name));
+    auto probed = probe(io, url);
+    if (!probed) return tl::unexpected(probed.error());
+    const AVInputFormat* container = *probed;
 
     AVFormatContext* format = avformat_alloc_context();
     if (format == nullptr) return failure(OpenFailure::unsupported, libav::error_text(AVERROR(ENOMEM)));

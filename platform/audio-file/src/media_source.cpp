@@ -4,14 +4,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <system_error>
 
 namespace vantor::audio_file {
 namespace {
 
+/// What the reader's callbacks get: the file, and the flag that ends the reading early.
+struct Input {
+    int fd;
+    const std::atomic<bool>* cancel;
+};
+
 int read_packet(void* opaque, std::uint8_t* buffer, int size) {
-    const int fd = *static_cast<int*>(opaque);
+    const auto& input = *static_cast<Input*>(opaque);
+    const int fd = input.fd;
+    if (input.cancel != nullptr && input.cancel->load()) return AVERROR_EXIT;
     for (;;) {
         const ssize_t got = ::read(fd, buffer, static_cast<std::size_t>(size));
         if (got > 0) return static_cast<int>(got);
@@ -21,7 +30,7 @@ int read_packet(void* opaque, std::uint8_t* buffer, int size) {
 }
 
 std::int64_t seek_to(void* opaque, std::int64_t offset, int whence) {
-    const int fd = *static_cast<int*>(opaque);
+    const int fd = static_cast<Input*>(opaque)->fd;
     if (whence == AVSEEK_SIZE) {
         struct stat status{};
         return ::fstat(fd, &status) == 0 ? status.st_size : AVERROR(errno);
@@ -36,7 +45,8 @@ std::string system_text(int code) {
 
 }  // namespace
 
-tl::expected<MediaSource, std::string> MediaSource::open(const std::filesystem::path& path) {
+tl::expected<MediaSource, std::string> MediaSource::open(const std::filesystem::path& path,
+                                                         const std::atomic<bool>* cancel) {
     // O_NONBLOCK keeps a FIFO from stalling the open; it is refused just below anyway.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return tl::unexpected(system_text(errno));
@@ -49,15 +59,15 @@ tl::expected<MediaSource, std::string> MediaSource::open(const std::filesystem::
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
     auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBufferBytes));
-    auto* fd_slot = static_cast<int*>(av_malloc(sizeof(int)));
+    auto* input = static_cast<Input*>(av_malloc(sizeof(Input)));
     AVIOContext* io = nullptr;
-    if (buffer != nullptr && fd_slot != nullptr) {
-        *fd_slot = fd;
-        io = avio_alloc_context(buffer, kBufferBytes, 0, fd_slot, read_packet, nullptr, seek_to);
+    if (buffer != nullptr && input != nullptr) {
+        *input = Input{fd, cancel};
+        io = avio_alloc_context(buffer, kBufferBytes, 0, input, read_packet, nullptr, seek_to);
     }
     if (io == nullptr) {
         av_free(buffer);
-        av_free(fd_slot);
+        av_free(input);
         ::close(fd);
         return tl::unexpected(system_text(ENOMEM));
     }

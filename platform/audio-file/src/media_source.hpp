@@ -2,6 +2,7 @@
 /// The byte source of a decoder: one local file read through libav's buffered I/O, and nothing
 /// else. Containers that would open further files or URLs get a refusal from `refuse_nested_open`.
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 
@@ -16,8 +17,10 @@ public:
     /// Read-ahead of the buffered reader, in bytes.
     static constexpr int kBufferBytes = 64 * 1024;
 
-    /// Opens a regular file for reading; the error is the system's text.
-    [[nodiscard]] static tl::expected<MediaSource, std::string> open(const std::filesystem::path& path);
+    /// Opens a regular file for reading; the error is the system's text. Once `cancel` (when
+    /// given) is set, every further read fails, so that a caller can be asked to stop.
+    [[nodiscard]] static tl::expected<MediaSource, std::string> open(const std::filesystem::path& path,
+                                                                     const std::atomic<bool>* cancel = nullptr);
 
     MediaSource(MediaSource&& other) noexcept;
     MediaSource& operator=(MediaSource&&) = delete;

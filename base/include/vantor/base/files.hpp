@@ -3,6 +3,7 @@
 /// the disk, put in place by one rename, and the folder flushed, so that a crash at any moment
 /// leaves either the old content or the new.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -41,5 +42,11 @@ struct ReadError {
 
 /// Reads a whole file. "No such file" is told apart from every other failure.
 [[nodiscard]] tl::expected<std::string, ReadError> read(const fs::path& path);
+
+/// As `read`, for a file that someone else names (a path the user chose, a file found in a
+/// folder): only a regular file of at most `max_bytes` is read. A FIFO, a device or a link to
+/// one is refused without waiting for a writer, and a file that is or grows larger than the cap
+/// is refused without reading past it, so the caller never blocks or runs out of memory.
+[[nodiscard]] tl::expected<std::string, ReadError> read_regular(const fs::path& path, std::uintmax_t max_bytes);
 
 }  // namespace vantor::files

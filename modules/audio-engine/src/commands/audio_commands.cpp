@@ -18,16 +18,14 @@ PollHandles poll_handles(const AudioPipeline& p) {
     return {p.stats(), p.gate_status_cell(), p.yt_bridge()};
 }
 
-Result<json::Value> start_audio(AudioPipeline& p, const json::Value* config) {
+Result<json::Value> start_audio(AudioPipeline& p, std::optional<AudioConfig> config) {
     Status done;
-    if (config == nullptr || config->is_null()) {
+    if (!config) {
         kLog.info("Starting pipeline with default config...");
         done = p.start();
     } else {
-        auto parsed = records::config_from_payload(*config);
-        if (!parsed) return tl::unexpected(parsed.error());
         kLog.info("Restarting pipeline with new config...");
-        done = p.restart(std::move(*parsed));
+        done = p.restart(std::move(*config));
     }
     if (!done) return tl::unexpected(done.error());
     return json::Value(

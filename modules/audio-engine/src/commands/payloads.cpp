@@ -39,6 +39,10 @@ Result<AudioConfig> config_from_payload(const json::Value& payload) {
         into = v->value_or(fallback);
         return ok();
     };
+    auto within = [](std::string_view key, std::uint32_t value, std::uint32_t low, std::uint32_t high) -> Status {
+        if (value >= low && value <= high) return ok();
+        return fail("invalid field `{}` of the audio configuration: {} is outside {}..{}", key, value, low, high);
+    };
     std::optional<std::string> route, api, ndi;
     for (Status s : {text("input_device", c.input_device), text("output_device", c.output_device),
                      text("monitor_device", c.monitor_device), text("obs_route", route), text("audio_api", api),
@@ -46,6 +50,12 @@ Result<AudioConfig> config_from_payload(const json::Value& payload) {
                      flag("exclusive_output", c.exclusive_output), number("sample_rate", c.sample_rate, 48000),
                      number("buffer_size", c.buffer_size, 256)}) {
         if (!s) return tl::unexpected(s.error());
+    }
+    if (auto rate = within("sample_rate", c.sample_rate, kMinSampleRate, kMaxSampleRate); !rate)
+        return tl::unexpected(rate.error());
+    if (c.buffer_size != 0) {
+        if (auto buffer = within("buffer_size", c.buffer_size, kMinBufferFrames, kMaxBufferFrames); !buffer)
+            return tl::unexpected(buffer.error());
     }
     c.obs_route = parse_obs_route(route.value_or(""));
     c.audio_api = audio_device::parse_api(api.value_or("")).value_or(audio_device::Api::wasapi_shared);

@@ -1,5 +1,6 @@
 // Start, stop and restart of the pipeline.
 
+#include <exception>
 #include <thread>
 
 #include "vantor/audio-device/system.hpp"
@@ -58,7 +59,14 @@ Result<std::unique_ptr<StreamSet>> AudioPipeline::attempt(const Candidate& c, Ap
     request.shared = {nullptr, gate_status_, stats_,      mixer_,   insert_,  send1_,          send2_,
                       bgm_,    pitch_,       normalizer_, leveler_, youtube_, collabo_engine_, collabo_};
     request.gate_config = gate_config_;
-    return build_stream_set(request);
+    // An attempt touches nothing of the pipeline until it has succeeded: whatever it throws (a
+    // buffer the machine cannot hold, say) is a failed attempt like any other, and the pipeline
+    // stays whole for the next one.
+    try {
+        return build_stream_set(request);
+    } catch (const std::exception& e) {
+        return fail("Audio stream creation failed: {}", e.what());
+    }
 }
 
 Status AudioPipeline::start() {

@@ -30,9 +30,13 @@ struct Record<plugins::ModuleInfoJson> {
 }  // namespace vantor::json
 
 namespace vantor::plugins {
+namespace {
+/// Far above any real module description (a few KiB even for a bundle of many classes).
+constexpr std::uintmax_t kMaxModuleInfoBytes = 4u << 20;
+}  // namespace
 
 std::optional<ModuleInfoJson> read_module_info(const std::filesystem::path& bundle) {
-    auto bytes = files::read(bundle / "Contents" / "moduleinfo.json");
+    auto bytes = files::read_regular(bundle / "Contents" / "moduleinfo.json", kMaxModuleInfoBytes);
     if (!bytes) return std::nullopt;
     return parse_module_info(*bytes);
 }

@@ -53,8 +53,10 @@ public:
     BgmPlayer(const BgmPlayer&) = delete;
     BgmPlayer& operator=(const BgmPlayer&) = delete;
 
-    /// Opens and probes the file, then replaces the current track with it, Stopped at 0. A file
-    /// that cannot be played is refused with the decoder's text and the current track is kept.
+    /// Replaces the current track with the file, Stopped at 0, its volume clamped to 0..1. Only
+    /// the file's first bytes are read here: a file that cannot be opened or is no audio file is
+    /// refused, naming the path and what failed, and the current track is kept. The decoder
+    /// thread opens the rest; a file that fails there plays silence ("BGM decode thread error").
     Status load(const BgmLoadRequest& request);
     void play() noexcept;
     void pause() noexcept;

@@ -19,6 +19,11 @@ struct GateConfig {
     friend bool operator==(const GateConfig&, const GateConfig&) = default;
 };
 
+/// `config` with each value brought into the range where it means something: the smoothing to
+/// 0..1 (above 1 the level would grow without bound), times and the threshold to 0 or more; a
+/// value that is not a number takes the lower bound. The gate keeps only such settings.
+[[nodiscard]] GateConfig within_range(const GateConfig& config) noexcept;
+
 enum class GateState : std::uint8_t { Idle = 0, Playing = 1, Break = 2, Locked = 3 };
 
 [[nodiscard]] std::string_view state_name(GateState state) noexcept;
@@ -45,10 +50,10 @@ struct GateStatus {
 class BreakGate {
 public:
     BreakGate(const GateConfig& config, std::uint32_t sample_rate) noexcept
-        : config_(config), sample_rate_(sample_rate) {}
+        : config_(within_range(config)), sample_rate_(sample_rate) {}
 
-    /// New settings; state, counters and the smoothed level stay.
-    void set_config(const GateConfig& config) noexcept { config_ = config; }
+    /// New settings, brought within range; state, counters and the smoothed level stay.
+    void set_config(const GateConfig& config) noexcept { config_ = within_range(config); }
 
     /// One block: `energy` is the RMS of the raw microphone block, `remaining_sec` the time left
     /// in the song (the largest float when unknown), `frames` the block's length.

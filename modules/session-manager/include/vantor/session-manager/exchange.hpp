@@ -3,6 +3,7 @@
 /// each byte XORed with a 16-byte scramble key. The key is a file format, not a secret: every
 /// build that must open the same files uses the same one.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,7 +20,12 @@ inline constexpr std::string_view kDefaultScrambleKey = "VtrSetlist7Qm2xK";
 /// Writes `content` at `path` through a temporary sibling and one rename, so a failed write
 /// leaves an earlier export whole. The path is used as given. Fails with "書き出し失敗: {}".
 [[nodiscard]] Status export_file(const std::filesystem::path& path, std::string_view content);
-/// The file's whole text (a byte-order mark kept). Fails with "読み込み失敗: {}".
+/// A set-list file is refused above this size: a list of thousands of songs takes a few MiB.
+inline constexpr std::uintmax_t kMaxImportBytes = 64ull << 20;
+
+/// The file's whole text (a byte-order mark kept). Only a regular file of up to
+/// `kMaxImportBytes` is read, so a FIFO or a device never hangs the caller. Fails with
+/// "読み込み失敗: {}".
 [[nodiscard]] Result<std::string> import_file(const std::filesystem::path& path);
 
 /// The file content for a list.

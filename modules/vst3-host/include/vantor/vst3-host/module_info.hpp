@@ -21,8 +21,9 @@ struct ModuleInfoJson {
     std::optional<std::vector<ModuleClassInfo>> classes;
 };
 
-/// The bundle's file, or nullopt when it is missing, unreadable, not valid UTF-8 or not strictly
-/// of the accepted form (one bad class spoils the whole file).
+/// The bundle's file, or nullopt when it is missing, unreadable, no regular file, larger than
+/// 4 MiB, not valid UTF-8 or not strictly of the accepted form (one bad class spoils the whole
+/// file). A FIFO or a link to a device there never holds up the scan.
 [[nodiscard]] std::optional<ModuleInfoJson> read_module_info(const std::filesystem::path& bundle);
 
 /// The same reading of the file's text.

@@ -70,7 +70,17 @@ struct DecoderState;  // inside the implementation
 class Decoder {
 public:
     /// Opens, probes and prepares the decoder of the first audio track. Reads with a 64 KiB buffer.
-    [[nodiscard]] static tl::expected<Decoder, OpenError> open(const std::filesystem::path& path);
+    /// How much it reads depends on the file (a long run of empty chunks is read to its end), so
+    /// a thread that may be asked to end passes `cancel`: once it is set, the open fails soon,
+    /// and so does every later read of the decoder it made.
+    [[nodiscard]] static tl::expected<Decoder, OpenError> open(const std::filesystem::path& path,
+                                                               const std::atomic<bool>* cancel = nullptr);
+
+    /// The first step of `open` alone: whether the file is a regular file whose first bytes
+    /// carry the signature of an accepted container, and its name. Reads at most 1 MiB, so a
+    /// caller that must answer at once can leave the rest of the open to another thread. A
+    /// file that passes can still fail `open`.
+    [[nodiscard]] static tl::expected<std::string, OpenError> identify(const std::filesystem::path& path);
 
     Decoder(Decoder&&) noexcept;
     Decoder& operator=(Decoder&&) noexcept;

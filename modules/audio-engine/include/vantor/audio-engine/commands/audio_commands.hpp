@@ -19,8 +19,8 @@ struct PollHandles {
 };
 [[nodiscard]] PollHandles poll_handles(const AudioPipeline& pipeline);
 
-/// Without a payload, starts with the stored configuration; with one, restarts with it.
-Result<json::Value> start_audio(AudioPipeline& p, const json::Value* config);
+/// Without a configuration, starts with the stored one; with one, restarts with it.
+Result<json::Value> start_audio(AudioPipeline& p, std::optional<AudioConfig> config);
 Result<json::Value> stop_audio(AudioPipeline& p);
 
 Result<json::Value> set_channel_volume(AudioPipeline& p, std::string_view channel, float volume);

@@ -32,7 +32,9 @@ namespace vantor::audio::records {
 [[nodiscard]] json::Value collabo_state(const CollaboState& state);
 
 /// `AudioConfigPayload` (snake_case fields, each optional) with the defaults applied: 48000 Hz,
-/// 256 frames, the cable route, the shared API. Fails naming a field of the wrong type.
+/// 256 frames, the cable route, the shared API. Fails naming a field of the wrong type, or a rate
+/// or buffer size outside `kMinSampleRate`..`kMaxSampleRate` and `kMinBufferFrames`..
+/// `kMaxBufferFrames` (a buffer of 0 leaves the size to the device).
 [[nodiscard]] Result<AudioConfig> config_from_payload(const json::Value& payload);
 
 /// `GateConfig`: the five numbers, each required.

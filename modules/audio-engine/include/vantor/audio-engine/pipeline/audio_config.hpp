@@ -17,6 +17,11 @@ enum class ObsRoute { VbCable, Ndi, NdiAndVbCable };
 [[nodiscard]] ObsRoute parse_obs_route(std::string_view text) noexcept;
 [[nodiscard]] std::string_view obs_route_name(ObsRoute route) noexcept;
 
+/// What a start accepts: no device layer offers a rate or a period outside these, and a value
+/// beyond them would only size buffers the machine cannot hold.
+inline constexpr std::uint32_t kMinSampleRate = 8000, kMaxSampleRate = 384000;  // Hz
+inline constexpr std::uint32_t kMinBufferFrames = 16, kMaxBufferFrames = 8192;  // or 0
+
 struct AudioConfig {
     std::string ndi_source_name;
     std::optional<std::string> input_device, output_device, monitor_device;
