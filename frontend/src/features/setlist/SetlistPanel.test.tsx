@@ -68,4 +68,26 @@ describe("SetlistPanel", () => {
     );
     expect(setOkePitch).toHaveBeenCalledWith(1);
   });
+
+  it("offers a row's lyrics in its context menu only when the library has them", async () => {
+    const openUrl = vi.fn(async () => undefined);
+    connectSetlistLinks({
+      livePhase: "standby",
+      openUrl,
+      librarySongs: [{ id: "s", title: "B", artist: "A", lyrics_url: "https://lyrics.test/b" }],
+    });
+    render(<SetlistPanel />);
+    const rows = () => screen.getAllByTestId("setlist-row");
+    const items = () => screen.getAllByRole("menuitem").map((item) => item.textContent);
+
+    fireEvent.contextMenu(rows()[0] as HTMLElement);
+    expect(items()).not.toContain("歌詞を開く");
+    fireEvent.keyDown(window, { key: "Escape" });
+
+    fireEvent.contextMenu(rows()[1] as HTMLElement);
+    expect(items()).toEqual(["上へ移動", "下へ移動", "歌詞を開く", "リストから削除"]);
+    await act(async () => fireEvent.click(screen.getByRole("menuitem", { name: "歌詞を開く" })));
+    expect(openUrl).toHaveBeenCalledWith("https://lyrics.test/b");
+    expect(screen.queryByRole("menuitem")).toBeNull();
+  });
 });

@@ -1,8 +1,8 @@
 import { type DragEvent, useEffect, useRef, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { ContextMenu, ContextMenuItem } from "@/shared/ui";
-import { useSetlistLinks } from "./links";
-import { NO_MARKS, type RowMarks, songOfDrop } from "./marks";
+import { openLyrics, useSetlistLinks } from "./links";
+import { librarySongOf, NO_MARKS, type RowMarks, songOfDrop } from "./marks";
 import { SaveLoadBox } from "./SaveLoadBox";
 import { SetlistHeader } from "./SetlistHeader";
 import { SetlistRow } from "./SetlistRow";
@@ -18,6 +18,7 @@ export function SetlistPanel() {
   const { t } = useTranslation("setlist");
   const list = useSetlistStore((s) => s.activeSetlist);
   const phase = useSetlistLinks((s) => s.livePhase);
+  const librarySongs = useSetlistLinks((s) => s.librarySongs);
   const [marks, setMarks] = useState<RowMarks>(NO_MARKS);
   const [dragged, setDragged] = useState<number | null>(null);
   const [gap, setGap] = useState<number | null>(null);
@@ -57,6 +58,7 @@ export function SetlistPanel() {
     void useSetlistLinks.getState().stopSinging();
   };
   const menuEntry = menu ? entries[menu.index] : undefined;
+  const menuLyrics = menuEntry && librarySongOf(menuEntry, librarySongs)?.lyrics_url;
 
   return (
     <section data-testid="setlist-panel" className="flex h-full min-h-0 flex-col gap-2">
@@ -151,6 +153,15 @@ export function SetlistPanel() {
               void actions.move(menu.index, menu.index + 1);
             }}
           />
+          {menuLyrics && (
+            <ContextMenuItem
+              label={t("entry.openLyrics")}
+              onClick={() => {
+                setMenu(null);
+                void openLyrics(menuLyrics);
+              }}
+            />
+          )}
           <ContextMenuItem
             label={t("contextMenu.remove")}
             danger

@@ -1,7 +1,7 @@
 import type { DragEvent, MouseEvent } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { SetlistEntry } from "@/shared/ipc/records";
-import { type LivePhase, useSetlistLinks } from "./links";
+import { type LivePhase, openLyrics, useSetlistLinks } from "./links";
 import { formatKey, librarySongOf, playSourceOf } from "./marks";
 import { KEY_LIMIT } from "./store";
 
@@ -197,9 +197,7 @@ function RowActions({
         <button
           type="button"
           title={t("entry.openLyrics")}
-          onClick={() =>
-            links.openUrl(lyrics).catch((e) => console.warn("[Setlist] 歌詞URLを開けません:", e))
-          }
+          onClick={() => void openLyrics(lyrics)}
           className={action}
         >
           ♪ {t("entry.openLyrics")}

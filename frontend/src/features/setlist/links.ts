@@ -58,3 +58,10 @@ export const useSetlistLinks = create<SetlistLinks>()(() => ({
 /** Lets a feature hand its state and actions to the panel; later calls replace earlier values. */
 export const connectSetlistLinks = (links: Partial<SetlistLinks>) =>
   useSetlistLinks.setState(links);
+
+/** Opens an entry's lyrics page; a refusal is only logged. */
+export const openLyrics = (url: string) =>
+  useSetlistLinks
+    .getState()
+    .openUrl(url)
+    .catch((error: unknown) => console.warn("[Setlist] 歌詞URLを開けません:", error));
