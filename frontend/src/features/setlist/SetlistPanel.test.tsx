@@ -6,6 +6,7 @@ import type { Setlist } from "@/shared/ipc/records";
 import { connectSetlistLinks } from "./links";
 import { previewEntry, previewSetlist } from "./preview";
 import { SetlistPanel } from "./SetlistPanel";
+import { encodeSetlistFile } from "./setlistFile";
 import { useSetlistStore } from "./store";
 
 function listOf(...titles: string[]): Setlist {
@@ -89,5 +90,67 @@ describe("SetlistPanel", () => {
     await act(async () => fireEvent.click(screen.getByRole("menuitem", { name: "歌詞を開く" })));
     expect(openUrl).toHaveBeenCalledWith("https://lyrics.test/b");
     expect(screen.queryByRole("menuitem")).toBeNull();
+  });
+});
+
+describe("loading a set-list file", () => {
+  const mine = { ...listOf("Mine"), id: "instant", name: "My show" };
+  const theirs = { ...listOf("Theirs", "Other"), id: "instant", name: "Friend's show" };
+  let imports: Record<string, unknown>[];
+
+  beforeEach(() => {
+    initTranslation(TEXT_TABLES);
+    changeLanguage("ja");
+    imports = [];
+    const invoke = vi.fn(async (cmd: string, args: Record<string, unknown> = {}) => {
+      if (cmd === "setlist_import_file") return encodeSetlistFile(theirs);
+      if (cmd === "setlist_list")
+        return [{ id: "instant", name: mine.name, entry_count: 1, updated_at: mine.updated_at }];
+      if (cmd === "setlist_import") {
+        imports.push(args);
+        return { ...theirs, id: args.replace ? "instant" : "1700000000000000000" };
+      }
+      return null;
+    });
+    const shellCall = vi.fn(async () => "/home/me/friend.vmsl");
+    window.__vantor = { invoke, shell: shellCall, listen: vi.fn(), label: "main" };
+    useSetlistStore.setState({ activeSetlist: mine });
+  });
+
+  async function openTheFile() {
+    render(<SetlistPanel />);
+    fireEvent.click(screen.getByTitle("保存 / 読み込み"));
+    await act(async () => fireEvent.click(screen.getByTestId("setlist-load-file")));
+    return screen.getByTestId("setlist-taken");
+  }
+
+  it("names both lists and, unless told to replace, stores the file's list beside the own one", async () => {
+    const question = await openTheFile();
+    expect(question.textContent).toContain("「Friend's show」");
+    expect(question.textContent).toContain("「My show」");
+    expect(question.contains(document.activeElement)).toBe(true);
+    expect(imports).toEqual([]);
+
+    await act(async () => fireEvent.click(screen.getByTestId("setlist-taken-keep")));
+    expect(imports).toEqual([{ setlist: theirs, replace: false }]);
+    expect(useSetlistStore.getState().activeSetlist?.id).toBe("1700000000000000000");
+  });
+
+  it.each([
+    [
+      "replace",
+      () => fireEvent.click(screen.getByTestId("setlist-taken-replace")),
+      [true],
+      "instant",
+    ],
+    ["Escape", () => fireEvent.keyDown(window, { key: "Escape" }), [], "instant"],
+  ])("on %s", async (_, answer, replaced, activeId) => {
+    await openTheFile();
+    await act(async () => answer());
+    expect(screen.queryByTestId("setlist-taken")).toBeNull();
+    expect(imports.map((args) => args.replace)).toEqual(replaced);
+    const active = useSetlistStore.getState().activeSetlist;
+    expect(active?.id).toBe(activeId);
+    expect(active?.name).toBe(replaced.length ? "Friend's show" : "My show");
   });
 });

@@ -29,6 +29,12 @@ export const setlistTexts: TextSet = {
         loadFileError: "セットリストファイルの読み込みに失敗しました",
         changeError: "変更を保存できませんでした",
         dismiss: "閉じる",
+        takenTitle: "同じセットリストが保存されています",
+        takenBody:
+          "読み込む「{{imported}}」は、保存済みの「{{stored}}」と同じセットリストとして書き出されています。置き換えると、元のリストは控えとして残ります。",
+        takenKeepBoth: "両方残す",
+        takenReplace: "置き換える",
+        takenCancel: "読み込まない",
       },
       controls: { prev: "前の曲", next: "次の曲" },
       entry: {
@@ -73,6 +79,12 @@ export const setlistTexts: TextSet = {
         loadFileError: "Failed to read the setlist file",
         changeError: "The change could not be saved",
         dismiss: "Dismiss",
+        takenTitle: "This setlist is already saved",
+        takenBody:
+          "“{{imported}}” was exported as the same setlist as your saved “{{stored}}”. If you replace it, a copy of the old list is kept.",
+        takenKeepBoth: "Keep both",
+        takenReplace: "Replace",
+        takenCancel: "Don’t load",
       },
       controls: { prev: "Previous", next: "Next" },
       entry: {
@@ -117,6 +129,12 @@ export const setlistTexts: TextSet = {
         loadFileError: "歌單檔案讀取失敗",
         changeError: "無法儲存變更",
         dismiss: "關閉",
+        takenTitle: "已儲存相同的歌單",
+        takenBody:
+          "要讀取的「{{imported}}」與已儲存的「{{stored}}」是以同一份歌單匯出的。若選擇取代，舊歌單會另外保留一份副本。",
+        takenKeepBoth: "兩者都保留",
+        takenReplace: "取代",
+        takenCancel: "不讀取",
       },
       controls: { prev: "上一首", next: "下一首" },
       entry: {
@@ -161,6 +179,12 @@ export const setlistTexts: TextSet = {
         loadFileError: "세트리스트 파일을 읽지 못했습니다",
         changeError: "변경 사항을 저장하지 못했습니다",
         dismiss: "닫기",
+        takenTitle: "같은 세트리스트가 이미 저장되어 있습니다",
+        takenBody:
+          "불러올 「{{imported}}」은(는) 저장된 「{{stored}}」과(와) 같은 세트리스트로 내보낸 파일입니다. 바꾸면 기존 리스트는 사본으로 보관됩니다.",
+        takenKeepBoth: "둘 다 유지",
+        takenReplace: "바꾸기",
+        takenCancel: "불러오지 않기",
       },
       controls: { prev: "이전 곡", next: "다음 곡" },
       entry: {
@@ -205,6 +229,12 @@ export const setlistTexts: TextSet = {
         loadFileError: "Gagal membaca file setlist",
         changeError: "Perubahan tidak dapat disimpan",
         dismiss: "Tutup",
+        takenTitle: "Setlist ini sudah tersimpan",
+        takenBody:
+          "“{{imported}}” diekspor sebagai setlist yang sama dengan “{{stored}}” yang tersimpan. Jika diganti, salinan daftar lama tetap disimpan.",
+        takenKeepBoth: "Simpan keduanya",
+        takenReplace: "Ganti",
+        takenCancel: "Jangan muat",
       },
       controls: { prev: "Sebelumnya", next: "Berikutnya" },
       entry: {
@@ -253,6 +283,12 @@ export const setlistTexts: TextSet = {
         loadFileError: "No se pudo leer el archivo del setlist",
         changeError: "No se pudo guardar el cambio",
         dismiss: "Cerrar",
+        takenTitle: "Este setlist ya está guardado",
+        takenBody:
+          "«{{imported}}» se exportó como el mismo setlist que tu «{{stored}}» guardado. Si lo reemplazas, se conserva una copia de la lista anterior.",
+        takenKeepBoth: "Conservar ambos",
+        takenReplace: "Reemplazar",
+        takenCancel: "No cargar",
       },
       controls: { prev: "Anterior", next: "Siguiente" },
       entry: {
@@ -297,6 +333,12 @@ export const setlistTexts: TextSet = {
         loadFileError: "Setlist-Datei konnte nicht gelesen werden",
         changeError: "Die Änderung konnte nicht gespeichert werden",
         dismiss: "Schließen",
+        takenTitle: "Diese Setlist ist schon gespeichert",
+        takenBody:
+          "„{{imported}}“ wurde als dieselbe Setlist exportiert wie deine gespeicherte „{{stored}}“. Beim Ersetzen bleibt eine Kopie der alten Liste erhalten.",
+        takenKeepBoth: "Beide behalten",
+        takenReplace: "Ersetzen",
+        takenCancel: "Nicht laden",
       },
       controls: { prev: "Zurück", next: "Weiter" },
       entry: {
@@ -345,6 +387,12 @@ export const setlistTexts: TextSet = {
         loadFileError: "Impossible de lire le fichier de setlist",
         changeError: "La modification n’a pas pu être enregistrée",
         dismiss: "Fermer",
+        takenTitle: "Cette setlist est déjà enregistrée",
+        takenBody:
+          "« {{imported}} » a été exportée comme la même setlist que votre « {{stored}} » enregistrée. Si vous la remplacez, une copie de l’ancienne liste est conservée.",
+        takenKeepBoth: "Garder les deux",
+        takenReplace: "Remplacer",
+        takenCancel: "Ne pas charger",
       },
       controls: { prev: "Précédent", next: "Suivant" },
       entry: {
