@@ -93,6 +93,53 @@ describe("SetlistPanel", () => {
   });
 });
 
+describe("playing an entry", () => {
+  beforeEach(() => {
+    initTranslation(TEXT_TABLES);
+    changeLanguage("ja");
+    shell();
+    useSetlistStore.setState({ activeSetlist: listOf("A", "B") });
+  });
+
+  it("counts the song as sung only once it sounds, and shows a song that could not play", async () => {
+    let sound: (() => void) | undefined;
+    const markSung = vi.fn();
+    const startSinging = vi.fn(async (_: string, onSound?: () => void) => {
+      sound = onSound;
+      connectSetlistLinks({ livePhase: "singing", songSoundHeard: false, songFailure: null });
+    });
+    connectSetlistLinks({
+      livePhase: "standby",
+      bgmState: "Playing",
+      startSinging,
+      markSung,
+      librarySongs: [{ id: "song-b", title: "B", artist: "A" }],
+    });
+    render(<SetlistPanel />);
+    fireEvent.click(screen.getAllByTestId("setlist-row")[1] as HTMLElement);
+    await act(async () => fireEvent.click(screen.getByTitle("再生")));
+    expect(markSung).not.toHaveBeenCalled();
+    expect(screen.getByTestId("setlist-play-state").textContent).toBe("読み込み中…");
+
+    act(() => {
+      sound?.();
+      connectSetlistLinks({ songSoundHeard: true });
+    });
+    expect(markSung).toHaveBeenCalledExactlyOnceWith("song-b");
+    expect(screen.getByTestId("setlist-play-state").textContent).toBe("再生中");
+
+    // The next play never sounds: the player gives up and says why.
+    await act(async () => fireEvent.click(screen.getByTestId("setlist-stop")));
+    connectSetlistLinks({ livePhase: "standby" });
+    await act(async () => fireEvent.click(screen.getByTitle("再生")));
+    act(() => connectSetlistLinks({ livePhase: "standby", songFailure: "The video did not load" }));
+    const failed = screen.getByTestId("setlist-play-failed");
+    expect(failed.textContent).toBe("再生できませんでした");
+    expect(failed.title).toBe("The video did not load");
+    expect(markSung).toHaveBeenCalledTimes(1);
+  });
+});
+
 describe("loading a set-list file", () => {
   const mine = { ...listOf("Mine"), id: "instant", name: "My show" };
   const theirs = { ...listOf("Theirs", "Other"), id: "instant", name: "Friend's show" };

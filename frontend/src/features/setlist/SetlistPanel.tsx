@@ -9,7 +9,7 @@ import { SetlistRow } from "./SetlistRow";
 import { SetlistSeekBar } from "./SetlistSeekBar";
 import { ErrorRow, NavigationRow, OverlayRow } from "./StatusRows";
 import { useSetlistStore } from "./store";
-import { useRowActions } from "./useRowActions";
+import { type PlayFailure, useRowActions } from "./useRowActions";
 
 const ROW_TYPE = "application/x-setlist-entry";
 
@@ -24,15 +24,23 @@ export function SetlistPanel() {
   const [gap, setGap] = useState<number | null>(null);
   const [boxOpen, setBoxOpen] = useState(false);
   const [menu, setMenu] = useState<{ x: number; y: number; index: number } | null>(null);
-  const actions = useRowActions(marks, setMarks);
+  const [failure, setFailure] = useState<PlayFailure>(null);
+  const actions = useRowActions(marks, setMarks, setFailure);
+  const entries = list?.entries ?? [];
+  const playingId = useRef<string | undefined>(undefined);
+  playingId.current = marks.playing === null ? undefined : entries[marks.playing]?.id;
   const previousPhase = useRef(phase);
   useEffect(() => {
-    if (phase === "standby" && previousPhase.current !== "standby")
+    if (phase === "standby" && previousPhase.current !== "standby") {
+      // A song that ended because it could not play is shown so on its row.
+      const why = useSetlistLinks.getState().songFailure;
+      const id = playingId.current;
+      if (why !== null && id !== undefined) setFailure({ id, why });
       setMarks((m) => ({ ...m, playing: null }));
+    }
     previousPhase.current = phase;
   }, [phase]);
 
-  const entries = list?.entries ?? [];
   const count = entries.length;
   const endDrag = () => {
     setGap(null);
@@ -109,6 +117,7 @@ export function SetlistPanel() {
                 current={list?.current_index === index}
                 selected={marks.selected === index}
                 dragging={dragged === index}
+                failure={failure?.id === entry.id ? failure.why : undefined}
                 onSelect={() =>
                   setMarks((m) => ({ ...m, selected: m.selected === index ? null : index }))
                 }
