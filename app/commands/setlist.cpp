@@ -93,7 +93,9 @@ Result<json::Value> setlist_create(Context& context, const Arguments& args) {
 Result<json::Value> setlist_import(Context& context, const Arguments& args) {
     auto setlist = session::setlist_from_json(*args.json("setlist"));
     if (!setlist) return tl::unexpected(args.invalid("setlist", setlist.error().message));
-    return reply(active(context).import(std::move(*setlist)));
+    using IfTaken = session::ActiveSetlistCommands::IfTaken;
+    const IfTaken if_taken = args.optional_boolean("replace").value_or(false) ? IfTaken::replace : IfTaken::keep_both;
+    return reply(active(context).import(std::move(*setlist), if_taken));
 }
 
 Result<json::Value> setlist_list(Context&, const Arguments&) {

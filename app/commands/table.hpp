@@ -203,7 +203,7 @@ inline constexpr std::array kCommands = {
     rows::sync("setlist_list", "", "", "list of SetlistSummary"),
     rows::sync("setlist_create", "name: text", "setlist, overlay", "Setlist"),
     rows::sync("setlist_load", "id: text", "setlist, overlay", "Setlist"),
-    rows::sync("setlist_import", "setlist: Setlist", "setlist, overlay", "Setlist"),
+    rows::sync("setlist_import", "setlist: Setlist; replace: bool?", "setlist, overlay", "Setlist"),
     rows::sync("setlist_delete", "id: text", "", "null"),
     rows::sync("setlist_save", "", "setlist", "null"),
     rows::sync_reading_through_poison("setlist_get_active", "", "setlist", "Setlist?"),

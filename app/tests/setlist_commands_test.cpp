@@ -68,6 +68,19 @@ TEST_F(SetlistCommands, ImportRefusesHostileIdsAndListsWhatIsStored) {
     EXPECT_EQ(core.call("melodex_import_to_setlist", R"({"songId":"nope"})"), "err 曲が見つかりません: nope");
 }
 
+TEST_F(SetlistCommands, AnImportKeepsAStoredListOfItsIdUnlessAskedToReplaceIt) {
+    const std::string list =
+        R"({"id":"instant","name":"Theirs","entries":[],"current_index":null,"created_at":"c","updated_at":"u"})";
+    ASSERT_TRUE(core.call("setlist_import", R"({"setlist":)" + list + "}").starts_with(R"(ok {"id":"instant")"));
+    const std::string beside = core.call("setlist_import", R"({"setlist":)" + list + "}");
+    EXPECT_FALSE(beside.starts_with(R"(ok {"id":"instant")")) << beside;
+    EXPECT_TRUE(beside.starts_with(R"(ok {"id":")")) << beside;
+    EXPECT_TRUE(
+        core.call("setlist_import", R"({"replace":true,"setlist":)" + list + "}").starts_with(R"(ok {"id":"instant")"));
+    EXPECT_EQ(core.call("setlist_import", R"({"replace":1,"setlist":)" + list + "}"),
+              "err invalid args `replace` for command `setlist_import`: invalid type: integer `1`, expected a boolean");
+}
+
 TEST_F(SetlistCommands, LibrarySongsArriveWithTheirFileAndMemo) {
     (void)core.states.melodex().with([](AppMelodexState& library) {
         melodex::SongEntry song;

@@ -137,10 +137,18 @@ Result<Setlist> ActiveSetlistCommands::load(std::string_view id) const {
 }
 
 Result<Setlist> ActiveSetlistCommands::create(std::string name) const {
-    return import(setlist_new(std::move(name)));
+    return import(setlist_new(std::move(name)), IfTaken::keep_both);
 }
 
-Result<Setlist> ActiveSetlistCommands::import(Setlist setlist) const {
+Result<Setlist> ActiveSetlistCommands::import(Setlist setlist, IfTaken if_taken) const {
+    // A list handed over from elsewhere often carries the id of one of ours ("instant" above all).
+    if (store_.holds(setlist.id)) {
+        if (if_taken == IfTaken::keep_both) {
+            setlist.id = new_entity_id();
+        } else if (auto kept = store_.keep_aside(setlist.id, "replaced"); !kept) {
+            return fail("the stored set list '{}' could not be kept aside: {}", setlist.id, kept.error().message);
+        }
+    }
     if (auto saved = store_.save(setlist); !saved) return tl::unexpected(saved.error());
     return activate(std::move(setlist));
 }

@@ -1,6 +1,7 @@
 #include "vantor/session-manager/setlist_store.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <system_error>
 
@@ -100,19 +101,29 @@ Status SetlistStore::remove(std::string_view id) const {
     return ok();
 }
 
+bool SetlistStore::holds(std::string_view id) const {
+    auto path = file_path(id);
+    std::error_code error;
+    return path && fs::exists(fs::symlink_status(*path, error));
+}
+
+Status SetlistStore::keep_aside(std::string_view id, std::string_view why) const {
+    auto path = file_path(id);
+    if (!path) return tl::unexpected(path.error());
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+    fs::path aside = *path;
+    aside += fmt::format(".{}.{}", why, ms);
+    if (auto copied = files::copy_atomically(*path, aside); !copied) return copied;
+    kLog.warn("Set list '{}' kept as {}", id, aside.filename().string());
+    return ok();
+}
+
 Setlist instant_setlist_at_start(const SetlistStore& store) {
     if (auto stored = store.load(kInstantId)) return std::move(*stored);
-    auto path = store.file_path(kInstantId);
-    std::error_code error;
-    if (path && fs::exists(*path, error)) {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-        fs::path aside = *path;
-        aside += ".corrupt." + std::to_string(ms);
-        if (auto copied = files::copy_atomically(*path, aside); copied) {
-            kLog.warn("Unreadable instant set list kept as {}", aside.string());
-        } else {
-            kLog.warn("Unreadable instant set list could not be kept aside: {}", copied.error().message);
+    if (store.holds(kInstantId)) {
+        if (auto kept = store.keep_aside(kInstantId, "corrupt"); !kept) {
+            kLog.warn("Unreadable instant set list could not be kept aside: {}", kept.error().message);
         }
     }
     Setlist fresh = setlist_new(std::string(kInstantName));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "temporary_folder.hpp"
+#include "vantor/base/files.hpp"
 #include "vantor/session-manager/active_setlist.hpp"
 
 namespace vantor::session {
@@ -21,7 +22,7 @@ protected:
         list.id = "instant";
         for (std::size_t i = 0; i < entries; ++i)
             list.entries.push_back(setlist_entry_new("T" + std::to_string(i), "A"));
-        ASSERT_TRUE(commands.import(list));
+        ASSERT_TRUE(commands.import(list, ActiveSetlistCommands::IfTaken::replace));
         published.clear();
     }
     Setlist stored() const { return store.load("instant").value(); }
@@ -98,7 +99,7 @@ TEST_F(ActiveSetlistTest, ImportAndCreateWriteBeforeTheyActivate) {
     activate(1);
     Setlist hostile = setlist_new("x");
     hostile.id = "../escape";
-    EXPECT_FALSE(commands.import(hostile));
+    EXPECT_FALSE(commands.import(hostile, ActiveSetlistCommands::IfTaken::keep_both));
     EXPECT_EQ(commands.get().value().id, "instant");
     EXPECT_TRUE(published.empty());
     EXPECT_FALSE(fs::exists(home.path() / "escape.json"));
@@ -114,6 +115,36 @@ TEST_F(ActiveSetlistTest, ImportAndCreateWriteBeforeTheyActivate) {
     auto loaded = commands.load("instant");
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->entries.size(), 1U);
+}
+
+TEST_F(ActiveSetlistTest, AnImportNeverLosesTheStoredListOfItsId) {
+    using IfTaken = ActiveSetlistCommands::IfTaken;
+    activate(2);
+    const Setlist own = stored();
+    Setlist friends = setlist_new("friend's show");
+    friends.id = "instant";
+    friends.entries.push_back(setlist_entry_new("Theirs", "B"));
+
+    auto beside = commands.import(friends, IfTaken::keep_both);
+    ASSERT_TRUE(beside);
+    EXPECT_NE(beside->id, "instant");
+    EXPECT_FALSE(beside->id.empty());
+    EXPECT_EQ(stored(), own);
+    EXPECT_EQ(*store.load(beside->id), *beside);
+    EXPECT_EQ(commands.get()->id, beside->id);
+    EXPECT_EQ(published.back(), *beside);
+
+    auto replaced = commands.import(friends, IfTaken::replace);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced->id, "instant");
+    EXPECT_EQ(stored(), friends);
+    std::vector<fs::path> copies;
+    for (const auto& file : fs::directory_iterator(store.folder())) {
+        if (file.path().filename().string().starts_with("instant.json.replaced.")) copies.push_back(file.path());
+    }
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_EQ(*parse_setlist(*files::read(copies[0])), own);
+    EXPECT_EQ(store.list().size(), 2U) << "the copy is not a list of its own";
 }
 
 TEST_F(ActiveSetlistTest, LibrarySongsArePublishedOnceSaved) {

@@ -138,7 +138,11 @@ describe("a set list", () => {
       await rowsAre(driver, [["よぞら", "+3"], ["あさやけ", "-2"]]);
       await press(driver, "setlist-save-load-toggle");
       await loadFile(driver, `${exported}.vmsl`);
+      // The file carries the id of the stored list: asked, the singer replaces it, and the old
+      // file is kept aside.
+      await press(driver, "setlist-taken-replace");
       await rowsAre(driver, [["よぞら", "+3"], ["あさやけ", "-2"], ["ゆうやけ", "±0"]]);
+      assert.ok(readdirSync(path.join(dataDir, "setlists")).some((name) => name.startsWith("instant.json.replaced.")));
 
       // Not Base64, and a list whose id would be a path: refused, and nothing changes.
       const stored = () => readdirSync(path.join(dataDir, "setlists")).sort();

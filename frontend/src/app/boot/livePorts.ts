@@ -80,13 +80,15 @@ export function installLivePorts(): void {
         .then((log) => log.flushSetlistHistory())
         .catch((error: unknown) => console.warn("[lifelog] setlist flush dispatch failed:", error));
     },
-    playVideo: async (videoId, onEnded, onTaken) => {
+    playVideo: async (videoId, onEnded, onTaken, onSound) => {
       if (!hasWatchBase())
         throw "No video service address is configured: YouTube songs cannot play";
       await openYouTubePlayer(
         videoId,
         (status) => {
-          if (status.state === "ended") onEnded();
+          if (status.state === "ended") return onEnded();
+          const playing = status.state === "playing" && !status.adShowing && status.currentTime > 0;
+          onSound(playing ? "playing" : "loaded");
         },
         onTaken,
       );

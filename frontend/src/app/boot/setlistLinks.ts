@@ -27,7 +27,7 @@ export function connectSetlistPanel(): () => void {
   const holdState = (bgmState: "Playing" | "Paused" | "Stopped", lockMs: number) =>
     audio.setState({ bgmState, _bgmStateLockUntil: lockMs ? Date.now() + lockMs : 0 });
   connectSetlistLinks({
-    startSinging: (source) => audio.getState().startSinging(source),
+    startSinging: (source, onSound) => audio.getState().startSinging(source, onSound),
     pauseSinging: async () => {
       const s = audio.getState();
       if (s.livePhase !== "singing") return;
@@ -74,7 +74,16 @@ export function connectSetlistPanel(): () => void {
   let shownLibrary: unknown = null;
   const follow = () => {
     const { livePhase, bgmState, isYouTubeMode, bgmPositionSec, bgmDurationSec } = audio.getState();
-    const state = { livePhase, bgmState, isYouTubeMode, bgmPositionSec, bgmDurationSec };
+    const { songSoundHeard, songFailure } = audio.getState();
+    const state = {
+      livePhase,
+      bgmState,
+      isYouTubeMode,
+      bgmPositionSec,
+      bgmDurationSec,
+      songSoundHeard,
+      songFailure,
+    };
     const overlayRunning = useOverlayStore.getState().running;
     const librarySongs = useMelodexStore.getState().library;
     // The poll runs every 16 ms: hand over only what changed.

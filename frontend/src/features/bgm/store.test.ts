@@ -1,5 +1,6 @@
-import { beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { useAudioStore } from "@/features/audio/store";
+import { VIDEO_DID_NOT_LOAD, VIDEO_LOAD_MS } from "@/features/audio/store/live";
 import { extractVideoId } from "@/features/audio/store/singing";
 import { installShell } from "@/test/standIn";
 import { STANDBY_PATH_KEY, useBgmStore } from "./store";
@@ -183,5 +184,83 @@ describe("singing a song", () => {
     await useAudioStore.getState().startSinging("/music/missing.mp3");
     expect(useAudioStore.getState().livePhase).toBe("standby");
     expect(useAudioStore.getState().error).toBe("No such file or directory");
+  });
+});
+
+describe("a song's sound", () => {
+  const standby = { state: "Playing", position_sec: 12, duration_sec: 64 };
+  const snapshot = (yt: object | null, bgm: object = standby) =>
+    ({ levels: {}, gate: null, loudness: null, bgm, yt }) as never;
+  const video = (state: string, current_time: number, ad_showing = false) => ({
+    state,
+    current_time,
+    duration: 0,
+    ad_showing,
+    logged_in: null,
+  });
+
+  it("counts a video as sung only once its own sound plays, adverts and loading aside", async () => {
+    coreWithFiles();
+    useAudioStore.getState().setLiveHooks({ playVideo: async () => {} });
+    const sounded = vi.fn();
+    await useAudioStore.getState().startSinging("dQw4w9WgXcQ", sounded);
+    const apply = (yt: object | null) => useAudioStore.getState().applySnapshot(snapshot(yt));
+    apply(null);
+    expect(useAudioStore.getState()).toMatchObject({ bgmDurationSec: 0, bgmPositionSec: 0 });
+    apply(video("buffering", 0));
+    apply(video("playing", 3, true));
+    expect(sounded).not.toHaveBeenCalled();
+    apply(video("playing", 0.4));
+    apply(video("playing", 0.9));
+    expect(sounded).toHaveBeenCalledTimes(1);
+    expect(useAudioStore.getState().songSoundHeard).toBe(true);
+  });
+
+  it("counts a file once the player has moved into it", async () => {
+    coreWithFiles();
+    const sounded = vi.fn();
+    await useAudioStore.getState().startSinging("/music/a.mp3", sounded);
+    useAudioStore.getState().applySnapshot(snapshot(null, { ...standby, position_sec: 0 }));
+    expect(sounded).not.toHaveBeenCalled();
+    useAudioStore.getState().applySnapshot(snapshot(null, { ...standby, position_sec: 0.1 }));
+    expect(sounded).toHaveBeenCalledTimes(1);
+  });
+
+  it("ends a video that never appears as a failure: not sung, not recorded, and says why", async () => {
+    coreWithFiles();
+    let closed = 0;
+    const recorded = vi.fn();
+    useAudioStore.getState().setLiveHooks({
+      playVideo: async () => {},
+      closeVideo: async () => void closed++,
+      recordSinging: recorded,
+    });
+    const sounded = vi.fn();
+    await useAudioStore.getState().startSinging("dQw4w9WgXcQ", sounded);
+    const started = useAudioStore.getState()._singingStartedAt as number;
+    vi.spyOn(Date, "now").mockReturnValue(started + VIDEO_LOAD_MS - 1);
+    useAudioStore.getState().applySnapshot(snapshot(video("stopped", 0)));
+    expect(useAudioStore.getState().livePhase).toBe("singing");
+    vi.spyOn(Date, "now").mockReturnValue(started + VIDEO_LOAD_MS + 1);
+    useAudioStore.getState().applySnapshot(snapshot(video("stopped", 0)));
+    vi.restoreAllMocks();
+    await new Promise((r) => setTimeout(r, 0));
+    expect(useAudioStore.getState()).toMatchObject({
+      livePhase: "standby",
+      songFailure: VIDEO_DID_NOT_LOAD,
+      songSoundHeard: false,
+    });
+    expect(sounded).not.toHaveBeenCalled();
+    expect(recorded).not.toHaveBeenCalled();
+    expect(closed).toBe(1);
+
+    // A video that loaded but waits (paused, say) is the singer's to end, not a failure.
+    await useAudioStore.getState().startSinging("dQw4w9WgXcQ", sounded);
+    expect(useAudioStore.getState().songFailure).toBeNull();
+    useAudioStore.getState().applySnapshot(snapshot(video("paused", 0)));
+    vi.spyOn(Date, "now").mockReturnValue(Date.now() + VIDEO_LOAD_MS * 2);
+    useAudioStore.getState().applySnapshot(snapshot(video("paused", 0)));
+    vi.restoreAllMocks();
+    expect(useAudioStore.getState().livePhase).toBe("singing");
   });
 });

@@ -1,7 +1,21 @@
-import { useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { Setlist } from "@/shared/ipc/records";
-import { type FileFlowTexts, importText, loadFromFile, saveToFile } from "./fileFlows";
+import { Backdrop, LAYER } from "@/shared/ui";
+import {
+  type AskIfTaken,
+  type FileFlowTexts,
+  importText,
+  loadFromFile,
+  saveToFile,
+  type TakenChoice,
+} from "./fileFlows";
+
+interface TakenQuestion {
+  stored: string;
+  imported: string;
+  answer: (choice: TakenChoice) => void;
+}
 
 interface SaveLoadBoxProps {
   list: Setlist | null;
@@ -13,6 +27,18 @@ interface SaveLoadBoxProps {
 export function SaveLoadBox({ list, onClose, onLoaded }: SaveLoadBoxProps) {
   const { t } = useTranslation("setlist");
   const [name, setName] = useState("");
+  const [question, setQuestion] = useState<TakenQuestion | null>(null);
+  const ask: AskIfTaken = (stored, imported) =>
+    new Promise((resolve) =>
+      setQuestion({
+        stored,
+        imported,
+        answer: (choice) => {
+          setQuestion(null);
+          resolve(choice);
+        },
+      }),
+    );
   const texts: FileFlowTexts = {
     saveDialogTitle: t("panel.saveDialogTitle"),
     loadDialogTitle: t("panel.loadDialogTitle"),
@@ -58,12 +84,13 @@ export function SaveLoadBox({ list, onClose, onLoaded }: SaveLoadBoxProps) {
       <button
         type="button"
         data-testid="setlist-load-file"
-        onClick={() => void loadFromFile(texts).then(finishLoad)}
+        onClick={() => void loadFromFile(texts, ask).then(finishLoad)}
         className="rounded border border-slate-200 px-2 py-1 hover:bg-slate-100"
       >
         {t("panel.loadFromFile")}
       </button>
-      <BrowserFilePicker texts={texts} onDone={finishLoad} />
+      <BrowserFilePicker texts={texts} ask={ask} onDone={finishLoad} />
+      {question && <TakenDialog question={question} />}
     </div>
   );
 }
@@ -71,9 +98,11 @@ export function SaveLoadBox({ list, onClose, onLoaded }: SaveLoadBoxProps) {
 /** Outside the shell, a plain file input stands in for the native open dialog. */
 function BrowserFilePicker({
   texts,
+  ask,
   onDone,
 }: {
   texts: FileFlowTexts;
+  ask: AskIfTaken;
   onDone: (outcome: string) => void;
 }) {
   if (typeof window !== "undefined" && window.__vantor) return null;
@@ -87,10 +116,63 @@ function BrowserFilePicker({
         const file = e.target.files?.[0];
         file
           ?.text()
-          .then((text) => importText(text, texts))
+          .then((text) => importText(text, texts, ask))
           .then(onDone)
           .catch(() => undefined);
       }}
     />
+  );
+}
+
+/** A file's list has the id of a stored list: replace it, keep both, or load nothing. */
+function TakenDialog({ question }: { question: TakenQuestion }) {
+  const { t } = useTranslation("setlist");
+  const keepBoth = useRef<HTMLButtonElement>(null);
+  useEffect(() => keepBoth.current?.focus({ preventScroll: true }), []);
+  const { answer } = question;
+  const button = "rounded px-3 py-1 text-xs";
+  return (
+    <Backdrop layer={LAYER.confirm} onDismiss={() => answer("cancel")}>
+      <div
+        role="alertdialog"
+        aria-modal="true"
+        aria-labelledby="setlist-taken-title"
+        data-testid="setlist-taken"
+        className="flex max-w-sm flex-col gap-3 rounded-xl bg-white p-4 shadow-xl"
+      >
+        <h3 id="setlist-taken-title" className="text-sm font-bold text-slate-800">
+          {t("panel.takenTitle")}
+        </h3>
+        <p className="text-xs text-slate-600">
+          {t("panel.takenBody", { imported: question.imported, stored: question.stored })}
+        </p>
+        <div className="flex justify-end gap-2">
+          <button
+            type="button"
+            onClick={() => answer("cancel")}
+            className={`${button} text-slate-600 hover:bg-slate-100`}
+          >
+            {t("panel.takenCancel")}
+          </button>
+          <button
+            type="button"
+            data-testid="setlist-taken-replace"
+            onClick={() => answer("replace")}
+            className={`${button} text-red-600 hover:bg-red-50`}
+          >
+            {t("panel.takenReplace")}
+          </button>
+          <button
+            ref={keepBoth}
+            type="button"
+            data-testid="setlist-taken-keep"
+            onClick={() => answer("keep-both")}
+            className={`${button} bg-primary font-semibold text-white`}
+          >
+            {t("panel.takenKeepBoth")}
+          </button>
+        </div>
+      </div>
+    </Backdrop>
   );
 }

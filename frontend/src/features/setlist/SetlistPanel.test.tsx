@@ -6,6 +6,7 @@ import type { Setlist } from "@/shared/ipc/records";
 import { connectSetlistLinks } from "./links";
 import { previewEntry, previewSetlist } from "./preview";
 import { SetlistPanel } from "./SetlistPanel";
+import { encodeSetlistFile } from "./setlistFile";
 import { useSetlistStore } from "./store";
 
 function listOf(...titles: string[]): Setlist {
@@ -67,5 +68,136 @@ describe("SetlistPanel", () => {
       fireEvent.click(screen.getAllByTitle("キーを上げる (+1半音)")[1] as HTMLElement),
     );
     expect(setOkePitch).toHaveBeenCalledWith(1);
+  });
+
+  it("offers a row's lyrics in its context menu only when the library has them", async () => {
+    const openUrl = vi.fn(async () => undefined);
+    connectSetlistLinks({
+      livePhase: "standby",
+      openUrl,
+      librarySongs: [{ id: "s", title: "B", artist: "A", lyrics_url: "https://lyrics.test/b" }],
+    });
+    render(<SetlistPanel />);
+    const rows = () => screen.getAllByTestId("setlist-row");
+    const items = () => screen.getAllByRole("menuitem").map((item) => item.textContent);
+
+    fireEvent.contextMenu(rows()[0] as HTMLElement);
+    expect(items()).not.toContain("歌詞を開く");
+    fireEvent.keyDown(window, { key: "Escape" });
+
+    fireEvent.contextMenu(rows()[1] as HTMLElement);
+    expect(items()).toEqual(["上へ移動", "下へ移動", "歌詞を開く", "リストから削除"]);
+    await act(async () => fireEvent.click(screen.getByRole("menuitem", { name: "歌詞を開く" })));
+    expect(openUrl).toHaveBeenCalledWith("https://lyrics.test/b");
+    expect(screen.queryByRole("menuitem")).toBeNull();
+  });
+});
+
+describe("playing an entry", () => {
+  beforeEach(() => {
+    initTranslation(TEXT_TABLES);
+    changeLanguage("ja");
+    shell();
+    useSetlistStore.setState({ activeSetlist: listOf("A", "B") });
+  });
+
+  it("counts the song as sung only once it sounds, and shows a song that could not play", async () => {
+    let sound: (() => void) | undefined;
+    const markSung = vi.fn();
+    const startSinging = vi.fn(async (_: string, onSound?: () => void) => {
+      sound = onSound;
+      connectSetlistLinks({ livePhase: "singing", songSoundHeard: false, songFailure: null });
+    });
+    connectSetlistLinks({
+      livePhase: "standby",
+      bgmState: "Playing",
+      startSinging,
+      markSung,
+      librarySongs: [{ id: "song-b", title: "B", artist: "A" }],
+    });
+    render(<SetlistPanel />);
+    fireEvent.click(screen.getAllByTestId("setlist-row")[1] as HTMLElement);
+    await act(async () => fireEvent.click(screen.getByTitle("再生")));
+    expect(markSung).not.toHaveBeenCalled();
+    expect(screen.getByTestId("setlist-play-state").textContent).toBe("読み込み中…");
+
+    act(() => {
+      sound?.();
+      connectSetlistLinks({ songSoundHeard: true });
+    });
+    expect(markSung).toHaveBeenCalledExactlyOnceWith("song-b");
+    expect(screen.getByTestId("setlist-play-state").textContent).toBe("再生中");
+
+    // The next play never sounds: the player gives up and says why.
+    await act(async () => fireEvent.click(screen.getByTestId("setlist-stop")));
+    connectSetlistLinks({ livePhase: "standby" });
+    await act(async () => fireEvent.click(screen.getByTitle("再生")));
+    act(() => connectSetlistLinks({ livePhase: "standby", songFailure: "The video did not load" }));
+    const failed = screen.getByTestId("setlist-play-failed");
+    expect(failed.textContent).toBe("再生できませんでした");
+    expect(failed.title).toBe("The video did not load");
+    expect(markSung).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe("loading a set-list file", () => {
+  const mine = { ...listOf("Mine"), id: "instant", name: "My show" };
+  const theirs = { ...listOf("Theirs", "Other"), id: "instant", name: "Friend's show" };
+  let imports: Record<string, unknown>[];
+
+  beforeEach(() => {
+    initTranslation(TEXT_TABLES);
+    changeLanguage("ja");
+    imports = [];
+    const invoke = vi.fn(async (cmd: string, args: Record<string, unknown> = {}) => {
+      if (cmd === "setlist_import_file") return encodeSetlistFile(theirs);
+      if (cmd === "setlist_list")
+        return [{ id: "instant", name: mine.name, entry_count: 1, updated_at: mine.updated_at }];
+      if (cmd === "setlist_import") {
+        imports.push(args);
+        return { ...theirs, id: args.replace ? "instant" : "1700000000000000000" };
+      }
+      return null;
+    });
+    const shellCall = vi.fn(async () => "/home/me/friend.vmsl");
+    window.__vantor = { invoke, shell: shellCall, listen: vi.fn(), label: "main" };
+    useSetlistStore.setState({ activeSetlist: mine });
+  });
+
+  async function openTheFile() {
+    render(<SetlistPanel />);
+    fireEvent.click(screen.getByTitle("保存 / 読み込み"));
+    await act(async () => fireEvent.click(screen.getByTestId("setlist-load-file")));
+    return screen.getByTestId("setlist-taken");
+  }
+
+  it("names both lists and, unless told to replace, stores the file's list beside the own one", async () => {
+    const question = await openTheFile();
+    expect(question.textContent).toContain("「Friend's show」");
+    expect(question.textContent).toContain("「My show」");
+    expect(question.contains(document.activeElement)).toBe(true);
+    expect(imports).toEqual([]);
+
+    await act(async () => fireEvent.click(screen.getByTestId("setlist-taken-keep")));
+    expect(imports).toEqual([{ setlist: theirs, replace: false }]);
+    expect(useSetlistStore.getState().activeSetlist?.id).toBe("1700000000000000000");
+  });
+
+  it.each([
+    [
+      "replace",
+      () => fireEvent.click(screen.getByTestId("setlist-taken-replace")),
+      [true],
+      "instant",
+    ],
+    ["Escape", () => fireEvent.keyDown(window, { key: "Escape" }), [], "instant"],
+  ])("on %s", async (_, answer, replaced, activeId) => {
+    await openTheFile();
+    await act(async () => answer());
+    expect(screen.queryByTestId("setlist-taken")).toBeNull();
+    expect(imports.map((args) => args.replace)).toEqual(replaced);
+    const active = useSetlistStore.getState().activeSetlist;
+    expect(active?.id).toBe(activeId);
+    expect(active?.name).toBe(replaced.length ? "Friend's show" : "My show");
   });
 });

@@ -1,15 +1,15 @@
 import { type DragEvent, useEffect, useRef, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { ContextMenu, ContextMenuItem } from "@/shared/ui";
-import { useSetlistLinks } from "./links";
-import { NO_MARKS, type RowMarks, songOfDrop } from "./marks";
+import { openLyrics, useSetlistLinks } from "./links";
+import { librarySongOf, NO_MARKS, type RowMarks, songOfDrop } from "./marks";
 import { SaveLoadBox } from "./SaveLoadBox";
 import { SetlistHeader } from "./SetlistHeader";
 import { SetlistRow } from "./SetlistRow";
 import { SetlistSeekBar } from "./SetlistSeekBar";
 import { ErrorRow, NavigationRow, OverlayRow } from "./StatusRows";
 import { useSetlistStore } from "./store";
-import { useRowActions } from "./useRowActions";
+import { type PlayFailure, useRowActions } from "./useRowActions";
 
 const ROW_TYPE = "application/x-setlist-entry";
 
@@ -18,20 +18,29 @@ export function SetlistPanel() {
   const { t } = useTranslation("setlist");
   const list = useSetlistStore((s) => s.activeSetlist);
   const phase = useSetlistLinks((s) => s.livePhase);
+  const librarySongs = useSetlistLinks((s) => s.librarySongs);
   const [marks, setMarks] = useState<RowMarks>(NO_MARKS);
   const [dragged, setDragged] = useState<number | null>(null);
   const [gap, setGap] = useState<number | null>(null);
   const [boxOpen, setBoxOpen] = useState(false);
   const [menu, setMenu] = useState<{ x: number; y: number; index: number } | null>(null);
-  const actions = useRowActions(marks, setMarks);
+  const [failure, setFailure] = useState<PlayFailure>(null);
+  const actions = useRowActions(marks, setMarks, setFailure);
+  const entries = list?.entries ?? [];
+  const playingId = useRef<string | undefined>(undefined);
+  playingId.current = marks.playing === null ? undefined : entries[marks.playing]?.id;
   const previousPhase = useRef(phase);
   useEffect(() => {
-    if (phase === "standby" && previousPhase.current !== "standby")
+    if (phase === "standby" && previousPhase.current !== "standby") {
+      // A song that ended because it could not play is shown so on its row.
+      const why = useSetlistLinks.getState().songFailure;
+      const id = playingId.current;
+      if (why !== null && id !== undefined) setFailure({ id, why });
       setMarks((m) => ({ ...m, playing: null }));
+    }
     previousPhase.current = phase;
   }, [phase]);
 
-  const entries = list?.entries ?? [];
   const count = entries.length;
   const endDrag = () => {
     setGap(null);
@@ -57,6 +66,7 @@ export function SetlistPanel() {
     void useSetlistLinks.getState().stopSinging();
   };
   const menuEntry = menu ? entries[menu.index] : undefined;
+  const menuLyrics = menuEntry && librarySongOf(menuEntry, librarySongs)?.lyrics_url;
 
   return (
     <section data-testid="setlist-panel" className="flex h-full min-h-0 flex-col gap-2">
@@ -107,6 +117,7 @@ export function SetlistPanel() {
                 current={list?.current_index === index}
                 selected={marks.selected === index}
                 dragging={dragged === index}
+                failure={failure?.id === entry.id ? failure.why : undefined}
                 onSelect={() =>
                   setMarks((m) => ({ ...m, selected: m.selected === index ? null : index }))
                 }
@@ -151,6 +162,15 @@ export function SetlistPanel() {
               void actions.move(menu.index, menu.index + 1);
             }}
           />
+          {menuLyrics && (
+            <ContextMenuItem
+              label={t("entry.openLyrics")}
+              onClick={() => {
+                setMenu(null);
+                void openLyrics(menuLyrics);
+              }}
+            />
+          )}
           <ContextMenuItem
             label={t("contextMenu.remove")}
             danger

@@ -1,7 +1,7 @@
 import type { DragEvent, MouseEvent } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { SetlistEntry } from "@/shared/ipc/records";
-import { type LivePhase, useSetlistLinks } from "./links";
+import { type LivePhase, openLyrics, useSetlistLinks } from "./links";
 import { formatKey, librarySongOf, playSourceOf } from "./marks";
 import { KEY_LIMIT } from "./store";
 
@@ -13,6 +13,8 @@ export interface SetlistRowProps {
   current: boolean;
   selected: boolean;
   dragging: boolean;
+  /** Why the entry's last play failed; absent when it did not. */
+  failure?: string | undefined;
   onSelect: () => void;
   onMenu: (event: MouseEvent) => void;
   onKey: (step: number) => void;
@@ -77,6 +79,16 @@ export function SetlistRow(props: SetlistRowProps) {
           ✕
         </button>
       </div>
+      {props.failure && (
+        <div
+          data-testid="setlist-play-failed"
+          role="status"
+          title={props.failure}
+          className="truncate pl-5.5 text-xs text-red-600"
+        >
+          {t("entry.playFailed")}
+        </div>
+      )}
       <div className="flex items-center gap-1.5 pl-5.5">
         <div className="min-w-0 flex-1 truncate text-xs text-slate-500" title={entry.artist}>
           {entry.artist}
@@ -177,8 +189,12 @@ function RowActions({
           >
             ■
           </button>
-          <span className="text-xs text-primary">
-            {links.bgmState === "Paused" ? t("entry.pauseLabel") : t("entry.playing")}
+          <span data-testid="setlist-play-state" className="text-xs text-primary">
+            {!links.songSoundHeard
+              ? t("entry.loading")
+              : links.bgmState === "Paused"
+                ? t("entry.pauseLabel")
+                : t("entry.playing")}
           </span>
         </>
       ) : (
@@ -197,9 +213,7 @@ function RowActions({
         <button
           type="button"
           title={t("entry.openLyrics")}
-          onClick={() =>
-            links.openUrl(lyrics).catch((e) => console.warn("[Setlist] 歌詞URLを開けません:", e))
-          }
+          onClick={() => void openLyrics(lyrics)}
           className={action}
         >
           ♪ {t("entry.openLyrics")}

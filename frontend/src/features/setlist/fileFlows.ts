@@ -1,5 +1,5 @@
 import { invoke, isInShell } from "@/shared/ipc/invoke";
-import type { Setlist } from "@/shared/ipc/records";
+import type { Setlist, SetlistSummary } from "@/shared/ipc/records";
 import { openFile, saveFile } from "@/shared/shell/dialogs";
 import {
   decodeSetlistFile,
@@ -21,6 +21,35 @@ export interface FileFlowTexts {
 }
 
 export type FlowOutcome = "done" | "cancelled" | "failed";
+
+/** What the user chose for a file whose list has the id of a stored one. */
+export type TakenChoice = "keep-both" | "replace" | "cancel";
+/** Asks the user, naming the stored list and the one in the file. */
+export type AskIfTaken = (stored: string, imported: string) => Promise<TakenChoice>;
+
+/** The id and name of a decoded list, in either of the forms the core reads. */
+function idAndName(value: unknown): { id: string; name: string } | null {
+  const [id, name] = Array.isArray(value)
+    ? value
+    : value && typeof value === "object"
+      ? [(value as Setlist).id, (value as Setlist).name]
+      : [];
+  return typeof id === "string" ? { id, name: typeof name === "string" ? name : "" } : null;
+}
+
+/**
+ * Whether the core may replace the stored list that has the file's id. Without a stored list of
+ * that id nothing is asked; the core itself keeps any file it finds (even one it cannot read)
+ * and stores the import beside it, unless told to replace.
+ */
+async function replaceChoice(value: unknown, ask: AskIfTaken): Promise<boolean | null> {
+  const incoming = idAndName(value);
+  if (!incoming) return false;
+  const stored = (await invoke<SetlistSummary[]>("setlist_list")).find((s) => s.id === incoming.id);
+  if (!stored) return false;
+  const choice = await ask(stored.name, incoming.name);
+  return choice === "cancel" ? null : choice === "replace";
+}
 
 const message = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
@@ -60,13 +89,23 @@ export async function saveToFile(
   }
 }
 
-/** Decodes a file's text and hands the list to the core, which stores it under its own id. */
-export async function importText(text: string, texts: FileFlowTexts): Promise<FlowOutcome> {
+/**
+ * Decodes a file's text and hands the list to the core. A stored list with the same id is
+ * replaced only when the user says so; otherwise the import is stored beside it.
+ */
+export async function importText(
+  text: string,
+  texts: FileFlowTexts,
+  ask: AskIfTaken,
+): Promise<FlowOutcome> {
   try {
     const value = decodeSetlistFile(text);
-    const list = isInShell()
-      ? await invoke<Setlist>("setlist_import", { setlist: value })
-      : (value as Setlist);
+    let list = value as Setlist;
+    if (isInShell()) {
+      const replace = await replaceChoice(value, ask);
+      if (replace === null) return "cancelled";
+      list = await invoke<Setlist>("setlist_import", { setlist: value, replace });
+    }
     useSetlistStore.getState().setActiveSetlist(list);
     console.info("[Setlist] Loaded:", list.name, list.entries.length, "entries");
     return "done";
@@ -77,7 +116,7 @@ export async function importText(text: string, texts: FileFlowTexts): Promise<Fl
   }
 }
 
-export async function loadFromFile(texts: FileFlowTexts): Promise<FlowOutcome> {
+export async function loadFromFile(texts: FileFlowTexts, ask: AskIfTaken): Promise<FlowOutcome> {
   let text: string;
   try {
     const path = await openFile({ title: texts.loadDialogTitle, filters: [SETLIST_FILE_FILTER] });
@@ -89,5 +128,5 @@ export async function loadFromFile(texts: FileFlowTexts): Promise<FlowOutcome> {
     return "failed";
   }
   if (text === "") return "cancelled";
-  return importText(text, texts);
+  return importText(text, texts, ask);
 }

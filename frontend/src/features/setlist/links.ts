@@ -17,7 +17,12 @@ export interface SetlistLinks {
   bgmDurationSec: number;
   overlayRunning: boolean;
   librarySongs: LibrarySong[];
-  startSinging: (source: string) => Promise<void>;
+  /** Whether the playing song's own sound has been heard yet. */
+  songSoundHeard: boolean;
+  /** Why the last song could not play; null once another starts. */
+  songFailure: string | null;
+  /** `onSound` is told once the song's own sound plays; a song that never sounds is not sung. */
+  startSinging: (source: string, onSound?: () => void) => Promise<void>;
   pauseSinging: () => Promise<void>;
   stopSinging: () => Promise<void>;
   /** Resumes a paused track (YouTube window or BGM player); rejects when it could not. */
@@ -42,6 +47,8 @@ export const useSetlistLinks = create<SetlistLinks>()(() => ({
   bgmDurationSec: 0,
   overlayRunning: false,
   librarySongs: [],
+  songSoundHeard: false,
+  songFailure: null,
   startSinging: idle,
   pauseSinging: idle,
   stopSinging: idle,
@@ -58,3 +65,10 @@ export const useSetlistLinks = create<SetlistLinks>()(() => ({
 /** Lets a feature hand its state and actions to the panel; later calls replace earlier values. */
 export const connectSetlistLinks = (links: Partial<SetlistLinks>) =>
   useSetlistLinks.setState(links);
+
+/** Opens an entry's lyrics page; a refusal is only logged. */
+export const openLyrics = (url: string) =>
+  useSetlistLinks
+    .getState()
+    .openUrl(url)
+    .catch((error: unknown) => console.warn("[Setlist] 歌詞URLを開けません:", error));

@@ -14,23 +14,38 @@ import { clampKey, useSetlistStore } from "./store";
 
 const pitchFailed = (error: unknown) => console.warn("setOkePitchSemitones failed:", error);
 
+/** An entry whose last play failed, by entry id (it keeps to its entry when rows move). */
+export type PlayFailure = { id: string; why: string } | null;
+
 /** What the rows do to the list, the player and the panel's two marks. */
-export function useRowActions(marks: RowMarks, setMarks: Dispatch<SetStateAction<RowMarks>>) {
+export function useRowActions(
+  marks: RowMarks,
+  setMarks: Dispatch<SetStateAction<RowMarks>>,
+  setFailure: Dispatch<SetStateAction<PlayFailure>>,
+) {
   const play = useCallback(
     async (entry: SetlistEntry, index: number) => {
       const links = useSetlistLinks.getState();
       const source = playSourceOf(entry, links.librarySongs);
       if (!source) return console.warn("No play source found for", entry.title);
+      setFailure(null);
       if (links.livePhase === "singing") await links.stopSinging();
       setMarks((m) => ({ ...m, playing: index }));
       void useSetlistStore.getState().jumpTo(index);
       if (isInShell()) links.setOkePitch(entry.key_offset).catch(pitchFailed);
       links.addMarker(entry.title, entry.artist, "setlist");
+      // Counted as sung once its sound has played, not when asked to play.
       const song = librarySongOf(entry, links.librarySongs);
-      if (song) links.markSung(song.id);
-      await links.startSinging(source);
+      await (song
+        ? links.startSinging(source, () => links.markSung(song.id))
+        : links.startSinging(source));
+      const why = useSetlistLinks.getState().songFailure;
+      if (why !== null && useSetlistLinks.getState().livePhase === "standby") {
+        setMarks((m) => ({ ...m, playing: null }));
+        setFailure({ id: entry.id, why });
+      }
     },
-    [setMarks],
+    [setMarks, setFailure],
   );
 
   const changeKey = useCallback(

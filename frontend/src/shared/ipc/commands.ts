@@ -956,8 +956,8 @@ export function setlistLoad(id: string): Promise<Setlist> {
   return invoke<Setlist>("setlist_load", { id });
 }
 
-export function setlistImport(setlist: Setlist): Promise<Setlist> {
-  return invoke<Setlist>("setlist_import", { setlist });
+export function setlistImport(setlist: Setlist, replace?: boolean | null): Promise<Setlist> {
+  return invoke<Setlist>("setlist_import", { setlist, replace });
 }
 
 export function setlistDelete(id: string): Promise<void> {

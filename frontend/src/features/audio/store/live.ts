@@ -17,12 +17,29 @@ export interface LiveHooks {
   /**
    * Opens a song's video in the YouTube player window, whose sound reaches the karaoke bus;
    * `onEnded` is told once when the video ends or its window goes, `onTaken` when another
-   * opening takes the window over. Rejects when there is none.
+   * opening takes the window over, `onSound` what the window's video does (see `hearSong`).
+   * Rejects when there is none.
    */
-  playVideo: (videoId: string, onEnded: () => void, onTaken: () => void) => Promise<void>;
+  playVideo: (
+    videoId: string,
+    onEnded: () => void,
+    onTaken: () => void,
+    onSound: (heard: SongSound) => void,
+  ) => Promise<void>;
   /** Closes the player window and stops its audio bridge; never rejects. */
   closeVideo: () => Promise<void>;
 }
+
+/** "loaded": the song's video is there (an advert counts); "playing": its own sound plays. */
+export type SongSound = "loaded" | "playing";
+
+/**
+ * How long a song's video may take to appear before the song counts as failed: as long as the
+ * player offers its capture to a page that has not yet been heard from, since a busy machine can
+ * take that long to bring the watch page up.
+ */
+export const VIDEO_LOAD_MS = 60_000;
+export const VIDEO_DID_NOT_LOAD = "The video did not load";
 
 export interface LiveSlice {
   livePhase: LivePhase;
@@ -39,8 +56,21 @@ export interface LiveSlice {
   _adSeen: boolean;
   _liveHooks: LiveHooks;
   setLiveHooks: (hooks: Partial<LiveHooks>) => void;
-  /** A YouTube video (by link or id) or a local file (a path starting with "/"). */
-  startSinging: (source: string) => Promise<void>;
+  /** Whether the current song's own sound has been heard; false until then and in standby. */
+  songSoundHeard: boolean;
+  /** Why the last song could not play; null once another starts. */
+  songFailure: string | null;
+  _videoLoaded: boolean;
+  _onSongSound: (() => void) | null;
+  /**
+   * A YouTube video (by link or id) or a local file (a path starting with "/"). `onSound` is told
+   * once, when the song's own sound first plays: a song that never sounds never counts as sung.
+   */
+  startSinging: (source: string, onSound?: () => void) => Promise<void>;
+  /** What the player or the poll saw of the current song's sound. */
+  hearSong: (heard: SongSound) => void;
+  /** Ends a song whose video did not appear in time, as a failure; the poll calls it. */
+  checkSongLoad: (now: number) => void;
   /** Settles once the route, the key and the standby music are back. */
   returnToStandby: () => Promise<void>;
 }
@@ -56,6 +86,10 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
   _bgmStateLockUntil: 0,
   _stopBgmOnVideoPlay: false,
   _adSeen: false,
+  songSoundHeard: false,
+  songFailure: null,
+  _videoLoaded: false,
+  _onSongSound: null,
   _liveHooks: {
     goLive: async () => true,
     endLive: async () => {},
@@ -67,8 +101,14 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
   },
   setLiveHooks: (hooks) => set((s) => ({ _liveHooks: { ...s._liveHooks, ...hooks } })),
 
-  startSinging: async (source) => {
-    set({ livePhase: "transition" });
+  startSinging: async (source, onSound) => {
+    set({
+      livePhase: "transition",
+      songSoundHeard: false,
+      songFailure: null,
+      _videoLoaded: false,
+      _onSongSound: onSound ?? null,
+    });
     const videoId = extractVideoId(source);
     try {
       if (videoId !== null) {
@@ -87,7 +127,9 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
           set({ isYouTubeMode: false });
           void s.returnToStandby();
         };
-        await get()._liveHooks.playVideo(videoId, onEnded, onTaken);
+        await get()._liveHooks.playVideo(videoId, onEnded, onTaken, (heard) =>
+          get().hearSong(heard),
+        );
       } else {
         await playSongFile(source, useBgmStore.getState());
       }
@@ -102,6 +144,8 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
         livePhase: "standby",
         isYouTubeMode: false,
         _stopBgmOnVideoPlay: false,
+        _onSongSound: null,
+        songFailure: String(e),
         error: String(e),
       });
       if (videoId !== null) {
@@ -109,6 +153,27 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
         await backToStandby(useBgmStore.getState());
       }
     }
+  },
+
+  hearSong: (heard) => {
+    const s = get();
+    if (s.livePhase === "standby" || s.songSoundHeard) return;
+    if (heard === "loaded") {
+      if (!s._videoLoaded) set({ _videoLoaded: true });
+      return;
+    }
+    const told = s._onSongSound;
+    set({ songSoundHeard: true, _videoLoaded: true, _onSongSound: null });
+    told?.();
+  },
+
+  checkSongLoad: (now) => {
+    const s = get();
+    if (s.livePhase !== "singing" || !s.isYouTubeMode || s._videoLoaded || s.songSoundHeard) return;
+    if (s._singingStartedAt === null || now - s._singingStartedAt < VIDEO_LOAD_MS) return;
+    // Nothing played: no record of a song, and the set list shows why.
+    set({ songFailure: VIDEO_DID_NOT_LOAD, _singingStartedAt: null, _onSongSound: null });
+    void s.returnToStandby();
   },
 
   returnToStandby: async () => {
@@ -122,6 +187,8 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
       _singingStartedAt: null,
       _adSeen: false,
       _stopBgmOnVideoPlay: false,
+      songSoundHeard: false,
+      _onSongSound: null,
     });
     void get()._syncEffectBypass();
     if (video) await get()._liveHooks.closeVideo();

@@ -37,6 +37,8 @@ const VIDEO_STATES: Record<string, BgmPlaybackState> = {
   paused: "Paused",
   ended: "Stopped",
 };
+/** The states in which the bridge has a video to report. */
+const VIDEO_SHOWN = new Set(["playing", "paused", "buffering"]);
 
 export interface PollingSlice {
   levels: AudioLevels;
@@ -102,9 +104,9 @@ export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
       const bgm = snap.bgm ?? { state: "Stopped", position_sec: 0, duration_sec: 0 };
       const yt = s.isYouTubeMode ? snap.yt : null;
       const layers = gate.active_layers ?? {};
-      let position = bgm.position_sec;
+      // A song's video stands alone: the standby music's length and place are not the video's.
+      let position = s.isYouTubeMode ? (yt?.current_time ?? 0) : bgm.position_sec;
       if (now < s._seekLockUntil) position = s.bgmPositionSec;
-      else if (yt && yt.current_time > 0) position = yt.current_time;
       set({
         levels: readLevels(snap.levels),
         loudness: readLoudness(snap.loudness),
@@ -115,17 +117,34 @@ export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
         bgmState:
           now < s._bgmStateLockUntil ? s.bgmState : ((yt && VIDEO_STATES[yt.state]) ?? bgm.state),
         bgmPositionSec: position,
-        bgmDurationSec: yt && yt.duration > 0 ? yt.duration : bgm.duration_sec,
+        bgmDurationSec: s.isYouTubeMode ? Math.max(yt?.duration ?? 0, 0) : bgm.duration_sec,
       });
       react(snap, now);
     },
   };
+
+  /** Whether the song's own sound plays yet, by the bridge's report of its video or the player. */
+  function hearSong(snap: MetersSnapshot, now: number) {
+    const s = get();
+    if (s.livePhase !== "singing" || s.songSoundHeard) return;
+    if (s.isYouTubeMode) {
+      const yt = snap.yt;
+      if (yt && VIDEO_SHOWN.has(yt.state))
+        s.hearSong(
+          yt.state === "playing" && !yt.ad_showing && yt.current_time > 0 ? "playing" : "loaded",
+        );
+      s.checkSongLoad(now);
+    } else if (snap.bgm?.state === "Playing" && snap.bgm.position_sec > 0) {
+      s.hearSong("playing");
+    }
+  }
 
   /** What the live phase does with the same reply: the end of a song, the video taking over. */
   function react(snap: MetersSnapshot, now: number) {
     const s = get();
     const sungFor = s._singingStartedAt === null ? 0 : now - s._singingStartedAt;
     const yt = snap.yt;
+    hearSong(snap, now);
     if (s.isYouTubeMode && yt) {
       if (yt.ad_showing) set({ _adSeen: true });
       const playing = yt.state === "playing" && !yt.ad_showing;

@@ -3,7 +3,7 @@ import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
 import { initTranslation } from "@/shared/i18n";
 import { type CatalogEntry, connectSongService } from "../seams";
-import { fakeShell } from "../testing";
+import { fakeShell, song } from "../testing";
 import { SongForm } from "./SongForm";
 
 beforeAll(() => initTranslation(TEXT_TABLES));
@@ -67,5 +67,31 @@ describe("adding a song", () => {
     expect(payload).not.toHaveProperty("falsetto_max_note");
     expect(search).toHaveBeenCalledTimes(2);
     vi.useRealTimers();
+  });
+});
+
+describe("deleting a song", () => {
+  it("asks first; Escape keeps the song and the focus goes into the question and back", () => {
+    const onDelete = vi.fn();
+    render(
+      <SongForm
+        editingSong={song("7")}
+        onSubmit={() => {}}
+        onCancel={() => {}}
+        onDelete={onDelete}
+      />,
+    );
+    const button = screen.getByTestId("delete-song");
+    button.focus();
+    fireEvent.click(button);
+    const question = screen.getByTestId("delete-confirm");
+    expect(question.contains(document.activeElement)).toBe(true);
+    fireEvent.keyDown(document.activeElement as Element, { key: "Escape" });
+    expect(screen.queryByTestId("delete-confirm")).toBeNull();
+    expect(document.activeElement).toBe(button);
+
+    fireEvent.click(button);
+    fireEvent.click(screen.getByTestId("delete-confirm-yes"));
+    expect(onDelete).toHaveBeenCalledExactlyOnceWith("7");
   });
 });

@@ -105,6 +105,45 @@ describe("the friend picker", () => {
   });
 });
 
+describe("a friend's song the user already owns", () => {
+  afterEach(() => connectSongService({ accountMode: () => "loggedOut", online: null }));
+
+  it("removes the user's own song only once the user confirms", async () => {
+    const removed: string[] = [];
+    const mine = song("mine", { title: "Shared" });
+    const online = {
+      list: async () => ({ shown: [mine], library: [mine] }),
+      friendSongs: async () => ({ songs: [song("f1", { title: "Shared" })], watermark: null }),
+      remove: async (id: string) => {
+        removed.push(id);
+      },
+      stats: async () => stats(),
+    } as unknown as SongBackend;
+    connectSongService({ accountMode: () => "remote", online });
+    fakeShell({ local_detail_delete: () => null, local_detail_load_all: () => [] });
+    useCommunityStore.setState({
+      friends: [friend("aki", "Aki", "accepted", "pub-aki")],
+      loadFriends: async () => {},
+    });
+    render(<SongPanel />);
+    await act(async () => {});
+    fireEvent.click(screen.getByTestId("friend-button"));
+    await act(async () => fireEvent.click(screen.getAllByTestId("friend-pick")[0] as HTMLElement));
+
+    await act(async () => fireEvent.click(screen.getByTestId("friend-cell")));
+    expect(screen.getByTestId("delete-confirm").textContent).toContain("Shared");
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(screen.queryByTestId("delete-confirm")).toBeNull();
+    await act(async () => fireEvent.click(screen.getByTestId("friend-cell")));
+    await act(async () => fireEvent.click(screen.getByTestId("delete-confirm-no")));
+    expect(removed).toEqual([]);
+
+    await act(async () => fireEvent.click(screen.getByTestId("friend-cell")));
+    await act(async () => fireEvent.click(screen.getByTestId("delete-confirm-yes")));
+    expect(removed).toEqual(["mine"]);
+  });
+});
+
 describe("last sung dates", () => {
   it.each([
     ["2026-12-27T23:59:00", "2026-12-28T00:01:00", { key: "relative.yesterday" }],

@@ -2,6 +2,7 @@ import { useEffect, useMemo, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { AddSongPayload, SongEntry, UpdateSongPayload } from "@/shared/ipc/records";
 import { CatalogEditRequestDialog } from "../catalog/CatalogEditRequestDialog";
+import { DeleteConfirm } from "../form/DeleteConfirm";
 import { SongForm } from "../form/SongForm";
 import { catalog } from "../seams";
 import { useMelodexStore } from "../store";
@@ -41,7 +42,7 @@ export function SongPanel({ setlist, onOpenAnalysis, onOpenProfile }: SongPanelP
   const columns = visibleColumns(order, friendView);
   const target = kanaTarget(columns);
   const active = filterActive(s.filter, s.searchQuery);
-  const { actions, menu, setMenu, friendCell, onFriendCell } = useSongActions(
+  const { actions, menu, setMenu, friendCell, onFriendCell, confirmDelete } = useSongActions(
     setlist,
     onOpenAnalysis,
   );
@@ -169,6 +170,13 @@ export function SongPanel({ setlist, onOpenAnalysis, onOpenProfile }: SongPanelP
             {...(catalog() ? { onRequestCatalogEdit: () => setCatalogSong(s.editingSong) } : {})}
           />
         </div>
+      )}
+      {confirmDelete.pending && (
+        <DeleteConfirm
+          title={confirmDelete.pending.title}
+          onCancel={confirmDelete.cancel}
+          onConfirm={confirmDelete.confirm}
+        />
       )}
       {catalogSong && (
         <CatalogEditRequestDialog song={catalogSong} onClose={() => setCatalogSong(null)} />

@@ -55,6 +55,8 @@ export function useSongActions(
   const [menu, setMenu] = useState<MenuTarget | null>(null);
   /** Friend song id → the own song its catch made, while the panel stays mounted. */
   const [caught, setCaught] = useState<ReadonlyMap<string, string>>(new Map());
+  /** An own song that a friend's row asked to remove: it goes only once the user confirms. */
+  const [pendingDelete, setPendingDelete] = useState<{ id: string; title: string } | null>(null);
   const owned = useMemo(
     () => new Map(library.map((s) => [songKey(s.title, s.artist), s.id])),
     [library],
@@ -88,7 +90,10 @@ export function useSongActions(
 
   const onFriendCell = async (song: SongEntry, cell: FriendCell) => {
     const state = store.getState();
-    if (cell.kind === "owned") return state.deleteSong(cell.ownId);
+    if (cell.kind === "owned") {
+      const own = state.library.find((s) => s.id === cell.ownId);
+      return setPendingDelete({ id: cell.ownId, title: own?.title ?? song.title });
+    }
     if (cell.kind === "undo") {
       const ownId = caught.get(song.id);
       setCaught((m) => new Map([...m].filter(([id]) => id !== song.id)));
@@ -106,5 +111,14 @@ export function useSongActions(
       );
   };
 
-  return { actions, menu, setMenu, friendCell, onFriendCell };
+  const confirmDelete = {
+    pending: pendingDelete,
+    cancel: () => setPendingDelete(null),
+    confirm: () => {
+      if (pendingDelete) void store.getState().deleteSong(pendingDelete.id);
+      setPendingDelete(null);
+    },
+  };
+
+  return { actions, menu, setMenu, friendCell, onFriendCell, confirmDelete };
 }

@@ -66,8 +66,14 @@ public:
     [[nodiscard]] Result<Setlist> load(std::string_view id) const;
     /// Saves a new empty list, then makes it active.
     [[nodiscard]] Result<Setlist> create(std::string name) const;
-    /// Saves the given list under its own id, as given, then makes it active.
-    [[nodiscard]] Result<Setlist> import(Setlist setlist) const;
+    /// What an import does when a stored list already has its id.
+    enum class IfTaken {
+        keep_both,  ///< the import is stored under a new id, beside the stored list
+        replace,    ///< the stored file is copied aside ("….json.replaced.<ms>"), then replaced
+    };
+    /// Saves the given list (under its own id unless that is taken and kept), then makes it
+    /// active. A stored list is never lost: it stays, or a copy of it does.
+    [[nodiscard]] Result<Setlist> import(Setlist setlist, IfTaken if_taken) const;
 
 private:
     enum class Order { publish_then_save, save_then_publish };

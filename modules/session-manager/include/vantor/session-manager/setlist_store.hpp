@@ -36,6 +36,11 @@ public:
     [[nodiscard]] std::vector<SetlistSummary> list() const;
     /// A missing file is success.
     [[nodiscard]] Status remove(std::string_view id) const;
+    /// Whether a file of `id` is there, readable or not.
+    [[nodiscard]] bool holds(std::string_view id) const;
+    /// Copies the file of `id` to "<id>.json.<why>.<ms since 1970>" beside it, before a write that
+    /// would take its place; the listing never shows such copies. Fails when no copy could be made.
+    [[nodiscard]] Status keep_aside(std::string_view id, std::string_view why) const;
 
 private:
     std::filesystem::path data_folder_;
