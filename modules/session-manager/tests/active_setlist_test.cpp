@@ -130,8 +130,8 @@ TEST_F(ActiveSetlistTest, AnImportNeverLosesTheStoredListOfItsId) {
     EXPECT_NE(beside->id, "instant");
     EXPECT_FALSE(beside->id.empty());
     EXPECT_EQ(stored(), own);
-    EXPECT_EQ(*store.load(beside->id), *beside);
-    EXPECT_EQ(commands.get()->id, beside->id);
+    EXPECT_EQ(store.load(beside->id).value(), *beside);
+    EXPECT_EQ(commands.get().value().id, beside->id);
     EXPECT_EQ(published.back(), *beside);
 
     auto replaced = commands.import(friends, IfTaken::replace);
@@ -143,7 +143,7 @@ TEST_F(ActiveSetlistTest, AnImportNeverLosesTheStoredListOfItsId) {
         if (file.path().filename().string().starts_with("instant.json.replaced.")) copies.push_back(file.path());
     }
     ASSERT_EQ(copies.size(), 1U);
-    EXPECT_EQ(*parse_setlist(*files::read(copies[0])), own);
+    EXPECT_EQ(parse_setlist(files::read(copies[0]).value()).value(), own);
     EXPECT_EQ(store.list().size(), 2U) << "the copy is not a list of its own";
 }
 
