@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "vantor/audio-engine/dsp/soft_clip.hpp"
+#include "vantor/base/dsp/sound_samples.hpp"
 #include "vantor/base/realtime_log.hpp"
 
 namespace vantor::audio::stages {
@@ -67,6 +68,7 @@ bool mix_backing(OutputProcessContext& c, float* out, std::size_t n, bool collab
                      ->try_with([&](BackingSlot& slot) {
                          std::fill_n(bgm, n, 0.0f);
                          if (slot.player) slot.player->fill_buffer(bgm, n);
+                         dsp::scrub(bgm, n);  // a float file may hold anything
                          return true;
                      })
                      .has_value();
@@ -88,12 +90,18 @@ bool mix_backing(OutputProcessContext& c, float* out, std::size_t n, bool collab
     }
     if (c.shared.youtube && c.shared.youtube->running.load(std::memory_order_relaxed)) {
         c.youtube_reader.read(*c.shared.youtube, stats, bus, n);
+        dsp::scrub(bus, n);  // the player's page sends what it decodes
     }
     if (const PitchParams* pitch = c.shared.pitch.get()) {
         auto method = pitch->method.load() == 0 ? oke_pitch::PitchMethod::two_tap : oke_pitch::PitchMethod::wsola;
-        c.pitch_shifter.process(bus, n, {pitch->semitones.load(), method});
+        oke_pitch::PitchShifter& shifter = c.pitch_shifter;
+        dsp::process_soundly(
+            bus, n, [&] { shifter.process(bus, n, {pitch->semitones.load(), method}); }, [&] { shifter.reset(); });
     }
-    if (c.normalizer) c.normalizer->process(bus, n);
+    if (c.normalizer) {
+        auto& normalizer = *c.normalizer;
+        dsp::process_soundly(bus, n, [&] { normalizer.process(bus, n); }, [&] { normalizer.reset(); });
+    }
     if (m.muted_of(Channel::Karaoke)) {
         publish(stats, kKaraoke, {});
         c.karaoke_level_db = -120;

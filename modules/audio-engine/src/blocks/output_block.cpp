@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "mix_stages.hpp"
+#include "vantor/base/dsp/sound_samples.hpp"
 
 namespace vantor::audio {
 namespace {
@@ -45,7 +46,12 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
         fx.process(out, n);
         return true;
     });
-    if (c.leveler) c.leveler->process(out, n, c.karaoke_level_db);  // the bus's level of the previous block
+    if (c.leveler) {
+        auto& leveler = *c.leveler;
+        dsp::process_soundly(
+            out, n, [&] { leveler.process(out, n, c.karaoke_level_db); },  // the bus's level of the previous block
+            [&] { leveler.reset(); });
+    }
     publish(stats, kVocal, measure(out, n));
     std::memcpy(c.processed.data(), out, n * sizeof(float));
 
@@ -63,7 +69,10 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
     const bool collabo = c.shared.collabo && c.shared.collabo->enabled.load();
     if (collabo) std::fill_n(c.collabo_oke.data(), n, 0.0f);
     bool bgm_taken = mix_backing(c, out, n, collabo);
-    if (collabo) run_collabo(c, out, n);
+    if (collabo) {
+        run_collabo(c, out, n);
+        dsp::scrub(out, n);  // the members come over the network
+    }
     if (bgm_taken && c.monitor_bgm && !c.routing.single_stream) feed_monitor(c, n, send1_active, send2_active);
 
     const bool master_muted = m.muted_of(Channel::Master);
