@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "mix_fixture.hpp"
 #include "vantor/base/realtime.hpp"
+#include "vantor/velour_verb/velour_verb_processor.hpp"
+#include "vantor/vst3-host/builtin_slot.hpp"
 
 using namespace vantor;
 using namespace vantor::audio;
@@ -141,4 +146,50 @@ TEST(OutputBlockTest, MixingEverythingAllocatesNothing) {
         process_output_block(*mix.context, out.data(), out.size());
     }
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+}
+
+// A broken sample that reaches the mix in the voice (the ring is fed here without the input
+// block, which would have silenced it), with the reverb on send 1: from the next block on the
+// broadcast is exactly what it would have been had the sample been silence, and the loudness
+// readings stay numbers at their level.
+TEST(OutputBlockTest, ABrokenVoiceSampleLeavesNoTraceInTheSendTheMixOrTheLoudness) {
+    auto with_reverb = [] {
+        auto mix = std::make_unique<MixFixture>();
+        mix->shared.send1->with([](plugins::EffectChain& c) {
+            (void)c.remove(0);
+            auto reverb =
+                std::make_unique<velour_verb::VelourVerbProcessor>(std::make_shared<velour_verb::VelourVerbShared>());
+            (void)c.add(std::make_unique<plugins::BuiltinSlot>("VelourVerb", std::move(reverb), false),
+                        "builtin:velour_verb");
+        });
+        mix->shared.mixer->sends_active.store(true);
+        mix->shared.mixer->set_send1_level(0.5f);
+        return mix;
+    };
+    auto run = [](MixFixture& mix, float broken) {
+        std::vector<std::vector<float>> broadcast;
+        for (int block = 0; block < 40; ++block) {
+            std::vector<float> in(kSamples);
+            for (std::size_t i = 0; i < kSamples; ++i) in[i] = (i / 16) % 2 == 0 ? 0.3f : -0.3f;
+            if (block == 10) in[101] = broken;
+            mix.mic.push(in.data(), in.size());
+            std::vector<float> out(kSamples);
+            process_output_block(*mix.context, out.data(), out.size());
+            broadcast.push_back(mix.broadcast);
+        }
+        return broadcast;
+    };
+    auto reference = with_reverb();
+    const auto expected = run(*reference, 0.0f);
+    for (float broken : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(), 1e30f}) {
+        SCOPED_TRACE(broken);
+        auto mix = with_reverb();
+        const auto got = run(*mix, broken);
+        for (std::size_t block = 11; block < got.size(); ++block) EXPECT_EQ(got[block], expected[block]) << block;
+        const auto loudness = mix->shared.stats->loudness();
+        // One sample of block 10 is silence where the reference carries the reverb's return.
+        EXPECT_NEAR(loudness.momentary, reference->shared.stats->loudness().momentary, 0.01);
+        EXPECT_TRUE(std::isfinite(loudness.true_peak));
+    }
 }

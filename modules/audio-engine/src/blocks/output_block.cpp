@@ -75,6 +75,9 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
     }
     if (bgm_taken && c.monitor_bgm && !c.routing.single_stream) feed_monitor(c, n, send1_active, send2_active);
 
+    // Whatever reached the mix, the limiter, the meters, the loudness meter and the cable's
+    // resampler, all of which keep state, only ever see sound samples.
+    dsp::scrub(out, n);
     const bool master_muted = m.muted_of(Channel::Master);
     const float master = master_muted ? 0.0f : m.volume_of(Channel::Master);
     if (master_muted) {
