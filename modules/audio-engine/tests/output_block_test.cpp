@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "mix_fixture.hpp"
+#include "vantor/audio-engine/commands/records.hpp"
 #include "vantor/base/realtime.hpp"
 #include "vantor/velour_verb/velour_verb_processor.hpp"
 #include "vantor/vst3-host/builtin_slot.hpp"
@@ -192,4 +193,21 @@ TEST(OutputBlockTest, ABrokenVoiceSampleLeavesNoTraceInTheSendTheMixOrTheLoudnes
         EXPECT_NEAR(loudness.momentary, reference->shared.stats->loudness().momentary, 0.01);
         EXPECT_TRUE(std::isfinite(loudness.true_peak));
     }
+}
+
+TEST(OutputBlockTest, APluginBypassedForBrokenOutputShowsInTheDiagnostics) {
+    class Broken final : public plugins::SlotProcessor {
+    public:
+        std::string_view display_name() const noexcept override { return "Broken"; }
+        std::string_view format_name() const noexcept override { return "VST3"; }
+        Status prepare(std::uint32_t, std::size_t) override { return ok(); }
+        void process(float* x, std::size_t) override { x[0] = std::numeric_limits<float>::quiet_NaN(); }
+    };
+    MixFixture mix;
+    mix.shared.insert->with([](plugins::EffectChain& c) { (void)c.add(std::make_unique<Broken>(), std::nullopt); });
+    auto bypassed = [&] { return records::diagnostics(*mix.shared.stats).find("plugins_auto_bypassed")->as_double(); };
+    EXPECT_EQ(bypassed(), 0.0);
+    for (int block = 0; block < 3; ++block) EXPECT_EQ(mix.mix(0.5f)[10], 0.0f) << "silenced";
+    EXPECT_EQ(bypassed(), 1.0);
+    EXPECT_FLOAT_EQ(mix.mix(0.5f)[10], 0.5f * 0.75f * 0.8f) << "bypassed: the voice passes";
 }

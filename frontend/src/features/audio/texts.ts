@@ -43,6 +43,8 @@ export const mixerTexts: TextSet = {
           "モニターデバイス「{{requested}}」が使用できないため、モニター出力が変更されています。設定 → オーディオを確認してください",
         cableLost:
           "仮想ケーブル「{{device}}」に音が出ていません。配信ソフトには音が届きません。ケーブルを確かめて、設定 → オーディオでエンジンを再起動してください",
+        pluginBypassed:
+          "プラグインが壊れた音を出し続けたため、バイパスしました。エフェクトチェーンのスロットを確認してください",
       },
     },
   },
@@ -86,6 +88,8 @@ export const mixerTexts: TextSet = {
           'The monitor device "{{requested}}" is not available, so the monitor output has changed. Check Settings → Audio',
         cableLost:
           "The virtual cable “{{device}}” gets no sound, so the streaming software hears nothing. Check the cable, then restart the engine in Settings → Audio",
+        pluginBypassed:
+          "A plug-in kept putting out broken sound and was bypassed. Check its slot in the effect chain",
       },
     },
   },
@@ -125,6 +129,7 @@ export const mixerTexts: TextSet = {
         monitorFallback: "無法使用監聽裝置「{{requested}}」，監聽輸出已變更。請檢查 設定 → 音訊",
         cableLost:
           "虛擬線「{{device}}」沒有聲音輸出，直播軟體收不到聲音。請檢查虛擬線，並在 設定 → 音訊 重新啟動引擎",
+        pluginBypassed: "有外掛持續輸出損壞的聲音，已將其旁通。請檢查效果鏈中的該插槽",
       },
     },
   },
@@ -167,6 +172,8 @@ export const mixerTexts: TextSet = {
           "모니터 장치 「{{requested}}」를 사용할 수 없어 모니터 출력이 변경되었습니다. 설정 → 오디오를 확인해 주세요",
         cableLost:
           "가상 케이블 “{{device}}”에 소리가 나가지 않아 방송 프로그램에 소리가 전달되지 않습니다. 케이블을 확인한 뒤 설정 → 오디오에서 엔진을 다시 시작하세요",
+        pluginBypassed:
+          "플러그인이 계속 깨진 소리를 내보내서 바이패스했습니다. 이펙트 체인의 슬롯을 확인하세요",
       },
     },
   },
@@ -211,6 +218,8 @@ export const mixerTexts: TextSet = {
           'Perangkat monitor "{{requested}}" tidak tersedia, jadi keluaran monitor berubah. Periksa Pengaturan → Audio',
         cableLost:
           "Kabel virtual “{{device}}” tidak menerima suara, jadi aplikasi siaran tidak mendengar apa pun. Periksa kabelnya, lalu mulai ulang mesin di Pengaturan → Audio",
+        pluginBypassed:
+          "Sebuah plugin terus mengeluarkan suara rusak dan telah di-bypass. Periksa slotnya di rantai efek",
       },
     },
   },
@@ -255,6 +264,8 @@ export const mixerTexts: TextSet = {
           "El dispositivo de monitor «{{requested}}» no está disponible, así que la salida de monitor cambió. Revisa Configuración → Audio",
         cableLost:
           "El cable virtual «{{device}}» no recibe sonido, así que el programa de emisión no oye nada. Revisa el cable y reinicia el motor en Configuración → Audio",
+        pluginBypassed:
+          "Un plugin seguía emitiendo sonido dañado y se ha omitido (bypass). Revisa su ranura en la cadena de efectos",
       },
     },
   },
@@ -299,6 +310,8 @@ export const mixerTexts: TextSet = {
           "Das Monitorgerät „{{requested}}“ ist nicht verfügbar, daher hat sich die Monitorausgabe geändert. Prüfe Einstellungen → Audio",
         cableLost:
           "Das virtuelle Kabel „{{device}}“ bekommt keinen Ton, die Streaming-Software hört nichts. Prüfe das Kabel und starte die Engine unter Einstellungen → Audio neu",
+        pluginBypassed:
+          "Ein Plug-in gab immer wieder kaputten Ton aus und wurde umgangen (Bypass). Prüfe seinen Platz in der Effektkette",
       },
     },
   },
@@ -343,6 +356,8 @@ export const mixerTexts: TextSet = {
           "Le périphérique de retour « {{requested}} » n'est pas disponible, la sortie de retour a donc changé. Vérifiez Paramètres → Audio",
         cableLost:
           "Le câble virtuel « {{device}} » ne reçoit aucun son : le logiciel de diffusion n’entend rien. Vérifiez le câble, puis redémarrez le moteur dans Paramètres → Audio",
+        pluginBypassed:
+          "Un plug-in produisait sans cesse un son corrompu et a été contourné (bypass). Vérifiez son emplacement dans la chaîne d’effets",
       },
     },
   },

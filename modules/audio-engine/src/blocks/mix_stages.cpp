@@ -40,8 +40,9 @@ void add_scaled(float* to, const float* from, std::size_t n, float gain) noexcep
     for (std::size_t i = 0; i < n; ++i) to[i] += from[i] * gain;
 }
 
-bool run_send(OutputProcessContext& c, const SharedChain& chain, float level, bool pre_insert, float& previous,
-              float* block, float* out, std::size_t n) noexcept {
+bool run_send(OutputProcessContext& c, std::size_t which, float level, bool pre_insert, float& previous, float* block,
+              float* out, std::size_t n) noexcept {
+    const SharedChain& chain = which == 1 ? c.shared.send1 : c.shared.send2;
     auto sounded = chain->try_with([&](plugins::EffectChain& fx) {
         float target = fx.empty() ? 0.0f : level;
         bool active = previous > 0 || target > 0;
@@ -50,6 +51,7 @@ bool run_send(OutputProcessContext& c, const SharedChain& chain, float level, bo
             float step = (target - previous) / static_cast<float>(n);
             for (std::size_t i = 0; i < n; ++i) block[i] *= previous + static_cast<float>(i) * step;
             if (!fx.empty()) fx.process(block, n);
+            c.shared.stats->auto_bypassed_slots[which].store(fx.auto_bypassed());
             for (std::size_t i = 0; i < n; ++i) out[i] += block[i];
         }
         previous = target;

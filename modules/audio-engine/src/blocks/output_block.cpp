@@ -44,6 +44,7 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
     std::memcpy(c.dry.data(), out, n * sizeof(float));
     c.shared.insert->try_with([&](plugins::EffectChain& fx) {
         fx.process(out, n);
+        stats.auto_bypassed_slots[0].store(fx.auto_bypassed());
         return true;
     });
     if (c.leveler) {
@@ -56,10 +57,10 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
     std::memcpy(c.processed.data(), out, n * sizeof(float));
 
     const bool sends = m.sends_active.load();
-    const bool send1_active = run_send(c, c.shared.send1, sends ? m.send1_level.load() : 0.0f,
-                                       m.send1_pre_insert.load(), c.send1_previous, c.send1_block.data(), out, n);
-    const bool send2_active = run_send(c, c.shared.send2, sends ? m.send2_level.load() : 0.0f,
-                                       m.send2_pre_insert.load(), c.send2_previous, c.send2_block.data(), out, n);
+    const bool send1_active = run_send(c, 1, sends ? m.send1_level.load() : 0.0f, m.send1_pre_insert.load(),
+                                       c.send1_previous, c.send1_block.data(), out, n);
+    const bool send2_active = run_send(c, 2, sends ? m.send2_level.load() : 0.0f, m.send2_pre_insert.load(),
+                                       c.send2_previous, c.send2_block.data(), out, n);
 
     const bool vocal_removed = c.routing.single_stream && !c.routing.output_is_cable && !stats.monitor_vocal.load();
     if (vocal_removed) {

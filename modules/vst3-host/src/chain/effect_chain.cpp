@@ -37,6 +37,7 @@ void EffectChain::run_slot(ChainSlot& slot, float* interleaved, std::size_t samp
         slot.processor->process(interleaved, samples / 2);
     } catch (...) {
         slot.bypassed = true;
+        ++auto_bypassed_;
         kAudioLog.error("Plugin '{}' panicked during audio callback — auto-bypassed to prevent pipeline crash",
                         slot.processor->display_name());
     }
@@ -54,6 +55,7 @@ void EffectChain::silenced(ChainSlot& slot) noexcept {
     // A built-in effect starts clean after its reset; a plug-in that does not is taken out of the sound.
     if (slot.broken_blocks >= kBrokenBlocksBeforeBypass && slot.processor->format_name() != "Built-in") {
         slot.bypassed = true;
+        ++auto_bypassed_;
         kAudioLog.error(
             "Plugin '{}' kept putting out samples that are not numbers — auto-bypassed to protect the "
             "stream",

@@ -49,6 +49,9 @@ public:
     void process(float* interleaved, std::size_t samples) noexcept;
     /// Blocks whose output a slot broke and the chain silenced, since the chain was made.
     [[nodiscard]] std::uint64_t silenced_blocks() const noexcept { return silenced_blocks_.total(); }
+    /// Slots the chain has bypassed by itself (one that threw, or a plug-in that kept breaking its
+    /// output), since it was made. Read under the chain's lock.
+    [[nodiscard]] std::uint32_t auto_bypassed() const noexcept { return auto_bypassed_; }
 
     /// Sets the chain-wide bypass; going from bypassed to processing resets the processors that
     /// ask for it, whatever their own bypass. Logs "Effect chain bypass: {}".
@@ -99,6 +102,7 @@ private:
     std::size_t max_block_;
     std::uint64_t next_id_ = 1;
     log::OncePerSecond silenced_blocks_;
+    std::uint32_t auto_bypassed_ = 0;
 };
 
 /// Opens the editor of the slot `id` that `editor_target` named at `index`. The slot is found

@@ -83,6 +83,9 @@ public:
     Relaxed<bool> audio_api_fell_back{false};
     /// Set by the cable's error callback: the broadcast no longer reaches the stream.
     Relaxed<bool> cable_lost{false};
+    /// Slots each chain (insert, send 1, send 2) has bypassed by itself, copied from the chain by
+    /// the output block; they only grow, and a start does not reset them.
+    std::array<Relaxed<std::uint32_t>, 3> auto_bypassed_slots{};
 
     Guarded<MonitorResolution> monitor;
     Guarded<AsioStatus> asio;
