@@ -108,6 +108,19 @@ void start_realtime_drain() {
     });
 }
 
+bool OncePerSecond::admit(std::uint64_t& since_last) noexcept {
+    constexpr std::int64_t kSecond = 1'000'000'000;
+    const std::uint64_t total = total_.fetch_add(1, std::memory_order_relaxed) + 1;
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    std::int64_t last = last_line_ns_.load(std::memory_order_relaxed);
+    if (last >= 0 && now - last < kSecond) return false;
+    if (!last_line_ns_.compare_exchange_strong(last, now, std::memory_order_relaxed)) return false;
+    since_last = total - at_last_line_.exchange(total, std::memory_order_relaxed);
+    return true;
+}
+
 std::uint64_t dropped_realtime_records() noexcept {
     return queue().dropped.load(std::memory_order_relaxed);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -53,4 +54,25 @@ TEST(RealtimeLogTest, EveryNthAdmitsFirstAndEachNthAfter) {
         if (pace.admit(count)) admitted.push_back(count);
     }
     EXPECT_EQ(admitted, (std::vector<std::uint32_t>{1, 201, 401}));
+}
+
+TEST(RealtimeLogTest, OncePerSecondAdmitsTheFirstEventAndThenOneASecondWithTheCount) {
+    log::OncePerSecond pace;
+    std::vector<std::uint64_t> admitted;
+    admitted.reserve(8);
+    auto events = [&](int count) {
+        realtime::AudioThreadScope audio_thread;
+        for (int i = 0; i < count; ++i) {
+            std::uint64_t since_last = 0;
+            if (pace.admit(since_last)) admitted.push_back(since_last);
+        }
+    };
+    realtime::reset_audio_allocations();
+    events(500);
+    EXPECT_EQ(admitted, (std::vector<std::uint64_t>{1}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1010));
+    events(3);
+    EXPECT_EQ(admitted, (std::vector<std::uint64_t>{1, 500}));
+    EXPECT_EQ(pace.total(), 503u);
+    EXPECT_EQ(realtime::audio_allocations(), 0u);
 }

@@ -1,8 +1,10 @@
 // Every processor at every rate and block size the program meets, with its parameters at their
-// extremes (all 26 reverb modes included): no NaN or infinity, no runaway, no allocation.
+// extremes (all 26 reverb modes included): no NaN or infinity, no runaway, no allocation. And every
+// stage with state, as the chain and the mix run it, through a burst of broken samples.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -11,13 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "vantor/base/dsp/sound_samples.hpp"
 #include "vantor/base/realtime.hpp"
 #include "vantor/enhancer/enhancer_processor.hpp"
+#include "vantor/oke-normalizer/oke_normalizer.hpp"
+#include "vantor/oke-pitch/pitch_shifter.hpp"
 #include "vantor/pitch_tune/pitch_tune_processor.hpp"
 #include "vantor/quincegate/quincegate_processor.hpp"
 #include "vantor/tessel_eq/tessel_eq_processor.hpp"
 #include "vantor/vcomp/vcomp_processor.hpp"
 #include "vantor/velour_verb/velour_verb_processor.hpp"
+#include "vantor/vocal-leveler/vocal_leveler.hpp"
 
 using namespace vantor;
 
@@ -196,3 +202,122 @@ INSTANTIATE_TEST_SUITE_P(AllEffects, EffectSweepTest,
                                            "VelourVerbHallsAndPlates", "VelourVerbRoomsAndChambers",
                                            "VelourVerbSpaces"),
                          [](const ::testing::TestParamInfo<const char*>& family) { return std::string(family.param); });
+
+namespace {
+
+/// One block of a stage with state as the chain and the mix run it: with broken samples kept out
+/// of it and its state cleared after a block it broke.
+using Stage = std::function<void(float* block, std::size_t samples)>;
+
+struct Burst {
+    std::string name;
+    std::function<Stage()> make;
+};
+
+template <class Processor>
+Stage stage_of(std::shared_ptr<Processor> p) {
+    return [p](float* x, std::size_t n) {
+        dsp::process_soundly(x, n, [&] { p->process(x, n / 2); }, [&] { p->reset(); });
+    };
+}
+
+template <class Shared, class Processor>
+Burst effect(std::string name, std::function<void(Shared&)> settings = {}) {
+    return {std::move(name), [settings] {
+                auto shared = std::make_shared<Shared>();
+                if (settings) settings(*shared);
+                auto processor = std::make_shared<Processor>(shared);
+                processor->prepare(48000, 256);
+                return stage_of(processor);
+            }};
+}
+
+std::vector<Burst> burst_subjects() {
+    std::vector<Burst> all{
+        effect<vcomp::VCompShared, vcomp::VCompProcessor>("VComp"),
+        effect<tessel_eq::TesselEqShared, tessel_eq::TesselEqProcessor>(
+            "TesselEq", [](auto& s) { s.bands[2].set_gain_db(12), s.bands[5].set_gain_db(-12); }),
+        effect<quincegate::QuinceGateShared, quincegate::QuinceGateProcessor>("QuinceGate"),
+        effect<enhancer::EnhancerShared, enhancer::EnhancerProcessor>("Enhancer"),
+        effect<pitch_tune::PitchTuneShared, pitch_tune::PitchTuneProcessor>("PitchTune"),
+        {"OkeNormalizer",
+         [] {
+             auto shared = std::make_shared<oke_normalizer::OkeNormalizerShared>();
+             shared->set_bypass(false);
+             auto p = std::make_shared<oke_normalizer::OkeNormalizer>(shared, 48000);
+             return Stage([p](float* x, std::size_t n) {
+                 dsp::process_soundly(x, n, [&] { p->process(x, n); }, [&] { p->reset(); });
+             });
+         }},
+        {"VocalLeveler",
+         [] {
+             auto shared = std::make_shared<vocal_leveler::VocalLevelerShared>();
+             shared->bypass.store(false);
+             auto p = std::make_shared<vocal_leveler::VocalLeveler>(shared, 48000);
+             return Stage([p](float* x, std::size_t n) {
+                 dsp::process_soundly(x, n, [&] { p->process(x, n, -20); }, [&] { p->reset(); });
+             });
+         }},
+    };
+    for (std::uint32_t mode = 0; mode < velour_verb::kModeCount; ++mode) {
+        all.push_back(effect<velour_verb::VelourVerbShared, velour_verb::VelourVerbProcessor>(
+            "VelourVerb " + std::string(velour_verb::velour_verb_mode_name(mode)),
+            [mode](auto& s) { s.set_mode(mode); }));
+    }
+    for (auto method : {oke_pitch::PitchMethod::two_tap, oke_pitch::PitchMethod::wsola}) {
+        all.push_back(
+            {method == oke_pitch::PitchMethod::wsola ? "PitchShifter wsola" : "PitchShifter two_tap", [method] {
+                 auto p = std::make_shared<oke_pitch::PitchShifter>(method);
+                 return Stage([p, method](float* x, std::size_t n) {
+                     dsp::process_soundly(x, n, [&] { p->process(x, n, {3.0f, method}); }, [&] { p->reset(); });
+                 });
+             }});
+    }
+    return all;
+}
+
+}  // namespace
+
+// A burst of broken samples in the middle of a tone: each stage stays finite and, from the block
+// after the burst on, sounds exactly as if the burst had been silence, so it is back at its level
+// at once (a NaN used to stick in an envelope, a filter or a delay line for good).
+TEST(BrokenSampleSweep, EveryStageRecoversFromABurstOfBrokenSamplesWithinABlock) {
+    constexpr std::size_t kRate = 48000, kBlock = 256, kFrames = kRate, kBurstAt = kRate / 2 + 100;
+    const std::pair<const char*, float> bursts[] = {
+        {"NaN", std::numeric_limits<float>::quiet_NaN()}, {"+inf", kHigh}, {"-inf", kLow}, {"1e30", 1e30f}};
+    std::vector<float> tone(2 * kFrames);
+    for (std::size_t k = 0; k < kFrames; ++k) {
+        tone[2 * k] = tone[2 * k + 1] =
+            0.25f * static_cast<float>(std::sin(2 * M_PI * 220 * static_cast<double>(k) / kRate));
+    }
+    auto run_stage = [&](const Stage& stage, std::vector<float> x) {
+        realtime::AudioThreadScope audio_thread;
+        for (std::size_t start = 0; start < kFrames; start += kBlock) {
+            stage(x.data() + 2 * start, 2 * std::min(kBlock, kFrames - start));
+        }
+        return x;
+    };
+    auto with_burst = [&](float value) {
+        std::vector<float> x = tone;
+        for (std::size_t i = 2 * kBurstAt; i < 2 * (kBurstAt + 32); i += 3) x[i] = value;
+        return x;
+    };
+    const std::vector<float> silenced = with_burst(0.0f);
+    realtime::reset_audio_allocations();
+    for (const Burst& subject : burst_subjects()) {
+        const std::vector<float> expected = run_stage(subject.make(), silenced);
+        for (const auto& [label, value] : bursts) {
+            SCOPED_TRACE(testing::Message() << subject.name << " after a burst of " << label);
+            const std::vector<float> burst = with_burst(value);
+            const std::vector<float> out = run_stage(subject.make(), burst);
+            EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float x) { return std::isfinite(x); }));
+            const std::size_t next_block = 2 * (kBurstAt / kBlock + 1) * kBlock;
+            EXPECT_TRUE(std::equal(out.begin() + static_cast<std::ptrdiff_t>(next_block), out.end(),
+                                   expected.begin() + static_cast<std::ptrdiff_t>(next_block)));
+        }
+        float tail = 0;
+        for (std::size_t i = 2 * kFrames * 3 / 4; i < 2 * kFrames; ++i) tail = std::max(tail, std::fabs(expected[i]));
+        EXPECT_GT(tail, 0.01f) << subject.name << " is heard after the burst";
+    }
+    EXPECT_EQ(realtime::audio_allocations(), 0u);
+}

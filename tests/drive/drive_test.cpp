@@ -3,6 +3,13 @@
 
 #include "drive_fixture.hpp"
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "audio_fixtures.hpp"
+
 namespace {
 
 TEST_F(Drive, AnswersEachRequestWithItsId) {
@@ -219,6 +226,107 @@ TEST_F(Drive, AddsBypassesAndRemovesAnInstalledPluginWhileRefusingABrokenOneAndF
         "\n"
         R"({"id":7,"ok":["[VST3] ZamCompX2"]})"
         "\n");
+}
+
+}  // namespace
+
+namespace {
+
+/// The level in dB of the component at `hz` in the left channel's frames [from, from + count) of a
+/// recorded stereo file, under a Hann window.
+double component_db(const std::vector<float>& x, std::size_t from, std::size_t count, double hz, double rate) {
+    double re = 0, im = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double w = 0.5 - 0.5 * std::cos(2 * M_PI * static_cast<double>(k) / static_cast<double>(count));
+        const double phase = 2 * M_PI * hz * static_cast<double>(k) / rate;
+        re += w * x[2 * (from + k)] * std::cos(phase);
+        im += w * x[2 * (from + k)] * std::sin(phase);
+    }
+    return 20 * std::log10(std::hypot(re, im) / static_cast<double>(count) + 1e-30);
+}
+
+// Broken samples on the microphone and in a float backing track, with every stage that keeps state
+// in the way (gate, compressor, enhancer and leveller on the voice, the reverb on send 1, the pitch
+// shifter and normaliser on the karaoke bus, limiter and loudness meter after them): the cable never
+// carries one and never falls silent, from the block after each on.
+TEST_F(Drive, BrokenSamplesOnTheWayNeverSilenceTheCable) {
+    constexpr std::size_t kRate = 48000, kFrames = 3 * kRate;
+    const float broken[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(), 1e30f};
+    auto tone = [](double hz, std::size_t frame) {
+        return 0.25f * static_cast<float>(std::sin(2 * M_PI * hz * static_cast<double>(frame) / kRate));
+    };
+    std::vector<float> mic(2 * kFrames), backing(2 * kFrames);
+    for (std::size_t k = 0; k < kFrames; ++k) {
+        mic[2 * k] = mic[2 * k + 1] = tone(440, k);
+        backing[2 * k] = backing[2 * k + 1] = tone(220, k);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        mic[2 * (kRate * (8 + 5 * i) / 10)] = broken[i];  // at 0.8, 1.3, 1.8 and 2.3 s
+        backing[2 * (kRate * (6 + 5 * i) / 10) + 1] = broken[i];
+    }
+    std::string bytes(mic.size() * sizeof(float), '\0');
+    std::memcpy(bytes.data(), mic.data(), bytes.size());
+    ASSERT_TRUE(vantor::files::replace((root_ / "mic.f32").string(), bytes));
+    vantor::testing::write_wav(root_ / "backing.wav", backing, 2, kRate, vantor::testing::WavEncoding::float32);
+
+    std::string out = run(R"({"id":20,"cmd":"stop_audio"})"
+                          "\n"
+                          R"({"id":21,"cmd":"start_audio","args":{"config":{"output_device":"Virtual Cable"}}})"
+                          "\n"
+                          R"({"id":1,"cmd":"quince_gate_add_to_chain"})"
+                          "\n"
+                          R"({"id":2,"cmd":"vcomp_add_to_chain"})"
+                          "\n"
+                          R"({"id":3,"cmd":"enhancer_add_to_chain"})"
+                          "\n"
+                          R"({"id":4,"cmd":"velour_verb_add_to_send"})"
+                          "\n"
+                          R"({"id":5,"cmd":"fx_send_set_level","args":{"level":0.5}})"
+                          "\n"
+                          R"({"id":6,"cmd":"set_send_active","args":{"active":true}})"
+                          "\n"
+                          R"({"id":7,"cmd":"vocal_leveler_set_bypass","args":{"bypass":false}})"
+                          "\n"
+                          R"({"id":8,"cmd":"oke_norm_set_bypass","args":{"bypass":false}})"
+                          "\n"
+                          R"({"id":9,"cmd":"set_bgm_route_to_oke","args":{"oke":true}})"
+                          "\n"
+                          R"({"id":10,"cmd":"set_oke_pitch_semitones","args":{"semitones":2}})"
+                          "\n"
+                          R"({"id":11,"cmd":"bgm_load","args":{"filePath":")" +
+                          (root_ / "backing.wav").string() +
+                          R"("}})"
+                          "\n"
+                          R"({"id":12,"cmd":"bgm_play"})"
+                          "\n"
+                          R"({"id":13,"drive":"render","args":{"seconds":3,"play":{"Interface":"mic.f32"},)"
+                          R"("record":{"Virtual Cable":"cable.f32"}}})"
+                          "\n");
+    for (int id = 1; id <= 12; ++id) EXPECT_NE(reply_of(out, id).find(R"("ok":null)"), std::string::npos) << out;
+    for (int id : {20, 21}) EXPECT_NE(reply_of(out, id).find(R"("ok":)"), std::string::npos) << out;
+    EXPECT_NE(reply_of(out, 13).find(R"("allocations":0})"), std::string::npos) << out;
+
+    auto bytes_out = vantor::files::read(root_ / "cable.f32");
+    ASSERT_TRUE(bytes_out);
+    std::vector<float> cable(bytes_out->size() / sizeof(float));
+    std::memcpy(cable.data(), bytes_out->data(), cable.size() * sizeof(float));
+    ASSERT_GE(cable.size(), 2 * kFrames - 2 * kRate / 10);
+    std::size_t broken_samples = 0;
+    for (float x : cable) broken_samples += !std::isfinite(x);
+    EXPECT_EQ(broken_samples, 0u);
+    // From half a second on, when every stage has settled, each 40 ms holds the voice (440 Hz) and
+    // the backing (220 Hz two semitones up) at about their levels of the 40 ms before.
+    constexpr std::size_t kWindow = kRate / 25;
+    const double backing_hz = 220 * std::exp2(2.0 / 12);
+    for (double hz : {440.0, backing_hz}) {
+        for (std::size_t from = kRate / 2; from + 2 * kWindow <= cable.size() / 2; from += kWindow) {
+            const double before = component_db(cable, from, kWindow, hz, kRate);
+            const double after = component_db(cable, from + kWindow, kWindow, hz, kRate);
+            ASSERT_GT(before, -40.0) << hz << " Hz at frame " << from;
+            ASSERT_NEAR(after, before, 3.0) << hz << " Hz at frame " << from + kWindow;
+        }
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // host's own declarations; no controller. Built with FIXTURE_REFUSING_VIEW it is its own
 // controller too, and its editor view refuses to be attached; `fixture_live_views` counts the
 // views not yet released. Built with FIXTURE_SLOW_LOAD its factory is handed out only once the
-// test calls `fixture_release_load`, so that a test can act while the host is loading it.
+// test calls `fixture_release_load`, so that a test can act while the host is loading it. Built with
+// FIXTURE_MISBEHAVING, `fixture_misbehave` makes its process put out NaN (1) or fail (2) from then
+// on, and `fixture_processing_stops` counts the calls that took it out of processing.
 
 #include <atomic>
 #include <chrono>
@@ -37,6 +39,7 @@ tresult answer(Self* self, const char* iid, void** object, const TUID& own, void
 
 std::atomic<int> live_views{0};
 std::atomic<bool> load_entered{false}, load_released{false};
+std::atomic<int> misbehaviour{0}, processing_stops{0};
 
 #if defined(FIXTURE_REFUSING_VIEW)
 class RefusingView final : public IPlugView {
@@ -114,8 +117,17 @@ public:
         bus.name[length] = 0;
         return kResultOk;
     }
+    tresult setProcessing(TBool state) override {
+        if (state == 0) ++processing_stops;
+        return kResultOk;
+    }
     tresult process(ProcessData& data) override {
         if (data.numInputs < 1 || data.numOutputs != kOutputBuses) return kInvalidArgument;
+#if defined(FIXTURE_MISBEHAVING)
+        if (misbehaviour == 2) return kResultFalse;
+        if (misbehaviour == 1) data.outputs[0].channelBuffers32[1][0] = __builtin_nanf("");
+        if (misbehaviour == 1) return kResultOk;
+#endif
         for (int32 bus = 0; bus < kOutputBuses; ++bus) {
             float gain = 0.1F * static_cast<float>(bus + 1);
             for (int32 channel = 0; channel < 2; ++channel) {
@@ -154,6 +166,14 @@ extern "C" __attribute__((visibility("default"))) bool fixture_load_entered() {
 
 extern "C" __attribute__((visibility("default"))) void fixture_release_load() {
     load_released.store(true);
+}
+
+extern "C" __attribute__((visibility("default"))) void fixture_misbehave(int how) {
+    misbehaviour = how;
+}
+
+extern "C" __attribute__((visibility("default"))) int fixture_processing_stops() {
+    return processing_stops.load();
 }
 
 extern "C" __attribute__((visibility("default"))) IPluginFactory* GetPluginFactory() {

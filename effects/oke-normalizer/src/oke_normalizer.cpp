@@ -37,6 +37,10 @@ OkeNormalizer::OkeNormalizer(std::shared_ptr<OkeNormalizerShared> shared, std::u
       guard_(static_cast<float>(sample_rate)),
       rate_(static_cast<float>(sample_rate)) {}
 
+void OkeNormalizer::reset() noexcept {
+    *this = OkeNormalizer(shared_, static_cast<std::uint32_t>(rate_));
+}
+
 void OkeNormalizer::process(float* block, std::size_t samples) noexcept {
     OkeNormalizerShared& s = *shared_;
     if (s.bypass.load()) return;

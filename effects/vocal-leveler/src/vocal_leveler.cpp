@@ -37,6 +37,10 @@ VocalLeveler::VocalLeveler(std::shared_ptr<VocalLevelerShared> shared, std::uint
       rate_(static_cast<float>(sample_rate)),
       hold_frames_(static_cast<std::uint32_t>(kHoldSeconds * sample_rate)) {}
 
+void VocalLeveler::reset() noexcept {
+    *this = VocalLeveler(shared_, static_cast<std::uint32_t>(rate_));
+}
+
 float VocalLeveler::desired_gain(double power, float target, float boost, float cut) noexcept {
     if (power <= kFloorPower) {
         voice_ = false;

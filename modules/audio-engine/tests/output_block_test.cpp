@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "mix_fixture.hpp"
+#include "vantor/audio-engine/commands/records.hpp"
 #include "vantor/base/realtime.hpp"
+#include "vantor/velour_verb/velour_verb_processor.hpp"
+#include "vantor/vst3-host/builtin_slot.hpp"
 
 using namespace vantor;
 using namespace vantor::audio;
@@ -141,4 +147,67 @@ TEST(OutputBlockTest, MixingEverythingAllocatesNothing) {
         process_output_block(*mix.context, out.data(), out.size());
     }
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+}
+
+// A broken sample that reaches the mix in the voice (the ring is fed here without the input
+// block, which would have silenced it), with the reverb on send 1: from the next block on the
+// broadcast is exactly what it would have been had the sample been silence, and the loudness
+// readings stay numbers at their level.
+TEST(OutputBlockTest, ABrokenVoiceSampleLeavesNoTraceInTheSendTheMixOrTheLoudness) {
+    auto with_reverb = [] {
+        auto mix = std::make_unique<MixFixture>();
+        mix->shared.send1->with([](plugins::EffectChain& c) {
+            (void)c.remove(0);
+            auto reverb =
+                std::make_unique<velour_verb::VelourVerbProcessor>(std::make_shared<velour_verb::VelourVerbShared>());
+            (void)c.add(std::make_unique<plugins::BuiltinSlot>("VelourVerb", std::move(reverb), false),
+                        "builtin:velour_verb");
+        });
+        mix->shared.mixer->sends_active.store(true);
+        mix->shared.mixer->set_send1_level(0.5f);
+        return mix;
+    };
+    auto run = [](MixFixture& mix, float broken) {
+        std::vector<std::vector<float>> broadcast;
+        for (int block = 0; block < 40; ++block) {
+            std::vector<float> in(kSamples);
+            for (std::size_t i = 0; i < kSamples; ++i) in[i] = (i / 16) % 2 == 0 ? 0.3f : -0.3f;
+            if (block == 10) in[101] = broken;
+            mix.mic.push(in.data(), in.size());
+            std::vector<float> out(kSamples);
+            process_output_block(*mix.context, out.data(), out.size());
+            broadcast.push_back(mix.broadcast);
+        }
+        return broadcast;
+    };
+    auto reference = with_reverb();
+    const auto expected = run(*reference, 0.0f);
+    for (float broken : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(), 1e30f}) {
+        SCOPED_TRACE(broken);
+        auto mix = with_reverb();
+        const auto got = run(*mix, broken);
+        for (std::size_t block = 11; block < got.size(); ++block) EXPECT_EQ(got[block], expected[block]) << block;
+        const auto loudness = mix->shared.stats->loudness();
+        // One sample of block 10 is silence where the reference carries the reverb's return.
+        EXPECT_NEAR(loudness.momentary, reference->shared.stats->loudness().momentary, 0.01);
+        EXPECT_TRUE(std::isfinite(loudness.true_peak));
+    }
+}
+
+TEST(OutputBlockTest, APluginBypassedForBrokenOutputShowsInTheDiagnostics) {
+    class Broken final : public plugins::SlotProcessor {
+    public:
+        std::string_view display_name() const noexcept override { return "Broken"; }
+        std::string_view format_name() const noexcept override { return "VST3"; }
+        Status prepare(std::uint32_t, std::size_t) override { return ok(); }
+        void process(float* x, std::size_t) override { x[0] = std::numeric_limits<float>::quiet_NaN(); }
+    };
+    MixFixture mix;
+    mix.shared.insert->with([](plugins::EffectChain& c) { (void)c.add(std::make_unique<Broken>(), std::nullopt); });
+    auto bypassed = [&] { return records::diagnostics(*mix.shared.stats).find("plugins_auto_bypassed")->as_double(); };
+    EXPECT_EQ(bypassed(), 0.0);
+    for (int block = 0; block < 3; ++block) EXPECT_EQ(mix.mix(0.5f)[10], 0.0f) << "silenced";
+    EXPECT_EQ(bypassed(), 1.0);
+    EXPECT_FLOAT_EQ(mix.mix(0.5f)[10], 0.5f * 0.75f * 0.8f) << "bypassed: the voice passes";
 }

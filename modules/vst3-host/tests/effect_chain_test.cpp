@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -40,6 +43,29 @@ private:
     float gain_, offset_;
     Log& log_;
     bool resets_, throws_;
+};
+
+// Puts a NaN into the block for as many blocks as it is told, then passes it; remembers whether
+// its input was ever broken and how often it was reset.
+class Breaker final : public SlotProcessor {
+public:
+    Breaker(std::string format, int broken_blocks) : format_(std::move(format)), broken_blocks_(broken_blocks) {}
+
+    std::string_view display_name() const noexcept override { return "Breaker"; }
+    std::string_view format_name() const noexcept override { return format_; }
+    Status prepare(std::uint32_t, std::size_t) override { return ok(); }
+    void process(float* x, std::size_t frames) override {
+        for (std::size_t i = 0; i < 2 * frames; ++i) saw_broken_input |= !std::isfinite(x[i]) || std::fabs(x[i]) > 1e6f;
+        if (broken_blocks_-- > 0) x[1] = std::numeric_limits<float>::quiet_NaN();
+    }
+    void reset() noexcept override { ++resets; }
+
+    int resets = 0;
+    bool saw_broken_input = false;
+
+private:
+    std::string format_;
+    int broken_blocks_;
 };
 
 }  // namespace
@@ -109,4 +135,46 @@ TEST(EffectChainTest, MovesClampToTheLastPlaceAndLabelsNameFormatAndEffect) {
               (std::vector<std::string>{"[Built-in] Tessel EQ", "[Built-in] QuinceGate", "[Built-in] VComp"}));
     EXPECT_EQ(chain.remove(3).error().message, "Plugin index 3 out of range");
     EXPECT_EQ(EffectChain(48000, 256).move(0, 0).error().message, "Plugin index 0 out of range (chain has 0 plugins)");
+}
+
+TEST(EffectChainTest, NoSlotSeesABrokenSampleAndABrokenOutputIsSilencedAndReset) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* format;
+        int broken_blocks;
+        bool bypassed;
+    };
+    // A plug-in that comes back after its resets stays; one broken three blocks in a row goes.
+    for (const Case& c :
+         {Case{"Built-in", 5, false}, Case{"VST3", 2, false}, Case{"VST3", 3, true}, Case{"VST2", 9, true}}) {
+        SCOPED_TRACE(testing::Message() << c.format << " broken for " << c.broken_blocks << " blocks");
+        EffectChain chain(48000, 256);
+        auto breaker = std::make_unique<Breaker>(c.format, c.broken_blocks);
+        Breaker& first = *breaker;
+        chain.add(std::move(breaker), std::nullopt);
+        auto after = std::make_unique<Breaker>("Built-in", 0);
+        Breaker& second = *after;
+        chain.add(std::move(after), std::nullopt);
+        chain.set_bypass(false);
+
+        const int silenced_blocks = c.bypassed ? 3 : c.broken_blocks;
+        std::vector<float> block(8);
+        realtime::AudioThreadScope audio_thread;
+        realtime::reset_audio_allocations();
+        for (int n = 0; n < 6; ++n) {
+            std::fill(block.begin(), block.end(), 0.5f);
+            block[4] = std::array{std::numeric_limits<float>::quiet_NaN(), kInf, -kInf,
+                                  1e30f}[static_cast<std::size_t>(n % 4)];
+            chain.process(block.data(), block.size());
+            const bool silenced = n < silenced_blocks;
+            EXPECT_EQ(block[0], silenced ? 0.0f : 0.5f) << "block " << n;
+            EXPECT_EQ(block[4], 0.0f) << "the broken input sample becomes silence";
+        }
+        EXPECT_EQ(realtime::audio_allocations(), 0u);
+        EXPECT_FALSE(first.saw_broken_input);
+        EXPECT_FALSE(second.saw_broken_input);
+        EXPECT_EQ(first.resets, silenced_blocks);
+        EXPECT_EQ(chain.silenced_blocks(), static_cast<std::uint64_t>(silenced_blocks));
+        EXPECT_EQ(chain.slot_infos()[0].bypassed, c.bypassed);
+    }
 }

@@ -96,6 +96,20 @@ private:
     std::atomic<std::uint32_t> events_{0};
 };
 
+/// Paces an event that may come on every block to one log line a second: `admit()` counts one
+/// event and is true for the first, then for the first one a second or more after the last line.
+/// `since_last` is the number of events since the previous line, this one included; `total()`
+/// counts them all. The clock is read only when an event comes (a vDSO read: no system call).
+class OncePerSecond {
+public:
+    bool admit(std::uint64_t& since_last) noexcept;
+    [[nodiscard]] std::uint64_t total() const noexcept { return total_.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<std::int64_t> last_line_ns_{-1};
+    std::atomic<std::uint64_t> total_{0}, at_last_line_{0};
+};
+
 /// Starts the drain thread (once; later calls do nothing). It writes queued records every 20 ms.
 void start_realtime_drain();
 

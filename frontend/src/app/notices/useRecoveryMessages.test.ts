@@ -125,4 +125,29 @@ describe("the recovery notices", () => {
     expect(useAudioStore.getState().cableLost).toBeNull();
     expect(result.current.messages).toHaveLength(1);
   });
+
+  it("says each time the engine bypassed a broken plug-in, and reads the chains again", async () => {
+    const replies = [0, 1, 1, 2].map((count) => ({
+      audio_api_fell_back: false,
+      monitor: null,
+      plugins_auto_bypassed: count,
+    }));
+    const shell = installShell({
+      get_audio_session_stats: () => replies.shift() ?? null,
+      get_effect_chain_info: () => [],
+      get_effect_chain_status: () => [],
+      get_send_chain_info: () => [],
+      get_send_chain_status: () => [],
+      get_send2_chain_info: () => [],
+      get_send2_chain_status: () => [],
+    });
+    const { result } = renderHook(() => useRecoveryMessages());
+    await act(() => vi.advanceTimersByTimeAsync(STATS_PERIOD_MS * 3 + 10));
+    expect(result.current.messages.map((m) => m.text)).toEqual([
+      "A plug-in kept putting out broken sound and was bypassed. Check its slot in the effect chain",
+      "A plug-in kept putting out broken sound and was bypassed. Check its slot in the effect chain",
+    ]);
+    expect(shell.named("get_effect_chain_info")).toHaveLength(2);
+    expect(shell.named("get_send2_chain_info")).toHaveLength(2);
+  });
 });

@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import type { AudioSessionStats, CableStatus } from "@/features/audio/records";
 import { useAudioStore } from "@/features/audio/store";
+import { usePluginStore } from "@/features/plugins/store";
 import { translate } from "@/shared/i18n";
 import { getAudioSessionStats, isInShell } from "@/shared/ipc/commands";
 import { AUDIO_AUTO_RECOVERED, AUDIO_AUTO_RECOVERY_FAILED, listen } from "@/shared/shell/events";
@@ -24,14 +25,21 @@ function normaliseReason(reason: string | null): string {
 
 /**
  * The audio recovery notices: the watchdog's two events and, every 2 s, the session statistics'
- * fall-backs and the cable's stream. Each change gives one message, not one per poll.
+ * fall-backs, the cable's stream and the slots the chains bypassed by themselves. Each change
+ * gives one message, not one per poll.
  */
 export function useRecoveryMessages() {
   const [messages, setMessages] = useState<RecoveryMessage[]>([]);
-  const last = useRef<{ fellBack: boolean; monitorKey: string | null; cableKey: string | null }>({
+  const last = useRef<{
+    fellBack: boolean;
+    monitorKey: string | null;
+    cableKey: string | null;
+    autoBypassed: number;
+  }>({
     fellBack: false,
     monitorKey: null,
     cableKey: null,
+    autoBypassed: 0,
   });
   const dismiss = useCallback(
     (id: number) => setMessages((list) => list.filter((m) => m.id !== id)),
@@ -87,6 +95,7 @@ export function useRecoveryMessages() {
       }
       last.current.monitorKey = key;
       onCable(stats.cable);
+      onAutoBypass(stats.plugins_auto_bypassed ?? 0);
       const current = audio.monitorFallback;
       if (m?.fell_back) {
         const reason = normaliseReason(m.reason);
@@ -112,6 +121,15 @@ export function useRecoveryMessages() {
       last.current.cableKey = key;
       if (useAudioStore.getState().cableLost !== broken)
         useAudioStore.getState().setCableLost(broken);
+    };
+    /** A slot the engine bypassed: say so, and show the chains' rows as they are now. */
+    const onAutoBypass = (count: number) => {
+      if (count > last.current.autoBypassed) {
+        add(translate("mixer:recovery.pluginBypassed"));
+        const plugins = usePluginStore.getState();
+        for (const side of ["insert", "send1", "send2"] as const) void plugins.refresh(side);
+      }
+      last.current.autoBypassed = count;
     };
     void read();
     const id = setInterval(read, STATS_PERIOD_MS);

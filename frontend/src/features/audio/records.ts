@@ -114,6 +114,8 @@ export interface AudioSessionStats {
   vb_cable_drift_corrections?: number;
   monitor_vocal_overflow?: number;
   main_input_underrun?: number;
+  /** Slots the effect chains have bypassed by themselves (a slot that failed or kept breaking its output). */
+  plugins_auto_bypassed?: number;
 }
 
 /** The master limiter; ceiling and threshold are linear gains, gr_db the last block's reduction. */

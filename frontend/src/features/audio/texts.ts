@@ -45,6 +45,8 @@ export const mixerTexts: TextSet = {
           "モニターデバイス「{{requested}}」が見つからないため、モニターを止めています。配信は続いています。デバイスが戻るとモニターも戻ります",
         cableLost:
           "仮想ケーブル「{{device}}」に音が出ていません。配信ソフトには音が届きません。ケーブルを確かめて、設定 → オーディオでエンジンを再起動してください",
+        pluginBypassed:
+          "プラグインが壊れた音を出し続けたため、バイパスしました。エフェクトチェーンのスロットを確認してください",
       },
     },
   },
@@ -90,6 +92,8 @@ export const mixerTexts: TextSet = {
           'The monitor device "{{requested}}" is gone, so the monitor is off. The stream goes on, and the monitor comes back with the device',
         cableLost:
           "The virtual cable “{{device}}” gets no sound, so the streaming software hears nothing. Check the cable, then restart the engine in Settings → Audio",
+        pluginBypassed:
+          "A plug-in kept putting out broken sound and was bypassed. Check its slot in the effect chain",
       },
     },
   },
@@ -131,6 +135,7 @@ export const mixerTexts: TextSet = {
           "找不到監聽裝置「{{requested}}」，監聽已關閉。直播仍在進行，裝置恢復後監聽也會恢復",
         cableLost:
           "虛擬線「{{device}}」沒有聲音輸出，直播軟體收不到聲音。請檢查虛擬線，並在 設定 → 音訊 重新啟動引擎",
+        pluginBypassed: "有外掛持續輸出損壞的聲音，已將其旁通。請檢查效果鏈中的該插槽",
       },
     },
   },
@@ -175,6 +180,8 @@ export const mixerTexts: TextSet = {
           "모니터 장치 「{{requested}}」를 찾을 수 없어 모니터를 껐습니다. 방송은 계속되며, 장치가 돌아오면 모니터도 돌아옵니다",
         cableLost:
           "가상 케이블 “{{device}}”에 소리가 나가지 않아 방송 프로그램에 소리가 전달되지 않습니다. 케이블을 확인한 뒤 설정 → 오디오에서 엔진을 다시 시작하세요",
+        pluginBypassed:
+          "플러그인이 계속 깨진 소리를 내보내서 바이패스했습니다. 이펙트 체인의 슬롯을 확인하세요",
       },
     },
   },
@@ -221,6 +228,8 @@ export const mixerTexts: TextSet = {
           'Perangkat monitor "{{requested}}" hilang, jadi monitor dimatikan. Siaran tetap berjalan, dan monitor kembali bersama perangkatnya',
         cableLost:
           "Kabel virtual “{{device}}” tidak menerima suara, jadi aplikasi siaran tidak mendengar apa pun. Periksa kabelnya, lalu mulai ulang mesin di Pengaturan → Audio",
+        pluginBypassed:
+          "Sebuah plugin terus mengeluarkan suara rusak dan telah di-bypass. Periksa slotnya di rantai efek",
       },
     },
   },
@@ -267,6 +276,8 @@ export const mixerTexts: TextSet = {
           "El dispositivo de monitor «{{requested}}» ya no está, así que el monitor está apagado. La emisión sigue, y el monitor vuelve con el dispositivo",
         cableLost:
           "El cable virtual «{{device}}» no recibe sonido, así que el programa de emisión no oye nada. Revisa el cable y reinicia el motor en Configuración → Audio",
+        pluginBypassed:
+          "Un plugin seguía emitiendo sonido dañado y se ha omitido (bypass). Revisa su ranura en la cadena de efectos",
       },
     },
   },
@@ -313,6 +324,8 @@ export const mixerTexts: TextSet = {
           "Das Monitorgerät „{{requested}}“ ist nicht mehr da, daher ist der Monitor aus. Der Stream läuft weiter, und der Monitor kommt mit dem Gerät zurück",
         cableLost:
           "Das virtuelle Kabel „{{device}}“ bekommt keinen Ton, die Streaming-Software hört nichts. Prüfe das Kabel und starte die Engine unter Einstellungen → Audio neu",
+        pluginBypassed:
+          "Ein Plug-in gab immer wieder kaputten Ton aus und wurde umgangen (Bypass). Prüfe seinen Platz in der Effektkette",
       },
     },
   },
@@ -359,6 +372,8 @@ export const mixerTexts: TextSet = {
           "Le périphérique de retour « {{requested}} » a disparu : le retour est coupé. Le direct continue, et le retour reviendra avec le périphérique",
         cableLost:
           "Le câble virtuel « {{device}} » ne reçoit aucun son : le logiciel de diffusion n’entend rien. Vérifiez le câble, puis redémarrez le moteur dans Paramètres → Audio",
+        pluginBypassed:
+          "Un plug-in produisait sans cesse un son corrompu et a été contourné (bypass). Vérifiez son emplacement dans la chaîne d’effets",
       },
     },
   },

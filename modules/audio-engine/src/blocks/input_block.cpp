@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vantor/base/dsp/sound_samples.hpp"
 #include "vantor/base/realtime_log.hpp"
 
 namespace vantor::audio {
@@ -18,6 +19,7 @@ void process_piece(InputProcessContext& c, const float* samples, std::size_t n) 
         mono[i + 1] = m;
     }
     if (n % 2 != 0) mono[n - 1] = samples[n - 1];
+    dsp::scrub(mono, n);  // a broken sample from the device never reaches a ring or a filter
 
     std::size_t pushed = c.main_input.push(mono, n);
     if (pushed < n) kLog.trace("Input ring buffer overflow: dropped {} samples", n - pushed);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "vantor/audio-engine/dsp/soft_clip.hpp"
+#include "vantor/base/dsp/sound_samples.hpp"
 #include "vantor/base/realtime_log.hpp"
 
 namespace vantor::audio::stages {
@@ -39,8 +40,9 @@ void add_scaled(float* to, const float* from, std::size_t n, float gain) noexcep
     for (std::size_t i = 0; i < n; ++i) to[i] += from[i] * gain;
 }
 
-bool run_send(OutputProcessContext& c, const SharedChain& chain, float level, bool pre_insert, float& previous,
-              float* block, float* out, std::size_t n) noexcept {
+bool run_send(OutputProcessContext& c, std::size_t which, float level, bool pre_insert, float& previous, float* block,
+              float* out, std::size_t n) noexcept {
+    const SharedChain& chain = which == 1 ? c.shared.send1 : c.shared.send2;
     auto sounded = chain->try_with([&](plugins::EffectChain& fx) {
         float target = fx.empty() ? 0.0f : level;
         bool active = previous > 0 || target > 0;
@@ -49,6 +51,7 @@ bool run_send(OutputProcessContext& c, const SharedChain& chain, float level, bo
             float step = (target - previous) / static_cast<float>(n);
             for (std::size_t i = 0; i < n; ++i) block[i] *= previous + static_cast<float>(i) * step;
             if (!fx.empty()) fx.process(block, n);
+            c.shared.stats->auto_bypassed_slots[which].store(fx.auto_bypassed());
             for (std::size_t i = 0; i < n; ++i) out[i] += block[i];
         }
         previous = target;
@@ -67,6 +70,7 @@ bool mix_backing(OutputProcessContext& c, float* out, std::size_t n, bool collab
                      ->try_with([&](BackingSlot& slot) {
                          std::fill_n(bgm, n, 0.0f);
                          if (slot.player) slot.player->fill_buffer(bgm, n);
+                         dsp::scrub(bgm, n);  // a float file may hold anything
                          return true;
                      })
                      .has_value();
@@ -88,12 +92,18 @@ bool mix_backing(OutputProcessContext& c, float* out, std::size_t n, bool collab
     }
     if (c.shared.youtube && c.shared.youtube->running.load(std::memory_order_relaxed)) {
         c.youtube_reader.read(*c.shared.youtube, stats, bus, n);
+        dsp::scrub(bus, n);  // the player's page sends what it decodes
     }
     if (const PitchParams* pitch = c.shared.pitch.get()) {
         auto method = pitch->method.load() == 0 ? oke_pitch::PitchMethod::two_tap : oke_pitch::PitchMethod::wsola;
-        c.pitch_shifter.process(bus, n, {pitch->semitones.load(), method});
+        oke_pitch::PitchShifter& shifter = c.pitch_shifter;
+        dsp::process_soundly(
+            bus, n, [&] { shifter.process(bus, n, {pitch->semitones.load(), method}); }, [&] { shifter.reset(); });
     }
-    if (c.normalizer) c.normalizer->process(bus, n);
+    if (c.normalizer) {
+        auto& normalizer = *c.normalizer;
+        dsp::process_soundly(bus, n, [&] { normalizer.process(bus, n); }, [&] { normalizer.reset(); });
+    }
     if (m.muted_of(Channel::Karaoke)) {
         publish(stats, kKaraoke, {});
         c.karaoke_level_db = -120;

@@ -21,11 +21,11 @@ void publish(AudioSessionStats& stats, Meter meter, RmsPeak v) noexcept;
 void scale(float* x, std::size_t n, float gain) noexcept;
 void add_scaled(float* to, const float* from, std::size_t n, float gain) noexcept;
 
-/// One effect send: ramps from the level it reached in the last block to this block's target,
-/// runs its chain and adds the return to `out`. Returns whether it sounded; a busy chain is
-/// skipped and keeps its level.
-bool run_send(OutputProcessContext& c, const SharedChain& chain, float level, bool pre_insert, float& previous,
-              float* block, float* out, std::size_t n) noexcept;
+/// One effect send (`which` 1 or 2): ramps from the level it reached in the last block to this
+/// block's target, runs its chain and adds the return to `out`. Returns whether it sounded; a busy
+/// chain is skipped and keeps its level.
+bool run_send(OutputProcessContext& c, std::size_t which, float level, bool pre_insert, float& previous, float* block,
+              float* out, std::size_t n) noexcept;
 
 /// The karaoke bus and the BGM strip, mixed into `out` (and, with `collabo`, into the collabo oke
 /// stem as well). Returns whether the player's lock was taken (the monitor's backing is only sent

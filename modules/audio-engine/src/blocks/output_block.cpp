@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "mix_stages.hpp"
+#include "vantor/base/dsp/sound_samples.hpp"
 
 namespace vantor::audio {
 namespace {
@@ -43,17 +44,23 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
     std::memcpy(c.dry.data(), out, n * sizeof(float));
     c.shared.insert->try_with([&](plugins::EffectChain& fx) {
         fx.process(out, n);
+        stats.auto_bypassed_slots[0].store(fx.auto_bypassed());
         return true;
     });
-    if (c.leveler) c.leveler->process(out, n, c.karaoke_level_db);  // the bus's level of the previous block
+    if (c.leveler) {
+        auto& leveler = *c.leveler;
+        dsp::process_soundly(
+            out, n, [&] { leveler.process(out, n, c.karaoke_level_db); },  // the bus's level of the previous block
+            [&] { leveler.reset(); });
+    }
     publish(stats, kVocal, measure(out, n));
     std::memcpy(c.processed.data(), out, n * sizeof(float));
 
     const bool sends = m.sends_active.load();
-    const bool send1_active = run_send(c, c.shared.send1, sends ? m.send1_level.load() : 0.0f,
-                                       m.send1_pre_insert.load(), c.send1_previous, c.send1_block.data(), out, n);
-    const bool send2_active = run_send(c, c.shared.send2, sends ? m.send2_level.load() : 0.0f,
-                                       m.send2_pre_insert.load(), c.send2_previous, c.send2_block.data(), out, n);
+    const bool send1_active = run_send(c, 1, sends ? m.send1_level.load() : 0.0f, m.send1_pre_insert.load(),
+                                       c.send1_previous, c.send1_block.data(), out, n);
+    const bool send2_active = run_send(c, 2, sends ? m.send2_level.load() : 0.0f, m.send2_pre_insert.load(),
+                                       c.send2_previous, c.send2_block.data(), out, n);
 
     const bool vocal_removed = c.routing.single_stream && !c.routing.output_is_cable && !stats.monitor_vocal.load();
     if (vocal_removed) {
@@ -63,10 +70,16 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
     const bool collabo = c.shared.collabo && c.shared.collabo->enabled.load();
     if (collabo) std::fill_n(c.collabo_oke.data(), n, 0.0f);
     bool bgm_taken = mix_backing(c, out, n, collabo);
-    if (collabo) run_collabo(c, out, n);
+    if (collabo) {
+        run_collabo(c, out, n);
+        dsp::scrub(out, n);  // the members come over the network
+    }
     const bool monitor_plays = c.monitor_bgm && !c.routing.single_stream && (!c.monitor_link || c.monitor_link->load());
     if (bgm_taken && monitor_plays) feed_monitor(c, n, send1_active, send2_active);
 
+    // Whatever reached the mix, the limiter, the meters, the loudness meter and the cable's
+    // resampler, all of which keep state, only ever see sound samples.
+    dsp::scrub(out, n);
     const bool master_muted = m.muted_of(Channel::Master);
     const float master = master_muted ? 0.0f : m.volume_of(Channel::Master);
     if (master_muted) {

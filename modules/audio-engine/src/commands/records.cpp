@@ -70,6 +70,9 @@ json::Value diagnostics(AudioSessionStats& stats) {
     }
     out.set("audio_api_fell_back", stats.audio_api_fell_back.load());
     out.set("stream_error", stats.stream_error.load());
+    std::uint32_t auto_bypassed = 0;
+    for (const auto& chain : stats.auto_bypassed_slots) auto_bypassed += chain.load();
+    out.set("plugins_auto_bypassed", auto_bypassed);
     out.set("monitor", stats.monitor.with_even_if_poisoned([](const MonitorResolution& m) {
         return json::object({{"requested", optional_text(m.requested)},
                              {"actual", optional_text(m.actual)},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vantor/base/dsp/sound_samples.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/base/realtime_log.hpp"
 
@@ -9,6 +10,9 @@ namespace vantor::plugins {
 namespace {
 constexpr log::Target kLog{"vst3_host::chain"};
 constexpr log::RealtimeTarget kAudioLog{"vst3_host::chain"};
+/// Blocks in a row that a plug-in's output is broken, each followed by a reset, before the slot is
+/// bypassed: a plug-in that comes back from its reset is kept.
+constexpr std::uint32_t kBrokenBlocksBeforeBypass = 3;
 }  // namespace
 
 EffectChain::EffectChain(std::uint32_t sample_rate, std::size_t max_block_frames)
@@ -18,13 +22,44 @@ void EffectChain::process(float* interleaved, std::size_t samples) noexcept {
     if (is_bypassed()) return;
     for (ChainSlot& slot : slots_) {
         if (slot.bypassed) continue;
-        try {
-            slot.processor->process(interleaved, samples / 2);
-        } catch (...) {
-            slot.bypassed = true;
-            kAudioLog.error("Plugin '{}' panicked during audio callback — auto-bypassed to prevent pipeline crash",
-                            slot.processor->display_name());
+        const bool sound = dsp::process_soundly(
+            interleaved, samples, [&] { run_slot(slot, interleaved, samples); }, [&] { slot.processor->reset(); });
+        if (sound) {
+            slot.broken_blocks = 0;
+        } else {
+            silenced(slot);
         }
+    }
+}
+
+void EffectChain::run_slot(ChainSlot& slot, float* interleaved, std::size_t samples) noexcept {
+    try {
+        slot.processor->process(interleaved, samples / 2);
+    } catch (...) {
+        slot.bypassed = true;
+        ++auto_bypassed_;
+        kAudioLog.error("Plugin '{}' panicked during audio callback — auto-bypassed to prevent pipeline crash",
+                        slot.processor->display_name());
+    }
+}
+
+void EffectChain::silenced(ChainSlot& slot) noexcept {
+    ++slot.broken_blocks;
+    std::uint64_t since_last = 0;
+    if (silenced_blocks_.admit(since_last)) {
+        kAudioLog.warn(
+            "Plugin '{}' put out samples that are not numbers or out of range: block silenced and "
+            "state reset ({} blocks)",
+            slot.processor->display_name(), since_last);
+    }
+    // A built-in effect starts clean after its reset; a plug-in that does not is taken out of the sound.
+    if (slot.broken_blocks >= kBrokenBlocksBeforeBypass && slot.processor->format_name() != "Built-in") {
+        slot.bypassed = true;
+        ++auto_bypassed_;
+        kAudioLog.error(
+            "Plugin '{}' kept putting out samples that are not numbers — auto-bypassed to protect the "
+            "stream",
+            slot.processor->display_name());
     }
 }
 

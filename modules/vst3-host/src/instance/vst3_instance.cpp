@@ -5,11 +5,13 @@
 #include "../gui/vst3_editor.hpp"
 #include "edit_queue.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/base/realtime_log.hpp"
 
 namespace vantor::plugins {
 namespace {
 
 constexpr log::Target kLog{"vst3_host::instance"};
+constexpr log::RealtimeTarget kAudioLog{"vst3_host::instance"};
 
 Vst3Buses make_buses(vst3::IComponent& component, vst3::int32 direction, std::size_t frames) {
     Vst3Buses buses;
@@ -152,6 +154,14 @@ void Vst3Instance::process(float* interleaved, std::size_t frames) {
     }
 }
 
+void Vst3Instance::reset() noexcept {
+    // Leaving and re-entering processing is how a plug-in is told to clear its delay lines and
+    // tails; the interface allows it on the audio thread.
+    if (!processing_) return;
+    parts_.processor->setProcessing(0);
+    parts_.processor->setProcessing(1);
+}
+
 void Vst3Instance::run(float* interleaved, std::size_t frames) noexcept {
     int in_channels = inputs_.main_channels();
     if (in_channels > 0) {
@@ -182,7 +192,10 @@ void Vst3Instance::run(float* interleaved, std::size_t frames) noexcept {
     data.inputParameterChanges = &input_changes_;
     data.outputParameterChanges = &output_changes_;
     if (vst3::tresult result = parts_.processor->process(data); result != vst3::kResultOk) {
-        kLog.trace("{}: process returned {}", name_, result);
+        std::uint64_t since_last = 0;
+        if (process_failures_.admit(since_last)) {
+            kAudioLog.trace("{}: process returned {} ({} times)", name_, result, since_last);
+        }
         return;
     }
     int out_channels = outputs_.main_channels();

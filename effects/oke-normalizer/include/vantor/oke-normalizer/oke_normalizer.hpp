@@ -42,6 +42,8 @@ public:
 
     /// `samples` interleaved stereo samples, in place.
     void process(float* block, std::size_t samples) noexcept;
+    /// Starts the measurement, the gain (0 dB) and the peak guard afresh, as at construction.
+    void reset() noexcept;
 
 private:
     std::shared_ptr<OkeNormalizerShared> shared_;

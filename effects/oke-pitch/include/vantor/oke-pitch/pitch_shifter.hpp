@@ -27,6 +27,8 @@ public:
     /// A shift under 0.001 semitones passes the block bit for bit. A change of method clears
     /// the state of both methods.
     void process(float* block, std::size_t samples, PitchSetting setting) noexcept;
+    /// Clears the rings and queues of both methods; the bus is silent again until WSOLA refills.
+    void reset() noexcept { reset(last_method_); }
 
     [[nodiscard]] const Wsola& wsola() const noexcept { return wsola_; }
 

@@ -48,6 +48,8 @@ public:
     /// `samples` interleaved stereo samples of voice, in place; `karaoke_db` is the karaoke
     /// bus's RMS level in dBFS in the previous block (−120 when muted or silent).
     void process(float* block, std::size_t samples, float karaoke_db) noexcept;
+    /// Starts the measurement, the gain (0 dB), the voice detector and the peak guard afresh.
+    void reset() noexcept;
 
 private:
     /// The desired gain of one frame at running power `power`, or the current gain to hold.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "vantor/base/guarded.hpp"
+#include "vantor/base/realtime_log.hpp"
 #include "vantor/base/result.hpp"
 #include "vantor/vst3-host/slot_processor.hpp"
 
@@ -23,6 +24,7 @@ struct ChainSlot {
     std::unique_ptr<SlotProcessor> processor;
     std::optional<std::string> path;  // the plug-in's path, or "builtin:" and the effect's id
     bool bypassed = false;
+    std::uint32_t broken_blocks = 0;  // blocks in a row whose output was silenced
 };
 
 /// The rate (Hz) and largest block (frames) that a processor is set up for.
@@ -57,8 +59,16 @@ public:
     EffectChain(std::uint32_t sample_rate, std::size_t max_block_frames);
 
     /// Runs every slot not bypassed over the block, in slot order, unless the chain is bypassed.
-    /// A slot that throws is logged, bypassed from then on, and the next slot runs. Audio thread.
+    /// A slot that throws is logged, bypassed from then on, and the next slot runs. A slot never
+    /// sees a sample that is not a number or beyond +120 dBFS: such samples become silence. When
+    /// a slot puts one out, its block becomes silence and its state is reset (counted, logged at
+    /// most once a second); a plug-in that does so three blocks in a row is bypassed. Audio thread.
     void process(float* interleaved, std::size_t samples) noexcept;
+    /// Blocks whose output a slot broke and the chain silenced, since the chain was made.
+    [[nodiscard]] std::uint64_t silenced_blocks() const noexcept { return silenced_blocks_.total(); }
+    /// Slots the chain has bypassed by itself (one that threw, or a plug-in that kept breaking its
+    /// output), since it was made. Read under the chain's lock.
+    [[nodiscard]] std::uint32_t auto_bypassed() const noexcept { return auto_bypassed_; }
 
     /// Sets the chain-wide bypass; going from bypassed to processing resets the processors that
     /// ask for it, whatever their own bypass. Logs "Effect chain bypass: {}".
@@ -116,12 +126,16 @@ public:
 private:
     Status fit(PreparedSlot& slot);
     std::size_t push(PreparedSlot& slot);
+    void run_slot(ChainSlot& slot, float* interleaved, std::size_t samples) noexcept;
+    void silenced(ChainSlot& slot) noexcept;
 
     std::vector<ChainSlot> slots_;
     std::shared_ptr<std::atomic<bool>> bypass_;
     std::uint32_t sample_rate_;
     std::size_t max_block_;
     std::uint64_t next_id_ = 1;
+    log::OncePerSecond silenced_blocks_;
+    std::uint32_t auto_bypassed_ = 0;
 };
 
 /// Opens the editor of the slot `id` that `editor_target` named at `index`. The slot is found

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "vantor/base/realtime_log.hpp"
 #include "vantor/vst3-host/parameter_changes.hpp"
 #include "vantor/vst3-host/slot_processor.hpp"
 #include "vantor/vst3-host/vst3_module.hpp"
@@ -39,8 +40,13 @@ public:
     [[nodiscard]] std::string_view format_name() const noexcept override { return "VST3"; }
     /// Initialises (once), sets up processing and activates. A second call deactivates first.
     Status prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
-    /// Runs the plug-in in runs of at most the prepared block. A failing call leaves the run dry.
+    /// Runs the plug-in in runs of at most the prepared block. A failing call leaves the run dry;
+    /// failures are counted and logged at most once a second.
     void process(float* interleaved, std::size_t frames) override;
+    /// Clears the plug-in's signal state by leaving processing and entering it again.
+    void reset() noexcept override;
+    /// Calls of the plug-in's `process` that failed, since the instance was made.
+    [[nodiscard]] std::uint64_t process_failures() const noexcept { return process_failures_.total(); }
 
     /// The controller's editor view: one window at a time, on the main thread.
     [[nodiscard]] bool has_editor() const noexcept override { return static_cast<bool>(parts_.controller); }
@@ -65,6 +71,7 @@ private:
     ParameterChanges input_changes_, output_changes_;
     std::size_t max_block_ = 0;
     bool initialized_ = false, active_ = false, processing_ = false;
+    log::OncePerSecond process_failures_;
 };
 
 /// The instance for the first audio class of a loaded module, prepared and activated.

@@ -86,6 +86,9 @@ public:
     /// Set by the monitor's error callback: its device has gone and the monitor is silent. The
     /// watchdog closes the stream and brings the monitor back when the device returns.
     Relaxed<bool> monitor_lost{false};
+    /// Slots each chain (insert, send 1, send 2) has bypassed by itself, copied from the chain by
+    /// the output block; they only grow, and a start does not reset them.
+    std::array<Relaxed<std::uint32_t>, 3> auto_bypassed_slots{};
 
     Guarded<MonitorResolution> monitor;
     Guarded<AsioStatus> asio;
