@@ -28,7 +28,9 @@ void setlist_step_with_save_200_entries(benchmark::State& state) {
         list.entries.push_back(std::move(entry));
     }
     session::ActiveSetlistCommands commands(active, session::SetlistStore(folder), [](const session::Setlist&) {});
-    if (!commands.import(std::move(list))) state.SkipWithError("the list was not saved");
+    if (!commands.import(std::move(list), session::ActiveSetlistCommands::IfTaken::replace)) {
+        state.SkipWithError("the list was not saved");
+    }
     bool forward = true;
     for (auto _ : state) {
         auto stepped = forward ? commands.next_song() : commands.prev_song();
