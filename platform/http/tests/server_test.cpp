@@ -2,10 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -136,23 +133,14 @@ std::chrono::nanoseconds process_cpu_time() {
 
 TEST(Server, AcceptingWaitsWithoutSpinningWhileDescriptorsRunOut) {
     auto running = start();
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-    rlimit lowered = saved;
-    lowered.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 256);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
-    std::vector<int> taken;
-    for (int fd; (fd = ::dup(0)) >= 0;) taken.push_back(fd);
-    ASSERT_EQ(errno, EMFILE);
-    ::close(taken.back());
-    taken.pop_back();
+    client::DescriptorsTaken taken(1);
+    ASSERT_TRUE(taken.taken());
     // The client takes the last descriptor, so the server has none to accept it with.
     auto waiting = client::RawConnection::open(running.port);
     const auto cpu_before = process_cpu_time();
     std::this_thread::sleep_for(300ms);
     const auto cpu_used = process_cpu_time() - cpu_before;
-    for (int fd : taken) ::close(fd);
-    ::setrlimit(RLIMIT_NOFILE, &saved);
+    taken.give_back();
     ASSERT_TRUE(waiting) << waiting.error().message;
     EXPECT_LT(cpu_used, 60ms) << "the server thread spun on the listener";
     ASSERT_TRUE(waiting->send("GET /small HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
