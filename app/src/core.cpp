@@ -1,6 +1,10 @@
 #include "vantor/app/core.hpp"
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <thread>
 
 #include "commands/handlers.hpp"
@@ -31,6 +35,22 @@ unsigned worker_count() {
     return std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
 }
 
+/// Every overlay page, bridge socket, plug-in and open file takes a descriptor, and the soft limit
+/// that a desktop session hands down (often 1024) is far below what the system allows: the
+/// program takes its whole allowance, once, as it starts.
+void raise_descriptor_limit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    const rlim_t before = limit.rlim_cur;
+    limit.rlim_cur = limit.rlim_max;
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        const int code = errno;
+        kEntryLog.warn("the descriptor limit stays at {}: {} (os error {})", before, std::strerror(code), code);
+        return;
+    }
+    kEntryLog.info("descriptor limit raised from {} to {}", before, limit.rlim_cur);
+}
+
 }  // namespace
 
 void start_logging() {
@@ -42,6 +62,7 @@ void start_logging() {
     std::filesystem::create_directories(file.parent_path(), ignored);
     log::install(file.string(), settings.filter, settings.style);
     if (!private_folder) kEntryLog.warn("{}", private_folder.error().message);
+    raise_descriptor_limit();
     if (merged && (merged->copied != 0 || merged->errors != 0)) {
         kEntryLog.info("[migrate] Norvika → NORVYKA: {} file(s) copied, {} error(s) (legacy folder kept intact)",
                        merged->copied, merged->errors);

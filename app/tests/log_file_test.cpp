@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "temporary_home.hpp"
 #include "vantor/app/core.hpp"
 #include "vantor/base/log.hpp"
@@ -48,6 +50,26 @@ TEST_F(LogFile, AnUnopenableFileLeavesTheConsole) {
     write(data() / "logs", "a file where the folder should be");
     std::string console = start_and_log("console only");
     EXPECT_NE(console.find("console only"), std::string::npos);
+}
+
+TEST_F(LogFile, AStartTakesTheWholeDescriptorAllowanceAndSaysSo) {
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    if (saved.rlim_max < 512) GTEST_SKIP() << "the hard limit leaves nothing to raise";
+    rlimit lowered = saved;
+    lowered.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    start_and_log("raised");
+    rlimit now{};
+    ::getrlimit(RLIMIT_NOFILE, &now);
+    const std::string first = read(log_file());
+    start_and_log("already raised");
+    const std::string second = read(log_file());
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(now.rlim_cur, saved.rlim_max);
+    const std::string said = fmt::format("descriptor limit raised from 256 to {}\n", saved.rlim_max);
+    EXPECT_NE(first.find(said), std::string::npos) << first;
+    EXPECT_EQ(second.find("descriptor limit"), std::string::npos) << "nothing to say when it is whole";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "socket_session.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/http/loopback.hpp"
 #include "vantor/setlist-overlay-server/templates.hpp"
 
 namespace vantor::overlay {
@@ -11,8 +12,33 @@ namespace {
 using http::Request;
 using http::Response;
 
+/// The program's own page, which shows the overlay beside its settings.
+constexpr std::string_view kOwnPageOrigin = "vantor://app";
+
 Response not_found() {
     return Response::bare(404, "not found");
+}
+
+/// A page of another site whose name was pointed at 127.0.0.1 still sends that name in Host:
+/// only requests for the loopback names at this server's port are answered.
+bool for_this_server(const Request& request, std::uint16_t port) {
+    return http::is_loopback_host(request.header("host").value_or(""), port);
+}
+
+http::Handler guarded(std::uint16_t port, http::Handler handler) {
+    return [port, handler = std::move(handler)](const Request& request) {
+        if (!for_this_server(request, port)) return Response::bare(403, "forbidden");
+        return handler(request);
+    };
+}
+
+/// Browsers send the Origin of the page that opens a socket, and let any site open one: the push
+/// goes only to browser sources (which send none, "null" or a loopback page's origin) and to the
+/// program's own page.
+bool admits_socket(const Request& request, std::uint16_t port) {
+    if (!for_this_server(request, port)) return false;
+    const auto origin = request.header("origin");
+    return !origin || *origin == "null" || *origin == kOwnPageOrigin || http::is_loopback_origin(*origin);
 }
 
 Response serve_page(const Request& request) {
@@ -43,20 +69,22 @@ std::optional<OverlayState> copy_last_state(OverlayShared& shared) {
 }
 
 std::shared_ptr<http::Router> build_overlay_router(std::shared_ptr<OverlayShared> shared,
-                                                   std::shared_ptr<SocketHub> hub) {
+                                                   std::shared_ptr<SocketHub> hub, std::uint16_t port) {
     auto router = std::make_shared<http::Router>();
-    router->get("/", serve_page);
-    router->get("/api/state", [shared](const Request&) {
-        const OverlayState state = copy_last_state(*shared).value_or(OverlayState{});
-        return Response::no_store("application/json; charset=utf-8", state_text(state));
-    });
-    router->get("/templates/:template/:file", [](const Request& request) {
-        if (!is_template(request.param("template"))) return not_found();
-        return template_tree().answer(request.param("template"), request.param("file"));
-    });
-    router->get("/templates/_shared/:file",
-                [](const Request& request) { return template_tree().answer("_shared", request.param("file")); });
-    router->socket("/ws", [shared, hub]() -> std::shared_ptr<http::SocketPeer> {
+    router->get("/", guarded(port, serve_page));
+    router->get("/api/state", guarded(port, [shared](const Request&) {
+                    const OverlayState state = copy_last_state(*shared).value_or(OverlayState{});
+                    return Response::no_store("application/json; charset=utf-8", state_text(state));
+                }));
+    router->get("/templates/:template/:file", guarded(port, [](const Request& request) {
+                    if (!is_template(request.param("template"))) return not_found();
+                    return template_tree().answer(request.param("template"), request.param("file"));
+                }));
+    router->get("/templates/_shared/:file", guarded(port, [](const Request& request) {
+                    return template_tree().answer("_shared", request.param("file"));
+                }));
+    router->socket("/ws", [shared, hub, port](const Request& request) -> std::shared_ptr<http::SocketPeer> {
+        if (!admits_socket(request, port)) return nullptr;
         return std::make_shared<SocketSession>(shared, hub);
     });
     return router;

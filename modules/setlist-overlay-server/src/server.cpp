@@ -50,7 +50,8 @@ Result<std::uint16_t> OverlayServer::launch(std::optional<std::uint16_t> preferr
     };
     port_.store(bound, std::memory_order_release);
     running_.store(true, std::memory_order_release);
-    auto server = http::Server::start(std::move(*listener), build_overlay_router(shared_, hub), std::move(options));
+    auto server =
+        http::Server::start(std::move(*listener), build_overlay_router(shared_, hub, bound), std::move(options));
     if (!server) {
         running_.store(false, std::memory_order_release);
         port_.store(0, std::memory_order_release);

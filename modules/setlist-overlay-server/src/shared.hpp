@@ -2,6 +2,7 @@
 /// What the server object shares with its routes and every page socket. Lives as long as its last
 /// holder, so the last state and the theme survive every stop and start.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -37,9 +38,10 @@ private:
 /// The template folder built into the program (see templates.hpp for its paths).
 [[nodiscard]] const http::StaticFiles& template_tree();
 
-/// The routes over the shared record: "/", "/api/state", "/ws" and the template files.
+/// The routes over the shared record: "/", "/api/state", "/ws" and the template files, for
+/// requests that name the server at 127.0.0.1:`port`.
 [[nodiscard]] std::shared_ptr<http::Router> build_overlay_router(std::shared_ptr<OverlayShared> shared,
-                                                                 std::shared_ptr<SocketHub> hub);
+                                                                 std::shared_ptr<SocketHub> hub, std::uint16_t port);
 
 /// A copy of the last state; none when its lock is poisoned. The lock is held for the copy only.
 [[nodiscard]] std::optional<OverlayState> copy_last_state(OverlayShared& shared);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "vantor/http/loopback_client.hpp"
 #include "vantor/setlist-overlay-server/server.hpp"
 #include "vantor/setlist-overlay-server/templates.hpp"
@@ -102,6 +104,65 @@ TEST_F(Routes, AnswersTheStateAndRefusesOtherMethods) {
     EXPECT_EQ(post.status, 405u);
     EXPECT_NE(post.head.find("Allow: GET, HEAD"), std::string::npos);
     EXPECT_EQ(get(port_, "/ws").status, 400u);
+}
+
+/// The status of the answer to `head` (a request line and fields, without the blank line).
+unsigned status_of(std::uint16_t port, const std::string& head) {
+    auto connection = client::RawConnection::open(port);
+    EXPECT_TRUE(connection) << connection.error().message;
+    if (!connection || !connection->send(head + "\r\n")) return 0;
+    const auto raw = connection->read_until("\r\n\r\n", std::chrono::milliseconds{3000});
+    EXPECT_TRUE(raw) << raw.error().message;
+    if (!raw || raw->size() < 12) return 0;
+    return static_cast<unsigned>(std::stoul(raw->substr(9, 3)));
+}
+
+TEST_F(Routes, AnswersOnlyRequestsThatNameThisServer) {
+    const std::string port = std::to_string(port_);
+    struct Case {
+        std::string host_field;
+        unsigned status;
+    };
+    for (const auto& [host_field, status] : {
+             Case{"Host: 127.0.0.1:" + port, 200},
+             Case{"Host: localhost:" + port, 200},
+             Case{"host: LOCALHOST:" + port, 200},
+             Case{"Host: evil.test:" + port, 403},
+             Case{"Host: 127.0.0.1", 403},
+             Case{"Host: 127.0.0.1:1", 403},
+             Case{"", 403},
+         }) {
+        for (std::string_view target : {"/", "/api/state", "/templates/neon/style.css", "/templates/_shared/app.js"}) {
+            const std::string head = "GET " + std::string(target) + " HTTP/1.1\r\n" + host_field +
+                                     (host_field.empty() ? "" : "\r\n") + "Connection: close\r\n";
+            EXPECT_EQ(status_of(port_, head), status) << host_field << ' ' << target;
+        }
+    }
+}
+
+TEST_F(Routes, OpensSocketsOnlyForBrowserSourcesAndTheProgramsOwnPage) {
+    const std::string port = std::to_string(port_);
+    struct Case {
+        std::string host, origin_field;
+        unsigned status;
+    };
+    for (const auto& [host, origin_field, status] : {
+             Case{"127.0.0.1:" + port, "", 101},
+             Case{"127.0.0.1:" + port, "Origin: null", 101},
+             Case{"127.0.0.1:" + port, "Origin: http://127.0.0.1:" + port, 101},
+             Case{"localhost:" + port, "Origin: http://localhost:8080", 101},
+             Case{"127.0.0.1:" + port, "Origin: vantor://app", 101},
+             Case{"127.0.0.1:" + port, "Origin: https://evil.test", 403},
+             Case{"127.0.0.1:" + port, "Origin: http://127.0.0.1.evil.test", 403},
+             Case{"127.0.0.1:" + port, "Origin: vantor://app.evil.test", 403},
+             Case{"evil.test:" + port, "", 403},
+         }) {
+        const std::string head = "GET /ws HTTP/1.1\r\nHost: " + host +
+                                 "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n" +
+                                 origin_field + (origin_field.empty() ? "" : "\r\n");
+        EXPECT_EQ(status_of(port_, head), status) << host << ' ' << origin_field;
+    }
 }
 
 TEST_F(Routes, BuildsTheOverlayAddress) {

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "vantor/http/listener.hpp"
@@ -65,20 +68,11 @@ TEST(OverlayServer, ABusyPreferredPortGivesWayToAnotherOne) {
 
 TEST(OverlayServer, AStartThatFailsForWantOfDescriptorsLeavesItStopped) {
     // Every descriptor taken but one: the listener gets it, the server's own then fail.
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-    rlimit lowered = saved;
-    lowered.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 256);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
-    std::vector<int> taken;
-    for (int fd; (fd = ::dup(0)) >= 0;) taken.push_back(fd);
-    ASSERT_EQ(errno, EMFILE);
-    ::close(taken.back());
-    taken.pop_back();
+    client::DescriptorsTaken taken(1);
+    ASSERT_TRUE(taken.taken());
     OverlayServer server;
     const auto port = server.launch(std::nullopt);
-    for (int fd : taken) ::close(fd);
-    ::setrlimit(RLIMIT_NOFILE, &saved);
+    taken.give_back();
     ASSERT_FALSE(port);
     EXPECT_FALSE(server.is_running());
     EXPECT_FALSE(server.port());
@@ -138,6 +132,25 @@ TEST(OverlayServer, APageThatDoesNotReadNeitherStopsPublishingNorTheStop) {
     server.shutdown();
     EXPECT_LT(std::chrono::steady_clock::now() - stop_started, 5s);
     EXPECT_FALSE(another.read(1s));  // the stop closed the page's connection
+}
+
+std::ptrdiff_t open_descriptors() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator{});
+}
+
+TEST(OverlayServer, AFloodOfConnectionsLeavesTheOpenPageServedAndDescriptorsToSpare) {
+    OverlayServer server;
+    const auto port = server.launch(std::nullopt).value();
+    auto page = client::WebSocketClient::connect(port).value();
+    ASSERT_TRUE(page.read());
+    const auto before = open_descriptors();
+    constexpr std::ptrdiff_t kFlood = 400;
+    std::vector<client::RawConnection> flood;
+    for (std::ptrdiff_t i = 0; i < kFlood; ++i) flood.push_back(std::move(client::RawConnection::open(port).value()));
+    EXPECT_TRUE(flood.back().closed_by_server(2s)) << "a connection beyond the cap is closed";
+    EXPECT_LE(open_descriptors() - before - kFlood, 256) << "the server holds no more than its cap";
+    server.publish(titled("after the flood"));
+    EXPECT_EQ(first_title(parsed(page.read())), "after the flood");
 }
 
 TEST(OverlayServer, ThemesAreLimitedStampedAndRepublished) {

@@ -5,9 +5,11 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
@@ -98,6 +100,50 @@ Status RawConnection::send(std::string_view bytes) {
 bool RawConnection::closed_by_server(milliseconds timeout) {
     std::string ignored;
     return read_to_end(fd_, ignored, timeout);
+}
+
+Result<std::string> RawConnection::read_until(std::string_view end, milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::string out;
+    char chunk[4096];
+    while (true) {
+        if (const auto found = out.find(end); found != std::string::npos) return out.substr(0, found + end.size());
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{fd_, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+            return fail("no \"{}\" within {} ms", end, timeout.count());
+        }
+        const auto got = ::recv(fd_, chunk, sizeof chunk, 0);
+        if (got <= 0) return out;
+        out.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
+DescriptorsTaken::DescriptorsTaken(std::size_t spare) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    saved_limit_ = limit.rlim_cur;
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 256);
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    lowered_ = true;
+    for (int fd; (fd = ::dup(0)) >= 0;) fds_.push_back(fd);
+    if (errno != EMFILE || fds_.size() < spare) return;
+    for (; spare > 0; --spare) {
+        ::close(fds_.back());
+        fds_.pop_back();
+    }
+    taken_ = true;
+}
+
+void DescriptorsTaken::give_back() {
+    for (int fd : fds_) ::close(fd);
+    fds_.clear();
+    if (!lowered_) return;
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(saved_limit_);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    lowered_ = taken_ = false;
 }
 
 struct WebSocketClient::Impl {

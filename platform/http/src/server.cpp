@@ -6,12 +6,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -107,6 +110,9 @@ public:
 
 private:
     void accept();
+    /// Takes every waiting connection; false when the system refused one for want of resources.
+    bool accept_waiting();
+    void pause_accepting();
     void begin_stop();
     void serve();
 
@@ -116,11 +122,13 @@ private:
     std::unique_ptr<asio::io_context> context_ = std::make_unique<asio::io_context>(1);
     std::unique_ptr<tcp::acceptor> acceptor_;
     std::unique_ptr<asio::steady_timer> stop_timer_;
+    std::unique_ptr<asio::steady_timer> accept_timer_;
     std::unordered_map<HttpConnection*, std::weak_ptr<HttpConnection>> http_;
     std::unordered_map<SocketConnection*, std::weak_ptr<SocketConnection>> sockets_;
     std::thread thread_;
     std::atomic<bool> running_{false};
     bool stopping_ = false;  ///< server thread only
+    bool refusing_ = false;  ///< logged that the cap or the system turned connections away; server thread only
 };
 
 // ---- WebSocket ----
@@ -211,6 +219,11 @@ void HttpConnection::answer() {
     const auto question = target.find('?');
     plain.path = std::string(target.substr(0, question));
     if (question != std::string_view::npos) plain.query = std::string(target.substr(question + 1));
+    for (const auto& field : request) {
+        std::string name(field.name_string());
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        plain.headers.push_back({std::move(name), std::string(field.value())});
+    }
     if (const auto* route = server_.router().socket_at(plain.path);
         route != nullptr && websocket::is_upgrade(request) && !server_.stopping()) {
         if (auto peer = (*route)(plain)) {
@@ -282,6 +295,7 @@ void ServerImpl::serve() {
     }
     acceptor_.reset();
     stop_timer_.reset();
+    accept_timer_.reset();
     {
         // Pending handlers hold the last references of the connections: they go with the context.
         std::lock_guard lock(context_mutex_);
@@ -294,22 +308,52 @@ void ServerImpl::serve() {
 void ServerImpl::accept() {
     acceptor_->async_wait(tcp::acceptor::wait_read, [this](beast::error_code error) {
         if (error || stopping_) return;
-        while (true) {
-            const int fd = ::accept4(acceptor_->native_handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-            if (fd < 0) break;
-            tcp::socket socket(*context_);
-            beast::error_code assigned;
-            socket.assign(tcp::v4(), fd, assigned);
-            if (assigned) {
-                ::close(fd);
-                continue;
-            }
-            // Frames are small and must leave at once, not wait for the page's delayed ACK.
-            socket.set_option(tcp::no_delay(true), assigned);
-            auto connection = std::make_shared<HttpConnection>(*this, std::move(socket));
-            add(connection);
-            connection->read();
+        if (accept_waiting()) return accept();
+        pause_accepting();
+    });
+}
+
+bool ServerImpl::accept_waiting() {
+    while (true) {
+        const int fd = ::accept4(acceptor_->native_handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            const int code = errno;
+            if (code == EAGAIN || code == EWOULDBLOCK) return true;
+            // A connection that the client reset while it waited: the next one may be fine.
+            if (code == ECONNABORTED || code == EINTR || code == EPROTO) continue;
+            // EMFILE, ENFILE, ENOBUFS, ENOMEM: the listener stays readable, so waiting on it again
+            // at once would spin until a descriptor comes free.
+            if (!refusing_) kLog.warn("accepting paused: {} (os error {})", std::strerror(code), code);
+            refusing_ = true;
+            return false;
         }
+        if (http_.size() + sockets_.size() >= options_.max_connections) {
+            if (!refusing_) kLog.warn("{} connections open; further ones are closed", options_.max_connections);
+            refusing_ = true;
+            ::close(fd);
+            continue;
+        }
+        refusing_ = false;
+        tcp::socket socket(*context_);
+        beast::error_code assigned;
+        socket.assign(tcp::v4(), fd, assigned);
+        if (assigned) {
+            ::close(fd);
+            continue;
+        }
+        // Frames are small and must leave at once, not wait for the page's delayed ACK.
+        socket.set_option(tcp::no_delay(true), assigned);
+        auto connection = std::make_shared<HttpConnection>(*this, std::move(socket));
+        add(connection);
+        connection->read();
+    }
+}
+
+void ServerImpl::pause_accepting() {
+    if (!accept_timer_) accept_timer_ = std::make_unique<asio::steady_timer>(*context_);
+    accept_timer_->expires_after(options_.accept_pause);
+    accept_timer_->async_wait([this](beast::error_code error) {
+        if (error || stopping_) return;
         accept();
     });
 }
@@ -329,6 +373,7 @@ void ServerImpl::begin_stop() {
     stopping_ = true;
     beast::error_code ignored;
     acceptor_->close(ignored);
+    if (accept_timer_) accept_timer_->cancel();
     for (auto& [raw, weak] : std::unordered_map(sockets_)) {
         if (auto socket = weak.lock()) socket->finish();
     }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <thread>
+#include <vector>
 
 #include "vantor/http/loopback_client.hpp"
 
@@ -18,14 +20,14 @@ struct Running {
     std::uint16_t port = 0;
 };
 
-Running start(std::uint16_t port = 0) {
+Running start(std::uint16_t port = 0, ServerOptions options = {}) {
     auto router = std::make_shared<Router>();
     router->get("/", [](const Request&) { return Response::no_store("text/plain", std::string(100000, 'x')); });
     router->get("/small", [](const Request&) { return Response::bare(200, "small"); });
     auto listener = Listener::bind_loopback(port);
     EXPECT_TRUE(listener) << listener.error().message;
     const auto bound = listener.value().port();
-    auto server = Server::start(std::move(*listener), router, {});
+    auto server = Server::start(std::move(*listener), router, std::move(options));
     EXPECT_TRUE(server);
     return {std::move(server.value()), bound};
 }
@@ -105,6 +107,45 @@ TEST(Server, AHandlerMayStopItsOwnServer) {
     EXPECT_FALSE(running.server->running());
     EXPECT_FALSE(client::get(running.port, "/small"));
     running.server->stop();
+}
+
+TEST(Server, ConnectionsBeyondTheCapAreClosedWhileTheOpenOnesAreServed) {
+    ServerOptions options;
+    options.max_connections = 3;
+    auto running = start(0, options);
+    std::vector<client::RawConnection> held;
+    for (int i = 0; i < 3; ++i) held.push_back(std::move(client::RawConnection::open(running.port).value()));
+    auto extra = client::RawConnection::open(running.port);
+    ASSERT_TRUE(extra) << extra.error().message;
+    EXPECT_TRUE(extra->closed_by_server(2s));
+    ASSERT_TRUE(held[0].send("GET /small HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    EXPECT_TRUE(held[0].closed_by_server(2s)) << "answered, then closed as asked";
+    const auto freed = client::get(running.port, "/small");
+    ASSERT_TRUE(freed) << freed.error().message;
+    EXPECT_TRUE(freed->ends_with("small")) << "the closed one made room";
+}
+
+std::chrono::nanoseconds process_cpu_time() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds{now.tv_sec} + std::chrono::nanoseconds{now.tv_nsec};
+}
+
+TEST(Server, AcceptingWaitsWithoutSpinningWhileDescriptorsRunOut) {
+    auto running = start();
+    client::DescriptorsTaken taken(1);
+    ASSERT_TRUE(taken.taken());
+    // The client takes the last descriptor, so the server has none to accept it with.
+    auto waiting = client::RawConnection::open(running.port);
+    const auto cpu_before = process_cpu_time();
+    std::this_thread::sleep_for(300ms);
+    const auto cpu_used = process_cpu_time() - cpu_before;
+    taken.give_back();
+    ASSERT_TRUE(waiting) << waiting.error().message;
+    EXPECT_LT(cpu_used, 60ms) << "the server thread spun on the listener";
+    ASSERT_TRUE(waiting->send("GET /small HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    EXPECT_TRUE(waiting->closed_by_server(2s)) << "accepted and answered once descriptors are free";
+    EXPECT_TRUE(client::get(running.port, "/small").value().ends_with("small"));
 }
 
 TEST(Server, ABusyPortFailsWithTheSystemsText) {

@@ -15,7 +15,8 @@
 namespace vantor::app {
 
 /// The steps of a normal start that come before the core: merges the legacy data folder, opens
-/// logs/vantor.log (truncated) beside the console and reports the merge when it did anything.
+/// logs/vantor.log (truncated) beside the console, reports the merge when it did anything and
+/// raises the soft limit of open descriptors to the hard one.
 void start_logging();
 
 /// Seeds the environment from the ".env" files of this build and reads the settings.

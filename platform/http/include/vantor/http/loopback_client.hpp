@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vantor/base/result.hpp"
 
@@ -32,10 +33,31 @@ public:
     Status send(std::string_view bytes);
     /// True once the server has closed the connection (reads until then, at most `timeout`).
     bool closed_by_server(milliseconds timeout);
+    /// What arrived up to and including the first `end` (such as the blank line after an
+    /// answer's header), or up to the server's close; fails when neither comes within `timeout`.
+    Result<std::string> read_until(std::string_view end, milliseconds timeout);
 
 private:
     explicit RawConnection(int fd) : fd_(fd) {}
     int fd_ = -1;
+};
+
+/// Takes every descriptor that the process may still open but `spare`, under a soft limit lowered
+/// to at most 256, so that the system refuses the next ones. Gives them and the limit back when
+/// it goes. `taken()` is false when the descriptors could not be taken that way.
+class DescriptorsTaken {
+public:
+    explicit DescriptorsTaken(std::size_t spare = 0);
+    DescriptorsTaken(const DescriptorsTaken&) = delete;
+    DescriptorsTaken& operator=(const DescriptorsTaken&) = delete;
+    ~DescriptorsTaken() { give_back(); }
+    [[nodiscard]] bool taken() const noexcept { return taken_; }
+    void give_back();
+
+private:
+    std::vector<int> fds_;
+    std::uint64_t saved_limit_ = 0;
+    bool lowered_ = false, taken_ = false;
 };
 
 class WebSocketClient {

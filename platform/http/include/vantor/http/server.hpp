@@ -7,6 +7,7 @@
 /// stalls cannot hold up the caller of `stop` for longer than that.
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,13 @@ struct ServerOptions {
     std::chrono::milliseconds stop_wait{1000};
     /// How long a connection may take to send one request's header before it is closed.
     std::chrono::milliseconds header_timeout{10000};
+    /// Open connections at most, HTTP and WebSocket together; one more is closed as soon as it
+    /// is accepted. The overlay pages and the bridge need a handful: the cap only keeps a local
+    /// process that opens connections without end from taking the program's descriptors.
+    std::size_t max_connections = 256;
+    /// How long accepting waits when the system has no descriptor (or memory) for a new
+    /// connection; the waiting connections stay queued meanwhile.
+    std::chrono::milliseconds accept_pause{100};
     /// Runs on the server thread as it ends, whether stopped or failed.
     std::function<void()> on_exit;
 };
