@@ -20,12 +20,41 @@ import {
 const BIO_MAX = 100;
 const community = () => useCommunityStore.getState();
 
+/** A guest's page: the profile kept on this computer, when one was made, and the invitation to
+    sign in, which brings it along. */
 function GuestInvitation() {
+  const { t } = useTranslation("community");
+  const key = (name: string) => t(`myPage.${name}`);
+  const profile = useCommunityStore((s) => s.myProfile);
+  return (
+    <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto">
+      {profile && (
+        <div data-testid="guest-profile" className="flex flex-col gap-1">
+          <PersonRow
+            name={profile.display_name}
+            handle={profile.user_id}
+            image={profile.profile_image_url}
+            size={48}
+            below={
+              profile.bio && (
+                <span className="mt-1 block text-sm text-slate-600">{profile.bio}</span>
+              )
+            }
+          />
+          <p className="text-xs text-slate-500">{key("guestLocalProfile")}</p>
+        </div>
+      )}
+      <GuestSignIn lines={profile ? [key("guestUnavailableHint")] : undefined} />
+    </div>
+  );
+}
+
+function GuestSignIn({ lines }: { lines?: string[] }) {
   const { t } = useTranslation("community");
   const key = (name: string) => t(`myPage.${name}`);
   return (
     <SignInInvitation
-      lines={[key("guestUnavailable"), key("guestUnavailableHint")]}
+      lines={lines ?? [key("guestUnavailable"), key("guestUnavailableHint")]}
       title={key("guestCtaTitle")}
       intro={
         <>
@@ -456,7 +485,7 @@ export function MyPage() {
       onClose={close}
       name={guest ? "mypage_guest" : "mypage"}
       defaultWidth={640}
-      defaultHeight={guest ? 400 : 720}
+      defaultHeight={guest ? 480 : 720}
       minWidth={440}
       minHeight={guest ? 320 : 480}
       title={t("myPage.title")}
