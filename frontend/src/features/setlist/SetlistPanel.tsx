@@ -1,6 +1,6 @@
 import { type DragEvent, useEffect, useRef, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
-import { ContextMenu, ContextMenuItem } from "@/shared/ui";
+import { ConfirmDialog, ContextMenu, ContextMenuItem } from "@/shared/ui";
 import { useSetlistLinks } from "./links";
 import { NO_MARKS, type RowMarks, songOfDrop } from "./marks";
 import { SaveLoadBox } from "./SaveLoadBox";
@@ -23,6 +23,8 @@ export function SetlistPanel() {
   const [gap, setGap] = useState<number | null>(null);
   const [boxOpen, setBoxOpen] = useState(false);
   const [menu, setMenu] = useState<{ x: number; y: number; index: number } | null>(null);
+  // An entry takes its key setting with it, so removing one is asked first.
+  const [removing, setRemoving] = useState<number | null>(null);
   const actions = useRowActions(marks, setMarks);
   const previousPhase = useRef(phase);
   useEffect(() => {
@@ -57,6 +59,7 @@ export function SetlistPanel() {
     void useSetlistLinks.getState().stopSinging();
   };
   const menuEntry = menu ? entries[menu.index] : undefined;
+  const removedEntry = removing === null ? undefined : entries[removing];
 
   return (
     <section data-testid="setlist-panel" className="flex h-full min-h-0 flex-col gap-2">
@@ -74,7 +77,7 @@ export function SetlistPanel() {
       )}
       <OverlayRow list={list} />
       <ErrorRow />
-      {list && count > 0 && <NavigationRow list={list} />}
+      {list && count > 0 && <NavigationRow list={list} singing={phase !== "standby"} />}
       {count === 0 ? (
         // biome-ignore lint/a11y/noStaticElementInteractions: a drop target; songs also arrive by the song panel's add button
         <div
@@ -115,7 +118,7 @@ export function SetlistPanel() {
                   setMenu({ x: e.clientX, y: e.clientY, index });
                 }}
                 onKey={(step) => void actions.changeKey(entry, index, step)}
-                onRemove={() => void actions.remove(index)}
+                onRemove={() => setRemoving(index)}
                 onPlay={() => void actions.play(entry, index)}
                 onStop={stop}
                 onDragStart={(e) => {
@@ -156,10 +159,23 @@ export function SetlistPanel() {
             danger
             onClick={() => {
               setMenu(null);
-              void actions.remove(menu.index);
+              setRemoving(menu.index);
             }}
           />
         </ContextMenu>
+      )}
+      {removing !== null && removedEntry && (
+        <ConfirmDialog
+          testId="setlist-remove-confirm"
+          title={t("entry.removeConfirmTitle", { title: removedEntry.title })}
+          body={t("entry.removeConfirmBody")}
+          confirmLabel={t("entry.removeConfirm")}
+          onCancel={() => setRemoving(null)}
+          onConfirm={() => {
+            setRemoving(null);
+            void actions.remove(removing);
+          }}
+        />
       )}
     </section>
   );

@@ -20,7 +20,10 @@ export function useDialogFocus(box: RefObject<HTMLElement | null>, open: boolean
     const element = box.current;
     if (!open || !element) return;
     const before = document.activeElement instanceof HTMLElement ? document.activeElement : null;
-    const first = element.querySelector<HTMLElement>('[role="dialog"][tabindex="-1"]') ?? element;
+    const first =
+      element.querySelector<HTMLElement>(
+        ':is([role="dialog"], [role="alertdialog"])[tabindex="-1"]',
+      ) ?? element;
     if (!element.contains(document.activeElement)) first.focus({ preventScroll: true });
     const onKey = (event: KeyboardEvent) => {
       if (event.key !== "Tab" || event.defaultPrevented) return;
