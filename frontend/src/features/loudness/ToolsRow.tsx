@@ -105,6 +105,7 @@ export function ToolsRow() {
             <div
               key={e.name}
               role="menuitem"
+              tabIndex={-1}
               aria-disabled="true"
               data-testid="tools-coming"
               className="flex w-64 gap-2 px-3 py-1.5 text-[11px] text-slate-400"

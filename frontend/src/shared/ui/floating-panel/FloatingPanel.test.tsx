@@ -84,29 +84,30 @@ describe("FloatingPanel", () => {
   });
 });
 
+function Panels({ modal = false }: { modal?: boolean }) {
+  const [open, setOpen] = useState({ vcomp: true, tessel_eq: true });
+  return (
+    <>
+      {(["vcomp", "tessel_eq"] as const).map((id) => (
+        <FloatingPanel
+          key={id}
+          id={id}
+          open={open[id]}
+          onClose={() => setOpen((o) => ({ ...o, [id]: false }))}
+        >
+          <input aria-label={`${id} field`} />
+        </FloatingPanel>
+      ))}
+      {modal && (
+        <Backdrop onDismiss={() => {}} layer={1}>
+          <p>modal</p>
+        </Backdrop>
+      )}
+    </>
+  );
+}
+
 describe("Escape and the floating panels", () => {
-  function Panels({ modal = false }: { modal?: boolean }) {
-    const [open, setOpen] = useState({ vcomp: true, tessel_eq: true });
-    return (
-      <>
-        {(["vcomp", "tessel_eq"] as const).map((id) => (
-          <FloatingPanel
-            key={id}
-            id={id}
-            open={open[id]}
-            onClose={() => setOpen((o) => ({ ...o, [id]: false }))}
-          >
-            <input aria-label={`${id} field`} />
-          </FloatingPanel>
-        ))}
-        {modal && (
-          <Backdrop onDismiss={() => {}} layer={1}>
-            <p>modal</p>
-          </Backdrop>
-        )}
-      </>
-    );
-  }
   const shown = () =>
     ["vcomp", "tessel_eq"].filter((id) => screen.queryByTestId(`floating-panel-${id}`));
 
