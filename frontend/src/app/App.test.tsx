@@ -169,3 +169,26 @@ describe("the boot", () => {
     expect(screen.queryByTestId("scan-prompt") !== null).toBe(offered);
   });
 });
+
+describe("a first start as a guest", () => {
+  const openDialogs = () =>
+    ["scan-prompt", "release-notes", "profile-onboarding"].filter(
+      (id) => screen.queryByTestId(id) !== null,
+    );
+
+  it("shows its questions one at a time, each with the focus, and Escape closes only the top one", async () => {
+    useStreamSessionStore.setState({ history: [], current: null, pendingExportSessionId: null });
+    installShell({ ...core, community_get_profile: () => null });
+    render(<App />);
+    fireEvent.click(await screen.findByTestId("guest-start"));
+    await screen.findByTestId("main-layout");
+    await settle();
+    for (const expected of ["scan-prompt", "release-notes", "profile-onboarding"]) {
+      expect(openDialogs()).toEqual([expected]);
+      expect(screen.getByTestId(expected).contains(document.activeElement)).toBe(true);
+      fireEvent.keyDown(window, { key: "Escape" });
+      await settle();
+    }
+    expect(openDialogs()).toEqual([]);
+  });
+});

@@ -55,19 +55,21 @@ export function App() {
         onCloseSettings={closeSettings}
         scanPromptOpen={scanPromptOpen}
         onCloseScanPrompt={() => setScanPromptOpen(false)}
+        onboarding={
+          onboardingOpen && (
+            <ProfileOnboardingDialog
+              initialName={user.name}
+              onComplete={completeOnboarding}
+              onClose={closeOnboarding}
+            />
+          )
+        }
       />
     );
   } else view = <SignInGate onLogin={signedIn} />;
   return (
     <ErrorBoundary>
       {view}
-      {user && onboardingOpen && (
-        <ProfileOnboardingDialog
-          initialName={user.name}
-          onComplete={completeOnboarding}
-          onClose={closeOnboarding}
-        />
-      )}
       {exitConfirmOpen && (
         <ExitConfirm
           onCancel={stay}

@@ -3,7 +3,8 @@ import { useAudioStore } from "@/features/audio/store";
 import { PLUGIN_CACHE_KEY } from "@/features/plugins/store";
 import { useTranslation } from "@/shared/i18n";
 import { readText } from "@/shared/storage/local";
-import { Button, isComposing, LAYER, useDialogFocus } from "@/shared/ui";
+import { Button, LAYER, useDialogFocus } from "@/shared/ui";
+import { useDialogStack, useEscapeToClose } from "@/shared/ui/dialog/useDialogStack";
 
 export { PLUGIN_CACHE_KEY };
 export const hasPluginCache = () => readText(PLUGIN_CACHE_KEY) !== null;
@@ -17,13 +18,7 @@ export function PluginScanPrompt({ onClose }: { onClose: () => void }) {
   const scan = useAudioStore((s) => s.scanVst3);
   const box = useRef<HTMLDivElement>(null);
   useDialogFocus(box, true);
-  useEffect(() => {
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === "Escape" && !isComposing(event)) onClose();
-    };
-    window.addEventListener("keydown", onKey);
-    return () => window.removeEventListener("keydown", onKey);
-  }, [onClose]);
+  useEscapeToClose(true, useDialogStack(true), onClose);
   return (
     <div
       ref={box}
@@ -31,7 +26,13 @@ export function PluginScanPrompt({ onClose }: { onClose: () => void }) {
       className="fixed inset-0 flex items-center justify-center bg-black/50 p-4 outline-none"
       style={{ zIndex: LAYER.overlayTop }}
     >
-      <div role="dialog" data-testid="scan-prompt" className={card}>
+      <div
+        role="dialog"
+        aria-modal="true"
+        tabIndex={-1}
+        data-testid="scan-prompt"
+        className={`${card} outline-none`}
+      >
         <span className="text-3xl" aria-hidden>
           🔌
         </span>

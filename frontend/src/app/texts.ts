@@ -18,7 +18,7 @@ export const frameTexts: TextSet = {
       splash: { restoring: "セッションを復元しています…" },
       scanDialog: {
         title: "プラグインスキャン",
-        body: "VST3/VST2プラグインをスキャンして使用可能にしますか？",
+        body: "VST3プラグインをスキャンして使用可能にしますか？",
         note: "（後からエフェクト画面の再スキャンボタンでも実行できます）",
         skip: "スキップ",
         scan: "スキャン",
@@ -50,7 +50,7 @@ export const frameTexts: TextSet = {
       splash: { restoring: "Restoring your session…" },
       scanDialog: {
         title: "Plug-in scan",
-        body: "Scan for VST3/VST2 plug-ins to make them available?",
+        body: "Scan for VST3 plug-ins to make them available?",
         note: "(You can also run it later with the rescan button of the effects screen.)",
         skip: "Skip",
         scan: "Scan",
@@ -82,7 +82,7 @@ export const frameTexts: TextSet = {
       splash: { restoring: "正在還原工作階段…" },
       scanDialog: {
         title: "外掛程式掃描",
-        body: "要掃描 VST3/VST2 外掛程式並讓它們可以使用嗎？",
+        body: "要掃描 VST3 外掛程式並讓它們可以使用嗎？",
         note: "（之後也可以用效果畫面的重新掃描按鈕執行）",
         skip: "略過",
         scan: "掃描",
@@ -110,7 +110,7 @@ export const frameTexts: TextSet = {
       splash: { restoring: "세션을 복원하는 중…" },
       scanDialog: {
         title: "플러그인 스캔",
-        body: "VST3/VST2 플러그인을 스캔해서 사용할 수 있게 할까요?",
+        body: "VST3 플러그인을 스캔해서 사용할 수 있게 할까요?",
         note: "(나중에 이펙트 화면의 다시 스캔 버튼으로도 실행할 수 있습니다)",
         skip: "건너뛰기",
         scan: "스캔",
@@ -142,7 +142,7 @@ export const frameTexts: TextSet = {
       splash: { restoring: "Memulihkan sesi…" },
       scanDialog: {
         title: "Pemindaian plugin",
-        body: "Pindai plugin VST3/VST2 agar bisa digunakan?",
+        body: "Pindai plugin VST3 agar bisa digunakan?",
         note: "(Nanti juga bisa dijalankan dengan tombol pindai ulang di layar efek.)",
         skip: "Lewati",
         scan: "Pindai",
@@ -174,7 +174,7 @@ export const frameTexts: TextSet = {
       splash: { restoring: "Restaurando la sesión…" },
       scanDialog: {
         title: "Búsqueda de plugins",
-        body: "¿Buscar plugins VST3/VST2 para poder usarlos?",
+        body: "¿Buscar plugins VST3 para poder usarlos?",
         note: "(También puedes hacerlo más tarde con el botón de volver a buscar de la pantalla de efectos).",
         skip: "Omitir",
         scan: "Buscar",
@@ -206,7 +206,7 @@ export const frameTexts: TextSet = {
       splash: { restoring: "Sitzung wird wiederhergestellt…" },
       scanDialog: {
         title: "Plug-in-Suche",
-        body: "Nach VST3/VST2-Plug-ins suchen, um sie nutzen zu können?",
+        body: "Nach VST3-Plug-ins suchen, um sie nutzen zu können?",
         note: "(Das geht auch später mit der Schaltfläche „Neu suchen“ im Effekt-Bildschirm.)",
         skip: "Überspringen",
         scan: "Suchen",
@@ -238,7 +238,7 @@ export const frameTexts: TextSet = {
       splash: { restoring: "Restauration de la session…" },
       scanDialog: {
         title: "Recherche de plugins",
-        body: "Rechercher les plugins VST3/VST2 pour pouvoir les utiliser ?",
+        body: "Rechercher les plugins VST3 pour pouvoir les utiliser ?",
         note: "(Vous pourrez aussi la lancer plus tard avec le bouton de nouvelle recherche de l'écran des effets.)",
         skip: "Ignorer",
         scan: "Rechercher",

@@ -550,6 +550,8 @@
       "sign-in-signup": ["signup-open"],
       "song-import": ["account-button", "menu-import"],
       "setlist-files": ["setlist-save-load-toggle"],
+      "tools-menu": ["tools-add"],
+      logout: ["account-button", "menu-logout"],
       chapters: ["timecode-button", "history-copy"],
     }[query.get("shot")] ?? [];
   // ?shot=focus-*: where the keyboard's ring is drawn, light and dark.

@@ -1,9 +1,9 @@
 import { useEffect, useRef, useState } from "react";
-import type { AppUser } from "@/features/auth/store";
+import { type AppUser, useAuthStore } from "@/features/auth/store";
 import { pendingReceived, useCommunityStore } from "@/features/community/store";
 import { useNotificationStore } from "@/features/notifications/store";
 import { useTranslation } from "@/shared/i18n";
-import { isComposing } from "@/shared/ui";
+import { ConfirmDialog, isComposing } from "@/shared/ui";
 import { AccountMenu } from "./AccountMenu";
 import { Avatar } from "./Avatar";
 
@@ -11,6 +11,8 @@ import { Avatar } from "./Avatar";
 export function AccountButton({ user, onLogout }: { user: AppUser; onLogout: () => void }) {
   const { t } = useTranslation("mixer");
   const [open, setOpen] = useState(false);
+  const [askingLogout, setAskingLogout] = useState(false);
+  const guest = useAuthStore((s) => s.mode === "guest");
   const requests = useCommunityStore((s) => pendingReceived(s.friends).length);
   const unread = useNotificationStore((s) => s.unreadCount);
   const count = requests + unread;
@@ -50,7 +52,28 @@ export function AccountButton({ user, onLogout }: { user: AppUser; onLogout: () 
         )}
       </button>
       {open && (
-        <AccountMenu user={user} count={count} onClose={() => setOpen(false)} onLogout={onLogout} />
+        <AccountMenu
+          user={user}
+          count={count}
+          onClose={() => setOpen(false)}
+          onLogout={() => {
+            setOpen(false);
+            setAskingLogout(true);
+          }}
+        />
+      )}
+      {askingLogout && (
+        <ConfirmDialog
+          testId="logout-confirm"
+          title={t("header.logoutConfirmTitle")}
+          body={guest ? undefined : t("header.logoutConfirmBody")}
+          confirmLabel={t("header.logoutConfirm")}
+          onCancel={() => setAskingLogout(false)}
+          onConfirm={() => {
+            setAskingLogout(false);
+            onLogout();
+          }}
+        />
       )}
     </div>
   );

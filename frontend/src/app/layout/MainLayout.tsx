@@ -1,4 +1,4 @@
-import { useEffect } from "react";
+import { type ReactNode, useEffect } from "react";
 import { useAudioStore } from "@/features/audio/store";
 import type { AppUser } from "@/features/auth/store";
 import { useOverlayStore } from "@/features/overlay/store";
@@ -27,6 +27,8 @@ interface MainLayoutProps {
   onCloseSettings: () => void;
   scanPromptOpen: boolean;
   onCloseScanPrompt: () => void;
+  /** The profile question, shown once the start's other questions are answered. */
+  onboarding?: ReactNode;
 }
 
 /** Header on top, the dashboard filling the rest without scrolling, and the frame's layers. */
@@ -35,6 +37,15 @@ export function MainLayout(props: MainLayoutProps) {
   const releaseNotes = useReleaseNotes();
   const { broadcastOffer, dismissBroadcast } = useLiveAccountTasks();
   const { restoredCount, dismissRestored } = useSongRestore();
+  // The questions of a start come one at a time, each taking the focus, in this order.
+  const first = (
+    [
+      ["scan", props.scanPromptOpen],
+      ["notes", releaseNotes.open],
+      ["broadcast", broadcastOffer !== null],
+      ["profile", Boolean(props.onboarding)],
+    ] as const
+  ).find(([, open]) => open)?.[0];
   // The overlay server starts with the main layout when the user left it on.
   useEffect(() => {
     void useOverlayStore.getState().init();
@@ -51,7 +62,7 @@ export function MainLayout(props: MainLayoutProps) {
         <Dashboard isRehearsal={isRehearsal} />
       </main>
       <AudioSettings open={props.settingsOpen} onClose={props.onCloseSettings} />
-      {props.scanPromptOpen && <PluginScanPrompt onClose={props.onCloseScanPrompt} />}
+      {first === "scan" && <PluginScanPrompt onClose={props.onCloseScanPrompt} />}
       <RecoveryNotice />
       {restoredCount > 0 && <RestoreBanner count={restoredCount} onClose={dismissRestored} />}
       <SkippedPluginsNotice />
@@ -60,14 +71,15 @@ export function MainLayout(props: MainLayoutProps) {
       <PluginScanOverlay />
       <UpdateNotification />
       <PendingExport />
-      {broadcastOffer && (
+      {first === "broadcast" && broadcastOffer && (
         <StartupBroadcastDialog broadcast={broadcastOffer} onClose={dismissBroadcast} />
       )}
       <ReleaseNotesDialog
-        open={releaseNotes.open}
+        open={first === "notes"}
         onClose={releaseNotes.close}
         lastSeenVersion={releaseNotes.lastSeenVersion}
       />
+      {first === "profile" && props.onboarding}
     </div>
   );
 }

@@ -5,6 +5,9 @@ export const layoutTexts: TextSet = {
   ja: {
     mixer: {
       header: {
+        logoutConfirmTitle: "ログアウトしますか？",
+        logoutConfirmBody: "もう一度使うにはログインし直す必要があります。",
+        logoutConfirm: "ログアウト",
         appVersion: "Vantor Studio v{{version}}",
         modeToggleCaption: "モード切替",
         liveStandby: "スタンバイ中 — クリックで配信と同期",
@@ -37,6 +40,9 @@ export const layoutTexts: TextSet = {
   en: {
     mixer: {
       header: {
+        logoutConfirmTitle: "Log out?",
+        logoutConfirmBody: "You will need to sign in again to use this account.",
+        logoutConfirm: "Log out",
         appVersion: "Vantor Studio v{{version}}",
         modeToggleCaption: "Mode",
         liveStandby: "Standing by — click to sync with the stream",
@@ -69,6 +75,9 @@ export const layoutTexts: TextSet = {
   "zh-TW": {
     mixer: {
       header: {
+        logoutConfirmTitle: "要登出嗎？",
+        logoutConfirmBody: "之後需要重新登入才能使用此帳號。",
+        logoutConfirm: "登出",
         appVersion: "Vantor Studio v{{version}}",
         modeToggleCaption: "切換模式",
         liveStandby: "待機中 — 點擊以與直播同步",
@@ -101,6 +110,9 @@ export const layoutTexts: TextSet = {
   ko: {
     mixer: {
       header: {
+        logoutConfirmTitle: "로그아웃할까요?",
+        logoutConfirmBody: "이 계정을 다시 쓰려면 다시 로그인해야 합니다.",
+        logoutConfirm: "로그아웃",
         appVersion: "Vantor Studio v{{version}}",
         modeToggleCaption: "모드 전환",
         liveStandby: "대기 중 — 클릭하면 방송과 동기화",
@@ -133,6 +145,9 @@ export const layoutTexts: TextSet = {
   id: {
     mixer: {
       header: {
+        logoutConfirmTitle: "Keluar?",
+        logoutConfirmBody: "Anda perlu masuk lagi untuk memakai akun ini.",
+        logoutConfirm: "Keluar",
         appVersion: "Vantor Studio v{{version}}",
         modeToggleCaption: "Mode",
         liveStandby: "Siaga — klik untuk sinkron dengan siaran",
@@ -165,6 +180,9 @@ export const layoutTexts: TextSet = {
   es: {
     mixer: {
       header: {
+        logoutConfirmTitle: "¿Cerrar sesión?",
+        logoutConfirmBody: "Tendrás que volver a iniciar sesión para usar esta cuenta.",
+        logoutConfirm: "Cerrar sesión",
         appVersion: "Vantor Studio v{{version}}",
         modeToggleCaption: "Modo",
         liveStandby: "En espera — clic para sincronizar con la emisión",
@@ -197,6 +215,9 @@ export const layoutTexts: TextSet = {
   de: {
     mixer: {
       header: {
+        logoutConfirmTitle: "Abmelden?",
+        logoutConfirmBody: "Um dieses Konto zu nutzen, musst du dich erneut anmelden.",
+        logoutConfirm: "Abmelden",
         appVersion: "Vantor Studio v{{version}}",
         modeToggleCaption: "Modus",
         liveStandby: "Bereit — klicken, um mit dem Stream zu synchronisieren",
@@ -229,6 +250,9 @@ export const layoutTexts: TextSet = {
   fr: {
     mixer: {
       header: {
+        logoutConfirmTitle: "Se déconnecter ?",
+        logoutConfirmBody: "Vous devrez vous reconnecter pour utiliser ce compte.",
+        logoutConfirm: "Se déconnecter",
         appVersion: "Vantor Studio v{{version}}",
         modeToggleCaption: "Mode",
         liveStandby: "En attente — cliquez pour synchroniser avec le live",

@@ -81,7 +81,8 @@ export function AudioSettings({ open, onClose }: { open: boolean; onClose: () =>
             </button>
           ))}
         </div>
-        <div className="min-h-0 flex-1 overflow-y-auto p-6">
+        {/* Each tab opens at its top, not at the scroll position of the tab before. */}
+        <div key={tab} data-testid="settings-body" className="min-h-0 flex-1 overflow-y-auto p-6">
           <TabContent tab={tab} />
         </div>
         <div className="flex justify-end border-t border-slate-200 px-6 py-3">

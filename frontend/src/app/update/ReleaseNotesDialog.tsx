@@ -63,8 +63,9 @@ export function ReleaseNotesDialog(props: {
         role="dialog"
         aria-modal="true"
         aria-label={t("releaseNotes.title")}
+        tabIndex={-1}
         data-testid="release-notes"
-        className="flex max-h-[80vh] w-full max-w-[672px] flex-col rounded-2xl bg-white shadow-2xl"
+        className="flex outline-none max-h-[80vh] w-full max-w-[672px] flex-col rounded-2xl bg-white shadow-2xl"
       >
         <header className="flex items-center gap-2 border-b border-slate-100 px-5 py-3">
           <span aria-hidden className="text-amber-500">

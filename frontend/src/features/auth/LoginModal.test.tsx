@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
-import { initTranslation } from "@/shared/i18n";
+import { changeLanguage, initTranslation, LANGUAGE_KEY } from "@/shared/i18n";
 import { setOnlineSettings } from "@/shared/service";
 import { installService, sealedFiles } from "@/test/serviceStandIn";
 import { installShell } from "@/test/standIn";
@@ -127,5 +127,19 @@ describe("the sign-up screen", () => {
     expect((screen.getByTestId("consent-terms") as HTMLInputElement).checked).toBe(false);
     expect(screen.queryByTestId("signupModal-privacyPolicy")).toBeNull();
     expect(screen.getByText("Privacy Policy")).toBeTruthy();
+  });
+});
+
+describe("the display language on the sign-in screen", () => {
+  afterEach(() => changeLanguage("en"));
+
+  it("is offered before anything else, switches every text at once and is kept", () => {
+    initTranslation(TEXT_TABLES, ["C"]);
+    render(<LoginModal onLogin={() => {}} onSwitchToSignup={() => {}} />);
+    expect(screen.getByTestId("guest-start").textContent).toBe("ゲストではじめる");
+    fireEvent.change(screen.getByTestId("gate-language"), { target: { value: "de" } });
+    expect(screen.getByTestId("guest-start").textContent).not.toBe("ゲストではじめる");
+    expect(screen.getByLabelText("Anzeigesprache")).toBeTruthy();
+    expect(localStorage.getItem(LANGUAGE_KEY)).toBe("de");
   });
 });

@@ -5,7 +5,7 @@ import { readText, writeText } from "@/shared/storage/local";
 import { SunEmblem } from "@/shared/ui/brand/SunEmblem";
 import { ConsentLine } from "./ConsentLine";
 import { GoogleMark, ModalCard, WideButton } from "./ModalCard";
-import { AuthStatus, NotSetUp, ScreenHeader, useBusyLabel } from "./parts";
+import { AuthStatus, LanguageChoice, NotSetUp, ScreenHeader, useBusyLabel } from "./parts";
 import { type AppUser, newGuest, useAuthStore } from "./store";
 import { LAST_LOGIN_METHOD_KEY } from "./store/user";
 import { useSignInSetUp } from "./useSignInSetUp";
@@ -33,6 +33,7 @@ export function LoginModal({ onLogin, onSwitchToSignup }: LoginModalProps) {
     >
       {step === "landing" ? (
         <div className="flex flex-col items-center gap-4">
+          <LanguageChoice />
           <div className="flex size-20 items-center justify-center rounded-full bg-amber-50">
             <SunEmblem size={56} />
           </div>

@@ -1,6 +1,7 @@
-import { type ReactNode, useEffect, useRef } from "react";
+import { type ReactNode, useRef } from "react";
 import { createPortal } from "react-dom";
-import { isComposing, LAYER, useDialogFocus } from "@/shared/ui";
+import { LAYER, useDialogFocus } from "@/shared/ui";
+import { useDialogStack, useEscapeToClose } from "@/shared/ui/dialog/useDialogStack";
 
 interface ModalCardProps {
   /** Escape and a click on the backdrop; absent, or while `busy`, neither does anything. */
@@ -23,15 +24,9 @@ export function ModalCard({
 }: ModalCardProps) {
   const box = useRef<HTMLDivElement>(null);
   useDialogFocus(box, true);
-  useEffect(() => {
-    if (!onDismiss) return;
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key !== "Escape" || isComposing(event) || busy) return;
-      onDismiss();
-    };
-    window.addEventListener("keydown", onKey);
-    return () => window.removeEventListener("keydown", onKey);
-  }, [onDismiss, busy]);
+  // A busy card still counts in the dialog stack, so Escape closes nothing beneath it either.
+  const id = useDialogStack(true);
+  useEscapeToClose(onDismiss !== undefined && !busy, id, () => onDismiss?.());
   return createPortal(
     // biome-ignore lint/a11y/noStaticElementInteractions: the backdrop is a pointer target only
     // biome-ignore lint/a11y/useKeyWithClickEvents: Escape, heard on the window, is its keyboard path

@@ -1,5 +1,11 @@
 import type { ReactNode } from "react";
-import { useTranslation } from "@/shared/i18n";
+import {
+  changeLanguage,
+  type LanguageId,
+  resolveLanguage,
+  SUPPORTED_LANGUAGES,
+  useTranslation,
+} from "@/shared/i18n";
 import { Spinner } from "./ModalCard";
 import { useAuthStore } from "./store";
 
@@ -107,5 +113,28 @@ export function NotSetUp({ shown }: { shown: boolean }) {
     >
       {t("signInNotSetUp")}
     </p>
+  );
+}
+
+/** The display language, chosen before anything else: each name is written in its own language. */
+export function LanguageChoice() {
+  const { t, i18n } = useTranslation("auth");
+  return (
+    <label className="flex items-center gap-1 self-end text-xs text-slate-500">
+      <span aria-hidden="true">🌐</span>
+      <select
+        data-testid="gate-language"
+        aria-label={t("loginModal.language")}
+        value={resolveLanguage(i18n.language)}
+        onChange={(event) => changeLanguage(event.target.value as LanguageId)}
+        className="rounded-md border border-slate-200 bg-white px-1.5 py-0.5 text-xs text-slate-700"
+      >
+        {SUPPORTED_LANGUAGES.map(({ id, label }) => (
+          <option key={id} value={id} lang={id}>
+            {label}
+          </option>
+        ))}
+      </select>
+    </label>
   );
 }

@@ -5,6 +5,7 @@ export const authTexts: TextSet = {
   ja: {
     auth: {
       loginModal: {
+        language: "表示言語",
         login: "ログイン",
         signup: "新規登録",
         startAsGuest: "ゲストではじめる",
@@ -98,6 +99,7 @@ export const authTexts: TextSet = {
   en: {
     auth: {
       loginModal: {
+        language: "Display language",
         login: "Log In",
         signup: "Sign Up",
         startAsGuest: "Continue as Guest",
@@ -190,6 +192,7 @@ export const authTexts: TextSet = {
   "zh-TW": {
     auth: {
       loginModal: {
+        language: "顯示語言",
         login: "登入",
         signup: "註冊",
         startAsGuest: "以訪客身分開始",
@@ -278,6 +281,7 @@ export const authTexts: TextSet = {
   ko: {
     auth: {
       loginModal: {
+        language: "표시 언어",
         login: "로그인",
         signup: "회원가입",
         startAsGuest: "게스트로 시작",
@@ -369,6 +373,7 @@ export const authTexts: TextSet = {
   id: {
     auth: {
       loginModal: {
+        language: "Bahasa tampilan",
         login: "Masuk",
         signup: "Daftar",
         startAsGuest: "Mulai sebagai tamu",
@@ -460,6 +465,7 @@ export const authTexts: TextSet = {
   es: {
     auth: {
       loginModal: {
+        language: "Idioma de la interfaz",
         login: "Iniciar sesión",
         signup: "Registrarse",
         startAsGuest: "Continuar como invitado",
@@ -553,6 +559,7 @@ export const authTexts: TextSet = {
   de: {
     auth: {
       loginModal: {
+        language: "Anzeigesprache",
         login: "Anmelden",
         signup: "Registrieren",
         startAsGuest: "Als Gast fortfahren",
@@ -646,6 +653,7 @@ export const authTexts: TextSet = {
   fr: {
     auth: {
       loginModal: {
+        language: "Langue d'affichage",
         login: "Se connecter",
         signup: "S'inscrire",
         startAsGuest: "Continuer en invité",

@@ -109,3 +109,19 @@ describe("the My page", () => {
     expect(useAuthStore.getState().mode).toBe("loggedOut");
   });
 });
+
+describe("a guest's My page", () => {
+  it("shows the profile kept on this computer beside the invitation to sign in", () => {
+    useAuthStore.setState({ mode: "guest", sessionRestored: true });
+    useCommunityStore.setState({
+      myPageOpen: true,
+      myProfile: { user_id: "kiko_sings", display_name: "Kiko", bio: "Ballads" } as never,
+    });
+    render(<MyPage />);
+    const card = screen.getByTestId("guest-profile");
+    expect(card.textContent).toContain("Kiko");
+    expect(card.textContent).toContain("kiko_sings");
+    expect(card.textContent).toContain("kept on this computer only");
+    expect(screen.queryByText("My Page is not available in guest mode.")).toBeNull();
+  });
+});

@@ -1,4 +1,4 @@
-import { useEffect, useState } from "react";
+import { type ReactNode, useEffect, useState } from "react";
 import { useAuthStore } from "@/features/auth/store";
 import { useTranslation } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
@@ -20,12 +20,49 @@ import {
 const BIO_MAX = 100;
 const community = () => useCommunityStore.getState();
 
+/** The own picture, name, id and bio, with what the page adds beside them. */
+function OwnRow(props: { profile: CommunityProfile; size: number; children?: ReactNode }) {
+  const { profile } = props;
+  return (
+    <PersonRow
+      name={profile.display_name}
+      handle={profile.user_id}
+      image={profile.profile_image_url}
+      size={props.size}
+      below={
+        profile.bio && <span className="mt-1 block text-sm text-slate-600">{profile.bio}</span>
+      }
+    >
+      {props.children}
+    </PersonRow>
+  );
+}
+
+/** A guest's page: the profile kept on this computer, when one was made, and the invitation to
+    sign in, which brings it along. */
 function GuestInvitation() {
+  const { t } = useTranslation("community");
+  const key = (name: string) => t(`myPage.${name}`);
+  const profile = useCommunityStore((s) => s.myProfile);
+  return (
+    <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto">
+      {profile && (
+        <div data-testid="guest-profile" className="flex flex-col gap-1">
+          <OwnRow profile={profile} size={48} />
+          <p className="text-xs text-slate-500">{key("guestLocalProfile")}</p>
+        </div>
+      )}
+      <GuestSignIn lines={profile ? [key("guestUnavailableHint")] : undefined} />
+    </div>
+  );
+}
+
+function GuestSignIn({ lines }: { lines?: string[] }) {
   const { t } = useTranslation("community");
   const key = (name: string) => t(`myPage.${name}`);
   return (
     <SignInInvitation
-      lines={[key("guestUnavailable"), key("guestUnavailableHint")]}
+      lines={lines ?? [key("guestUnavailable"), key("guestUnavailableHint")]}
       title={key("guestCtaTitle")}
       intro={
         <>
@@ -385,15 +422,7 @@ function Profile({ profile, onClose }: { profile: CommunityProfile; onClose: () 
       {editing ? (
         <ProfileEditor profile={profile} />
       ) : (
-        <PersonRow
-          name={profile.display_name}
-          handle={profile.user_id}
-          image={profile.profile_image_url}
-          size={64}
-          below={
-            profile.bio && <span className="mt-1 block text-sm text-slate-600">{profile.bio}</span>
-          }
-        >
+        <OwnRow profile={profile} size={64}>
           <Button
             tone="plain"
             testId="my-page-edit"
@@ -401,7 +430,7 @@ function Profile({ profile, onClose }: { profile: CommunityProfile; onClose: () 
           >
             {t("myPage.edit")}
           </Button>
-        </PersonRow>
+        </OwnRow>
       )}
       {error && !editing && <p className="text-xs text-red-600">{error}</p>}
       <LinkBlock
@@ -456,7 +485,7 @@ export function MyPage() {
       onClose={close}
       name={guest ? "mypage_guest" : "mypage"}
       defaultWidth={640}
-      defaultHeight={guest ? 400 : 720}
+      defaultHeight={guest ? 480 : 720}
       minWidth={440}
       minHeight={guest ? 320 : 480}
       title={t("myPage.title")}

@@ -58,6 +58,8 @@ export const communityTexts: TextSet = {
         open: "開く",
       },
       myPage: {
+        guestLocalProfile:
+          "このプロフィールはこのパソコンにだけ保存されています。ログインするとアカウントに引き継がれます。",
         avatarUpload: "画像をアップロード",
         avatarDelete: "画像を削除",
         avatarErrorType: "PNG / JPEG / WebP のみ対応しています",
@@ -184,6 +186,8 @@ export const communityTexts: TextSet = {
         open: "Open",
       },
       myPage: {
+        guestLocalProfile:
+          "This profile is kept on this computer only. Signing in carries it over to your account.",
         avatarUpload: "Upload image",
         avatarDelete: "Remove image",
         avatarErrorType: "Only PNG / JPEG / WebP are supported",
@@ -308,6 +312,7 @@ export const communityTexts: TextSet = {
         open: "開啟",
       },
       myPage: {
+        guestLocalProfile: "此個人檔案只保存在這台電腦上。登入後會轉移到您的帳號。",
         avatarUpload: "上傳圖片",
         avatarDelete: "刪除圖片",
         avatarErrorType: "僅支援 PNG / JPEG / WebP",
@@ -433,6 +438,7 @@ export const communityTexts: TextSet = {
         open: "열기",
       },
       myPage: {
+        guestLocalProfile: "이 프로필은 이 컴퓨터에만 저장됩니다. 로그인하면 계정으로 옮겨집니다.",
         avatarUpload: "이미지 업로드",
         avatarDelete: "이미지 삭제",
         avatarErrorType: "PNG / JPEG / WebP만 지원합니다",
@@ -558,6 +564,8 @@ export const communityTexts: TextSet = {
         open: "Buka",
       },
       myPage: {
+        guestLocalProfile:
+          "Profil ini hanya disimpan di komputer ini. Masuk akan memindahkannya ke akun Anda.",
         avatarUpload: "Unggah gambar",
         avatarDelete: "Hapus gambar",
         avatarErrorType: "Hanya PNG / JPEG / WebP yang didukung",
@@ -684,6 +692,8 @@ export const communityTexts: TextSet = {
         open: "Abrir",
       },
       myPage: {
+        guestLocalProfile:
+          "Este perfil solo se guarda en este ordenador. Al iniciar sesión pasa a tu cuenta.",
         avatarUpload: "Subir imagen",
         avatarDelete: "Quitar imagen",
         avatarErrorType: "Solo se admiten PNG / JPEG / WebP",
@@ -811,6 +821,8 @@ export const communityTexts: TextSet = {
         open: "Öffnen",
       },
       myPage: {
+        guestLocalProfile:
+          "Dieses Profil liegt nur auf diesem Computer. Bei der Anmeldung wird es in dein Konto übernommen.",
         avatarUpload: "Bild hochladen",
         avatarDelete: "Bild entfernen",
         avatarErrorType: "Nur PNG / JPEG / WebP werden unterstützt",
@@ -939,6 +951,8 @@ export const communityTexts: TextSet = {
         open: "Ouvrir",
       },
       myPage: {
+        guestLocalProfile:
+          "Ce profil n'est conservé que sur cet ordinateur. Il passe à votre compte lorsque vous vous connectez.",
         avatarUpload: "Envoyer une image",
         avatarDelete: "Supprimer l'image",
         avatarErrorType: "Seuls PNG / JPEG / WebP sont pris en charge",

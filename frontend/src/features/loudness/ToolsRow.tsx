@@ -1,5 +1,6 @@
 import { useEffect, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
+import { ContextMenu } from "@/shared/ui";
 import { LevelerPanel, NormalizerPanel } from "./LoudnessPanels";
 import { useOkeNormStore, useVocalLevelerStore } from "./store";
 
@@ -47,7 +48,9 @@ function ToolChip({
  */
 export function ToolsRow() {
   const { t } = useTranslation("mixer");
-  const [open, setOpen] = useState(false);
+  // Where the menu of tools to come opens: above the "+" that opened it, outside the card that
+  // holds the row, so that nothing cuts it off.
+  const [menuAt, setMenuAt] = useState<{ x: number; y: number } | null>(null);
   const [panel, setPanel] = useState<ToolId | null>(null);
   const normBypass = useOkeNormStore((s) => s.params.bypass);
   const levelBypass = useVocalLevelerStore((s) => s.params.bypass);
@@ -79,39 +82,46 @@ export function ToolsRow() {
       <LevelerPanel open={panel === "leveler"} onClose={close} />
       <button
         type="button"
+        data-testid="tools-add"
         title={t("toolsRow.addTool")}
+        aria-haspopup="menu"
+        aria-expanded={menuAt !== null}
         className="rounded border px-1.5"
-        onClick={() => setOpen(!open)}
+        onClick={(event) => {
+          const box = event.currentTarget.getBoundingClientRect();
+          setMenuAt(menuAt ? null : { x: box.left, y: box.top - 4 });
+        }}
       >
         +
       </button>
-      {open && (
-        <div
-          role="dialog"
-          className="absolute bottom-full left-0 mb-1 w-64 rounded border bg-white p-2 shadow dark:bg-slate-800"
+      {menuAt && (
+        <ContextMenu
+          pos={menuAt}
+          upwards
+          header={t("toolsRow.addToolHeader")}
+          onClose={() => setMenuAt(null)}
         >
-          <div className="mb-1 flex items-center justify-between font-bold">
-            {t("toolsRow.addToolHeader")}
-            <button type="button" aria-label={t("toolsRow.close")} onClick={() => setOpen(false)}>
-              ×
-            </button>
-          </div>
           {ENTRIES.map((e) => (
-            <div key={e.name} aria-disabled="true" className="flex gap-2 py-1 opacity-50">
-              <span>{e.icon}</span>
+            <div
+              key={e.name}
+              role="menuitem"
+              tabIndex={-1}
+              aria-disabled="true"
+              data-testid="tools-coming"
+              className="flex w-64 gap-2 px-3 py-1.5 text-[11px] text-slate-400"
+            >
+              <span aria-hidden>{e.icon}</span>
               <span className="flex-1">
-                <span className="font-semibold">
+                <span className="font-semibold text-slate-200">
                   {e.name.startsWith("toolsRow.") ? t(e.name) : e.name}
                 </span>{" "}
-                <span className="rounded bg-slate-200 px-1 dark:bg-slate-700">
-                  {t("toolsRow.comingSoon")}
-                </span>
+                <span className="rounded bg-white/10 px-1">{t("toolsRow.comingSoon")}</span>
                 <br />
                 {t(e.description)}
               </span>
             </div>
           ))}
-        </div>
+        </ContextMenu>
       )}
     </div>
   );

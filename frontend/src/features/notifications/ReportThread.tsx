@@ -10,6 +10,7 @@ import { currentLanguage, useTranslation } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
 import { vantorStudioApi } from "@/shared/service";
 import { Button, ImageFileButton, LAYER, TitledDialog } from "@/shared/ui";
+import { useDialogStack, useEscapeToClose } from "@/shared/ui/dialog/useDialogStack";
 import { saveImage } from "./saveImage";
 
 // One report's conversation with the support desk. Attachments come from the service: they are
@@ -51,11 +52,8 @@ function ImageViewer({ image, onClose }: { image: ReportAttachment; onClose: () 
       },
     );
   };
-  useEffect(() => {
-    const onKey = (e: KeyboardEvent) => e.key === "Escape" && onClose();
-    window.addEventListener("keydown", onKey);
-    return () => window.removeEventListener("keydown", onKey);
-  }, [onClose]);
+  // In the dialog stack, so that Escape closes the picture and leaves the thread beneath open.
+  useEscapeToClose(true, useDialogStack(true), onClose);
   return (
     // biome-ignore lint/a11y/noStaticElementInteractions: a click beside the picture closes it; Escape does too
     // biome-ignore lint/a11y/useKeyWithClickEvents: Escape is heard on the window

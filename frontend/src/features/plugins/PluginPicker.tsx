@@ -48,6 +48,8 @@ export function PluginPicker({ open, target, onPick, onClose, first }: PluginPic
   const { t } = useTranslation("mixer");
   const { plugins, scanning, error, scan } = usePluginStore();
   const [search, setSearch] = useState("");
+  // After a rescan from here, what it found is said until the next one.
+  const [rescanned, setRescanned] = useState(false);
   useEffect(() => {
     if (open) void scan(false);
   }, [open, scan]);
@@ -79,11 +81,21 @@ export function PluginPicker({ open, target, onPick, onClose, first }: PluginPic
             data-testid="picker-rescan"
             disabled={scanning}
             className="rounded border border-slate-300 px-3 py-1 text-sm text-slate-700 hover:bg-slate-50 disabled:opacity-50"
-            onClick={() => void scan(true)}
+            onClick={() => {
+              setRescanned(true);
+              void scan(true);
+            }}
           >
             {scanning ? t("plugins.scanning") : t("plugins.rescan")}
           </button>
         </div>
+        <p role="status" data-testid="picker-scan-status" className="text-xs text-slate-500">
+          {scanning
+            ? t("plugins.scanning")
+            : rescanned && !error
+              ? t("plugins.scanDone", { count: plugins?.length ?? 0 })
+              : ""}
+        </p>
         {error && (
           <p role="alert" className="text-xs text-red-600">
             {error}

@@ -22,6 +22,7 @@ type Words = {
   none: string;
   notScanned: string;
   count: string;
+  scanDone: string;
 };
 
 const set = (w: Words) => ({
@@ -46,6 +47,7 @@ const set = (w: Words) => ({
       none: w.none,
       notScanned: w.notScanned,
       count: w.count,
+      scanDone: w.scanDone,
     },
   },
 });
@@ -73,6 +75,7 @@ const WORDS: Record<LanguageId, Words> = {
     none: "該当するプラグインがありません",
     notScanned: "まだスキャンしていません。再スキャンを押してください",
     count: "{{count}} 件",
+    scanDone: "スキャン完了: {{count}} 件のプラグイン",
   },
   en: {
     position: "Place in the chain",
@@ -96,6 +99,7 @@ const WORDS: Record<LanguageId, Words> = {
     none: "No plug-in matches",
     notScanned: "Not scanned yet. Press Rescan",
     count: "{{count}} shown",
+    scanDone: "Scan finished: {{count}} plug-ins found",
   },
   "zh-TW": {
     position: "在效果鏈中的位置",
@@ -119,6 +123,7 @@ const WORDS: Record<LanguageId, Words> = {
     none: "沒有符合的外掛",
     notScanned: "尚未掃描，請按重新掃描",
     count: "{{count}} 項",
+    scanDone: "掃描完成：找到 {{count}} 個外掛程式",
   },
   ko: {
     position: "체인 안의 순서",
@@ -142,6 +147,7 @@ const WORDS: Record<LanguageId, Words> = {
     none: "일치하는 플러그인이 없습니다",
     notScanned: "아직 스캔하지 않았습니다. 다시 스캔을 누르세요",
     count: "{{count}}개",
+    scanDone: "스캔 완료: 플러그인 {{count}}개",
   },
   id: {
     position: "Urutan dalam rantai",
@@ -165,6 +171,7 @@ const WORDS: Record<LanguageId, Words> = {
     none: "Tidak ada plugin yang cocok",
     notScanned: "Belum dipindai. Tekan Pindai ulang",
     count: "{{count}} ditampilkan",
+    scanDone: "Pemindaian selesai: {{count}} plugin ditemukan",
   },
   es: {
     position: "Lugar en la cadena",
@@ -188,6 +195,7 @@ const WORDS: Record<LanguageId, Words> = {
     none: "Ningún plugin coincide",
     notScanned: "Aún sin escanear. Pulsa Volver a escanear",
     count: "{{count}} mostrados",
+    scanDone: "Búsqueda terminada: {{count}} plugins encontrados",
   },
   de: {
     position: "Platz in der Kette",
@@ -211,6 +219,7 @@ const WORDS: Record<LanguageId, Words> = {
     none: "Kein Plug-in passt",
     notScanned: "Noch nicht gescannt. Neu scannen drücken",
     count: "{{count}} angezeigt",
+    scanDone: "Suche beendet: {{count}} Plug-ins gefunden",
   },
   fr: {
     position: "Place dans la chaîne",
@@ -234,6 +243,7 @@ const WORDS: Record<LanguageId, Words> = {
     none: "Aucun plug-in ne correspond",
     notScanned: "Pas encore analysé. Appuyez sur Rescanner",
     count: "{{count}} affichés",
+    scanDone: "Analyse terminée : {{count}} plug-ins trouvés",
   },
 };
 

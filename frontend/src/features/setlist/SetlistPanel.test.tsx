@@ -57,7 +57,8 @@ describe("SetlistPanel", () => {
     await act(async () => fireEvent.click(screen.getByTitle("再生")));
     expect(startSinging).toHaveBeenCalledWith("/C.flac");
 
-    await act(async () => fireEvent.click(screen.getAllByTitle("削除")[0] as HTMLElement));
+    fireEvent.click(screen.getAllByTitle("削除")[0] as HTMLElement);
+    await act(async () => fireEvent.click(screen.getByTestId("setlist-remove-confirm-yes")));
     expect(rows()).toHaveLength(2);
     setOkePitch.mockClear();
     await act(async () =>
@@ -68,6 +69,30 @@ describe("SetlistPanel", () => {
       fireEvent.click(screen.getAllByTitle("キーを上げる (+1半音)")[1] as HTMLElement),
     );
     expect(setOkePitch).toHaveBeenCalledWith(1);
+  });
+
+  it.each([
+    ["removing an entry", "setlist-remove", "setlist-remove-confirm", "setlist_remove_entry"],
+    ["▶ while a song plays", "setlist-next", "setlist-leave-confirm", "setlist_next_song"],
+    ["◀ while a song plays", "setlist-prev", "setlist-leave-confirm", "setlist_prev_song"],
+  ])("asks before %s, and keeps all when answered no", async (_, button, question, command) => {
+    connectSetlistLinks({ livePhase: "singing", stopSinging: vi.fn(async () => undefined) });
+    useSetlistStore.setState({ activeSetlist: { ...listOf("A", "B", "C"), current_index: 1 } });
+    render(<SetlistPanel />);
+    const sent = () =>
+      vi
+        .mocked(window.__vantor?.invoke as (cmd: string) => unknown)
+        .mock.calls.filter(([cmd]) => cmd === command).length;
+    const press = () => fireEvent.click(screen.getAllByTestId(button)[0] as HTMLElement);
+    press();
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(screen.queryByTestId(question)).toBeNull();
+    press();
+    fireEvent.click(screen.getByTestId(`${question}-cancel`));
+    expect(sent()).toBe(0);
+    press();
+    await act(async () => fireEvent.click(screen.getByTestId(`${question}-yes`)));
+    expect(sent()).toBe(1);
   });
 
   it("offers a row's lyrics in its context menu only when the library has them", async () => {

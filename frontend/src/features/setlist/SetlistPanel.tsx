@@ -1,6 +1,6 @@
 import { type DragEvent, useEffect, useRef, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
-import { ContextMenu, ContextMenuItem } from "@/shared/ui";
+import { ConfirmDialog, ContextMenu, ContextMenuItem } from "@/shared/ui";
 import { openLyrics, useSetlistLinks } from "./links";
 import { librarySongOf, NO_MARKS, type RowMarks, songOfDrop } from "./marks";
 import { SaveLoadBox } from "./SaveLoadBox";
@@ -25,6 +25,8 @@ export function SetlistPanel() {
   const [boxOpen, setBoxOpen] = useState(false);
   const [menu, setMenu] = useState<{ x: number; y: number; index: number } | null>(null);
   const [failure, setFailure] = useState<PlayFailure>(null);
+  // An entry takes its key setting with it, so removing one is asked first.
+  const [removing, setRemoving] = useState<number | null>(null);
   const actions = useRowActions(marks, setMarks, setFailure);
   const entries = list?.entries ?? [];
   const playingId = useRef<string | undefined>(undefined);
@@ -67,6 +69,7 @@ export function SetlistPanel() {
   };
   const menuEntry = menu ? entries[menu.index] : undefined;
   const menuLyrics = menuEntry && librarySongOf(menuEntry, librarySongs)?.lyrics_url;
+  const removedEntry = removing === null ? undefined : entries[removing];
 
   return (
     <section data-testid="setlist-panel" className="flex h-full min-h-0 flex-col gap-2">
@@ -84,7 +87,7 @@ export function SetlistPanel() {
       )}
       <OverlayRow list={list} />
       <ErrorRow />
-      {list && count > 0 && <NavigationRow list={list} />}
+      {list && count > 0 && <NavigationRow list={list} singing={phase !== "standby"} />}
       {count === 0 ? (
         // biome-ignore lint/a11y/noStaticElementInteractions: a drop target; songs also arrive by the song panel's add button
         <div
@@ -126,7 +129,7 @@ export function SetlistPanel() {
                   setMenu({ x: e.clientX, y: e.clientY, index });
                 }}
                 onKey={(step) => void actions.changeKey(entry, index, step)}
-                onRemove={() => void actions.remove(index)}
+                onRemove={() => setRemoving(index)}
                 onPlay={() => void actions.play(entry, index)}
                 onStop={stop}
                 onDragStart={(e) => {
@@ -176,10 +179,23 @@ export function SetlistPanel() {
             danger
             onClick={() => {
               setMenu(null);
-              void actions.remove(menu.index);
+              setRemoving(menu.index);
             }}
           />
         </ContextMenu>
+      )}
+      {removing !== null && removedEntry && (
+        <ConfirmDialog
+          testId="setlist-remove-confirm"
+          title={t("entry.removeConfirmTitle", { title: removedEntry.title })}
+          body={t("entry.removeConfirmBody")}
+          confirmLabel={t("entry.removeConfirm")}
+          onCancel={() => setRemoving(null)}
+          onConfirm={() => {
+            setRemoving(null);
+            void actions.remove(removing);
+          }}
+        />
       )}
     </section>
   );

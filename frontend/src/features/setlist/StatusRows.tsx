@@ -1,5 +1,7 @@
+import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { Setlist } from "@/shared/ipc/records";
+import { ConfirmDialog } from "@/shared/ui";
 import { useSetlistLinks } from "./links";
 import { useSetlistStore } from "./store";
 
@@ -39,11 +41,14 @@ export function OverlayRow({ list }: { list: Setlist | null }) {
   );
 }
 
-export function NavigationRow({ list }: { list: Setlist }) {
+/** ◀ and ▶; while a song plays they stop its backing track, so they ask first. */
+export function NavigationRow({ list, singing }: { list: Setlist; singing: boolean }) {
   const { t } = useTranslation("setlist");
   const current = list.current_index;
   const count = list.entries.length;
   const { prevSong, nextSong } = useSetlistStore.getState();
+  const [leaving, setLeaving] = useState<(() => Promise<void>) | null>(null);
+  const go = (step: () => Promise<void>) => () => (singing ? setLeaving(() => step) : void step());
   const navButton =
     "rounded border border-slate-200 px-3 py-0.5 hover:bg-slate-100 disabled:opacity-40";
   return (
@@ -53,7 +58,7 @@ export function NavigationRow({ list }: { list: Setlist }) {
         data-testid="setlist-prev"
         title={t("controls.prev")}
         disabled={!current}
-        onClick={() => void prevSong()}
+        onClick={go(prevSong)}
         className={navButton}
       >
         ◀
@@ -66,11 +71,24 @@ export function NavigationRow({ list }: { list: Setlist }) {
         data-testid="setlist-next"
         title={t("controls.next")}
         disabled={current !== null && current >= count - 1}
-        onClick={() => void nextSong()}
+        onClick={go(nextSong)}
         className={navButton}
       >
         ▶
       </button>
+      {leaving && (
+        <ConfirmDialog
+          testId="setlist-leave-confirm"
+          title={t("entry.leaveConfirmTitle")}
+          body={t("entry.leaveConfirmBody")}
+          confirmLabel={t("entry.leaveConfirm")}
+          onCancel={() => setLeaving(null)}
+          onConfirm={() => {
+            setLeaving(null);
+            void leaving();
+          }}
+        />
+      )}
     </div>
   );
 }

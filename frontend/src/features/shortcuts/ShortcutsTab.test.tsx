@@ -41,4 +41,24 @@ describe("the shortcuts tab", () => {
       bindings: [{ ...LIST[0], enabled: false }],
     });
   });
+
+  it("says the keys are only kept, and sets a key by pressing it", async () => {
+    installShell({ get_shortcut_bindings: () => LIST });
+    render(<ShortcutsTab />);
+    expect(screen.getByTestId("shortcuts-stored-only").textContent).toContain("does not act");
+    const field = (await screen.findByDisplayValue("F9")) as HTMLInputElement;
+    const cases: [KeyboardEventInit, string, boolean][] = [
+      [{ key: "M", code: "KeyM", ctrlKey: true, shiftKey: true }, "CmdOrCtrl+Shift+M", true],
+      [{ key: "Shift", code: "ShiftLeft", shiftKey: true }, "CmdOrCtrl+Shift+M", true],
+      [{ key: "ArrowRight", code: "ArrowRight", altKey: true }, "Alt+Right", true],
+      [{ key: "!", code: "Digit1", metaKey: true, shiftKey: true }, "CmdOrCtrl+Shift+1", true],
+      [{ key: "F5", code: "F5" }, "F5", true],
+      [{ key: "Tab", code: "Tab" }, "F5", false],
+      [{ key: "Backspace", code: "Backspace" }, "", true],
+    ];
+    for (const [init, value, taken] of cases) {
+      const kept = fireEvent.keyDown(field, init);
+      expect([init.key, field.value, !kept]).toEqual([init.key, value, taken]);
+    }
+  });
 });

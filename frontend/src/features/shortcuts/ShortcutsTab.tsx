@@ -1,8 +1,9 @@
 import { useTranslation } from "@/shared/i18n";
+import { acceleratorOf } from "./accelerator";
 import { MicMuteShortcutSetting } from "./MicMuteShortcutSetting";
 import { useShortcutList } from "./useShortcutList";
 
-/** The stored key bindings of the live actions, edited as text, and the M key's mode. */
+/** The stored key bindings of the live actions, each set by pressing its keys, and the M key's mode. */
 export function ShortcutsTab() {
   const { t } = useTranslation("settings");
   const list = useShortcutList();
@@ -25,6 +26,12 @@ export function ShortcutsTab() {
           {t(list.saved ? "shortcuts.saved" : "shortcuts.save")}
         </button>
       </div>
+      <p
+        data-testid="shortcuts-stored-only"
+        className="rounded-lg bg-amber-50 px-3 py-2 text-xs text-amber-800"
+      >
+        {t("shortcuts.storedOnly")}
+      </p>
       {list.error && (
         <p
           data-testid="shortcuts-error"
@@ -53,6 +60,12 @@ export function ShortcutsTab() {
               aria-label={label(b.action)}
               data-testid={`accelerator-${i}`}
               onChange={(e) => list.edit(i, { accelerator: e.target.value })}
+              onKeyDown={(e) => {
+                const pressed = acceleratorOf(e.nativeEvent);
+                if (pressed === null) return;
+                e.preventDefault();
+                if (pressed !== "keep") list.edit(i, { accelerator: pressed });
+              }}
               className="min-w-0 flex-1 rounded-lg border border-slate-200 bg-white px-2 py-1 font-mono text-sm text-slate-800"
             />
           </li>

@@ -5,11 +5,13 @@ export const shortcutTexts: TextSet = {
   ja: {
     settings: {
       shortcuts: {
+        storedOnly:
+          "ここで決めたキーは保存されますが、今のところプログラムはまだ反応しません。配信中の操作にはアプリ内のボタンと M キーを使ってください。",
         title: "グローバルショートカット",
         save: "保存",
         saved: "保存済み ✓",
         saveFailed: "保存できませんでした: {{message}}",
-        acceleratorHintLine1: "各操作のキーは「修飾キー+キー」の形式で入力してください。",
+        acceleratorHintLine1: "欄をクリックしてキーを押すと設定されます。Backspace で消去します。",
         acceleratorHintLine2: "例: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
         inAppTitle: "アプリ内ショートカット",
         actions: {
@@ -39,11 +41,13 @@ export const shortcutTexts: TextSet = {
   en: {
     settings: {
       shortcuts: {
+        storedOnly:
+          "These keys are saved, but the program does not act on them yet. On air, use the buttons in the window and the M key.",
         title: "Global shortcuts",
         save: "Save",
         saved: "Saved ✓",
         saveFailed: "Could not save: {{message}}",
-        acceleratorHintLine1: 'Enter each key as modifiers and a key joined by "+".',
+        acceleratorHintLine1: "Click a field and press the keys; Backspace clears it.",
         acceleratorHintLine2: "Examples: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
         inAppTitle: "In-app shortcuts",
         actions: {
@@ -73,11 +77,13 @@ export const shortcutTexts: TextSet = {
   "zh-TW": {
     settings: {
       shortcuts: {
+        storedOnly:
+          "這裡設定的按鍵會被儲存，但程式目前還不會回應。直播時請使用視窗中的按鈕與 M 鍵。",
         title: "全域快捷鍵",
         save: "儲存",
         saved: "已儲存 ✓",
         saveFailed: "無法儲存：{{message}}",
-        acceleratorHintLine1: "請以「修飾鍵+按鍵」的形式輸入每個操作的按鍵。",
+        acceleratorHintLine1: "點擊欄位後按下按鍵即可設定；按 Backspace 清除。",
         acceleratorHintLine2: "例：CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
         inAppTitle: "應用程式內快捷鍵",
         actions: {
@@ -107,11 +113,13 @@ export const shortcutTexts: TextSet = {
   ko: {
     settings: {
       shortcuts: {
+        storedOnly:
+          "여기서 정한 키는 저장되지만 프로그램은 아직 반응하지 않습니다. 방송 중에는 창의 버튼과 M 키를 사용하세요.",
         title: "전역 단축키",
         save: "저장",
         saved: "저장됨 ✓",
         saveFailed: "저장하지 못했습니다: {{message}}",
-        acceleratorHintLine1: "각 동작의 키를 「수정 키+키」 형식으로 입력해 주세요.",
+        acceleratorHintLine1: "칸을 클릭하고 키를 누르면 설정됩니다. Backspace로 지웁니다.",
         acceleratorHintLine2: "예: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
         inAppTitle: "앱 내 단축키",
         actions: {
@@ -141,12 +149,13 @@ export const shortcutTexts: TextSet = {
   id: {
     settings: {
       shortcuts: {
+        storedOnly:
+          "Tombol ini disimpan, tetapi program belum menanggapinya. Saat siaran, gunakan tombol di jendela dan tombol M.",
         title: "Pintasan global",
         save: "Simpan",
         saved: "Tersimpan ✓",
         saveFailed: "Tidak dapat menyimpan: {{message}}",
-        acceleratorHintLine1:
-          'Masukkan tiap tombol sebagai pengubah dan tombol yang digabung dengan "+".',
+        acceleratorHintLine1: "Klik kolom lalu tekan tombolnya; Backspace menghapusnya.",
         acceleratorHintLine2: "Contoh: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
         inAppTitle: "Pintasan dalam aplikasi",
         actions: {
@@ -177,11 +186,13 @@ export const shortcutTexts: TextSet = {
   es: {
     settings: {
       shortcuts: {
+        storedOnly:
+          "Estas teclas se guardan, pero el programa aún no responde a ellas. En directo, usa los botones de la ventana y la tecla M.",
         title: "Atajos globales",
         save: "Guardar",
         saved: "Guardado ✓",
         saveFailed: "No se pudo guardar: {{message}}",
-        acceleratorHintLine1: "Escribe cada tecla como modificadores y una tecla unidos con «+».",
+        acceleratorHintLine1: "Haz clic en un campo y pulsa las teclas; Retroceso lo borra.",
         acceleratorHintLine2: "Ejemplos: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
         inAppTitle: "Atajos dentro de la aplicación",
         actions: {
@@ -211,12 +222,13 @@ export const shortcutTexts: TextSet = {
   de: {
     settings: {
       shortcuts: {
+        storedOnly:
+          "Diese Tasten werden gespeichert, das Programm reagiert aber noch nicht darauf. Im Stream nutze die Schaltflächen im Fenster und die Taste M.",
         title: "Globale Tastaturkürzel",
         save: "Speichern",
         saved: "Gespeichert ✓",
         saveFailed: "Speichern fehlgeschlagen: {{message}}",
-        acceleratorHintLine1:
-          "Gib jede Taste als Modifikatoren und eine Taste an, verbunden mit „+“.",
+        acceleratorHintLine1: "Feld anklicken und die Tasten drücken; die Rücktaste leert es.",
         acceleratorHintLine2: "Beispiele: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
         inAppTitle: "Tastaturkürzel in der App",
         actions: {
@@ -246,12 +258,14 @@ export const shortcutTexts: TextSet = {
   fr: {
     settings: {
       shortcuts: {
+        storedOnly:
+          "Ces touches sont enregistrées, mais le programme n’y réagit pas encore. En direct, utilisez les boutons de la fenêtre et la touche M.",
         title: "Raccourcis globaux",
         save: "Enregistrer",
         saved: "Enregistré ✓",
         saveFailed: "Enregistrement impossible : {{message}}",
         acceleratorHintLine1:
-          "Saisissez chaque touche sous forme de modificateurs et d'une touche reliés par « + ».",
+          "Cliquez sur un champ et appuyez sur les touches ; Retour arrière l’efface.",
         acceleratorHintLine2: "Exemples : CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
         inAppTitle: "Raccourcis dans l'application",
         actions: {

@@ -12,6 +12,7 @@ export {
   meterGradient,
 } from "./controls/meterScale";
 export { Backdrop } from "./dialog/Backdrop";
+export { ConfirmDialog } from "./dialog/ConfirmDialog";
 export { DialogHeader } from "./dialog/DialogHeader";
 export { ResizableDialog, type ResizableDialogProps } from "./dialog/ResizableDialog";
 export { TitledDialog } from "./dialog/TitledDialog";

@@ -1,6 +1,8 @@
-import type { WheelEvent } from "react";
+import type { KeyboardEvent, WheelEvent } from "react";
 import {
   FADER_STEPS,
+  formatFaderDb,
+  keyStep,
   markFraction,
   positionToVolume,
   SCALE_MARKS_DB,
@@ -18,6 +20,12 @@ interface FaderProps {
 /** A horizontal fader linear in dB, with its scale marks under the track. */
 export function Fader({ volume, onChange, label, testId }: FaderProps) {
   const onWheel = (event: WheelEvent) => onChange(wheelStep(volume, event.deltaY < 0));
+  const onKeyDown = (event: KeyboardEvent) => {
+    const next = keyStep(volume, event.key);
+    if (next === null) return;
+    event.preventDefault();
+    onChange(next);
+  };
   return (
     <div className="relative">
       <input
@@ -27,9 +35,11 @@ export function Fader({ volume, onChange, label, testId }: FaderProps) {
         step={1}
         value={volumeToPosition(volume)}
         aria-label={label}
+        aria-valuetext={formatFaderDb(volume)}
         data-testid={testId}
         onChange={(event) => onChange(positionToVolume(Number(event.target.value)))}
         onWheel={onWheel}
+        onKeyDown={onKeyDown}
         className="fader-h block h-4 w-full cursor-pointer"
       />
       <div className="pointer-events-none relative mx-1.5 h-2" aria-hidden>

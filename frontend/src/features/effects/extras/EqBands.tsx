@@ -32,8 +32,10 @@ function BandColumn({ band, index }: { band: Band; index: number }) {
         <span className="font-bold text-[11px]" style={{ color: BAND_COLOURS[index] }}>
           {index + 1}
         </span>
+        {/* A mute switch: lit, and pressed, only while the band is muted. */}
         <Toggle
-          on={band.enabled}
+          on={!band.enabled}
+          testId={`eq-mute-${index}`}
           title={t(band.enabled ? "effects.eq.clickToMute" : "effects.eq.clickToEnable")}
           onClick={() => void setBand(index, { enabled: !band.enabled })}
         >

@@ -69,4 +69,19 @@ describe("gate faders", () => {
     fireEvent.blur(field());
     expect(onChange).toHaveBeenCalledWith(24);
   });
+
+  it.each([
+    ["ArrowUp", 30.5],
+    ["ArrowLeft", 29.5],
+    ["PageUp", 35],
+    ["PageDown", 25],
+    ["Home", 0],
+    ["End", 60],
+  ])("move on %s, and read out their value", (key, expected) => {
+    const onChange = reduction(30);
+    const fader = screen.getByTestId("fader");
+    expect(fader.getAttribute("aria-valuetext")).toBe("30.0 dB");
+    fireEvent.keyDown(fader, { key });
+    expect(onChange).toHaveBeenCalledWith(expected);
+  });
 });

@@ -24,6 +24,9 @@ export interface FaderProps {
 
 const GATE_TINT = { fill: GATE.accent, thumb: GATE.light };
 
+const faderText = (props: FaderProps) =>
+  `${props.signed && props.value > 0 ? "+" : ""}${props.value.toFixed(1)}`;
+
 const clamp = (v: number, min: number, max: number) => Math.min(max, Math.max(min, v));
 
 /** The value at `share` of the fader's travel from its top, on the step's grid and within the range. */
@@ -39,12 +42,29 @@ export function typedFaderValue(text: string, min: number, max: number): number 
   return clamp(Number(trimmed), min, max);
 }
 
+/** The value after a step key, on the step's grid and within the range; null for other keys. Page
+    Up and Down go ten steps. */
+export function faderKeyValue(key: string, value: number, min: number, max: number, step: number) {
+  const steps = {
+    ArrowUp: 1,
+    ArrowRight: 1,
+    ArrowDown: -1,
+    ArrowLeft: -1,
+    PageUp: 10,
+    PageDown: -10,
+  }[key];
+  if (key === "Home") return min;
+  if (key === "End") return max;
+  if (steps === undefined) return null;
+  return faderValue((max - value - steps * step) / (max - min), min, max, step);
+}
+
 /** The value under the fader; a click turns it into a field: Enter or leaving applies, Escape cancels. */
 function FaderValue(props: FaderProps) {
   const [editing, setEditing] = useState(false);
   // The field may lose focus as it goes away: only the first of Enter, Escape or blur counts.
   const settled = useRef(false);
-  const text = `${props.signed && props.value > 0 ? "+" : ""}${props.value.toFixed(1)}`;
+  const text = faderText(props);
   const close = () => {
     settled.current = true;
     setEditing(false);
@@ -114,6 +134,7 @@ export function Fader(props: FaderProps) {
         aria-valuemin={min}
         aria-valuemax={max}
         aria-valuenow={value}
+        aria-valuetext={`${faderText(props)} ${props.unit}`}
         data-testid={props.testId}
         title={props.resetHint}
         className="relative h-40 w-6 cursor-ns-resize touch-none"
@@ -127,6 +148,12 @@ export function Fader(props: FaderProps) {
           pressed.current = false;
         }}
         onDoubleClick={() => onChange(props.resetTo)}
+        onKeyDown={(event) => {
+          const next = faderKeyValue(event.key, value, min, max, step);
+          if (next === null) return;
+          event.preventDefault();
+          if (next !== value) onChange(next);
+        }}
       >
         <span className="absolute inset-y-0 left-1/2 w-1 -translate-x-1/2 rounded bg-text/15" />
         <span

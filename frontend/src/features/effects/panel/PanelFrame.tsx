@@ -1,6 +1,6 @@
-import type { CSSProperties, ReactNode } from "react";
+import { type CSSProperties, type ReactNode, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
-import { FloatingPanel, type PanelId } from "@/shared/ui";
+import { ConfirmDialog, FloatingPanel, type PanelId } from "@/shared/ui";
 
 export interface PanelFrameProps {
   id: PanelId;
@@ -37,6 +37,8 @@ export function PanelFrame({
   children,
 }: PanelFrameProps) {
   const { t } = useTranslation("mixer");
+  // Removing drops the effect's settings, so it is asked first.
+  const [asking, setAsking] = useState(false);
   return (
     <FloatingPanel id={id} open={open} onClose={onClose} width={width} fitHeight>
       <div
@@ -63,7 +65,7 @@ export function PanelFrame({
             type="button"
             data-testid={`${id}-remove`}
             className="text-xs underline"
-            onClick={onRemove}
+            onClick={() => setAsking(true)}
           >
             {t("effects.remove")}
           </button>
@@ -84,6 +86,19 @@ export function PanelFrame({
           </div>
         )}
       </div>
+      {asking && (
+        <ConfirmDialog
+          testId={`${id}-remove-confirm`}
+          title={t("effects.removeConfirmTitle")}
+          body={t("effects.row.removeConfirmBody")}
+          confirmLabel={t("effects.remove")}
+          onCancel={() => setAsking(false)}
+          onConfirm={() => {
+            setAsking(false);
+            onRemove();
+          }}
+        />
+      )}
     </FloatingPanel>
   );
 }

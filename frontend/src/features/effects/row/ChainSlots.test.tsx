@@ -46,9 +46,16 @@ describe("the effect row's slots", () => {
     expect(openEditor).toHaveBeenCalledWith("insert", slots[2]);
     fireEvent.contextMenu(screen.getByTestId("effect-tessel_eq"));
     fireEvent.click(screen.getByTestId("slot-menu-remove"));
+    // Its settings go with it, so nothing is removed until the question is answered.
+    expect(removeEq).not.toHaveBeenCalled();
+    fireEvent.click(screen.getByTestId("slot-remove-confirm-yes"));
     expect(removeEq).toHaveBeenCalled();
     expect(removePlugin).not.toHaveBeenCalled();
     fireEvent.click(part("plugin-slot", "remove"));
+    fireEvent.click(screen.getByTestId("slot-remove-confirm-cancel"));
+    expect(removePlugin).not.toHaveBeenCalled();
+    fireEvent.click(part("plugin-slot", "remove"));
+    fireEvent.click(screen.getByTestId("slot-remove-confirm-yes"));
     expect(removePlugin).toHaveBeenCalledWith("insert", slots[2]);
   });
 });

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { ChainSlotInfo } from "@/shared/ipc/records";
-import { ContextMenu, ContextMenuItem } from "@/shared/ui";
+import { ConfirmDialog, ContextMenu, ContextMenuItem } from "@/shared/ui";
 
 /** What one slot of the row shows and does; built-in effects and plug-ins differ only in these. */
 export interface SlotActions {
@@ -35,7 +35,10 @@ export function SlotView({
 }) {
   const { t } = useTranslation("mixer");
   const [menu, setMenu] = useState<{ x: number; y: number } | null>(null);
+  // Removing drops the effect's settings, so it is asked first.
+  const [asking, setAsking] = useState(false);
   const { name, badge, on, toggle, open, openTitle, remove, tint } = actions;
+  const ask = () => setAsking(true);
   const run = (action: () => void) => () => {
     setMenu(null);
     action();
@@ -96,7 +99,7 @@ export function SlotView({
         aria-label={t("plugins.remove")}
         title={t("plugins.remove")}
         className="shrink-0 rounded px-0.5 text-xs leading-none text-slate-500 hover:bg-slate-200 hover:text-slate-800"
-        onClick={remove}
+        onClick={ask}
       >
         ×
       </button>
@@ -117,9 +120,22 @@ export function SlotView({
             label={t("plugins.remove")}
             testId="slot-menu-remove"
             danger
-            onClick={run(remove)}
+            onClick={run(ask)}
           />
         </ContextMenu>
+      )}
+      {asking && (
+        <ConfirmDialog
+          testId="slot-remove-confirm"
+          title={t("effects.row.removeConfirmTitle", { name })}
+          body={t("effects.row.removeConfirmBody")}
+          confirmLabel={t("plugins.remove")}
+          onCancel={() => setAsking(false)}
+          onConfirm={() => {
+            setAsking(false);
+            remove();
+          }}
+        />
       )}
     </span>
   );

@@ -58,7 +58,10 @@ export function ContextMenu({ pos, onClose, header, upwards, children }: Context
       onClick={keepInside}
       onContextMenu={keepInside}
       onKeyDown={(event) => {
-        if (event.key === "Escape" && !isComposing(event.nativeEvent)) onClose();
+        // Handled here, so that the panel beneath stays open.
+        if (event.key !== "Escape" || isComposing(event.nativeEvent)) return;
+        event.preventDefault();
+        onClose();
       }}
     >
       {header !== undefined && (

@@ -1,9 +1,9 @@
-import { type ReactNode, useEffect, useRef } from "react";
+import { type ReactNode, useRef } from "react";
 import { createPortal } from "react-dom";
-import { isComposing } from "../keys";
 import { useDialogFocus } from "./useDialogFocus";
+import { useDialogStack, useEscapeToClose } from "./useDialogStack";
 
-/** The dimmed page behind a modal: a click on it or Escape dismisses. */
+/** The dimmed page behind a modal: a click on it, or Escape while it is the top dialog, dismisses. */
 export function Backdrop(props: {
   onDismiss: () => void;
   layer: number;
@@ -14,13 +14,7 @@ export function Backdrop(props: {
   const { onDismiss } = props;
   const box = useRef<HTMLDivElement>(null);
   useDialogFocus(box, true);
-  useEffect(() => {
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === "Escape" && !isComposing(event)) onDismiss();
-    };
-    window.addEventListener("keydown", onKey);
-    return () => window.removeEventListener("keydown", onKey);
-  }, [onDismiss]);
+  useEscapeToClose(true, useDialogStack(true), onDismiss);
   return createPortal(
     // biome-ignore lint/a11y/noStaticElementInteractions: the backdrop is a pointer target only
     // biome-ignore lint/a11y/useKeyWithClickEvents: Escape, heard on the window, is its keyboard path

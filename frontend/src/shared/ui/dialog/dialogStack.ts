@@ -16,3 +16,8 @@ export function removeDialog(id: symbol): void {
 export function isTopDialog(id: symbol): boolean {
   return openDialogs.length > 0 && openDialogs[openDialogs.length - 1] === id;
 }
+
+/** Whether any modal dialog is open: then Escape is the dialogs', not the floating panels'. */
+export function hasOpenDialog(): boolean {
+  return openDialogs.length > 0;
+}

@@ -11,14 +11,20 @@ const shown = (element: HTMLElement) =>
  * Keeps the keyboard with a modal box while it is shown: the focus moves into the box when it
  * opens (unless a control inside took it already), Tab and Shift+Tab go round the box's controls
  * instead of reaching the page behind it, and the element that had the focus before gets it back
- * when the box goes away. The box needs `tabIndex={-1}`.
+ * when the box goes away. The box needs `tabIndex={-1}`; where it is a backdrop around the
+ * dialog, a dialog inside with `tabIndex={-1}` takes the first focus instead, so that a screen
+ * reader starts on the dialog.
  */
 export function useDialogFocus(box: RefObject<HTMLElement | null>, open: boolean): void {
   useEffect(() => {
     const element = box.current;
     if (!open || !element) return;
     const before = document.activeElement instanceof HTMLElement ? document.activeElement : null;
-    if (!element.contains(document.activeElement)) element.focus({ preventScroll: true });
+    const first =
+      element.querySelector<HTMLElement>(
+        ':is([role="dialog"], [role="alertdialog"])[tabindex="-1"]',
+      ) ?? element;
+    if (!element.contains(document.activeElement)) first.focus({ preventScroll: true });
     const onKey = (event: KeyboardEvent) => {
       if (event.key !== "Tab" || event.defaultPrevented) return;
       const items = [...element.querySelectorAll<HTMLElement>(FOCUSABLE)].filter(shown);

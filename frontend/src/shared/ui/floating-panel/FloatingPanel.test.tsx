@@ -1,5 +1,7 @@
 import { fireEvent, render, screen } from "@testing-library/react";
+import { useState } from "react";
 import { beforeEach, describe, expect, it } from "vitest";
+import { Backdrop } from "../dialog/Backdrop";
 import { FloatingPanel } from "./FloatingPanel";
 import { DEFAULT_PANELS, usePanelLayoutStore } from "./panelLayoutStore";
 
@@ -79,5 +81,52 @@ describe("FloatingPanel", () => {
     expect(position(panel)).toEqual(["924px", "560px"]);
     drag(screen.getByText("VComp"), -400, -300);
     expect(record()).toMatchObject({ x: 524, y: 260 });
+  });
+});
+
+function Panels({ modal = false }: { modal?: boolean }) {
+  const [open, setOpen] = useState({ vcomp: true, tessel_eq: true });
+  return (
+    <>
+      {(["vcomp", "tessel_eq"] as const).map((id) => (
+        <FloatingPanel
+          key={id}
+          id={id}
+          open={open[id]}
+          onClose={() => setOpen((o) => ({ ...o, [id]: false }))}
+        >
+          <input aria-label={`${id} field`} />
+        </FloatingPanel>
+      ))}
+      {modal && (
+        <Backdrop onDismiss={() => {}} layer={1}>
+          <p>modal</p>
+        </Backdrop>
+      )}
+    </>
+  );
+}
+
+describe("Escape and the floating panels", () => {
+  const shown = () =>
+    ["vcomp", "tessel_eq"].filter((id) => screen.queryByTestId(`floating-panel-${id}`));
+
+  beforeEach(() => usePanelLayoutStore.setState({ panels: { ...DEFAULT_PANELS }, topZ: 1000 }));
+
+  it("closes the panel in front first, then the next, never from a field", () => {
+    render(<Panels />);
+    fireEvent.keyDown(screen.getByLabelText("vcomp field"), { key: "Escape" });
+    expect(shown()).toEqual(["vcomp", "tessel_eq"]);
+    fireEvent.mouseDown(screen.getByTestId("floating-panel-vcomp"));
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(shown()).toEqual(["tessel_eq"]);
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(shown()).toEqual([]);
+  });
+
+  it("leaves Escape to a modal dialog that is open", () => {
+    render(<Panels modal />);
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(shown()).toEqual(["vcomp", "tessel_eq"]);
   });
 });

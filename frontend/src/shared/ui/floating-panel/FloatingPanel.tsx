@@ -1,5 +1,7 @@
-import { type ReactNode, useLayoutEffect, useRef } from "react";
+import { type ReactNode, useEffect, useLayoutEffect, useRef } from "react";
 import { createPortal } from "react-dom";
+import { hasOpenDialog } from "../dialog/dialogStack";
+import { isComposing, isFieldTarget } from "../keys";
 import { usePanelLayoutStore } from "./panelLayoutStore";
 import { clampToWindow } from "./placement";
 import { usePanelDrag } from "./usePanelDrag";
@@ -7,7 +9,7 @@ import { usePanelDrag } from "./usePanelDrag";
 export interface FloatingPanelProps {
   id: string;
   open: boolean;
-  /** The caller's close action, for the panel's own close button; the frame never calls it. */
+  /** The caller's close action, for the panel's own close button; the frame calls it on Escape. */
   onClose: () => void;
   width?: number;
   /** When given, only elements inside this class start a drag; else `[data-drag-handle]`. */
@@ -20,12 +22,41 @@ export interface FloatingPanelProps {
 
 const FIT_MARGIN_PX = 4;
 
+/** The open panels; Escape closes the one in front, unless a modal dialog is open. */
+const openPanels = new Set<string>();
+
+function isFrontPanel(id: string): boolean {
+  const { panels } = usePanelLayoutStore.getState();
+  const z = (panel: string) => panels[panel]?.z ?? 0;
+  return [...openPanels].every((other) => other === id || z(other) < z(id));
+}
+
+function useEscapeClosesFront(id: string, open: boolean, onClose: () => void) {
+  const close = useRef(onClose);
+  close.current = onClose;
+  useEffect(() => {
+    if (!open) return;
+    openPanels.add(id);
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key !== "Escape" || event.defaultPrevented || isComposing(event)) return;
+      if (isFieldTarget(event.target) || hasOpenDialog() || !isFrontPanel(id)) return;
+      close.current();
+    };
+    window.addEventListener("keydown", onKey);
+    return () => {
+      openPanels.delete(id);
+      window.removeEventListener("keydown", onKey);
+    };
+  }, [id, open]);
+}
+
 /** A draggable box placed against the window; its height follows the content. */
 export function FloatingPanel({ id, open, width = 400, ...props }: FloatingPanelProps) {
   const record = usePanelLayoutStore((s) => s.panels[id]);
   const bringToFront = usePanelLayoutStore((s) => s.bringToFront);
   const element = useRef<HTMLDivElement>(null);
   const onMouseDown = usePanelDrag(id, element, props.dragHandleClass);
+  useEscapeClosesFront(id, open, props.onClose);
   useLayoutEffect(() => {
     if (open) bringToFront(id);
   }, [open, id, bringToFront]);
