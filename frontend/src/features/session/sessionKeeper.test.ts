@@ -85,8 +85,8 @@ describe("session keeper", () => {
     const payload = saves[0]?.[1]?.payload as Record<string, unknown>;
     expect(payload.current_song_index).toBe(2);
     expect(payload.send_chain).toEqual([
-      { path: "/get_send_chain_info.vst3", format: "VST3" },
-      { path: "/get_send2_chain_info.vst3", format: "VST3" },
+      { path: "/get_send_chain_info.vst3", format: "VST3", send: 1 },
+      { path: "/get_send2_chain_info.vst3", format: "VST3", send: 2 },
     ]);
   });
 

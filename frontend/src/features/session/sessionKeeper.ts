@@ -8,6 +8,7 @@ import {
   restoreCall,
   restoreSteps,
   type SkippedPlugin,
+  sendChain,
   withSkipped,
 } from "./chains";
 
@@ -94,7 +95,7 @@ export function createSessionKeeper(ports: SessionPorts) {
       send_level: mix.sendLevel / 100,
       send2_level: mix.send2Level / 100,
       insert_chain: guest ? [] : saved("insert", insert),
-      send_chain: guest ? [] : [...saved("send1", send1), ...saved("send2", send2)],
+      send_chain: guest ? [] : sendChain(saved("send1", send1), saved("send2", send2)),
       monitor_vocal: mix.monitorVocal,
     };
     if (!guest && kept.length !== skipped.length) setSkipped(kept);
