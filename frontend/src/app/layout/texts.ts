@@ -62,7 +62,8 @@ export const layoutTexts: TextSet = {
         ytLocalClock: "Local clock (not synced with YouTube)",
         streamStatusLinked: "Live (synced with YouTube) — click for details",
         streamStatusLocal: "Live (local clock) — click for details",
-        streamTimecodeFeature: "Stream timecode feature — switch ON after your live stream has started",
+        streamTimecodeFeature:
+          "Stream timecode feature — switch ON after your live stream has started",
       },
     },
   },

@@ -1,6 +1,7 @@
 import { translate } from "@/shared/i18n";
+import { numberOrNull, text, textOrNull, texts } from "@/shared/ipc/fields";
 import type { TonalisAnalysis } from "@/shared/ipc/records";
-import { numberOrNull, readTonalis, textOrNull } from "@/shared/ipc/tonalis";
+import { readTonalis } from "@/shared/ipc/tonalis";
 import { isRecord } from "@/shared/storage/local";
 
 /** The stored result as the panel reads it; every field may be missing in an older record. */
@@ -18,7 +19,6 @@ export interface AnalysisView extends TonalisAnalysis {
 }
 
 const numberOr = (value: unknown, fallback: number) => numberOrNull(value) ?? fallback;
-const text = (value: unknown) => (typeof value === "string" ? value : "");
 const listOf = <T>(value: unknown, read: (item: Record<string, unknown>) => T): T[] =>
   Array.isArray(value) ? value.filter(isRecord).map(read) : [];
 const optional = <T>(value: T | null) => (value === null ? undefined : value);
@@ -49,9 +49,7 @@ export function readAnalysis(value: unknown): AnalysisView | null {
       chord: text(c.chord),
       confidence: numberOr(c.confidence, 0),
     })),
-    warnings: Array.isArray(value.warnings)
-      ? value.warnings.filter((w): w is string => typeof w === "string")
-      : [],
+    warnings: texts(value.warnings),
     source: optional(textOrNull(value.source)),
     analyzed_at: optional(textOrNull(value.analyzed_at)),
     engine_version: optional(textOrNull(value.engine_version)),

@@ -1,15 +1,13 @@
 import { ALL_ERAS, ALL_GENRES, ALL_VISIBILITIES } from "@/shared/ipc/commands";
+import { numberOrNull, text, textOrNull, texts } from "@/shared/ipc/fields";
 import type { SongEntry } from "@/shared/ipc/records";
-import { numberOrNull, readTonalis, textOrNull } from "@/shared/ipc/tonalis";
+import { readTonalis } from "@/shared/ipc/tonalis";
 import { isRecord } from "@/shared/storage/local";
 
 // A song as the page may rely on it, whatever was stored: the library file, the web service and
 // old versions of either can hold a field of another type. Each field falls back to its empty
 // value; only a record without an id is no song at all.
 
-const text = (value: unknown) => (typeof value === "string" ? value : "");
-const texts = (value: unknown) =>
-  Array.isArray(value) ? value.filter((v): v is string => typeof v === "string") : [];
 const oneOf = <T extends string>(all: readonly T[], value: unknown, fallback: T): T =>
   all.includes(value as T) ? (value as T) : fallback;
 

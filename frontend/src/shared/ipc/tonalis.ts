@@ -1,12 +1,9 @@
 import { isRecord } from "@/shared/storage/local";
+import { numberOrNull, textOrNull } from "./fields";
 import type { TonalisAnalysis } from "./records";
 
 // A stored key analysis is free-form JSON: old engines, the web service and hand edits may give
 // any field any type.
-
-export const textOrNull = (value: unknown) => (typeof value === "string" ? value : null);
-export const numberOrNull = (value: unknown) =>
-  typeof value === "number" && Number.isFinite(value) ? value : null;
 
 /** The key analysis with its key and tempo of their types, or null when it is no object. The
  *  other fields are kept as they are, for the analysis panel to read. */
