@@ -4,6 +4,7 @@ import { ApiHttpError } from "@/shared/service";
 import {
   BUFFER_KEY,
   flushSetlistHistory,
+  OWNER_KEY,
   pendingSetlistCount,
   recordSinging,
   type SingingRecord,
@@ -136,6 +137,21 @@ describe("the set-list history", () => {
       expect(localStorage.getItem(UNSENT_KEY)).toBeNull();
     },
   );
+
+  it("sends what it can read of an odd stored buffer", async () => {
+    const good = {
+      song_title_snapshot: "A",
+      sung_at: "2026-01-31T20:00:00.000Z",
+      duration_sec: 60,
+    };
+    localStorage.setItem(
+      BUFFER_KEY,
+      JSON.stringify([null, 3, good, { ...good, duration_sec: "x" }]),
+    );
+    localStorage.setItem(OWNER_KEY, "acct-a");
+    await flushSetlistHistory();
+    expect(sent.histories[0]).toMatchObject({ song_count: 2, duration_total_sec: 60 });
+  });
 
   it("keeps a song recorded while the history was on its way", async () => {
     await recordSinging(song("A", 60, 0));

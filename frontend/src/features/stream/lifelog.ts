@@ -1,4 +1,5 @@
 import { useAuthStore } from "@/features/auth/store";
+import { numberOrNull } from "@/shared/ipc/fields";
 import { isApiHttpError } from "@/shared/service";
 import {
   isRecord,
@@ -62,7 +63,7 @@ function remoteAccount(): string | null {
 
 function readBuffer(): SetlistHistoryEntry[] {
   const stored = readJson(BUFFER_KEY);
-  return Array.isArray(stored) ? (stored as SetlistHistoryEntry[]) : [];
+  return Array.isArray(stored) ? (stored.filter(isRecord) as unknown as SetlistHistoryEntry[]) : [];
 }
 
 function readUnsent(): UnsentHistory[] {
@@ -211,7 +212,7 @@ async function bufferedHistory(
   if (songs.length === 0) return null;
   return {
     performed_at: readText(STARTED_AT_KEY) ?? songs[0]?.sung_at ?? new Date().toISOString(),
-    duration_total_sec: songs.reduce((sum, s) => sum + (s.duration_sec ?? 0), 0),
+    duration_total_sec: songs.reduce((sum, s) => sum + (numberOrNull(s.duration_sec) ?? 0), 0),
     song_count: songs.length,
     comment: comment ?? "",
     metadata: { client_app_version: await clientAppVersion() },
