@@ -19,6 +19,12 @@ afterEach(() => setOnlineSettings(null));
 
 const SIGN_IN_OFFERED = { webServiceUrl: "https://service.test", googleReady: true };
 
+const storeGuest = () =>
+  localStorage.setItem(
+    "user_profile",
+    JSON.stringify({ name: "Guest_abc", avatar: "", loggedIn: true }),
+  );
+
 const core = {
   auth_refresh_token_load: () => null,
   load_session_snapshot: () => null,
@@ -63,10 +69,7 @@ describe("closing the main window", () => {
   });
 
   it("asks a guest first, and quits only when confirmed", async () => {
-    localStorage.setItem(
-      "user_profile",
-      JSON.stringify({ name: "Guest_abc", avatar: "", loggedIn: true }),
-    );
+    storeGuest();
     setOnlineSettings(SIGN_IN_OFFERED);
     const shell = installShell(core);
     render(<App />);
@@ -81,10 +84,7 @@ describe("closing the main window", () => {
   });
 
   it("tells a guest only what is lost, and no sign-in failure of another screen", async () => {
-    localStorage.setItem(
-      "user_profile",
-      JSON.stringify({ name: "Guest_abc", avatar: "", loggedIn: true }),
-    );
+    storeGuest();
     setOnlineSettings(SIGN_IN_OFFERED);
     const shell = installShell(core);
     render(<App />);
@@ -100,10 +100,7 @@ describe("closing the main window", () => {
   });
 
   it("saves a guest's session and quits without asking where nobody can sign in", async () => {
-    localStorage.setItem(
-      "user_profile",
-      JSON.stringify({ name: "Guest_abc", avatar: "", loggedIn: true }),
-    );
+    storeGuest();
     setOnlineSettings(null);
     const shell = installShell({
       ...core,
@@ -122,10 +119,7 @@ describe("closing the main window", () => {
 
 describe("the root's keys", () => {
   it("close the settings with Escape from a text field, composing or not", async () => {
-    localStorage.setItem(
-      "user_profile",
-      JSON.stringify({ name: "Guest_abc", avatar: "", loggedIn: true }),
-    );
+    storeGuest();
     installShell({
       ...core,
       get_shortcut_bindings: () => [{ action: "NextSong", accelerator: "F1", enabled: true }],
