@@ -1,8 +1,10 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
-import { beforeAll, describe, expect, it } from "vitest";
+import { afterEach, beforeAll, describe, expect, it } from "vitest";
+import { useAuthStore } from "@/features/auth/store";
 import { useSetlistStore } from "@/features/setlist";
 import { useStreamSessionStore } from "@/features/stream";
 import { initTranslation } from "@/shared/i18n";
+import { setOnlineSettings } from "@/shared/service";
 import { closeRequestedEvent } from "@/shared/shell/events";
 import { installShell } from "@/test/standIn";
 import { App } from "./App";
@@ -13,6 +15,15 @@ beforeAll(() => {
   initTranslation(TEXT_TABLES, ["en"]);
   installSessionKeeper();
 });
+afterEach(() => setOnlineSettings(null));
+
+const SIGN_IN_OFFERED = { webServiceUrl: "https://service.test", googleReady: true };
+
+const storeGuest = () =>
+  localStorage.setItem(
+    "user_profile",
+    JSON.stringify({ name: "Guest_abc", avatar: "", loggedIn: true }),
+  );
 
 const core = {
   auth_refresh_token_load: () => null,
@@ -58,10 +69,8 @@ describe("closing the main window", () => {
   });
 
   it("asks a guest first, and quits only when confirmed", async () => {
-    localStorage.setItem(
-      "user_profile",
-      JSON.stringify({ name: "Guest_abc", avatar: "", loggedIn: true }),
-    );
+    storeGuest();
+    setOnlineSettings(SIGN_IN_OFFERED);
     const shell = installShell(core);
     render(<App />);
     await screen.findByTestId("main-layout");
@@ -73,14 +82,44 @@ describe("closing the main window", () => {
     await waitFor(() => expect(shell.named("window.destroy")).toHaveLength(1));
     expect(shell.named("save_session_snapshot")).toHaveLength(1);
   });
+
+  it("tells a guest only what is lost, and no sign-in failure of another screen", async () => {
+    storeGuest();
+    setOnlineSettings(SIGN_IN_OFFERED);
+    const shell = installShell(core);
+    render(<App />);
+    await screen.findByTestId("main-layout");
+    act(() => useAuthStore.setState({ error: "left by the sign-in screen" }));
+    act(() => shell.emit(closeRequestedEvent("main"), { label: "main" }));
+    const dialog = await screen.findByTestId("exit-confirm");
+    expect(dialog.querySelectorAll("li strong")).toHaveLength(1);
+    expect(dialog.textContent).toContain("Effect chain");
+    expect(dialog.textContent).not.toMatch(/Melodex songs \(|Setlist/);
+    expect(screen.queryByTestId("exit-login-error")).toBeNull();
+    act(() => useAuthStore.setState({ error: null }));
+  });
+
+  it("saves a guest's session and quits without asking where nobody can sign in", async () => {
+    storeGuest();
+    setOnlineSettings(null);
+    const shell = installShell({
+      ...core,
+      get_effect_chain_info: () => [{ path: "/voice.vst3", format: "VST3" }],
+    });
+    render(<App />);
+    await screen.findByTestId("main-layout");
+    act(() => shell.emit(closeRequestedEvent("main"), { label: "main" }));
+    await waitFor(() => expect(shell.named("window.destroy")).toHaveLength(1));
+    expect(screen.queryByTestId("exit-confirm")).toBeNull();
+    expect(shell.named("save_session_snapshot")[0]?.args).toMatchObject({
+      payload: { insert_chain: [{ path: "/voice.vst3", format: "VST3" }] },
+    });
+  });
 });
 
 describe("the root's keys", () => {
   it("close the settings with Escape from a text field, composing or not", async () => {
-    localStorage.setItem(
-      "user_profile",
-      JSON.stringify({ name: "Guest_abc", avatar: "", loggedIn: true }),
-    );
+    storeGuest();
     installShell({
       ...core,
       get_shortcut_bindings: () => [{ action: "NextSong", accelerator: "F1", enabled: true }],

@@ -41,4 +41,49 @@ describe("the page's texts", () => {
       }
     },
   );
+
+  // Texts whose wording users and support pages quote: they stay as written.
+  it.each([
+    [
+      "community",
+      "myPage.xUrlHint",
+      "X (Twitter) のプロフィール URL を貼り付けてください",
+      "Paste your X (Twitter) profile URL",
+    ],
+    [
+      "community",
+      "myPage.ytUrlHint",
+      "YouTube チャンネルの URL を貼り付けてください",
+      "Paste your YouTube channel URL",
+    ],
+    ["report", "textInput.placeholderDefault", "入力してください...", "Type here..."],
+    ["report", "textInput.submit", "送信", "Send"],
+    ["report", "confirm.submitting", "送信中...", "Sending..."],
+    ["report", "kind.other", "その他の要望", "Other request"],
+    [
+      "mixer",
+      "header.unreadNotifications",
+      "未読のお知らせ {{count}} 件",
+      "{{count}} unread notifications",
+    ],
+    ["mixer", "header.loginRequired", "ログインすると使えます", "Log in to use this"],
+    ["mixer", "header.loginRequiredShort", "ログインが必要です", "Login required"],
+    ["mixer", "dashboard.ytLinked", "YT 連動済", "Synced with YouTube"],
+    [
+      "mixer",
+      "dashboard.streamStatusLinked",
+      "配信中 (YT 連動済) — クリックで詳細",
+      "Live (synced with YouTube) — click for details",
+    ],
+    [
+      "mixer",
+      "dashboard.streamTimecodeFeature",
+      "配信タイムコード機能 — ライブ配信開始後にスイッチONで開始",
+      "Stream timecode feature — switch ON after your live stream has started",
+    ],
+  ] as const)("%s:%s reads as written", (ns, path, ja, en) => {
+    const text = (id: "ja" | "en") =>
+      new Map(leaves(TEXT_TABLES[id][ns as keyof typeof reference] as TextTree)).get(path);
+    expect([text("ja"), text("en")]).toEqual([ja, en]);
+  });
 });

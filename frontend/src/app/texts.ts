@@ -31,6 +31,8 @@ export const frameTexts: TextSet = {
       errorBoundary: {
         title: "問題が発生しました",
         body: "画面の表示中にエラーが起きました。再読み込みすると続けられます。",
+        panelBody: "この画面の一部を表示できませんでした。ほかの部分はそのまま使えます。",
+        retry: "もう一度表示",
       },
     },
   },
@@ -63,6 +65,8 @@ export const frameTexts: TextSet = {
       errorBoundary: {
         title: "Something went wrong",
         body: "An error occurred while drawing this screen. Reload to continue.",
+        panelBody: "This panel could not be shown. The rest of the window works as before.",
+        retry: "Try again",
       },
     },
   },
@@ -91,6 +95,8 @@ export const frameTexts: TextSet = {
       errorBoundary: {
         title: "發生問題",
         body: "顯示畫面時發生錯誤。重新載入即可繼續。",
+        panelBody: "無法顯示此區塊。視窗的其他部分仍可正常使用。",
+        retry: "再試一次",
       },
     },
   },
@@ -123,6 +129,8 @@ export const frameTexts: TextSet = {
       errorBoundary: {
         title: "문제가 발생했습니다",
         body: "화면을 표시하는 중 오류가 발생했습니다. 새로고침하면 계속할 수 있습니다.",
+        panelBody: "이 패널을 표시할 수 없습니다. 창의 나머지 부분은 그대로 사용할 수 있습니다.",
+        retry: "다시 시도",
       },
     },
   },
@@ -155,6 +163,8 @@ export const frameTexts: TextSet = {
       errorBoundary: {
         title: "Terjadi masalah",
         body: "Terjadi kesalahan saat menampilkan layar ini. Muat ulang untuk melanjutkan.",
+        panelBody: "Panel ini tidak dapat ditampilkan. Bagian lain jendela tetap berfungsi.",
+        retry: "Coba lagi",
       },
     },
   },
@@ -187,6 +197,8 @@ export const frameTexts: TextSet = {
       errorBoundary: {
         title: "Algo salió mal",
         body: "Se produjo un error al mostrar esta pantalla. Recarga para continuar.",
+        panelBody: "No se pudo mostrar este panel. El resto de la ventana funciona como siempre.",
+        retry: "Reintentar",
       },
     },
   },
@@ -219,6 +231,9 @@ export const frameTexts: TextSet = {
       errorBoundary: {
         title: "Etwas ist schiefgelaufen",
         body: "Beim Anzeigen dieses Bildschirms ist ein Fehler aufgetreten. Lade neu, um fortzufahren.",
+        panelBody:
+          "Dieser Bereich konnte nicht angezeigt werden. Der Rest des Fensters funktioniert weiter.",
+        retry: "Erneut versuchen",
       },
     },
   },
@@ -251,6 +266,9 @@ export const frameTexts: TextSet = {
       errorBoundary: {
         title: "Un problème est survenu",
         body: "Une erreur s'est produite lors de l'affichage de cet écran. Rechargez pour continuer.",
+        panelBody:
+          "Ce panneau n'a pas pu être affiché. Le reste de la fenêtre fonctionne normalement.",
+        retry: "Réessayer",
       },
     },
   },

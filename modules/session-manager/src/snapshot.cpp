@@ -19,8 +19,11 @@ constexpr log::Target kLog{"session_manager"};
 json::Value chain_json(const std::vector<ChainPluginRef>& chain) {
     json::Array slots;
     slots.reserve(chain.size());
-    for (const ChainPluginRef& slot : chain)
-        slots.push_back(json::object({{"path", slot.path}, {"format", slot.format}}));
+    for (const ChainPluginRef& slot : chain) {
+        json::Value entry = json::object({{"path", slot.path}, {"format", slot.format}});
+        if (slot.send) entry.set("send", *slot.send);
+        slots.push_back(std::move(entry));
+    }
     return slots;
 }
 

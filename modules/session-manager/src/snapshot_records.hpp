@@ -25,6 +25,7 @@ struct Record<session::ChainPluginRef> {
     static constexpr auto members = std::tuple{
         member("path", &C::path, Presence::required),
         member("format", &C::format, Presence::required),
+        member("send", &C::send),
     };
 };
 

@@ -85,5 +85,24 @@ TEST_F(SnapshotTest, SavesThePayloadAsTheFileFormatWants) {
     EXPECT_EQ(snapshot_payload_from_json(*no_rehearsal).error().message, "missing field `is_rehearsal`");
 }
 
+TEST_F(SnapshotTest, KeepsTheSendOfEachSendSlot) {
+    const auto payload = payload_of(
+        R"({"fader_vocal":1,"fader_karaoke":1,"fader_bgm":1,"fader_master":1,"is_rehearsal":false,)"
+        R"("send_chain":[{"path":"/verb.vst3","format":"VST3","send":2},{"path":"/old.vst3","format":"VST3"}]})");
+    ASSERT_TRUE(file.save(payload));
+    auto read = file.read();
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->send_chain.size(), 2U);
+    EXPECT_EQ(read->send_chain[0].send, 2U);
+    EXPECT_FALSE(read->send_chain[1].send);
+    const std::string text = testing::read_text(file.path());
+    EXPECT_NE(text.find(R"("format": "VST3",
+      "send": 2
+    })"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find(R"("send": null)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vantor::session

@@ -14,6 +14,7 @@ import { SetlistPanel, setlistLinkForSongs } from "@/features/setlist";
 import { SongPanel } from "@/features/songs";
 import { useTranslation } from "@/shared/i18n";
 import type { SongEntry } from "@/shared/ipc/records";
+import { PanelBoundary } from "../ErrorBoundary";
 import { StatusFooter } from "./StatusFooter";
 
 /** The tools row's label is one Japanese word in every language, unlike the effect row's. */
@@ -38,62 +39,88 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
       <div className="grid min-h-0 flex-1 grid-cols-12 gap-4 p-4">
         <div className="col-span-9 flex min-h-0 flex-col gap-4">
           <section className={`${card} flex-1 p-4`}>
-            <SongPanel
-              setlist={setlistLinkForSongs}
-              onOpenAnalysis={setAnalysed}
-              onOpenProfile={(publicId, fallbackName) => setProfile({ publicId, fallbackName })}
-            />
+            <PanelBoundary name="songs">
+              <SongPanel
+                setlist={setlistLinkForSongs}
+                onOpenAnalysis={setAnalysed}
+                onOpenProfile={(publicId, fallbackName) => setProfile({ publicId, fallbackName })}
+              />
+            </PanelBoundary>
           </section>
           <section className={`${card} flex min-h-[104px] shrink-0 items-stretch gap-4 px-4 py-2`}>
             {/* The labels' column is as wide as the longest label; the rows wrap rather than run under
                 the sends, and the bar grows by a line when they do, taking it from the song list. */}
             <div className="grid min-w-0 flex-1 grid-cols-[auto_minmax(0,1fr)] content-center items-center gap-x-3 gap-y-1.5">
               <span className={label}>{t("dashboard.effectRowLabel")}</span>
-              <EffectRow
-                fxAlwaysOn={fxAlwaysOn}
-                setFxAlwaysOn={(on) => void setFxAlwaysOn(on)}
-                pluginAdd={<InsertPluginAdd />}
-              />
+              <PanelBoundary name="effects">
+                <EffectRow
+                  fxAlwaysOn={fxAlwaysOn}
+                  setFxAlwaysOn={(on) => void setFxAlwaysOn(on)}
+                  pluginAdd={<InsertPluginAdd />}
+                />
+              </PanelBoundary>
               <span className={label}>{TOOLS_ROW_LABEL}</span>
               <div className="flex min-w-0 items-center gap-3">
-                <ToolsRow />
-                <CollaboButton />
+                <PanelBoundary name="tools">
+                  <ToolsRow />
+                </PanelBoundary>
+                <PanelBoundary name="collabo">
+                  <CollaboButton />
+                </PanelBoundary>
               </div>
             </div>
             <div className="w-px self-stretch bg-slate-200" />
             {/* The sends keep their own width: their labels are never shortened. */}
             <div className="flex shrink-0 items-center">
-              <EffectSendSection
-                bgmPlaying={bgmPlaying}
-                pluginSlot={(send) => (
-                  <SendPluginSlot
-                    send={send}
-                    builtIns={
-                      send === 1 ? (close) => <ReverbPickerEntry onDone={close} /> : undefined
-                    }
-                  />
-                )}
-              />
+              <PanelBoundary name="sends">
+                <EffectSendSection
+                  bgmPlaying={bgmPlaying}
+                  pluginSlot={(send) => (
+                    <SendPluginSlot
+                      send={send}
+                      builtIns={
+                        send === 1 ? (close) => <ReverbPickerEntry onDone={close} /> : undefined
+                      }
+                    />
+                  )}
+                />
+              </PanelBoundary>
             </div>
           </section>
         </div>
         <section className={`${card} relative col-span-3 flex flex-col`}>
           <span aria-hidden className="absolute inset-y-0 left-0 w-1 bg-primary" />
           <div className="min-h-0 flex-1 py-3 pr-2 pl-3">
-            <SetlistPanel />
+            <PanelBoundary name="setlist">
+              <SetlistPanel />
+            </PanelBoundary>
           </div>
           <div className="h-px bg-slate-200" />
           <div className="shrink-0 px-2 py-1">
-            <BgmPlayerPanel />
+            <PanelBoundary name="bgm">
+              <BgmPlayerPanel />
+            </PanelBoundary>
           </div>
         </section>
       </div>
-      <StatusFooter isRehearsal={isRehearsal} />
-      {analysed && <TonalisPanel song={analysed} onClose={() => setAnalysed(null)} />}
-      {profile && <PublicProfileCard {...profile} onClose={() => setProfile(null)} />}
-      <TonalisToast />
-      <EffectPanels />
-      <CollaboPanel />
+      <PanelBoundary name="footer">
+        <StatusFooter isRehearsal={isRehearsal} />
+      </PanelBoundary>
+      <PanelBoundary name="analysis">
+        {analysed && <TonalisPanel song={analysed} onClose={() => setAnalysed(null)} />}
+      </PanelBoundary>
+      <PanelBoundary name="profile">
+        {profile && <PublicProfileCard {...profile} onClose={() => setProfile(null)} />}
+      </PanelBoundary>
+      <PanelBoundary name="analysis-notice">
+        <TonalisToast />
+      </PanelBoundary>
+      <PanelBoundary name="effect-panels">
+        <EffectPanels />
+      </PanelBoundary>
+      <PanelBoundary name="collabo-panel">
+        <CollaboPanel />
+      </PanelBoundary>
     </div>
   );
 }

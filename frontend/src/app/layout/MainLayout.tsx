@@ -5,6 +5,7 @@ import { useOverlayStore } from "@/features/overlay/store";
 import { PendingExport } from "@/features/stream";
 import { useLiveAccountTasks } from "../boot/useLiveAccountTasks";
 import { useSongRestore } from "../boot/useSongRestore";
+import { PanelBoundary } from "../ErrorBoundary";
 import { RecoveryNotice } from "../notices/RecoveryNotice";
 import { RestoreBanner } from "../notices/RestoreBanner";
 import { SkippedPluginsNotice } from "../notices/SkippedPluginsNotice";
@@ -52,22 +53,28 @@ export function MainLayout(props: MainLayoutProps) {
   }, []);
   return (
     <div data-testid="main-layout" className="flex h-full flex-col overflow-hidden bg-background">
-      <AppHeader
-        isRehearsal={isRehearsal}
-        onOpenSettings={props.onOpenSettings}
-        userProfile={props.user}
-        onLogout={props.onLogout}
-      />
+      <PanelBoundary name="header">
+        <AppHeader
+          isRehearsal={isRehearsal}
+          onOpenSettings={props.onOpenSettings}
+          userProfile={props.user}
+          onLogout={props.onLogout}
+        />
+      </PanelBoundary>
       <main className="min-h-0 flex-1 overflow-hidden">
         <Dashboard isRehearsal={isRehearsal} />
       </main>
-      <AudioSettings open={props.settingsOpen} onClose={props.onCloseSettings} />
+      <PanelBoundary name="settings">
+        <AudioSettings open={props.settingsOpen} onClose={props.onCloseSettings} />
+      </PanelBoundary>
       {first === "scan" && <PluginScanPrompt onClose={props.onCloseScanPrompt} />}
       <RecoveryNotice />
       {restoredCount > 0 && <RestoreBanner count={restoredCount} onClose={dismissRestored} />}
       <SkippedPluginsNotice />
       <TransientErrorBanner />
-      <AccountScreensHost />
+      <PanelBoundary name="account">
+        <AccountScreensHost />
+      </PanelBoundary>
       <PluginScanOverlay />
       <UpdateNotification />
       <PendingExport />

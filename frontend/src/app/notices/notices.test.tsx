@@ -67,7 +67,7 @@ describe("the account menu", () => {
     for (const id of ["menu-notifications", "menu-friends"]) {
       const item = screen.getByTestId(id) as HTMLButtonElement;
       expect(item.disabled).toBe(true);
-      expect(item.textContent).toContain("Sign-in required");
+      expect(item.textContent).toContain("Login required");
     }
     fireEvent.click(screen.getByTestId("menu-report"));
     expect(onClose).toHaveBeenCalledTimes(1);

@@ -66,6 +66,23 @@ describe("the result view", () => {
     expect(screen.getByText(t("tonalisPanel.sourceMissing"), { exact: false })).toBeTruthy();
     expect(screen.queryByText(t("tonalisPanel.analyze"))).toBeNull();
   });
+
+  it("shows what it can of a stored analysis of another shape", () => {
+    const odd = {
+      music_key: { name: "C" },
+      bpm: "fast",
+      duration_sec: 200,
+      chords: [null, { start: 0, end: 100, chord: 7 }, { start: 0, end: 100, chord: "C" }],
+      key_segments: "C major",
+      modulations: [{ time: 30, from: "C", to: "D" }, 3],
+      warnings: "none",
+    };
+    show(song("9", { tonalis: odd as never }));
+    expect(screen.getByText("Chord Progression (2)")).toBeTruthy();
+    expect(screen.getByTestId("tonalis-key").textContent).toContain("—");
+    expect(screen.queryByTestId("key-bar")).toBeNull();
+    expect(screen.queryByTestId("tonalis-warnings")).toBeNull();
+  });
 });
 
 describe("a local analysis", () => {

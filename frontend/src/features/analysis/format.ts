@@ -1,5 +1,8 @@
 import { translate } from "@/shared/i18n";
+import { numberOrNull, text, textOrNull, texts } from "@/shared/ipc/fields";
 import type { TonalisAnalysis } from "@/shared/ipc/records";
+import { readTonalis } from "@/shared/ipc/tonalis";
+import { isRecord } from "@/shared/storage/local";
 
 /** The stored result as the panel reads it; every field may be missing in an older record. */
 export interface AnalysisView extends TonalisAnalysis {
@@ -13,6 +16,44 @@ export interface AnalysisView extends TonalisAnalysis {
   source?: string;
   analyzed_at?: string;
   engine_version?: string;
+}
+
+const numberOr = (value: unknown, fallback: number) => numberOrNull(value) ?? fallback;
+const listOf = <T>(value: unknown, read: (item: Record<string, unknown>) => T): T[] =>
+  Array.isArray(value) ? value.filter(isRecord).map(read) : [];
+const optional = <T>(value: T | null) => (value === null ? undefined : value);
+
+/** A stored or answered analysis as the panel shows it, or null when it is none; a field of
+ *  another type reads as missing, an odd entry of a list is left out. */
+export function readAnalysis(value: unknown): AnalysisView | null {
+  const base = readTonalis(value);
+  if (base === null || !isRecord(value)) return null;
+  return {
+    ...base,
+    bpm_confidence: optional(numberOrNull(value.bpm_confidence)),
+    key_confidence: optional(numberOrNull(value.key_confidence)),
+    duration_sec: optional(numberOrNull(value.duration_sec)),
+    key_segments: listOf(value.key_segments, (s) => ({
+      start: numberOr(s.start, 0),
+      end: numberOr(s.end, 0),
+      key: text(s.key),
+    })),
+    modulations: listOf(value.modulations, (m) => ({
+      time: numberOr(m.time, 0),
+      from: text(m.from),
+      to: text(m.to),
+    })),
+    chords: listOf(value.chords, (c) => ({
+      start: numberOr(c.start, 0),
+      end: numberOr(c.end, 0),
+      chord: text(c.chord),
+      confidence: numberOr(c.confidence, 0),
+    })),
+    warnings: texts(value.warnings),
+    source: optional(textOrNull(value.source)),
+    analyzed_at: optional(textOrNull(value.analyzed_at)),
+    engine_version: optional(textOrNull(value.engine_version)),
+  };
 }
 
 /** Seconds as m:ss (3:07), rounded to the second, never negative. */

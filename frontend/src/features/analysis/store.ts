@@ -9,7 +9,7 @@ import {
 } from "@/shared/ipc/commands";
 import { isInShell } from "@/shared/ipc/invoke";
 import type { SongEntry } from "@/shared/ipc/records";
-import { type AnalysisView, captureSummary } from "./format";
+import { type AnalysisView, captureSummary, readAnalysis } from "./format";
 import { analysisSeams } from "./seams";
 
 // At most one YouTube capture runs in the whole page, whether or not a panel shows it. The job
@@ -166,8 +166,10 @@ export const useTonalisCaptureStore = create<CaptureState>()((set, get) => {
       set({ job: { ...job, phase: "finishing" } });
       await closePlayer(job);
       try {
-        const result = (await tonalisCaptureFinish()) as AnalysisView;
-        const storeError = await storeResult(job, result);
+        // Stored as the core gave it; read for the notice.
+        const answer = (await tonalisCaptureFinish()) as AnalysisView;
+        const result = readAnalysis(answer) ?? {};
+        const storeError = await storeResult(job, answer);
         if (storeError !== null) console.warn("[Tonalis] save failed:", storeError);
         set({
           job: null,

@@ -4,12 +4,12 @@ import { translate } from "@/shared/i18n/layer";
 import { messageOf } from "@/shared/ipc/bridge";
 import { tonalisAnalyzeFile } from "@/shared/ipc/commands";
 import type { SongEntry } from "@/shared/ipc/records";
-import type { AnalysisView } from "./format";
+import { type AnalysisView, readAnalysis } from "./format";
 
 /** One open panel's own analysis of the song's local file, and the result it shows. */
 export function useTonalisPanel(song: SongEntry) {
   const [analyzing, setAnalyzing] = useState(false);
-  const [result, setResult] = useState<AnalysisView | null>((song.tonalis as AnalysisView) ?? null);
+  const [result, setResult] = useState<AnalysisView | null>(() => readAnalysis(song.tonalis));
   const [error, setError] = useState<string | null>(null);
   const stored = useMelodexStore(
     (s) =>
@@ -18,7 +18,8 @@ export function useTonalisPanel(song: SongEntry) {
 
   // A result stored meanwhile (a capture that finished while the panel was open) is shown.
   useEffect(() => {
-    if (stored) setResult(stored as AnalysisView);
+    const read = readAnalysis(stored);
+    if (read) setResult(read);
   }, [stored]);
 
   async function analyzeFile() {
@@ -26,8 +27,9 @@ export function useTonalisPanel(song: SongEntry) {
     setAnalyzing(true);
     setError(null);
     try {
+      // Stored as the core gave it; shown as read.
       const fresh = (await tonalisAnalyzeFile(song.local_file_path)) as AnalysisView;
-      setResult(fresh);
+      setResult(readAnalysis(fresh) ?? {});
       await useMelodexStore.getState().updateSong(song.id, { tonalis: fresh });
       // `updateSong` never rejects: a failed store shows in the store's error.
       if (useMelodexStore.getState().error !== null)

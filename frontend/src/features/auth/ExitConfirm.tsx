@@ -1,4 +1,4 @@
-import { useEffect, useRef } from "react";
+import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { Button, CloseButton, LAYER } from "@/shared/ui";
 import { GoogleMark, ModalCard, Spinner, WideButton } from "./ModalCard";
@@ -9,11 +9,16 @@ interface ExitConfirmProps {
   onCancel: () => void;
 }
 
-/** Asked of a guest who closes the window: what is lost, and the offer to sign in instead. */
+/**
+ * Asked of a guest who closes the window where a sign-in is offered: what is lost (the effect
+ * chains, kept only for an account; songs and set lists stay on this computer), and the offer to
+ * sign in instead. A failed sign-in shows only when it was started here.
+ */
 export function ExitConfirm({ onConfirm, onCancel }: ExitConfirmProps) {
   const { t } = useTranslation("auth");
   const busy = useAuthStore((s) => s.isAuthenticating);
-  const error = useAuthStore((s) => s.error);
+  const [signInHere, setSignInHere] = useState(false);
+  const error = useAuthStore((s) => (signInHere ? s.error : null));
   const mode = useAuthStore((s) => s.mode);
   const wasGuest = useRef(mode === "guest");
   // Signing in from here keeps the application open, now with the account.
@@ -39,13 +44,7 @@ export function ExitConfirm({ onConfirm, onCancel }: ExitConfirmProps) {
           <p>{t("exitConfirm.warningHeader")}</p>
           <ul className="my-2 list-disc pl-5">
             <li>
-              <strong>{t("exitConfirm.itemMelodex")}</strong>
-            </li>
-            <li>
               <strong>{t("exitConfirm.itemEffects")}</strong>
-            </li>
-            <li>
-              <strong>{t("exitConfirm.itemSetlist")}</strong>
             </li>
             <li>{t("exitConfirm.itemFriendsDisabled")}</li>
           </ul>
@@ -59,7 +58,10 @@ export function ExitConfirm({ onConfirm, onCancel }: ExitConfirmProps) {
               tone="google"
               testId="exit-google"
               disabled={busy}
-              onClick={() => void useAuthStore.getState().loginWithGoogle()}
+              onClick={() => {
+                setSignInHere(true);
+                void useAuthStore.getState().loginWithGoogle();
+              }}
             >
               <GoogleMark /> {label("exitConfirm.googleLogin")}
             </WideButton>
@@ -67,7 +69,10 @@ export function ExitConfirm({ onConfirm, onCancel }: ExitConfirmProps) {
               tone="discord"
               testId="exit-discord"
               disabled={busy}
-              onClick={() => void useAuthStore.getState().loginWithDiscord()}
+              onClick={() => {
+                setSignInHere(true);
+                void useAuthStore.getState().loginWithDiscord();
+              }}
             >
               {label("exitConfirm.discordLogin")}
             </WideButton>

@@ -62,9 +62,7 @@ export const authTexts: TextSet = {
       exitConfirm: {
         title: "ゲストモードで終了しますか？",
         warningHeader: "ゲストモードでは以下のデータが保存されません。",
-        itemMelodex: "メロデックス (登録曲)",
         itemEffects: "エフェクトチェーン (VComp / TesselEQ / VST3 等)",
-        itemSetlist: "セットリスト",
         itemFriendsDisabled: "フレンド機能は利用不可",
         warningCta:
           "アカウント連携をすると、現在のデータはそのままクラウドへ引き継がれ、 別 PC からも同じ状態でログインできます。",
@@ -156,9 +154,7 @@ export const authTexts: TextSet = {
       exitConfirm: {
         title: "Quit in guest mode?",
         warningHeader: "The following data will not be saved in guest mode:",
-        itemMelodex: "Melodex songs (registered tracks)",
         itemEffects: "Effect chain (VComp / TesselEQ / VST3, etc.)",
-        itemSetlist: "Setlist",
         itemFriendsDisabled: "Friends feature unavailable",
         warningCta:
           "If you link an account, your current data is carried over to the cloud and you can log in from another PC with the same state.",
@@ -248,9 +244,7 @@ export const authTexts: TextSet = {
       exitConfirm: {
         title: "要以訪客模式結束嗎？",
         warningHeader: "訪客模式下不會保存以下資料：",
-        itemMelodex: "Melodex（已登錄歌曲）",
         itemEffects: "效果鏈（VComp / TesselEQ / VST3 等）",
-        itemSetlist: "歌單",
         itemFriendsDisabled: "無法使用好友功能",
         warningCta: "連結帳號後，目前的資料會直接轉移到雲端，也能在其他電腦以相同狀態登入。",
         linkTitle: "趁現在連結帳號（建議）",
@@ -338,9 +332,7 @@ export const authTexts: TextSet = {
       exitConfirm: {
         title: "게스트 모드로 종료할까요?",
         warningHeader: "게스트 모드에서는 다음 데이터가 저장되지 않습니다.",
-        itemMelodex: "멜로덱스 (등록곡)",
         itemEffects: "이펙트 체인 (VComp / TesselEQ / VST3 등)",
-        itemSetlist: "세트리스트",
         itemFriendsDisabled: "친구 기능 사용 불가",
         warningCta:
           "계정을 연동하면 현재 데이터가 그대로 클라우드로 옮겨지고, 다른 PC에서도 같은 상태로 로그인할 수 있습니다.",
@@ -430,9 +422,7 @@ export const authTexts: TextSet = {
       exitConfirm: {
         title: "Keluar dalam mode tamu?",
         warningHeader: "Data berikut tidak disimpan dalam mode tamu:",
-        itemMelodex: "Lagu Melodex (lagu terdaftar)",
         itemEffects: "Rantai efek (VComp / TesselEQ / VST3, dll.)",
-        itemSetlist: "Daftar lagu",
         itemFriendsDisabled: "Fitur Teman tidak tersedia",
         warningCta:
           "Jika menautkan akun, data Anda saat ini dibawa ke cloud dan Anda bisa masuk dari PC lain dengan keadaan yang sama.",
@@ -522,9 +512,7 @@ export const authTexts: TextSet = {
       exitConfirm: {
         title: "¿Salir en modo invitado?",
         warningHeader: "En modo invitado no se guardan estos datos:",
-        itemMelodex: "Canciones de Melodex (temas registrados)",
         itemEffects: "Cadena de efectos (VComp / TesselEQ / VST3, etc.)",
-        itemSetlist: "Lista de canciones",
         itemFriendsDisabled: "Función de amigos no disponible",
         warningCta:
           "Si vinculas una cuenta, tus datos actuales pasan a la nube y puedes entrar desde otro PC con el mismo estado.",
@@ -616,9 +604,7 @@ export const authTexts: TextSet = {
       exitConfirm: {
         title: "Im Gastmodus beenden?",
         warningHeader: "Im Gastmodus werden folgende Daten nicht gespeichert:",
-        itemMelodex: "Melodex-Songs (eingetragene Titel)",
         itemEffects: "Effektkette (VComp / TesselEQ / VST3 usw.)",
-        itemSetlist: "Setlist",
         itemFriendsDisabled: "Freunde-Funktion nicht verfügbar",
         warningCta:
           "Wenn du ein Konto verknüpfst, werden deine aktuellen Daten in die Cloud übernommen, und du kannst dich von einem anderen PC im selben Zustand anmelden.",
@@ -710,9 +696,7 @@ export const authTexts: TextSet = {
       exitConfirm: {
         title: "Quitter en mode invité ?",
         warningHeader: "En mode invité, ces données ne sont pas conservées :",
-        itemMelodex: "Titres Melodex (morceaux enregistrés)",
         itemEffects: "Chaîne d'effets (VComp / TesselEQ / VST3, etc.)",
-        itemSetlist: "Setlist",
         itemFriendsDisabled: "Fonction Amis indisponible",
         warningCta:
           "Si vous liez un compte, vos données actuelles passent dans le cloud et vous pouvez vous connecter depuis un autre PC dans le même état.",

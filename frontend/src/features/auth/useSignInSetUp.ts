@@ -1,5 +1,5 @@
 import { useEffect, useState } from "react";
-import { loadOnlineSettings, type OnlineSettings } from "@/shared/service";
+import { loadOnlineSettings, type OnlineSettings, signInsOf } from "@/shared/service";
 
 /** The online settings, once the core has told them; null until then. */
 export function useOnlineSettings(): OnlineSettings | null {
@@ -16,12 +16,8 @@ export function useOnlineSettings(): OnlineSettings | null {
   return settings;
 }
 
-/** Which sign-ins this build can offer: each needs the service's address and its client. */
+/** Which sign-ins this build can offer (both until the core has told). */
 export function useSignInSetUp() {
   const s = useOnlineSettings();
-  if (!s) return { google: true, discord: true };
-  return {
-    google: Boolean(s.webServiceUrl) && s.googleReady,
-    discord: Boolean(s.webServiceUrl) && s.discordReady,
-  };
+  return s ? signInsOf(s) : { google: true, discord: true };
 }

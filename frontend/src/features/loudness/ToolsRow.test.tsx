@@ -18,6 +18,8 @@ describe("the loudness tools' panels", () => {
       vocal_leveler_set_follow_oke: () => null,
     });
     expect(usePanelLayoutStore.getState().panels.leveler).toBeDefined();
+    // The start-up pass has its own case below; here only what is turned is sent.
+    useOkeNormStore.setState({ initialized: true });
     render(<ToolsRow />);
     fireEvent.click(screen.getByTestId("tool-normalizer"));
     const meters = screen.getByTestId("tool-meters-normalizer");
@@ -39,6 +41,20 @@ describe("the loudness tools' panels", () => {
     expect(core.named("vocal_leveler_set_follow_oke")[0]?.args).toEqual({ followOke: true });
     fireEvent.click(screen.getByTestId("tool-leveler"));
     expect(screen.queryByTestId("tool-panel-leveler")).toBeNull();
+  });
+
+  it("send both tools' stored settings to the core when the row first shows", async () => {
+    const core = installShell({});
+    useOkeNormStore.setState((s) => ({
+      params: { ...s.params, bypass: false },
+      initialized: false,
+    }));
+    useVocalLevelerStore.setState({ initialized: false });
+    render(<ToolsRow />);
+    await waitFor(() =>
+      expect(core.named("oke_norm_set_bypass").at(-1)?.args).toEqual({ bypass: false }),
+    );
+    await waitFor(() => expect(core.named("vocal_leveler_set_bypass")).toHaveLength(1));
   });
 });
 

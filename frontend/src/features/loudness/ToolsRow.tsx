@@ -56,7 +56,10 @@ export function ToolsRow() {
   const levelBypass = useVocalLevelerStore((s) => s.params.bypass);
   const toggle = (id: ToolId) => () => setPanel(panel === id ? null : id);
   const close = () => setPanel(null);
-  useEffect(() => void useVocalLevelerStore.getState().initialize(), []);
+  useEffect(() => {
+    void useOkeNormStore.getState().initialize();
+    void useVocalLevelerStore.getState().initialize();
+  }, []);
   return (
     <div
       data-testid="tools-row"

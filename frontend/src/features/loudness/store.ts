@@ -20,7 +20,8 @@ export interface VocalLevelerParams {
 
 type Meters = Record<string, number>;
 
-/** The karaoke-bus normaliser: bypassed by default and not re-sent at start. */
+/** The karaoke-bus normaliser: bypassed by default; its stored settings are re-sent once the
+ *  tools row shows, so that the panel and the core agree after a restart. */
 export const useOkeNormStore = createToolStore<OkeNormParams, Meters>(
   "vantor.normalizer_params",
   {

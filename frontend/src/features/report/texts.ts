@@ -77,12 +77,12 @@ export const reportTexts: TextSet = {
       confirm: {
         cancel: "キャンセル",
         submit: "送信する",
-        submitting: "送信中…",
+        submitting: "送信中...",
       },
       textInput: {
         charCount: "・{{count}} 文字",
-        placeholderDefault: "ここに入力…",
-        submit: "送る",
+        placeholderDefault: "入力してください...",
+        submit: "送信",
         hintSubmit: "Ctrl+Enter で送信",
       },
       userReply: {
@@ -137,7 +137,7 @@ export const reportTexts: TextSet = {
         bug: "I found a bug",
         errorFreeze: "An error or freeze occurred",
         improvement: "I'd like an improvement",
-        other: "Another request",
+        other: "Other request",
       },
       bot: {
         sorryForTrouble: "We're sorry for the inconvenience.",
@@ -199,11 +199,11 @@ export const reportTexts: TextSet = {
       confirm: {
         cancel: "Cancel",
         submit: "Send",
-        submitting: "Sending…",
+        submitting: "Sending...",
       },
       textInput: {
         charCount: " · {{count}} characters",
-        placeholderDefault: "Type here…",
+        placeholderDefault: "Type here...",
         submit: "Send",
         hintSubmit: "Ctrl+Enter to send",
       },
@@ -319,11 +319,11 @@ export const reportTexts: TextSet = {
       confirm: {
         cancel: "取消",
         submit: "送出",
-        submitting: "送出中…",
+        submitting: "送出中...",
       },
       textInput: {
         charCount: "・{{count}} 字",
-        placeholderDefault: "在此輸入…",
+        placeholderDefault: "在此輸入...",
         submit: "送出",
         hintSubmit: "按 Ctrl+Enter 送出",
       },
@@ -437,11 +437,11 @@ export const reportTexts: TextSet = {
       confirm: {
         cancel: "취소",
         submit: "보내기",
-        submitting: "보내는 중…",
+        submitting: "보내는 중...",
       },
       textInput: {
         charCount: " · {{count}}자",
-        placeholderDefault: "여기에 입력…",
+        placeholderDefault: "여기에 입력...",
         submit: "보내기",
         hintSubmit: "Ctrl+Enter로 보내기",
       },
@@ -558,11 +558,11 @@ export const reportTexts: TextSet = {
       confirm: {
         cancel: "Batal",
         submit: "Kirim",
-        submitting: "Mengirim…",
+        submitting: "Mengirim...",
       },
       textInput: {
         charCount: " · {{count}} karakter",
-        placeholderDefault: "Ketik di sini…",
+        placeholderDefault: "Ketik di sini...",
         submit: "Kirim",
         hintSubmit: "Ctrl+Enter untuk mengirim",
       },
@@ -678,11 +678,11 @@ export const reportTexts: TextSet = {
       confirm: {
         cancel: "Cancelar",
         submit: "Enviar",
-        submitting: "Enviando…",
+        submitting: "Enviando...",
       },
       textInput: {
         charCount: " · {{count}} caracteres",
-        placeholderDefault: "Escribe aquí…",
+        placeholderDefault: "Escribe aquí...",
         submit: "Enviar",
         hintSubmit: "Ctrl+Enter para enviar",
       },
@@ -798,11 +798,11 @@ export const reportTexts: TextSet = {
       confirm: {
         cancel: "Abbrechen",
         submit: "Senden",
-        submitting: "Wird gesendet…",
+        submitting: "Wird gesendet...",
       },
       textInput: {
         charCount: " · {{count}} Zeichen",
-        placeholderDefault: "Hier eingeben…",
+        placeholderDefault: "Hier eingeben...",
         submit: "Senden",
         hintSubmit: "Strg+Enter zum Senden",
       },
@@ -919,11 +919,11 @@ export const reportTexts: TextSet = {
       confirm: {
         cancel: "Annuler",
         submit: "Envoyer",
-        submitting: "Envoi…",
+        submitting: "Envoi...",
       },
       textInput: {
         charCount: " · {{count}} caractères",
-        placeholderDefault: "Saisissez ici…",
+        placeholderDefault: "Saisissez ici...",
         submit: "Envoyer",
         hintSubmit: "Ctrl+Entrée pour envoyer",
       },

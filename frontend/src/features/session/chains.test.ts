@@ -1,5 +1,12 @@
 import { describe, expect, it } from "vitest";
-import { chainRefs, restoreCall, restoreSteps, type SkippedPlugin, withSkipped } from "./chains";
+import {
+  chainRefs,
+  restoreCall,
+  restoreSteps,
+  type SkippedPlugin,
+  sendChain,
+  withSkipped,
+} from "./chains";
 
 const slot = (path: string, format = "VST3") => ({ path, format });
 
@@ -28,6 +35,22 @@ describe("chain restore", () => {
     expect(restoreSteps([], [slot("builtin:velour_verb", "Built-in")])).toEqual([
       { side: "send1", slot: slot("builtin:velour_verb", "Built-in") },
     ]);
+  });
+
+  it("puts a send slot back on the send it names, whatever the other send holds", () => {
+    const sides = (send: ReturnType<typeof sendChain>) =>
+      restoreSteps([], send).map((s) => `${s.side} ${s.slot.path}`);
+    expect(sides([{ ...slot("/verb.vst3"), send: 2 }])).toEqual(["send2 /verb.vst3"]);
+    expect(sides(sendChain([], [slot("/verb.vst3")]))).toEqual(["send2 /verb.vst3"]);
+    expect(sides(sendChain([slot("/a.vst3")], []))).toEqual(["send1 /a.vst3"]);
+    expect(sides(sendChain([slot("/a.vst3")], [slot("/a.vst3")]))).toEqual([
+      "send1 /a.vst3",
+      "send2 /a.vst3",
+    ]);
+    // Older readers see the same path and format in the same order.
+    expect(
+      sendChain([slot("/a.vst3")], [slot("/b.vst3")]).map(({ path, format }) => ({ path, format })),
+    ).toEqual([slot("/a.vst3"), slot("/b.vst3")]);
   });
 
   it.each([

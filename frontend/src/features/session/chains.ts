@@ -31,14 +31,29 @@ export interface RestoreStep {
 const once = (slots: ChainPluginRef[]) =>
   slots.filter((s, i) => slots.findIndex((o) => o.path === s.path) === i);
 
+/** Both sends' slots as `send_chain` keeps them, each naming its send. */
+export function sendChain(send1: ChainPluginRef[], send2: ChainPluginRef[]): ChainPluginRef[] {
+  const on = (send: 1 | 2) => (slot: ChainPluginRef) => ({ ...slot, send });
+  return [...send1.map(on(1)), ...send2.map(on(2))];
+}
+
+/** The send a `send_chain` slot names, or null for a slot saved before slots named their send. */
+const namedSend = (slot: ChainPluginRef): ChainSide | null =>
+  slot.send === 1 ? "send1" : slot.send === 2 ? "send2" : null;
+
 /**
  * What to load where. The insert chain drops repeated paths. `send_chain` holds send 1's slots
- * followed by send 2's, each send holding one plug-in: two slots are one per send (also when they
- * are the same plug-in), so that send 2's does not replace send 1's; any other count goes to send 1.
+ * followed by send 2's, each send holding one plug-in, and each slot names its send. In a snapshot
+ * from before that, two slots are one per send (also when they are the same plug-in), so that send
+ * 2's does not replace send 1's, and any other count goes to send 1.
  */
 export function restoreSteps(insert: ChainPluginRef[], send: ChainPluginRef[]): RestoreStep[] {
-  const sends: RestoreStep[] =
-    send.length === 2
+  const named = send.some((slot) => namedSend(slot) !== null);
+  const sends: RestoreStep[] = named
+    ? (["send1", "send2"] as const).flatMap((side) =>
+        once(send.filter((slot) => namedSend(slot) === side)).map((slot) => ({ side, slot })),
+      )
+    : send.length === 2
       ? [
           { side: "send1", slot: send[0] as ChainPluginRef },
           { side: "send2", slot: send[1] as ChainPluginRef },

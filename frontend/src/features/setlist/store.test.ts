@@ -31,6 +31,33 @@ describe("useSetlistStore", () => {
     }),
   );
 
+  it("reads a loaded list field by field and refuses an answer that is none", async () => {
+    const stored = withTitles("A", "B");
+    shell((cmd) =>
+      cmd === "setlist_load"
+        ? {
+            ...stored,
+            current_index: "1",
+            entries: [
+              { ...stored.entries[0], title: 5, key_offset: "+2" },
+              "junk",
+              stored.entries[1],
+            ],
+          }
+        : "not a list",
+    );
+    await useSetlistStore.getState().loadSetlist("x");
+    const list = useSetlistStore.getState().activeSetlist;
+    expect(list?.entries.map((e) => [e.title, e.key_offset])).toEqual([
+      ["", 0],
+      ["B", 0],
+    ]);
+    expect(list?.current_index).toBeNull();
+    await useSetlistStore.getState().createSetlist("new");
+    expect(useSetlistStore.getState().activeSetlist).toBe(list);
+    expect(useSetlistStore.getState().error).toContain("no set list");
+  });
+
   it("takes the core's list again after a failed change, and says why", async () => {
     // The core keeps a change whose save failed: its list already lacks "A".
     const invoke = shell((cmd) => {

@@ -9,6 +9,7 @@ import {
   previewNext,
   previewSetlist,
 } from "./preview";
+import { readSetlist } from "./readSetlist";
 import { lastKeyOf, rememberKey } from "./songKeys";
 
 /** Semitones either way. */
@@ -48,6 +49,13 @@ interface SetlistState {
   startEmpty: (name: string) => void;
 }
 
+/** A command that answers with a set list; an answer that is none fails like the command. */
+async function fetchSetlist(command: string, args: Record<string, unknown>): Promise<Setlist> {
+  const list = readSetlist(await invoke<unknown>(command, args));
+  if (list === null) throw `${command}: the answer is no set list`;
+  return list;
+}
+
 export const useSetlistStore = create<SetlistState>()((set, get) => {
   /**
    * One editing command. When it fails the core may still have made the change (it keeps a change
@@ -65,11 +73,11 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
       return;
     }
     try {
-      set({ activeSetlist: await invoke<Setlist>(command, args) });
+      set({ activeSetlist: await fetchSetlist(command, args) });
     } catch (message) {
       set({ error: String(message), changeError: String(message) });
       try {
-        const current = await invoke<Setlist | null>("setlist_get_active");
+        const current = readSetlist(await invoke<unknown>("setlist_get_active"));
         if (current) set({ activeSetlist: current });
       } catch (reload) {
         console.warn("[Setlist] reload after a failed change failed:", reload);
@@ -108,7 +116,7 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
       }
       set({ isLoading: true });
       try {
-        set({ activeSetlist: await invoke<Setlist>("setlist_create", { name }) });
+        set({ activeSetlist: await fetchSetlist("setlist_create", { name }) });
       } catch (message) {
         set({ error: String(message) });
       } finally {
@@ -120,7 +128,7 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
       if (!isInShell()) return set({ activeSetlist: previewSetlist() });
       set({ isLoading: true });
       try {
-        set({ activeSetlist: await invoke<Setlist>("setlist_load", { id }) });
+        set({ activeSetlist: await fetchSetlist("setlist_load", { id }) });
       } catch (message) {
         set({ error: String(message) });
       } finally {

@@ -4,9 +4,11 @@ import { ApiHttpError } from "@/shared/service";
 import {
   BUFFER_KEY,
   flushSetlistHistory,
+  OWNER_KEY,
   pendingSetlistCount,
   recordSinging,
   type SingingRecord,
+  UNSENT_KEY,
 } from "./lifelog";
 import { installSingingLogApi } from "./serviceSeam";
 
@@ -86,7 +88,7 @@ describe("the set-list history", () => {
     await recordSinging(song("B", 180, 5));
     await recordSinging(song("C", 240, 10));
     historyAnswer = async () => {
-      throw new ApiHttpError(503, "busy");
+      throw new ApiHttpError(422, "invalid");
     };
     await flushSetlistHistory();
     const history = sent.histories[0] ?? {};
@@ -99,6 +101,56 @@ describe("the set-list history", () => {
     expect((history.songs as { position: number }[]).map((s) => s.position)).toEqual([0, 1, 2]);
     expect(pendingSetlistCount()).toBe(0);
     expect(localStorage.getItem(BUFFER_KEY)).toBeNull();
+    expect(localStorage.getItem(UNSENT_KEY)).toBeNull();
+  });
+
+  it.each([
+    ["the service is down", () => new ApiHttpError(503, "busy")],
+    ["the sign-in has run out", () => new ApiHttpError(401, "expired")],
+    ["the network is gone", () => new TypeError("Failed to fetch")],
+  ])(
+    "keeps a history that did not get through (%s) and sends it on its own later",
+    async (_, failure) => {
+      await recordSinging(song("A", 60, 0));
+      await recordSinging(song("B", 60, 5));
+      historyAnswer = async () => {
+        throw failure();
+      };
+      await flushSetlistHistory();
+      expect(pendingSetlistCount()).toBe(2);
+      // The next stream fails too, then both go, in order and apart, once the service answers.
+      await recordSinging(song("C", 60, 30));
+      await flushSetlistHistory();
+      expect(sent.histories).toHaveLength(2);
+      expect(pendingSetlistCount()).toBe(3);
+      historyAnswer = async () => ({});
+      as("remote", "acct-b");
+      await flushSetlistHistory();
+      expect(sent.histories).toHaveLength(2);
+      as("remote", "acct-a");
+      await flushSetlistHistory();
+      const [first, second] = sent.histories.slice(2);
+      expect(first).toMatchObject({ song_count: 2, performed_at: "2026-01-31T20:00:00.000Z" });
+      expect(second).toMatchObject({ song_count: 1, performed_at: "2026-01-31T20:30:00.000Z" });
+      expect(first?.songs).toEqual(sent.histories[0]?.songs);
+      expect(pendingSetlistCount()).toBe(0);
+      expect(localStorage.getItem(UNSENT_KEY)).toBeNull();
+    },
+  );
+
+  it("sends what it can read of an odd stored buffer", async () => {
+    const good = {
+      song_title_snapshot: "A",
+      sung_at: "2026-01-31T20:00:00.000Z",
+      duration_sec: 60,
+    };
+    localStorage.setItem(
+      BUFFER_KEY,
+      JSON.stringify([null, 3, good, { ...good, duration_sec: "x" }]),
+    );
+    localStorage.setItem(OWNER_KEY, "acct-a");
+    await flushSetlistHistory();
+    expect(sent.histories[0]).toMatchObject({ song_count: 2, duration_total_sec: 60 });
   });
 
   it("keeps a song recorded while the history was on its way", async () => {

@@ -1,16 +1,27 @@
 import { useAuthStore } from "@/features/auth/store";
+import { numberOrNull } from "@/shared/ipc/fields";
 import { isApiHttpError } from "@/shared/service";
-import { readJson, readText, removeKey, writeJson, writeText } from "@/shared/storage/local";
+import {
+  isRecord,
+  readJson,
+  readText,
+  removeKey,
+  writeJson,
+  writeText,
+} from "@/shared/storage/local";
 import { singingLogApi } from "./serviceSeam";
 import { clientAppVersion } from "./version";
 
 // The singing log: each song sung for 5 s or more goes to the web service at once, and the songs
 // since the last flush are kept on this computer and sent together as one set-list history. The
 // buffer belongs to the account that sang them: another account never sends them as its own.
+// A history that did not reach the service waits, with its owner, and goes again at the next flush;
+// only one the service refused outright is dropped.
 
 export const BUFFER_KEY = "vantor.lifelog.setlist_buffer";
 export const STARTED_AT_KEY = "vantor.lifelog.setlist_started_at";
 export const OWNER_KEY = "vantor.lifelog.setlist_owner";
+export const UNSENT_KEY = "vantor.lifelog.setlist_unsent";
 
 const MIN_SECONDS = 5;
 const SNAPSHOT_CHARS = 200;
@@ -38,6 +49,11 @@ export interface SetlistHistoryEntry {
   position: number;
 }
 
+interface UnsentHistory {
+  owner: string;
+  body: { songs: unknown[] } & Record<string, unknown>;
+}
+
 /** The signed-in web-service account, or null unless the mode is "remote". */
 function remoteAccount(): string | null {
   const auth = useAuthStore.getState();
@@ -47,7 +63,40 @@ function remoteAccount(): string | null {
 
 function readBuffer(): SetlistHistoryEntry[] {
   const stored = readJson(BUFFER_KEY);
-  return Array.isArray(stored) ? (stored as SetlistHistoryEntry[]) : [];
+  return Array.isArray(stored) ? (stored.filter(isRecord) as unknown as SetlistHistoryEntry[]) : [];
+}
+
+function readUnsent(): UnsentHistory[] {
+  const stored = readJson(UNSENT_KEY);
+  if (!Array.isArray(stored)) return [];
+  return stored.filter(
+    (h): h is UnsentHistory =>
+      isRecord(h) && typeof h.owner === "string" && isRecord(h.body) && Array.isArray(h.body.songs),
+  );
+}
+
+function writeUnsent(histories: UnsentHistory[]) {
+  if (histories.length === 0) removeKey(UNSENT_KEY);
+  else writeJson(UNSENT_KEY, histories);
+}
+
+/** The service answered and will not take the history: sending it again would not help. An
+ *  answer about the sign-in, the time taken or the rate is not about the history. */
+function refusedForGood(error: unknown): boolean {
+  if (!isApiHttpError(error)) return false;
+  return error.status >= 400 && error.status < 500 && ![401, 403, 408, 429].includes(error.status);
+}
+
+/** Sends one history; true when it is done with (accepted, or refused for good). */
+async function sendHistory(body: UnsentHistory["body"]): Promise<boolean> {
+  try {
+    await singingLogApi().ingestSetlistHistory(body);
+    console.info(`[lifelog] setlist flushed: ${body.songs.length} songs`);
+    return true;
+  } catch (error) {
+    warnFailure("setlist flush", error);
+    return refusedForGood(error);
+  }
 }
 
 function writeBuffer(owner: string, songs: SetlistHistoryEntry[]) {
@@ -109,45 +158,64 @@ export async function recordSinging(record: SingingRecord): Promise<void> {
   writeBuffer(owner, [...mine, { ...song, position: mine.length }]);
 }
 
-/** Songs buffered for the signed-in account. */
+/** Songs buffered or waiting to be sent again for the signed-in account. */
 export function pendingSetlistCount(): number {
   const owner = remoteAccount();
-  return owner !== null && readText(OWNER_KEY) === owner ? readBuffer().length : 0;
+  if (owner === null) return 0;
+  const buffered = readText(OWNER_KEY) === owner ? readBuffer().length : 0;
+  return readUnsent()
+    .filter((h) => h.owner === owner)
+    .reduce((sum, h) => sum + h.body.songs.length, buffered);
 }
 
 let flushing = false;
 
-/** Sends the signed-in account's buffered songs as one set-list history, then drops them. */
+/** Sends the histories that earlier failed to reach the service, then the signed-in account's
+ *  buffered songs as one set-list history, and drops the buffer; a history that does not get
+ *  through is kept for the next flush. */
 export async function flushSetlistHistory(comment?: string): Promise<void> {
   const owner = remoteAccount();
   if (owner === null || flushing) return;
-  if (readText(OWNER_KEY) !== owner) {
-    // A buffer that names no owner cannot be told apart from another account's: it stays unsent.
-    if (readText(OWNER_KEY) === null && readBuffer().length > 0) writeBuffer(owner, []);
-    return;
-  }
-  const songs = readBuffer();
-  if (songs.length === 0) return;
   flushing = true;
   try {
-    const body = {
-      performed_at: readText(STARTED_AT_KEY) ?? songs[0]?.sung_at ?? new Date().toISOString(),
-      duration_total_sec: songs.reduce((sum, s) => sum + (s.duration_sec ?? 0), 0),
-      song_count: songs.length,
-      comment: comment ?? "",
-      metadata: { client_app_version: await clientAppVersion() },
-      songs,
-    };
-    try {
-      await singingLogApi().ingestSetlistHistory(body);
-      console.info(`[lifelog] setlist flushed: ${songs.length} songs`);
-    } catch (error) {
-      warnFailure("setlist flush", error);
+    // Oldest first; once one does not get through, the rest wait with it.
+    let reachable = true;
+    const waiting: UnsentHistory[] = [];
+    for (const history of readUnsent()) {
+      if (history.owner === owner && reachable && (await sendHistory(history.body))) continue;
+      if (history.owner === owner) reachable = false;
+      waiting.push(history);
     }
-    // Only what was sent goes: a song recorded while the upload ran starts the next history.
-    const now = readText(OWNER_KEY) === owner ? readBuffer() : [];
-    writeBuffer(owner, now.slice(songs.length));
+    const body = await bufferedHistory(owner, comment);
+    if (body !== null) {
+      if (!reachable || !(await sendHistory(body))) waiting.push({ owner, body });
+      // Only what was sent goes: a song recorded while the upload ran starts the next history.
+      const now = readText(OWNER_KEY) === owner ? readBuffer() : [];
+      writeBuffer(owner, now.slice(body.songs.length));
+    }
+    writeUnsent(waiting);
   } finally {
     flushing = false;
   }
+}
+
+async function bufferedHistory(
+  owner: string,
+  comment: string | undefined,
+): Promise<UnsentHistory["body"] | null> {
+  if (readText(OWNER_KEY) !== owner) {
+    // A buffer that names no owner cannot be told apart from another account's: it stays unsent.
+    if (readText(OWNER_KEY) === null && readBuffer().length > 0) writeBuffer(owner, []);
+    return null;
+  }
+  const songs = readBuffer();
+  if (songs.length === 0) return null;
+  return {
+    performed_at: readText(STARTED_AT_KEY) ?? songs[0]?.sung_at ?? new Date().toISOString(),
+    duration_total_sec: songs.reduce((sum, s) => sum + (numberOrNull(s.duration_sec) ?? 0), 0),
+    song_count: songs.length,
+    comment: comment ?? "",
+    metadata: { client_app_version: await clientAppVersion() },
+    songs,
+  };
 }

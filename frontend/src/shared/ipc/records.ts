@@ -101,6 +101,8 @@ export interface AddEntryPayload {
 export interface ChainPluginRef {
   path: string;
   format: string;
+  /** In `send_chain`, the send the slot belongs to; a snapshot saved before it lacks the field. */
+  send?: 1 | 2;
 }
 
 /** Linear gains, 0 silence, 1 unity. */
@@ -126,7 +128,7 @@ export interface SessionSnapshot {
   send_level: number;
   send2_level: number;
   insert_chain: ChainPluginRef[];
-  /** Send 1's slots, then send 2's. */
+  /** Send 1's slots, then send 2's, each naming its send. */
   send_chain: ChainPluginRef[];
   monitor_vocal: boolean;
 }

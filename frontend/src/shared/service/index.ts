@@ -7,4 +7,6 @@ export {
   type OnlineSettings,
   onlineSettingsNow,
   setOnlineSettings,
+  signInOffered,
+  signInsOf,
 } from "./settings";

@@ -59,6 +59,18 @@ export function loadOnlineSettings(): Promise<OnlineSettings> {
 
 export const onlineSettingsNow = () => current;
 
+/** Which sign-ins a build can offer: each needs the service's address and its client. */
+export const signInsOf = (s: OnlineSettings) => ({
+  google: Boolean(s.webServiceUrl) && s.googleReady,
+  discord: Boolean(s.webServiceUrl) && s.discordReady,
+});
+
+/** Whether anyone can sign in with this build; when not, a guest is the only way to use it. */
+export async function signInOffered(): Promise<boolean> {
+  const offered = signInsOf(await loadOnlineSettings());
+  return offered.google || offered.discord;
+}
+
 /** For tests: the settings as given, without asking the core. */
 export function setOnlineSettings(settings: Partial<OnlineSettings> | null): void {
   current = settings

@@ -26,6 +26,25 @@ describe("the song panel", () => {
     expect(container.querySelector("img")).toBeNull();
   });
 
+  it("shows every song it can read, whatever shape the stored records have", async () => {
+    fakeShell({
+      melodex_list: () => [
+        song("1", { title: "Odd key", tonalis: { music_key: 5, bpm: "fast" } as never }),
+        { ...song("2", { title: "Odd fields" }), tonalis: "C major", tags: "x", sing_count: "3" },
+        { title: "No id" },
+        null,
+        song("3", { title: "Fine", tonalis: { music_key: "A minor", bpm: 120 } }),
+      ],
+      melodex_get_stats: stats,
+    });
+    render(<SongPanel />);
+    await act(async () => {});
+    for (const title of ["Odd key", "Odd fields", "Fine"])
+      expect(screen.getByText(title)).toBeTruthy();
+    expect(screen.queryByText("No id")).toBeNull();
+    expect(screen.getByText("Am")).toBeTruthy();
+  });
+
   it("keeps the add form and what was typed when the add fails, and shows why", async () => {
     fakeShell({
       melodex_list: () => [],

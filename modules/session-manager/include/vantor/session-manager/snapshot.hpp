@@ -21,9 +21,11 @@ struct FaderLevels {
 };
 
 /// One chain slot: a module path or "builtin:<id>", and the page's format text, uninterpreted.
+/// A slot of `send_chain` may name its send (1 or 2); a reader that does not know the field skips it.
 struct ChainPluginRef {
     std::string path;
     std::string format;
+    std::optional<std::uint32_t> send = std::nullopt;
     friend bool operator==(const ChainPluginRef&, const ChainPluginRef&) = default;
 };
 
@@ -39,7 +41,7 @@ struct SessionSnapshot {
     bool fx_always_on = false;
     float send_level = 0, send2_level = 0;  ///< 0..1
     std::vector<ChainPluginRef> insert_chain;
-    /// Send 1's slots, then send 2's: nothing in a slot says which send it came from.
+    /// Send 1's slots, then send 2's; each names its send when the page gave it.
     std::vector<ChainPluginRef> send_chain;
     bool monitor_vocal = true;
     friend bool operator==(const SessionSnapshot&, const SessionSnapshot&) = default;

@@ -1,0 +1,9 @@
+// Field readers for records that come from files, the core or the web service: each gives the
+// field when it has the expected type, else an empty value.
+
+export const text = (value: unknown) => (typeof value === "string" ? value : "");
+export const textOrNull = (value: unknown) => (typeof value === "string" ? value : null);
+export const numberOrNull = (value: unknown) =>
+  typeof value === "number" && Number.isFinite(value) ? value : null;
+export const texts = (value: unknown) =>
+  Array.isArray(value) ? value.filter((v): v is string => typeof v === "string") : [];
