@@ -51,6 +51,9 @@ struct Command {
     Type result;
     /// Reads that only copy a value out answer even when a state's lock is poisoned.
     bool reads_through_poison = false;
+    /// An asynchronous command that may wait minutes on the user (a sign-in waiting for the
+    /// browser) runs on a thread of its own, so that it holds none of the runtime's workers.
+    bool waits_on_user = false;
 
     [[nodiscard]] constexpr bool takes(State state) const { return (states & state) != 0; }
 };

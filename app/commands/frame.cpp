@@ -100,8 +100,9 @@ Result<json::Value> collect_system_info(Context& context, const Arguments&) {
             {"input_device", optional_text(config.input_device)},
             {"output_device", optional_text(config.output_device)},
             {"monitor_device", optional_text(config.monitor_device)},
-            {"sample_rate", config.sample_rate},
-            {"buffer_size", config.buffer_size},
+            // What the user asked for; the devices may run at another rate.
+            {"sample_rate", audio.requested().rate},
+            {"buffer_size", audio.requested().buffer},
             {"is_running", audio.running()},
             {"is_rehearsal", audio.rehearsal()},
             {"locale_hint", nullptr},

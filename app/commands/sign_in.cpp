@@ -1,6 +1,7 @@
 // Sign-in with the two providers and the sealed token files. The sign-ins are asynchronous
-// commands: each runs on a worker and waits for the browser's redirect on the blocking pool.
-// Settings are read at each call; a sign-in whose client is not configured sends nothing.
+// commands that wait for the browser's redirect on a thread of their own, until the page gives
+// up on them (`sign_in_cancel`). Settings are read at each call; a sign-in whose client is not
+// configured sends nothing.
 
 #include "commands/handlers.hpp"
 #include "vantor/app/settings.hpp"
@@ -11,9 +12,8 @@ namespace vantor::commands {
 namespace {
 
 sign_in::SignInHost host(Context& context) {
-    return {
-        .open_url = [&context](std::string_view url) { return context.app.open_url(url); },
-        .spawn_blocking = [&context](std::function<void()> job) { context.runtime.spawn_blocking(std::move(job)); }};
+    return {.open_url = [&context](std::string_view url) { return context.app.open_url(url); },
+            .cancel = context.states.sign_ins().token()};
 }
 
 /// What the page may know of the online settings: the service's addresses, the legal pages and
@@ -42,6 +42,13 @@ Result<json::Value> google_token_refresh(Context&, const Arguments& args) {
 
 Result<json::Value> discord_auth_start(Context& context, const Arguments&) {
     return sign_in::discord_sign_in(app::sign_in_settings_from_environment(), host(context));
+}
+
+/// The page gave up: every sign-in still waiting for the browser ends now, with the cancelled
+/// message, and frees its port.
+Result<json::Value> sign_in_cancel(Context& context, const Arguments&) {
+    context.states.sign_ins().cancel();
+    return nullptr;
 }
 
 /// A token file in the song-library folder, sealed with the library's container.
@@ -124,6 +131,7 @@ void bind_sign_in_commands(HandlerTable& table) {
     table.bind("google_auth_start", google_auth_start);
     table.bind("google_token_refresh", google_token_refresh);
     table.bind("discord_auth_start", discord_auth_start);
+    table.bind("sign_in_cancel", sign_in_cancel);
     table.bind("auth_refresh_token_save", token_save<sign_in::kAuthTokenFile>);
     table.bind("auth_refresh_token_load", token_load<sign_in::kAuthTokenFile>);
     table.bind("auth_refresh_token_clear", token_clear<sign_in::kAuthTokenFile>);

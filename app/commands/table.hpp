@@ -20,6 +20,14 @@ consteval Command async(std::string_view name, std::string_view arguments, std::
     return notation::command(name, arguments, states, Mode::async, result);
 }
 
+/// Waits on the user, on a thread of its own.
+consteval Command async_waiting_on_user(std::string_view name, std::string_view arguments, std::string_view states,
+                                        std::string_view result) {
+    Command command = async(name, arguments, states, result);
+    command.waits_on_user = true;
+    return command;
+}
+
 /// A read that only copies a value out: it answers through a poisoned lock.
 consteval Command sync_reading_through_poison(std::string_view name, std::string_view arguments,
                                               std::string_view states, std::string_view result) {
@@ -256,9 +264,10 @@ inline constexpr std::array kCommands = {
 
     // Accounts, sign-in and community
     rows::sync("online_settings", "", "", "OnlineSettings"),
-    rows::async("google_auth_start", "prompt: text?; youtube: bool?", "app", "GoogleAccount"),
+    rows::async_waiting_on_user("google_auth_start", "prompt: text?; youtube: bool?", "app", "GoogleAccount"),
     rows::async("google_token_refresh", "refreshToken: text", "", "GoogleAccount"),
-    rows::async("discord_auth_start", "", "app", "DiscordAccount"),
+    rows::async_waiting_on_user("discord_auth_start", "", "app", "DiscordAccount"),
+    rows::sync("sign_in_cancel", "", "", "null"),
     rows::sync("auth_refresh_token_save", "refreshToken: text", "", "null"),
     rows::sync("auth_refresh_token_load", "", "", "text?"),
     rows::sync("auth_refresh_token_clear", "", "", "null"),

@@ -85,6 +85,8 @@ Core::Core(Settings settings, AppHandle& app)
 
 Core::~Core() {
     watchdog_.reset();
+    // A sign-in still waiting for the browser would hold the runtime's end for minutes.
+    states_.sign_ins().cancel();
     runtime_.reset();
 }
 

@@ -43,7 +43,12 @@ bool Dispatcher::dispatch(Call&& call) {
         return true;
     }
     auto owned = std::make_shared<Call>(std::move(call));
-    runtime_.spawn([this, index = *index, owned] { answer(index, *owned); });
+    auto task = [this, index = *index, owned] { answer(index, *owned); };
+    if (command.waits_on_user) {
+        runtime_.spawn_waiting(std::move(task));
+    } else {
+        runtime_.spawn(std::move(task));
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <list>
 #include <mutex>
 #include <queue>
 #include <thread>
@@ -13,6 +14,20 @@
 namespace vantor::app {
 
 constexpr log::Target kLog{"vantor_desk_lib::runtime"};
+
+namespace {
+
+void run_logged(const TaskRuntime::Task& task) {
+    try {
+        task();
+    } catch (const std::exception& e) {
+        kLog.error("task ended abnormally: {}", e.what());
+    } catch (...) {
+        kLog.error("task ended abnormally");
+    }
+}
+
+}  // namespace
 
 class WorkerPool {
 public:
@@ -48,13 +63,7 @@ private:
                 task = std::move(queue_.front());
                 queue_.pop_front();
             }
-            try {
-                task();
-            } catch (const std::exception& e) {
-                kLog.error("task ended abnormally: {}", e.what());
-            } catch (...) {
-                kLog.error("task ended abnormally");
-            }
+            run_logged(task);
         }
     }
 
@@ -121,14 +130,53 @@ private:
     std::thread thread_;
 };
 
+/// One thread per task; a finished task's thread is joined when the next one starts, or at the end.
+class OwnThreads {
+public:
+    ~OwnThreads() {
+        std::list<Entry> threads;
+        {
+            std::lock_guard lock(mutex_);
+            threads.swap(threads_);
+        }
+        for (auto& entry : threads) entry.thread.join();
+    }
+
+    void spawn(TaskRuntime::Task task) {
+        std::lock_guard lock(mutex_);
+        std::erase_if(threads_, [](Entry& entry) {
+            if (!entry.done) return false;
+            entry.thread.join();  // it has only to return
+            return true;
+        });
+        Entry& entry = threads_.emplace_back();
+        // The thread marks its entry under the lock held here, so it never sees it half made.
+        entry.thread = std::thread([this, &entry, task = std::move(task)] {
+            run_logged(task);
+            std::lock_guard done(mutex_);
+            entry.done = true;
+        });
+    }
+
+private:
+    struct Entry {
+        std::thread thread;
+        bool done = false;
+    };
+    std::mutex mutex_;
+    std::list<Entry> threads_;  // a list: entries stay where their threads found them
+};
+
 TaskRuntime::TaskRuntime(unsigned workers, unsigned blocking_workers)
     : workers_(std::make_unique<WorkerPool>(workers)),
       blocking_(std::make_unique<WorkerPool>(blocking_workers)),
-      timer_(std::make_unique<Timer>(*workers_)) {}
+      timer_(std::make_unique<Timer>(*workers_)),
+      own_(std::make_unique<OwnThreads>()) {}
 
 TaskRuntime::~TaskRuntime() {
     // Workers may wait for blocking work, so they are joined while the blocking pool still runs.
     timer_.reset();
+    own_.reset();
     workers_.reset();
     blocking_.reset();
 }
@@ -139,6 +187,10 @@ void TaskRuntime::spawn(Task task) {
 
 void TaskRuntime::spawn_blocking(Task task) {
     blocking_->push(std::move(task));
+}
+
+void TaskRuntime::spawn_waiting(Task task) {
+    own_->spawn(std::move(task));
 }
 
 void TaskRuntime::spawn_after(std::chrono::milliseconds delay, Task task) {

@@ -18,7 +18,7 @@ TEST(CommandTable, DeclaresEveryCommandOnce) {
         EXPECT_GE(command.name.size(), 8u) << command.name;
         EXPECT_EQ(find_command(command.name), static_cast<std::size_t>(&command - kCommands.data()));
     }
-    EXPECT_EQ(names.size(), 232u);
+    EXPECT_EQ(names.size(), 233u);
     EXPECT_EQ(asynchronous, 13u);
     EXPECT_EQ(kLongestName, 31u);
 }

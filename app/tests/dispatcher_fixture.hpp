@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -31,10 +32,16 @@ public:
     void emit(std::string_view event, const json::Value& payload) override {
         events.push_back(std::string(event) + " " + json::write(payload));
     }
+    /// Sign-ins call it from threads of their own.
     Status open_url(std::string_view url) override {
+        std::lock_guard lock(mutex);
         opened.emplace_back(url);
         if (!open_error.empty()) return fail_text(open_error);
         return ok();
+    }
+    std::size_t opened_count() {
+        std::lock_guard lock(mutex);
+        return opened.size();
     }
     /// Records the script when `label` is among `windows`.
     Status run_in_window(std::string_view label, std::string script) override {
@@ -46,6 +53,7 @@ public:
     }
     std::vector<std::string> events, opened, windows, scripts;
     std::string open_error;
+    std::mutex mutex;
 };
 
 struct Dispatch {

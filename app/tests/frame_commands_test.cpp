@@ -68,6 +68,24 @@ TEST_F(FrameCommands, StateReadsAnswerThroughAPoisonedLock) {
                   std::to_string(*port) + "}");
 }
 
+TEST_F(FrameCommands, SystemInfoGivesTheRateAndBufferAskedForNotTheOnesInUse) {
+    (void)audio_device::use_simulated_devices().set_devices(audio_device::default_simulated_devices());
+    (void)core.states.audio().with(
+        [](AppAudioState& audio) { audio.set_pauses(std::chrono::milliseconds(0), std::chrono::milliseconds(0)); });
+    // The interface runs at its own rate, 48000 Hz.
+    const std::string started =
+        core.call("start_audio", R"({"config":{"input_device":"Interface","sample_rate":44100,"buffer_size":512}})");
+    ASSERT_TRUE(started.starts_with(R"(ok "Audio pipeline started: 48000Hz)")) << started;
+    const std::string asked = R"("sample_rate":44100,"buffer_size":512,"is_running":true)";
+    std::string info = core.call("collect_system_info");
+    EXPECT_NE(info.find(asked), std::string::npos) << info;
+    // A recovery restarts with what runs, and the request stays.
+    (void)core.states.audio().with([](AppAudioState& audio) { return audio.restart(audio.config()); });
+    info = core.call("collect_system_info");
+    EXPECT_NE(info.find(asked), std::string::npos) << info;
+    EXPECT_NE(core.call("get_effective_audio_config").find(R"("sample_rate":48000)"), std::string::npos);
+}
+
 TEST_F(FrameCommands, OpensOnlyWebAddresses) {
     for (const char* refused :
          {"HTTPS://example.org", "mailto:a@example.org", " https://example.org", "", "http:/", "file:///etc/passwd"}) {

@@ -6,8 +6,6 @@
 #include <chrono>
 #include <cstring>
 #include <exception>
-#include <future>
-#include <memory>
 
 #include "vantor/base/files.hpp"
 #include "vantor/platform/crypto.hpp"
@@ -106,22 +104,11 @@ Result<ConsentPage> open_consent(const SignInHost& host, std::string_view url) {
 }
 
 Redirect await_redirect(const SignInHost& host, Listener listener, std::string state, SuccessPage page) {
-    auto promise = std::make_shared<std::promise<Result<std::string>>>();
-    auto outcome = promise->get_future();
-    auto owned = std::make_shared<Listener>(std::move(listener));
-    host.spawn_blocking([promise, owned, state = std::move(state), page, limit = host.redirect_limit]() mutable {
-        try {
-            // The port is free again before the waiting sign-in hears the outcome, so a sign-in
-            // started right after this one can bind it.
-            auto code = wait_for_oauth_redirect(std::move(*owned), std::move(state), limit, page);
-            owned.reset();
-            promise->set_value(std::move(code));
-        } catch (...) {
-            promise->set_exception(std::current_exception());
-        }
-    });
     try {
-        return {outcome.get(), false};
+        // The receiver closes the listener before it returns, so a sign-in started right after
+        // this one can bind the port.
+        return {wait_for_oauth_redirect(std::move(listener), std::move(state), host.redirect_limit, page, host.cancel),
+                false};
     } catch (const std::exception& error) {
         return {fail_text(error.what()), true};
     }

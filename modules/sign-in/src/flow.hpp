@@ -1,6 +1,6 @@
 #pragma once
 // What both sign-ins share: the proof key, handing the consent address to the browser, waiting
-// for the receiver on the blocking pool, and the expiry time.
+// for the receiver, and the expiry time.
 
 #include <filesystem>
 #include <string>
@@ -50,7 +50,7 @@ struct Redirect {
     bool task_failed = false;
 };
 
-/// Blocks the calling worker until the receiver ends on the blocking pool.
+/// Runs the receiver on the calling thread with the host's limit and cancel.
 [[nodiscard]] Redirect await_redirect(const SignInHost& host, Listener listener, std::string state, SuccessPage page);
 
 /// Milliseconds since 1970 of now + `seconds`; 0 when the clock reads before 1970.

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -185,9 +186,16 @@ tl::expected<std::string, Refusal> read_redirect_request(std::string_view bytes,
 }
 
 Result<std::string> wait_for_oauth_redirect(Listener listener, std::string expected_state,
-                                            std::chrono::milliseconds limit, SuccessPage page) {
+                                            std::chrono::milliseconds limit, SuccessPage page, std::stop_token cancel) {
     const auto deadline = Clock::now() + limit;
     if (auto mode = listener.set_blocking(false); !mode) return tl::unexpected(mode.error());
+    // A cancel makes this readable, which wakes the poll below at once.
+    const Socket wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    if (wake.fd() < 0) return fail_text(system_text(errno));
+    const std::stop_callback on_cancel(cancel, [fd = wake.fd()] {
+        const std::uint64_t one = 1;
+        (void)!::write(fd, &one, sizeof one);
+    });
     std::vector<Connection> connections;
     std::vector<pollfd> watched;
     bool forged = false;
@@ -199,12 +207,15 @@ Result<std::string> wait_for_oauth_redirect(Listener listener, std::string expec
         watched.clear();
         for (const Connection& connection : connections) watched.push_back({connection.socket.fd(), POLLIN, 0});
         const bool accepting = connections.size() < kMaxConnections;
+        const std::size_t listener_at = watched.size();
         if (accepting) watched.push_back({listener.fd(), POLLIN, 0});
+        watched.push_back({wake.fd(), POLLIN, 0});
         const auto step = std::min<Clock::duration>(kPollStep, deadline - now);
         const int wait = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(step).count()) + 1;
         if (::poll(watched.data(), watched.size(), wait) < 0 && errno != EINTR)
             return fail("Accept error: {}", system_text(errno));
 
+        if (cancel.stop_requested()) return fail_text(std::string(kCancelledText));
         // The connections first: `watched` holds them in the same order, the listener after them.
         std::vector<Connection> kept;
         for (std::size_t i = 0; i < connections.size(); ++i) {
@@ -227,7 +238,7 @@ Result<std::string> wait_for_oauth_redirect(Listener listener, std::string expec
         }
         connections = std::move(kept);
 
-        if (!accepting || (watched.back().revents & POLLIN) == 0) continue;
+        if (!accepting || (watched[listener_at].revents & POLLIN) == 0) continue;
         while (connections.size() < kMaxConnections) {
             const int fd = ::accept4(listener.fd(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd >= 0) {

@@ -25,18 +25,13 @@ protected:
     std::vector<std::string> opened;   ///< the addresses the browser was sent to
     std::optional<std::string> state_override;
     bool with_code = true;
-    std::vector<std::thread> blocking;
     SignInHost host{[this](std::string_view target) -> Status {
                         targets.emplace_back(target);
                         opened.push_back(stand_in::opened_address(targets.back()));
                         server.consent(targets.back(), kAlice, state_override, with_code);
                         return ok();
                     },
-                    [this](std::function<void()> job) { blocking.emplace_back(std::move(job)); }, 5s};
-
-    void TearDown() override {
-        for (auto& thread : blocking) thread.join();
-    }
+                    5s};
 };
 
 TEST_F(Flows, GoogleSignInThenRefreshRotates) {

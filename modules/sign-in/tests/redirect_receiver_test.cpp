@@ -40,12 +40,12 @@ struct Receiver {
     std::future<Result<std::string>> outcome;
 };
 
-Receiver start(std::chrono::milliseconds limit = 5s, std::uint16_t port = 0) {
+Receiver start(std::chrono::milliseconds limit = 5s, std::uint16_t port = 0, std::stop_token cancel = {}) {
     auto listener = Listener::bind_loopback(port);
     EXPECT_TRUE(listener) << listener.error().message;
     const std::uint16_t bound = listener.value().port();
-    return {bound, std::async(std::launch::async, [l = std::move(*listener), limit]() mutable {
-                return wait_for_oauth_redirect(std::move(l), "S", limit, SuccessPage::google);
+    return {bound, std::async(std::launch::async, [l = std::move(*listener), limit, cancel]() mutable {
+                return wait_for_oauth_redirect(std::move(l), "S", limit, SuccessPage::google, cancel);
             })};
 }
 
@@ -126,6 +126,22 @@ TEST(RedirectReceiver, TimesOutAndFreesThePort) {
     EXPECT_GE(waited, 300ms);
     EXPECT_LT(waited, 5s) << "the deadline ends the wait";
     EXPECT_TRUE(Listener::bind_loopback(receiver.port)) << "the port stays taken";
+}
+
+TEST(RedirectReceiver, ACancelEndsTheWaitAtOnceAndFreesThePort) {
+    std::stop_source early;
+    early.request_stop();
+    EXPECT_EQ(start(60s, 0, early.get_token()).outcome.get().error().message, kCancelledText);
+
+    std::stop_source cancel;
+    auto receiver = start(60s, 0, cancel.get_token());
+    const int silent = connect_to(receiver.port);  // a connection being read does not hold it up
+    ASSERT_EQ(receiver.outcome.wait_for(200ms), std::future_status::timeout);
+    cancel.request_stop();
+    ASSERT_EQ(receiver.outcome.wait_for(2s), std::future_status::ready) << "the cancel is not noticed";
+    EXPECT_EQ(receiver.outcome.get().error().message, kCancelledText);
+    EXPECT_TRUE(Listener::bind_loopback(receiver.port)) << "the port stays taken";
+    ::close(silent);
 }
 
 TEST(RedirectReceiver, ASilentPeerEndsAtTheDeadline) {

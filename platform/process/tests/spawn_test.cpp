@@ -36,6 +36,13 @@ protected:
         fs::remove_all(folder_);
     }
     fs::path record() const { return folder_ / "args"; }
+    /// Puts a stand-in `xdg-open` with this shell body in place of the recording one.
+    void opener(const std::string& body) const {
+        std::ofstream script(folder_ / "xdg-open");
+        script << "#!/bin/sh\n" << body << "\n";
+        script.close();
+        fs::permissions(folder_ / "xdg-open", fs::perms::owner_all);
+    }
     std::string wait_for_record() const {
         for (int i = 0; i < 500 && !fs::exists(record()); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -73,6 +80,32 @@ TEST_F(FakeOpener, HandsTheTargetOverAsOneArgumentWithoutAShell) {
     ASSERT_TRUE(process::open_with_desktop(url));
     EXPECT_EQ(wait_for_record(), url + "\n");
     EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
+}
+
+TEST_F(FakeOpener, ReportsWhatTheOpenerSaysByItsExitStatus) {
+    const struct {
+        std::string body, message;
+    } cases[] = {
+        {"exit 3", "xdg-open found no program to open it (exit status 3)"},
+        {"exit 4", "the program xdg-open chose failed to open it (exit status 4)"},
+        {"exit 9", "xdg-open ended with exit status 9"},
+        {"kill -TERM $$", "xdg-open ended with exit status 143"},
+    };
+    for (const auto& c : cases) {
+        opener(c.body);
+        auto opened = process::open_with_desktop("https://example.org");
+        ASSERT_FALSE(opened) << c.body;
+        EXPECT_EQ(opened.error().message, c.message);
+    }
+    opener("exit 0");
+    EXPECT_TRUE(process::open_with_desktop("https://example.org"));
+}
+
+TEST_F(FakeOpener, AnOpenerThatWaitsForTheBrowserCountsAsOpened) {
+    opener("sleep 3");
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(process::open_with_desktop("https://example.org", std::chrono::milliseconds(200)));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
 TEST_F(FakeOpener, RefusesTargetsThatReadAsOptions) {

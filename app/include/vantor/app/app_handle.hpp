@@ -18,7 +18,8 @@ public:
     virtual void emit(std::string_view event, const json::Value& payload) = 0;
 
     /// Opens an http(s) address, or a local file (the sign-ins' consent page), with the
-    /// desktop's handler. Returns once the handler has been started, not when it is done.
+    /// desktop's handler. Waits a moment for the handler's verdict: one that says it could not
+    /// open the address is a failure; one still busy then has started the browser.
     virtual Status open_url(std::string_view url) = 0;
 
     /// Runs `task` on the main thread after the events queued there. False when this front has

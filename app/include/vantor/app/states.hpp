@@ -18,6 +18,7 @@
 #include "vantor/melodex/records.hpp"
 #include "vantor/session-manager/active_setlist.hpp"
 #include "vantor/setlist-overlay-server/server.hpp"
+#include "vantor/sign-in/providers.hpp"
 
 namespace vantor::app {
 
@@ -74,6 +75,9 @@ public:
     /// `AppCommunityState`, once, before the window opens.
     void open_melodex(std::unique_ptr<melodex::Bridge> bridge);
 
+    /// Ends the waits of the sign-ins that are running.
+    sign_in::Cancellation& sign_ins() noexcept { return sign_ins_; }
+
     /// nullptr until registered.
     Guarded<AppPollState>* poll() noexcept { return poll_.load(std::memory_order_acquire); }
     void register_poll(std::unique_ptr<Guarded<AppPollState>> poll);
@@ -85,6 +89,7 @@ private:
     std::unique_ptr<Guarded<AppMelodexState>> melodex_;
     std::unique_ptr<Guarded<AppCommunityState>> community_;
     std::unique_ptr<melodex::Bridge> melodex_bridge_;
+    sign_in::Cancellation sign_ins_;
     std::mutex poll_mutex_;
     std::unique_ptr<Guarded<AppPollState>> poll_owner_;
     std::atomic<Guarded<AppPollState>*> poll_{nullptr};

@@ -1153,6 +1153,10 @@ export function discordAuthStart(): Promise<DiscordAccount> {
   return invoke<DiscordAccount>("discord_auth_start");
 }
 
+export function signInCancel(): Promise<void> {
+  return invoke<void>("sign_in_cancel");
+}
+
 export function authRefreshTokenSave(refreshToken: string): Promise<void> {
   return invoke<void>("auth_refresh_token_save", { refreshToken });
 }

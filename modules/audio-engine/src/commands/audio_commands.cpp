@@ -25,7 +25,7 @@ Result<json::Value> start_audio(AudioPipeline& p, std::optional<AudioConfig> con
         done = p.start();
     } else {
         kLog.info("Restarting pipeline with new config...");
-        done = p.restart(std::move(*config));
+        done = p.restart_as_requested(std::move(*config));
     }
     if (!done) return tl::unexpected(done.error());
     return json::Value(

@@ -15,6 +15,7 @@ SharedChain new_chain(const AudioConfig& config) {
 
 AudioPipeline::AudioPipeline(AudioConfig config)
     : config_(std::move(config)),
+      requested_{config_.sample_rate, config_.buffer_size},
       mixer_(std::make_shared<MixerParams>()),
       stats_(std::make_shared<AudioSessionStats>()),
       gate_status_(gate::new_gate_status_cell()),

@@ -208,4 +208,9 @@ Status AudioPipeline::restart(AudioConfig config) {
     return ok();
 }
 
+Status AudioPipeline::restart_as_requested(AudioConfig config) {
+    requested_ = {config.sample_rate, config.buffer_size};
+    return restart(std::move(config));
+}
+
 }  // namespace vantor::audio

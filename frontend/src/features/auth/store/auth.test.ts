@@ -211,6 +211,31 @@ describe("signing in", () => {
     expect(store().error).toMatch(/設定されていません/);
     expect(shell.named("google_auth_start")).toHaveLength(0);
   });
+
+  it("stops the core's wait when the screen gives up, and keeps the screen's message", async () => {
+    installService();
+    let endWait: (message: string) => void = () => {};
+    const shell = installShell({
+      google_auth_start: () =>
+        new Promise((_, reject) => {
+          endWait = reject;
+        }),
+      sign_in_cancel: () => {
+        endWait("Auth error: 認証がキャンセルされました");
+        return null;
+      },
+    });
+    const running = store().loginWithGoogle();
+    await vi.waitFor(() => expect(shell.named("google_auth_start")).toHaveLength(1));
+    store().abandonAuth("認証をキャンセルしました");
+    await running;
+    expect(shell.named("sign_in_cancel")).toHaveLength(1);
+    expect(store()).toMatchObject({
+      mode: "loggedOut",
+      isAuthenticating: false,
+      error: "認証をキャンセルしました",
+    });
+  });
 });
 
 describe("saved accounts", () => {

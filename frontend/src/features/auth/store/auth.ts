@@ -6,6 +6,7 @@ import {
   discordAuthStart,
   googleAuthStart,
   isInShell,
+  signInCancel,
   youtubeLinkClear,
   youtubeLinkSave,
 } from "@/shared/ipc/commands";
@@ -69,7 +70,7 @@ export interface AuthState {
   publishProfile: (profile: MeProfile) => void;
   displayName: () => string;
   avatar: () => string;
-  /** The screen gave up waiting; the browser sign-in itself runs on. */
+  /** The screen gave up waiting; the core stops waiting for the browser too. */
   abandonAuth: (message: string) => void;
 }
 
@@ -181,12 +182,16 @@ export const useAuthStore = create<AuthState>()((set, get) => {
     signedOut({ accounts: [], error: translate(EXPIRED) });
   }
 
+  /** Counts the sign-ins begun and given up; one that was given up leaves the screen alone. */
+  let attempts = 0;
+
   async function signIn(provider: Provider, signup: boolean) {
     const blocked = await signInBlocked(provider, signup);
     if (blocked) {
       set({ isAuthenticating: false, error: blocked });
       return;
     }
+    const attempt = ++attempts;
     set({ isAuthenticating: true, error: null });
     const snapshot = await takeGuestSnapshot(get().mode === "guest");
     try {
@@ -215,7 +220,8 @@ export const useAuthStore = create<AuthState>()((set, get) => {
       if (google) set({ googleProfile: google, youtubeProfile: null });
     } catch (error) {
       console.warn(`[auth] ${provider} ${signup ? "sign-up" : "sign-in"} failed:`, error);
-      set({ isAuthenticating: false, error: signInMessage(error, signup) });
+      if (attempt === attempts)
+        set({ isAuthenticating: false, error: signInMessage(error, signup) });
     }
   }
 
@@ -324,6 +330,7 @@ export const useAuthStore = create<AuthState>()((set, get) => {
         set({ isAuthenticating: false, error: blocked });
         return;
       }
+      const attempt = ++attempts;
       set({ isAuthenticating: true, error: null });
       try {
         const google = await googleAuthStart();
@@ -334,7 +341,8 @@ export const useAuthStore = create<AuthState>()((set, get) => {
         set({ googleProfile: google, youtubeProfile: null, isAuthenticating: false });
       } catch (error) {
         console.warn("[auth] adding an account failed:", error);
-        set({ isAuthenticating: false, error: signInMessage(error, false) });
+        if (attempt === attempts)
+          set({ isAuthenticating: false, error: signInMessage(error, false) });
       }
     },
 
@@ -496,6 +504,12 @@ export const useAuthStore = create<AuthState>()((set, get) => {
       return "";
     },
 
-    abandonAuth: (message) => set({ isAuthenticating: false, error: message }),
+    abandonAuth: (message) => {
+      attempts++;
+      set({ isAuthenticating: false, error: message });
+      // The core stops waiting for the browser, so the sign-in's port and thread are free again.
+      if (isInShell())
+        signInCancel().catch((error) => console.warn("[auth] cancel failed:", error));
+    },
   };
 });

@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "vantor/base/json.hpp"
@@ -41,13 +43,33 @@ inline constexpr std::string_view kNotSetUp = "sign-in is not set up: {} client 
 inline constexpr std::string_view kProfileFailed = "プロフィール取得に失敗しました";
 inline constexpr std::uint16_t kDiscordPort = 53917;
 
-/// What a sign-in needs of the program around it.
+/// Ends the waits of the sign-ins that are running, from any thread: the user gave up on them
+/// on the page, or the program is closing. A sign-in that takes its token afterwards waits as
+/// usual.
+class Cancellation {
+public:
+    [[nodiscard]] std::stop_token token() {
+        std::lock_guard lock(mutex_);
+        return source_.get_token();
+    }
+    void cancel() {
+        std::lock_guard lock(mutex_);
+        source_.request_stop();
+        source_ = std::stop_source();
+    }
+
+private:
+    std::mutex mutex_;
+    std::stop_source source_;
+};
+
+/// What a sign-in needs of the program around it. A sign-in blocks its thread until the
+/// browser's redirect, the limit or a stop of `cancel`, so each runs on a thread of its own.
 struct SignInHost {
     /// Opens a local page in the user's browser; returns once the browser was started.
     std::function<Status(std::string_view url)> open_url;
-    /// Runs a long blocking job off the caller's pool (the receiver).
-    std::function<void(std::function<void()>)> spawn_blocking;
     std::chrono::milliseconds redirect_limit{120'000};
+    std::stop_token cancel = {};
 };
 
 /// The `GoogleAccount` record, keys in their order, absent ones left out.

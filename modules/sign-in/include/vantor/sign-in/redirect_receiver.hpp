@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 namespace vantor::sign_in {
 
 inline constexpr std::string_view kTimeoutText = "認証がタイムアウトしました (2分)";
+inline constexpr std::string_view kCancelledText = "認証がキャンセルされました";
 
 /// A listening TCP socket on 127.0.0.1, close-on-exec and with SO_REUSEADDR, so that a new
 /// sign-in can bind the port again at once after the previous one ended. Move-only; closes on
@@ -64,9 +66,10 @@ enum class Refusal {
 /// the computer can end it and take the port over; at the deadline the message says whether a
 /// code with a wrong state was among them. Several connections are read at once, a request at
 /// most 4096 bytes, and one that has not arrived whole within 10 s is dropped. Returns
-/// the code or one bare message. Blocks its thread: run it on the blocking pool. The listener is
-/// closed whatever the outcome.
+/// the code or one bare message. Blocks its thread, which a stop of `cancel` wakes at once: the
+/// wait then ends with `kCancelledText`. The listener is closed whatever the outcome.
 [[nodiscard]] Result<std::string> wait_for_oauth_redirect(Listener listener, std::string expected_state,
-                                                          std::chrono::milliseconds limit, SuccessPage page);
+                                                          std::chrono::milliseconds limit, SuccessPage page,
+                                                          std::stop_token cancel = {});
 
 }  // namespace vantor::sign_in

@@ -50,6 +50,9 @@ public:
     Status stop();
     /// Stops, waits 300 ms, stores `config` and starts; a failed start leaves it fully stopped.
     Status restart(AudioConfig config);
+    /// `restart` with a configuration the user asked for: its rate and buffer become the ones
+    /// last requested, whatever the devices then give.
+    Status restart_as_requested(AudioConfig config);
 
     /// The candidates of the stored configuration (after the memory advice), in the order tried.
     [[nodiscard]] std::vector<Candidate> candidates() const;
@@ -63,7 +66,11 @@ public:
     void request_gate_lock_toggle() noexcept;
     [[nodiscard]] gate::GateStatus gate_status() const noexcept { return gate_status_->unpack(); }
 
+    /// The stored configuration: after a start, with the rate and buffer the devices gave.
     [[nodiscard]] const AudioConfig& config() const noexcept { return config_; }
+    /// The rate and buffer last asked for: those the pipeline was made with, or of the last
+    /// `restart_as_requested`. A recovery's restart with the stored configuration keeps them.
+    [[nodiscard]] Candidate requested() const noexcept { return requested_; }
     [[nodiscard]] bool running() const noexcept { return running_; }
     [[nodiscard]] bool rehearsal() const noexcept { return rehearsal_; }
     [[nodiscard]] const gate::GateConfig& gate_config() const noexcept { return gate_config_; }
@@ -154,6 +161,7 @@ private:
 
     std::unique_ptr<StreamSet> stream_;
     AudioConfig config_;
+    Candidate requested_;
     std::shared_ptr<MixerParams> mixer_;
     std::shared_ptr<AudioSessionStats> stats_;
     std::shared_ptr<gate::GateStatusCell> gate_status_;
