@@ -67,6 +67,9 @@ TEST(OverlayServer, ABusyPreferredPortGivesWayToAnotherOne) {
 }
 
 TEST(OverlayServer, AStartThatFailsForWantOfDescriptorsLeavesItStopped) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the undefined-behaviour checks themselves fail once every descriptor is taken";
+#endif
     // Every descriptor taken but one: the listener gets it, the server's own then fail.
     client::DescriptorsTaken taken(1);
     ASSERT_TRUE(taken.taken());
