@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+
 #include "vantor/base/log.hpp"
 #include "vantor/process/captured.hpp"
 #include "vantor/vst3-host/probe.hpp"
@@ -11,6 +13,8 @@ namespace vantor::plugins {
 namespace {
 
 constexpr log::Target kLog{"vst3_host::probe"};
+
+std::atomic<std::chrono::milliseconds::rep> default_deadline_ms{30'000};
 
 std::string_view trim(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n\v\f";
@@ -36,6 +40,14 @@ bool is_vst2(const std::string& kind) {
 }
 
 }  // namespace
+
+std::chrono::milliseconds default_probe_deadline() noexcept {
+    return std::chrono::milliseconds(default_deadline_ms.load(std::memory_order_relaxed));
+}
+
+void set_default_probe_deadline(std::chrono::milliseconds deadline) noexcept {
+    default_deadline_ms.store(deadline.count(), std::memory_order_relaxed);
+}
 
 std::filesystem::path probe_module_path(const std::filesystem::path& plugin, const std::string& kind) {
     std::filesystem::path module = plugin;

@@ -19,8 +19,14 @@ struct ProbeCrashed {};
 struct ProbeTimedOut {};
 using ProbeOutcome = std::variant<ProbeOk, ProbeFailed, ProbeCrashed, ProbeTimedOut>;
 
+/// How long a child may take before its plug-in counts as hanging, where a call names no limit
+/// of its own: 30 s. A test that adds hanging plug-ins through the commands shortens it for its
+/// whole process.
+[[nodiscard]] std::chrono::milliseconds default_probe_deadline() noexcept;
+void set_default_probe_deadline(std::chrono::milliseconds deadline) noexcept;
+
 struct ProbeLimits {
-    std::chrono::milliseconds deadline{30'000};
+    std::chrono::milliseconds deadline = default_probe_deadline();
 };
 
 /// The plug-in path as the child loads it: the bundle's shared object for VST3 (kind other than
