@@ -5,9 +5,10 @@
 // renders and the watchdog's restarts are waited for, so a seed repeats step for step.
 //
 // After every step each call has been answered within 2 s and no shared state reports a poisoned
-// lock; every render leaves only finite samples on the cable. At the end, with a clean tone on
-// the microphone, the devices back and the mix set as before the storm, the cable carries the
-// tone at the level it had then, within one second of device time.
+// lock; every render leaves only finite samples on the cable. At the end the cable goes once more
+// and comes back; with a clean tone on the microphone, every device back and the mix set as
+// before the storm, the cable then carries the tone at the level it had before, within one second
+// of device time.
 //
 // The seed is printed on failure. VANTOR_STORM_SEED runs one seed, VANTOR_STORM_STEPS sets the
 // steps of each, and VANTOR_STORM_TRACE=1 prints every step as it starts, for a storm that ends
@@ -195,6 +196,12 @@ public:
             check_states();
         }
         step_ = steps_ + 1;
+        // Last, the cable goes for a moment while the rest plays on: the stream must come back
+        // with it, whatever the storm left running.
+        describe("the cable gone for a moment");
+        devices_present_ = {true, true, false};
+        apply_devices();
+        render(0.05, tone_file());
         describe("the clean tone after the storm, with every device back and the mix as before");
         devices_present_ = {true, true, true};
         apply_devices();
