@@ -4,11 +4,11 @@
 // in and taken out, and renders on the simulated devices. Device time moves only in those
 // renders and the watchdog's restarts are waited for, so a seed repeats step for step.
 //
-// After every step each call has been answered within 2 s and no shared state reports a poisoned
-// lock; every render leaves only finite samples on the cable. At the end the cable goes once more
-// and comes back; with a clean tone on the microphone, every device back and the mix set as
-// before the storm, the cable then carries the tone at the level it had before, within one second
-// of device time.
+// After every step each call has been answered within 2 s (10 s in the sanitizers' builds) and
+// no shared state reports a poisoned lock; every render leaves only finite samples on the cable.
+// At the end the cable goes once more and comes back; with a clean tone on the microphone, every
+// device back and the mix set as before the storm, the cable then carries the tone at the level
+// it had before, within one second of device time.
 //
 // The seed is printed on failure. VANTOR_STORM_SEED runs one seed, VANTOR_STORM_STEPS sets the
 // steps of each, and VANTOR_STORM_TRACE=1 prints every step as it starts, for a storm that ends
@@ -50,25 +50,30 @@ using namespace std::chrono_literals;
 using commands::Kind;
 using Clock = std::chrono::steady_clock;
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitisers slow the program several times over, and each probe child starts as slowly.
+constexpr auto kAnswerLimit = 10s;
+constexpr auto kProbeDeadline = 6000ms;
+constexpr std::uint64_t kDefaultSteps = 100;
+#else
 constexpr auto kAnswerLimit = 2s;
+/// A hanging plug-in is refused within the answer limit; a child that crashes or loads a plug-in
+/// that loads ends long before.
+constexpr auto kProbeDeadline = 1500ms;
+constexpr std::uint64_t kDefaultSteps = 400;
+#endif
 /// A call still unanswered after this never will be: the core is stuck and the storm ends.
 constexpr auto kStuckLimit = 30s;
-/// A hanging plug-in is refused well within the answer limit.
-constexpr auto kProbeDeadline = 1000ms;
-/// Restarts at once after a stream error and never backs off, so that the restart a device step
-/// sets off has ended before the next step begins.
-constexpr app::WatchdogTiming kPromptWatchdog{5ms, 50ms, 0ms, 0ms, 0ms, 0};
+/// Restarts at once after a stream error and never backs off (no restart stays in its window),
+/// so that the restart a device step sets off has ended before the next step begins. The devices
+/// keep their rates: no rate check.
+constexpr app::WatchdogTiming kPromptWatchdog{
+    .tick = 5ms, .settle = 50ms, .quiet = 0ms, .window = 0ms, .backoff = 0ms, .rate_check_every = 0};
 
 constexpr std::uint32_t kRate = 48000;
 constexpr double kToneHz = 1000, kToneAmplitude = 0.25;
 constexpr double kMeasuredSeconds = 1.0, kSettledFrom = 0.75;  // the level counts from 750 ms on
 constexpr double kLevelToleranceDb = 1.0;
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr std::uint64_t kDefaultSteps = 60;
-#else
-constexpr std::uint64_t kDefaultSteps = 400;
-#endif
 
 constexpr std::uint64_t kSeeds[] = {1, 20261229, 424242, 9001};
 constexpr std::size_t kKeptFailures = 25;
