@@ -45,7 +45,8 @@ Status vet(Context& context, plugins::PluginRequest& request) {
     auto setup = context.states.audio().with([](AudioPipeline& p) { return probe_setup(p); });
     if (!setup) return tl::unexpected(setup.error());
     auto executable = process::executable_path();
-    return plugins::vet_plugin(executable.value_or(std::filesystem::path{}), request, {}, *setup);
+    return plugins::vet_plugin(executable.value_or(std::filesystem::path{}), request, context.states.probe_limits,
+                               *setup);
 }
 
 /// Runs `job` on the main thread's loop, where plug-ins are set up, shown and torn down, and

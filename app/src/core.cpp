@@ -90,7 +90,7 @@ Core::~Core() {
     runtime_.reset();
 }
 
-void Core::setup_app() {
+void Core::setup_app(WatchdogTiming watchdog_timing) {
     kLog.info("Vantor Studio started");
     restore_snapshot_faders(states_);
     activate_instant_setlist(states_);
@@ -109,7 +109,8 @@ void Core::setup_app() {
     states_.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{handles}));
     watchdog_ = std::make_unique<PipelineWatchdog>(
         states_.audio_handle(), handles.stats,
-        [this](std::string_view event, std::string_view payload) { app_.emit(event, json::Value(payload)); });
+        [this](std::string_view event, std::string_view payload) { app_.emit(event, json::Value(payload)); },
+        watchdog_timing);
     watchdog_->start();
 }
 

@@ -10,6 +10,7 @@ namespace {
 using audio::AudioConfig;
 using audio::AudioPipeline;
 using audio::NotedRate;
+using audio::Rejoinable;
 
 constexpr log::Target kLog{"vantor_desk_lib"};
 using Clock = std::chrono::steady_clock;
@@ -78,35 +79,43 @@ bool PipelineWatchdog::check_sample_rate_drift() {
     return false;
 }
 
-void PipelineWatchdog::tend_monitor() {
-    if (stats_->monitor_lost.exchange(false)) {
-        (void)audio_->with([](AudioPipeline& p) { p.release_lost_monitor(); });
+void PipelineWatchdog::tend(Rejoinable output) {
+    const bool monitor = output == Rejoinable::monitor;
+    const std::string_view what = monitor ? "monitor" : "virtual cable";
+    std::string& refused = refused_[monitor ? 0 : 1];
+    if ((monitor ? stats_->monitor_lost : stats_->cable_lost).exchange(false)) {
+        (void)audio_->with([&](AudioPipeline& p) { p.release_lost(output); });
     }
-    auto waiting = audio_->try_with([](AudioPipeline& p) {
-        return std::pair{p.running() ? p.waiting_monitor() : std::string(), p.config().audio_api};
+    auto waiting = audio_->try_with([&](AudioPipeline& p) {
+        // The cable plays on the shared-mode host whatever the start's own API.
+        return std::pair{p.running() ? p.waiting(output) : std::string(),
+                         monitor ? p.config().audio_api : audio_device::Api::wasapi_shared};
     });
     if (!waiting || waiting->first.empty()) return;
     const auto& [device, api] = *waiting;
     auto listed = audio_device::backend(api).default_config(device, audio_device::Direction::output);
     if (!listed || !*listed) return;
-    if (refused_monitor_ != device) kLog.info("[recovery] monitor device '{}' is back — restoring the monitor", device);
+    if (refused != device) kLog.info("[recovery] {} device '{}' is back — restoring the {}", what, device, what);
     Status back = ok();
     (void)audio_->with([&](AudioPipeline& p) {
-        if (p.running() && p.waiting_monitor() == device) back = p.rejoin_monitor();
+        if (p.running() && p.waiting(output) == device) back = p.rejoin(output);
     });
     if (back) {
-        refused_monitor_.clear();
-    } else if (refused_monitor_ != device) {
+        refused.clear();
+    } else if (refused != device) {
         // Tried again on every pass; said once.
-        kLog.warn("[recovery] monitor on '{}' could not be restored: {}", device, back.error().message);
-        refused_monitor_ = device;
+        kLog.warn("[recovery] {} on '{}' could not be restored: {}", what, device, back.error().message);
+        refused = device;
     }
 }
 
 bool PipelineWatchdog::pass() {
     ++tick_;
     bool error = stats_->stream_error.load();
-    if (!error) tend_monitor();
+    if (!error) {
+        tend(Rejoinable::monitor);
+        tend(Rejoinable::cable);
+    }
     bool rate_changed = !error && timing_.rate_check_every > 0 &&
                         tick_ % static_cast<std::uint64_t>(timing_.rate_check_every) == 0 && check_sample_rate_drift();
     if (!error && !rate_changed) return true;

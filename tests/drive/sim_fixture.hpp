@@ -37,7 +37,7 @@ protected:
 
     std::vector<float> read_track(const std::string& path) {
         auto bytes = files::read(path);
-        if (!bytes) return {};
+        if (!bytes || bytes->empty()) return {};  // no copy to or from nothing
         std::vector<float> samples(bytes->size() / sizeof(float));
         std::memcpy(samples.data(), bytes->data(), samples.size() * sizeof(float));
         return samples;

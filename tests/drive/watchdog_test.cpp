@@ -69,6 +69,16 @@ protected:
         }
         return std::nullopt;
     }
+    /// Polls until the cable's sink plays on its device again; false after `limit`.
+    bool until_cable_plays(std::chrono::milliseconds limit) {
+        auto from = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - from < limit) {
+            auto cable = stats->cable.with_even_if_poisoned([](CableStatus& c) { return c; });
+            if (cable.open && !stats->cable_lost.load()) return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
     Result<audio_device::RenderReport> render_voice(float level, const std::map<std::string, std::string>& record) {
         audio_device::RenderRequest request;
         request.seconds = 1;
@@ -210,6 +220,29 @@ TEST_F(Recovery, ALostMonitorIsOffWithoutARestartAndComesBackOnItsDeviceWithoutA
     monitor = stats->monitor.with_even_if_poisoned([](MonitorResolution& m) { return m; });
     EXPECT_FALSE(monitor.fell_back);
     EXPECT_EQ(monitor.actual, "Headphones");
+    EXPECT_EQ(log.size(), 0u) << "no restart, no event";
+    EXPECT_TRUE(running());
+}
+
+TEST_F(Recovery, ALostCableComesBackWithItsDeviceWhileTheMonitorPlaysOn) {
+    start_pipeline({}, WatchdogTiming{});  // the real pace: a pass every 500 ms
+    const float voice = 0.25f * 0.75f * 0.8f;
+    ASSERT_TRUE(render_voice(0.25f, {}));
+
+    ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 48000, 0}, {"Headphones", false, true, 48000, 0}}));
+    ASSERT_TRUE(render_voice(0.25f, {{"Interface", "heard.f32"}}));
+    auto heard = read_track(path("heard.f32"));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_FLOAT_EQ(heard.back(), voice) << "the singer goes on hearing the voice";
+
+    ASSERT_TRUE(devices_->set_devices(audio_device::default_simulated_devices()));
+    ASSERT_TRUE(until_cable_plays(3000ms)) << "the cable returns within 3 s";
+    ASSERT_TRUE(render_voice(0.25f, {{"Virtual Cable", "cable.f32"}}));
+    auto cable = read_track(path("cable.f32"));
+    ASSERT_GT(cable.size(), 2u * 47000);
+    EXPECT_FLOAT_EQ(cable.back(), voice) << "the stream carries the voice again";
+    const auto from = cable.begin() + static_cast<std::ptrdiff_t>(cable.size() / 2);
+    EXPECT_EQ(std::count(from, cable.end(), voice), cable.end() - from) << "and keeps carrying it";
     EXPECT_EQ(log.size(), 0u) << "no restart, no event";
     EXPECT_TRUE(running());
 }

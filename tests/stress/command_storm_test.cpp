@@ -8,11 +8,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <random>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "commands/enumerations.hpp"
 #include "commands/table.hpp"
 #include "running_core.hpp"
+#include "storm_calls.hpp"
 #include "vantor/app/child_modes.hpp"
 #include "vantor/audio-device/drive.hpp"
 #include "vantor/audio-device/simulated.hpp"
@@ -30,18 +29,8 @@ namespace {
 
 using commands::Kind;
 
-/// Commands that reach outside the process (child processes, other programs, windows, the
-/// network, the plug-in folders of the machine), which a storm must not set off.
-const std::set<std::string_view> kLeftOut = {
-    "scan_vst3_plugins",       "test_all_plugins",       "collabo_find_bridges",
-    "collabo_launch_syncroom", "open_device_properties", "open_sound_control_panel",
-    "google_auth_start",       "discord_auth_start",     "google_token_refresh",
-};
-
-std::uint64_t environment_number(const char* name, std::uint64_t fallback) {
-    const char* text = std::getenv(name);
-    return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 10) : fallback;
-}
+using testing::environment_number;
+using testing::kLeftOut;
 
 /// Ids that answers carried, so that later calls can name things that exist.
 class SeenIds {

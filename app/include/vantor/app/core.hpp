@@ -35,8 +35,8 @@ public:
     /// The start-up hook: brings the core into its working state. Runs once, on the thread that
     /// delivers calls, before the first call: starts the audio with the stored configuration
     /// (a failure is only logged; the user can start it by hand), registers the poll state and
-    /// starts the pipeline watchdog.
-    void setup_app();
+    /// starts the pipeline watchdog (with its normal times unless a test shortens them).
+    void setup_app(WatchdogTiming watchdog_timing = {});
 
     [[nodiscard]] const Settings& settings() const noexcept { return settings_; }
     [[nodiscard]] States& states() noexcept { return states_; }

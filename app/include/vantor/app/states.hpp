@@ -19,6 +19,7 @@
 #include "vantor/session-manager/active_setlist.hpp"
 #include "vantor/setlist-overlay-server/server.hpp"
 #include "vantor/sign-in/providers.hpp"
+#include "vantor/vst3-host/probe.hpp"
 
 namespace vantor::app {
 
@@ -81,6 +82,10 @@ public:
     /// nullptr until registered.
     Guarded<AppPollState>* poll() noexcept { return poll_.load(std::memory_order_acquire); }
     void register_poll(std::unique_ptr<Guarded<AppPollState>> poll);
+
+    /// How long a plug-in's vetting child may take before the add refuses it as hanging. Set
+    /// before the first call, if at all: a test shortens it so that hanging plug-ins fail fast.
+    plugins::ProbeLimits probe_limits;
 
 private:
     audio::AppAudioState audio_;

@@ -5,14 +5,15 @@
 /// as "audio:auto-recovered" (the reason) or "audio:auto-recovery-failed" (the error). After a
 /// restart it keeps quiet for 4 s; a third restart within 60 s starts a 300 s back-off.
 ///
-/// The monitor is tended on every pass without a restart: a monitor whose device has gone is
-/// closed (the broadcast goes on, the monitor stays silent), and a monitor that waits for its
-/// device plays on it again within a pass of the device's return.
+/// The monitor and the virtual cable are tended on every pass without a restart: one whose device
+/// has gone is closed (the rest of the mix goes on), and one that waits for its device plays on
+/// it again within a pass of the device's return.
 ///
 /// A device is compared with its own default rate as noted at the last successful start, so a
 /// 44.1 kHz microphone beside a 48 kHz output is no change. A stream error found after the user
 /// stopped the audio is dropped under the lock instead of starting it again.
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -54,7 +55,7 @@ public:
 
 private:
     void run();
-    void tend_monitor();
+    void tend(audio::Rejoinable output);
     bool wait(std::chrono::milliseconds period);  // false when stopped
     bool pass();                                  // false when the watchdog must end
 
@@ -67,7 +68,8 @@ private:
     std::chrono::steady_clock::time_point last_restart_;
     std::deque<std::chrono::steady_clock::time_point> restart_times_;
     std::optional<std::chrono::steady_clock::time_point> backoff_until_;
-    std::string refused_monitor_;  // the monitor device that would not open at the last try
+    /// For the monitor and the cable: the device that would not open at the last try.
+    std::array<std::string, 2> refused_;
 
     std::mutex mutex_;
     std::condition_variable wake_;

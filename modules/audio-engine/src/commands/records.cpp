@@ -97,8 +97,9 @@ json::Value diagnostics(AudioSessionStats& stats) {
                              {"output_channels", a.output_channels},
                              {"fail_reason", optional_text(a.fail_reason)}});
     }));
-    bool lost = stats.cable_lost.load();
-    out.set("cable", stats.cable.with_even_if_poisoned([lost](const CableStatus& c) {
+    bool flagged = stats.cable_lost.load();
+    out.set("cable", stats.cable.with_even_if_poisoned([flagged](const CableStatus& c) {
+        const bool lost = flagged || c.lost;
         return json::object(
             {{"device", optional_text(c.device)},
              {"open", c.open && !lost},

@@ -146,17 +146,19 @@ Status AudioPipeline::start() {
     return ok();
 }
 
-std::string AudioPipeline::waiting_monitor() const {
-    return stream_ ? stream_->waiting_monitor() : std::string();
+std::string AudioPipeline::waiting(Rejoinable output) const {
+    return stream_ ? stream_->waiting(output) : std::string();
 }
 
-void AudioPipeline::release_lost_monitor() {
-    if (stream_) stream_->release_lost_monitor();
+void AudioPipeline::release_lost(Rejoinable output) {
+    if (stream_) stream_->release_lost(output);
 }
 
-Status AudioPipeline::rejoin_monitor() {
-    if (!stream_ || stream_->waiting_monitor().empty()) return ok();
-    if (auto back = stream_->rejoin_monitor(); !back) return back;
+Status AudioPipeline::rejoin(Rejoinable output) {
+    if (!stream_ || stream_->waiting(output).empty()) return ok();
+    if (auto back = stream_->rejoin(output); !back) return back;
+    // The cable's rate is no sign for a restart; the monitor's is compared from now on.
+    if (output != Rejoinable::monitor) return ok();
     const auto& devices = stream_->devices();
     std::erase_if(noted_rates_, [](const NotedRate& n) { return n.direction == audio_device::Direction::output; });
     auto config =

@@ -24,6 +24,10 @@ Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& back
 
 /// Opens the cable sink that the route asks for on `cable` and adds it to the bus; a sink that
 /// cannot be opened is logged and recorded in the statistics' `CableStatus`, and the start goes on.
-void open_cable(const StreamRequest& request, const std::optional<std::string>& cable, const SharedBus& bus);
+/// True when the sink plays.
+bool open_cable(const StreamRequest& request, const std::optional<std::string>& cable, const SharedBus& bus);
+/// Opens the cable sink on `device` and adds it to the bus; fails with the sink's text.
+Status add_cable_sink(const std::string& device, std::uint32_t sample_rate, std::uint32_t buffer_frames,
+                      const std::shared_ptr<AudioSessionStats>& stats, const SharedBus& bus);
 
 }  // namespace vantor::audio::streams

@@ -10,7 +10,16 @@ namespace {
 constexpr log::Target kLog{"audio_engine::stream"};
 }
 
-void open_cable(const StreamRequest& r, const std::optional<std::string>& cable, const SharedBus& bus) {
+Status add_cable_sink(const std::string& device, std::uint32_t sample_rate, std::uint32_t buffer_frames,
+                      const std::shared_ptr<AudioSessionStats>& stats, const SharedBus& bus) {
+    auto sink = CableSink::open(audio_device::backend(audio_device::Api::wasapi_shared), device, sample_rate,
+                                buffer_frames, stats);
+    if (!sink) return tl::unexpected(sink.error());
+    (void)bus->with([&](BroadcastBus& b) { b.add_sink(std::move(*sink)); });
+    return ok();
+}
+
+bool open_cable(const StreamRequest& r, const std::optional<std::string>& cable, const SharedBus& bus) {
     auto& stats = *r.shared.stats;
     stats.cable_lost.store(false);
     CableStatus status;
@@ -24,21 +33,20 @@ void open_cable(const StreamRequest& r, const std::optional<std::string>& cable,
             kLog.warn("[MasterClock setup] obs_route requested VB-Cable but no output_device set — skipping");
         } else {
             status.device = *cable;
-            auto sink = CableSink::open(audio_device::backend(audio_device::Api::wasapi_shared), *cable, r.sample_rate,
-                                        r.buffer_frames, r.shared.stats);
-            if (sink) {
+            auto added = add_cable_sink(*cable, r.sample_rate, r.buffer_frames, r.shared.stats, bus);
+            if (added) {
                 status.open = true;
-                bus->with([&](BroadcastBus& b) { b.add_sink(std::move(*sink)); });
             } else {
-                status.error = sink.error().message;
+                status.error = added.error().message;
                 kLog.warn(
                     "[MasterClock setup] VbCableSink for '{}' failed: {} — OBS will receive no audio via "
                     "VB-Cable",
-                    *cable, sink.error().message);
+                    *cable, added.error().message);
             }
         }
     }
     (void)stats.cable.with_even_if_poisoned([&](CableStatus& s) { s = status; });
+    return status.open;
 }
 
 }  // namespace vantor::audio::streams

@@ -52,7 +52,7 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
     set->gate_control_ = std::make_shared<GateControl>();
     set->backend_ = &backend;
     set->requested_monitor_ = r.config->monitor_device;
-    set->monitor_buffer_ = r.buffer_frames;
+    set->requested_buffer_ = r.buffer_frames;
     // Without its device a named monitor waits, silent; the main output is never its stand-in.
     const bool monitor_waits = plan->monitor_missing && plan->arrangement == Arrangement::separate_streams;
     // In the master-clock arrangement the interface's output is the singer's monitor.
@@ -91,7 +91,7 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
 
     if (plan->arrangement != Arrangement::separate_streams) {
         set->bus_ = std::make_shared<Guarded<BroadcastBus>>();
-        streams::open_cable(r, plan->cable, set->bus_);
+        if (streams::open_cable(r, plan->cable, set->bus_)) set->cable_name_ = *plan->cable;
     } else {
         (void)r.shared.stats->cable.with_even_if_poisoned([](CableStatus& s) { s = {}; });
     }
@@ -199,7 +199,7 @@ Status StreamSet::open_monitor() {
         kLog.warn("[recovery] monitor device lost → monitor off until it returns");
     };
     auto stream = backend_->open_output(
-        {monitor_name_, sample_rate_, monitor_buffer_, false},
+        {monitor_name_, sample_rate_, requested_buffer_, false},
         [monitor = monitor_](float* out, std::size_t frames) { process_monitor_block(*monitor, out, 2 * frames); },
         std::move(lost));
     if (!stream) return tl::unexpected(stream.error());
@@ -216,6 +216,18 @@ void StreamSet::note_monitor(bool playing) {
         m.fell_back = !playing;
         m.reason = playing ? std::nullopt : std::optional<std::string>("device_not_found");
     });
+}
+
+Status StreamSet::rejoin(Rejoinable output) {
+    return output == Rejoinable::monitor ? rejoin_monitor() : rejoin_cable();
+}
+
+void StreamSet::release_lost(Rejoinable output) {
+    if (output == Rejoinable::monitor) {
+        release_lost_monitor();
+    } else {
+        release_lost_cable();
+    }
 }
 
 Status StreamSet::rejoin_monitor() {
@@ -241,6 +253,35 @@ void StreamSet::release_lost_monitor() {
     waiting_monitor_ = monitor_name_;
     note_monitor(false);
     kLog.warn("Monitor device lost: {} — monitor off until it returns", monitor_name_);
+}
+
+Status StreamSet::rejoin_cable() {
+    if (waiting_cable_.empty()) return ok();
+    // The bus is empty since the loss: the new sink starts with a fresh ring and primes again.
+    if (auto added = streams::add_cable_sink(cable_name_, sample_rate_, requested_buffer_, stats_, bus_); !added) {
+        return added;
+    }
+    waiting_cable_.clear();
+    (void)stats_->cable.with_even_if_poisoned([](CableStatus& s) {
+        s.open = true;
+        s.lost = false;
+        s.error.reset();
+    });
+    kLog.info("Virtual cable back on {}", cable_name_);
+    return ok();
+}
+
+void StreamSet::release_lost_cable() {
+    if (cable_name_.empty() || !waiting_cable_.empty()) return;
+    // Off the audio thread, which only ever tries the bus's lock and skips a block when busy.
+    (void)bus_->with([](BroadcastBus& b) { b.shutdown(); });
+    waiting_cable_ = cable_name_;
+    (void)stats_->cable.with_even_if_poisoned([](CableStatus& s) {
+        s.open = false;
+        s.lost = true;
+        s.error = "the cable's stream failed";
+    });
+    kLog.warn("Virtual cable lost: {} — the stream hears nothing until it returns", cable_name_);
 }
 
 Status StreamSet::start() {

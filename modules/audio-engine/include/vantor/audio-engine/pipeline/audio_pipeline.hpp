@@ -78,14 +78,17 @@ public:
     [[nodiscard]] ResolvedDevices running_devices() const;
     [[nodiscard]] std::optional<Arrangement> arrangement() const;
 
-    /// The named monitor device that the running streams wait for, because it was missing at the
-    /// start or has failed since; empty when the monitor plays, none is named or it is stopped.
-    [[nodiscard]] std::string waiting_monitor() const;
-    /// After the monitor's device has gone: closes its stream and lets it wait, silent. The
-    /// broadcast goes on untouched.
-    void release_lost_monitor();
-    /// Plays the waiting monitor on its device again, fading in; fails with the device's text.
-    Status rejoin_monitor();
+    /// The device that the running streams wait for to play `output` on again: a named monitor
+    /// missing at the start, or either output failed since; empty when it plays, there is none
+    /// or the pipeline is stopped.
+    [[nodiscard]] std::string waiting(Rejoinable output) const;
+    [[nodiscard]] std::string waiting_monitor() const { return waiting(Rejoinable::monitor); }
+    /// After the output's device has gone: closes it and lets it wait (the monitor silent, the
+    /// cable off the bus). The rest of the mix goes on untouched.
+    void release_lost(Rejoinable output);
+    /// Plays the waiting output on its device again (the monitor fading in); fails with the
+    /// device's text.
+    Status rejoin(Rejoinable output);
 
     /// The default rates of the input and monitor devices when the last start succeeded.
     [[nodiscard]] const std::vector<NotedRate>& noted_default_rates() const noexcept { return noted_rates_; }

@@ -53,6 +53,7 @@ struct CableStatus {
     std::optional<std::string> device;  // requested cable; absent when the route opens none
     bool open = false;                  // the sink plays
     std::optional<std::string> error;   // why it could not be opened, or how it was lost
+    bool lost = false;                  // its device went while it played; it comes back with it
 };
 
 /// Linear RMS and peak of the four strips.
@@ -81,7 +82,8 @@ public:
     Relaxed<bool> monitor_vocal{true};
     Relaxed<bool> stream_error{false};
     Relaxed<bool> audio_api_fell_back{false};
-    /// Set by the cable's error callback: the broadcast no longer reaches the stream.
+    /// Set by the cable's error callback: the broadcast no longer reaches the stream. The
+    /// watchdog takes the sink off the bus and brings it back when the device returns.
     Relaxed<bool> cable_lost{false};
     /// Set by the monitor's error callback: its device has gone and the monitor is silent. The
     /// watchdog closes the stream and brings the monitor back when the device returns.

@@ -10,7 +10,8 @@
 ///
 /// A named monitor device that is missing is never replaced by another output: the set runs as
 /// separate streams with the monitor's feed prepared but silent, and `rejoin_monitor` plays it
-/// once the device is back. A monitor that fails while running goes silent the same way.
+/// once the device is back. A monitor that fails while running goes silent the same way. A
+/// virtual cable that fails while running leaves the bus and comes back to it the same way.
 ///
 /// The duplex API runs input and mix in one callback, with the cable sink beside it.
 /// Streams are built paused; `start` plays them together. Destruction closes the streams first
@@ -30,6 +31,9 @@
 namespace vantor::audio {
 
 enum class Arrangement { master_clock, separate_streams, duplex };
+
+/// The outputs that may go while the rest plays on, and come back when their device returns.
+enum class Rejoinable { monitor, cable };
 
 struct StreamRequest {
     const AudioConfig* config = nullptr;
@@ -61,14 +65,17 @@ public:
     [[nodiscard]] const std::shared_ptr<GateControl>& gate_control() const noexcept { return gate_control_; }
     [[nodiscard]] const ResolvedDevices& devices() const noexcept { return devices_; }
 
-    /// The named monitor device that is waited for: missing at the build or failed since. Empty
-    /// while the monitor plays or when none was named.
-    [[nodiscard]] const std::string& waiting_monitor() const noexcept { return waiting_monitor_; }
-    /// Plays the waiting monitor on its device again, fading in. Fails with the device layer's
-    /// text, and the monitor goes on waiting.
-    Status rejoin_monitor();
-    /// Closes the monitor stream after its device has gone; its feed waits, silent.
-    void release_lost_monitor();
+    /// The device that `output` waits for: a named monitor missing at the build, or either
+    /// output failed since. Empty while it plays or when there is none.
+    [[nodiscard]] const std::string& waiting(Rejoinable output) const noexcept {
+        return output == Rejoinable::monitor ? waiting_monitor_ : waiting_cable_;
+    }
+    /// Plays the waiting output on its device again (the monitor fading in). Fails with the
+    /// device layer's text, and the output goes on waiting.
+    Status rejoin(Rejoinable output);
+    /// Closes the output after its device has gone: the monitor's feed waits, silent; the cable
+    /// leaves the bus. The rest plays on.
+    void release_lost(Rejoinable output);
 
 private:
     friend Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& request);
@@ -76,6 +83,10 @@ private:
 
     Status open_monitor();
     void note_monitor(bool playing);
+    Status rejoin_monitor();
+    void release_lost_monitor();
+    Status rejoin_cable();
+    void release_lost_cable();
 
     std::vector<audio_device::Stream> streams_;
     audio_device::Backend* backend_ = nullptr;
@@ -84,8 +95,9 @@ private:
     audio_device::Stream monitor_stream_;
     std::string monitor_name_, waiting_monitor_;
     std::optional<std::string> requested_monitor_;
-    std::uint32_t monitor_buffer_ = 0;
+    std::uint32_t requested_buffer_ = 0;  // 0: the device's default
     SharedBus bus_;
+    std::string cable_name_, waiting_cable_;  // cable_name_ empty when no cable sink opened
     std::shared_ptr<GateControl> gate_control_;
     std::shared_ptr<AudioSessionStats> stats_;
     std::uint32_t sample_rate_ = 0, buffer_frames_ = 0;
