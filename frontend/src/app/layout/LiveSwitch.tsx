@@ -9,7 +9,7 @@ export function LiveSwitch({ isRehearsal }: { isRehearsal: boolean }) {
   return (
     <div className="flex flex-col items-center gap-0.5">
       <span
-        className={`text-[10px] leading-none font-black tracking-wider text-rehearsal ${live ? "" : "invisible"}`}
+        className={`text-[11px] leading-none font-black tracking-wider text-rehearsal ${live ? "" : "invisible"}`}
       >
         LIVE
       </span>
@@ -26,7 +26,7 @@ export function LiveSwitch({ isRehearsal }: { isRehearsal: boolean }) {
           className={`absolute top-0.5 size-4 rounded-full bg-white shadow transition-all ${live ? "left-5.5" : "left-0.5"}`}
         />
       </button>
-      <span className="whitespace-nowrap text-[9px] leading-none text-slate-400">
+      <span className="whitespace-nowrap text-[11px] leading-none text-slate-400">
         {t("header.modeToggleCaption")}
       </span>
     </div>

@@ -31,7 +31,7 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
   return (
     <footer
       data-testid="status-footer"
-      className="flex min-h-10 shrink-0 items-center gap-4 border-t border-slate-200 bg-white/80 px-4 py-0.5 text-[10px] font-bold tracking-wider text-slate-500"
+      className="flex min-h-10 shrink-0 items-center gap-4 border-t border-slate-200 bg-white/80 px-4 py-0.5 text-[11px] font-bold tracking-wider text-slate-500"
     >
       <span
         className="flex shrink-0 items-center gap-2"
@@ -51,7 +51,7 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
         >
           <span
             title={described}
-            className="line-clamp-4 min-w-0 text-[10px] leading-3 font-semibold tracking-normal"
+            className="line-clamp-4 min-w-0 text-[11px] leading-3 font-semibold tracking-normal"
           >
             {described}
           </span>

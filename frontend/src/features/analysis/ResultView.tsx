@@ -61,7 +61,7 @@ function Tile({ label, value }: { label: string; value: string }) {
       data-testid={`tonalis-${label.toLowerCase()}`}
       className="rounded-lg bg-slate-100 p-3 dark:bg-slate-800"
     >
-      <div className="text-[10px] uppercase tracking-wide text-slate-500">{label}</div>
+      <div className="text-[11px] uppercase tracking-wide text-slate-500">{label}</div>
       <div className="mt-1 truncate text-xl font-bold">{value}</div>
     </div>
   );

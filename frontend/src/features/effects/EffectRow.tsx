@@ -38,7 +38,7 @@ export function EffectRow({ fxAlwaysOn, setFxAlwaysOn, pluginAdd }: EffectRowPro
       <AddEffectMenu />
       {pluginAdd}
       <label
-        className="flex shrink-0 items-center gap-0.5 whitespace-nowrap text-[10px]"
+        className="flex shrink-0 items-center gap-0.5 whitespace-nowrap text-[11px]"
         title={t("effects.alwaysOnTitle")}
       >
         <input

@@ -41,7 +41,7 @@ function GateLearn() {
           />
           {t("effects.adaptive")}
         </span>
-        <span className="text-[10px] opacity-60">{t("effects.gate.adaptiveDesc")}</span>
+        <span className="text-[11px] opacity-60">{t("effects.gate.adaptiveDesc")}</span>
       </label>
       <button
         type="button"
@@ -81,7 +81,7 @@ function GateLegend() {
     </span>
   );
   return (
-    <div className="flex flex-wrap items-center gap-3 text-[10px]" data-testid="gate-legend">
+    <div className="flex flex-wrap items-center gap-3 text-[11px]" data-testid="gate-legend">
       {entry("#9AA3B5", "Input", t("effects.gate.curveInputSub"))}
       {entry("#7FCFA8", "Output", t("effects.gate.curveOutputSub"))}
       {entry("#F7D549", "Threshold", t("effects.gate.thresholdSub"))}

@@ -1,7 +1,7 @@
-import { type ReactNode, useLayoutEffect, useRef } from "react";
+import { type ReactNode, useLayoutEffect, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import { usePanelLayoutStore } from "./panelLayoutStore";
-import { clampToWindow } from "./placement";
+import { clampToWindow, fitInWindow, WINDOW_MARGIN } from "./placement";
 import { usePanelDrag } from "./usePanelDrag";
 
 export interface FloatingPanelProps {
@@ -18,20 +18,26 @@ export interface FloatingPanelProps {
   children: ReactNode;
 }
 
-const FIT_MARGIN_PX = 4;
-
 /** A draggable box placed against the window; its height follows the content. */
 export function FloatingPanel({ id, open, width = 400, ...props }: FloatingPanelProps) {
   const record = usePanelLayoutStore((s) => s.panels[id]);
   const bringToFront = usePanelLayoutStore((s) => s.bringToFront);
   const element = useRef<HTMLDivElement>(null);
   const onMouseDown = usePanelDrag(id, element, props.dragHandleClass);
+  // The content's own height, so that a panel in its default place opens wholly in the window.
+  const [height, setHeight] = useState(0);
   useLayoutEffect(() => {
     if (open) bringToFront(id);
   }, [open, id, bringToFront]);
+  useLayoutEffect(() => {
+    if (open && element.current) setHeight(element.current.scrollHeight);
+  });
   if (!open || !record) return null;
-  // A position stored in a larger window is pulled back in, so the handle stays reachable.
-  const shown = clampToWindow(record.x, record.y);
+  // A panel the user has not moved opens wholly inside the window; a position the user chose in
+  // a larger window is pulled back only as far as keeps the handle reachable.
+  const shown = record.positioned
+    ? clampToWindow(record.x, record.y)
+    : fitInWindow(record.x, record.y, width, height);
   return createPortal(
     <div
       ref={element}
@@ -45,8 +51,8 @@ export function FloatingPanel({ id, open, width = 400, ...props }: FloatingPanel
         width,
         zIndex: record.z,
         ...(props.fitHeight && {
-          maxHeight: `calc(100vh - ${shown.y + FIT_MARGIN_PX}px)`,
-          maxWidth: `calc(100vw - ${shown.x + FIT_MARGIN_PX}px)`,
+          maxHeight: `calc(100vh - ${shown.y + WINDOW_MARGIN}px)`,
+          maxWidth: `calc(100vw - ${shown.x + WINDOW_MARGIN}px)`,
           overflowY: "auto",
         }),
       }}
