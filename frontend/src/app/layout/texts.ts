@@ -6,7 +6,15 @@ export const layoutTexts: TextSet = {
     mixer: {
       header: {
         appVersion: "Vantor Studio v{{version}}",
-        modeToggleCaption: "モード切替",
+        modeToggleCaption: "リハーサル / LIVE",
+        modeRehearsal: "リハーサル",
+        modeLive: "LIVE",
+        rehearsalHelp:
+          "リハーサル: 練習用のモードです。配信(メイン出力)に音を出すかは設定の「リハーサル中もメイン出力」で決まります。クリックでLIVEへ",
+        liveHelp: "LIVE: 配信(メイン出力)に声と曲が出ます。クリックでリハーサルへ",
+        streamHears: "配信に音が出ています",
+        streamSilent: "配信には音が出ません",
+        engineStopped: "エンジン停止中 — 音は出ません",
         liveStandby: "スタンバイ中 — クリックで配信と同期",
         liveActive: "LIVE配信中 — クリックで配信検知終了",
         unreadNotifications: "未読のお知らせ {{count}} 件",
@@ -38,7 +46,16 @@ export const layoutTexts: TextSet = {
     mixer: {
       header: {
         appVersion: "Vantor Studio v{{version}}",
-        modeToggleCaption: "Mode",
+        modeToggleCaption: "Rehearsal / LIVE",
+        modeRehearsal: "Rehearsal",
+        modeLive: "LIVE",
+        rehearsalHelp:
+          "Rehearsal: for practice. Whether the stream (main output) hears you is set by “main output in rehearsal” in the settings. Click to go LIVE",
+        liveHelp:
+          "LIVE: your voice and the song go to the stream (main output). Click to return to rehearsal",
+        streamHears: "The stream hears you",
+        streamSilent: "The stream hears nothing",
+        engineStopped: "Engine stopped — no sound",
         liveStandby: "Standing by — click to sync with the stream",
         liveActive: "LIVE — click to stop stream detection",
         unreadNotifications: "{{count}} unread notices",
@@ -70,7 +87,15 @@ export const layoutTexts: TextSet = {
     mixer: {
       header: {
         appVersion: "Vantor Studio v{{version}}",
-        modeToggleCaption: "切換模式",
+        modeToggleCaption: "彩排 / LIVE",
+        modeRehearsal: "彩排",
+        modeLive: "LIVE",
+        rehearsalHelp:
+          "彩排:用於練習。直播(主輸出)是否有聲音由設定中的「彩排時主輸出」決定。點擊進入 LIVE",
+        liveHelp: "LIVE:你的聲音與歌曲會送到直播(主輸出)。點擊返回彩排",
+        streamHears: "直播聽得到你",
+        streamSilent: "直播聽不到聲音",
+        engineStopped: "引擎已停止 — 沒有聲音",
         liveStandby: "待機中 — 點擊以與直播同步",
         liveActive: "LIVE 直播中 — 點擊以結束直播偵測",
         unreadNotifications: "{{count}} 則未讀通知",
@@ -102,7 +127,15 @@ export const layoutTexts: TextSet = {
     mixer: {
       header: {
         appVersion: "Vantor Studio v{{version}}",
-        modeToggleCaption: "모드 전환",
+        modeToggleCaption: "리허설 / LIVE",
+        modeRehearsal: "리허설",
+        modeLive: "LIVE",
+        rehearsalHelp:
+          "리허설: 연습용 모드입니다. 방송(메인 출력)에 소리가 나갈지는 설정의 \u201c리허설 중 메인 출력\u201d으로 정합니다. 클릭하면 LIVE로",
+        liveHelp: "LIVE: 목소리와 곡이 방송(메인 출력)으로 나갑니다. 클릭하면 리허설로",
+        streamHears: "방송에 소리가 나갑니다",
+        streamSilent: "방송에 소리가 나가지 않습니다",
+        engineStopped: "엔진 정지 — 소리 없음",
         liveStandby: "대기 중 — 클릭하면 방송과 동기화",
         liveActive: "LIVE 방송 중 — 클릭하면 방송 감지 종료",
         unreadNotifications: "읽지 않은 알림 {{count}}건",
@@ -134,7 +167,16 @@ export const layoutTexts: TextSet = {
     mixer: {
       header: {
         appVersion: "Vantor Studio v{{version}}",
-        modeToggleCaption: "Mode",
+        modeToggleCaption: "Latihan / LIVE",
+        modeRehearsal: "Latihan",
+        modeLive: "LIVE",
+        rehearsalHelp:
+          "Latihan: untuk berlatih. Apakah siaran (output utama) mendengar Anda diatur oleh “output utama saat latihan” di pengaturan. Klik untuk LIVE",
+        liveHelp:
+          "LIVE: suara Anda dan lagu masuk ke siaran (output utama). Klik untuk kembali ke latihan",
+        streamHears: "Siaran mendengar Anda",
+        streamSilent: "Siaran tidak mendengar apa pun",
+        engineStopped: "Mesin berhenti — tanpa suara",
         liveStandby: "Siaga — klik untuk sinkron dengan siaran",
         liveActive: "LIVE — klik untuk menghentikan deteksi siaran",
         unreadNotifications: "{{count}} pemberitahuan belum dibaca",
@@ -166,7 +208,16 @@ export const layoutTexts: TextSet = {
     mixer: {
       header: {
         appVersion: "Vantor Studio v{{version}}",
-        modeToggleCaption: "Modo",
+        modeToggleCaption: "Ensayo / LIVE",
+        modeRehearsal: "Ensayo",
+        modeLive: "LIVE",
+        rehearsalHelp:
+          "Ensayo: para practicar. Si la emisión (salida principal) te oye lo decide «salida principal en ensayo» en los ajustes. Clic para ir a LIVE",
+        liveHelp:
+          "LIVE: tu voz y la canción van a la emisión (salida principal). Clic para volver al ensayo",
+        streamHears: "La emisión te oye",
+        streamSilent: "La emisión no oye nada",
+        engineStopped: "Motor detenido — sin sonido",
         liveStandby: "En espera — clic para sincronizar con la emisión",
         liveActive: "EN DIRECTO — clic para dejar de detectar la emisión",
         unreadNotifications: "{{count}} avisos sin leer",
@@ -198,7 +249,16 @@ export const layoutTexts: TextSet = {
     mixer: {
       header: {
         appVersion: "Vantor Studio v{{version}}",
-        modeToggleCaption: "Modus",
+        modeToggleCaption: "Probe / LIVE",
+        modeRehearsal: "Probe",
+        modeLive: "LIVE",
+        rehearsalHelp:
+          "Probe: zum Üben. Ob der Stream (Hauptausgang) dich hört, legt „Hauptausgang bei der Probe“ in den Einstellungen fest. Klicken für LIVE",
+        liveHelp:
+          "LIVE: Stimme und Song gehen in den Stream (Hauptausgang). Klicken, um zur Probe zurückzukehren",
+        streamHears: "Der Stream hört dich",
+        streamSilent: "Der Stream hört nichts",
+        engineStopped: "Engine gestoppt — kein Ton",
         liveStandby: "Bereit — klicken, um mit dem Stream zu synchronisieren",
         liveActive: "LIVE — klicken, um die Stream-Erkennung zu beenden",
         unreadNotifications: "{{count}} ungelesene Hinweise",
@@ -230,7 +290,16 @@ export const layoutTexts: TextSet = {
     mixer: {
       header: {
         appVersion: "Vantor Studio v{{version}}",
-        modeToggleCaption: "Mode",
+        modeToggleCaption: "Répétition / LIVE",
+        modeRehearsal: "Répétition",
+        modeLive: "LIVE",
+        rehearsalHelp:
+          "Répétition : pour s’exercer. Le réglage « sortie principale en répétition » décide si le live (sortie principale) vous entend. Cliquez pour passer en LIVE",
+        liveHelp:
+          "LIVE : votre voix et la chanson partent vers le live (sortie principale). Cliquez pour revenir en répétition",
+        streamHears: "Le live vous entend",
+        streamSilent: "Le live n’entend rien",
+        engineStopped: "Moteur arrêté — aucun son",
         liveStandby: "En attente — cliquez pour synchroniser avec le live",
         liveActive: "EN DIRECT — cliquez pour arrêter la détection du live",
         unreadNotifications: "{{count}} avis non lus",
