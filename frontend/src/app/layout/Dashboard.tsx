@@ -45,8 +45,8 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
             />
           </section>
           <section className={`${card} flex min-h-[104px] shrink-0 items-stretch gap-4 px-4 py-2`}>
-            {/* The labels' column is as wide as the longest label; the rows wrap rather than run under
-                the sends, and the bar grows by a line when they do, taking it from the song list. */}
+            {/* The labels' column is as wide as the longest label; the rows scroll sideways rather
+                than run under the sends, so the bar keeps its height and the song list its room. */}
             <div className="grid min-w-0 flex-1 grid-cols-[auto_minmax(0,1fr)] content-center items-center gap-x-3 gap-y-1.5">
               <span className={label}>{t("dashboard.effectRowLabel")}</span>
               <EffectRow
