@@ -16,9 +16,6 @@ import { useTranslation } from "@/shared/i18n";
 import type { SongEntry } from "@/shared/ipc/records";
 import { StatusFooter } from "./StatusFooter";
 
-/** The tools row's label is one Japanese word in every language, unlike the effect row's. */
-const TOOLS_ROW_LABEL = "ツール";
-
 /** The panels in a fixed 12-column grid — songs and effects on the left, the set list right. */
 export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
   const { t } = useTranslation("mixer");
@@ -54,7 +51,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
                 setFxAlwaysOn={(on) => void setFxAlwaysOn(on)}
                 pluginAdd={<InsertPluginAdd />}
               />
-              <span className={label}>{TOOLS_ROW_LABEL}</span>
+              <span className={label}>{t("dashboard.toolsRowLabel")}</span>
               <div className="flex min-w-0 items-center gap-3">
                 <ToolsRow />
                 <CollaboButton />

@@ -32,6 +32,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "エフェクト",
+        toolsRowLabel: "ツール",
         closeError: "このエラーを閉じる",
         notConfigured: "未設定",
         ytLinked: "YT 連動済",
@@ -73,6 +74,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "Effects",
+        toolsRowLabel: "Tools",
         closeError: "Dismiss this error",
         notConfigured: "Not set",
         ytLinked: "Linked to YT",
@@ -113,6 +115,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "效果",
+        toolsRowLabel: "工具",
         closeError: "關閉此錯誤",
         notConfigured: "未設定",
         ytLinked: "已連動 YT",
@@ -153,6 +156,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "이펙트",
+        toolsRowLabel: "도구",
         closeError: "이 오류 닫기",
         notConfigured: "미설정",
         ytLinked: "YT 연동됨",
@@ -194,6 +198,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "Efek",
+        toolsRowLabel: "Alat",
         closeError: "Tutup kesalahan ini",
         notConfigured: "Belum diatur",
         ytLinked: "Tertaut ke YT",
@@ -235,6 +240,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "Efectos",
+        toolsRowLabel: "Herramientas",
         closeError: "Cerrar este error",
         notConfigured: "Sin configurar",
         ytLinked: "Vinculado a YT",
@@ -276,6 +282,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "Effekte",
+        toolsRowLabel: "Werkzeuge",
         closeError: "Diesen Fehler schließen",
         notConfigured: "Nicht gesetzt",
         ytLinked: "Mit YT verknüpft",
@@ -317,6 +324,7 @@ export const layoutTexts: TextSet = {
       },
       dashboard: {
         effectRowLabel: "Effets",
+        toolsRowLabel: "Outils",
         closeError: "Fermer cette erreur",
         notConfigured: "Non défini",
         ytLinked: "Lié à YT",

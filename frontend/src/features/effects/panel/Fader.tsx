@@ -104,7 +104,7 @@ export function Fader(props: FaderProps) {
       <span className="font-semibold">{props.label}</span>
       {/* Two lines kept for the sub-label, so that faders side by side keep their tracks in line. */}
       <span className="min-h-[2.5em] w-full hyphens-auto break-words text-center leading-tight opacity-60">
-        {props.sub} ({props.unit})
+        {props.sub ? `${props.sub} (${props.unit})` : `(${props.unit})`}
       </span>
       <div
         ref={track}
