@@ -45,7 +45,7 @@ export function AccountButton({ user, onLogout }: { user: AppUser; onLogout: () 
         {count > 0 && (
           <span
             title={t("header.unreadNotifications", { count })}
-            className="absolute -top-1 -right-1 min-w-4 rounded-full bg-accent px-1 text-[10px] font-bold text-white"
+            className="absolute -top-1 -right-1 min-w-4 rounded-full bg-accent px-1 text-[11px] font-bold text-white"
           >
             {count > 9 ? "9+" : count}
           </span>

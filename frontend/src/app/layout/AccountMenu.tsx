@@ -50,12 +50,12 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
       >
         <span className="flex-1 truncate">{label}</span>
         {disabled && (
-          <span className="shrink-0 rounded bg-slate-100 px-1.5 text-[10px] text-slate-500">
+          <span className="shrink-0 rounded bg-slate-100 px-1.5 text-[11px] text-slate-500">
             {t("header.loginRequiredShort")}
           </span>
         )}
         {!disabled && (opts.badge ?? 0) > 0 && (
-          <span className="rounded-full bg-accent px-1.5 text-[10px] text-white">{opts.badge}</span>
+          <span className="rounded-full bg-accent px-1.5 text-[11px] text-white">{opts.badge}</span>
         )}
       </button>
     );

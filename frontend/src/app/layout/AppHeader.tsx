@@ -33,12 +33,12 @@ export function AppHeader({ isRehearsal, onOpenSettings, userProfile, onLogout }
             <span
               data-testid="app-version"
               title={t("header.appVersion", { version })}
-              className="rounded border border-slate-200 bg-white px-1 font-mono text-[10px] text-slate-500"
+              className="rounded border border-slate-200 bg-white px-1 font-mono text-[11px] text-slate-500"
             >
               v{version}
             </span>
           </div>
-          <span className="mt-1 text-[9px] font-semibold tracking-[0.2em] text-slate-400 uppercase">
+          <span className="mt-1 text-[11px] font-semibold tracking-[0.2em] text-slate-400 uppercase">
             Live Production System
           </span>
         </div>

@@ -17,9 +17,6 @@ import type { SongEntry } from "@/shared/ipc/records";
 import { PanelBoundary } from "../ErrorBoundary";
 import { StatusFooter } from "./StatusFooter";
 
-/** The tools row's label is one Japanese word in every language, unlike the effect row's. */
-const TOOLS_ROW_LABEL = "ツール";
-
 /** The panels in a fixed 12-column grid — songs and effects on the left, the set list right. */
 export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
   const { t } = useTranslation("mixer");
@@ -34,11 +31,16 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
   const [profile, setProfile] = useState<{ publicId: string; fallbackName: string } | null>(null);
   const card = "min-h-0 overflow-hidden rounded-2xl border border-slate-200 bg-white/80 shadow-sm";
   const label = "whitespace-nowrap text-[11px] font-bold tracking-wider text-slate-500";
+  // A window under 700 px high gives the cards' padding to the song list and the song form.
   return (
     <div data-testid="dashboard" className="flex h-full flex-col">
-      <div className="grid min-h-0 flex-1 grid-cols-12 gap-4 p-4">
-        <div className="col-span-9 flex min-h-0 flex-col gap-4">
-          <section className={`${card} flex-1 p-4`}>
+      <div
+        className={`grid min-h-0 flex-1 grid-cols-12 gap-4 p-4 [@media(max-height:700px)]:gap-2 [@media(max-height:700px)]:p-2`}
+      >
+        <div className={`col-span-9 flex min-h-0 flex-col gap-4 [@media(max-height:700px)]:gap-2`}>
+          <section
+            className={`${card} flex-1 p-4 [@media(max-height:700px)]:px-3 [@media(max-height:700px)]:py-2`}
+          >
             <PanelBoundary name="songs">
               <SongPanel
                 setlist={setlistLinkForSongs}
@@ -47,9 +49,11 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
               />
             </PanelBoundary>
           </section>
-          <section className={`${card} flex min-h-[104px] shrink-0 items-stretch gap-4 px-4 py-2`}>
-            {/* The labels' column is as wide as the longest label; the rows wrap rather than run under
-                the sends, and the bar grows by a line when they do, taking it from the song list. */}
+          <section
+            className={`${card} flex min-h-[104px] shrink-0 items-stretch gap-4 px-4 py-2 [@media(max-height:700px)]:min-h-[84px] [@media(max-height:700px)]:py-1`}
+          >
+            {/* The labels' column is as wide as the longest label; the rows scroll sideways rather
+                than run under the sends, so the bar keeps its height and the song list its room. */}
             <div className="grid min-w-0 flex-1 grid-cols-[auto_minmax(0,1fr)] content-center items-center gap-x-3 gap-y-1.5">
               <span className={label}>{t("dashboard.effectRowLabel")}</span>
               <PanelBoundary name="effects">
@@ -59,7 +63,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
                   pluginAdd={<InsertPluginAdd />}
                 />
               </PanelBoundary>
-              <span className={label}>{TOOLS_ROW_LABEL}</span>
+              <span className={label}>{t("dashboard.toolsRowLabel")}</span>
               <div className="flex min-w-0 items-center gap-3">
                 <PanelBoundary name="tools">
                   <ToolsRow />

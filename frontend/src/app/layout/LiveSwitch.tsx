@@ -9,7 +9,7 @@ export function LiveSwitch({ isRehearsal }: { isRehearsal: boolean }) {
   return (
     <div className="flex flex-col items-center gap-0.5">
       <span
-        className={`text-[10px] leading-none font-black tracking-wider text-rehearsal ${live ? "" : "invisible"}`}
+        className={`text-[11px] leading-none font-black tracking-wider text-rehearsal ${live ? "" : "invisible"}`}
       >
         LIVE
       </span>
@@ -18,7 +18,8 @@ export function LiveSwitch({ isRehearsal }: { isRehearsal: boolean }) {
         role="switch"
         aria-checked={live}
         data-testid="live-switch"
-        title={t(live ? "header.liveActive" : "header.liveStandby")}
+        title={t(live ? "header.liveHelp" : "header.rehearsalHelp")}
+        aria-label={t("header.modeToggleCaption")}
         onClick={() => void setRehearsal(live)}
         className={`relative h-5 w-10 rounded-full transition-colors ${live ? "bg-rehearsal" : "bg-slate-300"}`}
       >
@@ -26,8 +27,8 @@ export function LiveSwitch({ isRehearsal }: { isRehearsal: boolean }) {
           className={`absolute top-0.5 size-4 rounded-full bg-white shadow transition-all ${live ? "left-5.5" : "left-0.5"}`}
         />
       </button>
-      <span className="whitespace-nowrap text-[9px] leading-none text-slate-400">
-        {t("header.modeToggleCaption")}
+      <span className="whitespace-nowrap text-[11px] leading-none text-slate-500">
+        {t(live ? "header.modeLive" : "header.modeRehearsal")}
       </span>
     </div>
   );

@@ -20,7 +20,13 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
   const output = useAudioStore((s) => s.outputDevice);
   const missing = useAudioStore((s) => s.devicesMissing.output ?? s.devicesMissing.input ?? null);
   const cableLost = useAudioStore((s) => s.cableLost);
-  const word = isRehearsal ? "REHEARSAL" : running ? "LIVE STREAMING" : "STANDBY";
+  const rehearsalOutput = useAudioStore((s) => s.rehearsalOutput);
+  // Whether the main output, the one the stream takes, carries the voice and the song right now.
+  const streamHears = running && (!isRehearsal || rehearsalOutput);
+  const mode = t(isRehearsal ? "header.modeRehearsal" : "header.modeLive");
+  const hearing = !running
+    ? t("header.engineStopped")
+    : t(streamHears ? "header.streamHears" : "header.streamSilent");
   const described = error
     ? describeAudioError(t, error)
     : cableLost
@@ -31,17 +37,21 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
   return (
     <footer
       data-testid="status-footer"
-      className="flex min-h-10 shrink-0 items-center gap-4 border-t border-slate-200 bg-white/80 px-4 py-0.5 text-[10px] font-bold tracking-wider text-slate-500"
+      className="flex min-h-10 shrink-0 items-center gap-4 border-t border-slate-200 bg-white/80 px-4 py-0.5 text-[11px] font-bold tracking-wider text-slate-500"
     >
       <span
-        className="flex shrink-0 items-center gap-2"
+        className={`flex shrink-0 items-center gap-2 rounded-full px-2.5 py-0.5 text-xs tracking-normal ${streamHears ? "bg-accent text-white" : "bg-slate-100 text-slate-700"}`}
         data-testid="engine-light"
         data-running={running}
+        data-stream-hears={streamHears}
+        title={t(isRehearsal ? "header.rehearsalHelp" : "header.liveHelp")}
       >
         <span
-          className={`size-2 rounded-full ${running ? "bg-success shadow-[0_0_6px_#22c55e]" : "bg-slate-300"}`}
+          aria-hidden="true"
+          className={`size-2 rounded-full ${streamHears ? "bg-white" : running ? "bg-slate-500" : "border border-slate-500"}`}
         />
-        {word}
+        <span className="font-black">{mode}</span>
+        <span>{hearing}</span>
       </span>
       <GateIndicator />
       {described && (
@@ -51,7 +61,7 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
         >
           <span
             title={described}
-            className="line-clamp-4 min-w-0 text-[10px] leading-3 font-semibold tracking-normal"
+            className="line-clamp-4 min-w-0 text-[11px] leading-3 font-semibold tracking-normal"
           >
             {described}
           </span>

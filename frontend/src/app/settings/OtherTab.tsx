@@ -38,7 +38,7 @@ export function OtherTab() {
               />
               <span className="flex-1">{label}</span>
               {current === id && (
-                <span className="rounded bg-primary/15 px-1.5 text-[10px] font-semibold text-primary">
+                <span className="rounded bg-primary/15 px-1.5 text-[11px] font-semibold text-primary">
                   {t("language.currentLabel")}
                 </span>
               )}

@@ -23,7 +23,7 @@ function NoteCard({ note, isNew }: { note: ReleaseNote; isNew: boolean }) {
           v{note.version}
         </span>
         {isNew && (
-          <span className="rounded bg-accent px-1.5 text-[10px] font-bold text-white">NEW</span>
+          <span className="rounded bg-accent px-1.5 text-[11px] font-bold text-white">NEW</span>
         )}
         <span className="text-slate-400">{note.date}</span>
       </div>

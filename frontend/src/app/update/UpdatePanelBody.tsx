@@ -92,7 +92,7 @@ export function UpdatePanelBody(props: BodyProps) {
     <>
       <Head icon="⚠" text={t("updateNotification.error")} onClose={props.onDismiss} />
       <p className="text-xs text-slate-500">{t("updateNotification.errorHint")}</p>
-      <p data-testid="update-error" className="mt-1 font-mono text-[10px] break-all text-accent">
+      <p data-testid="update-error" className="mt-1 font-mono text-[11px] break-all text-accent">
         {props.error}
       </p>
     </>

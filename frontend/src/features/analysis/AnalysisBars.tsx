@@ -20,7 +20,7 @@ export function ChordBar({ result }: { result: AnalysisView }) {
         return (
           <div
             key={`${c.start}:${c.end}`}
-            className={`shrink-0 truncate border-r border-white/40 px-0.5 text-[10px] leading-8 text-violet-900 ${shade}`}
+            className={`shrink-0 truncate border-r border-white/40 px-0.5 text-[11px] leading-8 text-violet-900 ${shade}`}
             style={{ width: `${cellWidth(c.start, c.end, duration, 0.5)}%` }}
             title={`${c.chord}  ${minutesSeconds(c.start)}–${minutesSeconds(c.end)} (conf ${c.confidence})`}
           >
@@ -42,7 +42,7 @@ export function KeyBar({ result }: { result: AnalysisView }) {
       {segments.map((s, i) => (
         <div
           key={`${s.start}:${s.end}`}
-          className={`shrink-0 truncate px-1 text-[10px] leading-5 text-sky-950 ${i % 2 ? "bg-sky-300" : "bg-cyan-300"}`}
+          className={`shrink-0 truncate px-1 text-[11px] leading-5 text-sky-950 ${i % 2 ? "bg-sky-300" : "bg-cyan-300"}`}
           style={{ width: `${cellWidth(s.start, s.end, duration, 1)}%` }}
           title={`${s.key} (${minutesSeconds(s.start)}–${minutesSeconds(s.end)})`}
         >

@@ -85,6 +85,41 @@ describe("the result view", () => {
   });
 });
 
+describe("the result's numbers and chords", () => {
+  const chord = (chord: string, start: number) => ({
+    start,
+    end: start + 2,
+    chord,
+    confidence: 0.7,
+  });
+  const shown = (fields: Partial<AnalysisView>) =>
+    show(
+      song("9", {
+        tonalis: { music_key: "G major", bpm: 128.4, duration_sec: 240, ...fields },
+      }),
+    );
+
+  it.each([
+    [0, "≈128", true],
+    [0.49, "≈128", true],
+    [0.9, "128", false],
+  ])("with a tempo confidence of %s shows the BPM as %s", (bpm_confidence, value, unsure) => {
+    shown({ bpm_confidence, key_confidence: 0.8059999942779541 });
+    const tile = screen.getByTestId("tonalis-bpm");
+    expect(tile.textContent).toContain(value);
+    expect(tile.textContent?.includes(t("tonalisPanel.bpmUnsure"))).toBe(unsure);
+    const footer = t("tonalisPanel.keyConfidence", { value: "81%" });
+    expect(screen.getByText(footer.trim(), { exact: false })).toBeTruthy();
+  });
+
+  it("lists every chord by its whole name, repeats merged and silence left out", () => {
+    const names = ["G", "N.C.", "Em7", "Em7", "Cmaj7", "D7sus4", "G"];
+    shown({ chords: names.map((name, i) => chord(name, i * 2)) });
+    const chips = [...screen.getByTestId("chord-list").children].map((c) => c.textContent);
+    expect(chips).toEqual(["G", "Em7", "Cmaj7", "D7sus4", "G"]);
+  });
+});
+
 describe("a local analysis", () => {
   it("keeps showing a result it could not store, and says so", async () => {
     const fresh = {

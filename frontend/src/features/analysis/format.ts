@@ -67,6 +67,25 @@ export function shownBpm(bpm: number | null | undefined): number | null {
   return bpm != null && bpm > 0 ? Math.round(bpm) : null;
 }
 
+/** Below this the tempo is shown as unsure: the detector's own measure, 0 to 1. */
+export const SURE_BPM_CONFIDENCE = 0.5;
+
+/** A confidence of 0 to 1 as people read it: a whole percent, or "—" when there is none. */
+export function percent(value: number | null | undefined): string {
+  return value == null || !Number.isFinite(value) ? "—" : `${Math.round(value * 100)}%`;
+}
+
+/** The chords in the order they sound, each repeat of the same chord merged, silence left out. */
+export function chordRuns(chords: AnalysisView["chords"]): { chord: string; start: number }[] {
+  const runs: { chord: string; start: number }[] = [];
+  let previous = "";
+  for (const c of chords ?? []) {
+    if (c.chord !== previous && c.chord !== "N.C.") runs.push({ chord: c.chord, start: c.start });
+    previous = c.chord;
+  }
+  return runs;
+}
+
 /** The notice after a capture, in the active language. */
 export function captureSummary(result: AnalysisView): string {
   const parts: string[] = [];

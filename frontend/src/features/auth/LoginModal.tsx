@@ -81,7 +81,7 @@ function LoginStep({ onBack }: { onBack: () => void }) {
   const setUp = useSignInSetUp();
   const badge = (method: string) =>
     last === method ? (
-      <span className="rounded bg-amber-100 px-1.5 text-[10px] text-amber-700">
+      <span className="rounded bg-amber-100 px-1.5 text-[11px] text-amber-700">
         {t("loginModal.lastUsedBadge")}
       </span>
     ) : null;

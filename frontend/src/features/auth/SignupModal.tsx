@@ -34,7 +34,7 @@ export function SignupModal({ onSwitchToLogin }: { onSwitchToLogin: () => void }
         <section className="flex flex-col gap-2">
           <h3 className="flex items-center gap-2 text-sm font-semibold text-slate-700">
             {t("signupModal.emailSignupSectionTitle")}
-            <span className="rounded bg-slate-100 px-1.5 text-[10px] text-slate-500">
+            <span className="rounded bg-slate-100 px-1.5 text-[11px] text-slate-500">
               {t("signupModal.comingSoon")}
             </span>
           </h3>

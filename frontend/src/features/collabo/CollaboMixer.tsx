@@ -42,7 +42,7 @@ function GainRow(props: {
           type="button"
           aria-pressed={props.muted}
           title={t(props.muted ? "collabo.unmute" : "collabo.mute")}
-          className={`w-6 shrink-0 rounded border text-[10px] font-bold ${props.muted ? "border-red-400 bg-red-500 text-white" : "border-slate-300"}`}
+          className={`w-6 shrink-0 rounded border text-[11px] font-bold ${props.muted ? "border-red-400 bg-red-500 text-white" : "border-slate-300"}`}
           onClick={() => props.onMute?.(!props.muted)}
         >
           M
@@ -61,7 +61,7 @@ export function Mixer() {
   const members = Array.from({ length: state.member_count }, (_, j) => j);
   return (
     <div className="flex flex-col gap-1">
-      <span className="text-[10px] font-bold tracking-wider text-slate-500">
+      <span className="text-[11px] font-bold tracking-wider text-slate-500">
         {t("collabo.sends")}
       </span>
       <GainRow
@@ -78,7 +78,7 @@ export function Mixer() {
         testId="collabo-send-oke"
         onGain={(oke) => void setSend({ oke })}
       />
-      <span className="mt-1 text-[10px] font-bold tracking-wider text-slate-500">
+      <span className="mt-1 text-[11px] font-bold tracking-wider text-slate-500">
         {t("collabo.members")}
       </span>
       {members.length === 0 && (

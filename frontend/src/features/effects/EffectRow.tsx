@@ -30,7 +30,12 @@ export function EffectRow({ fxAlwaysOn, setFxAlwaysOn, pluginAdd }: EffectRowPro
   const { t } = useTranslation("mixer");
   const slots = useChainWatch("insert");
   return (
-    <div className="flex min-w-0 flex-wrap items-center gap-1" data-testid="effect-row">
+    // One line that scrolls sideways when the chain is long, so that a narrow window keeps its
+    // height for the song list and the song form.
+    <div
+      className="scrollbar-thin flex min-w-0 flex-nowrap items-center gap-1 overflow-x-auto"
+      data-testid="effect-row"
+    >
       {INSERT_EFFECTS.map((effect) => (
         <EffectWatch key={effect.id} effect={effect} />
       ))}
@@ -38,7 +43,7 @@ export function EffectRow({ fxAlwaysOn, setFxAlwaysOn, pluginAdd }: EffectRowPro
       <AddEffectMenu />
       {pluginAdd}
       <label
-        className="flex shrink-0 items-center gap-0.5 whitespace-nowrap text-[10px]"
+        className="flex shrink-0 items-center gap-0.5 whitespace-nowrap text-[11px]"
         title={t("effects.alwaysOnTitle")}
       >
         <input

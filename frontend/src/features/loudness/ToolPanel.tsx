@@ -86,7 +86,7 @@ export function ToolPanel(props: ToolPanelProps) {
         {props.children}
         <div
           data-testid={`tool-meters-${props.id}`}
-          className="grid grid-cols-3 gap-2 border-t border-border px-3 py-2 text-center text-[10px] tabular-nums"
+          className="grid grid-cols-3 gap-2 border-t border-border px-3 py-2 text-center text-[11px] tabular-nums"
         >
           <span>
             {t("loudnessTools.in")} {shownLevel(level)} {props.meterUnit}

@@ -33,7 +33,7 @@ function ToolChip({
       data-testid={`tool-${id}`}
       aria-pressed={open}
       title={title}
-      className={`flex shrink-0 items-center gap-1 whitespace-nowrap rounded border px-1 py-0.5 text-[10px] ${open ? "border-accent" : ""}`}
+      className={`flex shrink-0 items-center gap-1 whitespace-nowrap rounded border px-1 py-0.5 text-[11px] ${open ? "border-accent" : ""}`}
       onClick={onToggle}
     >
       <span className={`size-1.5 rounded-full ${bypass ? "bg-gray-400" : "bg-emerald-500"}`} />

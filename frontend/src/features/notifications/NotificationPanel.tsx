@@ -188,7 +188,7 @@ export function NotificationPanel() {
                   {relativeTime(th.last_message_at)}
                 </span>
                 {th.unread_count > 0 && (
-                  <span className="rounded-full bg-accent px-1.5 text-[10px] text-white">
+                  <span className="rounded-full bg-accent px-1.5 text-[11px] text-white">
                     {th.unread_count}
                   </span>
                 )}

@@ -218,7 +218,7 @@ function Conversation({ id, title }: { id: string; title?: string }) {
                 type="button"
                 title={t("thread.removeAttachment")}
                 onClick={() => setAttached((list) => list.filter((x) => x !== a))}
-                className="absolute -top-1 -right-1 rounded-full bg-slate-700 px-1 text-[10px] text-white"
+                className="absolute -top-1 -right-1 rounded-full bg-slate-700 px-1 text-[11px] text-white"
               >
                 ✕
               </button>

@@ -35,7 +35,7 @@ function PluginLine({ plugin, onPick }: { plugin: VstPluginInfo; onPick: () => v
       >
         <span className="truncate font-medium text-slate-800">{plugin.name}</span>
         <span className="truncate text-xs text-slate-500">{plugin.vendor}</span>
-        <span className="ml-auto shrink-0 truncate text-[10px] text-slate-400">
+        <span className="ml-auto shrink-0 truncate text-[11px] text-slate-400">
           {plugin.sub_categories || plugin.category}
         </span>
       </button>
@@ -116,7 +116,7 @@ export function PluginPicker({ open, target, onPick, onClose, first }: PluginPic
             </li>
           )}
         </ul>
-        <p className="text-[10px] text-slate-400">{t("plugins.count", { count: shown.length })}</p>
+        <p className="text-[11px] text-slate-400">{t("plugins.count", { count: shown.length })}</p>
       </div>
     </ResizableDialog>
   );

@@ -37,7 +37,7 @@ export function InsertPluginAdd() {
         data-testid="plugin-add"
         disabled={busy}
         title={error ?? t("plugins.addTitle")}
-        className={`shrink-0 whitespace-nowrap rounded border border-dashed px-1 py-0.5 text-[10px] disabled:opacity-50 ${error ? "border-red-400 text-red-600" : "opacity-70"}`}
+        className={`shrink-0 whitespace-nowrap rounded border border-dashed px-1 py-0.5 text-[11px] disabled:opacity-50 ${error ? "border-red-400 text-red-600" : "opacity-70"}`}
         onClick={() => setPicking(true)}
       >
         {busy ? t("plugins.loading") : t("plugins.add")}

@@ -261,7 +261,7 @@ export function ReportDialog() {
                   type="button"
                   aria-label={t("screenshot.remove")}
                   onClick={() => setImages(images.filter((_, j) => j !== i))}
-                  className="absolute -top-1 -right-1 rounded-full bg-slate-700 px-1 text-[10px] text-white"
+                  className="absolute -top-1 -right-1 rounded-full bg-slate-700 px-1 text-[11px] text-white"
                 >
                   ✕
                 </button>

@@ -74,7 +74,7 @@ export function ReverbPickerEntry({ onDone }: { onDone: () => void }) {
         <span className="size-2 shrink-0 rounded-full" style={{ background: REVERB_ACCENT }} />
         <span className="font-medium text-slate-800">VelourVerb</span>
         <span className="truncate text-xs text-slate-500">{t("fxSend.velourVerbDesc")}</span>
-        <span className="ml-auto shrink-0 text-[10px] text-slate-500">
+        <span className="ml-auto shrink-0 text-[11px] text-slate-500">
           {t(inChain ? "fxSend.inserted" : "fxSend.add")}
         </span>
       </button>
@@ -122,7 +122,7 @@ function SendStrip({ send, pluginSlot }: { send: SendNumber; pluginSlot?: ReactN
         display={`${level}`}
         onChange={(v) => void setLevel(send, v)}
       />
-      <span className="min-w-14 shrink-0 whitespace-nowrap text-[10px] font-semibold">
+      <span className="min-w-14 shrink-0 whitespace-nowrap text-[11px] font-semibold">
         {t(`fxSend.send${send}`)} <span className="tabular-nums opacity-70">{level}</span>
       </span>
       <label className="flex shrink-0 items-center gap-1 whitespace-nowrap text-[11px]">

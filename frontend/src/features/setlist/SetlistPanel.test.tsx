@@ -46,6 +46,16 @@ describe("SetlistPanel", () => {
     useSetlistStore.setState({ activeSetlist: listOf("A", "B", "C") });
   });
 
+  it("offers Play on every row, and a row started from there plays its own song", async () => {
+    const startSinging = vi.fn(async () => connectSetlistLinks({ livePhase: "singing" }));
+    connectSetlistLinks({ livePhase: "standby", startSinging });
+    render(<SetlistPanel />);
+    for (const row of screen.getAllByTestId("setlist-row"))
+      expect(row.querySelector('[data-testid="setlist-play"]')).not.toBeNull();
+    await act(async () => fireEvent.click(screen.getByTitle("「B」を再生")));
+    expect(startSinging).toHaveBeenCalledWith("/B.flac");
+  });
+
   it("keeps the key buttons on the playing song after a row before it is removed", async () => {
     const setOkePitch = vi.fn(async () => undefined);
     const startSinging = vi.fn(async () => connectSetlistLinks({ livePhase: "singing" }));

@@ -66,6 +66,9 @@ export function SetlistRow(props: SetlistRowProps) {
             ▶
           </span>
         )}
+        {/* Every row can be started at once; the selected and the playing row carry the full
+            action strip below instead. */}
+        {!(props.selected || playing) && <QuickPlay {...props} />}
         <button
           type="button"
           data-testid="setlist-remove"
@@ -127,6 +130,27 @@ export function SetlistRow(props: SetlistRowProps) {
       </div>
       {(props.selected || playing) && <RowActions {...props} phase={phase} />}
     </div>
+  );
+}
+
+function QuickPlay({ entry, onPlay }: SetlistRowProps) {
+  const { t } = useTranslation("setlist");
+  const librarySongs = useSetlistLinks((s) => s.librarySongs);
+  return (
+    <button
+      type="button"
+      data-testid="setlist-play"
+      title={t("entry.playSong", { title: entry.title })}
+      aria-label={t("entry.playSong", { title: entry.title })}
+      disabled={!playSourceOf(entry, librarySongs)}
+      onClick={(e) => {
+        e.stopPropagation();
+        onPlay();
+      }}
+      className="shrink-0 rounded border border-slate-200 px-1.5 text-xs text-primary hover:bg-slate-100 disabled:opacity-40"
+    >
+      ▶
+    </button>
   );
 }
 

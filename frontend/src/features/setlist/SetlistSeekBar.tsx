@@ -46,7 +46,7 @@ export function SetlistSeekBar() {
           style={{ width: `${ratio * 100}%` }}
         />
       </div>
-      <div className="flex justify-between text-[10px] text-slate-500 tabular-nums">
+      <div className="flex justify-between text-[11px] text-slate-500 tabular-nums">
         <span>{formatTime(shown)}</span>
         <span>{formatTime(known)}</span>
       </div>

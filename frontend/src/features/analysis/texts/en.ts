@@ -39,6 +39,8 @@ export const en: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "Local analysis",
   "tonalisPanel.bpmConfidence": " · BPM confidence {{value}}",
   "tonalisPanel.keyConfidence": " / key confidence {{value}}",
+  "tonalisPanel.bpmUnsure": "tempo unsure",
+  "tonalisPanel.chordList": "Chords in order",
   "tonalisToast.summaryKey": "Key {{key}}",
   "tonalisToast.summaryModulations": "Modulations {{count}}",
   "tonalisToast.analysisDone": "analysis complete",

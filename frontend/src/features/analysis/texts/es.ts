@@ -40,6 +40,8 @@ export const es: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "Análisis local",
   "tonalisPanel.bpmConfidence": " · confianza del BPM {{value}}",
   "tonalisPanel.keyConfidence": " / confianza del tono {{value}}",
+  "tonalisPanel.bpmUnsure": "tempo dudoso",
+  "tonalisPanel.chordList": "Acordes en orden",
   "tonalisToast.summaryKey": "Tonalidad {{key}}",
   "tonalisToast.summaryModulations": "Modulaciones {{count}}",
   "tonalisToast.analysisDone": "análisis completado",

@@ -41,6 +41,8 @@ export const fr: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "Analyse locale",
   "tonalisPanel.bpmConfidence": " · confiance BPM {{value}}",
   "tonalisPanel.keyConfidence": " / confiance tonalité {{value}}",
+  "tonalisPanel.bpmUnsure": "tempo incertain",
+  "tonalisPanel.chordList": "Accords dans l’ordre",
   "tonalisToast.summaryKey": "Tonalité {{key}}",
   "tonalisToast.summaryModulations": "Modulations {{count}}",
   "tonalisToast.analysisDone": "analyse terminée",

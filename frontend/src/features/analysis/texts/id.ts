@@ -39,6 +39,8 @@ export const id: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "Analisis lokal",
   "tonalisPanel.bpmConfidence": " · keyakinan BPM {{value}}",
   "tonalisPanel.keyConfidence": " / keyakinan kunci {{value}}",
+  "tonalisPanel.bpmUnsure": "tempo belum pasti",
+  "tonalisPanel.chordList": "Urutan akor",
   "tonalisToast.summaryKey": "Kunci {{key}}",
   "tonalisToast.summaryModulations": "Modulasi {{count}}",
   "tonalisToast.analysisDone": "analisis selesai",

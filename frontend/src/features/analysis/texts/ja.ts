@@ -37,6 +37,8 @@ export const ja: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "ローカル解析",
   "tonalisPanel.bpmConfidence": " ・ BPM信頼度 {{value}}",
   "tonalisPanel.keyConfidence": " / キー信頼度 {{value}}",
+  "tonalisPanel.bpmUnsure": "テンポは不確か",
+  "tonalisPanel.chordList": "コード一覧",
   "tonalisToast.summaryKey": "キー {{key}}",
   "tonalisToast.summaryModulations": "転調 {{count}} 箇所",
   "tonalisToast.analysisDone": "解析完了",

@@ -37,6 +37,8 @@ export const ko: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "로컬 분석",
   "tonalisPanel.bpmConfidence": " · BPM 신뢰도 {{value}}",
   "tonalisPanel.keyConfidence": " / 키 신뢰도 {{value}}",
+  "tonalisPanel.bpmUnsure": "템포 불확실",
+  "tonalisPanel.chordList": "코드 순서",
   "tonalisToast.summaryKey": "키 {{key}}",
   "tonalisToast.summaryModulations": "전조 {{count}}곳",
   "tonalisToast.analysisDone": "분석 완료",

@@ -51,7 +51,7 @@ export function ChannelStrip(props: ChannelStripProps) {
         </div>
         <span
           data-testid={`${props.testId}-db`}
-          className="shrink-0 font-mono text-[10px] whitespace-nowrap text-slate-500 tabular-nums"
+          className="shrink-0 font-mono text-[11px] whitespace-nowrap text-slate-500 tabular-nums"
         >
           {formatFaderDb(volume)}
         </span>
@@ -78,7 +78,7 @@ export function StripToggle(props: {
       aria-pressed={props.on}
       data-testid={props.testId}
       onClick={props.onClick}
-      className={`flex h-5 min-w-5 items-center justify-center rounded px-1 text-[10px] font-bold ${
+      className={`flex h-5 min-w-5 items-center justify-center rounded px-1 text-[11px] font-bold ${
         props.on ? lit : "bg-slate-100 text-slate-500 hover:bg-slate-200"
       }`}
     >

@@ -50,7 +50,7 @@ export function Fader({ volume, onChange, label, testId }: FaderProps) {
             style={{ left: `${markFraction(db) * 100}%` }}
           >
             {db === -6 && (
-              <span className="absolute top-0.5 left-1/2 -translate-x-1/2 text-[8px] leading-none text-slate-400">
+              <span className="absolute top-0.5 left-1/2 -translate-x-1/2 text-[11px] leading-none text-slate-400">
                 -6
               </span>
             )}

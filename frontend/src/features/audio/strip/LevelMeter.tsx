@@ -38,7 +38,7 @@ export function LevelMeter({
     <div
       ref={ref}
       data-testid={testId}
-      className={`relative h-1.5 overflow-hidden rounded-full bg-slate-200 ${active ? "" : "opacity-40"}`}
+      className={`relative h-1.5 overflow-hidden rounded-full bg-text/20 ${active ? "" : "opacity-70"}`}
     >
       <div
         className="meter-fill absolute inset-0"

@@ -13,7 +13,7 @@ export function EnhancerLeveler() {
   const db = bypassed ? 0 : Math.max(-RANGE_DB, Math.min(RANGE_DB, raw));
   const share = (Math.abs(db) / RANGE_DB) * 50;
   return (
-    <div className="flex flex-col items-center gap-1 text-[10px]" data-testid="enhancer-leveler">
+    <div className="flex flex-col items-center gap-1 text-[11px]" data-testid="enhancer-leveler">
       <div className="relative h-20 w-2 rounded bg-gray-400/30">
         <div className="absolute inset-x-0 top-1/2 h-px bg-gray-500" />
         <div

@@ -68,7 +68,7 @@ function BandColumn({ band, index }: { band: Band; index: number }) {
         onCommit={(gain_db) => void setBand(index, { gain_db })}
       />
       {selected && <SelectedBand band={band} index={index} />}
-      <span className="truncate text-center text-[9px] opacity-70">{BAND_LABELS[index]}</span>
+      <span className="truncate text-center text-[11px] opacity-70">{BAND_LABELS[index]}</span>
     </div>
   );
 }
@@ -79,7 +79,7 @@ function SelectedBand({ band, index }: { band: Band; index: number }) {
   const range = t("effects.eq.qHint");
   return (
     <>
-      <span className="flex items-center gap-0.5 text-[10px]">
+      <span className="flex items-center gap-0.5 text-[11px]">
         <span className="font-semibold opacity-70">Q</span>
         <EditableValue
           value={band.q}
@@ -95,7 +95,7 @@ function SelectedBand({ band, index }: { band: Band; index: number }) {
       <select
         aria-label={`${BAND_LABELS[index]} filter`}
         data-testid={`eq-type-${index}`}
-        className="min-w-0 rounded border border-border bg-surface text-[10px] text-text"
+        className="min-w-0 rounded border border-border bg-surface text-[11px] text-text"
         value={band.filter_type}
         onChange={(e) => void setBand(index, { filter_type: e.target.value })}
       >

@@ -41,7 +41,7 @@ function GateLearn() {
           />
           {t("effects.adaptive")}
         </span>
-        <span className="text-[10px] opacity-60">{t("effects.gate.adaptiveDesc")}</span>
+        <span className="text-[11px] opacity-60">{t("effects.gate.adaptiveDesc")}</span>
       </label>
       <button
         type="button"
@@ -73,18 +73,17 @@ function GateLearn() {
 /** What the three curves of the band display are, and how to move them. */
 function GateLegend() {
   const { t } = useTranslation("mixer");
-  const entry = (colour: string, name: string, sub: string) => (
+  const entry = (colour: string, name: string) => (
     <span className="flex items-center gap-1">
       <span className="h-0.5 w-4 rounded" style={{ background: colour }} />
       <span className="font-semibold">{name}</span>
-      <span className="opacity-60">{sub}</span>
     </span>
   );
   return (
-    <div className="flex flex-wrap items-center gap-3 text-[10px]" data-testid="gate-legend">
-      {entry("#9AA3B5", "Input", t("effects.gate.curveInputSub"))}
-      {entry("#7FCFA8", "Output", t("effects.gate.curveOutputSub"))}
-      {entry("#F7D549", "Threshold", t("effects.gate.thresholdSub"))}
+    <div className="flex flex-wrap items-center gap-3 text-[11px]" data-testid="gate-legend">
+      {entry("#9AA3B5", t("effects.gate.curveInputSub"))}
+      {entry("#7FCFA8", t("effects.gate.curveOutputSub"))}
+      {entry("#F7D549", t("effects.gate.thresholdSub"))}
       <span className="ml-auto opacity-60">{t("effects.gate.graphHint")}</span>
     </div>
   );
@@ -102,8 +101,8 @@ function GateFaders() {
   return (
     <div className="flex shrink-0 gap-1">
       <Fader
-        label="Threshold"
-        sub={t("effects.gate.thresholdSub")}
+        label={t("effects.gate.thresholdSub")}
+        sub=""
         unit="dB"
         value={num(state.master_threshold_db)}
         min={-40}
@@ -116,8 +115,8 @@ function GateFaders() {
         {...hints}
       />
       <Fader
-        label="Reduction"
-        sub={t("effects.gate.reductionSub")}
+        label={t("effects.gate.reductionSub")}
+        sub=""
         unit="dB"
         value={num(state.reduction_db)}
         min={0}

@@ -69,7 +69,7 @@ export function PitchScale() {
               data-testid={`pitch-note-${note}`}
               title={t("effects.pitch.noteToggleHint", { note: name })}
               onClick={() => setScaleByHand(noteToggle(fields, note))}
-              className={`flex-1 rounded border py-0.5 text-[9px] leading-tight ${inScale ? "border-accent bg-accent/20" : "border-border opacity-50"} ${current ? "ring-2 ring-emerald-500" : ""} ${FLATS[note] ? "bg-gray-700/30" : ""}`}
+              className={`flex-1 rounded border py-0.5 text-[11px] leading-tight ${inScale ? "border-accent bg-accent/20" : "border-border opacity-50"} ${current ? "ring-2 ring-emerald-500" : ""} ${FLATS[note] ? "bg-gray-700/30" : ""}`}
             >
               {name}
               {FLATS[note] && <span className="block opacity-70">{FLATS[note]}</span>}

@@ -117,7 +117,7 @@ function LevelBar({ id, label, linear }: { id: string; label: string; linear: nu
   const step = -BAR_MIN_DB / BAR_SEGMENTS;
   const peakAt = Math.min(1, Math.max(0, (bar.peak.db - BAR_MIN_DB) / -BAR_MIN_DB));
   return (
-    <div className="flex w-8 flex-col items-center gap-1 text-[10px]" data-testid={`vcomp-${id}`}>
+    <div className="flex w-8 flex-col items-center gap-1 text-[11px]" data-testid={`vcomp-${id}`}>
       <div className="relative flex h-28 w-2.5 flex-col-reverse gap-px">
         {Array.from({ length: BAR_SEGMENTS }, (_, i) => {
           const mid = BAR_MIN_DB + (i + 0.5) * step;

@@ -25,7 +25,7 @@ export function Toggle({
       disabled={disabled}
       data-testid={testId}
       onClick={onClick}
-      className={`rounded border px-1.5 py-0.5 font-semibold text-[10px] disabled:opacity-40 ${on ? "border-accent bg-accent text-on-accent" : "border-border"}`}
+      className={`rounded border px-1.5 py-0.5 font-semibold text-[11px] disabled:opacity-40 ${on ? "border-accent bg-accent text-on-accent" : "border-border"}`}
     >
       {children}
     </button>
@@ -47,7 +47,7 @@ export function Select({
   testId?: string;
 }) {
   return (
-    <label className="flex items-center gap-1 text-[10px] font-semibold">
+    <label className="flex items-center gap-1 text-[11px] font-semibold">
       {label}
       <select
         data-testid={testId}
@@ -81,7 +81,7 @@ export function Choices<T extends string | number | boolean>({
   onChange: (value: T) => void;
 }) {
   return (
-    <div className="flex items-center gap-1 text-[10px]">
+    <div className="flex items-center gap-1 text-[11px]">
       <span className="flex flex-col leading-tight">
         <span className="font-semibold">{label}</span>
         {sub && <span className="opacity-60">{sub}</span>}
@@ -136,7 +136,7 @@ export function NumberField({
       defaultValue={text}
       // biome-ignore lint/a11y/noAutofocus: the field appears because the user asked to type in it
       autoFocus={onDone !== undefined}
-      className="w-full min-w-0 rounded border border-border bg-surface px-0.5 text-center text-[10px] tabular-nums disabled:opacity-40"
+      className="w-full min-w-0 rounded border border-border bg-surface px-0.5 text-center text-[11px] tabular-nums disabled:opacity-40"
       onBlur={(e) => commit(e.currentTarget)}
       onKeyDown={(e) => {
         if (e.key === "Enter") commit(e.currentTarget);
@@ -160,7 +160,7 @@ export function EditableValue(props: NumberFieldProps) {
       data-testid={props.testId}
       title={props.title}
       disabled={props.disabled}
-      className="w-full min-w-0 rounded border border-transparent px-0.5 text-center text-[10px] tabular-nums hover:border-border disabled:opacity-40"
+      className="w-full min-w-0 rounded border border-transparent px-0.5 text-center text-[11px] tabular-nums hover:border-border disabled:opacity-40"
       onDoubleClick={() => setEditing(true)}
     >
       {props.text}
@@ -182,7 +182,7 @@ export function Slider({
   testId,
 }: Omit<FaderProps, "resetTo" | "resetHint" | "editHint" | "tint" | "signed">) {
   return (
-    <label className="flex min-w-0 flex-1 flex-col gap-0.5 text-[10px]" title={title}>
+    <label className="flex min-w-0 flex-1 flex-col gap-0.5 text-[11px]" title={title}>
       <span className="flex items-baseline justify-between gap-1">
         <span className="font-semibold">{label}</span>
         <span className="shrink-0 tabular-nums">

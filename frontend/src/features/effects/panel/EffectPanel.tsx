@@ -87,7 +87,7 @@ function ParameterKnob({
           />
         )}
         {parameter.ends && (
-          <div className="flex justify-between px-1 font-semibold text-[8px] opacity-60">
+          <div className="flex justify-between px-1 font-semibold text-[11px] opacity-60">
             <span>{parameter.ends[0]}</span>
             <span>{parameter.ends[1]}</span>
           </div>
@@ -176,7 +176,7 @@ export function EffectPanel({
             key={heading}
             className="flex flex-col items-center rounded border border-border px-1 pb-0.5"
           >
-            <h3 className="font-semibold text-[8px] uppercase leading-3 tracking-wider opacity-60">
+            <h3 className="font-semibold text-[11px] uppercase leading-3 tracking-wider opacity-60">
               {heading}
             </h3>
             <div className="flex gap-1">{dials}</div>

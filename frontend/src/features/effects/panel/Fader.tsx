@@ -120,11 +120,11 @@ export function Fader(props: FaderProps) {
     if (next !== value) onChange(next);
   };
   return (
-    <div className="flex w-[72px] flex-col items-center gap-1 text-[10px]" title={props.title}>
+    <div className="flex w-[72px] flex-col items-center gap-1 text-[11px]" title={props.title}>
       <span className="font-semibold">{props.label}</span>
       {/* Two lines kept for the sub-label, so that faders side by side keep their tracks in line. */}
       <span className="min-h-[2.5em] w-full hyphens-auto break-words text-center leading-tight opacity-60">
-        {props.sub} ({props.unit})
+        {props.sub ? `${props.sub} (${props.unit})` : `(${props.unit})`}
       </span>
       <div
         ref={track}

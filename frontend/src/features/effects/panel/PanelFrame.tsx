@@ -54,7 +54,7 @@ export function PanelFrame({
             aria-pressed={!bypassed}
             data-testid={`${id}-power`}
             title={t(bypassed ? "effects.powerOff" : "effects.powerOn")}
-            className={`rounded-full px-1.5 font-bold text-[9px] text-white leading-4 ${bypassed ? "bg-gray-400" : "bg-emerald-500"}`}
+            className={`rounded-full px-1.5 font-bold text-[11px] text-white leading-4 ${bypassed ? "bg-gray-400" : "bg-emerald-500"}`}
             onClick={() => onBypass(!bypassed)}
           >
             {bypassed ? "OFF" : "ON"}

@@ -44,7 +44,7 @@ export function PresetMenu({ presets, current, onSave, onLoad, onDelete }: Prese
       </button>
       {open && (
         <div className="absolute right-0 z-10 mt-1 flex w-56 flex-col gap-1 rounded border border-border bg-surface p-2 shadow-lg">
-          <span className="text-[10px] opacity-70">{t("effects.preset.saveAs")}</span>
+          <span className="text-[11px] opacity-70">{t("effects.preset.saveAs")}</span>
           <div className="flex gap-1">
             <input
               data-testid="preset-name"

@@ -55,7 +55,7 @@ export function ReverbModes({ mode, color, modeLabel, onChange }: ReverbModesPro
         <span className="font-serif text-base italic text-[#E19BB1]">
           {gated ? "Gated" : "Effervescent"}
         </span>
-        <span className="text-[9px] tracking-widest opacity-60">
+        <span className="text-[11px] tracking-widest opacity-60">
           {gated ? "Gated/Reverse Envelope" : "High Fidelity Reverb"}
         </span>
       </div>
@@ -87,7 +87,7 @@ export function ReverbModes({ mode, color, modeLabel, onChange }: ReverbModesPro
 export function ReverbFoot({ bypassed, outputPeak }: { bypassed: boolean; outputPeak: number }) {
   const share = Math.min(1, Math.max(0, outputPeak));
   return (
-    <div className="flex items-center gap-2 text-[10px]" data-testid="reverb-foot">
+    <div className="flex items-center gap-2 text-[11px]" data-testid="reverb-foot">
       <span className={`size-2 rounded-full ${bypassed ? "bg-gray-400" : "bg-emerald-500"}`} />
       <span className="w-20">{bypassed ? "Engine Off" : "Engine Ready"}</span>
       <span className="font-semibold">OUT</span>

@@ -23,10 +23,10 @@ function Entry({ effect, onDone }: { effect: InsertEffect; onDone: () => void })
     >
       <span className="flex min-w-0 flex-1 flex-col">
         <span className="font-semibold text-[11px]">{effect.label}</span>
-        {effect.caption && <span className="text-[10px] text-slate-300">{t(effect.caption)}</span>}
-        <span className="text-[10px] text-slate-400">{t(effect.desc)}</span>
+        {effect.caption && <span className="text-[11px] text-slate-300">{t(effect.caption)}</span>}
+        <span className="text-[11px] text-slate-400">{t(effect.desc)}</span>
       </span>
-      <span className="shrink-0 text-[10px] text-slate-300">
+      <span className="shrink-0 text-[11px] text-slate-300">
         {t(inChain ? "fxSend.inserted" : "fxSend.add")}
       </span>
     </button>
@@ -42,7 +42,7 @@ export function AddEffectMenu() {
       <button
         type="button"
         data-testid="effect-add"
-        className="shrink-0 whitespace-nowrap rounded border border-dashed px-1 py-0.5 text-[10px] opacity-70"
+        className="shrink-0 whitespace-nowrap rounded border border-dashed px-1 py-0.5 text-[11px] opacity-70"
         onClick={(e) => {
           const box = e.currentTarget.getBoundingClientRect();
           setPos(pos ? null : { x: box.left, y: box.top - 2 });

@@ -67,7 +67,7 @@ export function SlotView({
         setMenu({ x: e.clientX, y: e.clientY });
       }}
       style={tint ? { borderColor: tint, background: `${tint}26` } : undefined}
-      className={`flex min-w-0 max-w-44 shrink items-center gap-0.5 rounded border px-1 py-0.5 text-[10px] ${on ? "border-primary" : "border-dashed border-slate-300 opacity-60"}`}
+      className={`flex min-w-0 max-w-44 shrink items-center gap-0.5 rounded border px-1 py-0.5 text-[11px] ${on ? "border-primary" : "border-dashed border-slate-300 opacity-60"}`}
     >
       <button
         type="button"
@@ -81,7 +81,7 @@ export function SlotView({
       <span className="shrink-0 tabular-nums text-slate-400" title={t("plugins.position")}>
         {slot.index + 1}
       </span>
-      <span className="shrink-0 rounded bg-slate-200 px-0.5 font-bold text-[8px] text-slate-600">
+      <span className="shrink-0 rounded bg-slate-200 px-0.5 font-bold text-[11px] text-slate-600">
         {badge}
       </span>
       <button

@@ -49,7 +49,7 @@ export function TitleSuggestions({
         <span className="text-[11px] text-slate-500">{t("form.suggestionAllManual")}</span>
       </button>
       {suggestions.length > 0 && (
-        <p className="border-t border-slate-100 px-3 pt-1.5 text-[10px] font-semibold text-slate-400 uppercase">
+        <p className="border-t border-slate-100 px-3 pt-1.5 text-[11px] font-semibold text-slate-400 uppercase">
           {t("form.suggestionPopular")}
         </p>
       )}

@@ -42,14 +42,14 @@ export function VocalRangeEditor({ draft, onDraft, onCancel, onConfirm }: VocalR
               className={`rounded border px-2 py-1 text-sm ${valid(draft[f.key]) ? "border-slate-200" : "border-red-400 bg-red-50"}`}
             />
             {!valid(draft[f.key]) && (
-              <span className="text-[10px] text-red-500">
+              <span className="text-[11px] text-red-500">
                 {t("vocalRangePiano.noteFormatHint")}
               </span>
             )}
           </label>
         ))}
       </div>
-      <p className="text-[10px] text-slate-400">{t("vocalRange.requiredAnyOf")}</p>
+      <p className="text-[11px] text-slate-400">{t("vocalRange.requiredAnyOf")}</p>
       {blank(draft.lowest) && (
         <p className="text-[11px] text-red-500">{t("vocalRange.missingLowest")}</p>
       )}

@@ -30,7 +30,7 @@ function Marker({ midi, tone }: { midi: number | null; tone: string }) {
   if (midi === null) return null;
   return (
     <span
-      className={`absolute -top-5 -translate-x-1/2 rounded px-1 text-[10px] font-bold text-white ${tone}`}
+      className={`absolute -top-5 -translate-x-1/2 rounded px-1 text-[11px] font-bold text-white ${tone}`}
       style={{ left: `${notePosition(midi) * 100}%` }}
     >
       {midiToNoteName(midi)}
@@ -73,7 +73,7 @@ export function VocalRangePiano(props: VocalRangePianoProps) {
           {WHITES.map((n) => (
             <div key={n} className="relative flex-1 border border-[#94a3b8] bg-[#f8fafc]">
               {n % 12 === 0 && (
-                <span className="absolute bottom-0.5 w-full text-center text-[8px] text-[#64748b]">
+                <span className="absolute bottom-0.5 w-full text-center text-[11px] text-[#64748b]">
                   C{n / 12 - 1}
                 </span>
               )}
@@ -93,7 +93,7 @@ export function VocalRangePiano(props: VocalRangePianoProps) {
         <Marker midi={chest} tone="bg-rose-500" />
         <Marker midi={falsetto} tone="bg-sky-500" />
       </div>
-      <div className="flex gap-3 text-[10px] text-slate-500">
+      <div className="flex gap-3 text-[11px] text-slate-500">
         <span className="flex items-center gap-1">
           <i className="size-2 rounded-sm bg-rose-300" />
           {t("vocalRangePiano.chestLegend")}
@@ -118,7 +118,7 @@ export function VocalRangePiano(props: VocalRangePianoProps) {
       )}
       <div className="rounded-md bg-slate-50 p-2 text-[11px] text-slate-500">
         <span className="font-semibold">{t("vocalRangePiano.recommendedKey")}</span>{" "}
-        <span className="rounded bg-slate-200 px-1 text-[10px]">
+        <span className="rounded bg-slate-200 px-1 text-[11px]">
           {t("vocalRangePiano.comingSoon")}
         </span>{" "}
         {t("vocalRangePiano.userRangePlaceholder")}

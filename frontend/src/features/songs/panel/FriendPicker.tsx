@@ -42,7 +42,7 @@ export function FriendButton({ openProfile }: { openProfile?: OpenProfile | unde
       >
         {t("panel.friendButton")}
         {friends.length > 0 && (
-          <span className="rounded-full bg-primary/15 px-1.5 text-[10px] font-semibold text-primary">
+          <span className="rounded-full bg-primary/15 px-1.5 text-[11px] font-semibold text-primary">
             {friends.length}
           </span>
         )}
@@ -108,7 +108,7 @@ function FriendList(props: {
                 className="flex min-w-0 flex-1 flex-col rounded px-1 py-1 text-left hover:bg-slate-100"
               >
                 <span className="truncate font-medium text-slate-800">{f.friend_display_name}</span>
-                <span className="truncate text-[10px] text-slate-400">@{f.friend_user_id}</span>
+                <span className="truncate text-[11px] text-slate-400">@{f.friend_user_id}</span>
               </button>
               <button
                 type="button"

@@ -21,7 +21,7 @@ export function PanelHeader(props: {
       <header className="flex items-center gap-2 border-b border-slate-100 px-3 py-2">
         <h2 className="min-w-0 flex-1 truncate text-sm font-bold text-slate-800">
           {friendId ? t("panel.titleFriend", { name: friendName }) : t("panel.titleSelf")}
-          {loading && <span className="ml-2 text-[10px] font-normal text-slate-400">…</span>}
+          {loading && <span className="ml-2 text-[11px] font-normal text-slate-400">…</span>}
         </h2>
         {!friendId && tab !== "add" && <FriendButton openProfile={openProfile} />}
         {!friendId &&

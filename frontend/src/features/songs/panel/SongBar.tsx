@@ -86,7 +86,7 @@ export function SongBar(props: SongBarProps) {
         >
           ♪
           {sungOrder !== "off" && (
-            <span className="text-[9px]">
+            <span className="text-[11px]">
               {t(sungOrder === "desc" ? "panel.sortSungBadgeDesc" : "panel.sortSungBadgeAsc")}
             </span>
           )}
@@ -105,7 +105,7 @@ export function SongBar(props: SongBarProps) {
           }
         >
           {t("panel.kanaSortBadge")}
-          {kanaOn && <span className="text-[9px]">↑</span>}
+          {kanaOn && <span className="text-[11px]">↑</span>}
         </button>
         <button
           type="button"

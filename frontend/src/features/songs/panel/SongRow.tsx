@@ -109,10 +109,10 @@ export const SongRow = memo(function SongRow({
                 {song.title}
               </span>
             </span>
-            <span className="flex min-w-0 items-center gap-1 text-[10px] text-slate-400">
+            <span className="flex min-w-0 items-center gap-1 text-[11px] text-slate-400">
               {song.oke_key_offset ? (
                 <span
-                  className="shrink-0 rounded bg-violet-100 px-1 text-[9px] text-violet-700"
+                  className="shrink-0 rounded bg-violet-100 px-1 text-[11px] text-violet-700"
                   title={t("row.okeKeyOffsetTitle", { offset: signedOffset(song.oke_key_offset) })}
                 >
                   {t("row.okeKeyOffsetBadge", { offset: signedOffset(song.oke_key_offset) })}
@@ -175,7 +175,7 @@ export const SongRow = memo(function SongRow({
             title={t(FRIEND_TITLE[friend.cell.kind])}
             onClick={() => friend.onCell(song, friend.cell)}
             data-testid="friend-cell"
-            className="group/cell rounded border border-slate-200 px-1.5 text-[10px] hover:border-primary"
+            className="group/cell rounded border border-slate-200 px-1.5 text-[11px] hover:border-primary"
           >
             {friend.cell.kind === "owned" ? (
               <>

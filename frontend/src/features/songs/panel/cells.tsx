@@ -76,7 +76,7 @@ export function Cell({
     }
     case "source":
       return (
-        <span className="flex gap-1 text-[9px] font-bold">
+        <span className="flex gap-1 text-[11px] font-bold">
           {song.youtube_url && (
             <span className="rounded bg-red-100 px-1 text-red-600" title={t("card.youtubeBadge")}>
               YT

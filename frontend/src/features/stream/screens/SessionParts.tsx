@@ -28,7 +28,7 @@ export function CurrentSession({
     <section className="flex flex-col gap-3">
       <div className="flex items-end gap-4">
         <div>
-          <p className="text-[10px] font-bold text-slate-400">{t("currentSession.elapsedLabel")}</p>
+          <p className="text-[11px] font-bold text-slate-400">{t("currentSession.elapsedLabel")}</p>
           <p data-testid="session-clock" className="font-mono text-3xl font-black text-accent">
             {formatElapsed(elapsedSec, true)}
           </p>
@@ -100,7 +100,7 @@ export function HistoryRow({
           <p className="text-sm font-semibold text-slate-700">
             {japaneseDate(session.startWallclock)}
             {session.ytActualStartTime && (
-              <span className="ml-2 text-[10px] text-red-500">▶ YouTube</span>
+              <span className="ml-2 text-[11px] text-red-500">▶ YouTube</span>
             )}
           </p>
           <p className="truncate text-xs text-slate-400">

@@ -31,7 +31,7 @@ export function StreamTimecodeDialog({ onClose }: { onClose: () => void }) {
         <>
           <h2 className="font-bold text-slate-800">{t("header.title")}</h2>
           {current && (
-            <span className="flex items-center gap-1 rounded-full bg-accent px-2 py-0.5 text-[10px] font-bold text-white">
+            <span className="flex items-center gap-1 rounded-full bg-accent px-2 py-0.5 text-[11px] font-bold text-white">
               <span className="size-1.5 animate-pulse rounded-full bg-white" />
               {t("header.liveBadge")}
             </span>

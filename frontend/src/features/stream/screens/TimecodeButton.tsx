@@ -24,7 +24,7 @@ export function TimecodeButton({ onOpen }: { onOpen: () => void }) {
       )}
       {live ? formatElapsed(elapsed, true) : "--:--:--"}
       {live && markers > 0 && (
-        <span className="rounded bg-accent px-1 text-[9px] text-white">
+        <span className="rounded bg-accent px-1 text-[11px] text-white">
           {t("stream:timecodeButton.songCount", { count: markers })}
         </span>
       )}

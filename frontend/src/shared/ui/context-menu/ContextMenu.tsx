@@ -65,7 +65,7 @@ export function ContextMenu({ pos, onClose, header, upwards, children }: Context
       }}
     >
       {header !== undefined && (
-        <div className="truncate bg-[#070e1b] px-3 py-1.5 text-[10px] font-black tracking-widest text-(--color-slate-500) uppercase">
+        <div className="truncate bg-[#070e1b] px-3 py-1.5 text-[11px] font-black tracking-widest text-(--color-slate-500) uppercase">
           {header}
         </div>
       )}

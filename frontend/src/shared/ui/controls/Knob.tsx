@@ -90,7 +90,7 @@ export function Knob({
   };
   return (
     <div
-      className={`flex flex-col items-center gap-1 text-[10px] ${compact ? "" : large ? "w-20" : "w-[72px]"}`}
+      className={`flex flex-col items-center gap-1 text-[11px] ${compact ? "" : large ? "w-20" : "w-[72px]"}`}
       title={title}
     >
       <div

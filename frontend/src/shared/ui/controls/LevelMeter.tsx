@@ -15,7 +15,7 @@ export function LevelMeter({ label, db, floorDb = -60, reduction = false }: Leve
   const fill = reduction ? Math.min(1, Math.max(0, db / -floorDb)) : (shown - floorDb) / -floorDb;
   return (
     <div
-      className="flex min-w-8 flex-col items-center gap-1 whitespace-nowrap text-[10px]"
+      className="flex min-w-8 flex-col items-center gap-1 whitespace-nowrap text-[11px]"
       data-testid={`meter-${label}`}
     >
       <div className="relative h-24 w-2 overflow-hidden rounded bg-text/15">

@@ -1,6 +1,6 @@
 import { fireEvent, render, screen } from "@testing-library/react";
 import { useState } from "react";
-import { beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { Backdrop } from "../dialog/Backdrop";
 import { FloatingPanel } from "./FloatingPanel";
 import { DEFAULT_PANELS, usePanelLayoutStore } from "./panelLayoutStore";
@@ -81,6 +81,24 @@ describe("FloatingPanel", () => {
     expect(position(panel)).toEqual(["924px", "560px"]);
     drag(screen.getByText("VComp"), -400, -300);
     expect(record()).toMatchObject({ x: 524, y: 260 });
+  });
+
+  it.each([
+    ["the reverb", "velour_verb", 640, 420, ["380px", "176px"]],
+    ["the gate", "quince_gate", 720, 420, ["300px", "110px"]],
+    ["a panel taller than the window", "vcomp", 400, 900, ["120px", "0px"]],
+  ])("opens %s wholly inside a 1024 × 600 window", (_, id, width, tall, expected) => {
+    resizeWindow(1024, 600);
+    const scrollHeight = vi
+      .spyOn(HTMLElement.prototype, "scrollHeight", "get")
+      .mockReturnValue(tall);
+    render(
+      <FloatingPanel id={id} open onClose={() => {}} width={width} fitHeight>
+        <p>body</p>
+      </FloatingPanel>,
+    );
+    expect(position(screen.getByTestId(`floating-panel-${id}`))).toEqual(expected);
+    scrollHeight.mockRestore();
   });
 });
 

@@ -1,9 +1,9 @@
-import { type ReactNode, useEffect, useLayoutEffect, useRef } from "react";
+import { type ReactNode, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { createPortal } from "react-dom";
 import { hasOpenDialog } from "../dialog/dialogStack";
 import { isComposing, isFieldTarget } from "../keys";
 import { usePanelLayoutStore } from "./panelLayoutStore";
-import { clampToWindow } from "./placement";
+import { clampToWindow, fitInWindow, WINDOW_MARGIN } from "./placement";
 import { usePanelDrag } from "./usePanelDrag";
 
 export interface FloatingPanelProps {
@@ -19,8 +19,6 @@ export interface FloatingPanelProps {
   fitHeight?: boolean;
   children: ReactNode;
 }
-
-const FIT_MARGIN_PX = 4;
 
 /** The open panels; Escape closes the one in front, unless a modal dialog is open. */
 const openPanels = new Set<string>();
@@ -57,12 +55,20 @@ export function FloatingPanel({ id, open, width = 400, ...props }: FloatingPanel
   const element = useRef<HTMLDivElement>(null);
   const onMouseDown = usePanelDrag(id, element, props.dragHandleClass);
   useEscapeClosesFront(id, open, props.onClose);
+  // The content's own height, so that a panel in its default place opens wholly in the window.
+  const [height, setHeight] = useState(0);
   useLayoutEffect(() => {
     if (open) bringToFront(id);
   }, [open, id, bringToFront]);
+  useLayoutEffect(() => {
+    if (open && element.current) setHeight(element.current.scrollHeight);
+  });
   if (!open || !record) return null;
-  // A position stored in a larger window is pulled back in, so the handle stays reachable.
-  const shown = clampToWindow(record.x, record.y);
+  // A panel the user has not moved opens wholly inside the window; a position the user chose in
+  // a larger window is pulled back only as far as keeps the handle reachable.
+  const shown = record.positioned
+    ? clampToWindow(record.x, record.y)
+    : fitInWindow(record.x, record.y, width, height);
   return createPortal(
     <div
       ref={element}
@@ -76,8 +82,8 @@ export function FloatingPanel({ id, open, width = 400, ...props }: FloatingPanel
         width,
         zIndex: record.z,
         ...(props.fitHeight && {
-          maxHeight: `calc(100vh - ${shown.y + FIT_MARGIN_PX}px)`,
-          maxWidth: `calc(100vw - ${shown.x + FIT_MARGIN_PX}px)`,
+          maxHeight: `calc(100vh - ${shown.y + WINDOW_MARGIN}px)`,
+          maxWidth: `calc(100vw - ${shown.x + WINDOW_MARGIN}px)`,
           overflowY: "auto",
         }),
       }}

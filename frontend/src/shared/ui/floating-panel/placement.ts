@@ -15,6 +15,25 @@ export function clampToWindow(x: number, y: number): { x: number; y: number } {
   };
 }
 
+/** Room kept between a panel placed by the program and the window's edges. */
+export const WINDOW_MARGIN = 4;
+
+/**
+ * Where a panel of the given size lies wholly inside the window, as near to (x, y) as can be; a
+ * panel larger than the window keeps its top-left corner in view.
+ */
+export function fitInWindow(
+  x: number,
+  y: number,
+  width: number,
+  height: number,
+): { x: number; y: number } {
+  return {
+    x: clamp(x, 0, Math.max(0, window.innerWidth - width - WINDOW_MARGIN)),
+    y: clamp(y, 0, Math.max(0, window.innerHeight - height - WINDOW_MARGIN)),
+  };
+}
+
 const NOT_A_HANDLE = "input, button, select, textarea";
 
 /** Whether a press on `target` starts a drag: inside a handle, and not on or in one of its controls. */

@@ -1,0 +1,27 @@
+import { render, screen } from "@testing-library/react";
+import { beforeAll, describe, expect, it } from "vitest";
+import { useAudioStore } from "@/features/audio/store";
+import { initTranslation } from "@/shared/i18n";
+import { TEXT_TABLES } from "../textTables";
+import { StatusFooter } from "./StatusFooter";
+
+beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
+
+describe("the status bar's stream light", () => {
+  it.each([
+    [true, true, true, "Rehearsal", "The stream hears you"],
+    [true, false, true, "Rehearsal", "The stream hears nothing"],
+    [false, false, true, "LIVE", "The stream hears you"],
+    [true, true, false, "Rehearsal", "Engine stopped — no sound"],
+  ])(
+    "rehearsal %s, main output in rehearsal %s, engine running %s: says %s, %s",
+    (isRehearsal, rehearsalOutput, isRunning, mode, hearing) => {
+      useAudioStore.setState({ rehearsalOutput, isRunning });
+      render(<StatusFooter isRehearsal={isRehearsal} />);
+      const light = screen.getByTestId("engine-light");
+      expect(light.textContent).toBe(`${mode}${hearing}`);
+      expect(light.dataset.streamHears).toBe(String(hearing === "The stream hears you"));
+      expect(light.title).not.toBe("");
+    },
+  );
+});
