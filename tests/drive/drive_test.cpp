@@ -257,8 +257,12 @@ TEST_F(Drive, BrokenSamplesOnTheWayNeverSilenceTheCable) {
         return 0.25f * static_cast<float>(std::sin(2 * M_PI * hz * static_cast<double>(frame) / kRate));
     };
     std::vector<float> mic(2 * kFrames), backing(2 * kFrames);
+    // The singer starts a moment after the stream, as on air: the gate's adaptive floor is found
+    // from what the microphone hears first, and a steady tone there from the very first block
+    // would be taken, in part, for the room's noise.
+    constexpr std::size_t kVoiceFrom = kRate / 10;
     for (std::size_t k = 0; k < kFrames; ++k) {
-        mic[2 * k] = mic[2 * k + 1] = tone(440, k);
+        mic[2 * k] = mic[2 * k + 1] = k < kVoiceFrom ? 0.0f : tone(440, k);
         backing[2 * k] = backing[2 * k + 1] = tone(220, k);
     }
     for (std::size_t i = 0; i < 4; ++i) {
