@@ -211,6 +211,7 @@ void HttpConnection::answer() {
     const auto question = target.find('?');
     plain.path = std::string(target.substr(0, question));
     if (question != std::string_view::npos) plain.query = std::string(target.substr(question + 1));
+    if (auto origin = request.find(bhttp::field::origin); origin != request.end()) plain.origin = origin->value();
     if (const auto* route = server_.router().socket_at(plain.path);
         route != nullptr && websocket::is_upgrade(request) && !server_.stopping()) {
         if (auto peer = (*route)(plain)) {

@@ -35,6 +35,7 @@ struct Request {
     std::string query;   ///< after "?", not decoded; empty without one
     /// The pattern's parameters, percent-decoded, in pattern order.
     std::vector<std::pair<std::string, std::string>> params;
+    std::string origin{};  ///< the "Origin" header as sent; empty without one
 
     [[nodiscard]] std::string_view param(std::string_view name) const noexcept;
 };
