@@ -59,6 +59,13 @@ std::string_view Request::param(std::string_view name) const noexcept {
     return {};
 }
 
+std::optional<std::string_view> Request::header(std::string_view lower_name) const noexcept {
+    for (const auto& [name, value] : headers) {
+        if (name == lower_name) return value;
+    }
+    return std::nullopt;
+}
+
 void Router::get(std::string_view pattern, Handler handler) {
     Route route;
     for (auto segment : split_path(pattern)) route.segments.emplace_back(segment);

@@ -6,11 +6,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <cctype>
 #include <cerrno>
 #include <mutex>
 #include <new>
@@ -211,7 +213,11 @@ void HttpConnection::answer() {
     const auto question = target.find('?');
     plain.path = std::string(target.substr(0, question));
     if (question != std::string_view::npos) plain.query = std::string(target.substr(question + 1));
-    if (auto origin = request.find(bhttp::field::origin); origin != request.end()) plain.origin = origin->value();
+    for (const auto& field : request) {
+        std::string name(field.name_string());
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        plain.headers.push_back({std::move(name), std::string(field.value())});
+    }
     if (const auto* route = server_.router().socket_at(plain.path);
         route != nullptr && websocket::is_upgrade(request) && !server_.stopping()) {
         if (auto peer = (*route)(plain)) {

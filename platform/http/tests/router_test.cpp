@@ -41,12 +41,12 @@ TEST(Router, MatchesSegmentsPreferringLiterals) {
         {"DELETE", "/ws", 405, ""},
     };
     for (const auto& c : cases) {
-        Request request{c.method, c.path, {}, {}};
+        Request request{c.method, c.path, {}, {}, {}};
         const Response response = router.answer(request);
         EXPECT_EQ(response.status, c.status) << c.method << ' ' << c.path;
         EXPECT_EQ(response.body, c.body) << c.path;
     }
-    Request post{"POST", "/", {}, {}};
+    Request post{"POST", "/", {}, {}, {}};
     const auto refused = router.answer(post);
     ASSERT_EQ(refused.headers.size(), 1u);
     EXPECT_EQ(refused.headers[0].value, "GET, HEAD");

@@ -92,7 +92,7 @@ Result<std::uint16_t> YtAudioBridge::start(std::uint32_t pipeline_rate, std::str
     router->socket(std::string(kSocketPath),
                    [shared = shared_, token, origin = std::move(page_origin), refusals = RefusalReport{}](
                        const http::Request& request) mutable -> std::shared_ptr<http::SocketPeer> {
-                       if (origin.empty() || request.origin != origin) {
+                       if (origin.empty() || request.header("origin") != origin) {
                            refusals.refused("a connection from a page of another origin");
                            return nullptr;
                        }

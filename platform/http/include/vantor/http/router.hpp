@@ -35,9 +35,12 @@ struct Request {
     std::string query;   ///< after "?", not decoded; empty without one
     /// The pattern's parameters, percent-decoded, in pattern order.
     std::vector<std::pair<std::string, std::string>> params;
-    std::string origin{};  ///< the "Origin" header as sent; empty without one
+    /// The header fields as sent, names in lower case.
+    std::vector<Header> headers;
 
     [[nodiscard]] std::string_view param(std::string_view name) const noexcept;
+    /// The first field named `lower_name`; nullopt when the request has none.
+    [[nodiscard]] std::optional<std::string_view> header(std::string_view lower_name) const noexcept;
 };
 
 using Handler = std::function<Response(const Request&)>;
