@@ -1,6 +1,7 @@
 #include "vantor/app/settings.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "vantor/app/build_defaults.hpp"
 #include "vantor/base/log.hpp"
@@ -73,8 +74,7 @@ Settings settings_from_environment() {
         .setlist_scramble_key =
             checked_scramble_key(overridable("VANTOR_SETLIST_SCRAMBLE_KEY", build::kSetlistScrambleKey)),
         .log = log_settings_from_environment(),
-        .youtube_url = checked_address("video service address", overridable("VANTOR_YOUTUBE_URL", build::kYoutubeUrl),
-                                       process::variable("VANTOR_YOUTUBE_URL").has_value()),
+        .youtube_url = youtube_url_from_environment(),
         .x_url = x_url_from_environment(),
         .sign_in = sign_in_settings_from_environment(),
     };
@@ -99,6 +99,28 @@ LegalPages legal_pages_from_environment() {
     };
     return {.terms = page("VANTOR_TERMS_URL", build::kTermsUrl),
             .privacy = page("VANTOR_PRIVACY_URL", build::kPrivacyUrl)};
+}
+
+std::string youtube_url_from_environment() {
+    return checked_address("video service address", overridable("VANTOR_YOUTUBE_URL", build::kYoutubeUrl),
+                           process::variable("VANTOR_YOUTUBE_URL").has_value());
+}
+
+std::string origin_of(std::string_view address) {
+    const auto colon = address.find("://");
+    if (colon == std::string_view::npos) return {};
+    std::string origin;
+    for (char c : address.substr(0, colon + 3))
+        origin += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (origin != "http://" && origin != "https://") return {};
+    const auto rest = address.substr(colon + 3);
+    const auto authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.empty() || authority.find_first_of("@\\") != std::string_view::npos) return {};
+    const std::string_view default_port = origin == "https://" ? ":443" : ":80";
+    const auto host =
+        authority.ends_with(default_port) ? authority.substr(0, authority.size() - default_port.size()) : authority;
+    for (char c : host) origin += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return origin;
 }
 
 std::string x_url_from_environment() {

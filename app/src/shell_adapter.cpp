@@ -34,6 +34,12 @@ Status ShellHandle::run_in_window(std::string_view label, std::string script) {
     return ok();
 }
 
+Result<std::string> ShellHandle::window_address(std::string_view label) const {
+    web_shell::Shell* shell = shell_.load(std::memory_order_acquire);
+    if (shell == nullptr || !shell->has_window(label)) return AppHandle::window_address(label);
+    return shell->window_address(label);
+}
+
 web_shell::AppHandler dispatch_through(Dispatcher& dispatcher) {
     return [&dispatcher](web_shell::AppCall&& shell_call) {
         Call call{shell_call.command, std::move(shell_call.args), std::make_unique<ShellReply>(shell_call.reply)};

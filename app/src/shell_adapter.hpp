@@ -24,6 +24,7 @@ public:
     bool post_to_main(std::function<void()> task) override;
     [[nodiscard]] bool has_main_loop() const override { return shell_.load(std::memory_order_acquire) != nullptr; }
     Status run_in_window(std::string_view label, std::string script) override;
+    [[nodiscard]] Result<std::string> window_address(std::string_view label) const override;
 
 private:
     std::atomic<web_shell::Shell*> shell_{nullptr};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -51,7 +52,14 @@ public:
         scripts.push_back(std::string(label) + " " + script);
         return ok();
     }
+    /// The window's entry in `addresses`, empty without one, when `label` is among `windows`.
+    Result<std::string> window_address(std::string_view label) const override {
+        if (std::find(windows.begin(), windows.end(), label) == windows.end()) return AppHandle::window_address(label);
+        const auto found = addresses.find(std::string(label));
+        return found != addresses.end() ? found->second : std::string();
+    }
     std::vector<std::string> events, opened, windows, scripts;
+    std::map<std::string, std::string> addresses;
     std::string open_error;
     std::mutex mutex;
 };

@@ -8,6 +8,7 @@
 #include "audio_fixtures.hpp"
 #include "dispatcher_fixture.hpp"
 #include "synth.hpp"
+#include "vantor/app/settings.hpp"
 #include "vantor/http/loopback_client.hpp"
 #include "vantor/tonalis/analysis.hpp"
 
@@ -62,7 +63,8 @@ protected:
         EXPECT_TRUE(started.starts_with("ok ")) << started;
         const auto port = static_cast<std::uint16_t>(std::stoi(started.substr(3)));
         const std::string token = yt->with([](audio::YtAudioBridge& b) { return b.token(); }).value();
-        auto client = http::client::WebSocketClient::connect(port, "/audio?token=" + token).value();
+        const std::string origin = app::origin_of(app::youtube_url_from_environment());
+        auto client = http::client::WebSocketClient::connect(port, "/audio?token=" + token, origin).value();
         EXPECT_TRUE(client.send(R"({"type":"rate","rate":22050})"));
         return client;
     }

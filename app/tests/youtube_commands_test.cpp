@@ -5,6 +5,7 @@
 
 #include "dispatcher_fixture.hpp"
 #include "temporary_home.hpp"
+#include "vantor/app/settings.hpp"
 #include "vantor/http/loopback_client.hpp"
 
 namespace vantor::app {
@@ -13,6 +14,8 @@ namespace {
 class YoutubeCommands : public testing::TemporaryHome {
 protected:
     testing::DispatcherFixture core{commands::all_handlers()};
+    /// Where the watch pages come from, as the program is configured.
+    const std::string video_origin = app::origin_of(app::youtube_url_from_environment());
 };
 
 TEST_F(YoutubeCommands, TheBridgeStartsOnceAnswersItsPortAndStops) {
@@ -36,6 +39,7 @@ TEST_F(YoutubeCommands, TheBridgeStartsOnceAnswersItsPortAndStops) {
 TEST_F(YoutubeCommands, ScriptsRunInThePlayerWindowWithTheBridgesToken) {
     EXPECT_EQ(core.call("yt_webview_eval", R"({"js":"1"})"), "err yt-player window not found");
     core.handle.windows = {"main", "yt-player"};
+    core.handle.addresses["yt-player"] = video_origin + "/watch?v=abcdefghijk";
     std::string started = core.call("yt_bridge_start");
     const auto port = static_cast<std::uint16_t>(std::stoi(started.substr(3)));
     EXPECT_EQ(core.call("yt_webview_eval", R"j({"js":"connect(\"__TOKEN__\")"})j"), "ok null");
@@ -45,7 +49,34 @@ TEST_F(YoutubeCommands, ScriptsRunInThePlayerWindowWithTheBridgesToken) {
     const std::string token = script.substr(19, 32);
     EXPECT_EQ(script, "yt-player connect(\"" + token + "\")");
     EXPECT_EQ(started.find(token), std::string::npos);
-    EXPECT_TRUE(http::client::WebSocketClient::connect(port, "/audio?token=" + token));
+    EXPECT_TRUE(http::client::WebSocketClient::connect(port, "/audio?token=" + token, video_origin));
+}
+
+// The player window follows its page's links and redirects: a page of another site gets neither
+// the token nor the script that carries it, however its address resembles the video service's.
+TEST_F(YoutubeCommands, APageOfAnotherSiteGetsNoToken) {
+    ASSERT_FALSE(video_origin.empty());
+    core.handle.windows = {"main", "yt-player"};
+    ASSERT_TRUE(core.call("yt_bridge_start").starts_with("ok "));
+    const std::string host = video_origin.substr(video_origin.find("://") + 3);
+    const std::string other_scheme = video_origin.starts_with("https:") ? "http://" : "https://";
+    for (const std::string& address : std::vector<std::string>{
+             "", "about:blank", "https://elsewhere.test/watch?v=abcdefghijk", other_scheme + host + "/watch",
+             video_origin + ".elsewhere.test/watch", video_origin + ":8443/watch", video_origin + "@elsewhere.test/",
+             "https://elsewhere.test/?next=" + video_origin}) {
+        core.handle.addresses["yt-player"] = address;
+        EXPECT_EQ(core.call("yt_webview_eval", R"j({"js":"connect(\"__TOKEN__\")"})j"),
+                  "err yt-player shows a page of another site: the script is not run")
+            << address;
+        // Scripts without the token still run there (they keep the video muted, for one).
+        EXPECT_EQ(core.call("yt_webview_eval", R"({"js":"1"})"), "ok null") << address;
+    }
+    for (const std::string& script : core.handle.scripts) EXPECT_EQ(script, "yt-player 1");
+
+    core.handle.addresses["yt-player"] = video_origin + "/watch?v=abcdefghijk";
+    EXPECT_EQ(core.call("yt_webview_eval", R"j({"js":"check(\"__ORIGIN__\",\"__TOKEN__\")"})j"), "ok null");
+    EXPECT_TRUE(core.handle.scripts.back().starts_with("yt-player check(\"" + video_origin + "\",\""))
+        << core.handle.scripts.back();
 }
 
 // The meter poll carries what the player page reports while the bridge runs, and null otherwise.
@@ -60,7 +91,7 @@ TEST_F(YoutubeCommands, ThePollCarriesThePlayersStateWhileTheBridgeRuns) {
     EXPECT_EQ(yt_of(), R"("yt":null})");
     const auto port = static_cast<std::uint16_t>(std::stoi(core.call("yt_bridge_start").substr(3)));
     const std::string token = handles->yt_bridge->with([](audio::YtAudioBridge& b) { return b.token(); }).value();
-    auto page = http::client::WebSocketClient::connect(port, "/audio?token=" + token);
+    auto page = http::client::WebSocketClient::connect(port, "/audio?token=" + token, video_origin);
     ASSERT_TRUE(page);
     ASSERT_TRUE(page->send(R"({"type":"state","state":"paused","currentTime":3.5,"duration":60,"adShowing":true})"));
     const std::string want =

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "audio_fixtures.hpp"
+#include "vantor/base/log.hpp"
 #include "vantor/vst3-host/scanner.hpp"
 
 namespace vantor::plugins {
@@ -128,6 +129,54 @@ TEST_F(ScannerTest, AModuleInfoThatIsNoRegularFileGivesTheDefaultDescriptionAtOn
         }
         EXPECT_EQ(got, fallback) << kind;
     }
+}
+
+// Whoever can write to a bundle, the folder that holds it or a folder above it can put code of
+// their own into the program. Such bundles are left out, each with a line that says why.
+TEST_F(ScannerTest, LeavesOutBundlesThatOtherUsersCouldHaveChanged) {
+    using fs::perms;
+    const std::vector<std::pair<fs::path, fs::path>> untrusted{
+        {"open/A.vst3", "open"},              // the folder that holds it: anyone may write
+        {"group/B.vst3", "group"},            // its group may write
+        {"sticky/C.vst3", "sticky"},          // sticky, like /tmp: anyone may still add a bundle
+        {"upper/deep/D.vst3", "upper"},       // a folder further up: anyone may swap "deep"
+        {"own/E.vst3", "own/E.vst3"},         // the bundle itself
+        {"linked/F.vst3", "elsewhere/open"},  // a link into an open folder
+        {"elsewhere/open/F.vst3", "elsewhere/open"},
+    };
+    bundle("open/A.vst3");
+    bundle("group/B.vst3");
+    bundle("sticky/C.vst3");
+    bundle("upper/deep/D.vst3");
+    bundle("own/E.vst3");
+    bundle("elsewhere/open/F.vst3");
+    fs::create_directories(root_ / "linked");
+    fs::create_symlink(root_ / "elsewhere/open/F.vst3", root_ / "linked/F.vst3");
+    bundle("safe/G.vst3");
+    fs::permissions(root_ / "open", perms::all);
+    fs::permissions(root_ / "group", perms::owner_all | perms::group_all | perms::others_read | perms::others_exec);
+    fs::permissions(root_ / "sticky", perms::all | perms::sticky_bit);
+    fs::permissions(root_ / "upper", perms::all);
+    fs::permissions(root_ / "own/E.vst3", perms::all);
+    fs::permissions(root_ / "elsewhere/open", perms::all);
+
+    log::install_stderr("warn", log::Style::never);
+    ::testing::internal::CaptureStderr();
+    const auto plugins = scan_plugins({root_});
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(plugins.size(), 1U) << log;
+    EXPECT_EQ(plugins[0].name, "G");
+    EXPECT_FALSE(untrusted_location(root_ / "safe/G.vst3"));  // below /tmp, a sticky folder of root's
+    for (const auto& [path, culprit] : untrusted) {
+        const std::string line = "[scan] skipped " + (root_ / path).string() + ": " + (root_ / culprit).string() +
+                                 " is writable by other users";
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    }
+    std::size_t skipped = 0;
+    for (auto at = log.find("[scan] skipped "); at != std::string::npos; at = log.find("[scan] skipped ", at + 1)) {
+        ++skipped;
+    }
+    EXPECT_EQ(skipped, untrusted.size()) << log;
 }
 
 }  // namespace

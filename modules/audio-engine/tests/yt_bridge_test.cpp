@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "vantor/base/log.hpp"
 #include "vantor/http/loopback_client.hpp"
 
 using namespace vantor;
@@ -17,9 +18,11 @@ using vantor::http::client::WebSocketClient;
 
 namespace {
 
+constexpr std::string_view kOrigin = "https://video.test";
+
 struct BridgeRig {
     BridgeRig() : feed(std::make_shared<YtFeed>()), stats(std::make_shared<AudioSessionStats>()), bridge(feed, stats) {
-        port = bridge.start(48'000).value();
+        port = bridge.start(48'000, std::string(kOrigin)).value();
     }
     std::size_t fill() {
         return feed->slot.with([](YtRingSlot& s) { return s.ring ? s.ring.readable() : 0; }).value();
@@ -29,7 +32,9 @@ struct BridgeRig {
         for (int i = 0; i < 200 && fill() < samples; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return fill();
     }
-    Result<WebSocketClient> player() { return WebSocketClient::connect(port, "/audio?token=" + bridge.token()); }
+    Result<WebSocketClient> player(std::string_view origin = kOrigin) {
+        return WebSocketClient::connect(port, "/audio?token=" + bridge.token(), origin);
+    }
 
     SharedYtFeed feed;
     std::shared_ptr<AudioSessionStats> stats;
@@ -50,13 +55,42 @@ TEST(YtBridgeTest, AdmitsOnlyTheConnectionThatPresentsTheToken) {
     EXPECT_EQ(rig.bridge.token().size(), 32u);
     for (const std::string& target :
          std::vector<std::string>{"/audio", "/audio?token=", "/audio?token=" + std::string(32, '0'), "/other"}) {
-        EXPECT_FALSE(WebSocketClient::connect(rig.port, target)) << target;
+        EXPECT_FALSE(WebSocketClient::connect(rig.port, target, kOrigin)) << target;
     }
     auto player = rig.player();
     ASSERT_TRUE(player);
     ASSERT_TRUE(player->send_binary(frames_of(2'000)));
     EXPECT_EQ(rig.fill_reaching(4'000), 4'000u);
-    EXPECT_EQ(rig.bridge.start(48'000).value(), rig.port);  // running: the same port
+    EXPECT_EQ(rig.bridge.start(48'000, std::string(kOrigin)).value(), rig.port);  // running: the same port
+}
+
+// The token reaches whatever page the player window shows; only the video service's pages may
+// use it. A client that keeps knocking is reported once a second, not once a knock.
+TEST(YtBridgeTest, AdmitsOnlyPagesOfTheVideoServiceAndReportsRefusalsOnceASecond) {
+    log::install_stderr("warn", log::Style::never);
+    BridgeRig rig;
+    ::testing::internal::CaptureStderr();
+    for (std::string_view origin : {"", "https://elsewhere.test", "http://video.test", "https://video.test.elsewhere",
+                                    "https://video.test:8443", "null"}) {
+        EXPECT_FALSE(rig.player(origin)) << origin;
+    }
+    const std::string refusals = ::testing::internal::GetCapturedStderr();
+    std::size_t lines = 0;
+    constexpr std::string_view kRefused = "YT audio bridge: refused";
+    for (auto at = refusals.find(kRefused); at != std::string::npos; at = refusals.find(kRefused, at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1u) << refusals;
+    EXPECT_NE(refusals.find("another origin"), std::string::npos) << refusals;
+    EXPECT_EQ(refusals.find(rig.bridge.token()), std::string::npos);
+    EXPECT_TRUE(rig.player());
+
+    // Without a configured video service nobody is admitted.
+    auto feed = std::make_shared<YtFeed>();
+    YtAudioBridge closed(feed, std::make_shared<AudioSessionStats>());
+    const std::uint16_t port = closed.start(48'000, "").value();
+    EXPECT_FALSE(WebSocketClient::connect(port, "/audio?token=" + closed.token()));
+    EXPECT_FALSE(WebSocketClient::connect(port, "/audio?token=" + closed.token(), kOrigin));
 }
 
 // The player's rate reaches the ring at the pipeline's: a second of 44.1 kHz makes a second of

@@ -159,8 +159,14 @@ WebSocketClient::WebSocketClient(WebSocketClient&&) noexcept = default;
 WebSocketClient& WebSocketClient::operator=(WebSocketClient&&) noexcept = default;
 WebSocketClient::~WebSocketClient() = default;
 
-Result<WebSocketClient> WebSocketClient::connect(std::uint16_t port, std::string_view target) {
+Result<WebSocketClient> WebSocketClient::connect(std::uint16_t port, std::string_view target, std::string_view origin) {
     auto impl = std::make_unique<Impl>();
+    if (!origin.empty()) {
+        impl->stream.set_option(beast::websocket::stream_base::decorator(
+            [origin = std::string(origin)](beast::websocket::request_type& request) {
+                request.set(beast::http::field::origin, origin);
+            }));
+    }
     beast::error_code error;
     impl->stream.next_layer().connect(tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), port), error);
     if (!error) impl->stream.next_layer().set_option(tcp::no_delay(true), error);

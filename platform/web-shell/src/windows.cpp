@@ -145,4 +145,12 @@ Result<std::string> Shell::window_title(std::string_view label) const {
     return std::string(gtk_window_get_title(entry->window));
 }
 
+Result<std::string> Shell::window_address(std::string_view label) const {
+    impl_->require_main_thread("window_address");
+    WindowEntry* entry = impl_->find(label);
+    if (entry == nullptr) return fail("No window labelled {}", label);
+    const char* uri = webkit_web_view_get_uri(entry->view);
+    return std::string(uri != nullptr ? uri : "");
+}
+
 }  // namespace vantor::web_shell

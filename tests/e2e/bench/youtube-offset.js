@@ -63,7 +63,12 @@ writeWav(path.join(dir, "bursts.wav"), RATE, RATE * 18, (i) => {
 const watch = await startWatchPage(dir, path.join(dir, "bursts.wav"));
 const dataHome = path.join(process.env.XDG_DATA_HOME, "offset");
 const session = await openSession({
-  env: { ...pulse.env, XDG_DATA_HOME: dataHome, VANTOR_KEY_FILE: path.join(dataHome, "key") },
+  env: {
+    ...pulse.env,
+    XDG_DATA_HOME: dataHome,
+    VANTOR_KEY_FILE: path.join(dataHome, "key"),
+    VANTOR_YOUTUBE_URL: watch.url.replace(/\/$/, ""),
+  },
   acceptInsecureCerts: true,
 });
 const { driver } = session;

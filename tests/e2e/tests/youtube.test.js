@@ -124,7 +124,12 @@ describe("the YouTube player window", () => {
 
   it("carries the video's sound to the cable and the monitor, and only there", { timeout: 480_000 }, async () => {
     const session = await openSession({
-      env: { ...pulse.env, XDG_DATA_HOME: dataHome, VANTOR_KEY_FILE: path.join(dataHome, "key") },
+      env: {
+        ...pulse.env,
+        XDG_DATA_HOME: dataHome,
+        VANTOR_KEY_FILE: path.join(dataHome, "key"),
+        VANTOR_YOUTUBE_URL: watch.url.replace(/\/$/, ""),
+      },
       acceptInsecureCerts: true,
     });
     const { driver } = session;

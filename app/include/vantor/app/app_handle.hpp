@@ -36,6 +36,10 @@ public:
     /// "{label} window not found" when there is no such window (always, without windows).
     /// Main thread.
     virtual Status run_in_window(std::string_view label, std::string script);
+
+    /// The address of the page that the window `label` shows or is loading. Fails like
+    /// `run_in_window` when there is no such window. Main thread.
+    [[nodiscard]] virtual Result<std::string> window_address(std::string_view label) const;
 };
 
 /// Opens addresses through the desktop's handler and emits nowhere: the base of real handles.

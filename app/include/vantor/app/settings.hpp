@@ -64,6 +64,14 @@ struct Settings {
 /// The terms and privacy pages, each checked the same way; empty when unset or refused.
 [[nodiscard]] LegalPages legal_pages_from_environment();
 
+/// The video service's address, checked the same way; empty when refused.
+[[nodiscard]] std::string youtube_url_from_environment();
+
+/// The origin of an http(s) address as a browser names it in a handshake: scheme and host in
+/// lower case, and the port unless it is the scheme's default ("https://host", "http://host:8080").
+/// Empty for anything else, an address with user information among it.
+[[nodiscard]] std::string origin_of(std::string_view address);
+
 /// The social network's address, checked the same way; empty when refused.
 [[nodiscard]] std::string x_url_from_environment();
 

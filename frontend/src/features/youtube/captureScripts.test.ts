@@ -65,8 +65,11 @@ const only = <T>(made: T[]): T => {
   expect(made).toHaveLength(1);
   return made[0] as T;
 };
-const capture = (port: number) =>
-  ytCaptureScript.replace("__PORT__", String(port)).replace("__TOKEN__", "t0k");
+const capture = (port: number, origin = location.origin) =>
+  ytCaptureScript
+    .replace("__PORT__", String(port))
+    .replace("__TOKEN__", "t0k")
+    .replace("__ORIGIN__", origin);
 const globals = window as unknown as Record<string, unknown>;
 
 describe("player window scripts", () => {
@@ -111,6 +114,15 @@ describe("player window scripts", () => {
     expect(gain.gain.value).toBe(0);
     expect(gain.connected).toEqual([only(FakeContext.made).destination]);
     expect((globals.__ytAudioCapture as { ws: unknown }).ws).toBe(only(FakeSocket.made));
+  });
+
+  it("leaves a page of another site alone: no graph, no socket, no token", () => {
+    run(capture(4321, "https://video.test"));
+    expect(FakeContext.made).toHaveLength(0);
+    expect(FakeSocket.made).toHaveLength(0);
+    expect(globals.__ytAudioCapture).toBeUndefined();
+    run(capture(4321));
+    expect(FakeSocket.made).toHaveLength(1);
   });
 
   it("sends the rate first, then interleaved stereo blocks", () => {

@@ -25,10 +25,14 @@ export const ytPreMuteScript = `(() => {
 })();`;
 
 /**
- * Attaches the capture once per page, when the page has a video element. "__PORT__" is replaced
- * by the page with the bridge's port, "__TOKEN__" by the core with the bridge's token.
+ * Attaches the capture once per page, when the page has a video element and is one of the video
+ * service's. "__PORT__" is replaced by the page with the bridge's port; "__TOKEN__" and
+ * "__ORIGIN__" by the core with the bridge's token and the video service's origin. The core fills
+ * them in only while the window shows the video service; the script checks again where it runs,
+ * as the window may have followed a link or a redirect in between.
  */
 export const ytCaptureScript = `(() => {
+  if (location.origin !== "__ORIGIN__") return;
   if (window.__ytAudioCapture) return;
   const video = document.querySelector("video");
   if (!video) return;

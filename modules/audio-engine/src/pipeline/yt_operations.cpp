@@ -4,9 +4,9 @@
 
 namespace vantor::audio {
 
-Result<std::uint16_t> AudioPipeline::start_yt_bridge() {
+Result<std::uint16_t> AudioPipeline::start_yt_bridge(std::string page_origin) {
     const std::uint32_t rate = config().sample_rate;
-    auto started = yt_bridge_->with([&](YtAudioBridge& b) { return b.start(rate); });
+    auto started = yt_bridge_->with([&](YtAudioBridge& b) { return b.start(rate, std::move(page_origin)); });
     if (!started) return tl::unexpected(started.error());
     return *started;
 }

@@ -1,5 +1,7 @@
 #include "vantor/audio-engine/youtube/yt_bridge.hpp"
 
+#include <chrono>
+#include <optional>
 #include <random>
 
 #include "vantor/base/log.hpp"
@@ -29,6 +31,30 @@ bool same_token(std::string_view a, std::string_view b) {
     return differ == 0;
 }
 
+/// Logs refused handshakes at most once a second, counting those it kept quiet about: a client
+/// that retries in a loop must not fill the log. Used on the server thread only.
+class RefusalReport {
+public:
+    void refused(std::string_view what) {
+        const auto now = std::chrono::steady_clock::now();
+        if (last_ && now - *last_ < std::chrono::seconds(1)) {
+            ++unreported_;
+            return;
+        }
+        last_ = now;
+        if (unreported_ == 0) {
+            kLog.warn("YT audio bridge: refused {}", what);
+        } else {
+            kLog.warn("YT audio bridge: refused {} ({} more refused since the last report)", what, unreported_);
+        }
+        unreported_ = 0;
+    }
+
+private:
+    std::optional<std::chrono::steady_clock::time_point> last_;
+    std::uint64_t unreported_ = 0;
+};
+
 void install_fresh_ring(YtAudioBridge::Shared& shared) {
     auto ring = make_ring(kYtRingSamples);
     (void)shared.producer.with([&](RingWriter& w) { w = std::move(ring.writer); });
@@ -53,7 +79,7 @@ YtAudioBridge::~YtAudioBridge() {
     stop();
 }
 
-Result<std::uint16_t> YtAudioBridge::start(std::uint32_t pipeline_rate) {
+Result<std::uint16_t> YtAudioBridge::start(std::uint32_t pipeline_rate, std::string page_origin) {
     if (running_) return port_;
     auto listener = http::Listener::bind_loopback(0);
     if (!listener) return fail("YT audio bridge: cannot listen: {}", listener.error().message);
@@ -64,11 +90,16 @@ Result<std::uint16_t> YtAudioBridge::start(std::uint32_t pipeline_rate) {
     install_fresh_ring(*shared_);
     auto router = std::make_shared<http::Router>();
     router->socket(std::string(kSocketPath),
-                   [shared = shared_, token](const http::Request& request) -> std::shared_ptr<http::SocketPeer> {
+                   [shared = shared_, token, origin = std::move(page_origin), refusals = RefusalReport{}](
+                       const http::Request& request) mutable -> std::shared_ptr<http::SocketPeer> {
+                       if (origin.empty() || request.header("origin") != origin) {
+                           refusals.refused("a connection from a page of another origin");
+                           return nullptr;
+                       }
                        for (const auto& [name, value] : http::query_pairs(request.query)) {
                            if (name == "token" && same_token(value, token)) return make_yt_session(shared);
                        }
-                       kLog.warn("YT audio bridge: refused a connection without the bridge's token");
+                       refusals.refused("a connection without the bridge's token");
                        return nullptr;
                    });
     http::ServerOptions options;

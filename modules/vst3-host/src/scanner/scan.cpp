@@ -59,6 +59,10 @@ std::vector<VstPluginInfo> scan_plugins(const std::vector<fs::path>& folders) {
     kLog.info("Found {} VST3 bundles, probing metadata...", bundles.size());
     std::vector<VstPluginInfo> plugins;
     for (const auto& bundle : bundles) {
+        if (auto reason = untrusted_location(bundle)) {
+            kLog.warn("[scan] skipped {}: {}", bundle.string(), *reason);
+            continue;
+        }
         kLog.info("[scan] probing: {}", bundle.string());
         for (auto& plugin : probe_bundle(bundle)) plugins.push_back(std::move(plugin));
     }

@@ -29,11 +29,20 @@ struct VstPluginInfo {
 [[nodiscard]] std::vector<std::filesystem::path> collect_vst3_bundles(
     const std::vector<std::filesystem::path>& folders);
 
+/// Why a bundle found on disk must not be loaded, or none: another user (not root) owns it, the
+/// folder that holds it or a folder above it, or can write to one of them, so that they could
+/// have placed or replaced its code. Above the holding folder a sticky folder that root owns
+/// (such as /tmp) is accepted, as others may add to it but not replace what is in it; the folder
+/// that holds the bundle may not even be that. Links are followed, and the folders of the path
+/// they lead to are checked too.
+[[nodiscard]] std::optional<std::string> untrusted_location(const std::filesystem::path& bundle);
+
 /// One description per bundle, named by its stem. Empty for a shell bundle.
 [[nodiscard]] std::vector<VstPluginInfo> probe_bundle(const std::filesystem::path& bundle);
 
 /// The whole scan of `folders`: sorted by lower-cased name, duplicates, instruments and shell
-/// plug-ins dropped. Never fails; what cannot be read only shrinks the list.
+/// plug-ins dropped, and bundles in places that other users can change left out (each with a
+/// warning saying so). Never fails; what cannot be read only shrinks the list.
 [[nodiscard]] std::vector<VstPluginInfo> scan_plugins(const std::vector<std::filesystem::path>& folders);
 [[nodiscard]] inline std::vector<VstPluginInfo> scan_plugins() {
     return scan_plugins(standard_vst3_folders());

@@ -62,7 +62,9 @@ private:
 
 class WebSocketClient {
 public:
-    static Result<WebSocketClient> connect(std::uint16_t port, std::string_view target = "/ws");
+    /// Connects as a page of `origin` would ("https://site.test"); without one, no Origin is sent.
+    static Result<WebSocketClient> connect(std::uint16_t port, std::string_view target = "/ws",
+                                           std::string_view origin = {});
     WebSocketClient(WebSocketClient&&) noexcept;
     WebSocketClient& operator=(WebSocketClient&&) noexcept;
     ~WebSocketClient();

@@ -114,6 +114,8 @@ public:
     /// Destroys the window at once, raising no close request.
     [[nodiscard]] Status destroy_window(std::string_view label);
     [[nodiscard]] Result<std::string> window_title(std::string_view label) const;
+    /// The address of the page the window shows or is loading; empty before its first load.
+    [[nodiscard]] Result<std::string> window_address(std::string_view label) const;
     [[nodiscard]] Result<WindowGeometry> window_geometry(std::string_view label) const;
     [[nodiscard]] Result<Monitor> window_monitor(std::string_view label) const;
     /// Runs `script` in the window's page; `done` gets the script's value as JSON text, or the

@@ -124,7 +124,8 @@ public:
     [[nodiscard]] const SharedYtBridge& yt_bridge() const noexcept { return yt_bridge_; }
     /// Starts the bridge at the running streams' rate (the stored rate when stopped), or answers
     /// the port it already listens on. Fails with the poisoned-lock text or the bridge's error.
-    Result<std::uint16_t> start_yt_bridge();
+    /// Admits the capture script of pages of `page_origin` only (see `YtAudioBridge::start`).
+    Result<std::uint16_t> start_yt_bridge(std::string page_origin);
     void stop_yt_bridge();
     /// 0 when stopped or when the bridge's lock is poisoned.
     [[nodiscard]] std::uint16_t yt_bridge_port() const;

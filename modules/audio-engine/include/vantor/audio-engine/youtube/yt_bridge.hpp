@@ -9,8 +9,9 @@
 /// into the analysis capture buffer. The capture outlives a stop: an analysis is finished after
 /// the player has closed.
 ///
-/// Only a connection to "/audio?token=<token>" is admitted, the token being drawn afresh at each
-/// start: no other page or process can play into the broadcast. A message that is malformed, not
+/// Only a connection to "/audio?token=<token>" from a page of the video service's origin is
+/// admitted, the token being drawn afresh at each start: no other page or process can play into
+/// the broadcast. Refusals are logged at most once a second. A message that is malformed, not
 /// whole frames, carries a sample that is not finite or beyond ±1000, or arrives while an
 /// advertisement shows is dropped whole.
 ///
@@ -56,8 +57,10 @@ public:
     YtAudioBridge(const YtAudioBridge&) = delete;
     YtAudioBridge& operator=(const YtAudioBridge&) = delete;
 
-    /// Starts at `pipeline_rate` with a fresh ring and token, or answers the running port.
-    Result<std::uint16_t> start(std::uint32_t pipeline_rate);
+    /// Starts at `pipeline_rate` with a fresh ring and token, or answers the running port. Only
+    /// handshakes whose Origin is `page_origin` ("https://video.example") are admitted; an empty
+    /// one admits nobody.
+    Result<std::uint16_t> start(std::uint32_t pipeline_rate, std::string page_origin);
     /// Stops the server, installs a fresh empty ring and forgets the player; keeps the capture.
     void stop();
     /// The streams run at another rate now: a connected player's audio is converted to it from its
