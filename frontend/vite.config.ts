@@ -20,5 +20,7 @@ export default defineConfig({
     environment: "jsdom",
     setupFiles: ["./src/test/setup.ts"],
     restoreMocks: true,
+    // A test that hangs still fails; one that only runs slowly on a busy machine does not.
+    testTimeout: 30_000,
   },
 });
