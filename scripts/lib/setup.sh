@@ -61,8 +61,9 @@ install_npm_packages() {
 # build_all PRESET: the page, then the core that embeds it.
 build_all() {
   local preset=${1:-release}
-  # Object files are shared between clones of the tree: paths below it do not enter ccache's hashes.
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
+  # Object files are shared between clones of the tree: paths below it, and the build folder
+  # itself, do not enter ccache's hashes.
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}" CCACHE_NOHASHDIR=1
   if [ -f "$ROOT/frontend/package.json" ]; then (cd "$ROOT/frontend" && npm run --silent build); fi
   # Presets are looked up in the working folder; the scripts may be started from any.
   (cd "$ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset")
