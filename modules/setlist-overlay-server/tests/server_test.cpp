@@ -67,9 +67,7 @@ TEST(OverlayServer, ABusyPreferredPortGivesWayToAnotherOne) {
 }
 
 TEST(OverlayServer, AStartThatFailsForWantOfDescriptorsLeavesItStopped) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the undefined-behaviour checks themselves fail once every descriptor is taken";
-#endif
+    if (!client::DescriptorsTaken::kMeaningful) GTEST_SKIP() << "a sanitised build cannot run out of descriptors";
     // Every descriptor taken but one: the listener gets it, the server's own then fail.
     client::DescriptorsTaken taken(1);
     ASSERT_TRUE(taken.taken());

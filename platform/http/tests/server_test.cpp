@@ -132,6 +132,7 @@ std::chrono::nanoseconds process_cpu_time() {
 }
 
 TEST(Server, AcceptingWaitsWithoutSpinningWhileDescriptorsRunOut) {
+    if (!client::DescriptorsTaken::kMeaningful) GTEST_SKIP() << "a sanitised build cannot run out of descriptors";
     auto running = start();
     client::DescriptorsTaken taken(1);
     ASSERT_TRUE(taken.taken());

@@ -47,6 +47,14 @@ private:
 /// it goes. `taken()` is false when the descriptors could not be taken that way.
 class DescriptorsTaken {
 public:
+#if defined(__SANITIZE_ADDRESS__)
+    /// The undefined-behaviour checks of a sanitised build fail themselves once every descriptor
+    /// is taken: a test that takes them all has nothing to show there.
+    static constexpr bool kMeaningful = false;
+#else
+    static constexpr bool kMeaningful = true;
+#endif
+
     explicit DescriptorsTaken(std::size_t spare = 0);
     DescriptorsTaken(const DescriptorsTaken&) = delete;
     DescriptorsTaken& operator=(const DescriptorsTaken&) = delete;
