@@ -99,7 +99,7 @@ describe("closing the main window", () => {
     act(() => useAuthStore.setState({ error: null }));
   });
 
-  it("saves a guest's session and quits without asking where nobody can sign in", async () => {
+  it("keeps a guest's effect chains where nobody can sign in", async () => {
     storeGuest();
     setOnlineSettings(null);
     const shell = installShell({
@@ -109,8 +109,8 @@ describe("closing the main window", () => {
     render(<App />);
     await screen.findByTestId("main-layout");
     act(() => shell.emit(closeRequestedEvent("main"), { label: "main" }));
+    fireEvent.click(await screen.findByTestId("exit-anyway"));
     await waitFor(() => expect(shell.named("window.destroy")).toHaveLength(1));
-    expect(screen.queryByTestId("exit-confirm")).toBeNull();
     expect(shell.named("save_session_snapshot")[0]?.args).toMatchObject({
       payload: { insert_chain: [{ path: "/voice.vst3", format: "VST3" }] },
     });

@@ -104,6 +104,7 @@ describe("accounts", () => {
     await shoot(driver, "accounts-signed-up-google");
     // Sign-up by Discord as a second account, from the sign-in gate after signing out.
     await menu(driver, "logout");
+    await press(driver, "logout-confirm-yes", WAIT);
     await standIn.consent({ id: "d-1", name: "Dee" });
     await press(driver, "signup-open", WAIT);
     await press(driver, "consent-rights", WAIT);
@@ -141,6 +142,7 @@ describe("accounts", () => {
     driver = s.driver;
     await signedInAs(driver, discord);
     await menu(driver, "logout");
+    await press(driver, "logout-confirm-yes", WAIT);
     await standIn.consent({ id: "d-1", name: "Dee" });
     await press(driver, "login-open", WAIT);
     await press(driver, "login-discord", WAIT);

@@ -79,7 +79,9 @@ describe("the key analysis", () => {
       await driver.executeScript(`window.__long = null;
         window.__vantor.invoke("tonalis_analyze_file", { path: ${JSON.stringify(file("long.wav"))} })
           .then((ok) => (window.__long = { ok }), (err) => (window.__long = { err: String(err) }));`);
-      const meter = `document.querySelector('[data-testid="strip-vocal-meter"]').firstElementChild.style.transform`;
+      // The bar uncovers its scale: an empty bar is clipped to nothing from the right.
+      const meter = `document.querySelector('[data-testid="strip-vocal-meter"]').firstElementChild.style.clipPath`;
+      const empty = (clip) => /^inset\(0(px)? 100(\.0+)?%/.test(clip);
       const moving = new Set();
       for (let i = 0; i < 10; i++) {
         moving.add(await driver.executeScript(`return ${meter}`));
@@ -88,7 +90,7 @@ describe("the key analysis", () => {
       const stillRunning = await driver.executeScript("return window.__long === null");
       const during = await level;
       assert.ok(during > -40, `the cable carries the voice during the analysis (${during.toFixed(1)} dBFS)`);
-      assert.ok(moving.size > 1 && !moving.has("scaleX(0)"), `the MIC meter moves: ${[...moving]}`);
+      assert.ok(moving.size > 1 && ![...moving].some(empty), `the MIC meter moves: ${[...moving]}`);
       await driver.wait(() => driver.executeScript("return window.__long !== null"), 120_000);
       const long = await driver.executeScript("return window.__long");
       assert.ok(long.ok, JSON.stringify(long));

@@ -129,7 +129,13 @@ const EFFECTS = [
     id: "quince_gate",
     state: "quince_gate_get_state",
     play: async (d) => {
-      await press(d, inPanel("quince_gate", "Music"));
+      // The mode's caption is in the page's language.
+      await press(
+        d,
+        By.xpath(
+          `//div[@data-testid="floating-panel-quince_gate"]//button[normalize-space(text())="ミュージック" or normalize-space(text())="Music"]`,
+        ),
+      );
       // The reduction typed under its fader, past the top of its range. A driver's clear() leaves
       // the field, which applies it; type over the text as a person does.
       await press(d, "gate-reduction-value");

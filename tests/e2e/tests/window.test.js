@@ -32,8 +32,10 @@ describe("the main window", () => {
       await press(driver, "settings-close");
 
       tone = playTone(pulse.env, pulse.dir, "mic", 60);
-      const meter = `document.querySelector('[data-testid="strip-vocal-meter"]').firstElementChild.style.transform`;
-      await driver.wait(async () => (await driver.executeScript(`return ${meter}`)) !== "scaleX(0)", 10_000, "the MIC meter stays still");
+      // The bar uncovers its scale: an empty bar is clipped to nothing from the right.
+      const meter = `document.querySelector('[data-testid="strip-vocal-meter"]').firstElementChild.style.clipPath`;
+      const empty = (clip) => /^inset\(0(px)? 100(\.0+)?%/.test(clip);
+      await driver.wait(async () => !empty(await driver.executeScript(`return ${meter}`)), 10_000, "the MIC meter stays still");
       const open = await levelOf(pulse.env, "cable.monitor");
       assert.ok(open > -40, `the cable carries the voice (${open.toFixed(1)} dBFS)`);
       await driver.actions().sendKeys("m").perform();

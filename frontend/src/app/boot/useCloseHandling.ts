@@ -3,7 +3,6 @@ import { useAudioStore } from "@/features/audio/store";
 import { useAuthStore } from "@/features/auth/store";
 import { useStreamSessionStore } from "@/features/stream";
 import { messageOf, shellApi } from "@/shared/ipc/bridge";
-import { signInOffered } from "@/shared/service";
 import { closeRequestedEvent, listen } from "@/shared/shell/events";
 import { destroyWindow } from "@/shared/shell/windows";
 
@@ -31,8 +30,7 @@ async function saveAndClose(label: string, area: "[close]" | "[ExitConfirm]") {
 
 /**
  * Boot step ten: the window's close request is held while the page listens for it. A guest is
- * asked first (`askGuest`) where a sign-in is offered; everyone else's session is saved and the
- * window destroyed. The
+ * asked first (`askGuest`); everyone else's session is saved and the window destroyed. The
  * shell ends the program when "main" is destroyed, whatever other windows are open.
  */
 export function useCloseHandling(askGuest: () => void) {
@@ -45,12 +43,8 @@ export function useCloseHandling(askGuest: () => void) {
       return;
     }
     return listen(closeRequestedEvent(label), () => {
-      if (useAuthStore.getState().mode !== "guest") void saveAndClose(label, "[close]");
-      // Where nobody can sign in, a guest's session is kept like an account's: nothing to ask.
-      else
-        void signInOffered().then((offered) =>
-          offered ? ask.current() : saveAndClose(label, "[close]"),
-        );
+      if (useAuthStore.getState().mode === "guest") ask.current();
+      else void saveAndClose(label, "[close]");
     });
   }, [label]);
   return useCallback(() => saveAndClose(label, "[ExitConfirm]"), [label]);
