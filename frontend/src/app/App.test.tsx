@@ -98,23 +98,6 @@ describe("closing the main window", () => {
     expect(screen.queryByTestId("exit-login-error")).toBeNull();
     act(() => useAuthStore.setState({ error: null }));
   });
-
-  it("keeps a guest's effect chains where nobody can sign in", async () => {
-    storeGuest();
-    setOnlineSettings(null);
-    const shell = installShell({
-      ...core,
-      get_effect_chain_info: () => [{ path: "/voice.vst3", format: "VST3" }],
-    });
-    render(<App />);
-    await screen.findByTestId("main-layout");
-    act(() => shell.emit(closeRequestedEvent("main"), { label: "main" }));
-    fireEvent.click(await screen.findByTestId("exit-anyway"));
-    await waitFor(() => expect(shell.named("window.destroy")).toHaveLength(1));
-    expect(shell.named("save_session_snapshot")[0]?.args).toMatchObject({
-      payload: { insert_chain: [{ path: "/voice.vst3", format: "VST3" }] },
-    });
-  });
 });
 
 describe("the root's keys", () => {

@@ -314,3 +314,20 @@ export async function songRow(driver, title) {
   if (!row) throw new Error(`no song row for ${title}`);
   return row;
 }
+
+/**
+ * Answers yes to the question an action asks before it destroys something (`<question>-yes`),
+ * when it comes within `timeoutMs`; an action that asks nothing goes on at once after that.
+ */
+export async function confirmIfAsked(driver, question, timeoutMs = 2_000) {
+  const deadline = Date.now() + timeoutMs;
+  while (Date.now() < deadline) {
+    const found = await driver.findElements(By.css(`[data-testid="${question}-yes"]`));
+    if (found.length > 0) {
+      await driver.executeScript("arguments[0].click()", found[0]);
+      return true;
+    }
+    await driver.sleep(100);
+  }
+  return false;
+}

@@ -4,7 +4,7 @@ import { By } from "selenium-webdriver";
 import { addReverbFromPicker } from "../lib/plugins.js";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
-import { dragOnto, press, rightClick, setValue, startAsNewGuest, waitFor } from "../lib/ui.js";
+import { confirmIfAsked, dragOnto, press, rightClick, setValue, startAsNewGuest, waitFor } from "../lib/ui.js";
 
 // The six built-in effects from their panels in the real window: each is added, played with,
 // bypassed, saved and removed, and the core's state follows every step.
@@ -251,8 +251,10 @@ describe("the built-in effects' panels", () => {
       // reverb by the cross on its send, the others from their panels, the one opened last first.
       await rightClick(driver, await waitFor(driver, "effect-enhancer"));
       await press(driver, "slot-menu-remove");
+      await confirmIfAsked(driver, "slot-remove-confirm");
       await until(driver, "enhancer_get_state", (s) => s === null, "the enhancer is removed from its menu");
       await driver.executeScript("arguments[0].click()", await waitFor(driver, slotPart("vcomp", "remove")));
+      await confirmIfAsked(driver, "slot-remove-confirm");
       await until(driver, "vcomp_get_state", (s) => s === null, "the compressor is removed from the row");
       await driver.executeScript("arguments[0].click()", await waitFor(driver, "send1-reverb-remove"));
       await until(driver, "velour_verb_get_state", (s) => s === null, "the reverb is removed from its send");
@@ -260,6 +262,7 @@ describe("the built-in effects' panels", () => {
       const fromPanels = ["tessel_eq", "quince_gate", "pitch_tune"];
       for (const effect of EFFECTS.filter((e) => fromPanels.includes(e.id)).reverse()) {
         await press(driver, `${effect.id}-remove`);
+        await confirmIfAsked(driver, `${effect.id}-remove-confirm`);
         await until(driver, effect.state, (s) => s === null, `${effect.id} is removed`);
       }
       await driver.wait(async () => (await driver.findElements(By.css('[data-testid^="effect-"][draggable]'))).length === 0, 5_000, "the row shows no slot");

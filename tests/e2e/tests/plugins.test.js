@@ -6,7 +6,7 @@ import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { binary, call, openSession, shoot } from "../lib/session.js";
 import { addFromPicker, scanFromPicker, waitForSlots } from "../lib/plugins.js";
-import { count, dragOnto, endProgram, ended, press, pressCss, startAsNewGuest, textAt, typeInto } from "../lib/ui.js";
+import { confirmIfAsked, count, dragOnto, endProgram, ended, press, pressCss, startAsNewGuest, textAt, typeInto } from "../lib/ui.js";
 
 // Other makers' plug-ins from the page: the picker scans the installed ones, and the effect row
 // adds, bypasses, moves and removes them in the insert chain.
@@ -59,6 +59,7 @@ describe("plug-ins in the effect row", () => {
 
     for (const left of [["ZamComp"], []]) {
       await pressCss(driver, `${first} [data-testid="slot-remove"]`, "plugins");
+      await confirmIfAsked(driver, "slot-remove-confirm");
       await waitForSlots(driver, left, "after a removal");
     }
     assert.deepEqual((await call(driver, "invoke", "get_effect_chain_info", {})).ok, []);

@@ -5,7 +5,6 @@ import { createSessionKeeper, type MixValues } from "@/features/session/sessionK
 import { useSetlistStore } from "@/features/setlist/store";
 import { invoke, isInShell } from "@/shared/ipc/invoke";
 import type { SessionSnapshot } from "@/shared/ipc/records";
-import { signInOffered } from "@/shared/service";
 
 const CHANNELS = ["vocal", "karaoke", "bgm", "master"] as const;
 const quiet = (p: Promise<unknown>) => p.catch(() => {});
@@ -47,7 +46,6 @@ export function installSessionKeeper(): void {
     },
     activeSetlist: () => useSetlistStore.getState().activeSetlist,
     guestWithoutTrace: isDestructiveGuestOpAllowed,
-    signInOffered,
     afterChains: async () => {
       // The restored effects come back with their defaults or state file; each store then sends
       // what the page keeps for it.

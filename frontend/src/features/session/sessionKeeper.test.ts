@@ -32,7 +32,7 @@ const SNAPSHOT: SessionSnapshot = {
   monitor_vocal: true,
 };
 
-function ports(guest: boolean, signInOffered = true) {
+function ports(guest: boolean) {
   let mix = MIX;
   const calls: [string, Record<string, unknown> | undefined][] = [];
   const invoke = vi.fn(async (cmd: string, args?: Record<string, unknown>) => {
@@ -51,7 +51,6 @@ function ports(guest: boolean, signInOffered = true) {
     sendMix: () => undefined,
     activeSetlist: () => ({ id: "instant", current_index: 2 }),
     guestWithoutTrace: async () => guest,
-    signInOffered: async () => signInOffered,
     afterChains: async () => undefined,
     showSkipped: () => undefined,
   };
@@ -106,25 +105,6 @@ describe("session keeper", () => {
       current_song_index: null,
       insert_chain: [],
       send_chain: [],
-    });
-  });
-
-  it("keeps a guest's chains like an account's where nobody can sign in", async () => {
-    const { p, calls } = ports(true, false);
-    const keeper = createSessionKeeper(p);
-    await keeper.restoreSession();
-    expect(calls.map(([cmd]) => cmd)).toEqual([
-      "load_session_snapshot",
-      "add_vst3_plugin",
-      "velour_verb_add_to_send",
-      "add_send2_plugin",
-    ]);
-    await keeper.flushSession();
-    const payload = calls.find(([cmd]) => cmd === "save_session_snapshot")?.[1]?.payload;
-    expect(payload).toMatchObject({
-      setlist_id: null,
-      insert_chain: [{ path: "/get_effect_chain_info.vst3" }],
-      send_chain: [{ path: "/get_send_chain_info.vst3" }, { path: "/get_send2_chain_info.vst3" }],
     });
   });
 
