@@ -3,7 +3,6 @@ import { useAuthStore } from "@/features/auth/store";
 import { useTranslation } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
 import { Backdrop, Button, LAYER, TitledDialog } from "@/shared/ui";
-import { useDialogStack } from "@/shared/ui/dialog/useDialogStack";
 import { isWebAddress, openWebAddress, xLinkOf, youTubeLinkOf } from "./links";
 import { AvatarPicker, PublicPageCard, RestoreBlock } from "./MyPageBlocks";
 import { xProfileAddress } from "./mapping";
@@ -300,8 +299,6 @@ function DeleteConfirm({
   onClose: () => void;
 }) {
   const { t } = useTranslation("community");
-  // On the dialog stack, so that Escape closes this and leaves the My page open.
-  useDialogStack(true);
   const [step, setStep] = useState<DeleteStep>(1);
   const [sure, setSure] = useState(false);
   const [busy, setBusy] = useState(false);

@@ -2,7 +2,6 @@ import { useEffect, useState } from "react";
 import { currentLanguage, translate, useTranslation } from "@/shared/i18n";
 import { type PublicProfile, vantorStudioApi } from "@/shared/service";
 import { Backdrop, LAYER } from "@/shared/ui";
-import { useDialogStack } from "@/shared/ui/dialog/useDialogStack";
 import { AvatarCircle } from "./AvatarCircle";
 import { isWebAddress, openWebAddress } from "./links";
 import { xProfileAddress } from "./mapping";
@@ -24,7 +23,6 @@ export function PublicProfileCard(props: {
   fallbackName: string;
   onClose: () => void;
 }) {
-  useDialogStack(true);
   const { t } = useTranslation("community");
   const { publicId } = props;
   const [answer, setAnswer] = useState<Answer | null>(null);
