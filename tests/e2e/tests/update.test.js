@@ -52,11 +52,19 @@ async function offerAndInstall(program, address, name) {
   const session = await openSession({ program, env: { VANTOR_WEB_SERVICE_URL: address, XDG_DATA_HOME: path.join(work, `${name}-data`) } });
   const { driver } = session;
   const wait = (id) => driver.wait(async () => (await driver.findElements(byId(id)))[0], 15_000, `no ${id}`);
-  // The first start of a guest also asks about the plug-in scan and a profile: press through them.
+  // A guest's first start asks its questions one at a time: the plug-in scan, then the release
+  // notes; the profile question that follows does not keep "Update now" from being pressed.
   const press = async (id) => driver.executeScript("arguments[0].click()", await wait(id));
-  await press("guest-start");
-  await press("release-notes-close");
-  await press("update-install");
+  try {
+    await press("guest-start");
+    await press("scan-skip");
+    await press("release-notes-close");
+    await press("update-install");
+  } catch (error) {
+    // A program left running would keep this file's run from ever ending.
+    await session.close();
+    throw error;
+  }
   return { session, driver, wait };
 }
 
