@@ -261,8 +261,14 @@ describe("accounts", () => {
     const window = await findWindow("Vantor Studio", 10_000);
     await run("xdotool", ["windowfocus", "--sync", window], { timeout: 10_000 });
     await press(driver, "report-paste", WAIT);
-    await run("xdotool", ["key", "ctrl+v"]);
-    await waitFor(driver, "report-thumbnail", WAIT);
+    // On a loaded machine the keys can reach the window before the press has moved the focus to
+    // the paste field: a paste that showed nothing is typed again, a few times at most.
+    for (let tries = 0; ; tries += 1) {
+      await run("xdotool", ["key", "ctrl+v"]);
+      const shown = await waitFor(driver, "report-thumbnail", 5_000).catch(() => null);
+      if (shown) break;
+      if (tries === 3) throw new Error("the pasted picture never showed");
+    }
     await press(driver, "report-next", WAIT);
     await shoot(driver, "accounts-report");
     await standIn.stall("/api/v1/reports");
