@@ -25,8 +25,10 @@ Result<json::Value> state(Context& context, const Arguments&) {
         context, [](AudioPipeline& p) -> Result<json::Value> { return to_json(record_of<Record>(p).snapshot()); });
 }
 
+using Args = const Arguments&;
+
 /// Passes the arguments to `apply` under the audio state's lock.
-template <class Record, void (*apply)(Record&, const Arguments&)>
+template <class Record, auto apply>
 Result<json::Value> update(Context& context, const Arguments& args) {
     return builtin::on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
         apply(record_of<Record>(p), args);
@@ -34,58 +36,30 @@ Result<json::Value> update(Context& context, const Arguments& args) {
     });
 }
 
-void set_bypass(Normalizer& n, const Arguments& args) {
-    n.set_bypass(args.boolean("bypass"));
-}
-void set_target_lufs(Normalizer& n, const Arguments& args) {
-    n.set_target_lufs(args.f32("targetLufs"));
-}
-void set_max_gain_db(Normalizer& n, const Arguments& args) {
-    n.set_max_gain_db(args.f32("maxGainDb"));
-}
-void set_speed(Normalizer& n, const Arguments& args) {
-    n.set_speed(args.f32("speed"));
-}
-
-void set_bypass(Leveler& l, const Arguments& args) {
-    l.set_bypass(args.boolean("bypass"));
-}
-void set_target_dbfs(Leveler& l, const Arguments& args) {
-    l.set_target_dbfs(args.f32("targetDbfs"));
-}
-void set_max_boost_db(Leveler& l, const Arguments& args) {
-    l.set_max_boost_db(args.f32("maxBoostDb"));
-}
-void set_max_cut_db(Leveler& l, const Arguments& args) {
-    l.set_max_cut_db(args.f32("maxCutDb"));
-}
-void set_speed(Leveler& l, const Arguments& args) {
-    l.set_speed(args.f32("speed"));
-}
-void set_follow_oke(Leveler& l, const Arguments& args) {
-    l.set_follow_oke(args.boolean("followOke"));
-}
-void set_oke_offset_db(Leveler& l, const Arguments& args) {
-    l.set_oke_offset_db(args.f32("okeOffsetDb"));
-}
-
 }  // namespace
 
 void bind_loudness_commands(HandlerTable& table) {
     static constexpr std::pair<std::string_view, Handler> kHandlers[] = {
         {"oke_norm_get_state", state<Normalizer>},
-        {"oke_norm_set_bypass", update<Normalizer, set_bypass>},
-        {"oke_norm_set_target_lufs", update<Normalizer, set_target_lufs>},
-        {"oke_norm_set_max_gain_db", update<Normalizer, set_max_gain_db>},
-        {"oke_norm_set_speed", update<Normalizer, set_speed>},
+        {"oke_norm_set_bypass", update<Normalizer, [](Normalizer& n, Args a) { n.set_bypass(a.boolean("bypass")); }>},
+        {"oke_norm_set_target_lufs",
+         update<Normalizer, [](Normalizer& n, Args a) { n.set_target_lufs(a.f32("targetLufs")); }>},
+        {"oke_norm_set_max_gain_db",
+         update<Normalizer, [](Normalizer& n, Args a) { n.set_max_gain_db(a.f32("maxGainDb")); }>},
+        {"oke_norm_set_speed", update<Normalizer, [](Normalizer& n, Args a) { n.set_speed(a.f32("speed")); }>},
         {"vocal_leveler_get_state", state<Leveler>},
-        {"vocal_leveler_set_bypass", update<Leveler, set_bypass>},
-        {"vocal_leveler_set_target_dbfs", update<Leveler, set_target_dbfs>},
-        {"vocal_leveler_set_max_boost_db", update<Leveler, set_max_boost_db>},
-        {"vocal_leveler_set_max_cut_db", update<Leveler, set_max_cut_db>},
-        {"vocal_leveler_set_speed", update<Leveler, set_speed>},
-        {"vocal_leveler_set_follow_oke", update<Leveler, set_follow_oke>},
-        {"vocal_leveler_set_oke_offset_db", update<Leveler, set_oke_offset_db>},
+        {"vocal_leveler_set_bypass", update<Leveler, [](Leveler& l, Args a) { l.set_bypass(a.boolean("bypass")); }>},
+        {"vocal_leveler_set_target_dbfs",
+         update<Leveler, [](Leveler& l, Args a) { l.set_target_dbfs(a.f32("targetDbfs")); }>},
+        {"vocal_leveler_set_max_boost_db",
+         update<Leveler, [](Leveler& l, Args a) { l.set_max_boost_db(a.f32("maxBoostDb")); }>},
+        {"vocal_leveler_set_max_cut_db",
+         update<Leveler, [](Leveler& l, Args a) { l.set_max_cut_db(a.f32("maxCutDb")); }>},
+        {"vocal_leveler_set_speed", update<Leveler, [](Leveler& l, Args a) { l.set_speed(a.f32("speed")); }>},
+        {"vocal_leveler_set_follow_oke",
+         update<Leveler, [](Leveler& l, Args a) { l.set_follow_oke(a.boolean("followOke")); }>},
+        {"vocal_leveler_set_oke_offset_db",
+         update<Leveler, [](Leveler& l, Args a) { l.set_oke_offset_db(a.f32("okeOffsetDb")); }>},
     };
     for (auto [name, handler] : kHandlers) table.bind(name, handler);
 }
