@@ -18,16 +18,6 @@ Result<json::Value> on_pipeline(Context& context, Body&& body) {
     return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> { return body(p); });
 }
 
-/// Which chain holds the effect: the reverb lives on send 1, every other on the insert chain.
-template <class K>
-[[nodiscard]] const audio::SharedChain& chain_of(const AudioPipeline& p) {
-    if constexpr (std::is_same_v<K, fx::VelourVerb>) {
-        return p.send1_chain();
-    } else {
-        return p.insert_chain();
-    }
-}
-
 /// Answers from the handle even when the lock is poisoned.
 template <class K>
 Result<json::Value> in_chain(Context& context, const Arguments&) {
@@ -38,7 +28,7 @@ Result<json::Value> in_chain(Context& context, const Arguments&) {
 template <class K>
 Result<json::Value> add(Context& context, const Arguments&) {
     return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
-        if (auto added = fx::add<K>(chain_of<K>(p), p.builtins()); !added) return tl::unexpected(added.error());
+        if (auto added = fx::add<K>(p.chain_of<K>(), p.builtins()); !added) return tl::unexpected(added.error());
         return json::Value();
     });
 }
@@ -46,7 +36,7 @@ Result<json::Value> add(Context& context, const Arguments&) {
 template <class K>
 Result<json::Value> remove(Context& context, const Arguments&) {
     return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
-        if (auto removed = fx::remove<K>(chain_of<K>(p)); !removed) return tl::unexpected(removed.error());
+        if (auto removed = fx::remove<K>(p.chain_of<K>()); !removed) return tl::unexpected(removed.error());
         return json::Value();
     });
 }

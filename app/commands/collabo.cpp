@@ -1,8 +1,8 @@
 // The remote-ensemble commands: finding bridge plug-ins among the scanned ones, loading one into
 // the pipeline, its gains, mutes and sends, and starting the remote-ensemble program.
 
+#include "commands/audio_records.hpp"
 #include "commands/handlers.hpp"
-#include "vantor/audio-engine/commands/records.hpp"
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/base/text.hpp"
 #include "vantor/process/spawn.hpp"
@@ -52,7 +52,7 @@ Result<json::Value> load_bridge(Context& context, const Arguments& args) {
     return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
         auto state = p.load_collabo_bridge(args.text("path"));
         if (!state) return tl::unexpected(state.error());
-        return audio::records::collabo_state(*state);
+        return records::collabo_state(*state);
     });
 }
 
@@ -64,9 +64,8 @@ Result<json::Value> unload(Context& context, const Arguments&) {
 }
 
 Result<json::Value> get_state(Context& context, const Arguments&) {
-    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
-        return audio::records::collabo_state(p.collabo_state());
-    });
+    return on_pipeline(
+        context, [](AudioPipeline& p) -> Result<json::Value> { return records::collabo_state(p.collabo_state()); });
 }
 
 Result<json::Value> set_enabled(Context& context, const Arguments& args) {

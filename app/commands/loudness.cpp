@@ -1,84 +1,65 @@
 // The loudness tools' commands: the state of each record and one clamping setter a parameter.
 // The records belong to the pipeline, so they answer whether or not the streams run.
 
-#include "commands/handlers.hpp"
+#include "commands/builtin.hpp"
 
 namespace vantor::commands {
 namespace {
 
 using audio::AudioPipeline;
+using Normalizer = oke_normalizer::OkeNormalizerShared;
+using Leveler = vocal_leveler::VocalLevelerShared;
 
-#define VANTOR_LOUDNESS_HANDLER(name, body)                                              \
-    Result<json::Value> name(Context& context, [[maybe_unused]] const Arguments& args) { \
-        return context.states.audio().with([&](AudioPipeline & p) -> json::Value body);  \
+template <class Record>
+Record& record_of(AudioPipeline& p) {
+    if constexpr (std::is_same_v<Record, Normalizer>) {
+        return p.normalizer();
+    } else {
+        return p.leveler();
     }
+}
 
-VANTOR_LOUDNESS_HANDLER(oke_norm_get_state, { return oke_normalizer::to_json(p.normalizer().snapshot()); })
-VANTOR_LOUDNESS_HANDLER(oke_norm_set_bypass, {
-    p.normalizer().set_bypass(args.boolean("bypass"));
-    return nullptr;
-})
-VANTOR_LOUDNESS_HANDLER(oke_norm_set_target_lufs, {
-    p.normalizer().set_target_lufs(args.f32("targetLufs"));
-    return nullptr;
-})
-VANTOR_LOUDNESS_HANDLER(oke_norm_set_max_gain_db, {
-    p.normalizer().set_max_gain_db(args.f32("maxGainDb"));
-    return nullptr;
-})
-VANTOR_LOUDNESS_HANDLER(oke_norm_set_speed, {
-    p.normalizer().set_speed(args.f32("speed"));
-    return nullptr;
-})
-VANTOR_LOUDNESS_HANDLER(vocal_leveler_get_state, { return vocal_leveler::to_json(p.leveler().snapshot()); })
-VANTOR_LOUDNESS_HANDLER(vocal_leveler_set_bypass, {
-    p.leveler().set_bypass(args.boolean("bypass"));
-    return nullptr;
-})
-VANTOR_LOUDNESS_HANDLER(vocal_leveler_set_target_dbfs, {
-    p.leveler().set_target_dbfs(args.f32("targetDbfs"));
-    return nullptr;
-})
-VANTOR_LOUDNESS_HANDLER(vocal_leveler_set_max_boost_db, {
-    p.leveler().set_max_boost_db(args.f32("maxBoostDb"));
-    return nullptr;
-})
-VANTOR_LOUDNESS_HANDLER(vocal_leveler_set_max_cut_db, {
-    p.leveler().set_max_cut_db(args.f32("maxCutDb"));
-    return nullptr;
-})
-VANTOR_LOUDNESS_HANDLER(vocal_leveler_set_speed, {
-    p.leveler().set_speed(args.f32("speed"));
-    return nullptr;
-})
-VANTOR_LOUDNESS_HANDLER(vocal_leveler_set_follow_oke, {
-    p.leveler().set_follow_oke(args.boolean("followOke"));
-    return nullptr;
-})
-VANTOR_LOUDNESS_HANDLER(vocal_leveler_set_oke_offset_db, {
-    p.leveler().set_oke_offset_db(args.f32("okeOffsetDb"));
-    return nullptr;
-})
+template <class Record>
+Result<json::Value> state(Context& context, const Arguments&) {
+    return builtin::on_pipeline(
+        context, [](AudioPipeline& p) -> Result<json::Value> { return to_json(record_of<Record>(p).snapshot()); });
+}
 
-#undef VANTOR_LOUDNESS_HANDLER
+using Args = const Arguments&;
+
+/// Passes the arguments to `apply` under the audio state's lock.
+template <class Record, auto apply>
+Result<json::Value> update(Context& context, const Arguments& args) {
+    return builtin::on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        apply(record_of<Record>(p), args);
+        return json::Value();
+    });
+}
 
 }  // namespace
 
 void bind_loudness_commands(HandlerTable& table) {
     static constexpr std::pair<std::string_view, Handler> kHandlers[] = {
-        {"oke_norm_get_state", oke_norm_get_state},
-        {"oke_norm_set_bypass", oke_norm_set_bypass},
-        {"oke_norm_set_target_lufs", oke_norm_set_target_lufs},
-        {"oke_norm_set_max_gain_db", oke_norm_set_max_gain_db},
-        {"oke_norm_set_speed", oke_norm_set_speed},
-        {"vocal_leveler_get_state", vocal_leveler_get_state},
-        {"vocal_leveler_set_bypass", vocal_leveler_set_bypass},
-        {"vocal_leveler_set_target_dbfs", vocal_leveler_set_target_dbfs},
-        {"vocal_leveler_set_max_boost_db", vocal_leveler_set_max_boost_db},
-        {"vocal_leveler_set_max_cut_db", vocal_leveler_set_max_cut_db},
-        {"vocal_leveler_set_speed", vocal_leveler_set_speed},
-        {"vocal_leveler_set_follow_oke", vocal_leveler_set_follow_oke},
-        {"vocal_leveler_set_oke_offset_db", vocal_leveler_set_oke_offset_db},
+        {"oke_norm_get_state", state<Normalizer>},
+        {"oke_norm_set_bypass", update<Normalizer, [](Normalizer& n, Args a) { n.set_bypass(a.boolean("bypass")); }>},
+        {"oke_norm_set_target_lufs",
+         update<Normalizer, [](Normalizer& n, Args a) { n.set_target_lufs(a.f32("targetLufs")); }>},
+        {"oke_norm_set_max_gain_db",
+         update<Normalizer, [](Normalizer& n, Args a) { n.set_max_gain_db(a.f32("maxGainDb")); }>},
+        {"oke_norm_set_speed", update<Normalizer, [](Normalizer& n, Args a) { n.set_speed(a.f32("speed")); }>},
+        {"vocal_leveler_get_state", state<Leveler>},
+        {"vocal_leveler_set_bypass", update<Leveler, [](Leveler& l, Args a) { l.set_bypass(a.boolean("bypass")); }>},
+        {"vocal_leveler_set_target_dbfs",
+         update<Leveler, [](Leveler& l, Args a) { l.set_target_dbfs(a.f32("targetDbfs")); }>},
+        {"vocal_leveler_set_max_boost_db",
+         update<Leveler, [](Leveler& l, Args a) { l.set_max_boost_db(a.f32("maxBoostDb")); }>},
+        {"vocal_leveler_set_max_cut_db",
+         update<Leveler, [](Leveler& l, Args a) { l.set_max_cut_db(a.f32("maxCutDb")); }>},
+        {"vocal_leveler_set_speed", update<Leveler, [](Leveler& l, Args a) { l.set_speed(a.f32("speed")); }>},
+        {"vocal_leveler_set_follow_oke",
+         update<Leveler, [](Leveler& l, Args a) { l.set_follow_oke(a.boolean("followOke")); }>},
+        {"vocal_leveler_set_oke_offset_db",
+         update<Leveler, [](Leveler& l, Args a) { l.set_oke_offset_db(a.f32("okeOffsetDb")); }>},
     };
     for (auto [name, handler] : kHandlers) table.bind(name, handler);
 }

@@ -46,7 +46,7 @@ Result<json::Value> add(Context& context, const Arguments&) {
                 kLog.info("[QuinceGate] Restored previous state from disk");
             }
         };
-        if (auto added = audio::builtin::add<K>(p.insert_chain(), p.builtins(), restore); !added) {
+        if (auto added = audio::builtin::add<K>(p.chain_of<K>(), p.builtins(), restore); !added) {
             return tl::unexpected(added.error());
         }
         return json::Value();

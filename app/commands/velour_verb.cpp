@@ -31,7 +31,7 @@ void apply(velour_verb::VelourVerbShared& r, const Arguments& args) {
 
 Result<json::Value> add_to_send(Context& context, const Arguments&) {
     return builtin::on_pipeline(context, [](audio::AudioPipeline& p) -> Result<json::Value> {
-        auto added = p.send1_chain()->with([&](plugins::EffectChain& chain) {
+        auto added = p.chain_of<K>()->with([&](plugins::EffectChain& chain) {
             audio::builtin::empty_chain(chain, "[send1] failed to clear existing plugin before add_velour_verb");
             return audio::builtin::add_to<K>(chain, p.builtins());
         });

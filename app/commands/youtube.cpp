@@ -1,8 +1,8 @@
 // The YouTube player's commands: the audio bridge and scripts run in the player window.
 
+#include "commands/audio_records.hpp"
 #include "commands/handlers.hpp"
 #include "vantor/app/settings.hpp"
-#include "vantor/audio-engine/commands/records.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -56,9 +56,8 @@ Result<json::Value> yt_bridge_port(Context& context, const Arguments&) {
 }
 
 Result<json::Value> yt_bridge_state(Context& context, const Arguments&) {
-    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
-        return audio::records::yt_player_state(p.yt_bridge_state());
-    });
+    return on_pipeline(
+        context, [](AudioPipeline& p) -> Result<json::Value> { return records::yt_player_state(p.yt_bridge_state()); });
 }
 
 Result<json::Value> yt_webview_eval(Context& context, const Arguments& args) {

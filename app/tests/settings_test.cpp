@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "vantor/app/settings.hpp"
-#include "vantor/session-manager/exchange.hpp"
 
 namespace vantor::app {
 namespace {
@@ -25,13 +24,14 @@ TEST(Settings, EnvironmentOverridesTheBuildDefaults) {
 }
 
 TEST(Settings, TheScrambleKeyIsSixteenAsciiCharacters) {
-    EXPECT_EQ(settings_from_environment().setlist_scramble_key, session::kDefaultScrambleKey);
+    const std::string kBuildDefaultKey = "VtrSetlist7Qm2xK";
+    EXPECT_EQ(settings_from_environment().setlist_scramble_key, kBuildDefaultKey);
     ::setenv("VANTOR_SETLIST_SCRAMBLE_KEY", "0123456789abcdef", 1);
     EXPECT_EQ(settings_from_environment().setlist_scramble_key, "0123456789abcdef");
     ::testing::internal::CaptureStderr();
     for (const char* refused : {"short", "0123456789abcdef0", "0123456789abcdé"}) {
         ::setenv("VANTOR_SETLIST_SCRAMBLE_KEY", refused, 1);
-        EXPECT_EQ(settings_from_environment().setlist_scramble_key, session::kDefaultScrambleKey) << refused;
+        EXPECT_EQ(settings_from_environment().setlist_scramble_key, kBuildDefaultKey) << refused;
     }
     (void)::testing::internal::GetCapturedStderr();
     ::unsetenv("VANTOR_SETLIST_SCRAMBLE_KEY");

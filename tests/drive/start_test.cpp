@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sim_fixture.hpp"
-#include "vantor/audio-engine/commands/records.hpp"
+#include "vantor/audio-engine/commands/audio_commands.hpp"
 
 using namespace vantor;
 using namespace vantor::audio;
@@ -95,17 +95,12 @@ TEST_F(SimulatedPipeline, GateSettingsReachTheRunningGateAndALostCableShowsInThe
     ASSERT_TRUE(devices_->render({0.1, false, {}, {}}));
     EXPECT_EQ(p->gate_status().state, gate::GateState::Locked);
 
-    json::Value before = records::diagnostics(*p->stats());
-    ASSERT_NE(before.find("cable"), nullptr);
-    ASSERT_NE(before.find("cable")->find("open"), nullptr);
-    EXPECT_TRUE(before.find("cable")->find("open")->as_bool());
+    const CableStatus before = commands::diagnostics(*p->stats()).cable;
+    EXPECT_TRUE(before.open);
     ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 48000, 0}}));
-    json::Value after = records::diagnostics(*p->stats());
-    ASSERT_NE(after.find("cable"), nullptr);
-    ASSERT_NE(after.find("cable")->find("open"), nullptr);
-    ASSERT_NE(after.find("cable")->find("lost"), nullptr);
-    EXPECT_FALSE(after.find("cable")->find("open")->as_bool());
-    EXPECT_TRUE(after.find("cable")->find("lost")->as_bool());
+    const CableStatus after = commands::diagnostics(*p->stats()).cable;
+    EXPECT_FALSE(after.open);
+    EXPECT_TRUE(after.lost);
 }
 
 TEST_F(SimulatedPipeline, AMonitorThatIsGoneIsOffRatherThanMovedToTheMainOutput) {

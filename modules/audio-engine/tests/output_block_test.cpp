@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "mix_fixture.hpp"
-#include "vantor/audio-engine/commands/records.hpp"
+#include "vantor/audio-engine/commands/audio_commands.hpp"
 #include "vantor/base/realtime.hpp"
 #include "vantor/velour_verb/velour_verb_processor.hpp"
 #include "vantor/vst3-host/builtin_slot.hpp"
@@ -205,7 +205,7 @@ TEST(OutputBlockTest, APluginBypassedForBrokenOutputShowsInTheDiagnostics) {
     };
     MixFixture mix;
     mix.shared.insert->with([](plugins::EffectChain& c) { (void)c.add(std::make_unique<Broken>(), std::nullopt); });
-    auto bypassed = [&] { return records::diagnostics(*mix.shared.stats).find("plugins_auto_bypassed")->as_double(); };
+    auto bypassed = [&] { return double(commands::diagnostics(*mix.shared.stats).plugins_auto_bypassed); };
     EXPECT_EQ(bypassed(), 0.0);
     for (int block = 0; block < 3; ++block) EXPECT_EQ(mix.mix(0.5f)[10], 0.0f) << "silenced";
     EXPECT_EQ(bypassed(), 1.0);

@@ -25,7 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kKey(kDefaultScrambleKey);
+/// The build default of the scramble key.
+const std::string kKey = "VtrSetlist7Qm2xK";
 
 fs::path export_path(const fs::path& home) {
     return home / "live set.vmsl";

@@ -7,6 +7,9 @@
 namespace vantor::session {
 namespace {
 
+/// The build default of the scramble key.
+constexpr std::string_view kScrambleKey = "VtrSetlist7Qm2xK";
+
 namespace fs = std::filesystem;
 
 Setlist sample() {
@@ -18,7 +21,7 @@ Setlist sample() {
 }
 
 TEST(SetlistExchange, FilesRoundTripAndToleratePadding) {
-    const std::string key(kDefaultScrambleKey);
+    const std::string key(kScrambleKey);
     ASSERT_EQ(key.size(), 16U);
     const Setlist list = sample();
     const std::string content = encode_setlist_file(list, key);
@@ -37,7 +40,7 @@ TEST(SetlistExchange, FilesRoundTripAndToleratePadding) {
 }
 
 TEST(SetlistExchange, HostileContentFailsCleanly) {
-    const std::string key(kDefaultScrambleKey);
+    const std::string key(kScrambleKey);
     const std::string content = encode_setlist_file(sample(), key);
     for (std::string bad : {"\xEF\xBB\xBF" + content, content + "*", content.substr(0, content.size() / 2),
                             std::string("AAAAA"), encode_setlist_file(sample(), "another key 16ch")}) {

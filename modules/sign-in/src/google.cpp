@@ -144,7 +144,6 @@ Result<json::Value> google_sign_in(const SignInSettings& settings, const SignInH
     kLog.info("Opening browser for Google OAuth (port {})", port);
     auto consent = detail::open_consent(host, url);
     if (!consent) return tl::unexpected(consent.error());
-    if (auto mode = listener->set_blocking(true); !mode) return fail("Listener error: {}", mode.error().message);
 
     auto redirect = detail::await_redirect(host, std::move(*listener), std::move(*state), SuccessPage::google);
     if (redirect.task_failed) return fail("Task error: {}", redirect.code.error().message);

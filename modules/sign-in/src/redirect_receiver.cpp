@@ -1,8 +1,6 @@
 #include "vantor/sign-in/redirect_receiver.hpp"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -11,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "vantor/sign-in/url_text.hpp"
@@ -130,45 +129,6 @@ bool receive(Connection& connection) {
 
 }  // namespace
 
-Result<Listener> Listener::bind_loopback(std::uint16_t port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return fail_text(system_text(errno));
-    Listener listener(fd, port);
-    const int on = 1;
-    if (::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0) return fail_text(system_text(errno));
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return fail_text(system_text(errno));
-    if (::listen(fd, 8) != 0) return fail_text(system_text(errno));
-    socklen_t length = sizeof address;
-    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return fail_text(system_text(errno));
-    listener.port_ = ntohs(address.sin_port);
-    return listener;
-}
-
-Listener& Listener::operator=(Listener&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-        port_ = other.port_;
-    }
-    return *this;
-}
-
-Listener::~Listener() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
-Status Listener::set_blocking(bool blocking) const {
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (flags < 0) return fail_text(system_text(errno));
-    const int wanted = blocking ? (flags & ~O_NONBLOCK) : (flags | O_NONBLOCK);
-    if (::fcntl(fd_, F_SETFL, wanted) != 0) return fail_text(system_text(errno));
-    return ok();
-}
-
 std::string success_page(SuccessPage page) {
     return page_with(page == SuccessPage::google ? "\U0001F34B" : "\U0001F3AE", "ログイン成功！",
                      "<p style=\"color:#666\">VANTORに戻ってください。このタブは閉じて構いません。</p>");
@@ -188,7 +148,6 @@ tl::expected<std::string, Refusal> read_redirect_request(std::string_view bytes,
 Result<std::string> wait_for_oauth_redirect(Listener listener, std::string expected_state,
                                             std::chrono::milliseconds limit, SuccessPage page, std::stop_token cancel) {
     const auto deadline = Clock::now() + limit;
-    if (auto mode = listener.set_blocking(false); !mode) return tl::unexpected(mode.error());
     // A cancel makes this readable, which wakes the poll below at once.
     const Socket wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     if (wake.fd() < 0) return fail_text(system_text(errno));

@@ -1,5 +1,6 @@
 import { useAudioStore } from "@/features/audio/store";
 import * as core from "@/shared/ipc/commands";
+import { EFFECT_DEFAULTS } from "@/shared/ipc/defaults";
 import { isInShell } from "@/shared/ipc/invoke";
 import {
   type ChainListener,
@@ -20,6 +21,15 @@ const listener: ChainListener = {
     audio.saveSession();
   },
 };
+
+/** The named fields of an effect's defaults, as the core reports them for a new effect. */
+function defaultsOf<E extends keyof typeof EFFECT_DEFAULTS>(
+  effect: E,
+  fields: readonly (keyof (typeof EFFECT_DEFAULTS)[E])[],
+): Record<string, unknown> {
+  const all: Record<PropertyKey, unknown> = EFFECT_DEFAULTS[effect];
+  return Object.fromEntries(fields.map((field) => [field, all[field]]));
+}
 
 const kept = (key: string, defaults: Record<string, unknown>): StoredParameters => ({
   key,
@@ -49,17 +59,20 @@ export const useVCompStore = store(
     getState: core.vcompGetState,
     setParams: core.vcompSetParams,
   },
-  kept("vantor.vcomp_params", {
-    threshold_db: -20,
-    ratio: 4,
-    attack_ms: 5,
-    release_ms: 100,
-    output_gain_db: 0,
-    bypass: false,
-    release_manual: false,
-    char_punchy: false,
-    char_warm: false,
-  }),
+  kept(
+    "vantor.vcomp_params",
+    defaultsOf("vcomp", [
+      "threshold_db",
+      "ratio",
+      "attack_ms",
+      "release_ms",
+      "output_gain_db",
+      "bypass",
+      "release_manual",
+      "char_punchy",
+      "char_warm",
+    ]),
+  ),
 );
 
 export const useTesselEqStore = store(
@@ -79,7 +92,7 @@ export const useTesselEqStore = store(
     },
   },
   undefined,
-  { output_gain_db: 0 },
+  defaultsOf("tessel_eq", ["output_gain_db"]),
 );
 
 export const useQuinceGateStore = store(
@@ -99,7 +112,13 @@ export const useQuinceGateStore = store(
     },
   },
   undefined,
-  { master_threshold_db: 0, reduction_db: 18, attack_ms: 5, release_ms: 80, sensitivity: 50 },
+  defaultsOf("quince_gate", [
+    "master_threshold_db",
+    "reduction_db",
+    "attack_ms",
+    "release_ms",
+    "sensitivity",
+  ]),
 );
 
 export const useEnhancerStore = store(
@@ -111,14 +130,10 @@ export const useEnhancerStore = store(
     getState: core.enhancerGetState,
     setParams: core.enhancerSetParams,
   },
-  kept("vantor.enhancer_params", {
-    bypass: false,
-    model: 0,
-    dry: 100,
-    wet: 50,
-    compression: 40,
-    output_gain_db: 0,
-  }),
+  kept(
+    "vantor.enhancer_params",
+    defaultsOf("enhancer", ["bypass", "model", "dry", "wet", "compression", "output_gain_db"]),
+  ),
 );
 
 export const usePitchTuneStore = store(
@@ -131,14 +146,16 @@ export const usePitchTuneStore = store(
     setParams: core.pitchTuneSetParams,
   },
   kept("vantor.pitch_tune_params", {
-    bypass: false,
-    key: 0,
-    scale: 0,
-    scale_mask: 4095,
-    retune_ms: 0,
-    humanize: 0,
-    mix: 1,
-    engine: 0,
+    ...defaultsOf("pitch_tune", [
+      "bypass",
+      "key",
+      "scale",
+      "scale_mask",
+      "retune_ms",
+      "humanize",
+      "mix",
+      "engine",
+    ]),
     autoKey: false,
   }),
 );
@@ -152,23 +169,26 @@ export const useVelourVerbStore = store(
     getState: core.velourVerbGetState,
     setParams: core.velourVerbSetParams,
   },
-  kept("vantor.velour_verb_params", {
-    mode: "ConcertHall",
-    color: "Now",
-    pre_delay_ms: 20,
-    size: 0.5,
-    decay: 1.5,
-    bass_freq: 200,
-    bass_mult: 1,
-    high_freq: 4000,
-    high_mult: 0.5,
-    mod_depth: 0.5,
-    mod_rate: 0.5,
-    diffusion: 0.75,
-    attack: 0,
-    mix: 1,
-    bypass: false,
-  }),
+  kept(
+    "vantor.velour_verb_params",
+    defaultsOf("velour_verb", [
+      "mode",
+      "color",
+      "pre_delay_ms",
+      "size",
+      "decay",
+      "bass_freq",
+      "bass_mult",
+      "high_freq",
+      "high_mult",
+      "mod_depth",
+      "mod_rate",
+      "diffusion",
+      "attack",
+      "mix",
+      "bypass",
+    ]),
+  ),
 );
 
 /** How a built-in effect shows in the effect row and its add menu. */

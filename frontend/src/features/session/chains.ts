@@ -1,18 +1,17 @@
-import type { ChainPluginRef } from "@/shared/ipc/records";
+import type { ChainSide } from "@/features/plugins/store";
+import type { ChainPluginRef, ChainSlotInfo } from "@/shared/ipc/records";
 
 // Chain slots between the core's chain info and the snapshot: which slots are kept, and which
 // command puts each one back.
 
-export interface ChainSlotInfo {
-  path?: unknown;
-  format?: unknown;
-}
+/** What the snapshot keeps of a slot of the core's chain info. */
+type SlotRef = Partial<Pick<ChainSlotInfo, "path" | "format">>;
 
 /** The slots with a non-empty path, in chain order. */
-export function chainRefs(slots: ChainSlotInfo[]): ChainPluginRef[] {
+export function chainRefs(slots: SlotRef[]): ChainPluginRef[] {
   return slots
     .filter(
-      (slot): slot is { path: string; format?: unknown } =>
+      (slot): slot is { path: string; format?: string } =>
         typeof slot.path === "string" && slot.path !== "",
     )
     .map((slot) => ({
@@ -21,7 +20,7 @@ export function chainRefs(slots: ChainSlotInfo[]): ChainPluginRef[] {
     }));
 }
 
-export type ChainSide = "insert" | "send1" | "send2";
+export type { ChainSide };
 
 export interface RestoreStep {
   side: ChainSide;

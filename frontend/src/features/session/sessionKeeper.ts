@@ -1,8 +1,7 @@
 import { messageOf } from "@/shared/ipc/bridge";
-import type { SessionSnapshot, SessionSnapshotPayload } from "@/shared/ipc/records";
+import type { ChainSlotInfo, SessionSnapshot, SessionSnapshotPayload } from "@/shared/ipc/records";
 import {
   type ChainSide,
-  type ChainSlotInfo,
   chainRefs,
   NO_ANSWER,
   restoreCall,

@@ -1,12 +1,15 @@
 import { create } from "zustand";
+import type { LivePhase } from "@/features/audio/store/live";
+import type { BgmState as BgmRecord } from "@/shared/ipc/records";
 import type { LibrarySong } from "./marks";
 
 // What the set-list panel uses of the player, the overlay server, the song library and the stream
 // session. Their features fill this store when they start (`connectSetlistLinks`); until then the
 // panel shows a player at rest and an overlay that is off, and plays nothing.
 
-export type LivePhase = "standby" | "transition" | "singing";
-export type BgmState = "Playing" | "Paused" | "Stopped";
+export type { LivePhase };
+/** The backing player's transport state. */
+export type BgmState = BgmRecord["state"];
 
 export interface SetlistLinks {
   livePhase: LivePhase;

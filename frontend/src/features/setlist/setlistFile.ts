@@ -1,10 +1,10 @@
+import { SETLIST_SCRAMBLE_KEY } from "@/shared/ipc/defaults";
 import type { Setlist } from "@/shared/ipc/records";
 
 // Exported set-list files (".vmsl"): one line of standard Base64 of the list's compact JSON, each
-// byte XORed with a 16-byte scramble key. The key is a file format, not a secret; it must equal
-// the core's setting VANTOR_SETLIST_SCRAMBLE_KEY, whose build default this is.
+// byte XORed with a 16-byte scramble key. The key is a file format, not a secret; it is the core's
+// build default of VANTOR_SETLIST_SCRAMBLE_KEY.
 
-export const DEFAULT_SCRAMBLE_KEY = "VtrSetlist7Qm2xK";
 export const SETLIST_FILE_EXTENSION = "vmsl";
 export const SETLIST_FILE_FILTER = { name: "VANTOR Setlist", extensions: [SETLIST_FILE_EXTENSION] };
 
@@ -18,7 +18,7 @@ function scramble(bytes: Uint8Array, key: Uint8Array): Uint8Array {
   return out;
 }
 
-export function encodeSetlistFile(setlist: Setlist, key = DEFAULT_SCRAMBLE_KEY): string {
+export function encodeSetlistFile(setlist: Setlist, key = SETLIST_SCRAMBLE_KEY): string {
   const scrambled = scramble(new TextEncoder().encode(JSON.stringify(setlist)), keyBytes(key));
   let binary = "";
   for (const byte of scrambled) binary += String.fromCharCode(byte);
@@ -30,7 +30,7 @@ export function encodeSetlistFile(setlist: Setlist, key = DEFAULT_SCRAMBLE_KEY):
  * padding optional), invalid UTF-8 replaced, a leading byte-order mark dropped. Throws on text that
  * is not Base64 or not JSON; whether the value is a set list is for the core to say.
  */
-export function decodeSetlistFile(text: string, key = DEFAULT_SCRAMBLE_KEY): unknown {
+export function decodeSetlistFile(text: string, key = SETLIST_SCRAMBLE_KEY): unknown {
   const binary = atob(text.replace(/[\t\n\f\r ]/g, ""));
   const bytes = Uint8Array.from(binary, (c) => c.charCodeAt(0));
   return JSON.parse(new TextDecoder("utf-8").decode(scramble(bytes, keyBytes(key))));

@@ -1,3 +1,4 @@
+import type { AccountMode } from "@/features/auth/store/auth";
 import type {
   AddSongPayload,
   MelodexFilterPayload,
@@ -12,7 +13,7 @@ import type { CatalogRangeFields } from "./notes";
 // (its catalog and, for a signed-in user, the songs themselves). Until sign-in connects them the
 // screens run in local mode and no request leaves the computer.
 
-export type AccountMode = "remote" | "loggedOut" | "guest";
+export type { AccountMode };
 
 /** One entry of the shared catalog, as its search answers. */
 export interface CatalogEntry extends CatalogRangeFields {

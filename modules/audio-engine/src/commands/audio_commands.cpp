@@ -18,7 +18,53 @@ PollHandles poll_handles(const AudioPipeline& p) {
     return {p.stats(), p.gate_status_cell(), p.yt_bridge()};
 }
 
-Result<json::Value> start_audio(AudioPipeline& p, std::optional<AudioConfig> config) {
+LimiterState limiter_state(const MixerParams& m) {
+    return {.enabled = m.limiter_enabled.load(),
+            .ceiling = m.limiter_ceiling.load(),
+            .threshold = m.limiter_threshold.load(),
+            .gr_db = m.limiter_gr_db.load()};
+}
+
+AudioDiagnostics diagnostics(AudioSessionStats& stats) {
+    AudioDiagnostics d;
+    for (std::size_t i = 0; i < kCounterCount; ++i) d.counters[i] = stats.counter(static_cast<Counter>(i));
+    d.audio_api_fell_back = stats.audio_api_fell_back.load();
+    d.stream_error = stats.stream_error.load();
+    for (const auto& chain : stats.auto_bypassed_slots) d.plugins_auto_bypassed += chain.load();
+    d.monitor = stats.monitor.with_even_if_poisoned([](const MonitorResolution& m) { return m; });
+    d.asio = stats.asio.with_even_if_poisoned([](const AsioStatus& a) { return a; });
+    d.cable = stats.cable.with_even_if_poisoned([](const CableStatus& c) { return c; });
+    if (stats.cable_lost.load() || d.cable.lost) {
+        d.cable.lost = true;
+        d.cable.open = false;
+        if (!d.cable.error) d.cable.error = "the cable's stream failed";
+    }
+    return d;
+}
+
+EffectiveAudioConfig effective_config(const AudioPipeline& p) {
+    const auto arrangement = p.arrangement();
+    EffectiveAudioConfig e{.running = p.running(),
+                           .config = p.config(),
+                           .arrangement = !arrangement                                ? "stopped"
+                                          : *arrangement == Arrangement::master_clock ? "master_clock"
+                                          : *arrangement == Arrangement::duplex       ? "duplex"
+                                                                                      : "separate_streams"};
+    if (!e.running) {
+        e.input_device = e.config.input_device;
+        e.output_device = e.config.output_device;
+        e.monitor_device = e.config.monitor_device;
+        return e;
+    }
+    const auto devices = p.running_devices();
+    auto name_or_none = [](const std::string& name) { return name.empty() ? std::nullopt : std::optional(name); };
+    e.input_device = name_or_none(devices.input);
+    e.output_device = name_or_none(devices.output);
+    e.monitor_device = name_or_none(devices.monitor);
+    return e;
+}
+
+Result<std::string> start_audio(AudioPipeline& p, std::optional<AudioConfig> config) {
     Status done;
     if (!config) {
         kLog.info("Starting pipeline with default config...");
@@ -28,132 +74,111 @@ Result<json::Value> start_audio(AudioPipeline& p, std::optional<AudioConfig> con
         done = p.restart_as_requested(std::move(*config));
     }
     if (!done) return tl::unexpected(done.error());
-    return json::Value(
-        fmt::format("Audio pipeline started: {}Hz, {} samples buffer", p.config().sample_rate, p.config().buffer_size));
+    return fmt::format("Audio pipeline started: {}Hz, {} samples buffer", p.config().sample_rate,
+                       p.config().buffer_size);
 }
 
-Result<json::Value> stop_audio(AudioPipeline& p) {
+Result<std::string> stop_audio(AudioPipeline& p) {
     if (auto stopped = p.stop(); !stopped) return tl::unexpected(stopped.error());
-    return json::Value("Audio pipeline stopped");
+    return std::string("Audio pipeline stopped");
 }
 
-Result<json::Value> set_channel_volume(AudioPipeline& p, std::string_view channel, float volume) {
+Status set_channel_volume(AudioPipeline& p, std::string_view channel, float volume) {
     auto c = channel_of(channel);
     if (!c) return tl::unexpected(c.error());
     p.set_channel_volume(*c, volume);
-    return nullptr;
+    return ok();
 }
 
-Result<json::Value> set_channel_mute(AudioPipeline& p, std::string_view channel, bool muted) {
+Status set_channel_mute(AudioPipeline& p, std::string_view channel, bool muted) {
     auto c = channel_of(channel);
     if (!c) return tl::unexpected(c.error());
     p.set_channel_mute(*c, muted);
-    return nullptr;
+    return ok();
 }
 
-Result<json::Value> set_gate_config(AudioPipeline& p, const json::Value& config) {
-    auto parsed = records::gate_config_from(config);
-    if (!parsed) return tl::unexpected(parsed.error());
-    p.set_gate_config(*parsed);
-    return nullptr;
+void set_gate_config(AudioPipeline& p, const gate::GateConfig& config) {
+    p.set_gate_config(config);
 }
 
-json::Value toggle_gate_lock(AudioPipeline& p) {
+void toggle_gate_lock(AudioPipeline& p) {
     p.request_gate_lock_toggle();
-    return nullptr;
 }
 
-json::Value set_rehearsal_mode(AudioPipeline& p, bool enabled, bool output_in_rehearsal) {
+void set_rehearsal_mode(AudioPipeline& p, bool enabled, bool output_in_rehearsal) {
     p.set_rehearsal(enabled, output_in_rehearsal);
-    return nullptr;
 }
 
-json::Value set_monitor_vocal(AudioPipeline& p, bool enabled) {
+void set_monitor_vocal(AudioPipeline& p, bool enabled) {
     p.stats()->monitor_vocal.store(enabled);
-    return nullptr;
 }
 
-json::Value set_send_active(AudioPipeline& p, bool active) {
+void set_send_active(AudioPipeline& p, bool active) {
     p.mixer()->sends_active.store(active);
-    return nullptr;
 }
 
-json::Value set_send_level(AudioPipeline& p, int send, float level) {
+void set_send_level(AudioPipeline& p, int send, float level) {
     send == 1 ? p.mixer()->set_send1_level(level) : p.mixer()->set_send2_level(level);
-    return nullptr;
 }
 
-json::Value send_level(const AudioPipeline& p, int send) {
+float send_level(const AudioPipeline& p, int send) {
     return send == 1 ? p.mixer()->send1_level.load() : p.mixer()->send2_level.load();
 }
 
-json::Value set_send_pre_insert(AudioPipeline& p, int send, bool pre) {
+void set_send_pre_insert(AudioPipeline& p, int send, bool pre) {
     (send == 1 ? p.mixer()->send1_pre_insert : p.mixer()->send2_pre_insert).store(pre);
-    return nullptr;
 }
 
-json::Value send_pre_insert(const AudioPipeline& p, int send) {
+bool send_pre_insert(const AudioPipeline& p, int send) {
     return (send == 1 ? p.mixer()->send1_pre_insert : p.mixer()->send2_pre_insert).load();
 }
 
-json::Value set_bgm_route_to_oke(AudioPipeline& p, bool oke) {
+void set_bgm_route_to_oke(AudioPipeline& p, bool oke) {
     p.set_bgm_route_to_oke(oke);
-    return nullptr;
 }
 
-json::Value set_oke_pitch_semitones(AudioPipeline& p, float semitones) {
+void set_oke_pitch_semitones(AudioPipeline& p, float semitones) {
     p.pitch()->set_semitones(semitones);
-    return nullptr;
 }
 
-json::Value set_oke_pitch_method(AudioPipeline& p, std::uint32_t method) {
+void set_oke_pitch_method(AudioPipeline& p, std::uint32_t method) {
     p.pitch()->set_method(method);
-    return nullptr;
 }
 
-json::Value set_limiter_enabled(AudioPipeline& p, bool enabled) {
+void set_limiter_enabled(AudioPipeline& p, bool enabled) {
     p.mixer()->limiter_enabled.store(enabled);
-    return nullptr;
 }
 
-json::Value set_limiter_ceiling(AudioPipeline& p, float ceiling) {
+void set_limiter_ceiling(AudioPipeline& p, float ceiling) {
     p.mixer()->set_limiter_ceiling(ceiling);
-    return nullptr;
 }
 
-json::Value set_limiter_threshold(AudioPipeline& p, float threshold) {
+void set_limiter_threshold(AudioPipeline& p, float threshold) {
     p.mixer()->set_limiter_threshold(threshold);
-    return nullptr;
 }
 
 namespace {
-/// The player's state while the bridge runs; null while it is stopped or its lock is busy.
-json::Value yt_state(const PollHandles& poll) {
-    if (!poll.yt_bridge) return nullptr;
+/// The player's state while the bridge runs; none while it is stopped or its lock is busy.
+std::optional<YtPlayerState> yt_state(const PollHandles& poll) {
+    if (!poll.yt_bridge) return std::nullopt;
     auto state = poll.yt_bridge->try_with([](YtAudioBridge& b) -> std::optional<YtPlayerState> {
         if (!b.running()) return std::nullopt;
         return b.player_state();
     });
-    if (!state || !*state) return nullptr;
-    return records::yt_player_state(**state);
+    if (!state) return std::nullopt;
+    return *state;
 }
 }  // namespace
 
-json::Value poll_all(const PollHandles& poll) {
-    return json::object({{"levels", records::levels(poll.stats->levels())},
-                         {"gate", records::gate_status(poll.gate_status->unpack())},
-                         {"loudness", records::loudness(poll.stats->loudness())},
-                         {"bgm", json::object({{"state", "Stopped"}, {"position_sec", 0.0}, {"duration_sec", 0.0}})},
-                         {"yt", yt_state(poll)}});
+MetersSnapshot poll_all(const PollHandles& poll) {
+    return {.levels = poll.stats->levels(),
+            .gate = poll.gate_status->unpack(),
+            .loudness = poll.stats->loudness(),
+            .yt = yt_state(poll)};
 }
 
-json::Value audio_session_stats(const PollHandles& poll) {
-    return records::diagnostics(*poll.stats);
-}
-
-json::Value reset_audio_session_stats(const PollHandles& poll) {
+void reset_audio_session_stats(const PollHandles& poll) {
     poll.stats->reset_counters();
-    return nullptr;
 }
 
 }  // namespace vantor::audio::commands

@@ -1,17 +1,18 @@
 #pragma once
-/// One field of an effect's shared record: written by commands, read by the audio thread once per
-/// block, both without a lock. A block may see some fields of an update and not yet others; a
-/// field is never torn.
+/// One field of a record shared with the audio thread: written by commands, read by the audio
+/// thread once per block, both without a lock. No ordering between fields is promised: a block may
+/// see some fields of an update and not yet others (a new volume with an old mute); a field is
+/// never torn.
 
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace vantor::dsp {
 
 template <class T>
 class Relaxed {
-    static_assert(sizeof(T) == 4 || sizeof(T) == 1, "a shared field is one 32-bit value or one byte");
     static_assert(std::atomic<T>::is_always_lock_free, "the audio thread must never wait for a field");
 
 public:
@@ -21,6 +22,13 @@ public:
 
     [[nodiscard]] T load() const noexcept { return value_.load(std::memory_order_relaxed); }
     void store(T value) noexcept { value_.store(value, std::memory_order_relaxed); }
+    T exchange(T value) noexcept { return value_.exchange(value, std::memory_order_relaxed); }
+    /// The value after adding `delta`.
+    T add(T delta) noexcept
+        requires std::is_integral_v<T>
+    {
+        return value_.fetch_add(delta, std::memory_order_relaxed) + delta;
+    }
 
 private:
     std::atomic<T> value_;

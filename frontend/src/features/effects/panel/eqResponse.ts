@@ -8,7 +8,10 @@ export interface Band {
 }
 
 /** The rate the curve is drawn for; the shape below 20 kHz barely depends on it. */
-const RATE = 48000;
+export const RATE = 48000;
+
+/** One second-order section: [b0, b1, b2, a1, a2], normalised by a0. */
+export type Section = [number, number, number, number, number];
 
 /** The 24 dB types are two 12 dB sections with the Qs of a fourth-order Butterworth, as the core runs them. */
 const BUTTERWORTH_QS = [0.5412, 1.3066];
@@ -16,7 +19,7 @@ const BUTTERWORTH_QS = [0.5412, 1.3066];
 const FLAT_DB = 0.01;
 
 /** Biquad coefficients of one band (the cookbook forms) at Q `q`, normalised by a0. */
-function coefficients(band: Band, q: number): [number, number, number, number, number] {
+function coefficients(band: Band, q: number): Section {
   const w = (2 * Math.PI * Math.min(band.freq, RATE * 0.49)) / RATE;
   const cos = Math.cos(w);
   const alpha = Math.sin(w) / (2 * q);
@@ -63,7 +66,7 @@ function coefficients(band: Band, q: number): [number, number, number, number, n
 }
 
 /** 10·log10 of one section's squared magnitude at `hz`. */
-function sectionDb([b0, b1, b2, a1, a2]: ReturnType<typeof coefficients>, hz: number): number {
+function sectionDb([b0, b1, b2, a1, a2]: Section, hz: number): number {
   const w = (2 * Math.PI * hz) / RATE;
   const [c1, s1, c2, s2] = [Math.cos(w), Math.sin(w), Math.cos(2 * w), Math.sin(2 * w)];
   const numerator = (b0 + b1 * c1 + b2 * c2) ** 2 + (b1 * s1 + b2 * s2) ** 2;
@@ -73,12 +76,20 @@ function sectionDb([b0, b1, b2, a1, a2]: ReturnType<typeof coefficients>, hz: nu
 
 const GAIN_TYPES = ["peak", "lowshelf", "highshelf"];
 
+/**
+ * The band's second-order sections at `RATE` as the core designs them ([b0, b1, b2, a1, a2] with
+ * a0 = 1); none for a disabled band or a flat peak or shelf.
+ */
+export function bandSections(band: Band): Section[] {
+  if (!band.enabled) return [];
+  if (GAIN_TYPES.includes(band.filter_type) && Math.abs(band.gain_db) < FLAT_DB) return [];
+  const qs = band.filter_type.endsWith("24") ? BUTTERWORTH_QS : [band.q];
+  return qs.map((q) => coefficients(band, q));
+}
+
 /** The band's gain in dB at `hz`; 0 for a disabled band. */
 export function bandResponseDb(band: Band, hz: number): number {
-  if (!band.enabled) return 0;
-  if (GAIN_TYPES.includes(band.filter_type) && Math.abs(band.gain_db) < FLAT_DB) return 0;
-  const qs = band.filter_type.endsWith("24") ? BUTTERWORTH_QS : [band.q];
-  return qs.reduce((sum, q) => sum + sectionDb(coefficients(band, q), hz), 0);
+  return bandSections(band).reduce((sum, section) => sum + sectionDb(section, hz), 0);
 }
 
 /** The whole equaliser's gain in dB at `hz`, output gain included, within ±`limitDb`. */

@@ -1,7 +1,7 @@
 #pragma once
 /// Exported set-list files (".vmsl"): one line of standard Base64 of the list's compact JSON,
-/// each byte XORed with a 16-byte scramble key. The key is a file format, not a secret: every
-/// build that must open the same files uses the same one.
+/// each byte XORed with a 16-byte scramble key (the setting VANTOR_SETLIST_SCRAMBLE_KEY). The key
+/// is a file format, not a secret: every build that must open the same files uses the same one.
 
 #include <cstdint>
 #include <filesystem>
@@ -13,9 +13,6 @@
 #include "vantor/session-manager/setlist.hpp"
 
 namespace vantor::session {
-
-/// The build default of the setting VANTOR_SETLIST_SCRAMBLE_KEY; 16 ASCII characters.
-inline constexpr std::string_view kDefaultScrambleKey = "VtrSetlist7Qm2xK";
 
 /// Writes `content` at `path` through a temporary sibling and one rename, so a failed write
 /// leaves an earlier export whole. The path is used as given. Fails with "書き出し失敗: {}".

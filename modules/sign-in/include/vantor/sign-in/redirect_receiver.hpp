@@ -7,37 +7,18 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "vantor/base/result.hpp"
+#include "vantor/http/listener.hpp"
 
 namespace vantor::sign_in {
 
 inline constexpr std::string_view kTimeoutText = "認証がタイムアウトしました (2分)";
 inline constexpr std::string_view kCancelledText = "認証がキャンセルされました";
 
-/// A listening TCP socket on 127.0.0.1, close-on-exec and with SO_REUSEADDR, so that a new
-/// sign-in can bind the port again at once after the previous one ended. Move-only; closes on
-/// destruction.
-class Listener {
-public:
-    /// `port` 0 lets the system choose. The error is the system's text.
-    [[nodiscard]] static Result<Listener> bind_loopback(std::uint16_t port);
-
-    Listener(Listener&& other) noexcept : fd_(std::exchange(other.fd_, -1)), port_(other.port_) {}
-    Listener& operator=(Listener&& other) noexcept;
-    ~Listener();
-
-    [[nodiscard]] std::uint16_t port() const noexcept { return port_; }
-    [[nodiscard]] int fd() const noexcept { return fd_; }
-    /// The system's error text on failure.
-    [[nodiscard]] Status set_blocking(bool blocking) const;
-
-private:
-    Listener(int fd, std::uint16_t port) : fd_(fd), port_(port) {}
-    int fd_ = -1;
-    std::uint16_t port_ = 0;
-};
+/// The loopback listener a sign-in waits on; SO_REUSEADDR lets a new sign-in bind the port again
+/// at once after the previous one ended.
+using http::Listener;
 
 enum class SuccessPage { google, discord };
 

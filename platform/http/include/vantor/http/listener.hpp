@@ -22,6 +22,8 @@ public:
     ~Listener();
 
     [[nodiscard]] std::uint16_t port() const noexcept { return port_; }
+    /// The descriptor, still owned by the listener; -1 once released.
+    [[nodiscard]] int fd() const noexcept { return fd_; }
     /// Hands the descriptor over; the listener is empty afterwards.
     [[nodiscard]] int release() noexcept;
 

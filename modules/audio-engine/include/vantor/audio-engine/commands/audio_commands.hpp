@@ -1,13 +1,16 @@
 #pragma once
 /// What the audio commands do, one function a command, for handlers that take the state, call
-/// one of these and return its JSON. `AudioPipeline&` functions run under the `AppAudioState`
-/// lock; `PollHandles` ones without it. A channel name other than "vocal", "karaoke", "bgm" or
-/// "master" fails with "Unknown channel: {}".
+/// one of these and turn its record into their answer. `AudioPipeline&` functions run under the
+/// `AppAudioState` lock; `PollHandles` ones without it. A channel name other than "vocal",
+/// "karaoke", "bgm" or "master" fails with "Unknown channel: {}".
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
-#include "vantor/audio-engine/commands/records.hpp"
+#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 
 namespace vantor::audio::commands {
 
@@ -19,32 +22,69 @@ struct PollHandles {
 };
 [[nodiscard]] PollHandles poll_handles(const AudioPipeline& pipeline);
 
-/// Without a configuration, starts with the stored one; with one, restarts with it.
-Result<json::Value> start_audio(AudioPipeline& p, std::optional<AudioConfig> config);
-Result<json::Value> stop_audio(AudioPipeline& p);
+/// The master limiter's settings and its gain reduction now.
+struct LimiterState {
+    bool enabled = false;
+    float ceiling = 0, threshold = 0, gr_db = 0;
+};
+[[nodiscard]] LimiterState limiter_state(const MixerParams& mixer);
 
-Result<json::Value> set_channel_volume(AudioPipeline& p, std::string_view channel, float volume);
-Result<json::Value> set_channel_mute(AudioPipeline& p, std::string_view channel, bool muted);
-Result<json::Value> set_gate_config(AudioPipeline& p, const json::Value& config);
-json::Value toggle_gate_lock(AudioPipeline& p);
-json::Value set_rehearsal_mode(AudioPipeline& p, bool enabled, bool output_in_rehearsal);
-json::Value set_monitor_vocal(AudioPipeline& p, bool enabled);
-json::Value set_send_active(AudioPipeline& p, bool active);
-json::Value set_send_level(AudioPipeline& p, int send, float level);
-json::Value send_level(const AudioPipeline& p, int send);
-json::Value set_send_pre_insert(AudioPipeline& p, int send, bool pre);
-json::Value send_pre_insert(const AudioPipeline& p, int send);
-json::Value set_bgm_route_to_oke(AudioPipeline& p, bool oke);
-json::Value set_oke_pitch_semitones(AudioPipeline& p, float semitones);
-json::Value set_oke_pitch_method(AudioPipeline& p, std::uint32_t method);
-json::Value set_limiter_enabled(AudioPipeline& p, bool enabled);
-json::Value set_limiter_ceiling(AudioPipeline& p, float ceiling);
-json::Value set_limiter_threshold(AudioPipeline& p, float threshold);
+/// The session's counters and what became of the devices asked for. The cable counts as lost
+/// (and not open) also when only the audio thread has flagged it so far.
+struct AudioDiagnostics {
+    std::array<std::uint64_t, kCounterCount> counters{};
+    bool audio_api_fell_back = false, stream_error = false;
+    /// Plug-ins bypassed for broken output, over all chains.
+    std::uint32_t plugins_auto_bypassed = 0;
+    MonitorResolution monitor;
+    AsioStatus asio;
+    CableStatus cable;
+};
+[[nodiscard]] AudioDiagnostics diagnostics(AudioSessionStats& stats);
 
-/// poll_all's `MetersSnapshot` {levels, gate, loudness, bgm, yt}; the backing player and the
-/// YouTube bridge answer their neutral values until they join the engine.
-json::Value poll_all(const PollHandles& poll);
-json::Value audio_session_stats(const PollHandles& poll);
-json::Value reset_audio_session_stats(const PollHandles& poll);
+/// The configuration in effect; the device names are those of the running streams (null when a
+/// stream has none), else those asked for.
+struct EffectiveAudioConfig {
+    bool running = false;
+    AudioConfig config;
+    /// "stopped", "master_clock", "duplex" or "separate_streams".
+    std::string_view arrangement;
+    std::optional<std::string> input_device = {}, output_device = {}, monitor_device = {};
+};
+[[nodiscard]] EffectiveAudioConfig effective_config(const AudioPipeline& pipeline);
+
+/// Without a configuration, starts with the stored one; with one, restarts with it. Answers
+/// the line that says at which rate and buffer size it runs.
+Result<std::string> start_audio(AudioPipeline& p, std::optional<AudioConfig> config);
+Result<std::string> stop_audio(AudioPipeline& p);
+
+Status set_channel_volume(AudioPipeline& p, std::string_view channel, float volume);
+Status set_channel_mute(AudioPipeline& p, std::string_view channel, bool muted);
+void set_gate_config(AudioPipeline& p, const gate::GateConfig& config);
+void toggle_gate_lock(AudioPipeline& p);
+void set_rehearsal_mode(AudioPipeline& p, bool enabled, bool output_in_rehearsal);
+void set_monitor_vocal(AudioPipeline& p, bool enabled);
+void set_send_active(AudioPipeline& p, bool active);
+void set_send_level(AudioPipeline& p, int send, float level);
+[[nodiscard]] float send_level(const AudioPipeline& p, int send);
+void set_send_pre_insert(AudioPipeline& p, int send, bool pre);
+[[nodiscard]] bool send_pre_insert(const AudioPipeline& p, int send);
+void set_bgm_route_to_oke(AudioPipeline& p, bool oke);
+void set_oke_pitch_semitones(AudioPipeline& p, float semitones);
+void set_oke_pitch_method(AudioPipeline& p, std::uint32_t method);
+void set_limiter_enabled(AudioPipeline& p, bool enabled);
+void set_limiter_ceiling(AudioPipeline& p, float ceiling);
+void set_limiter_threshold(AudioPipeline& p, float threshold);
+
+/// The meters as one poll reads them. The player's state is there while the YouTube bridge
+/// runs and its lock is free.
+struct MetersSnapshot {
+    AudioLevels levels;
+    gate::GateStatus gate;
+    loudness::LoudnessReadings loudness;
+    std::optional<YtPlayerState> yt;
+};
+[[nodiscard]] MetersSnapshot poll_all(const PollHandles& poll);
+void reset_audio_session_stats(const PollHandles& poll);
 
 }  // namespace vantor::audio::commands

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "vantor/audio-engine/blocks/karaoke_source.hpp"
@@ -104,6 +105,16 @@ public:
     [[nodiscard]] const SharedChain& send1_chain() const noexcept { return send1_; }
     [[nodiscard]] const SharedChain& send2_chain() const noexcept { return send2_; }
     [[nodiscard]] const SharedChain& chain(plugins::ChainTarget target) const noexcept;
+    /// The chain that holds the built-in effect `K`: the reverb lives on send 1, every other on
+    /// the insert chain.
+    template <class K>
+    [[nodiscard]] const SharedChain& chain_of() const noexcept {
+        if constexpr (std::is_same_v<K, builtin::VelourVerb>) {
+            return send1_;
+        } else {
+            return insert_;
+        }
+    }
     [[nodiscard]] const SharedBacking& backing() const noexcept { return bgm_; }
 
     /// Loads a vetted plug-in into the target chain (`plugins::admit_plugin`: the chain keeps

@@ -1,36 +1,41 @@
-#include "vantor/audio-engine/commands/audio_commands.hpp"
+// The engine's command functions and the JSON the commands make of their records.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "commands/audio_records.hpp"
+
 using namespace vantor;
 using namespace vantor::audio;
+namespace engine = vantor::audio::commands;
+namespace records = vantor::commands::records;
 
 TEST(AudioCommandsTest, AFreshPipelineAndItsClampingSetters) {
     AudioPipeline p(AudioConfig{});
     const MixerParams& m = *p.mixer();
     EXPECT_EQ(m.volume_of(Channel::Vocal), 0.75f);
     EXPECT_EQ(m.volume_of(Channel::Master), 0.8f);
-    EXPECT_EQ(json::write(records::limiter_state(m)), R"({"enabled":true,"ceiling":0.89,"threshold":1.0,"gr_db":0.0})");
+    EXPECT_EQ(json::write(records::limiter_state(engine::limiter_state(m))),
+              R"({"enabled":true,"ceiling":0.89,"threshold":1.0,"gr_db":0.0})");
     EXPECT_EQ(p.stats()->sample_rate.load(), 48000u);
     EXPECT_TRUE(p.stats()->monitor_vocal.load());
     EXPECT_EQ(json::write(records::loudness(p.stats()->loudness())),
               R"({"momentary":null,"short_term":null,"integrated":null,"true_peak":null,"lra":0.0})");
 
-    ASSERT_TRUE(commands::set_channel_volume(p, "vocal", 1.5f));
+    ASSERT_TRUE(engine::set_channel_volume(p, "vocal", 1.5f));
     EXPECT_EQ(m.volume_of(Channel::Vocal), 1.0f);
-    ASSERT_TRUE(commands::set_channel_volume(p, "bgm", -0.2f));
+    ASSERT_TRUE(engine::set_channel_volume(p, "bgm", -0.2f));
     EXPECT_EQ(m.volume_of(Channel::Bgm), 0.0f);
-    ASSERT_TRUE(commands::set_channel_volume(p, "karaoke", std::nanf("")));
+    ASSERT_TRUE(engine::set_channel_volume(p, "karaoke", std::nanf("")));
     EXPECT_EQ(m.volume_of(Channel::Karaoke), 0.0f) << "no NaN reaches the mixer";
-    EXPECT_EQ(commands::set_channel_mute(p, "drums", true).error().message, "Unknown channel: drums");
-    commands::set_limiter_ceiling(p, 0.2f);
-    commands::set_limiter_threshold(p, 0.01f);
+    EXPECT_EQ(engine::set_channel_mute(p, "drums", true).error().message, "Unknown channel: drums");
+    engine::set_limiter_ceiling(p, 0.2f);
+    engine::set_limiter_threshold(p, 0.01f);
     EXPECT_EQ(m.limiter_ceiling.load(), 0.5f);
     EXPECT_EQ(m.limiter_threshold.load(), 0.063f);
-    commands::set_oke_pitch_semitones(p, 30);
-    commands::set_oke_pitch_method(p, 7);
+    engine::set_oke_pitch_semitones(p, 30);
+    engine::set_oke_pitch_method(p, 7);
     EXPECT_EQ(p.pitch()->semitones.load(), 24.0f);
     EXPECT_EQ(p.pitch()->method.load(), 1u);
 }
@@ -39,7 +44,7 @@ TEST(AudioCommandsTest, RehearsalMutesTheMainOutputOnlyWithoutItsOutput) {
     AudioPipeline p(AudioConfig{});
     for (auto [rehearsal, output, muted] :
          {std::tuple{true, false, true}, {true, true, false}, {false, false, false}}) {
-        commands::set_rehearsal_mode(p, rehearsal, output);
+        engine::set_rehearsal_mode(p, rehearsal, output);
         EXPECT_EQ(p.mixer()->main_output_muted.load(), muted);
         EXPECT_EQ(p.rehearsal(), rehearsal);
     }
@@ -72,9 +77,11 @@ TEST(AudioCommandsTest, GateSettingsWaitForTheNextStartWhileStopped) {
     auto config = json::parse(
         R"({"max_break_sec":10,"remaining_threshold_sec":5,"energy_threshold":0.02,"energy_smoothing":0.9,"max_lock_sec":60})");
     ASSERT_TRUE(config) << config.error().text();
-    ASSERT_TRUE(commands::set_gate_config(p, *config));
+    auto parsed = records::gate_config_from(*config);
+    ASSERT_TRUE(parsed);
+    engine::set_gate_config(p, *parsed);
     EXPECT_EQ(p.gate_config().max_break_sec, 10.0f);
-    EXPECT_FALSE(commands::set_gate_config(p, json::parse(R"({"max_break_sec":10})").value()));
-    commands::toggle_gate_lock(p);  // stopped: dropped
+    EXPECT_FALSE(records::gate_config_from(json::parse(R"({"max_break_sec":10})").value()));
+    engine::toggle_gate_lock(p);  // stopped: dropped
     EXPECT_TRUE(json::write(records::gate_status(p.gate_status())).starts_with(R"({"state":"Idle","active_layers")"));
 }

@@ -1,10 +1,13 @@
 // Reading the command arguments that are records.
 
+#include "commands/audio_records.hpp"
 #include "vantor/audio-device/api.hpp"
-#include "vantor/audio-engine/commands/records.hpp"
 #include "vantor/base/json_read.hpp"
 
-namespace vantor::audio::records {
+namespace vantor::commands::records {
+
+using namespace audio;
+
 namespace {
 
 template <class T>
@@ -81,4 +84,4 @@ Result<gate::GateConfig> gate_config_from(const json::Value& value) {
     return g;
 }
 
-}  // namespace vantor::audio::records
+}  // namespace vantor::commands::records

@@ -1,5 +1,6 @@
 #pragma once
-/// The engine's records as the commands answer them (JSON, snake_case fields).
+/// The audio engine's records as the commands answer them (JSON, snake_case fields), and the
+/// records that commands take as arguments.
 ///
 ///   AudioLevels        {vocal_rms, vocal_peak, karaoke_rms, karaoke_peak, bgm_rms, bgm_peak,
 ///                       master_rms, master_peak}
@@ -17,19 +18,27 @@
 ///                       send_vocal, send_oke, member_gain[7], member_mute[7], send_rms,
 ///                       member_rms[7]}; name and path null without a bridge
 
-#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
+#include "vantor/audio-engine/commands/audio_commands.hpp"
 #include "vantor/base/json.hpp"
 
-namespace vantor::audio::records {
+namespace vantor::commands::records {
+
+using audio::AudioConfig;
+using audio::AudioLevels;
+using audio::CollaboState;
+using audio::YtPlayerState;
 
 [[nodiscard]] json::Value levels(const AudioLevels& levels);
 [[nodiscard]] json::Value loudness(const loudness::LoudnessReadings& readings);
 [[nodiscard]] json::Value gate_status(const gate::GateStatus& status);
-[[nodiscard]] json::Value limiter_state(const MixerParams& mixer);
-[[nodiscard]] json::Value diagnostics(AudioSessionStats& stats);
-[[nodiscard]] json::Value effective_config(const AudioPipeline& pipeline);
+[[nodiscard]] json::Value limiter_state(const audio::commands::LimiterState& state);
+[[nodiscard]] json::Value diagnostics(const audio::commands::AudioDiagnostics& diagnostics);
+[[nodiscard]] json::Value effective_config(const audio::commands::EffectiveAudioConfig& config);
 [[nodiscard]] json::Value yt_player_state(const YtPlayerState& state);
 [[nodiscard]] json::Value collabo_state(const CollaboState& state);
+/// `MetersSnapshot` {levels, gate, loudness, bgm, yt}; the backing player's part is the neutral
+/// one here and filled in by the caller.
+[[nodiscard]] json::Value meters(const audio::commands::MetersSnapshot& snapshot);
 
 /// `AudioConfigPayload` (snake_case fields, each optional) with the defaults applied: 48000 Hz,
 /// 256 frames, the cable route, the shared API. Fails naming a field of the wrong type, or a rate
@@ -40,4 +49,4 @@ namespace vantor::audio::records {
 /// `GateConfig`: the five numbers, each required.
 [[nodiscard]] Result<gate::GateConfig> gate_config_from(const json::Value& value);
 
-}  // namespace vantor::audio::records
+}  // namespace vantor::commands::records

@@ -1,0 +1,80 @@
+// vantor-defaults-ts: writes or checks the page's copy of the core's defaults, so that the page
+// never carries a default of its own beside the core's.
+//
+//     vantor-defaults-ts --write <defaults.ts>    replace the file with what the core gives
+//     vantor-defaults-ts --check <defaults.ts>    exit 1 (and say so) when the file differs
+//
+// Each built-in effect's defaults are its state as a new effect reports it (the fields of one
+// value; lists and nested records are left to the effect's own commands). The set-list key is
+// the build default of VANTOR_SETLIST_SCRAMBLE_KEY.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "vantor/app/build_defaults.hpp"
+#include "vantor/audio-engine/effects/builtin_kinds.hpp"
+#include "vantor/base/files.hpp"
+#include "vantor/base/json.hpp"
+#include "vantor/quincegate/quincegate_files.hpp"
+#include "vantor/tessel_eq/tessel_eq_files.hpp"
+
+namespace {
+
+using namespace vantor;
+
+constexpr std::string_view kHeader =
+    R"ts(// Written by vantor-defaults-ts from the core's own defaults (app/tools/defaults_ts.cpp).
+// Do not edit: change the core and run
+//     build/release/bin/vantor-defaults-ts --write frontend/src/shared/ipc/defaults.ts
+
+/** Each built-in effect's state as a new effect reports it, by the effect's id. */
+export const EFFECT_DEFAULTS = {
+)ts";
+
+template <class K>
+std::string effect_defaults() {
+    const typename K::Shared fresh;
+    const json::Value state = to_json(fresh.snapshot());
+    std::string out = fmt::format("  {}: {{\n", K::id);
+    for (const auto& [field, value] : state.as_object()) {
+        if (value.is_array() || value.is_object()) continue;
+        out += fmt::format("    {}: {},\n", field, json::write(value));
+    }
+    return out + "  },\n";
+}
+
+std::string render() {
+    namespace fx = audio::builtin;
+    std::string out(kHeader);
+    out += effect_defaults<fx::VComp>();
+    out += effect_defaults<fx::TesselEq>();
+    out += effect_defaults<fx::VelourVerb>();
+    out += effect_defaults<fx::QuinceGate>();
+    out += effect_defaults<fx::PitchTune>();
+    out += effect_defaults<fx::Enhancer>();
+    out += "} as const;\n\n";
+    out += "/** The build default of the set-list files' scramble key (16 ASCII characters). */\n";
+    out += fmt::format("export const SETLIST_SCRAMBLE_KEY = {};\n",
+                       json::write(json::Value(std::string(app::build::kSetlistScrambleKey))));
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 || (std::string_view(argv[1]) != "--write" && std::string_view(argv[1]) != "--check")) {
+        std::fprintf(stderr, "usage: %s --write|--check <defaults.ts>\n", argv[0]);
+        return 2;
+    }
+    const std::string expected = render();
+    if (std::string_view(argv[1]) == "--write") {
+        auto written = files::replace(argv[2], expected);
+        if (!written) std::fprintf(stderr, "%s\n", written.error().message.c_str());
+        return written ? 0 : 1;
+    }
+    auto actual = files::read(argv[2]);
+    if (actual && *actual == expected) return 0;
+    std::fprintf(stderr, "%s differs from the core's defaults; run vantor-defaults-ts --write %s\n", argv[2], argv[2]);
+    return 1;
+}
