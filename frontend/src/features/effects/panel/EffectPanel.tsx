@@ -87,7 +87,7 @@ function ParameterKnob({
           />
         )}
         {parameter.ends && (
-          <div className="flex justify-between px-1 font-semibold text-[11px] opacity-60">
+          <div className="flex justify-between gap-2 whitespace-nowrap px-1 font-semibold text-[11px] opacity-60">
             <span>{t(parameter.ends[0])}</span>
             <span>{t(parameter.ends[1])}</span>
           </div>
