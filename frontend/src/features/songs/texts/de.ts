@@ -103,7 +103,7 @@ export const de: Record<string, string> = {
   "form.artistLabel": "Künstler",
   "form.artistPlaceholder": "Name des Künstlers",
   "form.titleYomiLabel": "Aussprache des Titels",
-  "form.yomiOptionalHint": "(optional · in Hiragana, mit ー für einen langen Vokal)",
+  "form.yomiOptionalHint": "(optional · in Hiragana, „ー“ für einen langen Vokal)",
   "form.titleYomiPlaceholder": "z. B. よるにかける",
   "form.artistYomiLabel": "Aussprache des Künstlers",
   "form.genreLabel": "Genre",

@@ -103,7 +103,7 @@ export const en: Record<string, string> = {
   "form.artistLabel": "Artist",
   "form.artistPlaceholder": "Artist name",
   "form.titleYomiLabel": "Reading of the title",
-  "form.yomiOptionalHint": "(optional · in hiragana, with ー for a long vowel)",
+  "form.yomiOptionalHint": "(optional · in hiragana, “ー” for a long vowel)",
   "form.titleYomiPlaceholder": "e.g. よるにかける",
   "form.artistYomiLabel": "Reading of the artist",
   "form.genreLabel": "Genre",

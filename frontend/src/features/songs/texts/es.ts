@@ -103,7 +103,7 @@ export const es: Record<string, string> = {
   "form.artistLabel": "Artista",
   "form.artistPlaceholder": "Nombre del artista",
   "form.titleYomiLabel": "Lectura del título",
-  "form.yomiOptionalHint": "(opcional · en hiragana, con ー para una vocal larga)",
+  "form.yomiOptionalHint": "(opcional · en hiragana, «ー» para una vocal larga)",
   "form.titleYomiPlaceholder": "p. ej. よるにかける",
   "form.artistYomiLabel": "Lectura del artista",
   "form.genreLabel": "Género",

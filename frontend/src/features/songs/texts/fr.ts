@@ -105,7 +105,7 @@ export const fr: Record<string, string> = {
   "form.artistLabel": "Artiste",
   "form.artistPlaceholder": "Nom de l’artiste",
   "form.titleYomiLabel": "Lecture du titre",
-  "form.yomiOptionalHint": "(facultatif · en hiragana, avec ー pour une voyelle longue)",
+  "form.yomiOptionalHint": "(facultatif · en hiragana, « ー » pour une voyelle longue)",
   "form.titleYomiPlaceholder": "ex. よるにかける",
   "form.artistYomiLabel": "Lecture de l’artiste",
   "form.genreLabel": "Genre",

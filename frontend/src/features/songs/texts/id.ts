@@ -103,7 +103,7 @@ export const id: Record<string, string> = {
   "form.artistLabel": "Artis",
   "form.artistPlaceholder": "Nama artis",
   "form.titleYomiLabel": "Cara baca judul",
-  "form.yomiOptionalHint": "(opsional · dalam hiragana, dengan ー untuk vokal panjang)",
+  "form.yomiOptionalHint": "(opsional · dalam hiragana, “ー” untuk vokal panjang)",
   "form.titleYomiPlaceholder": "mis. よるにかける",
   "form.artistYomiLabel": "Cara baca artis",
   "form.genreLabel": "Genre",
