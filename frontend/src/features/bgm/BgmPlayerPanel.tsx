@@ -10,9 +10,8 @@ const clock = (sec: number) => {
 /** The standby music: its track, transport, position and volume. Mounted by the dashboard. */
 export function BgmPlayerPanel() {
   const { t } = useTranslation("mixer");
-  const { trackName, positionSec, durationSec, volume, chooseTrack, seekRatio, setVolume } =
-    useBgmStore();
-  const { error, errorDetail } = useBgmStore();
+  const { trackName, positionSec, durationSec, volume, error, errorDetail } = useBgmStore();
+  const { chooseTrack, seekRatio, setVolume } = useBgmStore();
   const ratio = durationSec > 0 ? Math.min(1, positionSec / durationSec) : 0;
   return (
     <section data-testid="bgm-panel" className="flex flex-col gap-2 p-2 text-sm">

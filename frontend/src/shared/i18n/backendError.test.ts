@@ -29,7 +29,7 @@ describe("translating the core's messages", () => {
     ],
     [
       "bgm_load failed: cannot open /root/x.wav: Permission denied",
-      "“x.wav” could not be opened. Check that you may read it",
+      "“x.wav” could not be opened. Check that it is still there and that you may read it",
     ],
     [
       'bgm_load failed: /dev/tty is no audio file that can be played: container "tty" is not accepted',

@@ -28,7 +28,8 @@ const PREFIXES: readonly [string, string][] = [
 /**
  * The core's technical failures that a singer meets, after the failed command's name
  * ("bgm_load failed: "): the decoder's refusals of a file, and a command that ran out of memory.
- * The first group is the file's path, shown by its name.
+ * The first group is the file's path, shown by its name. The system's reason may come in the
+ * system's language; only its English form tells a missing file apart.
  */
 const TECHNICAL: readonly [RegExp, string][] = [
   [/^cannot open (.+): No such file or directory$/, "fileMissing"],

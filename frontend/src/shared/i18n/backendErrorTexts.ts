@@ -26,7 +26,8 @@ export const backendErrorTexts: TextSet = {
           "プラグインの事前チェックを実行できなかったため、読み込みを中止しました。プログラムを再起動してください。",
         fileMissing:
           "「{{name}}」が見つかりません。移動・名前の変更・削除がされていないか確認してください",
-        fileUnreadable: "「{{name}}」を開けませんでした。読み取りの権限があるか確認してください",
+        fileUnreadable:
+          "「{{name}}」を開けませんでした。ファイルがまだあるか、読み取りの権限があるか確認してください",
         notAudio:
           "「{{name}}」は再生できる音声ファイルではありません。MP3・WAV・FLAC・OGG・M4A などを選んでください",
         outOfMemory:
@@ -59,7 +60,8 @@ export const backendErrorTexts: TextSet = {
         pluginCheckNotRun:
           "The plug-in could not be checked before loading, so it was not loaded. Please restart the program.",
         fileMissing: "“{{name}}” was not found. It may have been moved, renamed or deleted",
-        fileUnreadable: "“{{name}}” could not be opened. Check that you may read it",
+        fileUnreadable:
+          "“{{name}}” could not be opened. Check that it is still there and that you may read it",
         notAudio:
           "“{{name}}” is not an audio file that can be played. Choose an MP3, WAV, FLAC, OGG or M4A file",
         outOfMemory: "There was not enough memory for this. Close other programs and try again",
@@ -89,7 +91,7 @@ export const backendErrorTexts: TextSet = {
         pluginNotAFile: "找不到外掛檔案，已中止載入：{{detail}}",
         pluginCheckNotRun: "無法在載入前檢查外掛，已中止載入。請重新啟動程式。",
         fileMissing: "找不到「{{name}}」。檔案可能已被移動、重新命名或刪除",
-        fileUnreadable: "無法開啟「{{name}}」。請確認你有讀取權限",
+        fileUnreadable: "無法開啟「{{name}}」。請確認檔案仍在，且你有讀取權限",
         notAudio: "「{{name}}」不是可以播放的音訊檔。請選擇 MP3、WAV、FLAC、OGG 或 M4A 檔案",
         outOfMemory: "記憶體不足，無法執行。請關閉其他程式後再試一次",
         network: "無法連線到線上服務。請確認網路連線後再試一次",
@@ -120,7 +122,8 @@ export const backendErrorTexts: TextSet = {
           "불러오기 전에 플러그인을 검사할 수 없어 불러오기를 중단했습니다. 프로그램을 다시 시작하세요.",
         fileMissing:
           "「{{name}}」을(를) 찾을 수 없습니다. 이동, 이름 변경 또는 삭제되었을 수 있습니다",
-        fileUnreadable: "「{{name}}」을(를) 열 수 없습니다. 읽기 권한이 있는지 확인해 주세요",
+        fileUnreadable:
+          "「{{name}}」을(를) 열 수 없습니다. 파일이 아직 있는지, 읽기 권한이 있는지 확인해 주세요",
         notAudio:
           "「{{name}}」은(는) 재생할 수 있는 오디오 파일이 아닙니다. MP3, WAV, FLAC, OGG, M4A 파일을 선택해 주세요",
         outOfMemory: "메모리가 부족해 실행하지 못했습니다. 다른 프로그램을 닫고 다시 시도해 주세요",
@@ -152,7 +155,8 @@ export const backendErrorTexts: TextSet = {
           "Plugin tidak dapat diperiksa sebelum dimuat, pemuatan dibatalkan. Mulai ulang program.",
         fileMissing:
           "“{{name}}” tidak ditemukan. Mungkin sudah dipindah, diganti nama, atau dihapus",
-        fileUnreadable: "“{{name}}” tidak dapat dibuka. Periksa apakah Anda boleh membacanya",
+        fileUnreadable:
+          "“{{name}}” tidak dapat dibuka. Periksa apakah berkasnya masih ada dan Anda boleh membacanya",
         notAudio:
           "“{{name}}” bukan berkas audio yang dapat diputar. Pilih berkas MP3, WAV, FLAC, OGG, atau M4A",
         outOfMemory: "Memori tidak cukup untuk ini. Tutup program lain lalu coba lagi",
@@ -183,7 +187,8 @@ export const backendErrorTexts: TextSet = {
         pluginCheckNotRun:
           "No se pudo comprobar el plugin antes de cargarlo; se canceló la carga. Reinicia el programa.",
         fileMissing: "No se encontró «{{name}}». Puede que se haya movido, renombrado o borrado",
-        fileUnreadable: "No se pudo abrir «{{name}}». Comprueba que tienes permiso para leerlo",
+        fileUnreadable:
+          "No se pudo abrir «{{name}}». Comprueba que sigue ahí y que tienes permiso para leerlo",
         notAudio:
           "«{{name}}» no es un archivo de audio que se pueda reproducir. Elige un archivo MP3, WAV, FLAC, OGG o M4A",
         outOfMemory: "No había memoria suficiente. Cierra otros programas e inténtalo de nuevo",
@@ -217,7 +222,8 @@ export const backendErrorTexts: TextSet = {
           "Das Plug-in konnte vor dem Laden nicht geprüft werden, Laden abgebrochen. Bitte das Programm neu starten.",
         fileMissing:
           "„{{name}}“ wurde nicht gefunden. Vielleicht wurde die Datei verschoben, umbenannt oder gelöscht",
-        fileUnreadable: "„{{name}}“ ließ sich nicht öffnen. Prüfe, ob du die Datei lesen darfst",
+        fileUnreadable:
+          "„{{name}}“ ließ sich nicht öffnen. Prüfe, ob die Datei noch da ist und du sie lesen darfst",
         notAudio:
           "„{{name}}“ ist keine abspielbare Audiodatei. Wähle eine MP3-, WAV-, FLAC-, OGG- oder M4A-Datei",
         outOfMemory:
@@ -252,7 +258,7 @@ export const backendErrorTexts: TextSet = {
         fileMissing:
           "« {{name}} » est introuvable. Il a peut-être été déplacé, renommé ou supprimé",
         fileUnreadable:
-          "« {{name}} » n’a pas pu être ouvert. Vérifiez que vous avez le droit de le lire",
+          "« {{name}} » n’a pas pu être ouvert. Vérifiez qu’il existe encore et que vous avez le droit de le lire",
         notAudio:
           "« {{name}} » n’est pas un fichier audio lisible. Choisissez un fichier MP3, WAV, FLAC, OGG ou M4A",
         outOfMemory: "La mémoire était insuffisante. Fermez d’autres programmes et réessayez",
