@@ -16,6 +16,10 @@ const ALLOWED: Record<string, { why: string; texts: readonly string[] | null }> 
     why: "release notes are written in Japanese for each release",
     texts: null,
   },
+  "features/analysis/coreWording.ts": {
+    why: "the analysis warnings stored with a song, recognised to be reworded",
+    texts: null,
+  },
   "features/songs/csv.ts": {
     why: "the imported file's column names and genre words, and the memo and tag it writes into songs",
     texts: null,

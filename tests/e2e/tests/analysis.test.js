@@ -13,6 +13,8 @@ import { progression, writeWav } from "../lib/wav.js";
 // microphone goes on reaching the cable; the result is stored with the song, survives a restart
 // and sets the pitch correction's key. Broken and extreme files get their own answers.
 const RATE = 22050;
+// The panel names the key in the page's language.
+const SHOWS_A_MINOR = /\bA[ -]?(minor|マイナー|小調|마이너|menor|Moll|mineur)/;
 // A minor: i, iv, V, i.
 const A_MINOR = [
   [57, 60, 64],
@@ -102,7 +104,7 @@ describe("the key analysis", () => {
       await (await waitFor(driver, "tonalis-analyze")).click();
       let shown = "";
       await driver
-        .wait(async () => (shown = await textOf(driver, "tonalis-key")).includes("A minor"), 30_000)
+        .wait(async () => SHOWS_A_MINOR.test((shown = await textOf(driver, "tonalis-key"))), 30_000)
         .catch(() => assert.fail(`the panel shows ${JSON.stringify(shown)}`));
       await shoot(driver, "analysis-result");
       await (await waitFor(driver, "tonalis-apply-key")).click();
@@ -133,7 +135,7 @@ describe("the key analysis", () => {
       const { driver } = second;
       await waitFor(driver, "song-row", 15_000);
       await press(driver, "song-analysis");
-      await driver.wait(async () => (await textOf(driver, "tonalis-key")).includes("A minor"), 10_000, "the result is gone");
+      await driver.wait(async () => SHOWS_A_MINOR.test(await textOf(driver, "tonalis-key")), 10_000, "the result is gone");
       await shoot(driver, "analysis-restarted");
 
       // A song whose file is text: the panel says so and keeps nothing.

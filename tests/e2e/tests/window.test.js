@@ -73,7 +73,7 @@ describe("the main window", () => {
       assert.equal(await driver.executeScript("return document.documentElement.lang"), "de");
       let text = "";
       await driver
-        .wait(async () => (text = await footerText()).includes("OUTPUT: Vantor Cable"), 10_000)
+        .wait(async () => (text = await footerText()).includes("AUSGANG: Vantor Cable"), 10_000)
         .catch(() => assert.fail(`the status bar reads ${JSON.stringify(text)}`));
       await shoot(driver, "window-restarted");
       assert.deepEqual(await call(driver, "shell", "window", "close", { label: "main" }), { ok: null });

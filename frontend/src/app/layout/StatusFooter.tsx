@@ -80,9 +80,9 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
       )}
       <span className="ml-auto flex shrink-0 items-center gap-4">
         <LoudnessReadout />
-        <span>BUFFER: {buffer} samples</span>
+        <span>{t("dashboard.footerBuffer", { count: buffer })}</span>
         <span className="max-w-[180px] truncate" title={output ?? undefined}>
-          OUTPUT: {output ?? t("dashboard.notConfigured")}
+          {t("dashboard.footerOutput", { name: output ?? t("dashboard.notConfigured") })}
         </span>
         <TimecodeButton onOpen={() => setTimecodeOpen(true)} />
       </span>

@@ -53,7 +53,7 @@ export const settingsDialogTexts: TextSet = {
         themeDark: "Dark",
         themeDescription: "Pick the app color scheme.",
         themeNote:
-          "The dark theme will be rolled out across the app in v0.7.x. For now, only the preference is persisted and reflected on the HTML data-theme attribute.",
+          "Some screens may still be getting their final colours. If anything is hard to read, tell us through “Report” in the account menu.",
       },
       language: {
         currentLabel: "Current language",

@@ -1,3 +1,4 @@
+import { shownKey } from "./coreWording";
 import { type AnalysisView, cellWidth, minutesSeconds } from "./format";
 
 /** The bar shows at most this many chords; the heading counts them all. */
@@ -44,9 +45,9 @@ export function KeyBar({ result }: { result: AnalysisView }) {
           key={`${s.start}:${s.end}`}
           className={`shrink-0 truncate px-1 text-[11px] leading-5 text-sky-950 ${i % 2 ? "bg-sky-300" : "bg-cyan-300"}`}
           style={{ width: `${cellWidth(s.start, s.end, duration, 1)}%` }}
-          title={`${s.key} (${minutesSeconds(s.start)}–${minutesSeconds(s.end)})`}
+          title={`${shownKey(s.key)} (${minutesSeconds(s.start)}–${minutesSeconds(s.end)})`}
         >
-          {s.key}
+          {shownKey(s.key)}
         </div>
       ))}
     </div>

@@ -1,4 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
+import { shownWarning } from "./coreWording";
 import { analysisSeams } from "./seams";
 import { SECONDARY_BUTTON } from "./ui";
 
@@ -14,7 +15,7 @@ export function PitchLinkRow({
   const pitch = analysisSeams().usePitchLink();
   return (
     <section className="flex flex-col gap-2 rounded-lg border border-slate-200 p-3 dark:border-slate-700">
-      <h3 className="text-xs font-semibold text-slate-500">PITCH VESKAR Link</h3>
+      <h3 className="text-xs font-semibold text-slate-500">{t("tonalisPanel.pitchLinkTitle")}</h3>
       <div className="flex flex-wrap items-center gap-3 text-xs">
         <button
           type="button"
@@ -42,7 +43,7 @@ export function PitchLinkRow({
       </div>
       {warnings.length > 0 && (
         <p data-testid="tonalis-warnings" className="text-xs text-amber-600">
-          {warnings.join(" / ")}
+          {warnings.map(shownWarning).join(" / ")}
         </p>
       )}
     </section>

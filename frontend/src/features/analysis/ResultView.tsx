@@ -1,5 +1,6 @@
 import { useTranslation } from "@/shared/i18n";
 import { ChordBar, KeyBar } from "./AnalysisBars";
+import { shownKey } from "./coreWording";
 import {
   type AnalysisView,
   chordRuns,
@@ -21,21 +22,31 @@ export function ResultView({ result }: { result: AnalysisView }) {
   return (
     <div className="flex flex-col gap-4">
       <div className="grid grid-cols-4 gap-2">
-        <Tile label="Key" value={result.music_key ?? "—"} />
         <Tile
+          id="key"
+          label={t("tonalisPanel.keyTile")}
+          value={result.music_key ? shownKey(result.music_key) : "—"}
+        />
+        <Tile
+          id="bpm"
           label="BPM"
           value={bpm === null ? "—" : bpmUnsure ? `≈${bpm}` : String(bpm)}
           note={bpmUnsure ? t("tonalisPanel.bpmUnsure") : undefined}
         />
         <Tile
+          id="modulations"
           label={t("tonalisPanel.modulationLabel")}
           value={t("tonalisPanel.modulationCount", { count: modulations.length })}
         />
-        <Tile label="Length" value={minutesSeconds(result.duration_sec ?? 0)} />
+        <Tile
+          id="length"
+          label={t("tonalisPanel.lengthTile")}
+          value={minutesSeconds(result.duration_sec ?? 0)}
+        />
       </div>
       <section className="flex flex-col gap-1">
         <h3 className="text-xs font-semibold text-slate-500">
-          Chord Progression ({(result.chords ?? []).length})
+          {t("tonalisPanel.chordProgression", { count: (result.chords ?? []).length })}
         </h3>
         <ChordBar result={result} />
         <KeyBar result={result} />
@@ -46,8 +57,8 @@ export function ResultView({ result }: { result: AnalysisView }) {
               .map((m) =>
                 t("tonalisPanel.modulationDetail", {
                   time: minutesSeconds(m.time),
-                  from: m.from,
-                  to: m.to,
+                  from: shownKey(m.from),
+                  to: shownKey(m.to),
                 }),
               )
               .join(" / ")}
@@ -62,7 +73,7 @@ export function ResultView({ result }: { result: AnalysisView }) {
             : "tonalisPanel.sourceLocalAnalysis",
         )}
         {result.analyzed_at ? ` ・ ${result.analyzed_at.slice(0, 10)}` : ""}
-        {` ・ engine ${result.engine_version ?? ""}`}
+        {t("tonalisPanel.engineVersion", { version: result.engine_version ?? "" })}
         {t("tonalisPanel.bpmConfidence", { value: percent(result.bpm_confidence) })}
         {t("tonalisPanel.keyConfidence", { value: percent(result.key_confidence) })}
       </footer>
@@ -94,12 +105,19 @@ function ChordList({ result }: { result: AnalysisView }) {
   );
 }
 
-function Tile({ label, value, note }: { label: string; value: string; note?: string }) {
+function Tile({
+  id,
+  label,
+  value,
+  note,
+}: {
+  id: string;
+  label: string;
+  value: string;
+  note?: string;
+}) {
   return (
-    <div
-      data-testid={`tonalis-${label.toLowerCase()}`}
-      className="rounded-lg bg-slate-100 p-3 dark:bg-slate-800"
-    >
+    <div data-testid={`tonalis-${id}`} className="rounded-lg bg-slate-100 p-3 dark:bg-slate-800">
       <div className="text-[11px] uppercase tracking-wide text-slate-500">{label}</div>
       <div className="mt-1 truncate text-xl font-bold">{value}</div>
       {note && <div className="truncate text-xs text-amber-700">{note}</div>}

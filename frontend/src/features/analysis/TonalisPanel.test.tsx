@@ -3,7 +3,7 @@ import { beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
 import { INITIAL_SONG_STATE, useMelodexStore } from "@/features/songs/store";
 import { fakeShell, song } from "@/features/songs/testing";
-import { initTranslation, translate } from "@/shared/i18n";
+import { changeLanguage, initTranslation, translate } from "@/shared/i18n";
 import type { SongEntry } from "@/shared/ipc/records";
 import type { AnalysisView } from "./format";
 import { type CaptureJob, useTonalisCaptureStore } from "./store";
@@ -52,7 +52,7 @@ describe("the result view", () => {
       warnings: ["BPM を推定できませんでした"],
     };
     show(song("9", { tonalis: result }));
-    expect(screen.getByText("Chord Progression (725)")).toBeTruthy();
+    expect(screen.getByText(t("tonalisPanel.chordProgression", { count: 725 }))).toBeTruthy();
     const cells = [...screen.getByTestId("chord-bar").children] as HTMLElement[];
     expect(cells).toHaveLength(400);
     expect(cells[0]?.style.width).toBe("0.5%");
@@ -78,10 +78,36 @@ describe("the result view", () => {
       warnings: "none",
     };
     show(song("9", { tonalis: odd as never }));
-    expect(screen.getByText("Chord Progression (2)")).toBeTruthy();
+    expect(screen.getByText(t("tonalisPanel.chordProgression", { count: 2 }))).toBeTruthy();
     expect(screen.getByTestId("tonalis-key").textContent).toContain("—");
     expect(screen.queryByTestId("key-bar")).toBeNull();
     expect(screen.queryByTestId("tonalis-warnings")).toBeNull();
+  });
+
+  it("words the stored key, the core's warnings and its captions in the active language", () => {
+    const result: AnalysisView = {
+      music_key: "F# minor",
+      bpm: 120,
+      duration_sec: 200,
+      chords: [{ start: 0, end: 200, chord: "F#m", confidence: 1 }],
+      key_segments: [{ start: 0, end: 200, key: "F# minor" }],
+      modulations: [{ time: 60, from: "F# minor", to: "A major" }],
+      warnings: ["音源が短いため解析精度が下がる可能性があります", "a warning of a newer core"],
+    };
+    changeLanguage("de");
+    try {
+      show(song("9", { tonalis: result }));
+      expect(screen.getByTestId("tonalis-key").textContent).toBe("TonartF#-Moll");
+      expect(screen.getByTestId("key-bar").textContent).toBe("F#-Moll");
+      expect(screen.getByText("1:00 F#-Moll → A-Dur", { exact: false })).toBeTruthy();
+      expect(screen.getByTestId("tonalis-warnings").textContent).toBe(
+        "Die Aufnahme ist kurz, das Ergebnis kann daher ungenauer sein / a warning of a newer core",
+      );
+      expect(screen.getByText("Akkordfolge (1)")).toBeTruthy();
+      expect(screen.getByTestId("tonalis-length").textContent).toContain("Länge");
+    } finally {
+      changeLanguage("en");
+    }
   });
 });
 

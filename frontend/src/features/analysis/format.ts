@@ -3,6 +3,7 @@ import { numberOrNull, text, textOrNull, texts } from "@/shared/ipc/fields";
 import type { TonalisAnalysis } from "@/shared/ipc/records";
 import { readTonalis } from "@/shared/ipc/tonalis";
 import { isRecord } from "@/shared/storage/local";
+import { shownKey } from "./coreWording";
 
 /** The stored result as the panel reads it; every field may be missing in an older record. */
 export interface AnalysisView extends TonalisAnalysis {
@@ -90,7 +91,7 @@ export function chordRuns(chords: AnalysisView["chords"]): { chord: string; star
 export function captureSummary(result: AnalysisView): string {
   const parts: string[] = [];
   if (result.music_key)
-    parts.push(translate("melodex:tonalisToast.summaryKey", { key: result.music_key }));
+    parts.push(translate("melodex:tonalisToast.summaryKey", { key: shownKey(result.music_key) }));
   const bpm = shownBpm(result.bpm);
   if (bpm !== null) parts.push(`BPM ${bpm}`);
   parts.push(

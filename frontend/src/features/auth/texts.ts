@@ -10,7 +10,7 @@ export const authTexts: TextSet = {
         signup: "新規登録",
         startAsGuest: "ゲストではじめる",
         guestModeNotice:
-          "ゲストモードではマイページ / フレンド機能が利用できず、データはローカル保存のみです。",
+          "ゲストモードではフレンドとオンライン機能が使えません。マイページのプロフィールとデータはこのパソコンにだけ保存されます。",
         consentPrefix: "ログイン・ゲスト利用をもって、",
         termsOfService: "利用規約",
         consentAnd: "と",
@@ -102,7 +102,7 @@ export const authTexts: TextSet = {
         signup: "Sign Up",
         startAsGuest: "Continue as Guest",
         guestModeNotice:
-          "In guest mode, My Page and Friends features are unavailable, and data is saved locally only.",
+          "In guest mode, Friends and the online features are unavailable; My Page and your data are kept on this computer only.",
         consentPrefix: "By logging in or using guest mode, you agree to our ",
         termsOfService: "Terms of Service",
         consentAnd: " and ",
@@ -192,7 +192,8 @@ export const authTexts: TextSet = {
         login: "登入",
         signup: "註冊",
         startAsGuest: "以訪客身分開始",
-        guestModeNotice: "訪客模式無法使用我的頁面／好友功能，資料只會儲存在本機。",
+        guestModeNotice:
+          "訪客模式無法使用好友與線上功能；我的頁面的個人資料與資料只會儲存在這台電腦。",
         consentPrefix: "登入或使用訪客模式即表示你同意",
         termsOfService: "服務條款",
         consentAnd: "與",
@@ -280,7 +281,7 @@ export const authTexts: TextSet = {
         signup: "회원가입",
         startAsGuest: "게스트로 시작",
         guestModeNotice:
-          "게스트 모드에서는 마이페이지 / 친구 기능을 사용할 수 없으며 데이터는 로컬에만 저장됩니다.",
+          "게스트 모드에서는 친구와 온라인 기능을 사용할 수 없으며, 마이페이지 프로필과 데이터는 이 컴퓨터에만 저장됩니다.",
         consentPrefix: "로그인 또는 게스트 이용 시 ",
         termsOfService: "이용약관",
         consentAnd: "과 ",
@@ -370,7 +371,7 @@ export const authTexts: TextSet = {
         signup: "Daftar",
         startAsGuest: "Mulai sebagai tamu",
         guestModeNotice:
-          "Dalam mode tamu, Halaman saya dan Teman tidak tersedia, dan data hanya disimpan di komputer ini.",
+          "Dalam mode tamu, Teman dan fitur daring tidak tersedia; profil Halaman saya dan data hanya disimpan di komputer ini.",
         consentPrefix: "Dengan masuk atau memakai mode tamu, Anda menyetujui ",
         termsOfService: "Ketentuan Layanan",
         consentAnd: " dan ",
@@ -460,7 +461,7 @@ export const authTexts: TextSet = {
         signup: "Registrarse",
         startAsGuest: "Continuar como invitado",
         guestModeNotice:
-          "En modo invitado, Mi página y Amigos no están disponibles y los datos solo se guardan en este equipo.",
+          "En modo invitado, Amigos y las funciones en línea no están disponibles; el perfil de Mi página y los datos solo se guardan en este equipo.",
         consentPrefix: "Al iniciar sesión o usar el modo invitado, aceptas nuestros ",
         termsOfService: "Términos del servicio",
         consentAnd: " y la ",
@@ -552,7 +553,7 @@ export const authTexts: TextSet = {
         signup: "Registrieren",
         startAsGuest: "Als Gast fortfahren",
         guestModeNotice:
-          "Im Gastmodus sind Meine Seite und Freunde nicht verfügbar, und Daten werden nur lokal gespeichert.",
+          "Im Gastmodus sind Freunde und die Online-Funktionen nicht verfügbar; das Profil auf Meine Seite und deine Daten bleiben nur auf diesem Computer.",
         consentPrefix: "Mit der Anmeldung oder dem Gastmodus stimmst du unseren ",
         termsOfService: "Nutzungsbedingungen",
         consentAnd: " und der ",
@@ -644,7 +645,7 @@ export const authTexts: TextSet = {
         signup: "S'inscrire",
         startAsGuest: "Continuer en invité",
         guestModeNotice:
-          "En mode invité, Ma page et Amis ne sont pas disponibles, et les données restent sur cet ordinateur.",
+          "En mode invité, Amis et les fonctions en ligne ne sont pas disponibles ; le profil de Ma page et les données restent sur cet ordinateur.",
         consentPrefix: "En vous connectant ou en utilisant le mode invité, vous acceptez nos ",
         termsOfService: "Conditions d'utilisation",
         consentAnd: " et notre ",

@@ -10,8 +10,8 @@ const clock = (sec: number) => {
 /** The standby music: its track, transport, position and volume. Mounted by the dashboard. */
 export function BgmPlayerPanel() {
   const { t } = useTranslation("mixer");
-  const { trackName, positionSec, durationSec, volume, error, chooseTrack, seekRatio, setVolume } =
-    useBgmStore();
+  const { trackName, positionSec, durationSec, volume, error, errorDetail } = useBgmStore();
+  const { chooseTrack, seekRatio, setVolume } = useBgmStore();
   const ratio = durationSec > 0 ? Math.min(1, positionSec / durationSec) : 0;
   return (
     <section data-testid="bgm-panel" className="flex flex-col gap-2 p-2 text-sm">
@@ -54,7 +54,15 @@ export function BgmPlayerPanel() {
         />
         <span className="w-7 shrink-0 text-right tabular-nums">{volume}</span>
       </label>
-      {error && <p className="text-xs text-red-600">{error}</p>}
+      {error && (
+        <p
+          className="text-xs text-red-600"
+          title={errorDetail ?? undefined}
+          data-testid="bgm-error"
+        >
+          {error}
+        </p>
+      )}
     </section>
   );
 }

@@ -1,7 +1,9 @@
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
 import { useAudioStore } from "@/features/audio/store";
 import { VIDEO_DID_NOT_LOAD, VIDEO_LOAD_MS } from "@/features/audio/store/live";
 import { extractVideoId } from "@/features/audio/store/singing";
+import { initTranslation } from "@/shared/i18n";
 import { installShell } from "@/test/standIn";
 import { STANDBY_PATH_KEY, useBgmStore } from "./store";
 
@@ -12,7 +14,8 @@ const FOLDER = ["/music/a.mp3", "/music/b.flac", "/music/c.wav"];
 function coreWithFiles(existing: string[] = FOLDER) {
   return installShell({
     bgm_load: (args) => {
-      if (!existing.includes(args.filePath as string)) throw "No such file or directory";
+      if (!existing.includes(args.filePath as string))
+        throw `bgm_load failed: cannot open ${args.filePath}: No such file or directory`;
       return null;
     },
     bgm_set_loop: () => null,
@@ -26,6 +29,7 @@ function coreWithFiles(existing: string[] = FOLDER) {
   });
 }
 
+beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
 beforeEach(() => {
   useBgmStore.getState().stopPolling();
   useBgmStore.setState(initialBgm, true);
@@ -51,7 +55,10 @@ describe("the backing-music store", () => {
     coreWithFiles([]);
     localStorage.setItem(STANDBY_PATH_KEY, "/music/gone.mp3");
     await useBgmStore.getState().restoreStandbyBgm();
-    expect(useBgmStore.getState().error).toBe("No such file or directory");
+    expect(useBgmStore.getState()).toMatchObject({
+      error: "“gone.mp3” was not found. It may have been moved, renamed or deleted",
+      errorDetail: "bgm_load failed: cannot open /music/gone.mp3: No such file or directory",
+    });
     expect(useBgmStore.getState().trackPath).toBeNull();
     expect(localStorage.getItem(STANDBY_PATH_KEY)).toBeNull();
   });
@@ -183,7 +190,9 @@ describe("singing a song", () => {
     coreWithFiles();
     await useAudioStore.getState().startSinging("/music/missing.mp3");
     expect(useAudioStore.getState().livePhase).toBe("standby");
-    expect(useAudioStore.getState().error).toBe("No such file or directory");
+    expect(useAudioStore.getState().error).toBe(
+      "“missing.mp3” was not found. It may have been moved, renamed or deleted",
+    );
   });
 });
 

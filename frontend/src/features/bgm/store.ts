@@ -1,4 +1,5 @@
 import { create } from "zustand";
+import { translateBackendError } from "@/shared/i18n/backendError";
 import {
   bgmGetStatus,
   bgmLoad,
@@ -46,8 +47,10 @@ export interface BgmStore {
   loop: boolean;
   trackPath: string | null;
   trackName: string | null;
-  /** The core's message of the last failed action; null after a success. */
+  /** Why the last action failed, in the user's words; null after a success. */
   error: string | null;
+  /** The core's own message behind `error`, kept for diagnosis. */
+  errorDetail: string | null;
   chooseTrack: () => Promise<void>;
   /** Loads `path` as the standby track (stopped, at the store's volume and loop). */
   loadTrack: (path: string) => Promise<boolean>;
@@ -75,10 +78,10 @@ export const useBgmStore = create<BgmStore>()((set, get) => {
   const attempt = async (call: () => Promise<unknown>): Promise<boolean> => {
     try {
       await call();
-      set({ error: null });
+      set({ error: null, errorDetail: null });
       return true;
     } catch (e) {
-      set({ error: String(e) });
+      set({ error: translateBackendError(e), errorDetail: String(e) });
       return false;
     }
   };
@@ -92,6 +95,7 @@ export const useBgmStore = create<BgmStore>()((set, get) => {
     trackPath: null,
     trackName: null,
     error: null,
+    errorDetail: null,
 
     chooseTrack: async () => {
       const path = await openFile({

@@ -1,7 +1,7 @@
 import { create } from "zustand";
 import { useAuthStore } from "@/features/auth/store";
 import { translate } from "@/shared/i18n";
-import { messageOf } from "@/shared/ipc/bridge";
+import { translateBackendError } from "@/shared/i18n/backendError";
 import {
   communityAcceptFriend,
   communityCheckIdAvailable,
@@ -137,7 +137,7 @@ export const useCommunityStore = create<CommunityState>()((set, get) => {
       set(after);
       return true;
     } catch (error) {
-      set({ profileError: messageOf(error) });
+      set({ profileError: translateBackendError(error) });
       return false;
     }
   }
@@ -159,7 +159,7 @@ export const useCommunityStore = create<CommunityState>()((set, get) => {
         }
         set({ profileLoaded: true });
       } catch (error) {
-        set({ profileError: messageOf(error), profileLoaded: false });
+        set({ profileError: translateBackendError(error), profileLoaded: false });
       } finally {
         set({ isProfileLoading: false });
       }
@@ -184,7 +184,7 @@ export const useCommunityStore = create<CommunityState>()((set, get) => {
         set({ hasProfile: true, profileLoaded: true });
         return get().myProfile;
       } catch (error) {
-        set({ profileError: messageOf(error) });
+        set({ profileError: translateBackendError(error) });
         return null;
       } finally {
         set({ isProfileLoading: false });
@@ -303,7 +303,7 @@ export const useCommunityStore = create<CommunityState>()((set, get) => {
         }
         reloadFriends();
       } catch (error) {
-        set({ profileError: messageOf(error) });
+        set({ profileError: translateBackendError(error) });
         throw error;
       }
     },
@@ -323,7 +323,7 @@ export const useCommunityStore = create<CommunityState>()((set, get) => {
         }
         reloadFriends();
       } catch (error) {
-        set({ profileError: messageOf(error) });
+        set({ profileError: translateBackendError(error) });
       }
     },
 
@@ -343,7 +343,7 @@ export const useCommunityStore = create<CommunityState>()((set, get) => {
         }
         reloadFriends();
       } catch (error) {
-        set({ profileError: messageOf(error) });
+        set({ profileError: translateBackendError(error) });
       }
     },
 

@@ -58,7 +58,7 @@ function PitchExtra({
             onPointerLeave={() => onHold(false)}
           >
             <Toggle on={held} title={t("effects.pitch.holdHint")} onClick={() => {}}>
-              HOLD
+              {t("effects.pitch.hold")}
             </Toggle>
           </span>
         </div>

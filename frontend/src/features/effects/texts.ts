@@ -1,5 +1,5 @@
 import type { LanguageId, TextSet, TextTree } from "@/shared/i18n";
-import { CONTROL_WORDS } from "./controlTexts";
+import { CONTROL_WORDS, CUSTOM_SCALE_WORDS, SCALE_WORDS } from "./controlTexts";
 
 type Words = Record<LanguageId, string>;
 const KNOB_KEYS = [
@@ -605,6 +605,9 @@ function tree(language: LanguageId): TextTree {
   for (const key of KNOB_KEYS) put(`effects.knob.${key}`, KNOBS[key][language]);
   for (const words of [WORDS, CONTROL_WORDS])
     for (const [path, text] of Object.entries(words)) put(path, text[language]);
+  for (const [scale, words] of SCALE_WORDS.entries())
+    put(`effects.scale.${scale}`, words[language]);
+  put("effects.scale.custom", CUSTOM_SCALE_WORDS[language]);
   return root;
 }
 

@@ -1,3 +1,4 @@
+import { translateBackendError } from "@/shared/i18n/backendError";
 import { invoke, isInShell } from "@/shared/ipc/invoke";
 import type { Setlist, SetlistSummary } from "@/shared/ipc/records";
 import { openFile, saveFile } from "@/shared/shell/dialogs";
@@ -51,7 +52,7 @@ async function replaceChoice(value: unknown, ask: AskIfTaken): Promise<boolean |
   return choice === "cancel" ? null : choice === "replace";
 }
 
-const message = (error: unknown) => (error instanceof Error ? error.message : String(error));
+const message = translateBackendError;
 
 function download(content: string, fileName: string) {
   const url = URL.createObjectURL(new Blob([content], { type: "application/octet-stream" }));

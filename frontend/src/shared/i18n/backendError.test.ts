@@ -1,7 +1,7 @@
 import { beforeAll, describe, expect, it } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
 import { translateBackendError } from "./backendError";
-import { initTranslation } from "./layer";
+import { changeLanguage, initTranslation } from "./layer";
 
 beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
 
@@ -23,7 +23,52 @@ describe("translating the core's messages", () => {
       "プラグインの事前チェックを実行できなかったため、読み込みを中止しました。プログラムを再起動してください。",
       "The plug-in could not be checked before loading, so it was not loaded. Please restart the program.",
     ],
+    [
+      "bgm_load failed: cannot open /home/a/song.mp3: No such file or directory",
+      "“song.mp3” was not found. It may have been moved, renamed or deleted",
+    ],
+    [
+      "bgm_load failed: cannot open /root/x.wav: Permission denied",
+      "“x.wav” could not be opened. Check that it is still there and that you may read it",
+    ],
+    [
+      'bgm_load failed: /dev/tty is no audio file that can be played: container "tty" is not accepted',
+      "“tty” is not an audio file that can be played. Choose an MP3, WAV, FLAC, OGG or M4A file",
+    ],
+    [
+      "bgm_load failed: /m/a.txt is no audio file that can be played: Invalid data found when processing input",
+      "“a.txt” is not an audio file that can be played. Choose an MP3, WAV, FLAC, OGG or M4A file",
+    ],
+    [
+      "bgm_load failed: std::bad_alloc",
+      "There was not enough memory for this. Close other programs and try again",
+    ],
+    ["bgm_load failed: no decoder thread", "bgm_load failed: no decoder thread"],
   ])("%s", (message, shown) => {
     expect(translateBackendError(message)).toBe(shown);
+  });
+
+  it("words the network's failures, not a fault of the page that merely throws a TypeError", () => {
+    expect(translateBackendError(new TypeError("Failed to fetch"))).toBe(
+      "The online service could not be reached. Check your internet connection and try again",
+    );
+    expect(translateBackendError(new TypeError("Load failed"))).toBe(
+      translateBackendError("TypeError: Failed to fetch"),
+    );
+    expect(translateBackendError(new DOMException("The request timed out", "TimeoutError"))).toBe(
+      "The online service did not answer in time. Please try again",
+    );
+    expect(translateBackendError(new TypeError("x is undefined"))).toBe("x is undefined");
+  });
+
+  it("speaks the active language", () => {
+    changeLanguage("ja");
+    try {
+      expect(
+        translateBackendError("bgm_load failed: cannot open /a/b.mp3: No such file or directory"),
+      ).toBe("「b.mp3」が見つかりません。移動・名前の変更・削除がされていないか確認してください");
+    } finally {
+      changeLanguage("en");
+    }
   });
 });

@@ -1,7 +1,7 @@
 import { translate } from "./layer";
 
-// The core's known Japanese messages, as the active language words them. Anything else is shown
-// as it came.
+// The core's known messages, as the active language words them, and the network's failures.
+// Anything else is shown as it came.
 
 const EXACT: Record<string, string> = {
   "認証がタイムアウトしました (2分)": "authTimeout",
@@ -25,16 +25,44 @@ const PREFIXES: readonly [string, string][] = [
   ["プラグインのファイルが見つからないため、読み込みを中止しました: ", "pluginNotAFile"],
 ];
 
+/**
+ * The core's technical failures that a singer meets, after the failed command's name
+ * ("bgm_load failed: "): the decoder's refusals of a file, and a command that ran out of memory.
+ * The first group is the file's path, shown by its name. The system's reason may come in the
+ * system's language; only its English form tells a missing file apart.
+ */
+const TECHNICAL: readonly [RegExp, string][] = [
+  [/^cannot open (.+): No such file or directory$/, "fileMissing"],
+  [/^cannot open (.+): .+$/, "fileUnreadable"],
+  [/^(.+) is no audio file that can be played: .+$/, "notAudio"],
+  [/^(std::bad_alloc)$/, "outOfMemory"],
+];
+const COMMAND_FAILED = /^\w+ failed: /;
+
+/** The texts the web view's fetch fails with when no answer came: WebKit's, Chromium's, Gecko's. */
+const UNREACHABLE =
+  /^(Load failed|Failed to fetch|NetworkError when attempting to fetch resource\.?|Could not connect to the server\.?)$/;
+
+const nameOf = (path: string) => path.split(/[\\/]/).pop() || path;
+
 export function translateBackendError(error: unknown): string {
+  if (error instanceof DOMException && error.name === "TimeoutError")
+    return translate("app:backendError.timeout");
   const raw = error instanceof Error ? error.message : String(error);
   // The sign-ins put "Auth error: " before the receiver's own message.
-  const text = raw.replace(/^(Error|Auth error):\s*/, "");
+  const text = raw.replace(/^(Error|TypeError|Auth error):\s*/, "");
+  if (UNREACHABLE.test(text)) return translate("app:backendError.network");
   const exact = EXACT[text];
   if (exact) return translate(`app:backendError.${exact}`);
   for (const [prefix, key] of PREFIXES) {
     if (text.startsWith(prefix)) {
       return translate(`app:backendError.${key}`, { detail: text.slice(prefix.length).trim() });
     }
+  }
+  const reason = text.replace(COMMAND_FAILED, "");
+  for (const [pattern, key] of TECHNICAL) {
+    const match = pattern.exec(reason);
+    if (match) return translate(`app:backendError.${key}`, { name: nameOf(match[1] ?? "") });
   }
   return text;
 }

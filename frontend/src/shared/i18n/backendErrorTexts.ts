@@ -24,6 +24,17 @@ export const backendErrorTexts: TextSet = {
           "プラグインのファイルが見つからないため、読み込みを中止しました: {{detail}}",
         pluginCheckNotRun:
           "プラグインの事前チェックを実行できなかったため、読み込みを中止しました。プログラムを再起動してください。",
+        fileMissing:
+          "「{{name}}」が見つかりません。移動・名前の変更・削除がされていないか確認してください",
+        fileUnreadable:
+          "「{{name}}」を開けませんでした。ファイルがまだあるか、読み取りの権限があるか確認してください",
+        notAudio:
+          "「{{name}}」は再生できる音声ファイルではありません。MP3・WAV・FLAC・OGG・M4A などを選んでください",
+        outOfMemory:
+          "メモリが足りないため実行できませんでした。ほかのアプリを閉じてからもう一度お試しください",
+        network:
+          "オンラインサービスに接続できませんでした。インターネット接続を確認して、もう一度お試しください",
+        timeout: "オンラインサービスから時間内に応答がありませんでした。もう一度お試しください",
       },
     },
   },
@@ -48,6 +59,15 @@ export const backendErrorTexts: TextSet = {
         pluginNotAFile: "No plug-in file was found there, so nothing was loaded: {{detail}}",
         pluginCheckNotRun:
           "The plug-in could not be checked before loading, so it was not loaded. Please restart the program.",
+        fileMissing: "“{{name}}” was not found. It may have been moved, renamed or deleted",
+        fileUnreadable:
+          "“{{name}}” could not be opened. Check that it is still there and that you may read it",
+        notAudio:
+          "“{{name}}” is not an audio file that can be played. Choose an MP3, WAV, FLAC, OGG or M4A file",
+        outOfMemory: "There was not enough memory for this. Close other programs and try again",
+        network:
+          "The online service could not be reached. Check your internet connection and try again",
+        timeout: "The online service did not answer in time. Please try again",
       },
     },
   },
@@ -70,6 +90,12 @@ export const backendErrorTexts: TextSet = {
         serverAuthError: "伺服器驗證錯誤（{{status}}）",
         pluginNotAFile: "找不到外掛檔案，已中止載入：{{detail}}",
         pluginCheckNotRun: "無法在載入前檢查外掛，已中止載入。請重新啟動程式。",
+        fileMissing: "找不到「{{name}}」。檔案可能已被移動、重新命名或刪除",
+        fileUnreadable: "無法開啟「{{name}}」。請確認檔案仍在，且你有讀取權限",
+        notAudio: "「{{name}}」不是可以播放的音訊檔。請選擇 MP3、WAV、FLAC、OGG 或 M4A 檔案",
+        outOfMemory: "記憶體不足，無法執行。請關閉其他程式後再試一次",
+        network: "無法連線到線上服務。請確認網路連線後再試一次",
+        timeout: "線上服務沒有及時回應。請再試一次",
       },
     },
   },
@@ -94,6 +120,15 @@ export const backendErrorTexts: TextSet = {
         pluginNotAFile: "플러그인 파일을 찾을 수 없어 불러오기를 중단했습니다: {{detail}}",
         pluginCheckNotRun:
           "불러오기 전에 플러그인을 검사할 수 없어 불러오기를 중단했습니다. 프로그램을 다시 시작하세요.",
+        fileMissing:
+          "「{{name}}」을(를) 찾을 수 없습니다. 이동, 이름 변경 또는 삭제되었을 수 있습니다",
+        fileUnreadable:
+          "「{{name}}」을(를) 열 수 없습니다. 파일이 아직 있는지, 읽기 권한이 있는지 확인해 주세요",
+        notAudio:
+          "「{{name}}」은(는) 재생할 수 있는 오디오 파일이 아닙니다. MP3, WAV, FLAC, OGG, M4A 파일을 선택해 주세요",
+        outOfMemory: "메모리가 부족해 실행하지 못했습니다. 다른 프로그램을 닫고 다시 시도해 주세요",
+        network: "온라인 서비스에 연결할 수 없습니다. 인터넷 연결을 확인하고 다시 시도해 주세요",
+        timeout: "온라인 서비스가 제때 응답하지 않았습니다. 다시 시도해 주세요",
       },
     },
   },
@@ -118,6 +153,15 @@ export const backendErrorTexts: TextSet = {
         pluginNotAFile: "File plugin tidak ditemukan, pemuatan dibatalkan: {{detail}}",
         pluginCheckNotRun:
           "Plugin tidak dapat diperiksa sebelum dimuat, pemuatan dibatalkan. Mulai ulang program.",
+        fileMissing:
+          "“{{name}}” tidak ditemukan. Mungkin sudah dipindah, diganti nama, atau dihapus",
+        fileUnreadable:
+          "“{{name}}” tidak dapat dibuka. Periksa apakah berkasnya masih ada dan Anda boleh membacanya",
+        notAudio:
+          "“{{name}}” bukan berkas audio yang dapat diputar. Pilih berkas MP3, WAV, FLAC, OGG, atau M4A",
+        outOfMemory: "Memori tidak cukup untuk ini. Tutup program lain lalu coba lagi",
+        network: "Layanan daring tidak dapat dihubungi. Periksa koneksi internet lalu coba lagi",
+        timeout: "Layanan daring tidak menjawab tepat waktu. Silakan coba lagi",
       },
     },
   },
@@ -142,6 +186,15 @@ export const backendErrorTexts: TextSet = {
         pluginNotAFile: "No se encontró el archivo del plugin; se canceló la carga: {{detail}}",
         pluginCheckNotRun:
           "No se pudo comprobar el plugin antes de cargarlo; se canceló la carga. Reinicia el programa.",
+        fileMissing: "No se encontró «{{name}}». Puede que se haya movido, renombrado o borrado",
+        fileUnreadable:
+          "No se pudo abrir «{{name}}». Comprueba que sigue ahí y que tienes permiso para leerlo",
+        notAudio:
+          "«{{name}}» no es un archivo de audio que se pueda reproducir. Elige un archivo MP3, WAV, FLAC, OGG o M4A",
+        outOfMemory: "No había memoria suficiente. Cierra otros programas e inténtalo de nuevo",
+        network:
+          "No se pudo conectar con el servicio en línea. Comprueba tu conexión a internet e inténtalo de nuevo",
+        timeout: "El servicio en línea no respondió a tiempo. Inténtalo de nuevo",
       },
     },
   },
@@ -167,6 +220,17 @@ export const backendErrorTexts: TextSet = {
         pluginNotAFile: "Keine Plug-in-Datei gefunden, Laden abgebrochen: {{detail}}",
         pluginCheckNotRun:
           "Das Plug-in konnte vor dem Laden nicht geprüft werden, Laden abgebrochen. Bitte das Programm neu starten.",
+        fileMissing:
+          "„{{name}}“ wurde nicht gefunden. Vielleicht wurde die Datei verschoben, umbenannt oder gelöscht",
+        fileUnreadable:
+          "„{{name}}“ ließ sich nicht öffnen. Prüfe, ob die Datei noch da ist und du sie lesen darfst",
+        notAudio:
+          "„{{name}}“ ist keine abspielbare Audiodatei. Wähle eine MP3-, WAV-, FLAC-, OGG- oder M4A-Datei",
+        outOfMemory:
+          "Dafür reichte der Arbeitsspeicher nicht. Schließe andere Programme und versuche es erneut",
+        network:
+          "Der Online-Dienst ist nicht erreichbar. Prüfe deine Internetverbindung und versuche es erneut",
+        timeout: "Der Online-Dienst hat nicht rechtzeitig geantwortet. Bitte versuche es erneut",
       },
     },
   },
@@ -191,6 +255,16 @@ export const backendErrorTexts: TextSet = {
         pluginNotAFile: "Fichier du plug-in introuvable, chargement annulé : {{detail}}",
         pluginCheckNotRun:
           "Le plug-in n'a pas pu être vérifié avant le chargement, chargement annulé. Redémarrez le programme.",
+        fileMissing:
+          "« {{name}} » est introuvable. Il a peut-être été déplacé, renommé ou supprimé",
+        fileUnreadable:
+          "« {{name}} » n’a pas pu être ouvert. Vérifiez qu’il existe encore et que vous avez le droit de le lire",
+        notAudio:
+          "« {{name}} » n’est pas un fichier audio lisible. Choisissez un fichier MP3, WAV, FLAC, OGG ou M4A",
+        outOfMemory: "La mémoire était insuffisante. Fermez d’autres programmes et réessayez",
+        network:
+          "Le service en ligne est injoignable. Vérifiez votre connexion Internet et réessayez",
+        timeout: "Le service en ligne n’a pas répondu à temps. Veuillez réessayer",
       },
     },
   },

@@ -36,7 +36,7 @@ export const de: Record<string, string> = {
   "tonalisPanel.applyKeyButton": "Diese Tonart anwenden",
   "tonalisPanel.autoKeyTitle":
     "Passt die Skala beim Singen automatisch an die analysierte Tonart an der Wiedergabeposition an (mit Modulationen und Tonartwechseln der Setlist)",
-  "tonalisPanel.autoKeyLabel": "AUTO KEY (automatisch folgen)",
+  "tonalisPanel.autoKeyLabel": "Der Tonart automatisch folgen",
   "tonalisPanel.sourceCapture": "Wiedergabe-Aufnahme",
   "tonalisPanel.sourceLocalAnalysis": "Lokale Analyse",
   "tonalisPanel.bpmConfidence": " · BPM-Sicherheit {{value}}",
@@ -49,4 +49,20 @@ export const de: Record<string, string> = {
   "tonalisToast.analysisFailed": "Analyse fehlgeschlagen",
   "tonalisToast.viewResultHint":
     "Die Ergebnisse findest du über das Schlüsselsymbol bei den Melodex-Songs",
+  "tonalisPanel.keyTile": "Tonart",
+  "tonalisPanel.lengthTile": "Länge",
+  "tonalisPanel.chordProgression": "Akkordfolge ({{count}})",
+  "tonalisPanel.pitchLinkTitle": "Verknüpfung mit PITCH VESKAR",
+  "tonalisPanel.engineVersion": " · Analyse-Version {{version}}",
+  "tonalisPanel.keyMajor": "{{note}}-Dur",
+  "tonalisPanel.keyMinor": "{{note}}-Moll",
+  "tonalisWarning.shortSignal": "Die Aufnahme ist kurz, das Ergebnis kann daher ungenauer sein",
+  "tonalisWarning.noTempo": "Das Tempo (BPM) wurde nicht gefunden",
+  "tonalisWarning.noKey": "Die Tonart wurde nicht gefunden",
+  "tonalisWarning.allNoChord":
+    "Es waren keine Töne mit Tonhöhe zu hören, daher gibt es keine Akkorde",
+  "tonalisWarning.truncated":
+    "Die Datei ist länger als 15 Minuten: nur die ersten 15 Minuten wurden analysiert",
+  "tonalisWarning.invalidSamples":
+    "Ein Teil der Datei ist beschädigt: diese Stellen wurden als Stille analysiert",
 };

@@ -34,7 +34,7 @@ export const en: Record<string, string> = {
   "tonalisPanel.applyKeyButton": "Apply this key",
   "tonalisPanel.autoKeyTitle":
     "While singing, automatically matches the scale to the analyzed key at the current playback position (including modulations and setlist key changes)",
-  "tonalisPanel.autoKeyLabel": "AUTO KEY (auto-follow)",
+  "tonalisPanel.autoKeyLabel": "Follow the key automatically",
   "tonalisPanel.sourceCapture": "Playback capture",
   "tonalisPanel.sourceLocalAnalysis": "Local analysis",
   "tonalisPanel.bpmConfidence": " · BPM confidence {{value}}",
@@ -46,4 +46,19 @@ export const en: Record<string, string> = {
   "tonalisToast.analysisDone": "analysis complete",
   "tonalisToast.analysisFailed": "analysis failed",
   "tonalisToast.viewResultHint": "You can view the results from the key icon in Melodex songs",
+  "tonalisPanel.keyTile": "Key",
+  "tonalisPanel.lengthTile": "Length",
+  "tonalisPanel.chordProgression": "Chord progression ({{count}})",
+  "tonalisPanel.pitchLinkTitle": "Link with PITCH VESKAR",
+  "tonalisPanel.engineVersion": " · analysis engine {{version}}",
+  "tonalisPanel.keyMajor": "{{note}} major",
+  "tonalisPanel.keyMinor": "{{note}} minor",
+  "tonalisWarning.shortSignal": "The recording is short, so the result may be less accurate",
+  "tonalisWarning.noTempo": "The tempo (BPM) could not be found",
+  "tonalisWarning.noKey": "The key could not be found",
+  "tonalisWarning.allNoChord": "No notes with a pitch were heard, so there are no chords",
+  "tonalisWarning.truncated":
+    "The file is longer than 15 minutes: only its first 15 minutes were analysed",
+  "tonalisWarning.invalidSamples":
+    "Part of the file is damaged: those parts were analysed as silence",
 };

@@ -35,7 +35,7 @@ export const es: Record<string, string> = {
   "tonalisPanel.applyKeyButton": "Aplicar este tono",
   "tonalisPanel.autoKeyTitle":
     "Mientras cantas, ajusta la escala al tono analizado en la posición de reproducción (con modulaciones y cambios de tono del setlist)",
-  "tonalisPanel.autoKeyLabel": "AUTO KEY (seguimiento automático)",
+  "tonalisPanel.autoKeyLabel": "Seguir la tonalidad automáticamente",
   "tonalisPanel.sourceCapture": "Captura de reproducción",
   "tonalisPanel.sourceLocalAnalysis": "Análisis local",
   "tonalisPanel.bpmConfidence": " · confianza del BPM {{value}}",
@@ -48,4 +48,20 @@ export const es: Record<string, string> = {
   "tonalisToast.analysisFailed": "análisis fallido",
   "tonalisToast.viewResultHint":
     "Puedes ver los resultados desde el icono de llave de las canciones de Melodex",
+  "tonalisPanel.keyTile": "Tonalidad",
+  "tonalisPanel.lengthTile": "Duración",
+  "tonalisPanel.chordProgression": "Progresión de acordes ({{count}})",
+  "tonalisPanel.pitchLinkTitle": "Enlace con PITCH VESKAR",
+  "tonalisPanel.engineVersion": " · motor de análisis {{version}}",
+  "tonalisPanel.keyMajor": "{{note}} mayor",
+  "tonalisPanel.keyMinor": "{{note}} menor",
+  "tonalisWarning.shortSignal":
+    "La grabación es corta, así que el resultado puede ser menos preciso",
+  "tonalisWarning.noTempo": "No se pudo encontrar el tempo (BPM)",
+  "tonalisWarning.noKey": "No se pudo encontrar la tonalidad",
+  "tonalisWarning.allNoChord": "No se oyó ninguna nota con altura, así que no hay acordes",
+  "tonalisWarning.truncated":
+    "El archivo dura más de 15 minutos: solo se analizaron los primeros 15",
+  "tonalisWarning.invalidSamples":
+    "Parte del archivo está dañada: esas partes se analizaron como silencio",
 };

@@ -36,7 +36,7 @@ export const fr: Record<string, string> = {
   "tonalisPanel.applyKeyButton": "Appliquer cette tonalité",
   "tonalisPanel.autoKeyTitle":
     "Pendant le chant, adapte automatiquement la gamme à la tonalité analysée à la position de lecture (modulations et changements de tonalité de la setlist compris)",
-  "tonalisPanel.autoKeyLabel": "AUTO KEY (suivi automatique)",
+  "tonalisPanel.autoKeyLabel": "Suivre la tonalité automatiquement",
   "tonalisPanel.sourceCapture": "Capture de lecture",
   "tonalisPanel.sourceLocalAnalysis": "Analyse locale",
   "tonalisPanel.bpmConfidence": " · confiance BPM {{value}}",
@@ -49,4 +49,20 @@ export const fr: Record<string, string> = {
   "tonalisToast.analysisFailed": "échec de l'analyse",
   "tonalisToast.viewResultHint":
     "Les résultats sont accessibles via l'icône de clé des morceaux Melodex",
+  "tonalisPanel.keyTile": "Tonalité",
+  "tonalisPanel.lengthTile": "Durée",
+  "tonalisPanel.chordProgression": "Grille d’accords ({{count}})",
+  "tonalisPanel.pitchLinkTitle": "Lien avec PITCH VESKAR",
+  "tonalisPanel.engineVersion": " · moteur d’analyse {{version}}",
+  "tonalisPanel.keyMajor": "{{note}} majeur",
+  "tonalisPanel.keyMinor": "{{note}} mineur",
+  "tonalisWarning.shortSignal": "L’enregistrement est court : le résultat peut être moins précis",
+  "tonalisWarning.noTempo": "Le tempo (BPM) n’a pas pu être trouvé",
+  "tonalisWarning.noKey": "La tonalité n’a pas pu être trouvée",
+  "tonalisWarning.allNoChord":
+    "Aucune note avec une hauteur n’a été entendue : il n’y a pas d’accords",
+  "tonalisWarning.truncated":
+    "Le fichier dure plus de 15 minutes : seules les 15 premières ont été analysées",
+  "tonalisWarning.invalidSamples":
+    "Une partie du fichier est abîmée : ces passages ont été analysés comme du silence",
 };

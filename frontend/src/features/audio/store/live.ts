@@ -1,4 +1,5 @@
 import { useBgmStore } from "@/features/bgm/store";
+import { translateBackendError } from "@/shared/i18n/backendError";
 import { backToStandby, extractVideoId, playSongFile, prepareVideoSong } from "./singing";
 import type { Slice } from "./types";
 
@@ -145,8 +146,8 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
         isYouTubeMode: false,
         _stopBgmOnVideoPlay: false,
         _onSongSound: null,
-        songFailure: String(e),
-        error: String(e),
+        songFailure: translateBackendError(e),
+        error: translateBackendError(e),
       });
       if (videoId !== null) {
         await get()._liveHooks.closeVideo();

@@ -280,7 +280,7 @@ describe("saved accounts", () => {
     service.down = true;
     await store().switchAccount("p_google_alice");
     expect(store()).toMatchObject({ mode: "remote", activeAccountId: "p_google_bob" });
-    expect(store().error).not.toBeNull();
+    expect(store().error).toMatch(/^オンラインサービスに接続できませんでした。/);
     expect(store().accounts.map((a) => a.public_id)).toEqual(["p_google_alice", "p_google_bob"]);
     expect(sealed.accounts.has("p_google_alice")).toBe(true);
     expect(localStorage.getItem(ACTIVE_ACCOUNT_KEY)).toBe("p_google_bob");
@@ -321,7 +321,7 @@ describe("saved accounts", () => {
       activeAccountId: null,
       remoteProfile: null,
     });
-    expect(store().error).not.toBeNull();
+    expect(store().error).toMatch(/^オンラインサービスに接続できませんでした。/);
     expect(store().accounts.map((a) => a.public_id)).toEqual(["p_google_alice"]);
     expect(sealed.accounts.has("p_google_alice")).toBe(true);
     expect(sealed.files.auth).toBeNull();

@@ -134,8 +134,8 @@ function GateFaders() {
 
 /** How fast the gate closes and opens again, in ms. */
 const GATE_SLIDERS = [
-  { field: "attack_ms", label: "Attack", text: "attack", min: 0.5, max: 50, step: 0.5 },
-  { field: "release_ms", label: "Release", text: "release", min: 10, max: 500, step: 5 },
+  { field: "attack_ms", text: "attack", min: 0.5, max: 50, step: 0.5 },
+  { field: "release_ms", text: "release", min: 10, max: 500, step: 5 },
 ] as const;
 
 /** Bypass, clearing the profile, the attack and release sliders and the average reduction. */
@@ -153,7 +153,7 @@ function GateBottom() {
         title={t("effects.gate.bypassTitle")}
         onClick={() => void set({ bypass: !bypassed })}
       >
-        {bypassed ? "Bypass ON" : "Bypass"}
+        {t(bypassed ? "effects.gate.bypassOn" : "effects.gate.bypass")}
       </Toggle>
       <button
         type="button"
@@ -167,7 +167,7 @@ function GateBottom() {
       {GATE_SLIDERS.map((slider) => (
         <Slider
           key={slider.field}
-          label={slider.label}
+          label={t(`effects.gate.${slider.text}`)}
           sub={t(`effects.gate.${slider.text}Sub`)}
           unit="ms"
           value={num(state[slider.field])}

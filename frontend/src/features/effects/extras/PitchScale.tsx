@@ -22,23 +22,24 @@ export function PitchScale() {
     scale_mask: num(state.scale_mask, 4095),
   };
   const target = num(state.target_midi, 0);
-  const scales: Array<{ value: number; text: string }> = PITCH_TUNE_SCALE_NAMES.map(
-    (text, value) => ({ value, text }),
-  );
+  const scales: Array<{ value: number; text: string }> = PITCH_TUNE_SCALE_NAMES.map((_, value) => ({
+    value,
+    text: t(`effects.scale.${value}`),
+  }));
   if (fields.scale === PITCH_TUNE_SCALE_CUSTOM)
-    scales.push({ value: PITCH_TUNE_SCALE_CUSTOM, text: "Custom" });
+    scales.push({ value: PITCH_TUNE_SCALE_CUSTOM, text: t("effects.scale.custom") });
   return (
     <div className="flex flex-col gap-2" data-testid="pitch-scale">
       <div className="flex items-center gap-3">
         <Select
-          label="KEY"
+          label={t("effects.pitch.key")}
           testId="pitch-key"
           value={fields.key}
           options={NOTE_NAMES.map((text, value) => ({ value, text }))}
           onChange={(key) => setScaleByHand(keyChange(fields, key))}
         />
         <Select
-          label="SCALE"
+          label={t("effects.pitch.scale")}
           testId="pitch-scale-select"
           value={fields.scale}
           options={scales}

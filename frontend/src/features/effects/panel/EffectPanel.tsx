@@ -87,9 +87,9 @@ function ParameterKnob({
           />
         )}
         {parameter.ends && (
-          <div className="flex justify-between px-1 font-semibold text-[11px] opacity-60">
-            <span>{parameter.ends[0]}</span>
-            <span>{parameter.ends[1]}</span>
+          <div className="flex justify-between gap-2 whitespace-nowrap px-1 font-semibold text-[11px] opacity-60">
+            <span>{t(parameter.ends[0])}</span>
+            <span>{t(parameter.ends[1])}</span>
           </div>
         )}
       </div>
@@ -177,7 +177,7 @@ export function EffectPanel({
             className="flex flex-col items-center rounded border border-border px-1 pb-0.5"
           >
             <h3 className="font-semibold text-[11px] uppercase leading-3 tracking-wider opacity-60">
-              {heading}
+              {t(heading)}
             </h3>
             <div className="flex gap-1">{dials}</div>
           </section>,

@@ -1,3 +1,4 @@
+import { useTranslation } from "@/shared/i18n";
 import { Choices } from "./Controls";
 
 /** The reverb's modes, in the core's order. */
@@ -85,12 +86,15 @@ export function ReverbModes({ mode, color, modeLabel, onChange }: ReverbModesPro
 
 /** The reverb's foot: whether the engine runs, and how loud its output is. */
 export function ReverbFoot({ bypassed, outputPeak }: { bypassed: boolean; outputPeak: number }) {
+  const { t } = useTranslation("mixer");
   const share = Math.min(1, Math.max(0, outputPeak));
   return (
     <div className="flex items-center gap-2 text-[11px]" data-testid="reverb-foot">
       <span className={`size-2 rounded-full ${bypassed ? "bg-gray-400" : "bg-emerald-500"}`} />
-      <span className="w-20">{bypassed ? "Engine Off" : "Engine Ready"}</span>
-      <span className="font-semibold">OUT</span>
+      <span className="w-20">
+        {t(bypassed ? "effects.reverb.engineOff" : "effects.reverb.engineReady")}
+      </span>
+      <span className="font-semibold">{t("effects.meter.out")}</span>
       <span className="h-1.5 flex-1 overflow-hidden rounded bg-text/15">
         <span
           className="block h-full"

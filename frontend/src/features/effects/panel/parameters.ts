@@ -26,9 +26,9 @@ export interface Parameter {
   hint?: string;
   /** A larger dial, for the panel's main controls. */
   large?: boolean;
-  /** The heading of the group the knob stands in, as printed on the panel. */
+  /** The text key of the heading of the group the knob stands in. */
   section?: string;
-  /** What the two ends of the knob's sweep mean, printed at either side under it. */
+  /** What the two ends of the knob's sweep mean (text keys), printed at either side under it. */
   ends?: readonly [string, string];
 }
 
@@ -89,8 +89,8 @@ const logKnob = (dragPx: number) => ({ dragPx, logarithmic: true });
 const enhancerKnob = { dragPx: 150, wheel: { perEvent: 0.05 } };
 /** The reverb's knobs take 200 px for the range and a 2000th of it per unit of wheel travel. */
 const REVERB_WHEEL = { perUnit: 1 / 2000 };
-const TONE = "Tone Shaping";
-const MOD = "Fizz Mod";
+const TONE = "effects.section.tone";
+const MOD = "effects.section.modulation";
 const verb = (parameter: Parameter, logarithmic = false): Parameter => ({
   ...parameter,
   dragPx: 200,
@@ -166,20 +166,30 @@ export const PANELS: Record<
   pitch_tune: {
     parameters: [
       // Five places each; the mix and the engine have no control and keep their stored values.
-      { ...p("retune_ms", "retune", 0, 400, "ms"), step: 100, dots: 5, ends: ["FAST", "SLOW"] },
-      { ...p("humanize", "humanize", 0, 1, "", 2), step: 0.25, dots: 5, ends: ["OFF", "MAX"] },
+      {
+        ...p("retune_ms", "retune", 0, 400, "ms"),
+        step: 100,
+        dots: 5,
+        ends: ["effects.pitch.fast", "effects.pitch.slow"],
+      },
+      {
+        ...p("humanize", "humanize", 0, 1, "", 2),
+        step: 0.25,
+        dots: 5,
+        ends: ["effects.pitch.none", "effects.pitch.most"],
+      },
     ],
     meters: [],
   },
   velour_verb: {
     parameters: [
-      verb({ ...p("mix", "mix", 0, 1, "%"), format: percent, section: "Mix / Pre" }),
-      verb({ ...p("pre_delay_ms", "preDelay", 0, 250, "ms"), section: "Mix / Pre" }),
+      verb({ ...p("mix", "mix", 0, 1, "%"), format: percent, section: "effects.section.mixPre" }),
+      verb({ ...p("pre_delay_ms", "preDelay", 0, 250, "ms"), section: "effects.section.mixPre" }),
       verb(
         {
           ...p("decay", "decay", 0.1, 30, "s", 2),
           shown: reverb,
-          section: "Reverb Tail",
+          section: "effects.section.tail",
           large: true,
         },
         true,
@@ -188,22 +198,26 @@ export const PANELS: Record<
         ...p("size", "holdTime", 0, 1, "s", 2),
         shown: gated,
         format: holdSeconds,
-        section: "Duration",
+        section: "effects.section.duration",
         large: true,
       }),
       verb({
         ...p("size", "size", 0, 1, "%"),
         shown: reverb,
         format: percent,
-        section: "Geometry",
+        section: "effects.section.geometry",
       }),
       verb({
         ...p("attack", "envShape", 0, 1, ""),
         shown: gated,
         format: envelopeShape,
-        section: "Geometry",
+        section: "effects.section.geometry",
       }),
-      verb({ ...p("diffusion", "diffusion", 0, 1, "%"), format: percent, section: "Geometry" }),
+      verb({
+        ...p("diffusion", "diffusion", 0, 1, "%"),
+        format: percent,
+        section: "effects.section.geometry",
+      }),
       verb({ ...p("bass_freq", "lowFreq", 100, 10000, "Hz"), format: hertz, section: TONE }, true),
       verb({ ...p("high_freq", "highFreq", 500, 16000, "Hz"), format: hertz, section: TONE }, true),
       verb({ ...p("bass_mult", "bass", 0.25, 4, "×", 2), section: TONE }, true),

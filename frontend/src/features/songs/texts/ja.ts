@@ -98,7 +98,7 @@ export const ja: Record<string, string> = {
   "form.titleLabel": "曲名",
   "form.titleRequired": "*",
   "form.titlePlaceholder": "曲名を入力して検索 (かな読みも可)...",
-  "form.titleSearchHint": "曲名 or かな読みを入力するとサジェストが表示されます",
+  "form.titleSearchHint": "曲名またはかな読みを入力すると候補が表示されます",
   "form.artistLabel": "アーティスト",
   "form.artistPlaceholder": "アーティスト名",
   "form.titleYomiLabel": "曲名の読み",
