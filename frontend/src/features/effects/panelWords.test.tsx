@@ -2,9 +2,16 @@ import { cleanup, render } from "@testing-library/react";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
 import { changeLanguage, initTranslation, type LanguageId } from "@/shared/i18n";
+import { EFFECT_DEFAULTS } from "@/shared/ipc/defaults";
 import { EffectPanels } from "./EffectPanels";
 import { useOpenPanels } from "./storeOfPanels";
-import { usePitchTuneStore, useQuinceGateStore, useVelourVerbStore } from "./stores";
+import {
+  useEnhancerStore,
+  usePitchTuneStore,
+  useQuinceGateStore,
+  useVCompStore,
+  useVelourVerbStore,
+} from "./stores";
 
 // English captions that panels once showed in every language. A product or effect name
 // (QuinceGate, PITCH VESKAR, TONALIS) and the reverb's algorithm names are no captions.
@@ -30,6 +37,8 @@ const ENGLISH = [
   "Tone Shaping",
   "Engine Ready",
   "OUT",
+  "GAIN REDUCTION",
+  "LEVELER",
 ];
 
 const GATE = {
@@ -70,12 +79,16 @@ beforeAll(() => {
   useQuinceGateStore.setState({ state: GATE, inChain: true });
   usePitchTuneStore.setState({ state: PITCH, inChain: true });
   useVelourVerbStore.setState({ state: REVERB, inChain: true });
-  useOpenPanels.setState({ open: { quince_gate: true, pitch_tune: true, velour_verb: true } });
+  useVCompStore.setState({ state: { ...EFFECT_DEFAULTS.vcomp }, inChain: true });
+  useEnhancerStore.setState({ state: { ...EFFECT_DEFAULTS.enhancer }, inChain: true });
+  useOpenPanels.setState({
+    open: { quince_gate: true, pitch_tune: true, velour_verb: true, vcomp: true, enhancer: true },
+  });
 });
 afterEach(cleanup);
 afterAll(() => changeLanguage("en"));
 
-describe("the gate, pitch and reverb panels", () => {
+describe("the gate, pitch, reverb, compressor and enhancer panels", () => {
   it.each(["de", "ja", "ko"] as LanguageId[])("show no English caption in %s", (language) => {
     changeLanguage(language);
     const { texts, titles } = shownWords();

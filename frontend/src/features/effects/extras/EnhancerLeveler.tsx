@@ -24,7 +24,7 @@ export function EnhancerLeveler() {
       <span className="tabular-nums">
         {bypassed ? "—" : `${db > 0 ? "+" : ""}${db.toFixed(1)} dB`}
       </span>
-      <span className="font-semibold">LEVELER</span>
+      <span className="font-semibold">{t("effects.enhancer.leveler")}</span>
       <span className="whitespace-nowrap opacity-70">{t("effects.enhancer.levelerLegend")}</span>
     </div>
   );

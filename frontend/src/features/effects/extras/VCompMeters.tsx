@@ -35,11 +35,13 @@ export const reductionText = (db: number) => `${db <= 0.1 ? "0.0" : db.toFixed(1
 
 /** The compressor's gain reduction on a segmented arc with a needle; it rises fast and falls slowly. */
 function ReductionArc({ grDb, limiting }: { grDb: number; limiting: boolean }) {
+  const { t } = useTranslation("mixer");
+  const caption = t("effects.meter.gainReduction");
   const shown = useEachFrame(grDb, (v) => approach(v, grDb, 0.4, 0.15));
   const step = (ARC_MAX_DB - ARC_MIN_DB) / SEGMENTS;
   const [nx, ny] = at(angleOf(shown), NEEDLE);
   return (
-    <svg viewBox="0 0 200 122" className="h-32 w-52" role="img" aria-label="GAIN REDUCTION">
+    <svg viewBox="0 0 200 122" className="h-32 w-52" role="img" aria-label={caption}>
       {Array.from({ length: SEGMENTS }, (_, i) => {
         const db = ARC_MIN_DB + (i + 0.5) * step;
         return (
@@ -63,7 +65,7 @@ function ReductionArc({ grDb, limiting }: { grDb: number; limiting: boolean }) {
       <line x1={CX} y1={CY} x2={nx} y2={ny} stroke={needleColour(shown)} strokeWidth={2} />
       <circle cx={CX} cy={CY} r={4} fill={needleColour(shown)} />
       <text x={CX} y={106} textAnchor="middle" fontSize={7} letterSpacing={1} fill="currentColor">
-        GAIN REDUCTION
+        {caption}
       </text>
       <text
         x={CX}
