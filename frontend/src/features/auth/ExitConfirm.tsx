@@ -110,7 +110,7 @@ export function ExitConfirm({ chainsLost, onConfirm, onCancel }: ExitConfirmProp
           <Button tone="plain" testId="exit-cancel" onClick={onCancel}>
             {t("exitConfirm.cancel")}
           </Button>
-          <Button tone="danger" testId="exit-anyway" onClick={onConfirm}>
+          <Button tone={chainsLost ? "danger" : "primary"} testId="exit-anyway" onClick={onConfirm}>
             {t(chainsLost ? "exitConfirm.exitAnyway" : "exitConfirm.quit")}
           </Button>
         </div>
