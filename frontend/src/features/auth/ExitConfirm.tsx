@@ -54,9 +54,7 @@ export function ExitConfirm({ chainsLost, onConfirm, onCancel }: ExitConfirmProp
               </li>
               <li>{t("exitConfirm.itemFriendsDisabled")}</li>
             </ul>
-            {(offered.google || offered.discord) && (
-              <p className="text-xs">{t("exitConfirm.warningCta")}</p>
-            )}
+            <p className="text-xs">{t("exitConfirm.warningCta")}</p>
           </div>
         ) : (
           <div
