@@ -98,6 +98,31 @@ describe("closing the main window", () => {
     expect(screen.queryByTestId("exit-login-error")).toBeNull();
     act(() => useAuthStore.setState({ error: null }));
   });
+
+  it.each([
+    ["where a sign-in is offered, tells that the chains are lost and saves none", true],
+    ["where nobody can sign in, tells that all is kept and saves the chains", false],
+  ])("asks a guest %s", async (_, offered) => {
+    storeGuest();
+    setOnlineSettings(offered ? SIGN_IN_OFFERED : null);
+    const shell = installShell({
+      ...core,
+      get_effect_chain_info: () => [{ path: "/voice.vst3", format: "VST3" }],
+    });
+    render(<App />);
+    await screen.findByTestId("main-layout");
+    act(() => shell.emit(closeRequestedEvent("main"), { label: "main" }));
+    const dialog = await screen.findByTestId("exit-confirm");
+    expect(dialog.textContent?.includes("Effect chain (")).toBe(offered);
+    expect(screen.queryByTestId("exit-kept") === null).toBe(offered);
+    expect(screen.queryByTestId("exit-google") !== null).toBe(offered);
+    expect(screen.queryByTestId("exit-discord")).toBeNull();
+    fireEvent.click(screen.getByTestId("exit-anyway"));
+    await waitFor(() => expect(shell.named("window.destroy")).toHaveLength(1));
+    expect(shell.named("save_session_snapshot")[0]?.args).toMatchObject({
+      payload: { insert_chain: offered ? [] : [{ path: "/voice.vst3", format: "VST3" }] },
+    });
+  });
 });
 
 describe("the root's keys", () => {

@@ -26,14 +26,15 @@ export function App() {
   const [splashWanted] = useState(wantsSplash);
   const [settingsOpen, setSettingsOpen] = useState(false);
   const [scanPromptOpen, setScanPromptOpen] = useState(false);
-  const [exitConfirmOpen, setExitConfirmOpen] = useState(false);
+  // The guest's exit question, open with whether the effect chains are lost, or null.
+  const [exitConfirm, setExitConfirm] = useState<{ chainsLost: boolean } | null>(null);
   const { authRestored, guestReset } = useSignInRestore(setUser);
   useRemoteUser(setUser);
   useAudioStartup(user, guestReset);
   const { onboardingOpen, closeOnboarding, completeOnboarding } = useOnboarding(user, authRestored);
   const closeSettings = useCallback(() => setSettingsOpen(false), []);
   useRootKeys(settingsOpen, closeSettings);
-  const quit = useCloseHandling(() => setExitConfirmOpen(true));
+  const quit = useCloseHandling((chainsLost) => setExitConfirm({ chainsLost }));
   const signedIn = useCallback((u: AppUser) => {
     setUser(u);
     if (!hasPluginCache()) setScanPromptOpen(true);
@@ -42,7 +43,7 @@ export function App() {
     await useAuthStore.getState().logout();
     setUser(null);
   }, []);
-  const stay = useCallback(() => setExitConfirmOpen(false), []);
+  const stay = useCallback(() => setExitConfirm(null), []);
   let view: ReactNode;
   if (!authRestored && splashWanted) view = <SplashScreen />;
   else if (user) {
@@ -70,11 +71,12 @@ export function App() {
   return (
     <ErrorBoundary>
       {view}
-      {exitConfirmOpen && (
+      {exitConfirm && (
         <ExitConfirm
+          chainsLost={exitConfirm.chainsLost}
           onCancel={stay}
           onConfirm={() => {
-            setExitConfirmOpen(false);
+            setExitConfirm(null);
             void quit();
           }}
         />

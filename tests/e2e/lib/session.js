@@ -15,6 +15,16 @@ const root = path.resolve(import.meta.dirname, "../../..");
 export const binary = process.env.VANTOR_DESK ?? path.join(root, "build/release/bin/vantor-desk");
 export const shots = process.env.VANTOR_E2E_SHOTS ?? path.join(root, "build/release/e2e");
 
+/**
+ * The data folder of this test file's programs, unless a test names its own: one for each file below
+ * the run's, so that what one file's programs keep (a guest's effect chains, where nobody can sign
+ * in, a page store, a snapshot) never reaches another file's.
+ */
+const fileDataHome = () => {
+  const file = process.argv[1] ? path.basename(process.argv[1]).replace(/\.test\.js$/, "") : "";
+  return file && process.env.XDG_DATA_HOME ? path.join(process.env.XDG_DATA_HOME, "files", file) : process.env.XDG_DATA_HOME;
+};
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const server = net.createServer();
@@ -95,7 +105,7 @@ export async function openSession({ env = {}, program = binary, acceptInsecureCe
   const port = await freePort();
   const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
     stdio: ["ignore", "inherit", "inherit"],
-    env: { ...process.env, ...env },
+    env: { ...process.env, XDG_DATA_HOME: fileDataHome(), ...env },
   });
   await waitForPort(port, 10_000);
   const capabilities = new Capabilities();

@@ -18,6 +18,13 @@ export const CLIENT = {
   VANTOR_DISCORD_CLIENT_SECRET: "e2e-discord-secret-7c1b",
 };
 
+/**
+ * A build with the web-service settings, whose service nobody answers: the sign-ins are offered, and
+ * a guest without an account trace keeps no effect chains. Without these settings (the run's
+ * default, as in a build that names no service) nobody can sign in and a guest keeps them.
+ */
+export const SIGN_IN_SETTINGS = { ...CLIENT, VANTOR_WEB_SERVICE_URL: "http://127.0.0.1:9" };
+
 export async function startStandIn() {
   const child = spawn(binary, [], { stdio: ["pipe", "pipe", "inherit"] });
   const address = await new Promise((resolve, reject) => {

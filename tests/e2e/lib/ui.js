@@ -129,7 +129,7 @@ export async function closeReleaseNotes(driver, { ifShown = false } = {}) {
 
 /** From an empty page store to a new guest's main layout with the community id `profileId`. */
 export async function startAsNewGuest(driver, profileId = "e2e_singer") {
-  // Earlier tests of this run share the data folder: start from an empty page store.
+  // Earlier tests of this file share its data folder: start from an empty page store.
   await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
   await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
   await startAsGuest(driver, profileId);
@@ -142,7 +142,7 @@ export async function startAsGuest(driver, profileId = "e2e_singer") {
   await press(driver, "scan-skip");
   // The first start shows the release notes, above the profile setup.
   await closeReleaseNotes(driver);
-  // The community store lives in the data folder: only the run's first guest is asked. The
+  // The community store lives in the data folder: only its first guest is asked. The
   // question follows the main layout once the profile is looked up; a later guest waits a few
   // seconds for it in vain.
   const asked = await driver

@@ -19,8 +19,8 @@ describe("vantor-desk core", () => {
 
   it("answers the frame's commands", async () => {
     const state = await call(driver, "invoke", "get_app_state", {});
-    // The rehearsal flag is the one the page restored from the session that earlier suites of this
-    // run left in the shared data folder.
+    // The rehearsal flag is the one the page restored from the session that earlier tests of this
+    // file left in its data folder.
     assert.equal(typeof state.ok?.is_rehearsal, "boolean");
     assert.deepEqual(state, {
       ok: {

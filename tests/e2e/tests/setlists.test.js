@@ -7,7 +7,8 @@ import { settledPitchOf, writeToneWav } from "../lib/levels.js";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
 import { playRow, pressIn, rowsAre, setlistRow } from "../lib/setlist.js";
-import { answerFileDialog, byId, chooseTestDevices, closeAsGuest, confirmIfAsked, dragOnto, faderValue, press, sendLevel, setFadersAndSends, setValue, songRow, startAsNewGuest, textAt, waitFor } from "../lib/ui.js";
+import { SIGN_IN_SETTINGS } from "../lib/standIn.js";
+import { answerFileDialog, byId, chooseTestDevices, closeAsGuest, confirmIfAsked, dragOnto, ended, faderValue, press, sendLevel, setFadersAndSends, setValue, songRow, startAsNewGuest, textAt, waitFor } from "../lib/ui.js";
 
 // A set list performed from the real window: songs dragged in from the library, reordered and
 // re-keyed, one played and heard transposed on the cable, stepped on, exported and imported, and
@@ -180,10 +181,12 @@ describe("a set list", () => {
     }
   });
 
-  it("brings the chains back where an account left a trace, and not for a guest without one", { timeout: 240_000 }, async () => {
+  it("brings the chains back where an account left a trace or nobody can sign in, and not for a guest without a trace where one can", { timeout: 300_000 }, async () => {
     const home = path.join(process.env.XDG_DATA_HOME, "chains");
     mkdirSync(home, { recursive: true });
-    const env = { ...pulse.env, XDG_DATA_HOME: home, VANTOR_KEY_FILE: path.join(home, "key") };
+    const withoutService = { ...pulse.env, XDG_DATA_HOME: home, VANTOR_KEY_FILE: path.join(home, "key") };
+    // First a build that offers a sign-in: there a guest's chains wait for an account.
+    const env = { ...withoutService, ...SIGN_IN_SETTINGS };
     const snapshotFile = path.join(home, "NORVYKA", "VantorStudio", "session_snapshot.json");
     // Built-ins and other makers' plug-ins on the insert chain, the reverb on send 1 and a
     // plug-in on send 2: each send holds one, so send 2's must not take send 1's place.
@@ -250,5 +253,30 @@ describe("a set list", () => {
     } finally {
       await closeAsGuest(second).catch(() => second.close());
     }
+    assert.deepEqual(JSON.parse(readFileSync(snapshotFile, "utf8")).insert_chain, []);
+
+    // Where nobody can sign in, a guest is the only way in and keeps the chains as an account does;
+    // the question at close says so.
+    writeFileSync(snapshotFile, JSON.stringify(saved, null, 2));
+    const third = await openSession({ env: withoutService });
+    try {
+      const { driver } = third;
+      let seen;
+      await driver
+        .wait(async () => JSON.stringify((seen = await chainPaths(driver))) === JSON.stringify(chains), 60_000)
+        .catch(() => assert.fail(`a guest where nobody can sign in gets the chains ${JSON.stringify(seen)}`));
+      const pid = await third.programPid();
+      await driver.executeScript(`setTimeout(() => window.__vantor.shell("window", "close", { label: "main" }), 100)`);
+      await waitFor(driver, "exit-kept");
+      assert.equal((await driver.findElements(byId("exit-google"))).length, 0, "no sign-in is offered");
+      await shoot(driver, "setlist-chains-guest-kept");
+      await press(driver, "exit-anyway");
+      assert.ok(await ended(pid, 10_000), "the program ends once the guest quits");
+    } finally {
+      await third.close();
+    }
+    const kept = JSON.parse(readFileSync(snapshotFile, "utf8"));
+    assert.deepEqual(kept.insert_chain.map((s) => s.path), chains.insert);
+    assert.deepEqual(kept.send_chain.map((s) => s.path), [...chains.send1, ...chains.send2]);
   });
 });

@@ -9,6 +9,7 @@ import { addFromPicker, addReverbFromPicker, scanFromPicker } from "../lib/plugi
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
 import { playRow, pressIn, rowsAre, setlistRow } from "../lib/setlist.js";
+import { SIGN_IN_SETTINGS } from "../lib/standIn.js";
 import {
   byId,
   chooseTestDevices,
@@ -27,7 +28,8 @@ import {
 // and a set list, the overlay in the streaming program's browser engine, effects and another
 // maker's plug-in on the voice, re-keyed songs heard on the cable, the cable lost and back in the
 // middle, and a close and a start that bring back the list, its position, the faders and the send
-// levels, but none of a guest's effect chains, and the overlay at the address the page still holds.
+// levels, but none of a guest's effect chains (this build offers a sign-in, so they wait for an
+// account), and the overlay at the address the page still holds.
 const dataHome = path.join(process.env.XDG_DATA_HOME, "show");
 const dataDir = path.join(dataHome, "NORVYKA", "VantorStudio");
 const SONGS = [
@@ -89,7 +91,7 @@ describe("a whole show", () => {
     mkdirSync(dataHome, { recursive: true });
     const track = path.join(dataHome, "tone.wav");
     writeToneWav(track, TRACK_HZ, 120);
-    const env = { ...pulse.env, XDG_DATA_HOME: dataHome, VANTOR_KEY_FILE: path.join(dataHome, "key") };
+    const env = { ...pulse.env, ...SIGN_IN_SETTINGS, XDG_DATA_HOME: dataHome, VANTOR_KEY_FILE: path.join(dataHome, "key") };
 
     const first = await openSession({ env });
     let sends;

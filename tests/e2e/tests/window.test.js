@@ -23,7 +23,7 @@ describe("the main window", () => {
     const first = await openSession({ env: pulse.env });
     try {
       const { driver } = first;
-      // Earlier tests of this run share the data folder: start from an empty page store. A new
+      // Earlier tests of this file share its data folder: start from an empty page store. A new
       // guest is asked for a community profile first.
       await startAsNewGuest(driver);
       await chooseTestDevices(driver);

@@ -1,5 +1,5 @@
 import { useAudioStore } from "@/features/audio/store";
-import { isDestructiveGuestOpAllowed } from "@/features/auth/store";
+import { guestChainsDropped, isDestructiveGuestOpAllowed } from "@/features/auth/store";
 import { ALL_EFFECT_STORES } from "@/features/effects/stores";
 import { createSessionKeeper, type MixValues } from "@/features/session/sessionKeeper";
 import { useSetlistStore } from "@/features/setlist/store";
@@ -46,6 +46,7 @@ export function installSessionKeeper(): void {
     },
     activeSetlist: () => useSetlistStore.getState().activeSetlist,
     guestWithoutTrace: isDestructiveGuestOpAllowed,
+    chainsDropped: guestChainsDropped,
     afterChains: async () => {
       // The restored effects come back with their defaults or state file; each store then sends
       // what the page keeps for it.

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef } from "react";
 import { useAudioStore } from "@/features/audio/store";
-import { useAuthStore } from "@/features/auth/store";
+import { guestChainsDropped, useAuthStore } from "@/features/auth/store";
 import { useStreamSessionStore } from "@/features/stream";
 import { messageOf, shellApi } from "@/shared/ipc/bridge";
 import { closeRequestedEvent, listen } from "@/shared/shell/events";
@@ -30,10 +30,11 @@ async function saveAndClose(label: string, area: "[close]" | "[ExitConfirm]") {
 
 /**
  * Boot step ten: the window's close request is held while the page listens for it. A guest is
- * asked first (`askGuest`); everyone else's session is saved and the window destroyed. The
- * shell ends the program when "main" is destroyed, whatever other windows are open.
+ * asked first (`askGuest`, told whether the guest's effect chains are lost at close, as the session
+ * save will decide); everyone else's session is saved and the window destroyed. The shell ends
+ * the program when "main" is destroyed, whatever other windows are open.
  */
-export function useCloseHandling(askGuest: () => void) {
+export function useCloseHandling(askGuest: (chainsLost: boolean) => void) {
   const label = shellApi()?.label ?? "main";
   const ask = useRef(askGuest);
   ask.current = askGuest;
@@ -43,7 +44,10 @@ export function useCloseHandling(askGuest: () => void) {
       return;
     }
     return listen(closeRequestedEvent(label), () => {
-      if (useAuthStore.getState().mode === "guest") ask.current();
+      if (useAuthStore.getState().mode === "guest")
+        void guestChainsDropped()
+          .catch(() => false)
+          .then((lost) => ask.current(lost));
       else void saveAndClose(label, "[close]");
     });
   }, [label]);

@@ -3,19 +3,24 @@ import { useTranslation } from "@/shared/i18n";
 import { Button, CloseButton, LAYER } from "@/shared/ui";
 import { GoogleMark, ModalCard, Spinner, WideButton } from "./ModalCard";
 import { useAuthStore } from "./store";
+import { useSignInSetUp } from "./useSignInSetUp";
 
 interface ExitConfirmProps {
+  /** Whether this guest's effect chains are dropped at close (`guestChainsDropped`). */
+  chainsLost: boolean;
   onConfirm: () => void;
   onCancel: () => void;
 }
 
 /**
- * Asked of a guest who closes the window where a sign-in is offered: what is lost (the effect
- * chains, kept only for an account; songs and set lists stay on this computer), and the offer to
- * sign in instead. A failed sign-in shows only when it was started here.
+ * Asked of a guest who closes the window: what is lost (the effect chains, where they wait for an
+ * account; songs and set lists stay on this computer) or that everything is kept, and, where this
+ * build offers a sign-in, the offer to sign in instead. A failed sign-in shows only when it was
+ * started here.
  */
-export function ExitConfirm({ onConfirm, onCancel }: ExitConfirmProps) {
+export function ExitConfirm({ chainsLost, onConfirm, onCancel }: ExitConfirmProps) {
   const { t } = useTranslation("auth");
+  const offered = useSignInSetUp();
   const busy = useAuthStore((s) => s.isAuthenticating);
   const [signInHere, setSignInHere] = useState(false);
   const error = useAuthStore((s) => (signInHere ? s.error : null));
@@ -40,44 +45,60 @@ export function ExitConfirm({ onConfirm, onCancel }: ExitConfirmProps) {
           <h2 className="flex-1 text-lg font-bold text-slate-900">{t("exitConfirm.title")}</h2>
           <CloseButton label={t("exitConfirm.cancel")} onClick={onCancel} />
         </div>
-        <div className="rounded-xl border border-amber-200 bg-amber-50 p-3 text-sm text-amber-800">
-          <p>{t("exitConfirm.warningHeader")}</p>
-          <ul className="my-2 list-disc pl-5">
-            <li>
-              <strong>{t("exitConfirm.itemEffects")}</strong>
-            </li>
-            <li>{t("exitConfirm.itemFriendsDisabled")}</li>
-          </ul>
-          <p className="text-xs">{t("exitConfirm.warningCta")}</p>
-        </div>
-        <div className="flex flex-col gap-2 rounded-xl border border-sky-200 bg-sky-50 p-3">
-          <p className="text-sm font-semibold text-sky-700">{t("exitConfirm.linkTitle")}</p>
-          <p className="text-xs text-slate-600">{t("exitConfirm.linkBody")}</p>
-          <div className="flex gap-2">
-            <WideButton
-              tone="google"
-              testId="exit-google"
-              disabled={busy}
-              onClick={() => {
-                setSignInHere(true);
-                void useAuthStore.getState().loginWithGoogle();
-              }}
-            >
-              <GoogleMark /> {label("exitConfirm.googleLogin")}
-            </WideButton>
-            <WideButton
-              tone="discord"
-              testId="exit-discord"
-              disabled={busy}
-              onClick={() => {
-                setSignInHere(true);
-                void useAuthStore.getState().loginWithDiscord();
-              }}
-            >
-              {label("exitConfirm.discordLogin")}
-            </WideButton>
+        {chainsLost ? (
+          <div className="rounded-xl border border-amber-200 bg-amber-50 p-3 text-sm text-amber-800">
+            <p>{t("exitConfirm.warningHeader")}</p>
+            <ul className="my-2 list-disc pl-5">
+              <li>
+                <strong>{t("exitConfirm.itemEffects")}</strong>
+              </li>
+              <li>{t("exitConfirm.itemFriendsDisabled")}</li>
+            </ul>
+            <p className="text-xs">{t("exitConfirm.warningCta")}</p>
           </div>
-        </div>
+        ) : (
+          <div
+            data-testid="exit-kept"
+            className="flex flex-col gap-2 rounded-xl border border-slate-200 bg-slate-50 p-3 text-sm text-slate-700"
+          >
+            <p>{t("exitConfirm.keptHeader")}</p>
+            <p>{t("exitConfirm.itemFriendsDisabled")}</p>
+          </div>
+        )}
+        {(offered.google || offered.discord) && (
+          <div className="flex flex-col gap-2 rounded-xl border border-sky-200 bg-sky-50 p-3">
+            <p className="text-sm font-semibold text-sky-700">{t("exitConfirm.linkTitle")}</p>
+            <p className="text-xs text-slate-600">{t("exitConfirm.linkBody")}</p>
+            <div className="flex gap-2">
+              {offered.google && (
+                <WideButton
+                  tone="google"
+                  testId="exit-google"
+                  disabled={busy}
+                  onClick={() => {
+                    setSignInHere(true);
+                    void useAuthStore.getState().loginWithGoogle();
+                  }}
+                >
+                  <GoogleMark /> {label("exitConfirm.googleLogin")}
+                </WideButton>
+              )}
+              {offered.discord && (
+                <WideButton
+                  tone="discord"
+                  testId="exit-discord"
+                  disabled={busy}
+                  onClick={() => {
+                    setSignInHere(true);
+                    void useAuthStore.getState().loginWithDiscord();
+                  }}
+                >
+                  {label("exitConfirm.discordLogin")}
+                </WideButton>
+              )}
+            </div>
+          </div>
+        )}
         {error && (
           <p data-testid="exit-login-error" className="text-sm text-red-600">
             {t("exitConfirm.loginFailed")}: {error}
@@ -87,8 +108,8 @@ export function ExitConfirm({ onConfirm, onCancel }: ExitConfirmProps) {
           <Button tone="plain" testId="exit-cancel" onClick={onCancel}>
             {t("exitConfirm.cancel")}
           </Button>
-          <Button tone="danger" testId="exit-anyway" onClick={onConfirm}>
-            {t("exitConfirm.exitAnyway")}
+          <Button tone={chainsLost ? "danger" : "primary"} testId="exit-anyway" onClick={onConfirm}>
+            {t(chainsLost ? "exitConfirm.exitAnyway" : "exitConfirm.quit")}
           </Button>
         </div>
       </div>

@@ -74,6 +74,9 @@ export const authTexts: TextSet = {
         loginFailed: "ログイン失敗",
         cancel: "キャンセル",
         exitAnyway: "そのまま終了",
+        keptHeader:
+          "ゲストモードでも、エフェクトチェーンと設定はこのコンピューターに保存され、次回の起動で戻ります。",
+        quit: "終了",
       },
       signInNotSetUp:
         "このビルドではアカウントのログインが設定されていません。ゲストとしてご利用ください。",
@@ -166,6 +169,9 @@ export const authTexts: TextSet = {
         loginFailed: "Login failed",
         cancel: "Cancel",
         exitAnyway: "Quit anyway",
+        keptHeader:
+          "In guest mode too, your effect chains and settings are kept on this computer and come back at the next start.",
+        quit: "Quit",
       },
       signInNotSetUp: "Account sign-in is not set up in this build. Please continue as a guest.",
       accountNotFound: "Account not found",
@@ -255,6 +261,8 @@ export const authTexts: TextSet = {
         loginFailed: "登入失敗",
         cancel: "取消",
         exitAnyway: "直接結束",
+        keptHeader: "即使在訪客模式下，效果鏈與設定也會保存在這台電腦上，並在下次啟動時恢復。",
+        quit: "結束",
       },
       signInNotSetUp: "此版本尚未設定帳號登入。請以訪客身分使用。",
       accountNotFound: "找不到帳號",
@@ -345,6 +353,9 @@ export const authTexts: TextSet = {
         loginFailed: "로그인 실패",
         cancel: "취소",
         exitAnyway: "그대로 종료",
+        keptHeader:
+          "게스트 모드에서도 이펙트 체인과 설정은 이 컴퓨터에 저장되며, 다음 실행 때 그대로 돌아옵니다.",
+        quit: "종료",
       },
       signInNotSetUp: "이 빌드에는 계정 로그인이 설정되어 있지 않습니다. 게스트로 이용해 주세요.",
       accountNotFound: "계정을 찾을 수 없습니다",
@@ -435,6 +446,9 @@ export const authTexts: TextSet = {
         loginFailed: "Gagal masuk",
         cancel: "Batal",
         exitAnyway: "Tetap keluar",
+        keptHeader:
+          "Dalam mode tamu pun, rantai efek dan pengaturan disimpan di komputer ini dan kembali saat program dibuka lagi.",
+        quit: "Keluar",
       },
       signInNotSetUp: "Masuk akun belum diatur di build ini. Silakan lanjutkan sebagai tamu.",
       accountNotFound: "Akun tidak ditemukan",
@@ -525,6 +539,9 @@ export const authTexts: TextSet = {
         loginFailed: "Error al iniciar sesión",
         cancel: "Cancelar",
         exitAnyway: "Salir igualmente",
+        keptHeader:
+          "También en modo invitado, tus cadenas de efectos y tus ajustes se guardan en este equipo y vuelven en el próximo inicio.",
+        quit: "Salir",
       },
       signInNotSetUp:
         "El inicio de sesión con cuenta no está configurado en esta versión. Continúa como invitado.",
@@ -617,6 +634,9 @@ export const authTexts: TextSet = {
         loginFailed: "Anmeldung fehlgeschlagen",
         cancel: "Abbrechen",
         exitAnyway: "Trotzdem beenden",
+        keptHeader:
+          "Auch im Gastmodus bleiben deine Effektketten und Einstellungen auf diesem Computer gespeichert und sind beim nächsten Start wieder da.",
+        quit: "Beenden",
       },
       signInNotSetUp:
         "Die Kontoanmeldung ist in diesem Build nicht eingerichtet. Bitte fahre als Gast fort.",
@@ -709,6 +729,9 @@ export const authTexts: TextSet = {
         loginFailed: "Échec de la connexion",
         cancel: "Annuler",
         exitAnyway: "Quitter quand même",
+        keptHeader:
+          "Même en mode invité, vos chaînes d'effets et vos réglages sont conservés sur cet ordinateur et reviennent au prochain démarrage.",
+        quit: "Quitter",
       },
       signInNotSetUp:
         "La connexion par compte n'est pas configurée dans cette version. Continuez en invité.",

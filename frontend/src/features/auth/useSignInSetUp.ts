@@ -1,9 +1,14 @@
 import { useEffect, useState } from "react";
-import { loadOnlineSettings, type OnlineSettings, signInsOf } from "@/shared/service";
+import {
+  loadOnlineSettings,
+  type OnlineSettings,
+  onlineSettingsIfKnown,
+  signInsOf,
+} from "@/shared/service";
 
 /** The online settings, once the core has told them; null until then. */
 export function useOnlineSettings(): OnlineSettings | null {
-  const [settings, setSettings] = useState<OnlineSettings | null>(null);
+  const [settings, setSettings] = useState<OnlineSettings | null>(onlineSettingsIfKnown);
   useEffect(() => {
     let live = true;
     void loadOnlineSettings().then((s) => {

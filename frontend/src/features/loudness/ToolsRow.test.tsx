@@ -1,5 +1,5 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
-import { beforeAll, describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it, vi } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
 import { initTranslation } from "@/shared/i18n";
 import { usePanelLayoutStore } from "@/shared/ui";
@@ -20,6 +20,7 @@ describe("the loudness tools' panels", () => {
     expect(usePanelLayoutStore.getState().panels.leveler).toBeDefined();
     // The start-up pass has its own case below; here only what is turned is sent.
     useOkeNormStore.setState({ initialized: true });
+    useVocalLevelerStore.setState({ initialized: true });
     render(<ToolsRow />);
     fireEvent.click(screen.getByTestId("tool-normalizer"));
     const meters = screen.getByTestId("tool-meters-normalizer");
@@ -44,7 +45,11 @@ describe("the loudness tools' panels", () => {
   });
 
   it("send both tools' stored settings to the core when the row first shows", async () => {
-    const core = installShell({});
+    const core = installShell({
+      oke_norm_set_bypass: () => null,
+      vocal_leveler_set_bypass: () => null,
+    });
+    vi.spyOn(console, "warn").mockImplementation(() => {});
     useOkeNormStore.setState((s) => ({
       params: { ...s.params, bypass: false },
       initialized: false,
@@ -55,6 +60,7 @@ describe("the loudness tools' panels", () => {
       expect(core.named("oke_norm_set_bypass").at(-1)?.args).toEqual({ bypass: false }),
     );
     await waitFor(() => expect(core.named("vocal_leveler_set_bypass")).toHaveLength(1));
+    vi.restoreAllMocks();
   });
 });
 

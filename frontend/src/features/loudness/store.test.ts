@@ -1,12 +1,14 @@
-import { beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { installShell } from "@/test/standIn";
 import { useOkeNormStore, useVocalLevelerStore } from "./store";
 
 const initialLeveler = useVocalLevelerStore.getState();
+const initialNormaliser = useOkeNormStore.getState();
 
 beforeEach(() => {
   localStorage.clear();
   useVocalLevelerStore.setState(initialLeveler, true);
+  useOkeNormStore.setState(initialNormaliser, true);
 });
 
 describe("the loudness tools' stores", () => {
@@ -19,20 +21,35 @@ describe("the loudness tools' stores", () => {
     expect(saved).toMatchObject({ version: 1, state: { params: { target_dbfs: -30 } } });
   });
 
-  it("re-send the stored settings once, in order, and stop silently at the first failure", async () => {
+  it("re-send every stored setting once, in order, a refused one stopping none of the others", async () => {
+    localStorage.setItem(
+      "vantor.normalizer_params",
+      JSON.stringify({
+        version: 1,
+        state: { params: { bypass: false, target_lufs: -14, max_gain_db: 6, speed: 0.8 } },
+      }),
+    );
+    await useOkeNormStore.persist.rehydrate();
     const core = installShell({
-      vocal_leveler_set_bypass: () => null,
-      vocal_leveler_set_target_dbfs: () => {
+      oke_norm_set_bypass: () => null,
+      oke_norm_set_target_lufs: () => {
         throw "busy";
       },
+      oke_norm_set_max_gain_db: () => null,
+      oke_norm_set_speed: () => null,
     });
-    await useVocalLevelerStore.getState().initialize();
-    await useVocalLevelerStore.getState().initialize();
-    expect(core.calls.map((c) => c.cmd)).toEqual([
-      "vocal_leveler_set_bypass",
-      "vocal_leveler_set_target_dbfs",
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    await useOkeNormStore.getState().initialize();
+    await useOkeNormStore.getState().initialize();
+    expect(core.calls.map((c) => [c.cmd, Object.values(c.args ?? {})[0]])).toEqual([
+      ["oke_norm_set_bypass", false],
+      ["oke_norm_set_target_lufs", -14],
+      ["oke_norm_set_max_gain_db", 6],
+      ["oke_norm_set_speed", 0.8],
     ]);
-    expect(useVocalLevelerStore.getState().initialized).toBe(true);
+    expect(warn).toHaveBeenCalledTimes(1);
+    expect(String(warn.mock.calls[0]?.[0])).toContain("target_lufs");
+    warn.mockRestore();
   });
 
   it("copy the meters from the state reply and keep them when it fails", async () => {

@@ -5,7 +5,8 @@ import { persistedOptions } from "@/shared/store/persisted";
 
 // What the two loudness tools' stores share: parameters kept in local storage, each setter
 // clamped as the core clamps and sent without waiting, the meters copied from the state reply,
-// and one start-up pass that re-sends the stored parameters in order.
+// and one start-up pass that re-sends the stored parameters in order, each whatever the others
+// answered.
 
 /** One parameter: its default, its range (numbers) and the command that sends it. */
 export interface ParamSpec<V> {
@@ -71,10 +72,14 @@ export function createToolStore<
         initialize: async () => {
           if (get().initialized || !isInShell()) return;
           set({ initialized: true });
-          try {
-            for (const k of keys) await specs[k].send(get().params[k]);
-          } catch {
-            // The first failure ends the pass silently; it is not tried again in this page life.
+          // One refused parameter leaves the others to be sent: what the panel shows is what the
+          // core does for all but that one, which is named in the console.
+          for (const k of keys) {
+            try {
+              await specs[k].send(get().params[k]);
+            } catch (error) {
+              console.warn(`[${storageKey}] ${String(k)} could not be sent at start:`, error);
+            }
           }
         },
       }),

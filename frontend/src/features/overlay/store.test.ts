@@ -1,4 +1,6 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
+import { initTranslation } from "@/shared/i18n";
 import { useOverlayStore } from "./store";
 import { DEFAULT_THEME, themeNumber, withHideList } from "./theme";
 
@@ -6,7 +8,12 @@ const URL_OF = (port: number) => `http://127.0.0.1:${port}/?template=neon`;
 
 /** A shell whose store lives in memory and whose core answers the overlay commands. */
 function fakeShell(
-  options: { saveFails?: string; busyPort?: number; stored?: Record<string, unknown> } = {},
+  options: {
+    saveFails?: string;
+    startFails?: string;
+    busyPort?: number;
+    stored?: Record<string, unknown>;
+  } = {},
 ) {
   const values: Record<string, unknown> = { ...options.stored };
   const calls: [string, Record<string, unknown>][] = [];
@@ -26,6 +33,7 @@ function fakeShell(
       if (cmd === "overlay_list_templates") return ["simple-white-a", "neon"];
       if (cmd === "overlay_server_status") return status();
       if (cmd === "overlay_server_start") {
+        if (options.startFails) throw options.startFails;
         running = true;
         port =
           args.preferredPort === options.busyPort
@@ -51,6 +59,8 @@ function fakeShell(
   };
   return { values, calls };
 }
+
+beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
 
 const initial = useOverlayStore.getState();
 beforeEach(() => useOverlayStore.setState(initial, true));
@@ -136,6 +146,15 @@ describe("useOverlayStore", () => {
       portChanged: false,
       url: null,
       effectiveUrl: null,
+    });
+  });
+
+  it("says in the user's language that a start failed, and stays stopped", async () => {
+    fakeShell({ startFails: "オーバーレイサーバー起動失敗: Too many open files (os error 24)" });
+    await useOverlayStore.getState().start();
+    expect(useOverlayStore.getState()).toMatchObject({
+      running: false,
+      error: "The overlay server could not start: Too many open files (os error 24)",
     });
   });
 

@@ -1,4 +1,5 @@
 import { create } from "zustand";
+import { translateBackendError } from "@/shared/i18n/backendError";
 import {
   overlayListTemplates,
   overlayServerStart,
@@ -207,7 +208,7 @@ export const useOverlayStore = create<OverlayState>()((set, get) => {
           void store(OVERLAY_SETTING_KEYS.preferredPort, status.port);
         }
       } catch (failure) {
-        set({ error: textOf(failure), running: false });
+        set({ error: translateBackendError(failure), running: false });
       }
     },
 

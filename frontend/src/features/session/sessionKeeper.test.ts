@@ -32,7 +32,8 @@ const SNAPSHOT: SessionSnapshot = {
   monitor_vocal: true,
 };
 
-function ports(guest: boolean) {
+/** `guest` has no account trace; `chainsDropped` as the account rule answers for the build. */
+function ports(guest: boolean, chainsDropped = guest) {
   let mix = MIX;
   const calls: [string, Record<string, unknown> | undefined][] = [];
   const invoke = vi.fn(async (cmd: string, args?: Record<string, unknown>) => {
@@ -51,6 +52,7 @@ function ports(guest: boolean) {
     sendMix: () => undefined,
     activeSetlist: () => ({ id: "instant", current_index: 2 }),
     guestWithoutTrace: async () => guest,
+    chainsDropped: async () => chainsDropped,
     afterChains: async () => undefined,
     showSkipped: () => undefined,
   };
@@ -90,11 +92,23 @@ describe("session keeper", () => {
     ]);
   });
 
-  it("keeps a guest's chains out of both the restore and the save", async () => {
-    const { p, calls } = ports(true);
+  it.each([
+    ["leaves a guest's chains out of the restore and the save where they are dropped", true],
+    ["keeps a guest's chains like an account's where they are not", false],
+  ])("%s; a guest's set-list position is never saved", async (_, dropped) => {
+    const { p, calls } = ports(true, dropped);
     const keeper = createSessionKeeper(p);
     await keeper.restoreSession();
-    expect(calls.map(([cmd]) => cmd)).toEqual(["load_session_snapshot"]);
+    expect(calls.map(([cmd]) => cmd)).toEqual(
+      dropped
+        ? ["load_session_snapshot"]
+        : [
+            "load_session_snapshot",
+            "add_vst3_plugin",
+            "velour_verb_add_to_send",
+            "add_send2_plugin",
+          ],
+    );
     await keeper.flushSession();
     const payload = calls.find(([cmd]) => cmd === "save_session_snapshot")?.[1]?.payload as Record<
       string,
@@ -103,8 +117,10 @@ describe("session keeper", () => {
     expect(payload).toMatchObject({
       setlist_id: null,
       current_song_index: null,
-      insert_chain: [],
-      send_chain: [],
+      insert_chain: dropped ? [] : [{ path: "/get_effect_chain_info.vst3" }],
+      send_chain: dropped
+        ? []
+        : [{ path: "/get_send_chain_info.vst3" }, { path: "/get_send2_chain_info.vst3" }],
     });
   });
 

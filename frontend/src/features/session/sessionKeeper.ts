@@ -41,6 +41,9 @@ export interface SessionPorts {
   activeSetlist: () => { id: string; current_index: number | null } | null;
   /** True for a guest with no trace of an account; a failure counts as false. */
   guestWithoutTrace: () => Promise<boolean>;
+  /** True where the effect chains are neither saved nor restored (some guests, in some builds);
+   *  a failure counts as false. */
+  chainsDropped: () => Promise<boolean>;
   /** Refreshes the chain views, re-initialises the built-in effects' panels and syncs the bypass. */
   afterChains: () => Promise<void>;
   /** Shows the saved plug-ins that were left out at start because they did not answer. */
@@ -79,6 +82,7 @@ export function createSessionKeeper(ports: SessionPorts) {
     }
     const [insert = [], send1 = [], send2 = []] = chains;
     const guest = await ports.guestWithoutTrace().catch(() => false);
+    const noChains = await ports.chainsDropped().catch(() => false);
     const kept: SkippedPlugin[] = [];
     const saved = (side: ChainSide, slots: ChainSlotInfo[]) =>
       withSkipped(side, chainRefs(slots), skipped, (plugin) => kept.push(plugin));
@@ -93,11 +97,11 @@ export function createSessionKeeper(ports: SessionPorts) {
       current_song_index: guest ? null : (list?.current_index ?? null),
       send_level: mix.sendLevel / 100,
       send2_level: mix.send2Level / 100,
-      insert_chain: guest ? [] : saved("insert", insert),
-      send_chain: guest ? [] : sendChain(saved("send1", send1), saved("send2", send2)),
+      insert_chain: noChains ? [] : saved("insert", insert),
+      send_chain: noChains ? [] : sendChain(saved("send1", send1), saved("send2", send2)),
       monitor_vocal: mix.monitorVocal,
     };
-    if (!guest && kept.length !== skipped.length) setSkipped(kept);
+    if (!noChains && kept.length !== skipped.length) setSkipped(kept);
     try {
       await ports.invoke("save_session_snapshot", { payload });
     } catch (error) {
@@ -181,8 +185,8 @@ export function createSessionKeeper(ports: SessionPorts) {
             monitorVocal: snapshot.monitor_vocal ?? true,
           });
           ports.sendMix(snapshot);
-          const guest = await ports.guestWithoutTrace().catch(() => false);
-          const tried = guest ? { insert: 0, send: 0 } : await restoreChains(snapshot);
+          const noChains = await ports.chainsDropped().catch(() => false);
+          const tried = noChains ? { insert: 0, send: 0 } : await restoreChains(snapshot);
           await ports.afterChains();
           console.info(
             `Session restored (generation ${snapshot.generation}; insert=${tried.insert}, send=${tried.send})`,

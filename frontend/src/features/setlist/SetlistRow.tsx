@@ -87,7 +87,7 @@ export function SetlistRow(props: SetlistRowProps) {
           data-testid="setlist-play-failed"
           role="status"
           title={props.failure}
-          className="truncate pl-5.5 text-xs text-red-600"
+          className="pl-5.5 text-xs break-words text-red-600"
         >
           {t("entry.playFailed")}
         </div>

@@ -414,7 +414,7 @@ export const setlistTexts: TextSet = {
         playSong: "„{{title}}“ abspielen",
         openLyrics: "Songtext öffnen",
         loading: "Wird geladen…",
-        playFailed: "Konnte nicht abgespielt werden",
+        playFailed: "Nicht abspielbar",
       },
       contextMenu: {
         moveUp: "Nach oben",

@@ -13,6 +13,10 @@ describe("translating the core's messages", () => {
       "SYNCROOM 2 was not found. Please start it by hand",
     ],
     ["refresh_token が空です", "The sign-in token is empty"],
+    [
+      "オーバーレイサーバー起動失敗: Too many open files (os error 24)",
+      "The overlay server could not start: Too many open files (os error 24)",
+    ],
     ["refresh_token が空です ", "refresh_token が空です "],
     ["Failed to open songs.enc: No such file", "Failed to open songs.enc: No such file"],
     [

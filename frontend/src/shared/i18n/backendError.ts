@@ -22,6 +22,7 @@ const PREFIXES: readonly [string, string][] = [
   ["SYNCROOM 2 が見つかりませんでした", "syncroomNotFound"],
   ["書き出し失敗: ", "exportFailed"],
   ["読み込み失敗: ", "importFailed"],
+  ["オーバーレイサーバー起動失敗: ", "overlayStartFailed"],
   ["プラグインのファイルが見つからないため、読み込みを中止しました: ", "pluginNotAFile"],
 ];
 

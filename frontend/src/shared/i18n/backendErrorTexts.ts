@@ -19,6 +19,7 @@ export const backendErrorTexts: TextSet = {
         syncroomNotFound: "SYNCROOM 2 が見つかりませんでした。手動で起動してください",
         exportFailed: "書き出しに失敗しました: {{detail}}",
         importFailed: "読み込みに失敗しました: {{detail}}",
+        overlayStartFailed: "オーバーレイサーバー起動失敗: {{detail}}",
         serverAuthError: "サーバー認証エラー ({{status}})",
         pluginNotAFile:
           "プラグインのファイルが見つからないため、読み込みを中止しました: {{detail}}",
@@ -55,6 +56,7 @@ export const backendErrorTexts: TextSet = {
         syncroomNotFound: "SYNCROOM 2 was not found. Please start it by hand",
         exportFailed: "Export failed: {{detail}}",
         importFailed: "Import failed: {{detail}}",
+        overlayStartFailed: "The overlay server could not start: {{detail}}",
         serverAuthError: "Server authentication error ({{status}})",
         pluginNotAFile: "No plug-in file was found there, so nothing was loaded: {{detail}}",
         pluginCheckNotRun:
@@ -87,6 +89,7 @@ export const backendErrorTexts: TextSet = {
         syncroomNotFound: "找不到 SYNCROOM 2，請手動啟動",
         exportFailed: "匯出失敗：{{detail}}",
         importFailed: "匯入失敗：{{detail}}",
+        overlayStartFailed: "無法啟動疊加層伺服器：{{detail}}",
         serverAuthError: "伺服器驗證錯誤（{{status}}）",
         pluginNotAFile: "找不到外掛檔案，已中止載入：{{detail}}",
         pluginCheckNotRun: "無法在載入前檢查外掛，已中止載入。請重新啟動程式。",
@@ -116,6 +119,7 @@ export const backendErrorTexts: TextSet = {
         syncroomNotFound: "SYNCROOM 2를 찾지 못했습니다. 직접 실행해 주세요",
         exportFailed: "내보내기에 실패했습니다: {{detail}}",
         importFailed: "가져오기에 실패했습니다: {{detail}}",
+        overlayStartFailed: "오버레이 서버를 시작하지 못했습니다: {{detail}}",
         serverAuthError: "서버 인증 오류 ({{status}})",
         pluginNotAFile: "플러그인 파일을 찾을 수 없어 불러오기를 중단했습니다: {{detail}}",
         pluginCheckNotRun:
@@ -149,6 +153,7 @@ export const backendErrorTexts: TextSet = {
         syncroomNotFound: "SYNCROOM 2 tidak ditemukan. Jalankan secara manual",
         exportFailed: "Ekspor gagal: {{detail}}",
         importFailed: "Impor gagal: {{detail}}",
+        overlayStartFailed: "Server overlay gagal dimulai: {{detail}}",
         serverAuthError: "Kesalahan autentikasi server ({{status}})",
         pluginNotAFile: "File plugin tidak ditemukan, pemuatan dibatalkan: {{detail}}",
         pluginCheckNotRun:
@@ -182,6 +187,7 @@ export const backendErrorTexts: TextSet = {
         syncroomNotFound: "No se encontró SYNCROOM 2. Inícialo manualmente",
         exportFailed: "Error al exportar: {{detail}}",
         importFailed: "Error al importar: {{detail}}",
+        overlayStartFailed: "No se pudo iniciar el servidor del overlay: {{detail}}",
         serverAuthError: "Error de autenticación del servidor ({{status}})",
         pluginNotAFile: "No se encontró el archivo del plugin; se canceló la carga: {{detail}}",
         pluginCheckNotRun:
@@ -216,6 +222,7 @@ export const backendErrorTexts: TextSet = {
         syncroomNotFound: "SYNCROOM 2 wurde nicht gefunden. Bitte manuell starten",
         exportFailed: "Export fehlgeschlagen: {{detail}}",
         importFailed: "Import fehlgeschlagen: {{detail}}",
+        overlayStartFailed: "Der Overlay-Server konnte nicht starten: {{detail}}",
         serverAuthError: "Server-Authentifizierungsfehler ({{status}})",
         pluginNotAFile: "Keine Plug-in-Datei gefunden, Laden abgebrochen: {{detail}}",
         pluginCheckNotRun:
@@ -251,6 +258,7 @@ export const backendErrorTexts: TextSet = {
         syncroomNotFound: "SYNCROOM 2 est introuvable. Lancez-le manuellement",
         exportFailed: "Échec de l'export : {{detail}}",
         importFailed: "Échec de l'import : {{detail}}",
+        overlayStartFailed: "Le serveur de l'overlay n'a pas pu démarrer : {{detail}}",
         serverAuthError: "Erreur d'authentification du serveur ({{status}})",
         pluginNotAFile: "Fichier du plug-in introuvable, chargement annulé : {{detail}}",
         pluginCheckNotRun:

@@ -5,6 +5,7 @@ export type * from "./records";
 export {
   loadOnlineSettings,
   type OnlineSettings,
+  onlineSettingsIfKnown,
   onlineSettingsNow,
   setOnlineSettings,
   signInOffered,

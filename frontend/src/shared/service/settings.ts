@@ -29,6 +29,7 @@ const none: OnlineSettings = {
 };
 let current: OnlineSettings = none;
 let loading: Promise<OnlineSettings> | null = null;
+let known = false;
 
 /** Asks the core once; outside the shell, or when the core cannot say, everything is off. */
 export function loadOnlineSettings(): Promise<OnlineSettings> {
@@ -51,6 +52,7 @@ export function loadOnlineSettings(): Promise<OnlineSettings> {
       } catch (error) {
         console.warn("[service] online settings could not be read:", error);
       }
+      known = true;
       return current;
     })();
   }
@@ -58,6 +60,9 @@ export function loadOnlineSettings(): Promise<OnlineSettings> {
 }
 
 export const onlineSettingsNow = () => current;
+
+/** The settings once the core has told them (or could not), else null: for a first render. */
+export const onlineSettingsIfKnown = () => (known ? current : null);
 
 /** Which sign-ins a build can offer: each needs the service's address and its client. */
 export const signInsOf = (s: OnlineSettings) => ({
@@ -81,4 +86,5 @@ export function setOnlineSettings(settings: Partial<OnlineSettings> | null): voi
       }
     : none;
   loading = Promise.resolve(current);
+  known = true;
 }

@@ -29,6 +29,7 @@ describe("dark theme overrides", () => {
     ["bg-amber-50", "color-mix(in oklab, var(--color-amber-500) 20%, var(--color-surface))"],
     ["bg-cyan-200/70", "color-mix(in oklab, var(--color-cyan-500) 20%, var(--color-surface))"],
     ["text-amber-700", "color: var(--color-amber-400);"],
+    ["text-red-600", "color: var(--color-red-400);"],
     ["text-slate-500", "color: #97a2b0;"],
     ["border-slate-300", "border-color: #3a4252;"],
     ["border-white/5", "border-color: #ffffff0f;"],

@@ -3,9 +3,10 @@ import { TEXT_TABLES } from "@/app/textTables";
 import { song as base } from "@/features/songs/testing";
 import { initTranslation } from "@/shared/i18n";
 import type { SongEntry } from "@/shared/ipc/records";
+import { setOnlineSettings } from "@/shared/service";
 import { installService, sealedFiles } from "@/test/serviceStandIn";
 import { installShell } from "@/test/standIn";
-import { isDestructiveGuestOpAllowed, useAuthStore } from ".";
+import { guestChainsDropped, isDestructiveGuestOpAllowed, useAuthStore } from ".";
 import { BACKFILL_PREFIX } from "./migration";
 import { ACCOUNTS_KEY, ACTIVE_ACCOUNT_KEY, ME_PROFILE_KEY, USER_PROFILE_KEY } from "./user";
 
@@ -327,6 +328,32 @@ describe("saved accounts", () => {
     expect(sealed.files.auth).toBeNull();
     expect(localStorage.getItem(ACTIVE_ACCOUNT_KEY)).toBeNull();
     expect(localStorage.getItem(ME_PROFILE_KEY)).toBeNull();
+  });
+});
+
+describe("a guest's effect chains", () => {
+  afterEach(() => setOnlineSettings(null));
+
+  it.each([
+    ["a guest without a trace where a sign-in is offered", null, true, true],
+    ["a guest without a trace where nobody can sign in", null, false, false],
+    ["a guest whose sealed token is a trace", "token", true, false],
+    ["a guest whose token cannot be read", "fail", true, false],
+  ])("%s: dropped %s", async (_, token, offered, dropped) => {
+    localStorage.setItem(USER_PROFILE_KEY, guest);
+    useAuthStore.setState({ mode: "guest" });
+    setOnlineSettings(
+      offered ? { webServiceUrl: "https://service.test", discordReady: true } : null,
+    );
+    installShell({
+      auth_refresh_token_load: () => {
+        if (token === "fail") throw "locked";
+        return token;
+      },
+    });
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+    expect(await guestChainsDropped()).toBe(dropped);
+    vi.restoreAllMocks();
   });
 });
 

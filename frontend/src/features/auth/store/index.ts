@@ -1,4 +1,5 @@
 export {
+  guestChainsDropped,
   hasRemoteTrace,
   hasRemoteTraceSync,
   isDestructiveGuestOpAllowed,
