@@ -174,6 +174,7 @@ TEST_P(EffectSweepTest, StaysFiniteBoundedAndAllocationFree) {
         escaped = probe.get();
     }
     ASSERT_EQ(realtime::audio_allocations(), 1u) << "the allocation probe must be linked";
+    ASSERT_EQ(realtime::audio_frees(), 1u) << "and it must count frees";
     realtime::reset_audio_allocations();
     for (const auto& s : all) {
         for (std::uint32_t rate : rates) {
@@ -195,6 +196,7 @@ TEST_P(EffectSweepTest, StaysFiniteBoundedAndAllocationFree) {
         }
     }
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+    EXPECT_EQ(realtime::audio_frees(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEffects, EffectSweepTest,
@@ -320,4 +322,5 @@ TEST(BrokenSampleSweep, EveryStageRecoversFromABurstOfBrokenSamplesWithinABlock)
         EXPECT_GT(tail, 0.01f) << subject.name << " is heard after the burst";
     }
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+    EXPECT_EQ(realtime::audio_frees(), 0u);
 }

@@ -21,7 +21,7 @@ public:
         rate_ = rate;
         return ok();
     }
-    void process(float*, std::size_t) override {}
+    bool process(float*, std::size_t) noexcept override { return true; }
 
 private:
     std::uint32_t& rate_;

@@ -185,6 +185,7 @@ TEST(CollaboMix, MixingWithTheBridgeAllocatesNothing) {
         process_output_block(*mix.context, out.data(), out.size());
     }
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+    EXPECT_EQ(realtime::audio_frees(), 0u);
 }
 
 }  // namespace

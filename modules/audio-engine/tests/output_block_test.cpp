@@ -147,6 +147,7 @@ TEST(OutputBlockTest, MixingEverythingAllocatesNothing) {
         process_output_block(*mix.context, out.data(), out.size());
     }
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+    EXPECT_EQ(realtime::audio_frees(), 0u);
 }
 
 // A broken sample that reaches the mix in the voice (the ring is fed here without the input
@@ -201,7 +202,10 @@ TEST(OutputBlockTest, APluginBypassedForBrokenOutputShowsInTheDiagnostics) {
         std::string_view display_name() const noexcept override { return "Broken"; }
         std::string_view format_name() const noexcept override { return "VST3"; }
         Status prepare(std::uint32_t, std::size_t) override { return ok(); }
-        void process(float* x, std::size_t) override { x[0] = std::numeric_limits<float>::quiet_NaN(); }
+        bool process(float* x, std::size_t) noexcept override {
+            x[0] = std::numeric_limits<float>::quiet_NaN();
+            return true;
+        }
     };
     MixFixture mix;
     mix.shared.insert->with([](plugins::EffectChain& c) { (void)c.add(std::make_unique<Broken>(), std::nullopt); });

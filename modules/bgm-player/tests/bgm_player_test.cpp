@@ -79,6 +79,7 @@ TEST(BgmPlayer, EachFormatPlaysAtItsPitchAndLengthAtBothRates) {
             EXPECT_NEAR(measured_hz(played.left, rate / 10, rate * 14 / 10, rate), 440, 0.5);
             EXPECT_NEAR(measured_hz(played.left, rate * 16 / 10, rate * 29 / 10, rate), 880, 1.0);
             EXPECT_EQ(realtime::audio_allocations(), 0u);
+            EXPECT_EQ(realtime::audio_frees(), 0u);
         }
     }
 }

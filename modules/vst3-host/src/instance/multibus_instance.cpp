@@ -109,8 +109,15 @@ void MultibusInstance::process(const float* interleaved, std::size_t frames) noe
     data.numOutputs = static_cast<vst3::int32>(output_buses_.size());
     data.inputs = input_buses_.data();
     data.outputs = output_buses_.data();
-    // A failed call must not hand out the previous block again, which would repeat as a buzz.
-    if (processor_->process(data) != vst3::kResultOk) {
+    // A failed call must not hand out the previous block again, which would repeat as a buzz;
+    // a call that threw counts as failed rather than ending the program.
+    vst3::tresult result = vst3::kResultFalse;
+    try {
+        result = processor_->process(data);
+    } catch (...) {
+        result = vst3::kResultFalse;  // handled as the failed call it is
+    }
+    if (result != vst3::kResultOk) {
         for (auto& channel : outputs_) std::fill_n(channel.begin(), last_frames_, 0.0F);
     }
 }

@@ -30,8 +30,8 @@ public:
     Status prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
     /// Runs the plug-in in runs of at most the prepared block. It gets as many channels as it
     /// declares, at least two: extra inputs are silent, extra outputs dropped, and a single
-    /// output feeds both sides.
-    void process(float* interleaved, std::size_t frames) override;
+    /// output feeds both sides. False when the plug-in threw.
+    bool process(float* interleaved, std::size_t frames) noexcept override;
 
     [[nodiscard]] bool has_editor() const noexcept override;
     [[nodiscard]] Status editor_refusal() const override;
