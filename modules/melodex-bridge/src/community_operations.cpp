@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "unicode.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/melodex/operations.hpp"
+#include "vantor/unicode/unicode.hpp"
 
 namespace vantor::melodex {
 namespace {

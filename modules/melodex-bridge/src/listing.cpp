@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "unicode.hpp"
 #include "vantor/melodex/operations.hpp"
+#include "vantor/unicode/unicode.hpp"
 
 namespace vantor::melodex {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cctype>
 
-#include "unicode.hpp"
+#include "vantor/unicode/unicode.hpp"
 
 namespace vantor::melodex {
 namespace {

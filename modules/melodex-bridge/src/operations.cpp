@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "unicode.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/base/time.hpp"
 #include "vantor/melodex/song_id.hpp"
+#include "vantor/unicode/unicode.hpp"
 
 namespace vantor::melodex {
 namespace {

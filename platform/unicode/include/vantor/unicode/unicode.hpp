@@ -1,11 +1,11 @@
 #pragma once
-// The Unicode rules that the song operations need, kept from the rest of the module.
+/// The Unicode rules that need the character database: white space, code points, lower case.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace vantor::melodex::unicode {
+namespace vantor::unicode {
 
 /// Empty, or only characters with the White_Space property (U+3000 and U+00A0 included).
 [[nodiscard]] bool is_blank(std::string_view utf8);
@@ -16,4 +16,4 @@ namespace vantor::melodex::unicode {
 /// The default full lower-case mapping of the whole text (final sigma in context).
 [[nodiscard]] std::string to_lower(std::string_view utf8);
 
-}  // namespace vantor::melodex::unicode
+}  // namespace vantor::unicode

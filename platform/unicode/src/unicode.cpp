@@ -1,4 +1,4 @@
-#include "unicode.hpp"
+#include "vantor/unicode/unicode.hpp"
 
 #include <unicode/ucasemap.h>
 #include <unicode/uchar.h>
@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace vantor::melodex::unicode {
+namespace vantor::unicode {
 namespace {
 
 struct CaseMapClose {
@@ -77,4 +77,4 @@ std::string to_lower(std::string_view utf8) {
     return std::string(utf8);
 }
 
-}  // namespace vantor::melodex::unicode
+}  // namespace vantor::unicode
