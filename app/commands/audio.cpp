@@ -8,8 +8,8 @@
 namespace vantor::commands {
 namespace {
 
-namespace engine = audio::commands;
-using audio::AudioPipeline;
+namespace engine = audio_engine::commands;
+using audio_engine::AudioPipeline;
 
 /// A handler that runs `body(pipeline, args)` under the audio state's lock.
 template <auto body>
@@ -27,27 +27,27 @@ Result<json::Value> on_poll(Context& context, Fn&& fn) {
 /// The configuration is read before the lock is taken: a bad one is an argument error and
 /// leaves the running streams alone.
 Result<json::Value> start_audio(Context& context, const Arguments& args) {
-    std::optional<audio::AudioConfig> config;
+    std::optional<audio_engine::AudioConfig> config;
     if (const json::Value* payload = args.json("config"); payload != nullptr && !payload->is_null()) {
-        auto parsed = audio::records::config_from_payload(*payload);
+        auto parsed = audio_engine::records::config_from_payload(*payload);
         if (!parsed) return tl::unexpected(args.invalid("config", parsed.error().message));
         config = std::move(*parsed);
     }
     return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
         auto started = engine::start_audio(p, std::move(config));
-        if (started) bgm::fit_to_rate(p);
+        if (started) bgm_player::fit_to_rate(p);
         return started;
     });
 }
 
 Result<json::Value> get_audio_levels(Context& context, const Arguments&) {
     return context.states.audio().with_even_if_poisoned(
-        [](AudioPipeline& p) { return audio::records::levels(p.stats()->levels()); });
+        [](AudioPipeline& p) { return audio_engine::records::levels(p.stats()->levels()); });
 }
 
 Result<json::Value> poll_all(Context& context, const Arguments&) {
     auto poll = on_poll(context, [](const engine::PollHandles& h) { return engine::poll_all(h); });
-    if (poll) poll->set("bgm", bgm::to_json(bgm::current_status()));
+    if (poll) poll->set("bgm", bgm_player::to_json(bgm_player::current_status()));
     return poll;
 }
 
@@ -69,7 +69,7 @@ void bind_audio_commands(HandlerTable& table) {
         {"poll_all", poll_all},
         {"get_audio_levels", get_audio_levels},
         {"get_loudness", on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> {
-             return audio::records::loudness(p.stats()->loudness());
+             return audio_engine::records::loudness(p.stats()->loudness());
          }>},
         {"set_channel_volume", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
              return engine::set_channel_volume(p, args.text("channel"), args.f32("volume"));
@@ -78,7 +78,7 @@ void bind_audio_commands(HandlerTable& table) {
              return engine::set_channel_mute(p, args.text("channel"), args.boolean("muted"));
          }>},
         {"get_gate_status", on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> {
-             return audio::records::gate_status(p.gate_status());
+             return audio_engine::records::gate_status(p.gate_status());
          }>},
         {"set_gate_config", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
              return engine::set_gate_config(p, *args.json("config"));
@@ -132,7 +132,7 @@ void bind_audio_commands(HandlerTable& table) {
              return engine::set_oke_pitch_method(p, static_cast<std::uint32_t>(args.unsigned_integer("method")));
          }>},
         {"master_limiter_get_state", on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> {
-             return audio::records::limiter_state(*p.mixer());
+             return audio_engine::records::limiter_state(*p.mixer());
          }>},
         {"master_limiter_set_enabled", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
              return engine::set_limiter_enabled(p, args.boolean("enabled"));
@@ -144,7 +144,7 @@ void bind_audio_commands(HandlerTable& table) {
              return engine::set_limiter_threshold(p, args.f32("threshold"));
          }>},
         {"get_effective_audio_config", on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> {
-             return audio::records::effective_config(p);
+             return audio_engine::records::effective_config(p);
          }>},
         {"get_audio_session_stats", get_audio_session_stats},
         {"reset_audio_session_stats", reset_audio_session_stats},

@@ -9,8 +9,8 @@
 
 namespace vantor::commands::builtin {
 
-namespace fx = audio::builtin;
-using audio::AudioPipeline;
+namespace fx = audio_engine::builtin;
+using audio_engine::AudioPipeline;
 
 /// Runs `body(pipeline)` under the audio state's lock (poisoned: the lock's error).
 template <class Body>
@@ -20,7 +20,7 @@ Result<json::Value> on_pipeline(Context& context, Body&& body) {
 
 /// Which chain holds the effect: the reverb lives on send 1, every other on the insert chain.
 template <class K>
-[[nodiscard]] const audio::SharedChain& chain_of(const AudioPipeline& p) {
+[[nodiscard]] const audio_engine::SharedChain& chain_of(const AudioPipeline& p) {
     if constexpr (std::is_same_v<K, fx::VelourVerb>) {
         return p.send1_chain();
     } else {

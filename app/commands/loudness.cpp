@@ -6,7 +6,7 @@
 namespace vantor::commands {
 namespace {
 
-using audio::AudioPipeline;
+using audio_engine::AudioPipeline;
 
 #define VANTOR_LOUDNESS_HANDLER(name, body)                                              \
     Result<json::Value> name(Context& context, [[maybe_unused]] const Arguments& args) { \

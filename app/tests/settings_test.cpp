@@ -25,13 +25,13 @@ TEST(Settings, EnvironmentOverridesTheBuildDefaults) {
 }
 
 TEST(Settings, TheScrambleKeyIsSixteenAsciiCharacters) {
-    EXPECT_EQ(settings_from_environment().setlist_scramble_key, session::kDefaultScrambleKey);
+    EXPECT_EQ(settings_from_environment().setlist_scramble_key, session_manager::kDefaultScrambleKey);
     ::setenv("VANTOR_SETLIST_SCRAMBLE_KEY", "0123456789abcdef", 1);
     EXPECT_EQ(settings_from_environment().setlist_scramble_key, "0123456789abcdef");
     ::testing::internal::CaptureStderr();
     for (const char* refused : {"short", "0123456789abcdef0", "0123456789abcdé"}) {
         ::setenv("VANTOR_SETLIST_SCRAMBLE_KEY", refused, 1);
-        EXPECT_EQ(settings_from_environment().setlist_scramble_key, session::kDefaultScrambleKey) << refused;
+        EXPECT_EQ(settings_from_environment().setlist_scramble_key, session_manager::kDefaultScrambleKey) << refused;
     }
     (void)::testing::internal::GetCapturedStderr();
     ::unsetenv("VANTOR_SETLIST_SCRAMBLE_KEY");

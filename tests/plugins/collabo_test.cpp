@@ -11,7 +11,7 @@
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/base/realtime.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 
 const std::filesystem::path kBridge = std::filesystem::path(VANTOR_FIXTURES) / "bridge.so";
@@ -189,4 +189,4 @@ TEST(CollaboMix, MixingWithTheBridgeAllocatesNothing) {
 }
 
 }  // namespace
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

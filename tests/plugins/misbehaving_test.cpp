@@ -15,7 +15,7 @@
 #include "vantor/vst3-host/multibus_instance.hpp"
 #include "vantor/vst3-host/vst3_instance.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 const std::filesystem::path kFixture = std::filesystem::path(VANTOR_FIXTURES) / "misbehaving.so";
@@ -117,4 +117,4 @@ TEST_F(Misbehaving, APluginThatThrowsIsStoppedAtItsOwnCallAndBypassed) {
 }
 
 }  // namespace
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

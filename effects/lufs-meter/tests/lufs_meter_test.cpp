@@ -6,7 +6,7 @@
 #include "vantor/base/realtime.hpp"
 
 using namespace vantor;
-using namespace vantor::loudness;
+using namespace vantor::lufs_meter;
 using test::Segment;
 
 namespace {

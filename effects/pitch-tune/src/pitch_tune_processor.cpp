@@ -1,4 +1,4 @@
-#include "vantor/pitch_tune/pitch_tune_processor.hpp"
+#include "vantor/pitch-tune/pitch_tune_processor.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "vantor/tessel_eq/tessel_eq_processor.hpp"
+#include "vantor/tessel-eq/tessel_eq_processor.hpp"
 
 #include <algorithm>
 #include <cmath>

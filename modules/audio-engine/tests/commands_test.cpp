@@ -5,7 +5,7 @@
 #include <cmath>
 
 using namespace vantor;
-using namespace vantor::audio;
+using namespace vantor::audio_engine;
 
 TEST(AudioCommandsTest, AFreshPipelineAndItsClampingSetters) {
     AudioPipeline p(AudioConfig{});

@@ -8,12 +8,12 @@
 #include "mix_fixture.hpp"
 #include "vantor/audio-engine/commands/records.hpp"
 #include "vantor/base/realtime.hpp"
-#include "vantor/velour_verb/velour_verb_processor.hpp"
+#include "vantor/velour-verb/velour_verb_processor.hpp"
 #include "vantor/vst3-host/builtin_slot.hpp"
 
 using namespace vantor;
-using namespace vantor::audio;
-using namespace vantor::audio::test;
+using namespace vantor::audio_engine;
+using namespace vantor::audio_engine::test;
 
 TEST(OutputBlockTest, VocalAndMasterFadersAndMutes) {
     MixFixture mix;
@@ -93,7 +93,7 @@ TEST(OutputBlockTest, LoudnessOfTheBroadcastIncludesTheVoiceWhateverTheMonitorSw
     double with_voice = kept.shared.stats->loudness().momentary;
     EXPECT_NEAR(removed.shared.stats->loudness().momentary, with_voice, 0.01);
     EXPECT_GT(with_voice, -30.0);
-    EXPECT_EQ(silent.shared.stats->loudness().momentary, loudness::LoudnessReadings::kUnmeasured);
+    EXPECT_EQ(silent.shared.stats->loudness().momentary, lufs_meter::LoudnessReadings::kUnmeasured);
 }
 
 TEST(OutputBlockTest, RehearsalMuteSilencesSinksAndOnlyAnOutputThatIsBroadcast) {
@@ -157,11 +157,11 @@ TEST(OutputBlockTest, MixingEverythingAllocatesNothing) {
 TEST(OutputBlockTest, ABrokenVoiceSampleLeavesNoTraceInTheSendTheMixOrTheLoudness) {
     auto with_reverb = [] {
         auto mix = std::make_unique<MixFixture>();
-        mix->shared.send1->with([](plugins::EffectChain& c) {
+        mix->shared.send1->with([](vst3_host::EffectChain& c) {
             (void)c.remove(0);
             auto reverb =
                 std::make_unique<velour_verb::VelourVerbProcessor>(std::make_shared<velour_verb::VelourVerbShared>());
-            (void)c.add(std::make_unique<plugins::BuiltinSlot>("VelourVerb", std::move(reverb), false),
+            (void)c.add(std::make_unique<vst3_host::BuiltinSlot>("VelourVerb", std::move(reverb), false),
                         "builtin:velour_verb");
         });
         mix->shared.mixer->sends_active.store(true);
@@ -197,7 +197,7 @@ TEST(OutputBlockTest, ABrokenVoiceSampleLeavesNoTraceInTheSendTheMixOrTheLoudnes
 }
 
 TEST(OutputBlockTest, APluginBypassedForBrokenOutputShowsInTheDiagnostics) {
-    class Broken final : public plugins::SlotProcessor {
+    class Broken final : public vst3_host::SlotProcessor {
     public:
         std::string_view display_name() const noexcept override { return "Broken"; }
         std::string_view format_name() const noexcept override { return "VST3"; }
@@ -208,7 +208,7 @@ TEST(OutputBlockTest, APluginBypassedForBrokenOutputShowsInTheDiagnostics) {
         }
     };
     MixFixture mix;
-    mix.shared.insert->with([](plugins::EffectChain& c) { (void)c.add(std::make_unique<Broken>(), std::nullopt); });
+    mix.shared.insert->with([](vst3_host::EffectChain& c) { (void)c.add(std::make_unique<Broken>(), std::nullopt); });
     auto bypassed = [&] { return records::diagnostics(*mix.shared.stats).find("plugins_auto_bypassed")->as_double(); };
     EXPECT_EQ(bypassed(), 0.0);
     for (int block = 0; block < 3; ++block) EXPECT_EQ(mix.mix(0.5f)[10], 0.0f) << "silenced";

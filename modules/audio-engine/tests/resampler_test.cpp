@@ -9,7 +9,7 @@
 #include "vantor/base/realtime.hpp"
 
 using namespace vantor;
-using vantor::audio::Resampler;
+using vantor::audio_engine::Resampler;
 
 namespace {
 

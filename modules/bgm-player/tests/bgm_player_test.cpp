@@ -10,11 +10,11 @@
 #include "player_rig.hpp"
 #include "vantor/audio-file/decoder.hpp"
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 namespace {
 
 using vantor::testing::TempDir;
-using namespace vantor::bgm::testing;
+using namespace vantor::bgm_player::testing;
 
 /// A stereo tone of `hz` for the first half of the file and twice that for the second.
 void write_tone(const std::filesystem::path& wav, std::uint32_t rate, double seconds, double hz) {
@@ -282,4 +282,4 @@ TEST(BgmPlayer, ALoadReadsOnlyTheStartOfTheFileAndANewerLoadCutsALongOpenShort) 
 }
 
 }  // namespace
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

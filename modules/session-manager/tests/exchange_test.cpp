@@ -4,7 +4,7 @@
 #include "temporary_folder.hpp"
 #include "vantor/session-manager/exchange.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 namespace {
 
 namespace fs = std::filesystem;
@@ -106,4 +106,4 @@ TEST(SetlistExchange, ImportRefusesAFifoADeviceAndAnOversizedFileWithoutHanging)
 }
 
 }  // namespace
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

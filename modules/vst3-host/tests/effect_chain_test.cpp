@@ -10,7 +10,7 @@
 #include "vantor/base/realtime.hpp"
 
 using namespace vantor;
-using namespace vantor::plugins;
+using namespace vantor::vst3_host;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "vantor/base/log.hpp"
 
-namespace vantor::audio::commands {
+namespace vantor::audio_engine::commands {
 namespace {
 
 constexpr log::Target kLog{"audio_engine::pipeline"};
@@ -156,4 +156,4 @@ json::Value reset_audio_session_stats(const PollHandles& poll) {
     return nullptr;
 }
 
-}  // namespace vantor::audio::commands
+}  // namespace vantor::audio_engine::commands

@@ -4,7 +4,7 @@
 #include "vantor/audio-engine/commands/records.hpp"
 #include "vantor/base/json_read.hpp"
 
-namespace vantor::audio::records {
+namespace vantor::audio_engine::records {
 namespace {
 
 template <class T>
@@ -63,9 +63,9 @@ Result<AudioConfig> config_from_payload(const json::Value& payload) {
     return c;
 }
 
-Result<gate::GateConfig> gate_config_from(const json::Value& value) {
+Result<gate_engine::GateConfig> gate_config_from(const json::Value& value) {
     if (!value.is_object()) return fail("the gate configuration must be an object");
-    gate::GateConfig g;
+    gate_engine::GateConfig g;
     std::pair<std::string_view, float*> fields[] = {{"max_break_sec", &g.max_break_sec},
                                                     {"remaining_threshold_sec", &g.remaining_threshold_sec},
                                                     {"energy_threshold", &g.energy_threshold},
@@ -81,4 +81,4 @@ Result<gate::GateConfig> gate_config_from(const json::Value& value) {
     return g;
 }
 
-}  // namespace vantor::audio::records
+}  // namespace vantor::audio_engine::records

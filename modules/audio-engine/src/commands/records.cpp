@@ -2,7 +2,7 @@
 
 #include "vantor/audio-device/api.hpp"
 
-namespace vantor::audio::records {
+namespace vantor::audio_engine::records {
 namespace {
 
 json::Value optional_text(const std::optional<std::string>& text) {
@@ -34,7 +34,7 @@ json::Value levels(const AudioLevels& l) {
                          {"master_peak", l.master_peak}});
 }
 
-json::Value loudness(const loudness::LoudnessReadings& r) {
+json::Value loudness(const lufs_meter::LoudnessReadings& r) {
     return json::object({{"momentary", r.momentary},
                          {"short_term", r.short_term},
                          {"integrated", r.integrated},
@@ -42,9 +42,9 @@ json::Value loudness(const loudness::LoudnessReadings& r) {
                          {"lra", r.lra}});
 }
 
-json::Value gate_status(const gate::GateStatus& s) {
+json::Value gate_status(const gate_engine::GateStatus& s) {
     const auto& l = s.active_layers;
-    return json::object({{"state", gate::state_name(s.state)},
+    return json::object({{"state", gate_engine::state_name(s.state)},
                          {"active_layers", json::object({{"l1_break_guard", l.l1_break_guard},
                                                          {"l2_remaining_guard", l.l2_remaining_guard},
                                                          {"l3_phrase_guard", l.l3_phrase_guard},
@@ -152,4 +152,4 @@ json::Value collabo_state(const CollaboState& s) {
                          {"member_rms", list(s.member_rms)}});
 }
 
-}  // namespace vantor::audio::records
+}  // namespace vantor::audio_engine::records

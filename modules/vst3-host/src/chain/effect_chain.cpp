@@ -7,7 +7,7 @@
 #include "vantor/base/realtime.hpp"
 #include "vantor/base/realtime_log.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 constexpr log::Target kLog{"vst3_host::chain"};
 constexpr log::RealtimeTarget kAudioLog{"vst3_host::chain"};
@@ -185,4 +185,4 @@ std::vector<std::string> EffectChain::slot_labels() const {
     return labels;
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -4,7 +4,7 @@
 
 #include "vantor/base/log.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 constexpr log::Target kLog{"vst3_host::multibus"};
@@ -127,4 +127,4 @@ MultibusInstance::Bus MultibusInstance::output_bus(std::size_t index) const noex
             std::span<const float>(outputs_[2 * index + 1].data(), last_frames_)};
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

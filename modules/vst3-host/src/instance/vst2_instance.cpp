@@ -9,7 +9,7 @@
 #include "vantor/base/realtime_log.hpp"
 #include "vantor/vst3-host/vst3_module.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 constexpr log::Target kLog{"vst3_host::vst2_instance"};
@@ -171,4 +171,4 @@ bool Vst2Instance::process(float* interleaved, std::size_t frames) noexcept {
     return true;
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -7,7 +7,7 @@
 #include "vantor/base/log.hpp"
 #include "vantor/base/realtime_log.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 constexpr log::Target kLog{"vst3_host::instance"};
@@ -231,4 +231,4 @@ Result<std::unique_ptr<Vst3Instance>> make_vst3_instance(std::shared_ptr<const V
     return instance;
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -12,7 +12,7 @@
 #include "vantor/base/result.hpp"
 #include "vantor/session-manager/setlist.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 
 /// The build default of the setting VANTOR_SETLIST_SCRAMBLE_KEY; 16 ASCII characters.
 inline constexpr std::string_view kDefaultScrambleKey = "VtrSetlist7Qm2xK";
@@ -35,4 +35,4 @@ inline constexpr std::uintmax_t kMaxImportBytes = 64ull << 20;
 /// business (`setlist_from_json`).
 [[nodiscard]] Result<json::Value> decode_setlist_file(std::string_view content, std::string_view key);
 
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

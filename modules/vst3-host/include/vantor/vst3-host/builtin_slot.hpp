@@ -8,7 +8,7 @@
 #include "vantor/effects/processor.hpp"
 #include "vantor/vst3-host/slot_processor.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 class BuiltinSlot final : public SlotProcessor {
 public:
@@ -38,4 +38,4 @@ private:
     bool resets_on_resume_;
 };
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -8,7 +8,7 @@
 
 #include "vantor/base/result.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 class SlotProcessor {
 public:
@@ -51,4 +51,4 @@ protected:
     SlotProcessor() = default;
 };
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -12,7 +12,7 @@
 #include "vantor/vst3-host/abi/vst2_effect.hpp"
 #include "vantor/vst3-host/slot_processor.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 class Vst2Editor;
 
@@ -59,4 +59,4 @@ private:
 std::intptr_t vst2_host_callback(vst2::AEffect* effect, std::int32_t opcode, std::int32_t index, std::intptr_t value,
                                  void* ptr, float opt);
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -13,7 +13,7 @@
 #include "vantor/vst3-host/slot_processor.hpp"
 #include "vantor/vst3-host/vst3_module.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 /// One direction's buses, every one of them with buffers of its declared channel count, so
 /// that a plug-in that reads its side chain or writes a mono output touches valid memory.
@@ -80,4 +80,4 @@ private:
                                                                        std::uint32_t sample_rate,
                                                                        std::size_t max_block_frames);
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -9,12 +9,12 @@
 
 #include "vantor/audio-engine/commands/records.hpp"
 
-namespace vantor::audio::commands {
+namespace vantor::audio_engine::commands {
 
 /// The read handles of `AppPollState`: copied from the pipeline once, read without its lock.
 struct PollHandles {
     std::shared_ptr<AudioSessionStats> stats;
-    std::shared_ptr<gate::GateStatusCell> gate_status;
+    std::shared_ptr<gate_engine::GateStatusCell> gate_status;
     AudioPipeline::SharedYtBridge yt_bridge;
 };
 [[nodiscard]] PollHandles poll_handles(const AudioPipeline& pipeline);
@@ -47,4 +47,4 @@ json::Value poll_all(const PollHandles& poll);
 json::Value audio_session_stats(const PollHandles& poll);
 json::Value reset_audio_session_stats(const PollHandles& poll);
 
-}  // namespace vantor::audio::commands
+}  // namespace vantor::audio_engine::commands

@@ -20,11 +20,11 @@
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/base/json.hpp"
 
-namespace vantor::audio::records {
+namespace vantor::audio_engine::records {
 
 [[nodiscard]] json::Value levels(const AudioLevels& levels);
-[[nodiscard]] json::Value loudness(const loudness::LoudnessReadings& readings);
-[[nodiscard]] json::Value gate_status(const gate::GateStatus& status);
+[[nodiscard]] json::Value loudness(const lufs_meter::LoudnessReadings& readings);
+[[nodiscard]] json::Value gate_status(const gate_engine::GateStatus& status);
 [[nodiscard]] json::Value limiter_state(const MixerParams& mixer);
 [[nodiscard]] json::Value diagnostics(AudioSessionStats& stats);
 [[nodiscard]] json::Value effective_config(const AudioPipeline& pipeline);
@@ -38,6 +38,6 @@ namespace vantor::audio::records {
 [[nodiscard]] Result<AudioConfig> config_from_payload(const json::Value& payload);
 
 /// `GateConfig`: the five numbers, each required.
-[[nodiscard]] Result<gate::GateConfig> gate_config_from(const json::Value& value);
+[[nodiscard]] Result<gate_engine::GateConfig> gate_config_from(const json::Value& value);
 
-}  // namespace vantor::audio::records
+}  // namespace vantor::audio_engine::records

@@ -11,7 +11,7 @@
 
 #include "vantor/base/dsp/relaxed.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 template <class T>
 class Relaxed {
@@ -42,4 +42,4 @@ using dsp::clamp_setting;
     return !dsp::setting_moved(gain, 1.0f);
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine
