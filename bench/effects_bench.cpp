@@ -15,11 +15,11 @@
 #include "vantor/enhancer/enhancer_processor.hpp"
 #include "vantor/oke-normalizer/oke_normalizer.hpp"
 #include "vantor/oke-pitch/pitch_shifter.hpp"
-#include "vantor/pitch_tune/pitch_tune_processor.hpp"
+#include "vantor/pitch-tune/pitch_tune_processor.hpp"
 #include "vantor/quincegate/quincegate_processor.hpp"
-#include "vantor/tessel_eq/tessel_eq_processor.hpp"
+#include "vantor/tessel-eq/tessel_eq_processor.hpp"
 #include "vantor/vcomp/vcomp_processor.hpp"
-#include "vantor/velour_verb/velour_verb_processor.hpp"
+#include "vantor/velour-verb/velour_verb_processor.hpp"
 #include "vantor/vocal-leveler/vocal_leveler.hpp"
 
 using namespace vantor;

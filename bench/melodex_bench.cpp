@@ -7,10 +7,10 @@
 
 #include <filesystem>
 
-#include "vantor/melodex/bridge.hpp"
-#include "vantor/melodex/operations.hpp"
+#include "vantor/melodex-bridge/bridge.hpp"
+#include "vantor/melodex-bridge/operations.hpp"
 
-namespace melodex = vantor::melodex;
+namespace melodex_bridge = vantor::melodex_bridge;
 namespace fs = std::filesystem;
 
 namespace {
@@ -18,14 +18,14 @@ namespace {
 /// A folder and a key file of its own, removed afterwards.
 struct Library {
     fs::path root = fs::temp_directory_path() / ("vantor-melodex-bench-" + std::to_string(::getpid()));
-    melodex::Bridge bridge{root / "melodex", vantor::credentials::key_file(root / "key")};
+    melodex_bridge::Bridge bridge{root / "melodex", vantor::credential_store::key_file(root / "key")};
     ~Library() { fs::remove_all(root); }
 };
 
-melodex::MelodexDatabase songs(std::size_t count) {
-    melodex::MelodexDatabase database;
+melodex_bridge::MelodexDatabase songs(std::size_t count) {
+    melodex_bridge::MelodexDatabase database;
     for (std::size_t i = 0; i < count; ++i) {
-        melodex::AddSongPayload add;
+        melodex_bridge::AddSongPayload add;
         add.title = "星の停車場 " + std::to_string(i);
         add.artist = i % 3 == 0 ? "Kumoiro" : "Artist " + std::to_string(i % 97);
         add.memo = "サビ前で息継ぎ、ラスサビは半音上げ";
@@ -33,7 +33,7 @@ melodex::MelodexDatabase songs(std::size_t count) {
         add.release_year = static_cast<std::uint32_t>(1990 + i % 35);
         add.lowest_note = "mid1C";
         add.chest_max_note = "hiA";
-        auto song = melodex::song_from_add_payload(std::move(add));
+        auto song = melodex_bridge::song_from_add_payload(std::move(add));
         song.updated_at = "2025-01-" + std::to_string(10 + i % 19) + "T00:00:00Z";
         database.songs.push_back(std::move(song));
     }
@@ -42,9 +42,9 @@ melodex::MelodexDatabase songs(std::size_t count) {
 
 void MelodexListDefaultOrder(benchmark::State& state) {
     auto database = songs(2500);
-    auto filter = melodex::filter_from(std::nullopt);
+    auto filter = melodex_bridge::filter_from(std::nullopt);
     for (auto _ : state) {
-        auto reply = vantor::json::write(melodex::to_json(melodex::list_songs(database.songs, filter)));
+        auto reply = vantor::json::write(melodex_bridge::to_json(melodex_bridge::list_songs(database.songs, filter)));
         benchmark::DoNotOptimize(reply);
     }
 }
@@ -52,12 +52,12 @@ BENCHMARK(MelodexListDefaultOrder)->Unit(benchmark::kMillisecond);
 
 void MelodexListWithKeyword(benchmark::State& state) {
     auto database = songs(2500);
-    melodex::MelodexFilterPayload payload;
+    melodex_bridge::MelodexFilterPayload payload;
     payload.keyword = "kumoiro";
-    payload.sort_by = melodex::SortField::title;
-    auto filter = melodex::filter_from(payload);
+    payload.sort_by = melodex_bridge::SortField::title;
+    auto filter = melodex_bridge::filter_from(payload);
     for (auto _ : state) {
-        auto reply = vantor::json::write(melodex::to_json(melodex::list_songs(database.songs, filter)));
+        auto reply = vantor::json::write(melodex_bridge::to_json(melodex_bridge::list_songs(database.songs, filter)));
         benchmark::DoNotOptimize(reply);
     }
 }
@@ -68,7 +68,7 @@ void MelodexChangeAndSave(benchmark::State& state) {
     auto database = songs(2500);
     std::string id = database.songs[1234].id;
     for (auto _ : state) {
-        auto sung = melodex::mark_song_sung(database.songs, id);
+        auto sung = melodex_bridge::mark_song_sung(database.songs, id);
         auto saved = library.bridge.library().save(database);
         if (!sung || !saved) state.SkipWithError("save failed");
     }
@@ -79,7 +79,7 @@ void MelodexLoad(benchmark::State& state) {
     Library library;
     if (!library.bridge.library().save(songs(10000))) state.SkipWithError("save failed");
     for (auto _ : state) {
-        melodex::LibraryStore store(library.root / "melodex", library.bridge.vault());
+        melodex_bridge::LibraryStore store(library.root / "melodex", library.bridge.vault());
         auto loaded = store.load();
         if (loaded.database.songs.size() != 10000) state.SkipWithError("load failed");
     }

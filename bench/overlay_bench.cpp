@@ -20,13 +20,13 @@ using namespace vantor;
 using Clock = std::chrono::steady_clock;
 namespace client = http::client;
 
-overlay::OverlayState rows(std::size_t count, std::uint64_t current) {
-    overlay::OverlayState state;
+setlist_overlay_server::OverlayState rows(std::size_t count, std::uint64_t current) {
+    setlist_overlay_server::OverlayState state;
     for (std::size_t i = 0; i < count; ++i) {
-        state.entries.push_back(
-            {i, "とても長い曲のタイトル " + std::to_string(i), "Artist", overlay::EntryState::upcoming, 0});
+        state.entries.push_back({i, "とても長い曲のタイトル " + std::to_string(i), "Artist",
+                                 setlist_overlay_server::EntryState::upcoming, 0});
     }
-    state.entries[current].state = overlay::EntryState::current;
+    state.entries[current].state = setlist_overlay_server::EntryState::current;
     state.total = count;
     state.current_index = current;
     return state;
@@ -52,7 +52,7 @@ double cpu_ms() {
 
 /// From a set-list command's publish until the last of ten pages has the frame, 200 rows.
 void publish_to_frame(benchmark::State& state) {
-    overlay::OverlayServer server;
+    setlist_overlay_server::OverlayServer server;
     const auto port = *server.launch(std::nullopt);
     auto open = pages(port, 10);
     std::vector<double> times;
@@ -73,7 +73,7 @@ BENCHMARK(publish_to_frame)->UseManualTime()->Iterations(1000)->Unit(benchmark::
 
 /// Processor time of a running server with ten open pages and nothing published, per second.
 void idle_server(benchmark::State& state) {
-    overlay::OverlayServer server;
+    setlist_overlay_server::OverlayServer server;
     const auto port = *server.launch(std::nullopt);
     auto open = pages(port, 10);
     double spent = 0;
@@ -88,7 +88,7 @@ BENCHMARK(idle_server)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 /// Resident memory after 10,000 pages came and went, each greeted, and as many page loads.
 void connections_leave_nothing(benchmark::State& state) {
-    overlay::OverlayServer server;
+    setlist_overlay_server::OverlayServer server;
     const auto port = *server.launch(std::nullopt);
     for (int i = 0; i < 200; ++i) (void)pages(port, 1);  // the allocator's and the tree's first use
     const double before = bench::resident_mb();

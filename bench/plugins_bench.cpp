@@ -15,7 +15,7 @@
 #include "vantor/vst3-host/add_policy.hpp"
 
 namespace fs = std::filesystem;
-namespace plugins = vantor::plugins;
+namespace vst3_host = vantor::vst3_host;
 
 namespace {
 
@@ -36,7 +36,7 @@ struct PluginFolder {
 void PluginScan500Bundles(benchmark::State& state) {
     PluginFolder folder;
     for (auto _ : state) {
-        auto found = plugins::scan_plugins({folder.root});
+        auto found = vst3_host::scan_plugins({folder.root});
         if (found.size() != 500) state.SkipWithError("the scan missed bundles");
         benchmark::DoNotOptimize(found);
     }
@@ -52,9 +52,9 @@ void PluginAddSoundPlugin(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        plugins::PluginRequest request{bundle};
-        if (!plugins::vet_plugin(desk, request)) state.SkipWithError("the probe refused the plug-in");
-        auto loaded = plugins::load_plugin(request, {48000, 256});
+        vst3_host::PluginRequest request{bundle};
+        if (!vst3_host::vet_plugin(desk, request)) state.SkipWithError("the probe refused the plug-in");
+        auto loaded = vst3_host::load_plugin(request, {48000, 256});
         if (!loaded) state.SkipWithError("the plug-in did not load");
         benchmark::DoNotOptimize(loaded);
     }
@@ -71,7 +71,7 @@ void PluginAddRemoveRounds(benchmark::State& state) {
             return;
         }
     }
-    vantor::audio::AudioPipeline pipeline({});
+    vantor::audio_engine::AudioPipeline pipeline({});
     auto round = [&] {
         for (const auto& bundle : bundles) {
             auto index = pipeline.admit_plugin({bundle});
@@ -79,7 +79,7 @@ void PluginAddRemoveRounds(benchmark::State& state) {
                 state.SkipWithError("a plug-in did not load");
                 return;
             }
-            (void)pipeline.insert_chain()->with([&](plugins::EffectChain& c) { return c.remove(*index); });
+            (void)pipeline.insert_chain()->with([&](vst3_host::EffectChain& c) { return c.remove(*index); });
         }
     };
     constexpr int kRounds = 100;

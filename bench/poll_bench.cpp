@@ -41,9 +41,9 @@ void BM_PollAllWhileRendering(benchmark::State& state) {
     NowhereHandle handle;
     app::TaskRuntime runtime(1, 1);
     app::Dispatcher dispatcher(states, handle, runtime, commands::all_handlers());
-    auto handles = states.audio().with([](app::AppAudioState& p) -> Result<audio::commands::PollHandles> {
+    auto handles = states.audio().with([](app::AppAudioState& p) -> Result<audio_engine::commands::PollHandles> {
         if (auto started = p.start(); !started) return tl::unexpected(started.error());
-        return audio::commands::poll_handles(p);
+        return audio_engine::commands::poll_handles(p);
     });
     if (!handles) {
         state.SkipWithError(handles.error().message.c_str());

@@ -19,16 +19,18 @@ void setlist_step_with_save_200_entries(benchmark::State& state) {
         return;
     }
     const std::filesystem::path folder(pattern);
-    Guarded<session::ActiveSetlist> active;
-    session::Setlist list = session::setlist_new("two hundred");
+    Guarded<session_manager::ActiveSetlist> active;
+    session_manager::Setlist list = session_manager::setlist_new("two hundred");
     for (int i = 0; i < 200; ++i) {
-        session::SetlistEntry entry = session::setlist_entry_new("曲名 " + std::to_string(i), "アーティスト");
+        session_manager::SetlistEntry entry =
+            session_manager::setlist_entry_new("曲名 " + std::to_string(i), "アーティスト");
         entry.oke_path = entry.bgm_path = "/home/singer/Music/karaoke/track " + std::to_string(i) + ".flac";
         entry.notes = "capo 2, breathe before the bridge";
         list.entries.push_back(std::move(entry));
     }
-    session::ActiveSetlistCommands commands(active, session::SetlistStore(folder), [](const session::Setlist&) {});
-    if (!commands.import(std::move(list), session::ActiveSetlistCommands::IfTaken::replace)) {
+    session_manager::ActiveSetlistCommands commands(active, session_manager::SetlistStore(folder),
+                                                    [](const session_manager::Setlist&) {});
+    if (!commands.import(std::move(list), session_manager::ActiveSetlistCommands::IfTaken::replace)) {
         state.SkipWithError("the list was not saved");
     }
     bool forward = true;

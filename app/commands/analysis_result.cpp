@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "vantor/melodex/operations.hpp"
-#include "vantor/tonalis/analysis.hpp"
+#include "vantor/melodex-bridge/operations.hpp"
+#include "vantor/tonalis-engine/analysis.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -21,11 +21,11 @@ void set_in_order(json::Object& members, std::string key, json::Value value) {
 
 }  // namespace
 
-json::Value build_analysis_result(const tonalis::TonalisAnalysis& record, std::string_view source,
+json::Value build_analysis_result(const tonalis_engine::TonalisAnalysis& record, std::string_view source,
                                   std::span<const std::string> extra_warnings) {
-    json::Value result = tonalis::to_json(record);
+    json::Value result = tonalis_engine::to_json(record);
     json::Object& members = result.as_object();
-    set_in_order(members, "analyzed_at", json::Value(melodex::now_timestamp()));
+    set_in_order(members, "analyzed_at", json::Value(melodex_bridge::now_timestamp()));
     set_in_order(members, "source", json::Value(std::string(source)));
     auto warnings = std::find_if(members.begin(), members.end(), [](const auto& m) { return m.first == "warnings"; });
     if (warnings != members.end() && warnings->second.is_array()) {

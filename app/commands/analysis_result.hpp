@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "vantor/base/json.hpp"
-#include "vantor/tonalis/record.hpp"
+#include "vantor/tonalis-engine/record.hpp"
 
 namespace vantor::commands {
 
@@ -16,7 +16,7 @@ inline constexpr std::string_view kSourceYoutubeCapture = "youtube_capture";
 
 /// Adds "analyzed_at" (UTC text, now) and "source" in key order, and appends `extra_warnings`
 /// after the record's own warnings.
-[[nodiscard]] json::Value build_analysis_result(const tonalis::TonalisAnalysis& record, std::string_view source,
+[[nodiscard]] json::Value build_analysis_result(const tonalis_engine::TonalisAnalysis& record, std::string_view source,
                                                 std::span<const std::string> extra_warnings = {});
 
 }  // namespace vantor::commands

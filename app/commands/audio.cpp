@@ -8,8 +8,8 @@
 namespace vantor::commands {
 namespace {
 
-namespace engine = audio::commands;
-using audio::AudioPipeline;
+namespace engine = audio_engine::commands;
+using audio_engine::AudioPipeline;
 
 /// A handler that runs `body(pipeline, args)` under the audio state's lock.
 template <auto body>
@@ -39,7 +39,7 @@ Result<json::Value> on_poll(Context& context, Fn&& fn) {
 /// The configuration is read before the lock is taken: a bad one is an argument error and
 /// leaves the running streams alone.
 Result<json::Value> start_audio(Context& context, const Arguments& args) {
-    std::optional<audio::AudioConfig> config;
+    std::optional<audio_engine::AudioConfig> config;
     if (const json::Value* payload = args.json("config"); payload != nullptr && !payload->is_null()) {
         auto parsed = records::config_from_payload(*payload);
         if (!parsed) return tl::unexpected(args.invalid("config", parsed.error().message));
@@ -47,7 +47,7 @@ Result<json::Value> start_audio(Context& context, const Arguments& args) {
     }
     return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
         auto started = engine::start_audio(p, std::move(config));
-        if (started) bgm::fit_to_rate(p);
+        if (started) bgm_player::fit_to_rate(p);
         return line(std::move(started));
     });
 }
@@ -59,7 +59,7 @@ Result<json::Value> get_audio_levels(Context& context, const Arguments&) {
 
 Result<json::Value> poll_all(Context& context, const Arguments&) {
     auto poll = on_poll(context, [](const engine::PollHandles& h) { return records::meters(engine::poll_all(h)); });
-    if (poll) poll->set("bgm", bgm::to_json(bgm::current_status()));
+    if (poll) poll->set("bgm", bgm_player::to_json(bgm_player::current_status()));
     return poll;
 }
 

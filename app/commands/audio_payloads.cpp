@@ -6,7 +6,7 @@
 
 namespace vantor::commands::records {
 
-using namespace audio;
+using namespace audio_engine;
 
 namespace {
 
@@ -66,9 +66,9 @@ Result<AudioConfig> config_from_payload(const json::Value& payload) {
     return c;
 }
 
-Result<gate::GateConfig> gate_config_from(const json::Value& value) {
+Result<gate_engine::GateConfig> gate_config_from(const json::Value& value) {
     if (!value.is_object()) return fail("the gate configuration must be an object");
-    gate::GateConfig g;
+    gate_engine::GateConfig g;
     std::pair<std::string_view, float*> fields[] = {{"max_break_sec", &g.max_break_sec},
                                                     {"remaining_threshold_sec", &g.remaining_threshold_sec},
                                                     {"energy_threshold", &g.energy_threshold},

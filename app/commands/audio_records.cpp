@@ -4,7 +4,7 @@
 
 namespace vantor::commands::records {
 
-using namespace audio;
+using namespace audio_engine;
 
 namespace {
 
@@ -33,7 +33,7 @@ json::Value levels(const AudioLevels& l) {
                          {"master_peak", l.master_peak}});
 }
 
-json::Value loudness(const loudness::LoudnessReadings& r) {
+json::Value loudness(const lufs_meter::LoudnessReadings& r) {
     return json::object({{"momentary", r.momentary},
                          {"short_term", r.short_term},
                          {"integrated", r.integrated},
@@ -41,9 +41,9 @@ json::Value loudness(const loudness::LoudnessReadings& r) {
                          {"lra", r.lra}});
 }
 
-json::Value gate_status(const gate::GateStatus& s) {
+json::Value gate_status(const gate_engine::GateStatus& s) {
     const auto& l = s.active_layers;
-    return json::object({{"state", gate::state_name(s.state)},
+    return json::object({{"state", gate_engine::state_name(s.state)},
                          {"active_layers", json::object({{"l1_break_guard", l.l1_break_guard},
                                                          {"l2_remaining_guard", l.l2_remaining_guard},
                                                          {"l3_phrase_guard", l.l3_phrase_guard},
@@ -54,12 +54,12 @@ json::Value gate_status(const gate::GateStatus& s) {
                          {"smoothed_energy", s.smoothed_energy}});
 }
 
-json::Value limiter_state(const audio::commands::LimiterState& l) {
+json::Value limiter_state(const audio_engine::commands::LimiterState& l) {
     return json::object(
         {{"enabled", l.enabled}, {"ceiling", l.ceiling}, {"threshold", l.threshold}, {"gr_db", l.gr_db}});
 }
 
-json::Value diagnostics(const audio::commands::AudioDiagnostics& d) {
+json::Value diagnostics(const audio_engine::commands::AudioDiagnostics& d) {
     json::Value out = json::object();
     for (std::size_t i = 0; i < kCounterCount; ++i) {
         out.set(std::string(counter_name(static_cast<Counter>(i))), d.counters[i]);
@@ -97,7 +97,7 @@ json::Value diagnostics(const audio::commands::AudioDiagnostics& d) {
     return out;
 }
 
-json::Value effective_config(const audio::commands::EffectiveAudioConfig& e) {
+json::Value effective_config(const audio_engine::commands::EffectiveAudioConfig& e) {
     const AudioConfig& c = e.config;
     return json::object({{"running", e.running},
                          {"audio_api", audio_device::wire_name(c.audio_api)},
@@ -113,7 +113,7 @@ json::Value effective_config(const audio::commands::EffectiveAudioConfig& e) {
                          {"ndi_source_name", c.ndi_source_name}});
 }
 
-json::Value meters(const audio::commands::MetersSnapshot& s) {
+json::Value meters(const audio_engine::commands::MetersSnapshot& s) {
     return json::object({{"levels", levels(s.levels)},
                          {"gate", gate_status(s.gate)},
                          {"loudness", loudness(s.loudness)},

@@ -23,22 +23,22 @@
 
 namespace vantor::commands::records {
 
-using audio::AudioConfig;
-using audio::AudioLevels;
-using audio::CollaboState;
-using audio::YtPlayerState;
+using audio_engine::AudioConfig;
+using audio_engine::AudioLevels;
+using audio_engine::CollaboState;
+using audio_engine::YtPlayerState;
 
 [[nodiscard]] json::Value levels(const AudioLevels& levels);
-[[nodiscard]] json::Value loudness(const loudness::LoudnessReadings& readings);
-[[nodiscard]] json::Value gate_status(const gate::GateStatus& status);
-[[nodiscard]] json::Value limiter_state(const audio::commands::LimiterState& state);
-[[nodiscard]] json::Value diagnostics(const audio::commands::AudioDiagnostics& diagnostics);
-[[nodiscard]] json::Value effective_config(const audio::commands::EffectiveAudioConfig& config);
+[[nodiscard]] json::Value loudness(const lufs_meter::LoudnessReadings& readings);
+[[nodiscard]] json::Value gate_status(const gate_engine::GateStatus& status);
+[[nodiscard]] json::Value limiter_state(const audio_engine::commands::LimiterState& state);
+[[nodiscard]] json::Value diagnostics(const audio_engine::commands::AudioDiagnostics& diagnostics);
+[[nodiscard]] json::Value effective_config(const audio_engine::commands::EffectiveAudioConfig& config);
 [[nodiscard]] json::Value yt_player_state(const YtPlayerState& state);
 [[nodiscard]] json::Value collabo_state(const CollaboState& state);
 /// `MetersSnapshot` {levels, gate, loudness, bgm, yt}; the backing player's part is the neutral
 /// one here and filled in by the caller.
-[[nodiscard]] json::Value meters(const audio::commands::MetersSnapshot& snapshot);
+[[nodiscard]] json::Value meters(const audio_engine::commands::MetersSnapshot& snapshot);
 
 /// `AudioConfigPayload` (snake_case fields, each optional) with the defaults applied: 48000 Hz,
 /// 256 frames, the cable route, the shared API. Fails naming a field of the wrong type, or a rate
@@ -47,6 +47,6 @@ using audio::YtPlayerState;
 [[nodiscard]] Result<AudioConfig> config_from_payload(const json::Value& payload);
 
 /// `GateConfig`: the five numbers, each required.
-[[nodiscard]] Result<gate::GateConfig> gate_config_from(const json::Value& value);
+[[nodiscard]] Result<gate_engine::GateConfig> gate_config_from(const json::Value& value);
 
 }  // namespace vantor::commands::records

@@ -9,13 +9,13 @@
 namespace vantor::commands {
 namespace {
 
-using audio::AudioPipeline;
-using bgm::BgmPlayer;
+using audio_engine::AudioPipeline;
+using bgm_player::BgmPlayer;
 
 template <class Fn>
 Result<json::Value> on_player(Context& context, Fn&& fn) {
     return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
-        return bgm::with_player(p, [&](BgmPlayer& player) -> Result<json::Value> {
+        return bgm_player::with_player(p, [&](BgmPlayer& player) -> Result<json::Value> {
             fn(player);
             return nullptr;
         });
@@ -23,11 +23,11 @@ Result<json::Value> on_player(Context& context, Fn&& fn) {
 }
 
 Result<json::Value> bgm_load(Context& context, const Arguments& args) {
-    bgm::BgmLoadRequest request{args.text("filePath"), args.optional_f64("loopIn").value_or(0),
-                                args.optional_f64("loopOut").value_or(0), args.optional_f64("bpm").value_or(0),
-                                args.optional_f32("volume").value_or(0.4f)};
+    bgm_player::BgmLoadRequest request{args.text("filePath"), args.optional_f64("loopIn").value_or(0),
+                                       args.optional_f64("loopOut").value_or(0), args.optional_f64("bpm").value_or(0),
+                                       args.optional_f32("volume").value_or(0.4f)};
     return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
-        return bgm::with_player(p, [&](BgmPlayer& player) -> Result<json::Value> {
+        return bgm_player::with_player(p, [&](BgmPlayer& player) -> Result<json::Value> {
             if (auto loaded = player.load(request); !loaded) return fail("bgm_load failed: {}", loaded.error().message);
             return nullptr;
         });
@@ -57,11 +57,11 @@ Result<json::Value> bgm_set_volume(Context& c, const Arguments& args) {
 }
 
 Result<json::Value> bgm_status(Context&, const Arguments&) {
-    return bgm::to_json(bgm::current_status());
+    return bgm_player::to_json(bgm_player::current_status());
 }
 
 Result<json::Value> list_audio_files_in_folder(Context&, const Arguments& args) {
-    auto listed = bgm::list_audio_files_in_folder(args.text("currentPath"));
+    auto listed = bgm_player::list_audio_files_in_folder(args.text("currentPath"));
     if (!listed) return tl::unexpected(listed.error());
     json::Array paths;
     for (auto& path : *listed) paths.emplace_back(std::move(path));

@@ -9,8 +9,8 @@
 
 namespace vantor::commands::builtin {
 
-namespace fx = audio::builtin;
-using audio::AudioPipeline;
+namespace fx = audio_engine::builtin;
+using audio_engine::AudioPipeline;
 
 /// Runs `body(pipeline)` under the audio state's lock (poisoned: the lock's error).
 template <class Body>

@@ -6,8 +6,8 @@
 namespace vantor::commands {
 namespace {
 
-using audio::AudioPipeline;
-using Chain = const audio::SharedChain& (AudioPipeline::*)() const noexcept;
+using audio_engine::AudioPipeline;
+using Chain = const audio_engine::SharedChain& (AudioPipeline::*)() const noexcept;
 
 /// The readings below go on through a poisoned lock: they only copy out.
 template <Chain chain, class Read>
@@ -20,7 +20,7 @@ json::Value read_chain(Context& context, Read read) {
 /// which the sanitised builds do not take as a constant expression.)
 template <Chain chain, bool logged = false>
 Result<json::Value> info(Context& context, const Arguments&) {
-    return read_chain<chain>(context, [](plugins::EffectChain& c) {
+    return read_chain<chain>(context, [](vst3_host::EffectChain& c) {
         auto infos = c.slot_infos();
         if constexpr (logged) {
             constexpr log::Target kLog{"vantor_desk_lib::commands"};
@@ -29,13 +29,13 @@ Result<json::Value> info(Context& context, const Arguments&) {
                           slot.has_editor, slot.path == "builtin:vcomp", slot.bypassed);
             }
         }
-        return plugins::describe_slots(infos);
+        return vst3_host::describe_slots(infos);
     });
 }
 
 template <Chain chain>
 Result<json::Value> status(Context& context, const Arguments&) {
-    return read_chain<chain>(context, [](plugins::EffectChain& c) {
+    return read_chain<chain>(context, [](vst3_host::EffectChain& c) {
         json::Array labels;
         for (auto& label : c.slot_labels()) labels.emplace_back(std::move(label));
         return json::Value(std::move(labels));
@@ -45,7 +45,7 @@ Result<json::Value> status(Context& context, const Arguments&) {
 template <Chain chain>
 Result<json::Value> move(Context& context, const Arguments& args) {
     return builtin::on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        auto moved = (p.*chain)()->with([&](plugins::EffectChain& c) {
+        auto moved = (p.*chain)()->with([&](vst3_host::EffectChain& c) {
             return c.move(args.unsigned_integer("fromIndex"), args.unsigned_integer("toIndex"));
         });
         if (!moved) return tl::unexpected(moved.error());
@@ -55,12 +55,12 @@ Result<json::Value> move(Context& context, const Arguments& args) {
 
 Result<json::Value> get_bypass(Context& context, const Arguments&) {
     return read_chain<&AudioPipeline::insert_chain>(
-        context, [](plugins::EffectChain& c) { return json::Value(c.is_bypassed()); });
+        context, [](vst3_host::EffectChain& c) { return json::Value(c.is_bypassed()); });
 }
 
 Result<json::Value> set_bypass(Context& context, const Arguments& args) {
     return builtin::on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        auto set = p.insert_chain()->with([&](plugins::EffectChain& c) { c.set_bypass(args.boolean("bypass")); });
+        auto set = p.insert_chain()->with([&](vst3_host::EffectChain& c) { c.set_bypass(args.boolean("bypass")); });
         if (!set) return tl::unexpected(set.error());
         return json::Value();
     });

@@ -11,12 +11,12 @@
 namespace vantor::commands {
 namespace {
 
-using audio::AudioPipeline;
+using audio_engine::AudioPipeline;
 
 /// The program's executable names on PATH, newest first.
 constexpr std::string_view kProgramNames[] = {"syncroom2", "syncroom"};
 
-bool names_a_bridge(const plugins::VstPluginInfo& plugin) {
+bool names_a_bridge(const vst3_host::VstPluginInfo& plugin) {
     for (std::string_view text : {std::string_view(plugin.name), std::string_view(plugin.path)}) {
         if (text::contains_ascii_lowered(text, "syncroom") || text::contains_ascii_lowered(text, "bridge")) {
             return true;
@@ -26,9 +26,9 @@ bool names_a_bridge(const plugins::VstPluginInfo& plugin) {
 }
 
 Result<json::Value> find_bridges(Context&, const Arguments&) {
-    auto bridges = plugins::scan_plugins();
-    std::erase_if(bridges, [](const plugins::VstPluginInfo& plugin) { return !names_a_bridge(plugin); });
-    return plugins::to_json(bridges);
+    auto bridges = vst3_host::scan_plugins();
+    std::erase_if(bridges, [](const vst3_host::VstPluginInfo& plugin) { return !names_a_bridge(plugin); });
+    return vst3_host::to_json(bridges);
 }
 
 Result<json::Value> launch_program(Context&, const Arguments&) {

@@ -3,14 +3,14 @@
 
 #include "commands/handlers.hpp"
 #include "vantor/base/json_record.hpp"
-#include "vantor/melodex/community_payloads.hpp"
-#include "vantor/melodex/operations.hpp"
+#include "vantor/melodex-bridge/community_payloads.hpp"
+#include "vantor/melodex-bridge/operations.hpp"
 
 namespace vantor::commands {
 namespace {
 
 using app::AppCommunityState;
-using melodex::CommunityDatabase;
+using melodex_bridge::CommunityDatabase;
 
 template <class T>
 Result<T> payload(const Arguments& args) {
@@ -24,7 +24,7 @@ Result<json::Value> changing(Context& context, Change&& change) {
     return context.states.community().with([&](AppCommunityState& state) -> Result<json::Value> {
         auto reply = change(state.database);
         if (!reply) return tl::unexpected(reply.error());
-        if (auto saved = melodex::save_community_database(state.folder, state.database); !saved)
+        if (auto saved = melodex_bridge::save_community_database(state.folder, state.database); !saved)
             return tl::unexpected(saved.error());
         return reply;
     });
@@ -39,107 +39,109 @@ Result<json::Value> reading(Context& context, Read&& read) {
 /// The JSON of an operation's record, or its failure.
 template <class T>
 Result<json::Value> reply(Result<T> result) {
-    return result.map([](const T& value) { return melodex::to_json(value); });
+    return result.map([](const T& value) { return melodex_bridge::to_json(value); });
 }
 
 template <class T>
 json::Value list(const std::vector<T>& items) {
     json::Array out;
-    for (const auto& item : items) out.push_back(melodex::to_json(item));
+    for (const auto& item : items) out.push_back(melodex_bridge::to_json(item));
     return out;
 }
 
 Result<json::Value> get_profile(Context& context, const Arguments&) {
     return reading(context, [](const CommunityDatabase& db) -> Result<json::Value> {
-        return db.my_profile ? melodex::to_json(*db.my_profile) : json::Value();
+        return db.my_profile ? melodex_bridge::to_json(*db.my_profile) : json::Value();
     });
 }
 
 Result<json::Value> create_profile(Context& context, const Arguments& args) {
-    auto read = payload<melodex::CreateProfilePayload>(args);
+    auto read = payload<melodex_bridge::CreateProfilePayload>(args);
     if (!read) return tl::unexpected(read.error());
     return changing(context, [&](CommunityDatabase& db) {
-        return reply(melodex::create_profile(db, read->user_id, read->display_name));
+        return reply(melodex_bridge::create_profile(db, read->user_id, read->display_name));
     });
 }
 
 Result<json::Value> update_profile(Context& context, const Arguments& args) {
-    auto read = payload<melodex::UpdateProfilePayload>(args);
+    auto read = payload<melodex_bridge::UpdateProfilePayload>(args);
     if (!read) return tl::unexpected(read.error());
-    return changing(context, [&](CommunityDatabase& db) { return reply(melodex::update_profile(db, *read)); });
+    return changing(context, [&](CommunityDatabase& db) { return reply(melodex_bridge::update_profile(db, *read)); });
 }
 
 Result<json::Value> rename_handle(Context& context, const Arguments& args) {
-    return changing(context,
-                    [&](CommunityDatabase& db) { return reply(melodex::rename_handle(db, args.text("newId"))); });
+    return changing(
+        context, [&](CommunityDatabase& db) { return reply(melodex_bridge::rename_handle(db, args.text("newId"))); });
 }
 
 Result<json::Value> check_id_available(Context& context, const Arguments& args) {
     return reading(context, [&](const CommunityDatabase& db) -> Result<json::Value> {
-        return melodex::id_available(db, args.text("userId"));
+        return melodex_bridge::id_available(db, args.text("userId"));
     });
 }
 
 Result<json::Value> link_x_account(Context& context, const Arguments& args) {
-    auto read = payload<melodex::LinkXAccountPayload>(args);
+    auto read = payload<melodex_bridge::LinkXAccountPayload>(args);
     if (!read) return tl::unexpected(read.error());
     return changing(context, [&](CommunityDatabase& db) {
-        return reply(melodex::link_x_account(db, {read->x_user_id, read->x_username, read->x_display_name,
-                                                  read->x_profile_image_url, true, melodex::now_timestamp()}));
+        return reply(
+            melodex_bridge::link_x_account(db, {read->x_user_id, read->x_username, read->x_display_name,
+                                                read->x_profile_image_url, true, melodex_bridge::now_timestamp()}));
     });
 }
 
 Result<json::Value> unlink_x_account(Context& context, const Arguments&) {
-    return changing(context, [](CommunityDatabase& db) { return reply(melodex::unlink_x_account(db)); });
+    return changing(context, [](CommunityDatabase& db) { return reply(melodex_bridge::unlink_x_account(db)); });
 }
 
 Result<json::Value> link_youtube(Context& context, const Arguments& args) {
-    auto read = payload<melodex::LinkYouTubePayload>(args);
+    auto read = payload<melodex_bridge::LinkYouTubePayload>(args);
     if (!read) return tl::unexpected(read.error());
     return changing(context, [&](CommunityDatabase& db) {
-        return reply(melodex::link_youtube_channel(
-            db, {read->channel_id, read->channel_name, read->channel_url, melodex::now_timestamp()}));
+        return reply(melodex_bridge::link_youtube_channel(
+            db, {read->channel_id, read->channel_name, read->channel_url, melodex_bridge::now_timestamp()}));
     });
 }
 
 Result<json::Value> unlink_youtube(Context& context, const Arguments&) {
-    return changing(context, [](CommunityDatabase& db) { return reply(melodex::unlink_youtube_channel(db)); });
+    return changing(context, [](CommunityDatabase& db) { return reply(melodex_bridge::unlink_youtube_channel(db)); });
 }
 
 Result<json::Value> search_users(Context& context, const Arguments& args) {
     return reading(context, [&](const CommunityDatabase& db) -> Result<json::Value> {
-        return list(melodex::search_users(db, args.text("query")));
+        return list(melodex_bridge::search_users(db, args.text("query")));
     });
 }
 
 Result<json::Value> list_friends(Context& context, const Arguments& args) {
-    std::optional<melodex::FriendStatus> status;
-    const auto& texts = json::Enumeration<melodex::FriendStatus>::texts;
+    std::optional<melodex_bridge::FriendStatus> status;
+    const auto& texts = json::Enumeration<melodex_bridge::FriendStatus>::texts;
     if (auto given = args.optional_text("status"))
         for (std::size_t i = 0; i < texts.size(); ++i)
-            if (texts[i] == *given) status = static_cast<melodex::FriendStatus>(i);
+            if (texts[i] == *given) status = static_cast<melodex_bridge::FriendStatus>(i);
     return reading(context, [&](const CommunityDatabase& db) -> Result<json::Value> {
-        return list(melodex::list_friends_by_status(db, status));
+        return list(melodex_bridge::list_friends_by_status(db, status));
     });
 }
 
 Result<json::Value> send_friend_request(Context& context, const Arguments& args) {
-    auto read = payload<melodex::SendFriendRequestPayload>(args);
+    auto read = payload<melodex_bridge::SendFriendRequestPayload>(args);
     if (!read) return tl::unexpected(read.error());
     return changing(context, [&](CommunityDatabase& db) {
-        return reply(
-            melodex::send_friend_request(db, read->target_user_id, read->target_display_name, read->target_avatar));
+        return reply(melodex_bridge::send_friend_request(db, read->target_user_id, read->target_display_name,
+                                                         read->target_avatar));
     });
 }
 
 Result<json::Value> accept_friend(Context& context, const Arguments& args) {
-    return changing(
-        context, [&](CommunityDatabase& db) { return reply(melodex::accept_friend_request(db, args.text("userId"))); });
+    return changing(context, [&](CommunityDatabase& db) {
+        return reply(melodex_bridge::accept_friend_request(db, args.text("userId")));
+    });
 }
 
 Result<json::Value> remove_friend(Context& context, const Arguments& args) {
     return changing(context, [&](CommunityDatabase& db) -> Result<json::Value> {
-        if (auto removed = melodex::remove_friend(db, args.text("userId")); !removed)
+        if (auto removed = melodex_bridge::remove_friend(db, args.text("userId")); !removed)
             return tl::unexpected(removed.error());
         return json::Value();
     });

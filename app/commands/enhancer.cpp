@@ -20,7 +20,7 @@ void apply(enhancer::EnhancerShared& e, const Arguments& args) {
 }  // namespace
 
 void bind_enhancer_commands(HandlerTable& table) {
-    using K = audio::builtin::Enhancer;
+    using K = audio_engine::builtin::Enhancer;
     builtin::bind_family<K>(table, "enhancer_add_to_chain", "enhancer_remove_from_chain", "enhancer_in_chain",
                             "enhancer_get_state");
     table.bind("enhancer_set_params", builtin::update<K, apply>);

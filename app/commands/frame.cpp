@@ -89,7 +89,7 @@ Result<json::Value> save_report_image(Context&, const Arguments& args) {
 
 Result<json::Value> collect_system_info(Context& context, const Arguments&) {
     return context.states.audio().with_even_if_poisoned([](const app::AppAudioState& audio) {
-        const audio::AudioConfig& config = audio.config();
+        const audio_engine::AudioConfig& config = audio.config();
         return json::object({
             {"app_version", kVersion},
             {"os", "linux"},

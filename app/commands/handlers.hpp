@@ -61,7 +61,7 @@ void bind_tonalis_commands(HandlerTable& table);
 
 /// Shows the active list on the overlay pages: the overlay server's step, run under the
 /// set-list lock. It never fails or waits, and takes none of `AppOverlayState`'s mutexes.
-void publish_active_setlist(const session::Setlist& setlist, app::AppOverlayState& overlay);
+void publish_active_setlist(const session_manager::Setlist& setlist, app::AppOverlayState& overlay);
 void bind_sign_in_commands(HandlerTable& table);
 void bind_community_commands(HandlerTable& table);
 void bind_plugin_commands(HandlerTable& table);

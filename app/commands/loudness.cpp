@@ -6,7 +6,7 @@
 namespace vantor::commands {
 namespace {
 
-using audio::AudioPipeline;
+using audio_engine::AudioPipeline;
 using Normalizer = oke_normalizer::OkeNormalizerShared;
 using Leveler = vocal_leveler::VocalLevelerShared;
 

@@ -6,8 +6,8 @@
 
 #include "commands/handlers.hpp"
 #include "vantor/base/json_record.hpp"
-#include "vantor/melodex/local_details.hpp"
-#include "vantor/melodex/operations.hpp"
+#include "vantor/melodex-bridge/local_details.hpp"
+#include "vantor/melodex-bridge/operations.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -22,13 +22,13 @@ Result<T> record(const Arguments& args, std::string_view key) {
     return read;
 }
 
-Result<melodex::Bridge*> bridge(Context& context) {
+Result<melodex_bridge::Bridge*> bridge(Context& context) {
     if (auto* open = context.states.melodex_bridge()) return open;
     return fail_text("the song library is not open");
 }
 
 /// The open library, or why it was not read at start.
-Result<melodex::Bridge*> readable_bridge(Context& context) {
+Result<melodex_bridge::Bridge*> readable_bridge(Context& context) {
     auto files = bridge(context);
     if (!files) return files;
     if (const auto& refusal = (*files)->library().refusal()) return fail_text(*refusal);
@@ -57,67 +57,67 @@ Result<json::Value> reading(Context& context, Read&& read) {
 }
 
 Result<json::Value> melodex_list(Context& context, const Arguments& args) {
-    std::optional<melodex::MelodexFilterPayload> payload;
+    std::optional<melodex_bridge::MelodexFilterPayload> payload;
     if (args.json("filter") != nullptr) {
-        auto read = record<melodex::MelodexFilterPayload>(args, "filter");
+        auto read = record<melodex_bridge::MelodexFilterPayload>(args, "filter");
         if (!read) return tl::unexpected(read.error());
         payload = std::move(*read);
     }
-    auto filter = melodex::filter_from(payload);
-    return reading(context, [&](const melodex::MelodexDatabase& db) {
-        return melodex::to_json(melodex::list_songs(db.songs, filter));
+    auto filter = melodex_bridge::filter_from(payload);
+    return reading(context, [&](const melodex_bridge::MelodexDatabase& db) {
+        return melodex_bridge::to_json(melodex_bridge::list_songs(db.songs, filter));
     });
 }
 
 Result<json::Value> melodex_search(Context& context, const Arguments& args) {
-    return reading(context, [&](const melodex::MelodexDatabase& db) {
-        return melodex::to_json(melodex::search_songs(db.songs, args.text("query")));
+    return reading(context, [&](const melodex_bridge::MelodexDatabase& db) {
+        return melodex_bridge::to_json(melodex_bridge::search_songs(db.songs, args.text("query")));
     });
 }
 
 Result<json::Value> melodex_get(Context& context, const Arguments& args) {
-    return reading(context, [&](const melodex::MelodexDatabase& db) -> Result<json::Value> {
-        const auto* song = melodex::find_song(db.songs, args.text("id"));
-        if (song == nullptr) return tl::unexpected(melodex::song_not_found(args.text("id")));
-        return melodex::to_json(*song);
+    return reading(context, [&](const melodex_bridge::MelodexDatabase& db) -> Result<json::Value> {
+        const auto* song = melodex_bridge::find_song(db.songs, args.text("id"));
+        if (song == nullptr) return tl::unexpected(melodex_bridge::song_not_found(args.text("id")));
+        return melodex_bridge::to_json(*song);
     });
 }
 
 Result<json::Value> melodex_get_stats(Context& context, const Arguments&) {
-    return reading(context,
-                   [](const melodex::MelodexDatabase& db) { return melodex::to_json(melodex::song_stats(db)); });
+    return reading(context, [](const melodex_bridge::MelodexDatabase& db) {
+        return melodex_bridge::to_json(melodex_bridge::song_stats(db));
+    });
 }
 
 Result<json::Value> melodex_add(Context& context, const Arguments& args) {
-    auto payload = record<melodex::AddSongPayload>(args, "payload");
+    auto payload = record<melodex_bridge::AddSongPayload>(args, "payload");
     if (!payload) return tl::unexpected(payload.error());
-    return changing(context, [&](melodex::MelodexDatabase& db) {
-        return melodex::add_song(db.songs, melodex::song_from_add_payload(std::move(*payload))).map([](const auto& s) {
-            return melodex::to_json(s);
-        });
+    return changing(context, [&](melodex_bridge::MelodexDatabase& db) {
+        return melodex_bridge::add_song(db.songs, melodex_bridge::song_from_add_payload(std::move(*payload)))
+            .map([](const auto& s) { return melodex_bridge::to_json(s); });
     });
 }
 
 Result<json::Value> melodex_update(Context& context, const Arguments& args) {
-    auto payload = record<melodex::UpdateSongPayload>(args, "payload");
+    auto payload = record<melodex_bridge::UpdateSongPayload>(args, "payload");
     if (!payload) return tl::unexpected(payload.error());
-    return changing(context, [&](melodex::MelodexDatabase& db) {
-        return melodex::update_song(db.songs, args.text("id"), std::move(*payload)).map([](const auto& s) {
-            return melodex::to_json(s);
+    return changing(context, [&](melodex_bridge::MelodexDatabase& db) {
+        return melodex_bridge::update_song(db.songs, args.text("id"), std::move(*payload)).map([](const auto& s) {
+            return melodex_bridge::to_json(s);
         });
     });
 }
 
 Result<json::Value> melodex_delete(Context& context, const Arguments& args) {
-    return changing(context, [&](melodex::MelodexDatabase& db) {
-        return melodex::delete_song(db.songs, args.text("id")).map([] { return json::Value(nullptr); });
+    return changing(context, [&](melodex_bridge::MelodexDatabase& db) {
+        return melodex_bridge::delete_song(db.songs, args.text("id")).map([] { return json::Value(nullptr); });
     });
 }
 
 Result<json::Value> melodex_mark_sung(Context& context, const Arguments& args) {
-    return changing(context, [&](melodex::MelodexDatabase& db) {
-        return melodex::mark_song_sung(db.songs, args.text("id")).map([](const auto& s) {
-            return melodex::to_json(s);
+    return changing(context, [&](melodex_bridge::MelodexDatabase& db) {
+        return melodex_bridge::mark_song_sung(db.songs, args.text("id")).map([](const auto& s) {
+            return melodex_bridge::to_json(s);
         });
     });
 }
@@ -126,7 +126,7 @@ Result<json::Value> melodex_clear_all(Context& context, const Arguments&) {
     auto files = readable_bridge(context);
     if (!files) return tl::unexpected(files.error());
     return context.states.melodex().with([&](AppMelodexState& state) -> Result<json::Value> {
-        state.database = melodex::MelodexDatabase{};
+        state.database = melodex_bridge::MelodexDatabase{};
         if (auto written = (*files)->library().reset(); !written) return tl::unexpected(written.error().display());
         return nullptr;
     });
@@ -137,11 +137,11 @@ Result<json::Value> local_detail_load_all(Context& context, const Arguments&) {
     if (!files) return tl::unexpected(files.error());
     auto details = (*files)->details().load_all();
     if (!details) return tl::unexpected(details.error().display());
-    return melodex::to_json(*details);
+    return melodex_bridge::to_json(*details);
 }
 
 Result<json::Value> local_detail_upsert(Context& context, const Arguments& args) {
-    auto detail = record<melodex::LocalSongDetail>(args, "detail");
+    auto detail = record<melodex_bridge::LocalSongDetail>(args, "detail");
     if (!detail) return tl::unexpected(detail.error());
     auto files = bridge(context);
     if (!files) return tl::unexpected(files.error());

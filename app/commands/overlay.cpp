@@ -23,7 +23,7 @@ json::Value status(app::AppOverlayState& overlay) {
         {"running", overlay.server->is_running()},
         {"port", port ? json::Value(unsigned{*port}) : json::Value(nullptr)},
         {"template", name},
-        {"url", optional_text(overlay::build_overlay_url(*overlay.server, name))},
+        {"url", optional_text(setlist_overlay_server::build_overlay_url(*overlay.server, name))},
     });
 }
 
@@ -59,12 +59,12 @@ Result<json::Value> overlay_server_status(Context& context, const Arguments&) {
 Result<json::Value> overlay_get_url(Context& context, const Arguments& args) {
     auto& overlay = context.states.overlay();
     const std::string name = args.optional_text("template").value_or(current_template(overlay));
-    return optional_text(overlay::build_overlay_url(*overlay.server, name));
+    return optional_text(setlist_overlay_server::build_overlay_url(*overlay.server, name));
 }
 
 Result<json::Value> overlay_list_templates(Context&, const Arguments&) {
     json::Array names;
-    for (auto& name : overlay::template_names()) names.emplace_back(std::move(name));
+    for (auto& name : setlist_overlay_server::template_names()) names.emplace_back(std::move(name));
     return names;
 }
 
@@ -74,17 +74,17 @@ Result<json::Value> overlay_get_template(Context& context, const Arguments&) {
 
 Result<json::Value> overlay_set_template(Context& context, const Arguments& args) {
     const std::string& name = args.text("template");
-    if (!overlay::is_template(name)) return fail("不明なテンプレート: {}", name);
+    if (!setlist_overlay_server::is_template(name)) return fail("不明なテンプレート: {}", name);
     (void)context.states.overlay().selected_template.with([&](std::string& stored) { stored = name; });
     return nullptr;
 }
 
 Result<json::Value> overlay_get_theme(Context& context, const Arguments&) {
-    return overlay::to_json(context.states.overlay().server->theme());
+    return setlist_overlay_server::to_json(context.states.overlay().server->theme());
 }
 
 Result<json::Value> overlay_set_theme(Context& context, const Arguments& args) {
-    auto theme = overlay::read_theme(*args.json("theme"));
+    auto theme = setlist_overlay_server::read_theme(*args.json("theme"));
     if (!theme) return tl::unexpected(args.invalid("theme", theme.error().message));
     context.states.overlay().server->set_theme(*theme);
     return nullptr;

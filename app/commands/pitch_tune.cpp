@@ -25,7 +25,7 @@ void apply(pitch_tune::PitchTuneShared& t, const Arguments& args) {
 }  // namespace
 
 void bind_pitch_tune_commands(HandlerTable& table) {
-    using K = audio::builtin::PitchTune;
+    using K = audio_engine::builtin::PitchTune;
     builtin::bind_family<K>(table, "pitch_tune_add_to_chain", "pitch_tune_remove_from_chain", "pitch_tune_in_chain",
                             "pitch_tune_get_state");
     table.bind("pitch_tune_set_params", builtin::update<K, apply>);

@@ -7,10 +7,10 @@
 
 namespace vantor::commands {
 
-Result<std::vector<plugins::VstPluginInfo>> scan_list_within(
+Result<std::vector<vst3_host::VstPluginInfo>> scan_list_within(
     app::TaskRuntime& runtime, std::chrono::milliseconds limit,
-    std::function<std::vector<plugins::VstPluginInfo>()> scan) {
-    using Found = std::vector<plugins::VstPluginInfo>;
+    std::function<std::vector<vst3_host::VstPluginInfo>()> scan) {
+    using Found = std::vector<vst3_host::VstPluginInfo>;
     auto promise = std::make_shared<std::promise<Found>>();
     auto found = promise->get_future();
     runtime.spawn_blocking([promise, scan = std::move(scan)] {
@@ -37,10 +37,9 @@ Result<std::vector<plugins::VstPluginInfo>> scan_list_within(
 }
 
 Result<json::Value> scan_within(app::TaskRuntime& runtime, std::chrono::milliseconds limit,
-                                std::function<std::vector<plugins::VstPluginInfo>()> scan) {
-    return scan_list_within(runtime, limit, std::move(scan)).map([](const std::vector<plugins::VstPluginInfo>& found) {
-        return plugins::to_json(found);
-    });
+                                std::function<std::vector<vst3_host::VstPluginInfo>()> scan) {
+    return scan_list_within(runtime, limit, std::move(scan))
+        .map([](const std::vector<vst3_host::VstPluginInfo>& found) { return vst3_host::to_json(found); });
 }
 
 }  // namespace vantor::commands

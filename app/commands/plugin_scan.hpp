@@ -18,12 +18,12 @@ inline constexpr std::chrono::seconds kScanLimit{90};
 
 /// The list `scan` finds; fails with the user's time-out text once `limit` has passed, or with
 /// "Scan task failed: {}" when the scan throws.
-[[nodiscard]] Result<std::vector<plugins::VstPluginInfo>> scan_list_within(
+[[nodiscard]] Result<std::vector<vst3_host::VstPluginInfo>> scan_list_within(
     app::TaskRuntime& runtime, std::chrono::milliseconds limit,
-    std::function<std::vector<plugins::VstPluginInfo>()> scan);
+    std::function<std::vector<vst3_host::VstPluginInfo>()> scan);
 
 /// As `scan_list_within`, the list as JSON.
 [[nodiscard]] Result<json::Value> scan_within(app::TaskRuntime& runtime, std::chrono::milliseconds limit,
-                                              std::function<std::vector<plugins::VstPluginInfo>()> scan);
+                                              std::function<std::vector<vst3_host::VstPluginInfo>()> scan);
 
 }  // namespace vantor::commands

@@ -23,30 +23,30 @@
 namespace vantor::commands {
 namespace {
 
-using audio::AudioPipeline;
-using plugins::ChainTarget;
+using audio_engine::AudioPipeline;
+using vst3_host::ChainTarget;
 
 Result<json::Value> scan(Context& context, const Arguments&) {
-    return scan_within(context.runtime, kScanLimit, [] { return plugins::scan_plugins(); });
+    return scan_within(context.runtime, kScanLimit, [] { return vst3_host::scan_plugins(); });
 }
 
 /// What the probe sets a plug-in up for: the rate and largest block the chains run at, which
 /// follow the pipeline's configuration (a block of 0 leaves the chains at 1024 frames).
-plugins::ProbeSetup probe_setup(const AudioPipeline& p) {
-    const audio::AudioConfig& config = p.config();
+vst3_host::ProbeSetup probe_setup(const AudioPipeline& p) {
+    const audio_engine::AudioConfig& config = p.config();
     return {config.sample_rate, config.buffer_size != 0 ? config.buffer_size : 1024};
 }
 
 /// The probe, with no lock held: meters and other commands go on while a plug-in is vetted.
 /// Without the program's own path no child can run, and the add is refused.
-Status vet(Context& context, plugins::PluginRequest& request) {
+Status vet(Context& context, vst3_host::PluginRequest& request) {
     std::error_code error;
     if (auto absolute = std::filesystem::absolute(request.path, error); !error) request.path = absolute;
     auto setup = context.states.audio().with([](AudioPipeline& p) { return probe_setup(p); });
     if (!setup) return tl::unexpected(setup.error());
     auto executable = process::executable_path();
-    return plugins::vet_plugin(executable.value_or(std::filesystem::path{}), request, context.states.probe_limits,
-                               *setup);
+    return vst3_host::vet_plugin(executable.value_or(std::filesystem::path{}), request, context.states.probe_limits,
+                                 *setup);
 }
 
 /// Runs `job` on the main thread's loop, where plug-ins are set up, shown and torn down, and
@@ -81,9 +81,9 @@ auto on_main_thread(Context& context, Job job) -> decltype(job()) {
 
 template <ChainTarget target>
 Result<json::Value> add(Context& context, const Arguments& args) {
-    const plugins::PluginFormat format = plugins::parse_plugin_format(args.optional_text("format"));
-    plugins::PluginRequest request{args.text("path"), format, args.optional_boolean("fromRestore").value_or(false),
-                                   target};
+    const vst3_host::PluginFormat format = vst3_host::parse_plugin_format(args.optional_text("format"));
+    vst3_host::PluginRequest request{args.text("path"), format, args.optional_boolean("fromRestore").value_or(false),
+                                     target};
     if (auto vetted = vet(context, request); !vetted) return tl::unexpected(vetted.error());
     return on_main_thread(context, [&context, &request]() -> Result<json::Value> {
         return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
@@ -99,21 +99,21 @@ Result<json::Value> add(Context& context, const Arguments& args) {
 /// command in between can shift the slot that is removed. The scan has the page's time limit.
 Result<json::Value> test_all(Context& context, const Arguments&) {
     constexpr log::Target kLog{"vantor_desk_lib::commands"};
-    auto scanned = scan_list_within(context.runtime, kScanLimit, [] { return plugins::scan_plugins(); });
+    auto scanned = scan_list_within(context.runtime, kScanLimit, [] { return vst3_host::scan_plugins(); });
     if (!scanned) return tl::unexpected(scanned.error());
     const auto& found = *scanned;
     kLog.info("=== VST Plugin Auto-Test: {} plugins found ===", found.size());
     json::Array lines;
     for (const auto& plugin : found) {
-        std::string format = plugin.format == plugins::PluginFormat::Vst3 ? "Vst3" : "Vst2";
-        plugins::PluginRequest request{plugin.path, plugin.format};
+        std::string format = plugin.format == vst3_host::PluginFormat::Vst3 ? "Vst3" : "Vst2";
+        vst3_host::PluginRequest request{plugin.path, plugin.format};
         Result<std::string> line = vet(context, request).and_then([&]() -> Result<std::string> {
             return on_main_thread(context, [&]() -> Result<std::string> {
                 return context.states.audio().with([&](AudioPipeline& p) -> Result<std::string> {
                     auto index = p.admit_plugin(request);
                     if (!index) return tl::unexpected(index.error());
                     std::string status = p.running() ? "OK" : "OK (audio stopped?)";
-                    auto removed = p.insert_chain()->with([&](plugins::EffectChain& c) { return c.remove(*index); });
+                    auto removed = p.insert_chain()->with([&](vst3_host::EffectChain& c) { return c.remove(*index); });
                     if (!removed) {
                         kLog.warn("[TEST] UNLOAD_FAIL [{}]: {} — {}", format, plugin.name, removed.error().message);
                         return fmt::format("UNLOAD_FAIL: {} [{}] — {}", plugin.name, format, removed.error().message);
@@ -139,7 +139,7 @@ Result<json::Value> test_all(Context& context, const Arguments&) {
 template <ChainTarget target>
 Result<json::Value> remove(Context& context, const Arguments& args) {
     return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
-        return p.chain(target)->with([&](plugins::EffectChain& chain) -> Result<json::Value> {
+        return p.chain(target)->with([&](vst3_host::EffectChain& chain) -> Result<json::Value> {
             if (auto removed = chain.remove(args.unsigned_integer("index")); !removed) {
                 return tl::unexpected(removed.error());
             }
@@ -151,7 +151,7 @@ Result<json::Value> remove(Context& context, const Arguments& args) {
 template <ChainTarget target>
 Result<json::Value> bypass(Context& context, const Arguments& args) {
     return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
-        return p.chain(target)->with([&](plugins::EffectChain& chain) -> Result<json::Value> {
+        return p.chain(target)->with([&](vst3_host::EffectChain& chain) -> Result<json::Value> {
             auto set = chain.set_slot_bypass(args.unsigned_integer("index"), args.boolean("bypass"));
             if (!set) return tl::unexpected(set.error());
             return json::Value(nullptr);
@@ -167,12 +167,12 @@ template <ChainTarget target>
 Result<json::Value> open_editor(Context& context, const Arguments& args) {
     const std::size_t index = args.unsigned_integer("index");
     auto id = context.states.audio().with([&](AudioPipeline& p) {
-        return p.chain(target)->with([&](plugins::EffectChain& c) { return c.editor_target(index); });
+        return p.chain(target)->with([&](vst3_host::EffectChain& c) { return c.editor_target(index); });
     });
     if (!id) return tl::unexpected(id.error());
     auto opened = on_main_loop(context, [&context, id = *id, index] {
         return context.states.audio().with(
-            [&](AudioPipeline& p) -> Status { return plugins::open_slot_editor(*p.chain(target), id, index); });
+            [&](AudioPipeline& p) -> Status { return vst3_host::open_slot_editor(*p.chain(target), id, index); });
     });
     if (!opened) return fail_text("run_on_main_thread: this front has no main loop to show a window on");
     if (!*opened) return tl::unexpected(opened->error());
@@ -185,7 +185,7 @@ template <ChainTarget target>
 Result<json::Value> close_editor(Context& context, const Arguments& args) {
     return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
         auto closed = p.chain(target)->with(
-            [&](plugins::EffectChain& chain) { chain.close_editor(args.unsigned_integer("index")); });
+            [&](vst3_host::EffectChain& chain) { chain.close_editor(args.unsigned_integer("index")); });
         if (!closed) return tl::unexpected(closed.error());
         return json::Value(nullptr);
     });

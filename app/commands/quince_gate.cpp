@@ -10,8 +10,8 @@ namespace {
 
 namespace qg = quincegate;
 using builtin::given;
-using K = audio::builtin::QuinceGate;
-using audio::AudioPipeline;
+using K = audio_engine::builtin::QuinceGate;
+using audio_engine::AudioPipeline;
 constexpr log::Target kLog{"audio_engine::pipeline"};
 
 void apply(qg::QuinceGateShared& g, const Arguments& args) {
@@ -46,7 +46,7 @@ Result<json::Value> add(Context& context, const Arguments&) {
                 kLog.info("[QuinceGate] Restored previous state from disk");
             }
         };
-        if (auto added = audio::builtin::add<K>(p.chain_of<K>(), p.builtins(), restore); !added) {
+        if (auto added = audio_engine::builtin::add<K>(p.chain_of<K>(), p.builtins(), restore); !added) {
             return tl::unexpected(added.error());
         }
         return json::Value();

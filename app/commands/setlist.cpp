@@ -3,7 +3,7 @@
 
 #include "commands/handlers.hpp"
 #include "vantor/app/data_folder.hpp"
-#include "vantor/melodex/operations.hpp"
+#include "vantor/melodex-bridge/operations.hpp"
 #include "vantor/session-manager/exchange.hpp"
 #include "vantor/session-manager/snapshot.hpp"
 #include "vantor/setlist-overlay-server/view_model.hpp"
@@ -12,27 +12,27 @@ namespace vantor::commands {
 
 namespace {
 
-session::SetlistStore store() {
-    return session::SetlistStore(app::app_data_dir());
+session_manager::SetlistStore store() {
+    return session_manager::SetlistStore(app::app_data_dir());
 }
 
-session::ActiveSetlistCommands active(Context& context) {
+session_manager::ActiveSetlistCommands active(Context& context) {
     app::AppOverlayState& overlay = context.states.overlay();
     return {context.states.setlist(), store(),
-            [&overlay](const session::Setlist& setlist) { publish_active_setlist(setlist, overlay); }};
+            [&overlay](const session_manager::Setlist& setlist) { publish_active_setlist(setlist, overlay); }};
 }
 
-Result<json::Value> reply(Result<session::Setlist> setlist) {
+Result<json::Value> reply(Result<session_manager::Setlist> setlist) {
     if (!setlist) return tl::unexpected(setlist.error());
-    return session::to_json(*setlist);
+    return session_manager::to_json(*setlist);
 }
 
 /// A song of the library as a new entry: both paths from its local file, notes from its memo,
 /// key 0 (the song's own karaoke key is not carried over).
-std::optional<session::SetlistEntry> library_entry(app::AppMelodexState& library, std::string_view id) {
-    const melodex::SongEntry* song = melodex::find_song(library.database.songs, id);
+std::optional<session_manager::SetlistEntry> library_entry(app::AppMelodexState& library, std::string_view id) {
+    const melodex_bridge::SongEntry* song = melodex_bridge::find_song(library.database.songs, id);
     if (song == nullptr) return std::nullopt;
-    session::SetlistEntry entry = session::setlist_entry_new(song->title, song->artist);
+    session_manager::SetlistEntry entry = session_manager::setlist_entry_new(song->title, song->artist);
     entry.bgm_path = entry.oke_path = song->local_file_path;
     entry.notes = song->memo;
     return entry;
@@ -40,7 +40,7 @@ std::optional<session::SetlistEntry> library_entry(app::AppMelodexState& library
 
 Result<json::Value> setlist_get_active(Context& context, const Arguments&) {
     auto setlist = active(context).get();
-    return setlist ? session::to_json(*setlist) : json::Value(nullptr);
+    return setlist ? session_manager::to_json(*setlist) : json::Value(nullptr);
 }
 
 Result<json::Value> setlist_save(Context& context, const Arguments&) {
@@ -65,7 +65,7 @@ Result<json::Value> setlist_prev_song(Context& context, const Arguments&) {
 }
 
 Result<json::Value> setlist_add_entry(Context& context, const Arguments& args) {
-    auto payload = session::add_entry_payload_from_json(*args.json("payload"));
+    auto payload = session_manager::add_entry_payload_from_json(*args.json("payload"));
     if (!payload) return tl::unexpected(args.invalid("payload", payload.error().message));
     return reply(active(context).add_entry(*payload));
 }
@@ -91,16 +91,17 @@ Result<json::Value> setlist_create(Context& context, const Arguments& args) {
 }
 
 Result<json::Value> setlist_import(Context& context, const Arguments& args) {
-    auto setlist = session::setlist_from_json(*args.json("setlist"));
+    auto setlist = session_manager::setlist_from_json(*args.json("setlist"));
     if (!setlist) return tl::unexpected(args.invalid("setlist", setlist.error().message));
-    using IfTaken = session::ActiveSetlistCommands::IfTaken;
+    using IfTaken = session_manager::ActiveSetlistCommands::IfTaken;
     const IfTaken if_taken = args.optional_boolean("replace").value_or(false) ? IfTaken::replace : IfTaken::keep_both;
     return reply(active(context).import(std::move(*setlist), if_taken));
 }
 
 Result<json::Value> setlist_list(Context&, const Arguments&) {
     json::Array rows;
-    for (const session::SetlistSummary& summary : store().list()) rows.push_back(session::to_json(summary));
+    for (const session_manager::SetlistSummary& summary : store().list())
+        rows.push_back(session_manager::to_json(summary));
     return rows;
 }
 
@@ -110,14 +111,14 @@ Result<json::Value> setlist_delete(Context&, const Arguments& args) {
 }
 
 Result<json::Value> setlist_export_file(Context&, const Arguments& args) {
-    if (auto written = session::export_file(args.text("path"), args.text("content")); !written) {
+    if (auto written = session_manager::export_file(args.text("path"), args.text("content")); !written) {
         return tl::unexpected(written.error());
     }
     return nullptr;
 }
 
 Result<json::Value> setlist_import_file(Context&, const Arguments& args) {
-    auto text = session::import_file(args.text("path"));
+    auto text = session_manager::import_file(args.text("path"));
     if (!text) return tl::unexpected(text.error());
     return std::move(*text);
 }
@@ -133,14 +134,14 @@ Result<json::Value> melodex_import_to_setlist(Context& context, const Arguments&
 }
 
 Result<json::Value> load_session_snapshot(Context&, const Arguments&) {
-    auto snapshot = session::SnapshotFile(app::app_data_dir()).read();
-    return snapshot ? session::to_json(*snapshot) : json::Value(nullptr);
+    auto snapshot = session_manager::SnapshotFile(app::app_data_dir()).read();
+    return snapshot ? session_manager::to_json(*snapshot) : json::Value(nullptr);
 }
 
 Result<json::Value> save_session_snapshot(Context&, const Arguments& args) {
-    auto payload = session::snapshot_payload_from_json(*args.json("payload"));
+    auto payload = session_manager::snapshot_payload_from_json(*args.json("payload"));
     if (!payload) return tl::unexpected(args.invalid("payload", payload.error().message));
-    if (auto saved = session::SnapshotFile(app::app_data_dir()).save(*payload); !saved) {
+    if (auto saved = session_manager::SnapshotFile(app::app_data_dir()).save(*payload); !saved) {
         return tl::unexpected(saved.error());
     }
     return nullptr;
@@ -148,8 +149,8 @@ Result<json::Value> save_session_snapshot(Context&, const Arguments& args) {
 
 }  // namespace
 
-void publish_active_setlist(const session::Setlist& setlist, app::AppOverlayState& overlay) {
-    overlay.server->publish(overlay::state_from_setlist(setlist));
+void publish_active_setlist(const session_manager::Setlist& setlist, app::AppOverlayState& overlay) {
+    overlay.server->publish(setlist_overlay_server::state_from_setlist(setlist));
 }
 
 void bind_setlist_commands(HandlerTable& table) {

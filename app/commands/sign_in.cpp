@@ -53,9 +53,9 @@ Result<json::Value> sign_in_cancel(Context& context, const Arguments&) {
 
 /// A token file in the song-library folder, sealed with the library's container.
 Result<sign_in::TokenFile> token_file(Context& context, std::string_view name) {
-    melodex::Bridge* bridge = context.states.melodex_bridge();
+    melodex_bridge::Bridge* bridge = context.states.melodex_bridge();
     if (bridge == nullptr) return fail_text("the song library is not open");
-    melodex::Vault& vault = bridge->vault();
+    melodex_bridge::Vault& vault = bridge->vault();
     sign_in::Sealer sealer{[&vault](std::string_view plain) -> Result<std::string> {
                                auto sealed = vault.seal(plain);
                                if (!sealed) return tl::unexpected(sealed.error().display());

@@ -2,15 +2,15 @@
 // them built in).
 
 #include "commands/builtin_files.hpp"
-#include "vantor/tessel_eq/tessel_eq_files.hpp"
+#include "vantor/tessel-eq/tessel_eq_files.hpp"
 
 namespace vantor::commands {
 namespace {
 
 namespace eq = tessel_eq;
 using builtin::given;
-using K = audio::builtin::TesselEq;
-using audio::AudioPipeline;
+using K = audio_engine::builtin::TesselEq;
+using audio_engine::AudioPipeline;
 
 /// The words of "filterType"; any other text is a peak.
 eq::FilterType filter_type_word(std::string_view word) {
@@ -65,7 +65,7 @@ void restore(eq::TesselEqShared& e) {
 
 Result<json::Value> add(Context& context, const Arguments&) {
     return builtin::on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
-        if (auto added = audio::builtin::add<K>(p.insert_chain(), p.builtins(), restore); !added) {
+        if (auto added = audio_engine::builtin::add<K>(p.insert_chain(), p.builtins(), restore); !added) {
             return tl::unexpected(added.error());
         }
         return json::Value();

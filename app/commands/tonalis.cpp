@@ -13,12 +13,12 @@
 
 #include "commands/analysis_result.hpp"
 #include "commands/handlers.hpp"
-#include "vantor/tonalis/analysis.hpp"
+#include "vantor/tonalis-engine/analysis.hpp"
 
 namespace vantor::commands {
 namespace {
 
-using audio::YtAudioBridge;
+using audio_engine::YtAudioBridge;
 
 constexpr std::string_view kPlayerNotRunning =
     "YouTube プレイヤーが起動していません。曲を再生してから解析を開始してください。";
@@ -54,18 +54,18 @@ auto on_blocking_pool(app::TaskRuntime& runtime, Job job) -> Result<std::invoke_
 
 /// The pipeline's bridge; a poll state registered without an engine has none, which answers
 /// like a stopped bridge.
-audio::AudioPipeline::SharedYtBridge yt_bridge(Context& context) {
+audio_engine::AudioPipeline::SharedYtBridge yt_bridge(Context& context) {
     auto bridge =
         context.states.poll()->with_even_if_poisoned([](app::AppPollState& poll) { return poll.engine.yt_bridge; });
     if (bridge) return bridge;
-    static const auto stopped = std::make_shared<Guarded<YtAudioBridge>>(std::make_shared<audio::YtFeed>(),
-                                                                         std::make_shared<audio::AudioSessionStats>());
+    static const auto stopped = std::make_shared<Guarded<YtAudioBridge>>(
+        std::make_shared<audio_engine::YtFeed>(), std::make_shared<audio_engine::AudioSessionStats>());
     return stopped;
 }
 
 Result<json::Value> tonalis_analyze_file(Context& context, const Arguments& args) {
     std::filesystem::path path = args.text("path");
-    auto job = on_blocking_pool(context.runtime, [path] { return tonalis::analyze_file(path); });
+    auto job = on_blocking_pool(context.runtime, [path] { return tonalis_engine::analyze_file(path); });
     if (!job) return tl::unexpected(job.error());
     if (!*job) return tl::unexpected(job->error());
     std::vector<std::string> extra;
@@ -84,7 +84,7 @@ Result<json::Value> tonalis_capture_start(Context& context, const Arguments&) {
 
 Result<json::Value> tonalis_capture_status(Context& context, const Arguments&) {
     auto status = yt_bridge(context)->try_with([](YtAudioBridge& bridge) { return bridge.capture_status(); });
-    const tonalis::CaptureStatus answer = status.value_or(tonalis::CaptureStatus{});
+    const tonalis_engine::CaptureStatus answer = status.value_or(tonalis_engine::CaptureStatus{});
     return json::object({{"capturing", answer.capturing}, {"seconds", answer.seconds}});
 }
 
@@ -101,7 +101,7 @@ Result<json::Value> tonalis_capture_finish(Context& context, const Arguments&) {
     if (!samples) return tl::unexpected(samples.error());
     if (samples->size() < kMinimumCapture) return fail_text(std::string(kCaptureTooShort));
     auto record = on_blocking_pool(context.runtime, [captured = std::move(*samples)] {
-        return tonalis::tonalis_analyze(captured, tonalis::kAnalysisRate);
+        return tonalis_engine::tonalis_analyze(captured, tonalis_engine::kAnalysisRate);
     });
     if (!record) return tl::unexpected(record.error());
     return build_analysis_result(*record, kSourceYoutubeCapture);

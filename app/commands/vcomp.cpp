@@ -22,7 +22,7 @@ void apply(vcomp::VCompShared& c, const Arguments& args) {
 }  // namespace
 
 void bind_vcomp_commands(HandlerTable& table) {
-    using K = audio::builtin::VComp;
+    using K = audio_engine::builtin::VComp;
     builtin::bind_family<K>(table, "vcomp_add_to_chain", "vcomp_remove_from_chain", "vcomp_in_chain",
                             "vcomp_get_state");
     table.bind("vcomp_set_params", builtin::update<K, apply>);

@@ -7,7 +7,7 @@ namespace vantor::commands {
 namespace {
 
 using builtin::given;
-using K = audio::builtin::VelourVerb;
+using K = audio_engine::builtin::VelourVerb;
 
 void apply(velour_verb::VelourVerbShared& r, const Arguments& args) {
     given(args.optional_text("mode"),
@@ -30,10 +30,10 @@ void apply(velour_verb::VelourVerbShared& r, const Arguments& args) {
 }
 
 Result<json::Value> add_to_send(Context& context, const Arguments&) {
-    return builtin::on_pipeline(context, [](audio::AudioPipeline& p) -> Result<json::Value> {
-        auto added = p.chain_of<K>()->with([&](plugins::EffectChain& chain) {
-            audio::builtin::empty_chain(chain, "[send1] failed to clear existing plugin before add_velour_verb");
-            return audio::builtin::add_to<K>(chain, p.builtins());
+    return builtin::on_pipeline(context, [](audio_engine::AudioPipeline& p) -> Result<json::Value> {
+        auto added = p.chain_of<K>()->with([&](vst3_host::EffectChain& chain) {
+            audio_engine::builtin::empty_chain(chain, "[send1] failed to clear existing plugin before add_velour_verb");
+            return audio_engine::builtin::add_to<K>(chain, p.builtins());
         });
         if (!added) return tl::unexpected(added.error());
         return json::Value();

@@ -7,7 +7,7 @@
 namespace vantor::commands {
 namespace {
 
-using audio::AudioPipeline;
+using audio_engine::AudioPipeline;
 
 constexpr std::string_view kPlayerWindow = "yt-player";
 /// Stands for the running bridge's token in a script run in the player window, so that the token
@@ -71,11 +71,12 @@ Result<json::Value> yt_webview_eval(Context& context, const Arguments& args) {
         if (origin.empty() || app::origin_of(*shown) != origin) {
             return fail("{} shows a page of another site: the script is not run", kPlayerWindow);
         }
-        std::string token = context.states.audio()
-                                .with([](AudioPipeline& p) {
-                                    return p.yt_bridge()->with([](audio::YtAudioBridge& b) { return b.token(); });
-                                })
-                                .value_or("");
+        std::string token =
+            context.states.audio()
+                .with([](AudioPipeline& p) {
+                    return p.yt_bridge()->with([](audio_engine::YtAudioBridge& b) { return b.token(); });
+                })
+                .value_or("");
         replace_all(script, kTokenPlaceholder, token);
         replace_all(script, kOriginPlaceholder, origin);
     }

@@ -11,8 +11,8 @@ ChildMode child_mode(std::span<const std::string_view> arguments) {
         return ProbeConnectionPoint{std::string(arguments[2])};
     }
     if (arguments.size() >= 4 && arguments[1] == "--probe-plugin") {
-        plugins::ProbeSetup setup =
-            arguments.size() >= 6 ? plugins::parse_probe_setup(arguments[4], arguments[5]) : plugins::ProbeSetup{};
+        vst3_host::ProbeSetup setup =
+            arguments.size() >= 6 ? vst3_host::parse_probe_setup(arguments[4], arguments[5]) : vst3_host::ProbeSetup{};
         return ProbePlugin{std::string(arguments[2]), std::string(arguments[3]), setup};
     }
     return std::monostate{};

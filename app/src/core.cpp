@@ -13,7 +13,7 @@
 #include "vantor/app/env_files.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/base/realtime_log.hpp"
-#include "vantor/platform/credential_store.hpp"
+#include "vantor/credential-store/credential_store.hpp"
 
 namespace vantor::app {
 namespace {
@@ -26,9 +26,10 @@ constexpr unsigned kBlockingWorkers = 8;
 
 /// The key of sealed files: the Secret Service, or the key file that the settings name. The
 /// program never turns to a key file by itself.
-std::unique_ptr<credentials::CredentialStore> key_store(const Settings& settings) {
-    if (!settings.key_file.empty()) return credentials::key_file(settings.key_file);
-    return credentials::secret_service(std::string(melodex::kKeyService), std::string(melodex::kKeyAccount));
+std::unique_ptr<credential_store::CredentialStore> key_store(const Settings& settings) {
+    if (!settings.key_file.empty()) return credential_store::key_file(settings.key_file);
+    return credential_store::secret_service(std::string(melodex_bridge::kKeyService),
+                                            std::string(melodex_bridge::kKeyAccount));
 }
 
 unsigned worker_count() {
@@ -79,7 +80,7 @@ Core::Core(Settings settings, AppHandle& app)
       app_(app),
       runtime_(std::make_unique<TaskRuntime>(worker_count(), kBlockingWorkers)),
       dispatcher_(states_, app_, *runtime_, commands::all_handlers()) {
-    states_.open_melodex(std::make_unique<melodex::Bridge>(app_data_dir() / "melodex", key_store(settings_)));
+    states_.open_melodex(std::make_unique<melodex_bridge::Bridge>(app_data_dir() / "melodex", key_store(settings_)));
     log::start_realtime_drain();
 }
 
@@ -104,7 +105,7 @@ void Core::setup_app(WatchdogTiming watchdog_timing) {
         } else {
             kLog.warn("Audio pipeline auto-start failed: {} (user can start manually)", started.error().message);
         }
-        return audio::commands::poll_handles(pipeline);
+        return audio_engine::commands::poll_handles(pipeline);
     });
     states_.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{handles}));
     watchdog_ = std::make_unique<PipelineWatchdog>(

@@ -7,11 +7,11 @@
 namespace vantor::app {
 
 int probe_connection_point(const std::string& module_path) {
-    return plugins::probe_connection_point(module_path);
+    return vst3_host::probe_connection_point(module_path);
 }
 
-int probe_child_main(const std::string& plugin_path, const std::string& kind, plugins::ProbeSetup setup) {
-    return plugins::probe_child_main(plugin_path, kind, setup);
+int probe_child_main(const std::string& plugin_path, const std::string& kind, vst3_host::ProbeSetup setup) {
+    return vst3_host::probe_child_main(plugin_path, kind, setup);
 }
 
 }  // namespace vantor::app

@@ -18,22 +18,23 @@ long percent(float gain) {
 }  // namespace
 
 void restore_snapshot_faders(States& states) {
-    const auto snapshot = session::SnapshotFile(app_data_dir()).read();
+    const auto snapshot = session_manager::SnapshotFile(app_data_dir()).read();
     if (!snapshot) return;
     kLog.info("Restored session snapshot (generation {})", snapshot->generation);
-    const session::FaderLevels& levels = snapshot->fader_levels;
+    const session_manager::FaderLevels& levels = snapshot->fader_levels;
     states.audio().with_even_if_poisoned([&](AppAudioState& pipeline) {
-        pipeline.set_channel_volume(audio::Channel::Vocal, levels.vocal);
-        pipeline.set_channel_volume(audio::Channel::Karaoke, levels.karaoke);
-        pipeline.set_channel_volume(audio::Channel::Bgm, levels.bgm);
-        pipeline.set_channel_volume(audio::Channel::Master, levels.master);
+        pipeline.set_channel_volume(audio_engine::Channel::Vocal, levels.vocal);
+        pipeline.set_channel_volume(audio_engine::Channel::Karaoke, levels.karaoke);
+        pipeline.set_channel_volume(audio_engine::Channel::Bgm, levels.bgm);
+        pipeline.set_channel_volume(audio_engine::Channel::Master, levels.master);
         kLog.info("Restored fader levels: V={}% K={}% B={}% M={}%", percent(levels.vocal), percent(levels.karaoke),
                   percent(levels.bgm), percent(levels.master));
     });
 }
 
 void activate_instant_setlist(States& states) {
-    session::Setlist instant = session::instant_setlist_at_start(session::SetlistStore(app_data_dir()));
+    session_manager::Setlist instant =
+        session_manager::instant_setlist_at_start(session_manager::SetlistStore(app_data_dir()));
     states.setlist().with_even_if_poisoned([&](AppSetlistState& state) {
         kLog.info("Instant setlist loaded ({} entries)", instant.entries.size());
         state.list = std::move(instant);

@@ -6,13 +6,13 @@
 namespace vantor::app {
 
 States::States()
-    : audio_(audio::new_shared_pipeline()),
+    : audio_(audio_engine::new_shared_pipeline()),
       setlist_(std::make_unique<Guarded<AppSetlistState>>()),
       overlay_(std::make_unique<AppOverlayState>()),
       melodex_(std::make_unique<Guarded<AppMelodexState>>()),
       community_(std::make_unique<Guarded<AppCommunityState>>()) {}
 
-void States::open_melodex(std::unique_ptr<melodex::Bridge> bridge) {
+void States::open_melodex(std::unique_ptr<melodex_bridge::Bridge> bridge) {
     if (melodex_bridge_ != nullptr) {
         std::fputs("the song library is already open\n", stderr);
         std::abort();
@@ -21,7 +21,7 @@ void States::open_melodex(std::unique_ptr<melodex::Bridge> bridge) {
     auto loaded = melodex_bridge_->library().load();
     (void)melodex_->with([&](AppMelodexState& state) { state.database = std::move(loaded.database); });
     const auto folder = melodex_bridge_->library().folder();
-    auto community = melodex::load_community_database(folder);
+    auto community = melodex_bridge::load_community_database(folder);
     (void)community_->with([&](AppCommunityState& state) {
         state.database = std::move(community);
         state.folder = folder;

@@ -7,10 +7,10 @@
 namespace vantor::app {
 namespace {
 
-using audio::AudioConfig;
-using audio::AudioPipeline;
-using audio::NotedRate;
-using audio::Rejoinable;
+using audio_engine::AudioConfig;
+using audio_engine::AudioPipeline;
+using audio_engine::NotedRate;
+using audio_engine::Rejoinable;
 
 constexpr log::Target kLog{"vantor_desk_lib"};
 using Clock = std::chrono::steady_clock;
@@ -20,10 +20,11 @@ using Clock = std::chrono::steady_clock;
 /// device that has gone then fails the restart instead.
 AudioConfig pinned_config(const AudioPipeline& p) {
     AudioConfig config = p.config();
-    const audio::ResolvedDevices ran = p.running_devices();
+    const audio_engine::ResolvedDevices ran = p.running_devices();
     if (!config.input_device && !ran.input.empty()) config.input_device = ran.input;
     // Only separate streams mix on the main output itself; the other arrangements name it.
-    if (!config.output_device && !ran.output.empty() && p.arrangement() == audio::Arrangement::separate_streams) {
+    if (!config.output_device && !ran.output.empty() &&
+        p.arrangement() == audio_engine::Arrangement::separate_streams) {
         config.output_device = ran.output;
     }
     return config;
@@ -31,8 +32,9 @@ AudioConfig pinned_config(const AudioPipeline& p) {
 
 }  // namespace
 
-PipelineWatchdog::PipelineWatchdog(audio::AppAudioState audio, std::shared_ptr<audio::AudioSessionStats> stats,
-                                   Emit emit, WatchdogTiming timing)
+PipelineWatchdog::PipelineWatchdog(audio_engine::AppAudioState audio,
+                                   std::shared_ptr<audio_engine::AudioSessionStats> stats, Emit emit,
+                                   WatchdogTiming timing)
     : audio_(std::move(audio)),
       stats_(std::move(stats)),
       emit_(std::move(emit)),
@@ -147,7 +149,7 @@ bool PipelineWatchdog::pass() {
         }
         outcome = p.restart(pinned_config(p));
         // A device that came back at another rate would play the track off pitch and speed.
-        if (*outcome) bgm::fit_to_rate(p);
+        if (*outcome) bgm_player::fit_to_rate(p);
     });
     if (!outcome) return true;
 

@@ -69,7 +69,7 @@ TEST_F(AudioCommands, RatesAndBufferSizesOutOfRangeAreArgumentErrorsThatLeaveThe
 }
 
 TEST_F(AudioCommands, PollAndDiagnosticsThroughThePollState) {
-    auto handles = core.states.audio().with([](AppAudioState& p) { return audio::commands::poll_handles(p); });
+    auto handles = core.states.audio().with([](AppAudioState& p) { return audio_engine::commands::poll_handles(p); });
     ASSERT_TRUE(handles) << handles.error().message;
     core.states.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{*handles}));
     std::string poll = core.call("poll_all");

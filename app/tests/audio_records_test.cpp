@@ -7,8 +7,8 @@
 #include "commands/audio_records.hpp"
 
 using namespace vantor;
-using namespace vantor::audio;
-namespace engine = vantor::audio::commands;
+using namespace vantor::audio_engine;
+namespace engine = vantor::audio_engine::commands;
 namespace records = vantor::commands::records;
 
 TEST(AudioCommandsTest, AFreshPipelineAndItsClampingSetters) {

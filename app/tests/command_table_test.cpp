@@ -48,6 +48,7 @@ TEST(CommandTable, LookupAllocatesNothing) {
         }
     }
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+    EXPECT_EQ(realtime::audio_frees(), 0u);
 }
 
 TEST(CommandTable, ReadsTheNotation) {

@@ -59,7 +59,7 @@ TEST_F(EffectCommands, AnEffectIsAddedSetAndRemovedWithItsDefaultsBack) {
 TEST_F(EffectCommands, AnEffectWhoseSlotGoesAnotherWayIsAbsent) {
     ASSERT_EQ(core.call("enhancer_add_to_chain"), "ok null");
     ASSERT_EQ(core.call("pitch_tune_add_to_chain"), "ok null");
-    on_insert_chain([](plugins::EffectChain& chain) { return chain.remove(0); });
+    on_insert_chain([](vst3_host::EffectChain& chain) { return chain.remove(0); });
     EXPECT_EQ(core.call("enhancer_in_chain"), "ok false");
     EXPECT_EQ(core.call("enhancer_get_state"), "ok null");
     EXPECT_EQ(core.call("enhancer_add_to_chain"), "ok null");

@@ -15,7 +15,7 @@ protected:
     /// Runs one second and a half of low noise through the insert chain, as the audio thread would.
     void play_noise() {
         (void)core.states.audio().with([](AppAudioState& p) {
-            return p.insert_chain()->with([](plugins::EffectChain& chain) {
+            return p.insert_chain()->with([](vst3_host::EffectChain& chain) {
                 chain.set_bypass(false);
                 std::vector<float> block(512);
                 std::uint32_t seed = 1;

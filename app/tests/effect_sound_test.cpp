@@ -18,18 +18,18 @@ namespace {
 constexpr std::uint32_t kRate = 48000;
 constexpr std::size_t kFrames = 256;
 
-using ChainOf = const audio::SharedChain& (audio::AudioPipeline::*)() const noexcept;
+using ChainOf = const audio_engine::SharedChain& (audio_engine::AudioPipeline::*)() const noexcept;
 
 /// One of the pipeline's chains, switched on, as a processor for the measuring helpers.
 class ChainUnderTest final : public effects::Processor {
 public:
     ChainUnderTest(Guarded<AppAudioState>& audio, ChainOf chain) : audio_(audio), chain_(chain) {
-        run([](plugins::EffectChain& c) { c.set_bypass(false); });
+        run([](vst3_host::EffectChain& c) { c.set_bypass(false); });
     }
     void prepare(std::uint32_t, std::size_t) override {}
     void reset() noexcept override {}
     void process(float* interleaved, std::size_t frames) noexcept override {
-        run([&](plugins::EffectChain& c) { c.process(interleaved, 2 * frames); });
+        run([&](vst3_host::EffectChain& c) { c.process(interleaved, 2 * frames); });
     }
 
     /// Plays `input` (stereo) through the chain in blocks and returns what came out.
@@ -86,7 +86,7 @@ std::vector<float> left(const std::vector<float>& x) {
 
 class EffectSound : public testing::TemporaryHome {
 protected:
-    ChainUnderTest insert() { return {core.states.audio(), &audio::AudioPipeline::insert_chain}; }
+    ChainUnderTest insert() { return {core.states.audio(), &audio_engine::AudioPipeline::insert_chain}; }
     double response_db(double hz, float amplitude = 0.1f) {
         auto chain = insert();
         return effects::testing::sine_response_db(chain, kRate, hz, amplitude, 0.6);
@@ -135,7 +135,7 @@ TEST_F(EffectSound, TheCompressorReducesALoudToneByItsRatioAndReportsIt) {
 
 TEST_F(EffectSound, TheReverbsTailLastsAsLongAsItsDecayTime) {
     ASSERT_EQ(core.call("velour_verb_add_to_send"), "ok null");
-    ChainUnderTest send{core.states.audio(), &audio::AudioPipeline::send1_chain};
+    ChainUnderTest send{core.states.audio(), &audio_engine::AudioPipeline::send1_chain};
     auto decay_time = [&](double decay) {
         EXPECT_EQ(core.call("velour_verb_set_params", "{\"decay\":" + std::to_string(decay) + "}"), "ok null");
         std::vector<float> burst = hiss(0.3f, 0.05);

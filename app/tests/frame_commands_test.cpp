@@ -52,7 +52,7 @@ TEST_F(FrameCommands, StateReadsAnswerThroughAPoisonedLock) {
     (void)audio_device::use_simulated_devices().set_devices(audio_device::default_simulated_devices());
     (void)core.states.audio().with([](AppAudioState& audio) {
         audio.set_pauses(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
-        audio::AudioConfig config;
+        audio_engine::AudioConfig config;
         config.input_device = "Interface";
         return audio.restart(config);
     });

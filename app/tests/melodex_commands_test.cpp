@@ -2,7 +2,7 @@
 
 #include "dispatcher_fixture.hpp"
 #include "temporary_home.hpp"
-#include "vantor/platform/credential_store.hpp"
+#include "vantor/credential-store/credential_store.hpp"
 
 namespace vantor::app {
 namespace {
@@ -15,7 +15,7 @@ protected:
     std::unique_ptr<testing::DispatcherFixture> start(const fs::path& key_path) {
         auto core = std::make_unique<testing::DispatcherFixture>(commands::all_handlers());
         core->states.open_melodex(
-            std::make_unique<melodex::Bridge>(data() / "melodex", credentials::key_file(key_path)));
+            std::make_unique<melodex_bridge::Bridge>(data() / "melodex", credential_store::key_file(key_path)));
         return core;
     }
     fs::path key() const { return base() / "vantor-desk" / "key"; }

@@ -15,9 +15,9 @@ using namespace std::chrono_literals;
 TEST(PluginScan, AnswersTheListOrTheTimeOutOrTheScansFailure) {
     app::TaskRuntime runtime(1, 1);
     auto listed = scan_within(runtime, 5s, [] {
-        plugins::VstPluginInfo found;
+        vst3_host::VstPluginInfo found;
         found.name = "ZamComp";
-        return std::vector<plugins::VstPluginInfo>{found};
+        return std::vector<vst3_host::VstPluginInfo>{found};
     });
     ASSERT_TRUE(listed) << listed.error().message;
     ASSERT_NE(listed->as_array().at(0).find("name"), nullptr);
@@ -27,7 +27,7 @@ TEST(PluginScan, AnswersTheListOrTheTimeOutOrTheScansFailure) {
     auto blocked = release.get_future().share();
     auto hung = scan_within(runtime, 50ms, [blocked] {
         blocked.wait();
-        return std::vector<plugins::VstPluginInfo>{};
+        return std::vector<vst3_host::VstPluginInfo>{};
     });
     ASSERT_FALSE(hung);
     EXPECT_EQ(
@@ -36,7 +36,7 @@ TEST(PluginScan, AnswersTheListOrTheTimeOutOrTheScansFailure) {
     release.set_value();  // the abandoned scan ends; the next one starts afresh
 
     auto failed = scan_within(
-        runtime, 5s, []() -> std::vector<plugins::VstPluginInfo> { throw std::runtime_error("folder vanished"); });
+        runtime, 5s, []() -> std::vector<vst3_host::VstPluginInfo> { throw std::runtime_error("folder vanished"); });
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().message, "Scan task failed: folder vanished");
 }

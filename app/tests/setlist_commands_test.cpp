@@ -14,7 +14,7 @@ protected:
 
     void activate_instant() {
         (void)core.states.setlist().with([](AppSetlistState& state) {
-            state.list = session::instant_setlist_at_start(session::SetlistStore(app_data_dir()));
+            state.list = session_manager::instant_setlist_at_start(session_manager::SetlistStore(app_data_dir()));
         });
     }
 };
@@ -83,7 +83,7 @@ TEST_F(SetlistCommands, AnImportKeepsAStoredListOfItsIdUnlessAskedToReplaceIt) {
 
 TEST_F(SetlistCommands, LibrarySongsArriveWithTheirFileAndMemo) {
     (void)core.states.melodex().with([](AppMelodexState& library) {
-        melodex::SongEntry song;
+        melodex_bridge::SongEntry song;
         song.id = "song-1";
         song.title = "Title";
         song.artist = "Artist";

@@ -10,20 +10,21 @@
 #include "synth.hpp"
 #include "vantor/app/settings.hpp"
 #include "vantor/http/loopback_client.hpp"
-#include "vantor/tonalis/analysis.hpp"
+#include "vantor/tonalis-engine/analysis.hpp"
 
 namespace vantor::app {
 namespace {
 
 namespace fs = std::filesystem;
-namespace synth = tonalis::synth;
+namespace synth = tonalis_engine::synth;
 
 constexpr std::string_view kTooShort = "err キャプチャされた音声が短すぎます (10秒以上再生してください)";
 
 class TonalisCommands : public ::testing::Test {
 protected:
     TonalisCommands() {
-        auto handles = core.states.audio().with([](AppAudioState& p) { return audio::commands::poll_handles(p); });
+        auto handles =
+            core.states.audio().with([](AppAudioState& p) { return audio_engine::commands::poll_handles(p); });
         yt = handles.value().yt_bridge;
         core.states.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{*handles}));
     }
@@ -62,7 +63,7 @@ protected:
         std::string started = core.call("yt_bridge_start");
         EXPECT_TRUE(started.starts_with("ok ")) << started;
         const auto port = static_cast<std::uint16_t>(std::stoi(started.substr(3)));
-        const std::string token = yt->with([](audio::YtAudioBridge& b) { return b.token(); }).value();
+        const std::string token = yt->with([](audio_engine::YtAudioBridge& b) { return b.token(); }).value();
         const std::string origin = app::origin_of(app::youtube_url_from_environment());
         auto client = http::client::WebSocketClient::connect(port, "/audio?token=" + token, origin).value();
         EXPECT_TRUE(client.send(R"({"type":"rate","rate":22050})"));
@@ -85,7 +86,7 @@ protected:
 
     vantor::testing::TempDir dir;
     testing::DispatcherFixture core{commands::all_handlers()};
-    audio::AudioPipeline::SharedYtBridge yt;
+    audio_engine::AudioPipeline::SharedYtBridge yt;
 };
 
 TEST_F(TonalisCommands, AFileIsAnalysedIntoTheStoredRecord) {
@@ -104,8 +105,8 @@ TEST_F(TonalisCommands, AFileIsAnalysedIntoTheStoredRecord) {
 TEST_F(TonalisCommands, SilenceTextAndTruncatedFiles) {
     vantor::testing::write_wav(dir.path() / "quiet.wav", std::vector<float>(22050 * 12), 1, 22050);
     auto quiet = warnings(record(analyze(dir.path() / "quiet.wav")));
-    EXPECT_NE(std::ranges::find(quiet, tonalis::warning::kNoKey), quiet.end());
-    EXPECT_NE(std::ranges::find(quiet, tonalis::warning::kAllNoChord), quiet.end());
+    EXPECT_NE(std::ranges::find(quiet, tonalis_engine::warning::kNoKey), quiet.end());
+    EXPECT_NE(std::ranges::find(quiet, tonalis_engine::warning::kAllNoChord), quiet.end());
 
     std::ofstream(dir.path() / "lyrics.txt") << "only words\n";
     EXPECT_TRUE(analyze(dir.path() / "lyrics.txt").starts_with("err 非対応または壊れた音声ファイルです: "));
@@ -200,11 +201,12 @@ TEST_F(TonalisCommands, StatusNeverWaitsForTheBridgeAndAPoisonedBridgeRefuses) {
     auto client = player();
     ASSERT_EQ(core.call("tonalis_capture_start"), "ok null");
     std::string while_held;
-    (void)(*yt).with(
-        [&](audio::YtAudioBridge&) { std::thread([&] { while_held = core.call("tonalis_capture_status"); }).join(); });
+    (void)(*yt).with([&](audio_engine::YtAudioBridge&) {
+        std::thread([&] { while_held = core.call("tonalis_capture_status"); }).join();
+    });
     EXPECT_EQ(while_held, R"(ok {"capturing":false,"seconds":0.0})");
 
-    EXPECT_THROW((void)(*yt).with([](audio::YtAudioBridge&) -> int { throw std::runtime_error("x"); }),
+    EXPECT_THROW((void)(*yt).with([](audio_engine::YtAudioBridge&) -> int { throw std::runtime_error("x"); }),
                  std::runtime_error);
     for (const char* command : {"tonalis_capture_start", "tonalis_capture_cancel", "tonalis_capture_finish"})
         EXPECT_EQ(core.call(command), "err poisoned lock: another task failed inside") << command;

@@ -81,7 +81,7 @@ TEST_F(YoutubeCommands, APageOfAnotherSiteGetsNoToken) {
 
 // The meter poll carries what the player page reports while the bridge runs, and null otherwise.
 TEST_F(YoutubeCommands, ThePollCarriesThePlayersStateWhileTheBridgeRuns) {
-    auto handles = core.states.audio().with([](AppAudioState& p) { return audio::commands::poll_handles(p); });
+    auto handles = core.states.audio().with([](AppAudioState& p) { return audio_engine::commands::poll_handles(p); });
     ASSERT_TRUE(handles) << handles.error().message;
     core.states.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{*handles}));
     auto yt_of = [&] {
@@ -90,7 +90,8 @@ TEST_F(YoutubeCommands, ThePollCarriesThePlayersStateWhileTheBridgeRuns) {
     };
     EXPECT_EQ(yt_of(), R"("yt":null})");
     const auto port = static_cast<std::uint16_t>(std::stoi(core.call("yt_bridge_start").substr(3)));
-    const std::string token = handles->yt_bridge->with([](audio::YtAudioBridge& b) { return b.token(); }).value();
+    const std::string token =
+        handles->yt_bridge->with([](audio_engine::YtAudioBridge& b) { return b.token(); }).value();
     auto page = http::client::WebSocketClient::connect(port, "/audio?token=" + token, video_origin);
     ASSERT_TRUE(page);
     ASSERT_TRUE(page->send(R"({"type":"state","state":"paused","currentTime":3.5,"duration":60,"adShowing":true})"));

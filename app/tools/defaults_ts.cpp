@@ -17,7 +17,7 @@
 #include "vantor/base/files.hpp"
 #include "vantor/base/json.hpp"
 #include "vantor/quincegate/quincegate_files.hpp"
-#include "vantor/tessel_eq/tessel_eq_files.hpp"
+#include "vantor/tessel-eq/tessel_eq_files.hpp"
 
 namespace {
 
@@ -45,7 +45,7 @@ std::string effect_defaults() {
 }
 
 std::string render() {
-    namespace fx = audio::builtin;
+    namespace fx = audio_engine::builtin;
     std::string out(kHeader);
     out += effect_defaults<fx::VComp>();
     out += effect_defaults<fx::TesselEq>();

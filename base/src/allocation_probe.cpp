@@ -1,5 +1,6 @@
-// Replaces the global allocation functions in test and bench builds, so that an allocation on an
-// audio thread is counted. Linked as an object library: never part of the shipped program.
+// Replaces the global allocation functions in test and bench builds, so that an allocation or a
+// free on an audio thread is counted, and makes a breach of the audio-thread rule stop the
+// program. Linked as an object library: never part of the shipped program.
 
 #include <cstdlib>
 #include <new>
@@ -24,6 +25,17 @@ void* allocate_aligned(std::size_t size, std::align_val_t alignment) {
     if (p == nullptr) throw std::bad_alloc();
     return p;
 }
+
+void release(void* p) noexcept {
+    if (p != nullptr) vantor::realtime::count_audio_free();
+    std::free(p);
+}
+
+// Runs before main: every build that links the probe treats a breach as fatal.
+[[maybe_unused]] const bool stops_on_breach = [] {
+    vantor::realtime::set_stop_on_audio_thread_breach(true);
+    return true;
+}();
 
 }  // namespace
 
@@ -55,26 +67,26 @@ void* operator new[](std::size_t size, std::align_val_t alignment) {
 }
 
 void operator delete(void* p) noexcept {
-    std::free(p);
+    release(p);
 }
 void operator delete[](void* p) noexcept {
-    std::free(p);
+    release(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    release(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+    release(p);
 }
 void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
+    release(p);
 }
 void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
+    release(p);
 }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+    release(p);
 }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+    release(p);
 }

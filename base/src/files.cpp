@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include "vantor/base/realtime.hpp"
+
 namespace vantor::files {
 namespace {
 
@@ -88,6 +90,7 @@ fs::path temporary_sibling(const fs::path& path, std::string_view extension) {
 }
 
 Status replace(const fs::path& path, std::string_view bytes, const ReplaceOptions& options) {
+    realtime::assert_off_audio_thread();
     const fs::path temporary = temporary_sibling(path, options.temporary_extension);
     auto mode = static_cast<mode_t>(options.mode);
     Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));

@@ -13,6 +13,8 @@
 #include <shared_mutex>
 #include <vector>
 
+#include "vantor/base/realtime.hpp"
+
 namespace vantor::log {
 namespace {
 
@@ -232,6 +234,7 @@ std::string format_line(Level level, std::string_view target, std::string_view m
 }
 
 void write(Level level, std::string_view target, std::string_view message) {
+    realtime::assert_off_audio_thread();
     Logger& log = logger();
     auto now = std::chrono::system_clock::now();
     long long seconds = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();

@@ -23,6 +23,7 @@ TEST(RealtimeLogTest, QueuesWithoutAllocatingAndDrainsInOrder) {
         for (int i = 0; i < 10; ++i) kRt.warn("event {} of {:.1f}", i, 2.5);
         kRt.trace("filtered out before formatting");
         EXPECT_EQ(realtime::audio_allocations(), 0u);
+        EXPECT_EQ(realtime::audio_frees(), 0u);
     }
     EXPECT_EQ(log::drain_realtime_records(), 10u);
     EXPECT_EQ(log::drain_realtime_records(), 0u);
@@ -75,4 +76,5 @@ TEST(RealtimeLogTest, OncePerSecondAdmitsTheFirstEventAndThenOneASecondWithTheCo
     EXPECT_EQ(admitted, (std::vector<std::uint64_t>{1, 500}));
     EXPECT_EQ(pace.total(), 503u);
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+    EXPECT_EQ(realtime::audio_frees(), 0u);
 }

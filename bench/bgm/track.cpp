@@ -23,7 +23,7 @@ bool make(const std::filesystem::path& file, int seconds) {
 }
 
 double seconds_to_sound(const std::filesystem::path& file) {
-    bgm::BgmPlayer player(kRate);
+    bgm_player::BgmPlayer player(kRate);
     return seconds_of([&] {
         if (!player.load({file})) return;
         player.play();
@@ -46,7 +46,7 @@ long resident_kib() {
 
 /// Resident memory while a track has played for a second and the decoder has filled its ring.
 long kib_while_playing(const std::filesystem::path& file) {
-    bgm::BgmPlayer player(kRate);
+    bgm_player::BgmPlayer player(kRate);
     (void)player.load({file});
     player.play();
     std::vector<float> block(kBlockSamples);

@@ -37,9 +37,9 @@ void drift(Verdict& verdict, double hours) {
         (void)devices.set_devices({{"Interface", true, true, 48000, 0},
                                    {"Headphones", false, true, 48000, 0},
                                    {"Virtual Cable", false, true, 48000, ppm}});
-        audio::AudioConfig config;
+        audio_engine::AudioConfig config;
         config.output_device = "Virtual Cable";
-        audio::AudioPipeline pipeline(config);
+        audio_engine::AudioPipeline pipeline(config);
         if (!pipeline.start()) {
             verdict.not_measured("2: drift", "the pipeline did not start");
             return;
@@ -70,7 +70,7 @@ void drift(Verdict& verdict, double hours) {
             most = std::max(most, delay);
         }
         fs::remove_all(folder);
-        auto underruns = static_cast<double>(pipeline.stats()->counter(audio::Counter::vb_cable_underrun));
+        auto underruns = static_cast<double>(pipeline.stats()->counter(audio_engine::Counter::vb_cable_underrun));
         std::string label = fmt::format("{:+.0f} ppm over {:.0f} h", ppm, hours);
         verdict.at_most("2: drift " + label + ": cable underruns after the first second", underruns, "", 0);
         verdict.at_most("2: drift " + label + ": cable delay, largest hourly reading", static_cast<double>(most),

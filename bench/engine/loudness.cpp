@@ -36,7 +36,7 @@ void loudness(Verdict& verdict, bool long_run) {
     constexpr int kRuns = 5;                          // the fastest of each counts: the machine is shared
 
     auto ours = [&] {
-        loudness::LufsMeter meter(kRate);
+        lufs_meter::LufsMeter meter(kRate);
         for (std::size_t b = 0; b < blocks; ++b) meter.process(block.data(), block.size());
     };
     // The engine publishes every reading after every block; the reference is asked for the same.
@@ -74,7 +74,7 @@ void loudness(Verdict& verdict, bool long_run) {
     if (!long_run) return;
     // Eight hours of programme: the cost of a block late in the eighth hour against the first
     // minute, each the fastest of as many runs of 1000 blocks.
-    loudness::LufsMeter meter(kRate);
+    lufs_meter::LufsMeter meter(kRate);
     constexpr std::size_t kRun = 1000;
     const std::size_t runs = blocks / kRun;
     const std::size_t per_hour = 3600 * kRate / kFrames;

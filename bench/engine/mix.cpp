@@ -14,27 +14,27 @@ constexpr std::uint32_t kRate = 48000;
 constexpr std::size_t kFrames = 256;
 
 /// The mix's share of a period, in percent, with the bridge's slot and settings when given.
-double share_of_period(audio::SharedCollabo collabo, std::shared_ptr<audio::CollaboParams> params) {
-    audio::OutputShared shared;
-    shared.gate_control = std::make_shared<audio::GateControl>();
-    shared.gate_status = gate::new_gate_status_cell();
-    shared.stats = std::make_shared<audio::AudioSessionStats>();
-    shared.mixer = std::make_shared<audio::MixerParams>();
+double share_of_period(audio_engine::SharedCollabo collabo, std::shared_ptr<audio_engine::CollaboParams> params) {
+    audio_engine::OutputShared shared;
+    shared.gate_control = std::make_shared<audio_engine::GateControl>();
+    shared.gate_status = gate_engine::new_gate_status_cell();
+    shared.stats = std::make_shared<audio_engine::AudioSessionStats>();
+    shared.mixer = std::make_shared<audio_engine::MixerParams>();
     auto chain = [] {
-        auto c = std::make_shared<Guarded<plugins::EffectChain>>(kRate, kFrames);
-        (void)c->with([](plugins::EffectChain& fx) { fx.set_bypass(false); });
+        auto c = std::make_shared<Guarded<vst3_host::EffectChain>>(kRate, kFrames);
+        (void)c->with([](vst3_host::EffectChain& fx) { fx.set_bypass(false); });
         return c;
     };
     shared.insert = chain();
     shared.send1 = chain();
     shared.send2 = chain();
-    shared.bgm = std::make_shared<Guarded<audio::BackingSlot>>();
+    shared.bgm = std::make_shared<Guarded<audio_engine::BackingSlot>>();
     shared.collabo_engine = std::move(collabo);
     shared.collabo = std::move(params);
-    auto input = audio::make_ring(1 << 16);
-    audio::BridgePlan plan = audio::BridgePlan::for_blocks(kFrames, kFrames, kRate, true);
-    audio::OutputProcessContext context(shared, gate::GateConfig{}, kRate, kFrames, {}, input.reader, plan, {},
-                                        nullptr);
+    auto input = audio_engine::make_ring(1 << 16);
+    audio_engine::BridgePlan plan = audio_engine::BridgePlan::for_blocks(kFrames, kFrames, kRate, true);
+    audio_engine::OutputProcessContext context(shared, gate_engine::GateConfig{}, kRate, kFrames, {}, input.reader,
+                                               plan, {}, nullptr);
 
     std::vector<float> mic(2 * kFrames), out(2 * kFrames);
     for (std::size_t i = 0; i < kFrames; ++i)
@@ -43,7 +43,7 @@ double share_of_period(audio::SharedCollabo collabo, std::shared_ptr<audio::Coll
     double seconds = seconds_of([&] {
         for (int b = 0; b < blocks; ++b) {
             input.writer.push(mic.data(), mic.size());
-            audio::process_output_block(context, out.data(), out.size());
+            audio_engine::process_output_block(context, out.data(), out.size());
         }
     });
     return seconds / blocks / (static_cast<double>(kFrames) / kRate) * 100.0;
@@ -54,13 +54,13 @@ void mix(Verdict& verdict) {
     double fraction = share_of_period(nullptr, nullptr);
     verdict.at_most("2: mix without effects, share of a 256-frame period at 48 kHz", fraction, "%", 1);
 #ifdef VANTOR_BRIDGE_FIXTURE
-    auto params = std::make_shared<audio::CollaboParams>();
-    auto engine = audio::CollaboEngine::load_bridge(VANTOR_BRIDGE_FIXTURE, kRate, 8192, params);
+    auto params = std::make_shared<audio_engine::CollaboParams>();
+    auto engine = audio_engine::CollaboEngine::load_bridge(VANTOR_BRIDGE_FIXTURE, kRate, 8192, params);
     if (!engine) {
         verdict.not_measured("9: mix with a four-member bridge", "the bridge did not load");
         return;
     }
-    auto slot = std::make_shared<Guarded<audio::CollaboSlot>>(std::move(*engine));
+    auto slot = std::make_shared<Guarded<audio_engine::CollaboSlot>>(std::move(*engine));
     params->enabled.store(true);
     double with_bridge = share_of_period(slot, params);
     verdict.at_most("9: mix with a four-member bridge, share of the period", with_bridge, "%", 1.5);

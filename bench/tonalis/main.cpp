@@ -15,8 +15,8 @@
 #include "audio_fixtures.hpp"
 #include "figures.hpp"
 #include "synth.hpp"
-#include "vantor/tonalis/analysis.hpp"
-#include "vantor/tonalis/decode.hpp"
+#include "vantor/tonalis-engine/analysis.hpp"
+#include "vantor/tonalis-engine/decode.hpp"
 
 namespace {
 
@@ -26,15 +26,15 @@ constexpr int kRuns = 5;  // the fastest run of each counts: the machine is shar
 
 // A song-like signal: a four-chord progression with drum hits at 118 BPM.
 std::vector<float> song(double seconds) {
-    auto signal = tonalis::synth::silence(seconds);
-    tonalis::synth::add_progression(signal, 9, true, 0, seconds);
-    tonalis::synth::add_hits(signal, 118, 0.25, seconds, 0.3f);
+    auto signal = tonalis_engine::synth::silence(seconds);
+    tonalis_engine::synth::add_progression(signal, 9, true, 0, seconds);
+    tonalis_engine::synth::add_hits(signal, 118, 0.25, seconds, 0.3f);
     return signal;
 }
 
 float aubio_tempo(const std::vector<float>& samples) {
     constexpr uint_t kWindow = 1024, kHop = 512;
-    aubio_tempo_t* tempo = new_aubio_tempo("default", kWindow, kHop, tonalis::kAnalysisRate);
+    aubio_tempo_t* tempo = new_aubio_tempo("default", kWindow, kHop, tonalis_engine::kAnalysisRate);
     fvec_t* in = new_fvec(kHop);
     fvec_t* out = new_fvec(2);
     for (std::size_t at = 0; at + kHop <= samples.size(); at += kHop) {
@@ -62,10 +62,10 @@ void reset_peak() {
 
 void speed(bench::Verdict& verdict, double minutes) {
     const std::vector<float> samples = song(minutes * 60);
-    tonalis::TonalisAnalysis analysis;
+    tonalis_engine::TonalisAnalysis analysis;
     float theirs_bpm = 0;
     const auto [ours, theirs] = bench::fastest_of_each(
-        kRuns, [&] { analysis = tonalis::tonalis_analyze(samples, tonalis::kAnalysisRate); },
+        kRuns, [&] { analysis = tonalis_engine::tonalis_analyze(samples, tonalis_engine::kAnalysisRate); },
         [&] { theirs_bpm = aubio_tempo(samples); });
     std::printf("%.1f min: key+tempo+chords %.3f s CPU (%.1f BPM, %s, %zu chords); aubio tempo %.3f s CPU (%.1f BPM)\n",
                 minutes, ours, static_cast<double>(analysis.bpm), analysis.music_key.value_or("no key").c_str(),
@@ -95,12 +95,13 @@ void memory(bench::Verdict& verdict) {
     reset_peak();
     const long before = status_kib("VmRSS");
     const auto start = Clock::now();
-    auto decoded = tonalis::decode_audio_file(path);
+    auto decoded = tonalis_engine::decode_audio_file(path);
     if (!decoded) {
         verdict.not_measured("10: extra memory for 15 minutes of audio", decoded.error().message);
         return;
     }
-    const tonalis::TonalisAnalysis analysis = tonalis::tonalis_analyze(decoded->samples, tonalis::kAnalysisRate);
+    const tonalis_engine::TonalisAnalysis analysis =
+        tonalis_engine::tonalis_analyze(decoded->samples, tonalis_engine::kAnalysisRate);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const long peak = status_kib("VmHWM");
     std::printf("15 min WAV (44.1 kHz stereo, %.0f MiB): decode+analysis %.2f s, %.1f min analysed, truncated %s\n",

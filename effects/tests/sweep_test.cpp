@@ -18,11 +18,11 @@
 #include "vantor/enhancer/enhancer_processor.hpp"
 #include "vantor/oke-normalizer/oke_normalizer.hpp"
 #include "vantor/oke-pitch/pitch_shifter.hpp"
-#include "vantor/pitch_tune/pitch_tune_processor.hpp"
+#include "vantor/pitch-tune/pitch_tune_processor.hpp"
 #include "vantor/quincegate/quincegate_processor.hpp"
-#include "vantor/tessel_eq/tessel_eq_processor.hpp"
+#include "vantor/tessel-eq/tessel_eq_processor.hpp"
 #include "vantor/vcomp/vcomp_processor.hpp"
-#include "vantor/velour_verb/velour_verb_processor.hpp"
+#include "vantor/velour-verb/velour_verb_processor.hpp"
 #include "vantor/vocal-leveler/vocal_leveler.hpp"
 
 using namespace vantor;
@@ -174,6 +174,7 @@ TEST_P(EffectSweepTest, StaysFiniteBoundedAndAllocationFree) {
         escaped = probe.get();
     }
     ASSERT_EQ(realtime::audio_allocations(), 1u) << "the allocation probe must be linked";
+    ASSERT_EQ(realtime::audio_frees(), 1u) << "and it must count frees";
     realtime::reset_audio_allocations();
     for (const auto& s : all) {
         for (std::uint32_t rate : rates) {
@@ -195,6 +196,7 @@ TEST_P(EffectSweepTest, StaysFiniteBoundedAndAllocationFree) {
         }
     }
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+    EXPECT_EQ(realtime::audio_frees(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEffects, EffectSweepTest,
@@ -320,4 +322,5 @@ TEST(BrokenSampleSweep, EveryStageRecoversFromABurstOfBrokenSamplesWithinABlock)
         EXPECT_GT(tail, 0.01f) << subject.name << " is heard after the burst";
     }
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+    EXPECT_EQ(realtime::audio_frees(), 0u);
 }

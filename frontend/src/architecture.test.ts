@@ -15,11 +15,20 @@ function sourceFiles(dir: string): string[] {
   });
 }
 
+// `import … from "x"`, `export … from "x"`, `import "x"` and `import("x")`, the last anywhere
+// in a line (a lazy import sits in an expression).
+const IMPORT =
+  /^\s*(?:import|export)\b[^"';]*?from\s+["']([^"']+)["']|^\s*import\s+["']([^"']+)["']|\bimport\(\s*["'`]([^"'`]+)["'`]\s*\)/gm;
+
+/** Each specifier that a module's text imports, as written. */
+function specifiersOf(text: string): string[] {
+  return [...text.matchAll(IMPORT)].map((m) => m[1] ?? m[2] ?? m[3] ?? "");
+}
+
 /** Each import of a file as a path below src, such as "features/appearance/store". */
 function importsOf(file: string): string[] {
   const text = readFileSync(file, "utf8");
-  const specifiers = [...text.matchAll(/^\s*(?:import|export)\b[^"']*?from\s+["']([^"']+)["']/gm)];
-  return specifiers.flatMap(([, spec = ""]) => {
+  return specifiersOf(text).flatMap((spec) => {
     if (spec.startsWith("@/")) return [spec.slice(2)];
     if (spec.startsWith(".")) return [relative(SRC, resolve(dirname(file), spec))];
     return [];
@@ -47,6 +56,26 @@ describe("import direction", () => {
       });
     });
     expect(faults).toEqual([]);
+  });
+
+  it("reads every form of import", () => {
+    const text = [
+      'import { a } from "@/shared/a";',
+      'import type { B } from "./b";',
+      'export * from "@/features/c/store";',
+      'import "./styles.css";',
+      'const lazy = () => import("@/features/d/lifelog");',
+      '  const log = await import( "@/app/e" );',
+      "// a comment that says import is done, from memory",
+    ].join("\n");
+    expect(specifiersOf(text)).toEqual([
+      "@/shared/a",
+      "./b",
+      "@/features/c/store",
+      "./styles.css",
+      "@/features/d/lifelog",
+      "@/app/e",
+    ]);
   });
 
   it("catches the faults it is there for", () => {

@@ -8,7 +8,7 @@
 #include "sim_fixture.hpp"
 
 using namespace vantor;
-using namespace vantor::audio;
+using namespace vantor::audio_engine;
 using namespace vantor::drive_test;
 using audio_device::SimulatedDevice;
 

@@ -11,7 +11,7 @@
 #include "vantor/app/watchdog.hpp"
 
 using namespace vantor;
-using namespace vantor::audio;
+using namespace vantor::audio_engine;
 using vantor::app::PipelineWatchdog;
 using vantor::app::WatchdogTiming;
 using namespace vantor::audio_device::testing;

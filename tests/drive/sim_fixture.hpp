@@ -50,8 +50,8 @@ protected:
 };
 
 /// A pipeline that does not pause between attempts.
-inline std::unique_ptr<audio::AudioPipeline> quick_pipeline(audio::AudioConfig config) {
-    auto p = std::make_unique<audio::AudioPipeline>(std::move(config));
+inline std::unique_ptr<audio_engine::AudioPipeline> quick_pipeline(audio_engine::AudioConfig config) {
+    auto p = std::make_unique<audio_engine::AudioPipeline>(std::move(config));
     p->set_pauses(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
     return p;
 }

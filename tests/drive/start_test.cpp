@@ -6,13 +6,13 @@
 #include "vantor/audio-engine/commands/audio_commands.hpp"
 
 using namespace vantor;
-using namespace vantor::audio;
+using namespace vantor::audio_engine;
 using namespace vantor::drive_test;
 
 namespace {
 
 // Notes the rate the chain sets it up with.
-class RateProbe final : public plugins::SlotProcessor {
+class RateProbe final : public vst3_host::SlotProcessor {
 public:
     explicit RateProbe(std::uint32_t& rate) : rate_(rate) {}
     std::string_view display_name() const noexcept override { return "probe"; }
@@ -21,7 +21,7 @@ public:
         rate_ = rate;
         return ok();
     }
-    void process(float*, std::size_t) override {}
+    bool process(float*, std::size_t) noexcept override { return true; }
 
 private:
     std::uint32_t& rate_;
@@ -66,7 +66,7 @@ TEST_F(SimulatedPipeline, ANewRateSetsEveryEffectUpAgainKeepingItsPlace) {
     config.output_device = "Interface";  // its own rate, 44100 Hz, is tried first
     auto p = quick_pipeline(config);
     std::uint32_t first = 0, second = 0;
-    (void)p->insert_chain()->with([&](plugins::EffectChain& c) {
+    (void)p->insert_chain()->with([&](vst3_host::EffectChain& c) {
         (void)c.add(std::make_unique<RateProbe>(first), "builtin:a");
         (void)c.add(std::make_unique<RateProbe>(second), "builtin:b");
         (void)c.set_slot_bypass(1, true);
@@ -75,7 +75,7 @@ TEST_F(SimulatedPipeline, ANewRateSetsEveryEffectUpAgainKeepingItsPlace) {
     ASSERT_TRUE(p->start());
     EXPECT_EQ(first, 44100u);
     EXPECT_EQ(second, 44100u);
-    auto infos = p->insert_chain()->with([](plugins::EffectChain& c) { return c.slot_infos(); });
+    auto infos = p->insert_chain()->with([](vst3_host::EffectChain& c) { return c.slot_infos(); });
     ASSERT_TRUE(infos) << infos.error().message;
     ASSERT_EQ(infos->size(), 2u);
     EXPECT_EQ((*infos)[0].path, "builtin:a");
@@ -87,13 +87,13 @@ TEST_F(SimulatedPipeline, GateSettingsReachTheRunningGateAndALostCableShowsInThe
     config.output_device = "Virtual Cable";
     auto p = quick_pipeline(config);
     ASSERT_TRUE(p->start());
-    gate::GateConfig eager;
+    gate_engine::GateConfig eager;
     eager.energy_threshold = 0.0f;
     eager.energy_smoothing = 0.0f;
     p->set_gate_config(eager);
     p->request_gate_lock_toggle();
     ASSERT_TRUE(devices_->render({0.1, false, {}, {}}));
-    EXPECT_EQ(p->gate_status().state, gate::GateState::Locked);
+    EXPECT_EQ(p->gate_status().state, gate_engine::GateState::Locked);
 
     const CableStatus before = commands::diagnostics(*p->stats()).cable;
     EXPECT_TRUE(before.open);
@@ -124,7 +124,7 @@ TEST_F(SimulatedPipeline, ARestartOffTheMainThreadPostsTheEffectsSetUpThere) {
     auto p = quick_pipeline(config);
     std::uint32_t rate = 0;
     (void)p->insert_chain()->with(
-        [&](plugins::EffectChain& c) { (void)c.add(std::make_unique<RateProbe>(rate), "x"); });
+        [&](vst3_host::EffectChain& c) { (void)c.add(std::make_unique<RateProbe>(rate), "x"); });
     std::vector<std::function<void()>> posted;
     p->set_main_thread(std::this_thread::get_id(), [&](std::function<void()> task) { posted.push_back(task); });
     std::thread other([&] { ASSERT_TRUE(p->start()); });

@@ -12,7 +12,7 @@
 #include "sim_fixture.hpp"
 
 using namespace vantor;
-using namespace vantor::audio;
+using namespace vantor::audio_engine;
 using vantor::app::PipelineWatchdog;
 using vantor::app::WatchdogTiming;
 using namespace vantor::drive_test;

@@ -11,7 +11,7 @@
 #include "vantor/base/text.hpp"
 #include "vantor/vst3-host/module_info.hpp"
 
-namespace plugins = vantor::plugins;
+namespace vst3_host = vantor::vst3_host;
 
 namespace {
 
@@ -23,10 +23,10 @@ void check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
-    auto info = plugins::parse_module_info(input);
+    auto info = vst3_host::parse_module_info(input);
     if (!info) return 0;
     check(vantor::text::is_valid_utf8(input));
-    auto described = plugins::describe_module(*info, "Stem", "/plugins/Stem.vst3", true);
+    auto described = vst3_host::describe_module(*info, "Stem", "/plugins/Stem.vst3", true);
     check(!described.empty());
     for (const auto& plugin : described) {
         check(plugin.category == "Effect" || plugin.category == "Instrument" || plugin.category == "Audio Module");

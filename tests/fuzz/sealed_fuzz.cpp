@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "vantor/melodex/vault.hpp"
+#include "vantor/melodex-bridge/vault.hpp"
 
-namespace melodex = vantor::melodex;
-namespace credentials = vantor::credentials;
+namespace melodex_bridge = vantor::melodex_bridge;
+namespace credential_store = vantor::credential_store;
 
 namespace {
 
@@ -23,7 +23,7 @@ void check(bool condition) {
 }
 
 /// A store that always holds the same key, so that no file or service is touched.
-class FixedKey final : public credentials::CredentialStore {
+class FixedKey final : public credential_store::CredentialStore {
 public:
     vantor::Result<std::optional<std::string>> read() override {
         return std::optional<std::string>("AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=");
@@ -31,8 +31,8 @@ public:
     vantor::Status write(std::string_view) override { return vantor::fail("read-only store"); }
 };
 
-melodex::Vault& vault() {
-    static melodex::Vault instance(std::make_unique<FixedKey>(), std::filesystem::temp_directory_path());
+melodex_bridge::Vault& vault() {
+    static melodex_bridge::Vault instance(std::make_unique<FixedKey>(), std::filesystem::temp_directory_path());
     return instance;
 }
 
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(!vault().open(input).has_value());
 
     auto sealed = vault().seal(input);
-    check(sealed.has_value() && sealed->size() == size + melodex::kContainerOverhead);
+    check(sealed.has_value() && sealed->size() == size + melodex_bridge::kContainerOverhead);
     auto opened = vault().open(*sealed);
     check(opened.has_value() && *opened == input);
     std::string changed = *sealed;

@@ -12,7 +12,7 @@
 #include "vantor/session-manager/exchange.hpp"
 #include "vantor/session-manager/setlist.hpp"
 
-namespace session = vantor::session;
+namespace session_manager = vantor::session_manager;
 namespace json = vantor::json;
 
 namespace {
@@ -21,23 +21,23 @@ void check(bool condition) {
     if (!condition) std::abort();
 }
 
-void survives_a_round_trip(const session::Setlist& list) {
-    auto file = session::encode_setlist_file(list, session::kDefaultScrambleKey);
-    auto value = session::decode_setlist_file(file, session::kDefaultScrambleKey);
+void survives_a_round_trip(const session_manager::Setlist& list) {
+    auto file = session_manager::encode_setlist_file(list, session_manager::kDefaultScrambleKey);
+    auto value = session_manager::decode_setlist_file(file, session_manager::kDefaultScrambleKey);
     check(value.has_value());
-    auto again = session::setlist_from_json(*value);
+    auto again = session_manager::setlist_from_json(*value);
     check(again.has_value());
-    check(json::write(session::to_json(*again), json::Layout::compact) ==
-          json::write(session::to_json(list), json::Layout::compact));
+    check(json::write(session_manager::to_json(*again), json::Layout::compact) ==
+          json::write(session_manager::to_json(list), json::Layout::compact));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
-    if (auto value = session::decode_setlist_file(input, session::kDefaultScrambleKey)) {
-        if (auto list = session::setlist_from_json(*value)) survives_a_round_trip(*list);
+    if (auto value = session_manager::decode_setlist_file(input, session_manager::kDefaultScrambleKey)) {
+        if (auto list = session_manager::setlist_from_json(*value)) survives_a_round_trip(*list);
     }
-    if (auto list = session::parse_setlist(input)) survives_a_round_trip(*list);
+    if (auto list = session_manager::parse_setlist(input)) survives_a_round_trip(*list);
     return 0;
 }

@@ -21,7 +21,7 @@
 #include "vantor/base/log.hpp"
 #include "yt_shared.hpp"
 
-namespace audio = vantor::audio;
+namespace audio_engine = vantor::audio_engine;
 
 namespace {
 
@@ -32,13 +32,13 @@ void check(bool condition) {
 struct Rig {
     Rig() {
         vantor::log::set_filter("error");
-        shared->feed = std::make_shared<audio::YtFeed>();
-        shared->stats = std::make_shared<audio::AudioSessionStats>();
-        shared->capture = std::make_shared<vantor::tonalis::CaptureBuffer>();
-        auto ring = audio::make_ring(audio::kYtRingSamples);
-        (void)shared->producer.with([&](audio::RingWriter& w) { w = std::move(ring.writer); });
+        shared->feed = std::make_shared<audio_engine::YtFeed>();
+        shared->stats = std::make_shared<audio_engine::AudioSessionStats>();
+        shared->capture = std::make_shared<vantor::tonalis_engine::CaptureBuffer>();
+        auto ring = audio_engine::make_ring(audio_engine::kYtRingSamples);
+        (void)shared->producer.with([&](audio_engine::RingWriter& w) { w = std::move(ring.writer); });
         reader = std::move(ring.reader);
-        drained.resize(audio::kYtRingSamples);
+        drained.resize(audio_engine::kYtRingSamples);
     }
 
     void drain() {
@@ -53,8 +53,9 @@ struct Rig {
         check(std::all_of(samples.begin(), samples.end(), [](float x) { return std::isfinite(x); }));
     }
 
-    std::shared_ptr<audio::YtAudioBridge::Shared> shared = std::make_shared<audio::YtAudioBridge::Shared>();
-    audio::RingReader reader;
+    std::shared_ptr<audio_engine::YtAudioBridge::Shared> shared =
+        std::make_shared<audio_engine::YtAudioBridge::Shared>();
+    audio_engine::RingReader reader;
     std::vector<float> drained;
 };
 
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static constexpr std::array<std::uint32_t, 4> kRates{48'000, 44'100, 96'000, 22'050};
     rig.shared->pipeline_rate = kRates[0];
     rig.reader.discard_all();
-    auto session = audio::make_yt_session(rig.shared);
+    auto session = audio_engine::make_yt_session(rig.shared);
 
     std::string_view input(reinterpret_cast<const char*>(data), size);
     while (!input.empty()) {

@@ -10,7 +10,7 @@
 #include "vantor/vst3-host/add_policy.hpp"
 #include "vantor/vst3-host/effect_chain.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 const std::filesystem::path kChild = VANTOR_PROBE_CHILD;
@@ -162,4 +162,4 @@ TEST(AddPolicy, AHundredAddAndRemoveRoundsLeakNoDescriptorAndNoChild) {
 }
 
 }  // namespace
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -14,12 +14,12 @@
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/vst3-host/abi/vst2_effect.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 
 using namespace std::chrono_literals;
-using plugins::ChainTarget;
-using plugins::EffectChain;
+using vst3_host::ChainTarget;
+using vst3_host::EffectChain;
 
 const std::filesystem::path kFixtures = VANTOR_FIXTURES;
 
@@ -105,7 +105,7 @@ TEST(PluginAdmission, ASendKeepsItsPluginAndSettingsUntilTheNewOneHasLoaded) {
     reverb.reset();
 
     auto refused =
-        pipeline.admit_plugin({kFixtures / "no_factory.so", plugins::PluginFormat::Vst3, false, ChainTarget::Send1});
+        pipeline.admit_plugin({kFixtures / "no_factory.so", vst3_host::PluginFormat::Vst3, false, ChainTarget::Send1});
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().message.rfind("このプラグインの読み込みに失敗しました: ", 0), 0U)
         << refused.error().message;
@@ -116,7 +116,7 @@ TEST(PluginAdmission, ASendKeepsItsPluginAndSettingsUntilTheNewOneHasLoaded) {
     reverb.reset();
 
     auto index =
-        pipeline.admit_plugin({kFixtures / "bridge.so", plugins::PluginFormat::Vst3, false, ChainTarget::Send1});
+        pipeline.admit_plugin({kFixtures / "bridge.so", vst3_host::PluginFormat::Vst3, false, ChainTarget::Send1});
     ASSERT_TRUE(index) << index.error().message;
     EXPECT_EQ(*index, 0U);
     EXPECT_EQ(labels(pipeline.send1_chain()), std::vector<std::string>{"[VST3] Bridge Fixture"});
@@ -144,7 +144,7 @@ TEST(PluginAdmission, AVst2PluginIsSetUpAndSwitchedOnOnceAndToldTheChainsRate) {
     config.sample_rate = 44100;
     AudioPipeline pipeline(config);
     const auto recorder = kFixtures / "vst2_recorder.so";
-    auto index = pipeline.admit_plugin({recorder, plugins::PluginFormat::Vst2});
+    auto index = pipeline.admit_plugin({recorder, vst3_host::PluginFormat::Vst2});
     ASSERT_TRUE(index) << index.error().message;
     Fixture fixture(recorder);
     auto calls = fixture.function<int(std::int32_t*, std::intptr_t*, int)>("fixture_vst2_calls");
@@ -169,4 +169,4 @@ TEST(PluginAdmission, AVst2PluginIsSetUpAndSwitchedOnOnceAndToldTheChainsRate) {
 }
 
 }  // namespace
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

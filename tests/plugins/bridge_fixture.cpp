@@ -4,8 +4,8 @@
 // controller too, and its editor view refuses to be attached; `fixture_live_views` counts the
 // views not yet released. Built with FIXTURE_SLOW_LOAD its factory is handed out only once the
 // test calls `fixture_release_load`, so that a test can act while the host is loading it. Built with
-// FIXTURE_MISBEHAVING, `fixture_misbehave` makes its process put out NaN (1) or fail (2) from then
-// on, and `fixture_processing_stops` counts the calls that took it out of processing.
+// FIXTURE_MISBEHAVING, `fixture_misbehave` makes its process put out NaN (1), fail (2) or throw (3)
+// from then on, and `fixture_processing_stops` counts the calls that took it out of processing.
 
 #include <atomic>
 #include <chrono>
@@ -125,6 +125,7 @@ public:
         if (data.numInputs < 1 || data.numOutputs != kOutputBuses) return kInvalidArgument;
 #if defined(FIXTURE_MISBEHAVING)
         if (misbehaviour == 2) return kResultFalse;
+        if (misbehaviour == 3) throw 3;
         if (misbehaviour == 1) data.outputs[0].channelBuffers32[1][0] = __builtin_nanf("");
         if (misbehaviour == 1) return kResultOk;
 #endif

@@ -2,7 +2,7 @@
 
 #include "vantor/vst3-host/multibus_instance.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 const std::filesystem::path kFixtures = VANTOR_FIXTURES;
@@ -37,4 +37,4 @@ TEST(Bridge, PassesOnTheLoadersRefusal) {
 }
 
 }  // namespace
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

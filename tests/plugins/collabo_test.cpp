@@ -11,7 +11,7 @@
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/base/realtime.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 
 const std::filesystem::path kBridge = std::filesystem::path(VANTOR_FIXTURES) / "bridge.so";
@@ -185,7 +185,8 @@ TEST(CollaboMix, MixingWithTheBridgeAllocatesNothing) {
         process_output_block(*mix.context, out.data(), out.size());
     }
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+    EXPECT_EQ(realtime::audio_frees(), 0u);
 }
 
 }  // namespace
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

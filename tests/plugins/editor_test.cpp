@@ -23,7 +23,7 @@
 #include <X11/Xlib.h>
 #undef Status
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 using namespace std::chrono_literals;
@@ -251,4 +251,4 @@ TEST_F(Editors, AVst2EditorOpensSizesAtThePluginsRequestAndCloses) {
 }
 
 }  // namespace
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

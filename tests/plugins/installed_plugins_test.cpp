@@ -9,7 +9,7 @@
 #include "vantor/vst3-host/scanner.hpp"
 #include "vantor/vst3-host/vst3_instance.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 constexpr std::uint32_t kRate = 48000;
@@ -53,4 +53,4 @@ TEST(InstalledPlugins, EveryBundleLoadsProcessesAndUnloads) {
 }
 
 }  // namespace
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -7,7 +7,7 @@
 
 #include "vantor/vst3-host/vst2_instance.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 constexpr std::size_t kBlock = 480;  // longer than the 256 frames the plug-ins are promised
@@ -53,4 +53,4 @@ TEST(Vst2Instance, RefusesALibraryWithoutAnEntryPoint) {
 }
 
 }  // namespace
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -1,4 +1,4 @@
-// A plug-in of our own whose process fails or puts out NaN, run in an insert chain on the audio
+// A plug-in of our own whose process fails, throws or puts out NaN, run in an insert chain on the audio
 // thread: the stream stays sound and the audio thread neither allocates nor logs every block.
 
 #include <gtest/gtest.h>
@@ -12,9 +12,10 @@
 #include "vantor/base/realtime_log.hpp"
 #include "vantor/plugin-library/shared_library.hpp"
 #include "vantor/vst3-host/effect_chain.hpp"
+#include "vantor/vst3-host/multibus_instance.hpp"
 #include "vantor/vst3-host/vst3_instance.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 const std::filesystem::path kFixture = std::filesystem::path(VANTOR_FIXTURES) / "misbehaving.so";
@@ -65,6 +66,7 @@ TEST_F(Misbehaving, AFailingProcessIsCountedAndLoggedOnceASecondWithoutAllocatin
     realtime::reset_audio_allocations();
     auto last = run(400);
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+    EXPECT_EQ(realtime::audio_frees(), 0u);
     EXPECT_EQ(last[0], 0.5f) << "the dry signal passes";
     EXPECT_EQ(instance_->process_failures(), 400u);
     EXPECT_EQ(log::drain_realtime_records(), 1u);
@@ -90,7 +92,29 @@ TEST_F(Misbehaving, NaNOutputIsSilencedAndResetAndAPluginThatKeepsAtItIsBypassed
     EXPECT_EQ(last[0], 0.5f) << "bypassed, the voice passes dry";
     EXPECT_EQ(chain_.silenced_blocks(), 4u);
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+    EXPECT_EQ(realtime::audio_frees(), 0u);
+}
+
+TEST_F(Misbehaving, APluginThatThrowsIsStoppedAtItsOwnCallAndBypassed) {
+    misbehave_(3);
+    auto last = run(1);
+    EXPECT_TRUE(chain_.slot_infos()[0].bypassed);
+    EXPECT_EQ(chain_.auto_bypassed(), 1u);
+    misbehave_(0);
+    last = run(1);
+    EXPECT_EQ(last[0], 0.5f) << "bypassed, the voice passes dry";
+
+    // As a bridge, its members fall silent for the block instead.
+    auto bridge = MultibusInstance::load(kFixture, 48000, kFrames);
+    ASSERT_TRUE(bridge) << bridge.error().message;
+    const std::vector<float> send(2 * kFrames, 0.5f);
+    realtime::AudioThreadScope audio_thread;
+    (*bridge)->process(send.data(), kFrames);
+    EXPECT_FLOAT_EQ((*bridge)->output_bus(0).left[0], 0.05f);
+    misbehave_(3);
+    (*bridge)->process(send.data(), kFrames);
+    EXPECT_EQ((*bridge)->output_bus(0).left[0], 0.0f);
 }
 
 }  // namespace
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

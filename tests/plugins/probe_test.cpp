@@ -8,7 +8,7 @@
 
 #include "vantor/vst3-host/probe.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 const std::filesystem::path kChild = VANTOR_PROBE_CHILD;
@@ -159,4 +159,4 @@ TEST(Probe, ResolvesABundleToItsSharedObjectUnlessTheKindIsVst2) {
 }
 
 }  // namespace
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

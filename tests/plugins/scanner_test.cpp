@@ -9,7 +9,7 @@
 #include "vantor/base/log.hpp"
 #include "vantor/vst3-host/scanner.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 namespace fs = std::filesystem;
@@ -180,4 +180,4 @@ TEST_F(ScannerTest, LeavesOutBundlesThatOtherUsersCouldHaveChanged) {
 }
 
 }  // namespace
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -20,7 +20,7 @@
 
 extern char** environ;
 
-namespace vantor::plugins::testing {
+namespace vantor::vst3_host::testing {
 
 inline pid_t start(const std::vector<std::string>& argv, int keep_fd = -1) {
     std::vector<char*> args;
@@ -106,4 +106,4 @@ private:
     std::string name_;
 };
 
-}  // namespace vantor::plugins::testing
+}  // namespace vantor::vst3_host::testing

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "stand_in.hpp"
-#include "vantor/platform/crypto.hpp"
+#include "vantor/crypto/crypto.hpp"
 
 namespace vantor::stand_in {
 namespace {

@@ -185,7 +185,7 @@ public:
         write_raw(tone_file(), tone(kRate));
         testing::write_wav(folder_ / "tone.wav", tone(kRate / 10), 2, kRate);
         core_.core().states().probe_limits.deadline = kProbeDeadline;
-        (void)core_.core().states().audio().with([&](audio::AudioPipeline& p) {
+        (void)core_.core().states().audio().with([&](audio_engine::AudioPipeline& p) {
             p.set_pauses(0ms, 0ms);
             stats_ = p.stats();
         });
@@ -683,7 +683,7 @@ private:
     void await_cable() {
         const auto from = Clock::now();
         while (Clock::now() - from < kAnswerLimit) {
-            auto cable = stats_->cable.with_even_if_poisoned([](audio::CableStatus& c) { return c; });
+            auto cable = stats_->cable.with_even_if_poisoned([](audio_engine::CableStatus& c) { return c; });
             if (cable.open && !stats_->cable_lost.load()) return;
             std::this_thread::sleep_for(5ms);
         }
@@ -746,7 +746,7 @@ private:
     /// A restart that failed while a device was away leaves the audio stopped, as the page then
     /// shows; the singer starts it again with the devices of the set-up.
     void ensure_running() {
-        bool on_set_up = core_.core().states().audio().with_even_if_poisoned([](audio::AudioPipeline& p) {
+        bool on_set_up = core_.core().states().audio().with_even_if_poisoned([](audio_engine::AudioPipeline& p) {
             return p.running() && p.config().input_device == "Interface" && p.config().output_device == "Virtual Cable";
         });
         if (!on_set_up) call("start_audio", json::object({{"config", set_up_config()}}));
@@ -759,7 +759,7 @@ private:
     testing::RunningCore core_;
     Caller caller_;
     const bool tracing_;
-    std::shared_ptr<audio::AudioSessionStats> stats_;
+    std::shared_ptr<audio_engine::AudioSessionStats> stats_;
     Present devices_present_{true, true, true};
     std::uint64_t step_ = 0;
     std::string what_;

@@ -8,8 +8,8 @@
 #include "vantor/app-config/app_context.hpp"
 #include "vantor/base/files.hpp"
 #include "vantor/base/log.hpp"
-#include "vantor/http/client.hpp"
-#include "vantor/platform/crypto.hpp"
+#include "vantor/crypto/crypto.hpp"
+#include "vantor/http-client/client.hpp"
 
 namespace vantor::self_update {
 namespace {
@@ -41,11 +41,11 @@ Result<std::optional<Release>> SelfUpdate::fetch_newer() {
     if (options_.public_key.empty()) return fail_text("self-update is off: this build has no release key");
     if (options_.endpoints.empty()) return fail_text("self-update is off: no web-service address is set");
     const std::string& url = options_.endpoints.front();
-    http::outbound::Request request;
+    http_client::Request request;
     request.url = url;
     request.timeout = kManifestTimeout;
     request.headers = {{"Accept", "application/json"}};
-    auto answer = http::outbound::perform(request);
+    auto answer = http_client::perform(request);
     if (!answer) return fail("fetching the release manifest failed: {}", answer.error().message);
     if (answer->status == 204 || answer->status == 404) return std::optional<Release>();
     if (!answer->success()) return fail("fetching the release manifest failed: HTTP {}", answer->status);
@@ -83,9 +83,9 @@ Status SelfUpdate::download_and_install(const Progress& progress) {
         return fail_text("self-update is off: this build has no valid release key");
     if (auto writable = replaceable(options_.executable); !writable) return writable;
 
-    http::outbound::Request request;
+    http_client::Request request;
     request.url = release->url;
-    auto file = http::outbound::download(request, {progress.started, progress.received}, options_.max_bytes);
+    auto file = http_client::download(request, {progress.started, progress.received}, options_.max_bytes);
     if (!file) return fail("downloading release {} failed: {}", release->version, file.error().message);
     if (!file->success()) return fail("downloading release {} failed: HTTP {}", release->version, file->status);
     auto verified = crypto::minisign_verify(*key, release->signature, file->body);

@@ -27,7 +27,7 @@ float EnhancerProcessor::Stage::process(float x) noexcept {
 }
 
 void EnhancerProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_block_frames*/) {
-    assert_off_audio_thread();
+    realtime::assert_off_audio_thread();
     sample_rate_ = static_cast<float>(sample_rate);
     const float r = std::max(sample_rate_, 1.0f);
     attack_ = dsp::time_coefficient(0.005f, r);

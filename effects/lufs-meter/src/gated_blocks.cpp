@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vantor::loudness {
+namespace vantor::lufs_meter {
 namespace {
 constexpr std::size_t kBins =
     static_cast<std::size_t>((GatedBlocks::kHighest - GatedBlocks::kLowest) / GatedBlocks::kBinWidth);
@@ -80,4 +80,4 @@ double GatedBlocks::loudness_at(std::uint64_t index) const noexcept {
     return centre_of(std::min(position, kBins - 1));
 }
 
-}  // namespace vantor::loudness
+}  // namespace vantor::lufs_meter

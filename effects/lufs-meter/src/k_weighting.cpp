@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace vantor::loudness {
+namespace vantor::lufs_meter {
 namespace {
 
 // The analogue prototype of the two stages: a shelf of +4 dB centred near 1.68 kHz, and a
@@ -43,4 +43,4 @@ KWeightingCoefficients k_weighting_for(std::uint32_t sample_rate) noexcept {
     return {shelf_for(rate), high_pass_for(rate)};
 }
 
-}  // namespace vantor::loudness
+}  // namespace vantor::lufs_meter

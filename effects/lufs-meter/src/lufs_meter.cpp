@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vantor::loudness {
+namespace vantor::lufs_meter {
 
 double loudness_of(double mean_square) noexcept {
     return mean_square > 0 ? -0.691 + 10.0 * std::log10(mean_square) : LoudnessReadings::kUnmeasured;
@@ -65,4 +65,4 @@ void LufsMeter::update_readings() noexcept {
     readings_.lra = std::max(0.0, gated_.loudness_at(index(0.95)) - gated_.loudness_at(index(0.10)));
 }
 
-}  // namespace vantor::loudness
+}  // namespace vantor::lufs_meter

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <numbers>
 
-namespace vantor::loudness {
+namespace vantor::lufs_meter {
 namespace {
 
 // Kaiser window of shape beta at t in [-1, 1].
@@ -107,4 +107,4 @@ void TruePeakEstimator::process(const float* interleaved, std::size_t frames) no
     }
 }
 
-}  // namespace vantor::loudness
+}  // namespace vantor::lufs_meter

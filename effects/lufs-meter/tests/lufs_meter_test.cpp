@@ -6,7 +6,7 @@
 #include "vantor/base/realtime.hpp"
 
 using namespace vantor;
-using namespace vantor::loudness;
+using namespace vantor::lufs_meter;
 using test::Segment;
 
 namespace {
@@ -130,4 +130,5 @@ TEST(LufsMeterTest, ProcessDoesNotAllocate) {
     realtime::reset_audio_allocations();
     measure(meter, tone, 333);
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+    EXPECT_EQ(realtime::audio_frees(), 0u);
 }

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-namespace vantor::loudness::test {
+namespace vantor::lufs_meter::test {
 
 struct Segment {
     double dbfs;  // peak level of the sine
@@ -29,4 +29,4 @@ inline std::vector<float> stereo_sine(std::uint32_t rate, double hz, const std::
     return out;
 }
 
-}  // namespace vantor::loudness::test
+}  // namespace vantor::lufs_meter::test

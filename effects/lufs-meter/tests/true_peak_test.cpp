@@ -8,7 +8,7 @@
 
 #include "vantor/lufs-meter/lufs_meter.hpp"
 
-using namespace vantor::loudness;
+using namespace vantor::lufs_meter;
 
 namespace {
 

@@ -31,8 +31,8 @@ json::Value to_json(const OkeNormalizerState& s) {
 
 OkeNormalizer::OkeNormalizer(std::shared_ptr<OkeNormalizerShared> shared, std::uint32_t sample_rate)
     : shared_(std::move(shared)),
-      left_(loudness::k_weighting_for(sample_rate)),
-      right_(loudness::k_weighting_for(sample_rate)),
+      left_(lufs_meter::k_weighting_for(sample_rate)),
+      right_(lufs_meter::k_weighting_for(sample_rate)),
       smoothing_(std::exp(-1.0 / (kTimeConstantSeconds * sample_rate))),
       guard_(static_cast<float>(sample_rate)),
       rate_(static_cast<float>(sample_rate)) {}

@@ -66,6 +66,7 @@ TEST_F(Running, AQuietBusRisesAtItsRateToTheTargetAndHoldsThroughABreak) {
     feed(n, -90, 3.0, phase);
     EXPECT_EQ(shared->gain_db.load(), held);
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+    EXPECT_EQ(realtime::audio_frees(), 0u);
 
     shared->set_max_gain_db(0);
     feed(n, -24, 6.0, phase);

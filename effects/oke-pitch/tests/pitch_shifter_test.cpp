@@ -65,6 +65,7 @@ TEST(PitchShifter, EveryShiftOfAnOctaveEitherWayGivesItsPitch) {
             EXPECT_NEAR(cents(measured_hz(out, 12000), expected), 0, limit)
                 << "method " << static_cast<int>(method) << ", " << semitones << " semitones";
             EXPECT_EQ(realtime::audio_allocations(), 0u);
+            EXPECT_EQ(realtime::audio_frees(), 0u);
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "vantor/pitch_tune/note_choice.hpp"
+#include "vantor/pitch-tune/note_choice.hpp"
 
 #include <cmath>
 

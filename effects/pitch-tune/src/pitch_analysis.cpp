@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vantor/pitch_tune/pitch_tune_processor.hpp"
+#include "vantor/pitch-tune/pitch_tune_processor.hpp"
 
 namespace vantor::pitch_tune {
 

@@ -1,4 +1,4 @@
-#include "vantor/pitch_tune/pitch_detector.hpp"
+#include "vantor/pitch-tune/pitch_detector.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "vantor/pitch_tune/pitch_tune_processor.hpp"
+#include "vantor/pitch-tune/pitch_tune_processor.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@ constexpr std::size_t kHann = 2048;
 }  // namespace
 
 void PitchTuneProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_block_frames*/) {
-    assert_off_audio_thread();
+    realtime::assert_off_audio_thread();
     sample_rate_ = static_cast<float>(sample_rate);
     decimation_ = std::max<std::uint32_t>(static_cast<std::uint32_t>(std::round(sample_rate_ / kAnalysisRate)), 1);
     analysis_rate_ = sample_rate_ / static_cast<float>(decimation_);

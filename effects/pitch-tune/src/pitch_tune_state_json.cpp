@@ -1,4 +1,4 @@
-#include "vantor/pitch_tune/pitch_tune_shared.hpp"
+#include "vantor/pitch-tune/pitch_tune_shared.hpp"
 
 namespace vantor::pitch_tune {
 

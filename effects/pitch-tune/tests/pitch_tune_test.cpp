@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "vantor/pitch_tune/pitch_tune_processor.hpp"
+#include "vantor/pitch-tune/pitch_tune_processor.hpp"
 
 using namespace vantor::pitch_tune;
 

@@ -22,7 +22,7 @@ struct QuinceGateProcessor::BlockSettings {
 };
 
 void QuinceGateProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_block_frames*/) {
-    assert_off_audio_thread();
+    realtime::assert_off_audio_thread();
     sample_rate_ = static_cast<float>(sample_rate);
     bands_ = {};
     for (std::size_t k = 0; k < kBandCount; ++k) bands_[k].centre_hz = kBandCentresHz[k];

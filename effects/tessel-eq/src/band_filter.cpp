@@ -1,4 +1,4 @@
-#include "vantor/tessel_eq/band_filter.hpp"
+#include "vantor/tessel-eq/band_filter.hpp"
 
 #include <cmath>
 

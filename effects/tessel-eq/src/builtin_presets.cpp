@@ -1,6 +1,6 @@
 #include <array>
 
-#include "vantor/tessel_eq/tessel_eq_files.hpp"
+#include "vantor/tessel-eq/tessel_eq_files.hpp"
 
 namespace vantor::tessel_eq {
 

@@ -1,4 +1,4 @@
-#include "vantor/tessel_eq/tessel_eq_processor.hpp"
+#include "vantor/tessel-eq/tessel_eq_processor.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ constexpr float kUnityTolerance = 0.001f;
 }  // namespace
 
 void TesselEqProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_block_frames*/) {
-    assert_off_audio_thread();
+    realtime::assert_off_audio_thread();
     sample_rate_ = static_cast<float>(sample_rate);
     coef_up_ = dsp::time_coefficient(0.2, double(sample_rate));
     coef_down_ = dsp::time_coefficient(0.05, double(sample_rate));

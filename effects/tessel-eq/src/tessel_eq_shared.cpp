@@ -1,4 +1,4 @@
-#include "vantor/tessel_eq/tessel_eq_shared.hpp"
+#include "vantor/tessel-eq/tessel_eq_shared.hpp"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 
 #include "vantor/base/files.hpp"
 #include "vantor/base/json.hpp"
-#include "vantor/tessel_eq/band_filter.hpp"
+#include "vantor/tessel-eq/band_filter.hpp"
 
 namespace vantor::tessel_eq {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "vantor/base/files.hpp"
 #include "vantor/effects/testing/temp_folder.hpp"
-#include "vantor/tessel_eq/tessel_eq_files.hpp"
+#include "vantor/tessel-eq/tessel_eq_files.hpp"
 
 namespace fs = std::filesystem;
 using namespace vantor;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "vantor/effects/testing/sine_response.hpp"
-#include "vantor/tessel_eq/tessel_eq_processor.hpp"
+#include "vantor/tessel-eq/tessel_eq_processor.hpp"
 
 using namespace vantor::tessel_eq;
 

@@ -22,7 +22,7 @@ struct VCompProcessor::BlockSettings {
 };
 
 void VCompProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_block_frames*/) {
-    assert_off_audio_thread();
+    realtime::assert_off_audio_thread();
     sample_rate_ = static_cast<float>(sample_rate);
     detector_coef_ = dsp::time_coefficient(kDetectorSeconds, sample_rate_);
     last_attack_ms_ = 5;

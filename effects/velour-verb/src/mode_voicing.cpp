@@ -1,4 +1,4 @@
-#include "vantor/velour_verb/mode_voicing.hpp"
+#include "vantor/velour-verb/mode_voicing.hpp"
 
 namespace vantor::velour_verb {
 

@@ -1,4 +1,4 @@
-#include "vantor/velour_verb/velour_verb_processor.hpp"
+#include "vantor/velour-verb/velour_verb_processor.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ constexpr float kSwellOff = 0.01f;
 }  // namespace
 
 void VelourVerbProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_block_frames*/) {
-    assert_off_audio_thread();
+    realtime::assert_off_audio_thread();
     const float r = static_cast<float>(sample_rate);
     sample_rate_ = r;
     // Room for the longest pre-delay, 250 ms.

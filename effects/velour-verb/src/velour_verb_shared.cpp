@@ -1,4 +1,4 @@
-#include "vantor/velour_verb/velour_verb_shared.hpp"
+#include "vantor/velour-verb/velour_verb_shared.hpp"
 
 #include <algorithm>
 #include <array>

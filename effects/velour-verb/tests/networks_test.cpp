@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "vantor/velour_verb/dsp/gated_network.hpp"
-#include "vantor/velour_verb/dsp/hall_network.hpp"
-#include "vantor/velour_verb/dsp/plate_tank.hpp"
+#include "vantor/velour-verb/dsp/gated_network.hpp"
+#include "vantor/velour-verb/dsp/hall_network.hpp"
+#include "vantor/velour-verb/dsp/plate_tank.hpp"
 
 using namespace vantor::velour_verb;
 

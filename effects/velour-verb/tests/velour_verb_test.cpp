@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "vantor/velour_verb/velour_verb_processor.hpp"
+#include "vantor/velour-verb/velour_verb_processor.hpp"
 
 using namespace vantor::velour_verb;
 

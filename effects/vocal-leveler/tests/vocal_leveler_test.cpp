@@ -55,6 +55,7 @@ TEST(VocalLeveler, AQuietVoiceWaitsOutTheHoldThenRisesToItsLimit) {
     EXPECT_NEAR(rig.gain(), 10, 0.1);
     EXPECT_NEAR(rig.shared->in_dbfs.load(), -26, 0.1);
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+    EXPECT_EQ(realtime::audio_frees(), 0u);
 
     Rig limited;
     limited.shared->set_max_boost_db(6);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 namespace detail {
 
@@ -102,4 +102,4 @@ RingPair make_ring(std::size_t capacity) {
     return pair;
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

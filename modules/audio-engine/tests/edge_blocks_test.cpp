@@ -4,8 +4,8 @@
 
 #include "mix_fixture.hpp"
 
-using namespace vantor::audio;
-using namespace vantor::audio::test;
+using namespace vantor::audio_engine;
+using namespace vantor::audio_engine::test;
 
 namespace {
 

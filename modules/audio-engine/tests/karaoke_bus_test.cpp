@@ -9,7 +9,7 @@
 #include "mix_fixture.hpp"
 #include "pitch_measure.hpp"
 
-namespace vantor::audio::test {
+namespace vantor::audio_engine::test {
 namespace {
 
 class ToneBacking final : public BackingSource {
@@ -41,9 +41,9 @@ TEST(KaraokeBus, TheBackingOnTheBusIsTransposedByThePipelinesSetting) {
         mix.shared.pitch = std::make_shared<PitchParams>();
         mix.shared.pitch->set_method(method);
         mix.shared.pitch->set_semitones(12);
-        mix.context =
-            std::make_unique<OutputProcessContext>(mix.shared, gate::GateConfig{}, kRate, kFrames, OutputRouting{},
-                                                   make_ring(1 << 16).reader, immediate_plan(), RingWriter{}, nullptr);
+        mix.context = std::make_unique<OutputProcessContext>(mix.shared, gate_engine::GateConfig{}, kRate, kFrames,
+                                                             OutputRouting{}, make_ring(1 << 16).reader,
+                                                             immediate_plan(), RingWriter{}, nullptr);
         mix.shared.mixer->bgm_route_to_oke.store(true);
         mix.shared.bgm->with([](BackingSlot& s) { s.player = std::make_unique<ToneBacking>(); });
         auto left = run_bus(mix, 200);
@@ -53,4 +53,4 @@ TEST(KaraokeBus, TheBackingOnTheBusIsTransposedByThePipelinesSetting) {
 }
 
 }  // namespace
-}  // namespace vantor::audio::test
+}  // namespace vantor::audio_engine::test

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-using namespace vantor::audio;
+using namespace vantor::audio_engine;
 
 namespace {
 

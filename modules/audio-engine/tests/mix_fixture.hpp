@@ -9,7 +9,7 @@
 #include "vantor/audio-engine/blocks/monitor_block.hpp"
 #include "vantor/audio-engine/blocks/output_block.hpp"
 
-namespace vantor::audio::test {
+namespace vantor::audio_engine::test {
 
 constexpr std::uint32_t kRate = 48000;
 constexpr std::size_t kFrames = 256, kSamples = 2 * kFrames;
@@ -34,12 +34,12 @@ private:
     std::vector<float>& into_;
 };
 
-class PassThrough final : public plugins::SlotProcessor {
+class PassThrough final : public vst3_host::SlotProcessor {
 public:
     std::string_view display_name() const noexcept override { return "pass"; }
     std::string_view format_name() const noexcept override { return "Built-in"; }
     Status prepare(std::uint32_t, std::size_t) override { return ok(); }
-    void process(float*, std::size_t) override {}
+    bool process(float*, std::size_t) noexcept override { return true; }
 };
 
 class ConstantBacking final : public BackingSource {
@@ -52,8 +52,8 @@ private:
 };
 
 inline SharedChain chain_with_slots(std::size_t slots) {
-    auto chain = std::make_shared<Guarded<plugins::EffectChain>>(kRate, kFrames);
-    chain->with([&](plugins::EffectChain& c) {
+    auto chain = std::make_shared<Guarded<vst3_host::EffectChain>>(kRate, kFrames);
+    chain->with([&](vst3_host::EffectChain& c) {
         for (std::size_t i = 0; i < slots; ++i) (void)c.add(std::make_unique<PassThrough>(), std::nullopt);
         c.set_bypass(false);
     });
@@ -63,7 +63,7 @@ inline SharedChain chain_with_slots(std::size_t slots) {
 struct MixFixture {
     explicit MixFixture(OutputRouting routing = {}, bool monitor = false, bool bus = true) {
         shared.gate_control = std::make_shared<GateControl>();
-        shared.gate_status = gate::new_gate_status_cell();
+        shared.gate_status = gate_engine::new_gate_status_cell();
         shared.stats = std::make_shared<AudioSessionStats>();
         shared.mixer = std::make_shared<MixerParams>();
         shared.mixer->limiter_enabled.store(false);  // the soft clip is exact below 0.95
@@ -84,7 +84,7 @@ struct MixFixture {
             sinks = std::make_shared<Guarded<BroadcastBus>>();
             sinks->with([&](BroadcastBus& b) { b.add_sink(std::make_unique<Capture>(broadcast)); });
         }
-        context = std::make_unique<OutputProcessContext>(shared, gate::GateConfig{}, kRate, kFrames, routing,
+        context = std::make_unique<OutputProcessContext>(shared, gate_engine::GateConfig{}, kRate, kFrames, routing,
                                                          input.reader, immediate_plan(), feed, sinks);
     }
 
@@ -106,4 +106,4 @@ struct MixFixture {
     std::unique_ptr<OutputProcessContext> context;
 };
 
-}  // namespace vantor::audio::test
+}  // namespace vantor::audio_engine::test

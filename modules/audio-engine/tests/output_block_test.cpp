@@ -8,12 +8,12 @@
 #include "mix_fixture.hpp"
 #include "vantor/audio-engine/commands/audio_commands.hpp"
 #include "vantor/base/realtime.hpp"
-#include "vantor/velour_verb/velour_verb_processor.hpp"
+#include "vantor/velour-verb/velour_verb_processor.hpp"
 #include "vantor/vst3-host/builtin_slot.hpp"
 
 using namespace vantor;
-using namespace vantor::audio;
-using namespace vantor::audio::test;
+using namespace vantor::audio_engine;
+using namespace vantor::audio_engine::test;
 
 TEST(OutputBlockTest, VocalAndMasterFadersAndMutes) {
     MixFixture mix;
@@ -93,7 +93,7 @@ TEST(OutputBlockTest, LoudnessOfTheBroadcastIncludesTheVoiceWhateverTheMonitorSw
     double with_voice = kept.shared.stats->loudness().momentary;
     EXPECT_NEAR(removed.shared.stats->loudness().momentary, with_voice, 0.01);
     EXPECT_GT(with_voice, -30.0);
-    EXPECT_EQ(silent.shared.stats->loudness().momentary, loudness::LoudnessReadings::kUnmeasured);
+    EXPECT_EQ(silent.shared.stats->loudness().momentary, lufs_meter::LoudnessReadings::kUnmeasured);
 }
 
 TEST(OutputBlockTest, RehearsalMuteSilencesSinksAndOnlyAnOutputThatIsBroadcast) {
@@ -147,6 +147,7 @@ TEST(OutputBlockTest, MixingEverythingAllocatesNothing) {
         process_output_block(*mix.context, out.data(), out.size());
     }
     EXPECT_EQ(realtime::audio_allocations(), 0u);
+    EXPECT_EQ(realtime::audio_frees(), 0u);
 }
 
 // A broken sample that reaches the mix in the voice (the ring is fed here without the input
@@ -156,11 +157,11 @@ TEST(OutputBlockTest, MixingEverythingAllocatesNothing) {
 TEST(OutputBlockTest, ABrokenVoiceSampleLeavesNoTraceInTheSendTheMixOrTheLoudness) {
     auto with_reverb = [] {
         auto mix = std::make_unique<MixFixture>();
-        mix->shared.send1->with([](plugins::EffectChain& c) {
+        mix->shared.send1->with([](vst3_host::EffectChain& c) {
             (void)c.remove(0);
             auto reverb =
                 std::make_unique<velour_verb::VelourVerbProcessor>(std::make_shared<velour_verb::VelourVerbShared>());
-            (void)c.add(std::make_unique<plugins::BuiltinSlot>("VelourVerb", std::move(reverb), false),
+            (void)c.add(std::make_unique<vst3_host::BuiltinSlot>("VelourVerb", std::move(reverb), false),
                         "builtin:velour_verb");
         });
         mix->shared.mixer->sends_active.store(true);
@@ -196,15 +197,18 @@ TEST(OutputBlockTest, ABrokenVoiceSampleLeavesNoTraceInTheSendTheMixOrTheLoudnes
 }
 
 TEST(OutputBlockTest, APluginBypassedForBrokenOutputShowsInTheDiagnostics) {
-    class Broken final : public plugins::SlotProcessor {
+    class Broken final : public vst3_host::SlotProcessor {
     public:
         std::string_view display_name() const noexcept override { return "Broken"; }
         std::string_view format_name() const noexcept override { return "VST3"; }
         Status prepare(std::uint32_t, std::size_t) override { return ok(); }
-        void process(float* x, std::size_t) override { x[0] = std::numeric_limits<float>::quiet_NaN(); }
+        bool process(float* x, std::size_t) noexcept override {
+            x[0] = std::numeric_limits<float>::quiet_NaN();
+            return true;
+        }
     };
     MixFixture mix;
-    mix.shared.insert->with([](plugins::EffectChain& c) { (void)c.add(std::make_unique<Broken>(), std::nullopt); });
+    mix.shared.insert->with([](vst3_host::EffectChain& c) { (void)c.add(std::make_unique<Broken>(), std::nullopt); });
     auto bypassed = [&] { return double(commands::diagnostics(*mix.shared.stats).plugins_auto_bypassed); };
     EXPECT_EQ(bypassed(), 0.0);
     for (int block = 0; block < 3; ++block) EXPECT_EQ(mix.mix(0.5f)[10], 0.0f) << "silenced";

@@ -9,7 +9,7 @@
 #include "vantor/base/realtime.hpp"
 
 using namespace vantor;
-using vantor::audio::Resampler;
+using vantor::audio_engine::Resampler;
 
 namespace {
 
@@ -53,6 +53,7 @@ TEST(ResamplerTest, KeepsPitchAndLevelAndChannelsApartWithoutAllocating) {
             realtime::reset_audio_allocations();
             r->process_interleaved(in.data(), 1024);
             EXPECT_EQ(realtime::audio_allocations(), 0u);
+            EXPECT_EQ(realtime::audio_frees(), 0u);
         }
         std::size_t frames = out.size() / 2, skip = to / 10, crossings = 0;
         double energy = 0, side = 0;

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-using namespace vantor::audio;
+using namespace vantor::audio_engine;
 
 TEST(RingTest, MovesWhatFitsAndWrapsAround) {
     auto [writer, reader] = make_ring(5);

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-using vantor::audio::soft_clip;
+using vantor::audio_engine::soft_clip;
 
 TEST(SoftClipTest, IdentityBelowTheKneeAndAContinuousMonotoneCurveAbove) {
     EXPECT_EQ(soft_clip(0.95f), 0.95f);

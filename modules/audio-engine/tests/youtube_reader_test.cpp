@@ -7,7 +7,7 @@
 #include <vector>
 
 using namespace vantor;
-using namespace vantor::audio;
+using namespace vantor::audio_engine;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "vantor/http/loopback_client.hpp"
 
 using namespace vantor;
-using namespace vantor::audio;
+using namespace vantor::audio_engine;
 using vantor::http::client::WebSocketClient;
 
 namespace {

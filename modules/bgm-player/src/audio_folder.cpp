@@ -5,7 +5,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 
 bool is_audio_file_name(const std::filesystem::path& path) {
     static constexpr std::array<std::string_view, 17> kExtensions = {".mp3",  ".wav", ".wave", ".flac", ".ogg", ".oga",
@@ -36,4 +36,4 @@ Result<std::vector<std::string>> list_audio_files_in_folder(const std::filesyste
     return paths;
 }
 
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

@@ -9,7 +9,7 @@
 #include "frames.hpp"
 #include "vantor/base/log.hpp"
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 namespace {
 constexpr log::Target kLog{"bgm_player"};
 constexpr double kUnknownLengthSeconds = 360;
@@ -61,7 +61,7 @@ Status BgmPlayer::load(const BgmLoadRequest& request) {
     s.decoder_done.store(false);
     kLog.info("Loading BGM (streaming): {}", request.path.string());
 
-    audio::RingPair ring = audio::make_ring(kTrackRingSamples);
+    audio_engine::RingPair ring = audio_engine::make_ring(kTrackRingSamples);
     auto installed = ring_slot_->with([&](TrackRing& slot) { slot = TrackRing{std::move(ring.reader), 0}; });
     if (!installed) return fail("bgm_player poisoned: {}", installed.error().message);
     s.volume.store(clamped_volume(request.volume));
@@ -123,4 +123,4 @@ void BgmPlayer::set_loop(bool enabled) noexcept {
     shared_->loop_enabled.store(enabled);
 }
 
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

@@ -10,7 +10,7 @@
 #include "stereo.hpp"
 #include "vantor/base/log.hpp"
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 namespace {
 constexpr log::Target kLog{"bgm_player"};
 constexpr auto kPoll = std::chrono::milliseconds(5);
@@ -107,7 +107,7 @@ Status TrackDecoder::seek(std::uint64_t target) {
         return {};
     }
     std::uint64_t landed = convert_frames(*reached, source_rate_, s_.engine_rate);
-    audio::RingPair ring = audio::make_ring(kTrackRingSamples);
+    audio_engine::RingPair ring = audio_engine::make_ring(kTrackRingSamples);
     s_.writer = std::move(ring.writer);
     written_ = 0;
     // The reader plays silence from the request until here, so nothing of the old place is heard
@@ -264,4 +264,4 @@ void run_decoder(DecoderStart start) noexcept {
     kLog.info("BGM decoder thread exiting ({} total frames, stopped={})", frames, stopped);
 }
 
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

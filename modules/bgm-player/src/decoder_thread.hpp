@@ -15,13 +15,13 @@
 #include "vantor/bgm-player/bgm_shared.hpp"
 #include "vantor/bgm-player/track_ring.hpp"
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 
 struct DecoderStart {
     std::filesystem::path path;  ///< opened by the thread, and again when the pre-scan cannot return
     std::uint32_t engine_rate = 48000;
     double loop_in_sec = 0, loop_out_sec = 0;
-    audio::RingWriter writer;
+    audio_engine::RingWriter writer;
     std::shared_ptr<BgmShared> shared;
     SharedTrackRing ring_slot;
 };
@@ -30,4 +30,4 @@ struct DecoderStart {
 /// it with "BGM decode thread error: {}" and leaves the player silent.
 void run_decoder(DecoderStart start) noexcept;
 
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

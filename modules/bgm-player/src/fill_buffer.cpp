@@ -4,7 +4,7 @@
 #include "vantor/base/realtime_log.hpp"
 #include "vantor/bgm-player/bgm_player.hpp"
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 namespace {
 constexpr log::RealtimeTarget kLog{"bgm_player"};
 constexpr float kUnity = 1.1920929e-7f;
@@ -97,4 +97,4 @@ json::Value to_json(const BgmState& b) {
                          {"track_name", b.track_name ? json::Value(*b.track_name) : json::Value(nullptr)}});
 }
 
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

@@ -6,7 +6,7 @@
 
 #include "vantor/bgm-player/bgm_shared.hpp"
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 
 [[nodiscard]] inline std::uint64_t saturating_frames(double frames) noexcept {
     if (!(frames > 0)) return 0;
@@ -20,4 +20,4 @@ namespace vantor::bgm {
     return saturating_frames(static_cast<double>(frames) * static_cast<double>(to) / static_cast<double>(from));
 }
 
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

@@ -4,7 +4,7 @@
 
 #include "vantor/base/log.hpp"
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 namespace {
 constexpr log::Target kLog{"bgm_player"};
 
@@ -44,7 +44,7 @@ std::unique_ptr<BgmPlayer> rebuilt(BgmPlayer& old, std::uint32_t rate) {
     return fresh;
 }
 
-BgmPlayer& fitted(audio::BackingSlot& slot, std::uint32_t rate) {
+BgmPlayer& fitted(audio_engine::BackingSlot& slot, std::uint32_t rate) {
     auto* player = dynamic_cast<BgmPlayer*>(slot.player.get());
     if (player == nullptr) {
         slot.player = std::make_unique<BgmPlayer>(rate);
@@ -59,17 +59,17 @@ BgmPlayer& fitted(audio::BackingSlot& slot, std::uint32_t rate) {
 }
 }  // namespace
 
-Result<json::Value> with_player(audio::AudioPipeline& pipeline,
+Result<json::Value> with_player(audio_engine::AudioPipeline& pipeline,
                                 const std::function<Result<json::Value>(BgmPlayer&)>& fn) {
     const std::uint32_t rate = pipeline.config().sample_rate;
-    auto done = pipeline.backing()->with([&](audio::BackingSlot& slot) { return fn(fitted(slot, rate)); });
+    auto done = pipeline.backing()->with([&](audio_engine::BackingSlot& slot) { return fn(fitted(slot, rate)); });
     if (!done && pipeline.backing()->poisoned()) return fail("bgm_player poisoned: {}", done.error().message);
     return done;
 }
 
-void fit_to_rate(audio::AudioPipeline& pipeline) {
+void fit_to_rate(audio_engine::AudioPipeline& pipeline) {
     const std::uint32_t rate = pipeline.config().sample_rate;
-    (void)pipeline.backing()->with([&](audio::BackingSlot& slot) {
+    (void)pipeline.backing()->with([&](audio_engine::BackingSlot& slot) {
         if (slot.player) fitted(slot, rate);
     });
 }
@@ -83,4 +83,4 @@ BgmState current_status() {
     return shared ? read_status(*shared) : BgmState{};
 }
 
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

@@ -1,6 +1,6 @@
 #include "stereo.hpp"
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 
 void to_stereo(const std::vector<float>& in, std::uint32_t channels, std::vector<float>& out) {
     out.clear();
@@ -19,7 +19,7 @@ Result<StereoConverter> StereoConverter::create(std::uint32_t source_rate, std::
     StereoConverter c;
     if (source_rate == engine_rate || source_rate == 0) return c;
     auto made =
-        resampling::FixedRatioConverter::create(static_cast<double>(engine_rate) / static_cast<double>(source_rate), 2);
+        resampler::FixedRatioConverter::create(static_cast<double>(engine_rate) / static_cast<double>(source_rate), 2);
     if (!made) return tl::unexpected(made.error());
     c.converter_.emplace(std::move(*made));
     return c;
@@ -46,4 +46,4 @@ Status StereoConverter::convert(const std::vector<float>& stereo, std::vector<fl
     return {};
 }
 
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

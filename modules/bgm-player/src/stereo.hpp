@@ -9,7 +9,7 @@
 #include "vantor/base/result.hpp"
 #include "vantor/resampler/fixed_ratio.hpp"
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 
 /// Mono to both sides; of three or more channels the first two; stereo as it is.
 void to_stereo(const std::vector<float>& in, std::uint32_t channels, std::vector<float>& out);
@@ -26,7 +26,7 @@ public:
     [[nodiscard]] bool resamples() const noexcept { return converter_.has_value(); }
 
 private:
-    std::optional<resampling::FixedRatioConverter> converter_;
+    std::optional<resampler::FixedRatioConverter> converter_;
 };
 
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

@@ -10,11 +10,11 @@
 #include "player_rig.hpp"
 #include "vantor/audio-file/decoder.hpp"
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 namespace {
 
 using vantor::testing::TempDir;
-using namespace vantor::bgm::testing;
+using namespace vantor::bgm_player::testing;
 
 /// A stereo tone of `hz` for the first half of the file and twice that for the second.
 void write_tone(const std::filesystem::path& wav, std::uint32_t rate, double seconds, double hz) {
@@ -79,6 +79,7 @@ TEST(BgmPlayer, EachFormatPlaysAtItsPitchAndLengthAtBothRates) {
             EXPECT_NEAR(measured_hz(played.left, rate / 10, rate * 14 / 10, rate), 440, 0.5);
             EXPECT_NEAR(measured_hz(played.left, rate * 16 / 10, rate * 29 / 10, rate), 880, 1.0);
             EXPECT_EQ(realtime::audio_allocations(), 0u);
+            EXPECT_EQ(realtime::audio_frees(), 0u);
         }
     }
 }
@@ -281,4 +282,4 @@ TEST(BgmPlayer, ALoadReadsOnlyTheStartOfTheFileAndANewerLoadCutsALongOpenShort) 
 }
 
 }  // namespace
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

@@ -9,7 +9,7 @@
 #include "vantor/base/realtime.hpp"
 #include "vantor/bgm-player/bgm_player.hpp"
 
-namespace vantor::bgm::testing {
+namespace vantor::bgm_player::testing {
 
 inline constexpr std::size_t kBlockFrames = 256;
 
@@ -44,4 +44,4 @@ inline Played play_through(BgmPlayer& player, double seconds) {
     return played;
 }
 
-}  // namespace vantor::bgm::testing
+}  // namespace vantor::bgm_player::testing

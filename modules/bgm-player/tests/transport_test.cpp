@@ -5,7 +5,7 @@
 
 #include "vantor/bgm-player/bgm_player.hpp"
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 namespace {
 
 TEST(BgmTransport, PlayWithNothingLoadedIsSilentAndNamesNoTrack) {
@@ -62,4 +62,4 @@ TEST(BgmTransport, VolumeIsClampedToUnity) {
 }
 
 }  // namespace
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

@@ -4,7 +4,7 @@
 
 #include "vantor/base/realtime_log.hpp"
 
-namespace vantor::gate {
+namespace vantor::gate_engine {
 namespace {
 constexpr log::RealtimeTarget kLog{"gate_engine"};
 
@@ -124,4 +124,4 @@ GateStatus BreakGate::status() const noexcept {
     return {seconds(silence_frames_), seconds(lock_frames_), smoothed_energy_, state_, layers_};
 }
 
-}  // namespace vantor::gate
+}  // namespace vantor::gate_engine

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-namespace vantor::gate {
+namespace vantor::gate_engine {
 namespace {
 
 constexpr auto kRelaxed = std::memory_order_relaxed;
@@ -51,4 +51,4 @@ std::array<std::uint8_t, 16> GateStatusCell::bytes() const noexcept {
     return out;
 }
 
-}  // namespace vantor::gate
+}  // namespace vantor::gate_engine

@@ -6,7 +6,7 @@
 
 #include "vantor/gate-engine/gate_status_cell.hpp"
 
-using namespace vantor::gate;
+using namespace vantor::gate_engine;
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "vantor/base/log.hpp"
 #include "vantor/base/text.hpp"
 #include "vantor/base/time.hpp"
-#include "vantor/melodex/community.hpp"
+#include "vantor/melodex-bridge/community.hpp"
 
-namespace vantor::melodex {
+namespace vantor::melodex_bridge {
 namespace {
 
 constexpr log::Target kLog{"melodex_bridge::community"};
@@ -117,4 +117,4 @@ Status save_community_database(const std::filesystem::path& folder, const Commun
     return ok();
 }
 
-}  // namespace vantor::melodex
+}  // namespace vantor::melodex_bridge

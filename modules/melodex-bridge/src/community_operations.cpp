@@ -1,12 +1,12 @@
-#include "vantor/melodex/community_operations.hpp"
+#include "vantor/melodex-bridge/community_operations.hpp"
 
 #include <algorithm>
 
-#include "unicode.hpp"
 #include "vantor/base/log.hpp"
-#include "vantor/melodex/operations.hpp"
+#include "vantor/melodex-bridge/operations.hpp"
+#include "vantor/unicode/unicode.hpp"
 
-namespace vantor::melodex {
+namespace vantor::melodex_bridge {
 namespace {
 
 constexpr log::Target kLog{"melodex_bridge::community"};
@@ -212,4 +212,4 @@ bool id_available(const CommunityDatabase& db, const std::string& user_id) {
                         [&](const UserProfile& entry) { return entry.user_id == user_id; });
 }
 
-}  // namespace vantor::melodex
+}  // namespace vantor::melodex_bridge

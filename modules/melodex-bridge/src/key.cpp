@@ -9,9 +9,9 @@
 #include <mutex>
 
 #include "vantor/base/log.hpp"
-#include "vantor/melodex/vault.hpp"
+#include "vantor/melodex-bridge/vault.hpp"
 
-namespace vantor::melodex {
+namespace vantor::melodex_bridge {
 namespace {
 
 namespace fs = std::filesystem;
@@ -123,4 +123,4 @@ bool Vault::sealed_files_exist() const {
     return error && error != std::errc::no_such_file_or_directory;
 }
 
-}  // namespace vantor::melodex
+}  // namespace vantor::melodex_bridge

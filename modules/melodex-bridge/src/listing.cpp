@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "unicode.hpp"
-#include "vantor/melodex/operations.hpp"
+#include "vantor/melodex-bridge/operations.hpp"
+#include "vantor/unicode/unicode.hpp"
 
-namespace vantor::melodex {
+namespace vantor::melodex_bridge {
 namespace {
 
 /// -1, 0 or 1: UTF-8 bytes as unsigned values, a prefix before the longer text.
@@ -121,4 +121,4 @@ MelodexStats song_stats(const MelodexDatabase& database) {
     return stats;
 }
 
-}  // namespace vantor::melodex
+}  // namespace vantor::melodex_bridge

@@ -1,9 +1,9 @@
-#include "vantor/melodex/local_details.hpp"
+#include "vantor/melodex-bridge/local_details.hpp"
 
 #include "vantor/base/files.hpp"
 #include "vantor/base/log.hpp"
 
-namespace vantor::melodex {
+namespace vantor::melodex_bridge {
 namespace {
 
 namespace fs = std::filesystem;
@@ -159,4 +159,4 @@ Bridged<void> LocalDetailStore::remove(const std::string& song_client_id) {
     return logged(save_local_details(*details));
 }
 
-}  // namespace vantor::melodex
+}  // namespace vantor::melodex_bridge

@@ -1,11 +1,11 @@
-#include "vantor/melodex/notes.hpp"
+#include "vantor/melodex-bridge/notes.hpp"
 
 #include <array>
 #include <cctype>
 
-#include "unicode.hpp"
+#include "vantor/unicode/unicode.hpp"
 
-namespace vantor::melodex {
+namespace vantor::melodex_bridge {
 namespace {
 
 constexpr std::string_view kSharpSign = "\u266F";
@@ -108,4 +108,4 @@ VocalRange range_from_catalog(const CatalogRange& entry) {
             first(entry.falsetto_b, std::nullopt)};
 }
 
-}  // namespace vantor::melodex
+}  // namespace vantor::melodex_bridge

@@ -1,14 +1,14 @@
-#include "vantor/melodex/operations.hpp"
+#include "vantor/melodex-bridge/operations.hpp"
 
 #include <algorithm>
 #include <limits>
 
-#include "unicode.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/base/time.hpp"
-#include "vantor/melodex/song_id.hpp"
+#include "vantor/melodex-bridge/song_id.hpp"
+#include "vantor/unicode/unicode.hpp"
 
-namespace vantor::melodex {
+namespace vantor::melodex_bridge {
 namespace {
 
 constexpr log::Target kLog{"melodex_bridge"};
@@ -170,4 +170,4 @@ Status delete_song(std::vector<SongEntry>& songs, std::string_view id) {
     return ok();
 }
 
-}  // namespace vantor::melodex
+}  // namespace vantor::melodex_bridge

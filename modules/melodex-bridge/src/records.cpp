@@ -1,9 +1,9 @@
-#include "vantor/melodex/records.hpp"
+#include "vantor/melodex-bridge/records.hpp"
 
 #include <algorithm>
 #include <type_traits>
 
-namespace vantor::melodex {
+namespace vantor::melodex_bridge {
 namespace {
 
 template <class Optional>
@@ -147,4 +147,4 @@ json::Read<void> StoredVisibility::from(json::Source& source, const json::Token&
     return {};
 }
 
-}  // namespace vantor::melodex
+}  // namespace vantor::melodex_bridge

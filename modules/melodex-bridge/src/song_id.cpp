@@ -1,4 +1,4 @@
-#include "vantor/melodex/song_id.hpp"
+#include "vantor/melodex-bridge/song_id.hpp"
 
 #include <array>
 #include <chrono>
@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "vantor/platform/crypto.hpp"
+#include "vantor/crypto/crypto.hpp"
 
-namespace vantor::melodex {
+namespace vantor::melodex_bridge {
 namespace {
 
 constexpr std::uint16_t kCounterMax = 0x0FFF;
@@ -53,4 +53,4 @@ std::string new_song_id() {
     return format_uuid_v7(last_ms, counter, random);
 }
 
-}  // namespace vantor::melodex
+}  // namespace vantor::melodex_bridge

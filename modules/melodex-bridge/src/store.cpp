@@ -1,4 +1,4 @@
-#include "vantor/melodex/store.hpp"
+#include "vantor/melodex-bridge/store.hpp"
 
 #include <chrono>
 
@@ -6,7 +6,7 @@
 #include "vantor/base/log.hpp"
 #include "vantor/base/text.hpp"
 
-namespace vantor::melodex {
+namespace vantor::melodex_bridge {
 namespace {
 
 namespace fs = std::filesystem;
@@ -149,4 +149,4 @@ bool LibraryStore::back_up_corrupt_file(const fs::path& path) {
     return true;
 }
 
-}  // namespace vantor::melodex
+}  // namespace vantor::melodex_bridge

@@ -1,9 +1,9 @@
-#include "vantor/melodex/vault.hpp"
+#include "vantor/melodex-bridge/vault.hpp"
 
 #include <algorithm>
 #include <cstring>
 
-namespace vantor::melodex {
+namespace vantor::melodex_bridge {
 namespace {
 
 constexpr std::string_view kMagic = "VTRLOCAL";
@@ -24,7 +24,7 @@ BridgeError cipher_failure(const crypto::CipherError& error) {
 
 }  // namespace
 
-Vault::Vault(std::unique_ptr<credentials::CredentialStore> store, std::filesystem::path sealed_folder)
+Vault::Vault(std::unique_ptr<credential_store::CredentialStore> store, std::filesystem::path sealed_folder)
     : store_(std::move(store)), folder_(std::move(sealed_folder)) {}
 
 Bridged<std::string> Vault::seal(std::string_view plaintext) {
@@ -61,4 +61,4 @@ Bridged<std::string> Vault::open(std::string_view sealed) {
     return std::move(*plaintext);
 }
 
-}  // namespace vantor::melodex
+}  // namespace vantor::melodex_bridge

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "vantor/base/files.hpp"
-#include "vantor/melodex/community_operations.hpp"
+#include "vantor/melodex-bridge/community_operations.hpp"
 
-namespace vantor::melodex {
+namespace vantor::melodex_bridge {
 namespace {
 namespace fs = std::filesystem;
 
@@ -138,4 +138,4 @@ TEST(CommunityOperations, FriendsAndSearch) {
 }
 
 }  // namespace
-}  // namespace vantor::melodex
+}  // namespace vantor::melodex_bridge

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace vantor::melodex::testing {
+namespace vantor::melodex_bridge::testing {
 
 namespace fs = std::filesystem;
 
@@ -73,4 +73,4 @@ SongEntry song(std::string id, std::string title) {
     return s;
 }
 
-}  // namespace vantor::melodex::testing
+}  // namespace vantor::melodex_bridge::testing

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "vantor/melodex/bridge.hpp"
+#include "vantor/melodex-bridge/bridge.hpp"
 
-namespace vantor::melodex::testing {
+namespace vantor::melodex_bridge::testing {
 
 struct KeyringState {
     std::optional<std::string> secret;
@@ -22,7 +22,7 @@ struct KeyringState {
 };
 
 /// Shares its state with the test, so that the keyring can change under a running bridge.
-class MemoryKeyring final : public credentials::CredentialStore {
+class MemoryKeyring final : public credential_store::CredentialStore {
 public:
     explicit MemoryKeyring(std::shared_ptr<KeyringState> state) : state_(std::move(state)) {}
     Result<std::optional<std::string>> read() override;
@@ -50,4 +50,4 @@ protected:
 /// A song with only what the stored form requires.
 [[nodiscard]] SongEntry song(std::string id, std::string title);
 
-}  // namespace vantor::melodex::testing
+}  // namespace vantor::melodex_bridge::testing

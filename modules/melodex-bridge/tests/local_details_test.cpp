@@ -1,6 +1,6 @@
 #include "fixture.hpp"
 
-namespace vantor::melodex::testing {
+namespace vantor::melodex_bridge::testing {
 namespace {
 
 using LocalDetails = LibraryFolder;
@@ -89,4 +89,4 @@ TEST_F(LocalDetails, RecordsReadByTheirFormsAndWriteAll15Keys) {
 }
 
 }  // namespace
-}  // namespace vantor::melodex::testing
+}  // namespace vantor::melodex_bridge::testing

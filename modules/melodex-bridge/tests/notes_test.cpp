@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "vantor/melodex/notes.hpp"
+#include "vantor/melodex-bridge/notes.hpp"
 
-namespace vantor::melodex {
+namespace vantor::melodex_bridge {
 namespace {
 
 TEST(NoteNames, ReadScientificAndRegisterNames) {
@@ -41,4 +41,4 @@ TEST(NoteNames, TakeTheReviewedCatalogValueFirst) {
 }
 
 }  // namespace
-}  // namespace vantor::melodex
+}  // namespace vantor::melodex_bridge

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fixture.hpp"
-#include "vantor/melodex/operations.hpp"
+#include "vantor/melodex-bridge/operations.hpp"
 
-namespace vantor::melodex {
+namespace vantor::melodex_bridge {
 namespace {
 
 using testing::song;
@@ -174,4 +174,4 @@ TEST(SongStats, ListsGenresWithSongsAndAlwaysOther) {
 }
 
 }  // namespace
-}  // namespace vantor::melodex
+}  // namespace vantor::melodex_bridge

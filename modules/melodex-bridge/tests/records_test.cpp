@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "vantor/base/json_arguments.hpp"
-#include "vantor/melodex/payloads.hpp"
-#include "vantor/melodex/records.hpp"
-#include "vantor/melodex/song_id.hpp"
+#include "vantor/melodex-bridge/payloads.hpp"
+#include "vantor/melodex-bridge/records.hpp"
+#include "vantor/melodex-bridge/song_id.hpp"
 
-namespace vantor::melodex {
+namespace vantor::melodex_bridge {
 namespace {
 
 constexpr std::string_view kRequired =
@@ -130,4 +130,4 @@ TEST(SongId, IsVersion7AndIncreasesWithinOneMillisecond) {
 }
 
 }  // namespace
-}  // namespace vantor::melodex
+}  // namespace vantor::melodex_bridge

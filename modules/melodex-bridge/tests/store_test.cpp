@@ -9,7 +9,7 @@
 
 #include "fixture.hpp"
 
-namespace vantor::melodex::testing {
+namespace vantor::melodex_bridge::testing {
 namespace {
 
 using Store = LibraryFolder;
@@ -144,4 +144,4 @@ TEST_F(Store, AProcessKilledWhileSavingLeavesTheOldLibraryOrTheNew) {
 }
 
 }  // namespace
-}  // namespace vantor::melodex::testing
+}  // namespace vantor::melodex_bridge::testing

@@ -5,7 +5,7 @@
 
 #include "fixture.hpp"
 
-namespace vantor::melodex::testing {
+namespace vantor::melodex_bridge::testing {
 namespace {
 
 using Vault = LibraryFolder;
@@ -93,7 +93,7 @@ TEST_F(Vault, RunningCopiesThatFindNoKeyAtOnceAgreeOnOne) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            Bridge copy(folder, credentials::key_file(key_file));
+            Bridge copy(folder, credential_store::key_file(key_file));
             auto sealed = copy.vault().seal("same key");
             write_file("sealed-" + std::to_string(i), sealed.value_or(""));
             ::_exit(sealed ? 0 : 1);
@@ -105,7 +105,7 @@ TEST_F(Vault, RunningCopiesThatFindNoKeyAtOnceAgreeOnOne) {
         ::waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    Bridge reader(folder, credentials::key_file(key_file));
+    Bridge reader(folder, credential_store::key_file(key_file));
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(reader.vault().open(read_file("sealed-" + std::to_string(i))).value_or("not opened"), "same key")
             << i;
@@ -113,4 +113,4 @@ TEST_F(Vault, RunningCopiesThatFindNoKeyAtOnceAgreeOnOne) {
 }
 
 }  // namespace
-}  // namespace vantor::melodex::testing
+}  // namespace vantor::melodex_bridge::testing

@@ -7,8 +7,8 @@
 
 namespace vantor::json {
 template <>
-struct Record<session::AddEntryPayload> {
-    using P = session::AddEntryPayload;
+struct Record<session_manager::AddEntryPayload> {
+    using P = session_manager::AddEntryPayload;
     static constexpr std::string_view name = "AddEntryPayload";
     static constexpr auto members = std::tuple{
         member("title", &P::title, Presence::required),
@@ -20,7 +20,7 @@ struct Record<session::AddEntryPayload> {
 };
 }  // namespace vantor::json
 
-namespace vantor::session {
+namespace vantor::session_manager {
 
 namespace {
 constexpr std::int64_t kKeyLimit = 12;  ///< semitones either way
@@ -153,4 +153,4 @@ Result<Setlist> ActiveSetlistCommands::import(Setlist setlist, IfTaken if_taken)
     return activate(std::move(setlist));
 }
 
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

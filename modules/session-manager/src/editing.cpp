@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-namespace vantor::session {
+namespace vantor::session_manager {
 namespace {
 
 const SetlistEntry* entry_at(const Setlist& setlist, std::uint64_t index) {
@@ -104,4 +104,4 @@ void setlist_clear_played(Setlist& setlist) {
     stamp(setlist);
 }
 
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

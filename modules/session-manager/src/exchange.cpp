@@ -6,7 +6,7 @@
 #include "vantor/base/files.hpp"
 #include "vantor/base/text.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -52,4 +52,4 @@ Result<json::Value> decode_setlist_file(std::string_view content, std::string_vi
     return std::move(*value);
 }
 
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

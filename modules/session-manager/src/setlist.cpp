@@ -5,7 +5,7 @@
 #include "setlist_records.hpp"
 #include "vantor/base/time.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 
 std::string new_entity_id() {
     const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
@@ -90,4 +90,4 @@ json::Value to_json(const SetlistSummary& summary) {
     });
 }
 
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

@@ -8,8 +8,8 @@
 namespace vantor::json {
 
 template <>
-struct Record<session::SetlistEntry> {
-    using E = session::SetlistEntry;
+struct Record<session_manager::SetlistEntry> {
+    using E = session_manager::SetlistEntry;
     static constexpr std::string_view name = "SetlistEntry";
     static constexpr auto members = std::tuple{
         member("id", &E::id, Presence::required),
@@ -28,8 +28,8 @@ struct Record<session::SetlistEntry> {
 };
 
 template <>
-struct Record<session::Setlist> {
-    using S = session::Setlist;
+struct Record<session_manager::Setlist> {
+    using S = session_manager::Setlist;
     static constexpr std::string_view name = "Setlist";
     static constexpr auto members = std::tuple{
         member("id", &S::id, Presence::required),

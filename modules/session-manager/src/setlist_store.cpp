@@ -9,7 +9,7 @@
 #include "vantor/base/log.hpp"
 #include "vantor/base/text.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 namespace {
 
 namespace fs = std::filesystem;
@@ -131,4 +131,4 @@ Setlist instant_setlist_at_start(const SetlistStore& store) {
     return fresh;
 }
 
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

@@ -9,7 +9,7 @@
 #include "vantor/base/log.hpp"
 #include "vantor/base/text.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 namespace {
 
 namespace fs = std::filesystem;
@@ -110,4 +110,4 @@ Result<SessionSnapshot> SnapshotFile::save(const SessionSnapshotPayload& payload
     return snapshot;
 }
 
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

@@ -7,8 +7,8 @@
 namespace vantor::json {
 
 template <>
-struct Record<session::FaderLevels> {
-    using F = session::FaderLevels;
+struct Record<session_manager::FaderLevels> {
+    using F = session_manager::FaderLevels;
     static constexpr std::string_view name = "FaderLevels";
     static constexpr auto members = std::tuple{
         member("vocal", &F::vocal, Presence::required),
@@ -19,8 +19,8 @@ struct Record<session::FaderLevels> {
 };
 
 template <>
-struct Record<session::ChainPluginRef> {
-    using C = session::ChainPluginRef;
+struct Record<session_manager::ChainPluginRef> {
+    using C = session_manager::ChainPluginRef;
     static constexpr std::string_view name = "ChainPluginRef";
     static constexpr auto members = std::tuple{
         member("path", &C::path, Presence::required),
@@ -30,8 +30,8 @@ struct Record<session::ChainPluginRef> {
 };
 
 template <>
-struct Record<session::SessionSnapshot> {
-    using S = session::SessionSnapshot;
+struct Record<session_manager::SessionSnapshot> {
+    using S = session_manager::SessionSnapshot;
     static constexpr std::string_view name = "SessionSnapshot";
     static constexpr auto members = std::tuple{
         member("current_song_index", &S::current_song_index, Presence::required),
@@ -52,8 +52,8 @@ struct Record<session::SessionSnapshot> {
 };
 
 template <>
-struct Record<session::SessionSnapshotPayload> {
-    using P = session::SessionSnapshotPayload;
+struct Record<session_manager::SessionSnapshotPayload> {
+    using P = session_manager::SessionSnapshotPayload;
     static constexpr std::string_view name = "SessionSnapshotPayload";
     static constexpr auto members = std::tuple{
         member("fader_vocal", &P::fader_vocal, Presence::required),

@@ -4,7 +4,7 @@
 #include "vantor/base/files.hpp"
 #include "vantor/session-manager/active_setlist.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 namespace {
 
 namespace fs = std::filesystem;
@@ -178,4 +178,4 @@ TEST_F(ActiveSetlistTest, PayloadsReadObjectsAndArrays) {
 }
 
 }  // namespace
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

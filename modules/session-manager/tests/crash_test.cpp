@@ -20,7 +20,7 @@
 #include "vantor/session-manager/setlist_store.hpp"
 #include "vantor/session-manager/snapshot.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 namespace {
 
 namespace fs = std::filesystem;
@@ -146,4 +146,4 @@ TEST(KilledDuringSaves, EveryFileIsOldOrNew) {
 }
 
 }  // namespace
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

@@ -2,7 +2,7 @@
 
 #include "vantor/session-manager/editing.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 namespace {
 
 /// Entries titled by the given letters; `updated_at` "old" so that a stamp shows.
@@ -125,4 +125,4 @@ TEST(SetlistEditing, MovingKeepsTheCurrentEntry) {
 }
 
 }  // namespace
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

@@ -4,7 +4,7 @@
 #include "temporary_folder.hpp"
 #include "vantor/session-manager/exchange.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 namespace {
 
 /// The build default of the scramble key.
@@ -109,4 +109,4 @@ TEST(SetlistExchange, ImportRefusesAFifoADeviceAndAnOversizedFileWithoutHanging)
 }
 
 }  // namespace
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

@@ -2,7 +2,7 @@
 
 #include "vantor/session-manager/setlist.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 namespace {
 
 constexpr std::string_view kEntry =
@@ -87,4 +87,4 @@ TEST(SetlistRecords, ParsedValuesReadWithoutPosition) {
 }
 
 }  // namespace
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

@@ -3,7 +3,7 @@
 #include "temporary_folder.hpp"
 #include "vantor/session-manager/snapshot.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 namespace {
 
 namespace fs = std::filesystem;
@@ -105,4 +105,4 @@ TEST_F(SnapshotTest, KeepsTheSendOfEachSendSlot) {
 }
 
 }  // namespace
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

@@ -3,7 +3,7 @@
 #include "temporary_folder.hpp"
 #include "vantor/session-manager/setlist_store.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 namespace {
 
 namespace fs = std::filesystem;
@@ -122,4 +122,4 @@ TEST_F(SetlistStoreTest, StartKeepsADamagedInstantListAside) {
 }
 
 }  // namespace
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

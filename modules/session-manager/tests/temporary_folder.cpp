@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace vantor::session::testing {
+namespace vantor::session_manager::testing {
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vantor-session-XXXXXX").string();
@@ -32,4 +32,4 @@ void write_text(const std::filesystem::path& path, std::string_view text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-}  // namespace vantor::session::testing
+}  // namespace vantor::session_manager::testing

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vantor::session::testing {
+namespace vantor::session_manager::testing {
 
 class TemporaryFolder {
 public:
@@ -23,4 +23,4 @@ private:
 [[nodiscard]] std::string read_text(const std::filesystem::path& path);
 void write_text(const std::filesystem::path& path, std::string_view text);
 
-}  // namespace vantor::session::testing
+}  // namespace vantor::session_manager::testing

@@ -1,6 +1,6 @@
 #include "broadcast.hpp"
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 
 void Broadcast::send(std::shared_ptr<const std::string> text) {
     std::lock_guard lock(mutex_);
@@ -27,4 +27,4 @@ std::shared_ptr<const std::string> Broadcast::next(std::uint64_t& position) {
     return slots_[position++ % kSlots];
 }
 
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

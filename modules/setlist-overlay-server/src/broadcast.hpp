@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 
 class Broadcast {
 public:
@@ -29,4 +29,4 @@ private:
     std::uint64_t readers_ = 0;
 };
 
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

@@ -6,7 +6,7 @@
 #include "vantor/http/loopback.hpp"
 #include "vantor/setlist-overlay-server/templates.hpp"
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 namespace {
 
 using http::Request;
@@ -90,4 +90,4 @@ std::shared_ptr<http::Router> build_overlay_router(std::shared_ptr<OverlayShared
     return router;
 }
 
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

@@ -4,7 +4,7 @@
 #include "vantor/base/log.hpp"
 #include "vantor/http/server.hpp"
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 namespace {
 
 constexpr log::Target kLog{"setlist_overlay_server"};
@@ -111,4 +111,4 @@ OverlayState OverlayServer::snapshot() const {
     return copy_last_state(*shared_).value_or(OverlayState{});
 }
 
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

@@ -13,7 +13,7 @@
 #include "vantor/http/static_files.hpp"
 #include "vantor/setlist-overlay-server/view_model.hpp"
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 
 struct OverlayShared {
     Guarded<OverlayState> last_state;
@@ -46,4 +46,4 @@ private:
 /// A copy of the last state; none when its lock is poisoned. The lock is held for the copy only.
 [[nodiscard]] std::optional<OverlayState> copy_last_state(OverlayShared& shared);
 
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

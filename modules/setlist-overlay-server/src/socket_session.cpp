@@ -4,7 +4,7 @@
 
 #include "socket_session.hpp"
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 
 void SocketSession::opened(http::Socket& socket) {
     socket_ = &socket;
@@ -49,4 +49,4 @@ void SocketHub::wake() {
     }
 }
 
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

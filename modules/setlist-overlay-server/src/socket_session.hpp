@@ -7,7 +7,7 @@
 
 #include "shared.hpp"
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 
 class SocketSession final : public http::SocketPeer, public std::enable_shared_from_this<SocketSession> {
 public:
@@ -29,4 +29,4 @@ private:
     bool subscribed_ = false, sending_ = false;
 };
 
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

@@ -8,12 +8,12 @@
 #include "vantor/setlist-overlay-server/server.hpp"
 #include "vantor/web-shell/file_table.hpp"
 
-namespace vantor::overlay::embedded {
+namespace vantor::setlist_overlay_server::embedded {
 /// The template folder, packed at build time: "/_shared/app.js", "/neon/style.css", …
 std::span<const web_shell::EmbeddedFile> files();
-}  // namespace vantor::overlay::embedded
+}  // namespace vantor::setlist_overlay_server::embedded
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 namespace {
 
 constexpr std::array<std::string_view, 13> kTemplates{
@@ -75,4 +75,4 @@ std::optional<std::string> build_overlay_url(const OverlayServer& server, std::s
     return url;
 }
 
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

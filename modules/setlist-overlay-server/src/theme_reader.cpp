@@ -23,8 +23,8 @@ struct Reader<std::uint8_t> {
 };
 
 template <>
-struct Record<overlay::OverlayTheme> {
-    using T = overlay::OverlayTheme;
+struct Record<setlist_overlay_server::OverlayTheme> {
+    using T = setlist_overlay_server::OverlayTheme;
     static constexpr std::string_view name = "OverlayTheme";
     static constexpr auto members = std::tuple{
         member("preset", &T::preset, Presence::required),
@@ -44,10 +44,10 @@ struct Record<overlay::OverlayTheme> {
 
 }  // namespace vantor::json
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 
 Result<OverlayTheme> read_theme(const json::Value& value) {
     return json::to<OverlayTheme>(value);
 }
 
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 
 std::string_view entry_state_text(EntryState state) noexcept {
     switch (state) {
@@ -73,4 +73,4 @@ std::string state_text(const OverlayState& state) {
     return json::write(to_json(state));
 }
 
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

@@ -16,11 +16,11 @@ namespace {
 
 using namespace vantor;
 
-overlay::EntryState state_of(std::string_view text) {
-    if (text == "played") return overlay::EntryState::played;
-    if (text == "current") return overlay::EntryState::current;
-    if (text == "next") return overlay::EntryState::next;
-    return overlay::EntryState::upcoming;
+setlist_overlay_server::EntryState state_of(std::string_view text) {
+    if (text == "played") return setlist_overlay_server::EntryState::played;
+    if (text == "current") return setlist_overlay_server::EntryState::current;
+    if (text == "next") return setlist_overlay_server::EntryState::next;
+    return setlist_overlay_server::EntryState::upcoming;
 }
 
 std::string text_of(const json::Value& object, std::string_view key) {
@@ -28,8 +28,8 @@ std::string text_of(const json::Value& object, std::string_view key) {
     return value != nullptr && value->is_string() ? value->as_string() : std::string();
 }
 
-overlay::OverlayState read_state(const json::Value& value) {
-    overlay::OverlayState state;
+setlist_overlay_server::OverlayState read_state(const json::Value& value) {
+    setlist_overlay_server::OverlayState state;
     std::uint64_t index = 0;
     if (const auto* entries = value.find("entries"); entries != nullptr && entries->is_array()) {
         for (const auto& entry : entries->as_array()) {
@@ -46,7 +46,7 @@ overlay::OverlayState read_state(const json::Value& value) {
     return state;
 }
 
-Status run(overlay::OverlayServer& server, const std::string& line) {
+Status run(setlist_overlay_server::OverlayServer& server, const std::string& line) {
     const auto space = line.find(' ');
     const std::string verb = line.substr(0, space);
     const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
@@ -70,7 +70,7 @@ Status run(overlay::OverlayServer& server, const std::string& line) {
         return ok();
     }
     if (verb == "theme") {
-        auto theme = overlay::read_theme(*value);
+        auto theme = setlist_overlay_server::read_theme(*value);
         if (!theme) return tl::unexpected(theme.error());
         server.set_theme(*theme);
         return ok();
@@ -81,7 +81,7 @@ Status run(overlay::OverlayServer& server, const std::string& line) {
 }  // namespace
 
 int main() {
-    overlay::OverlayServer server;
+    setlist_overlay_server::OverlayServer server;
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line.empty()) continue;

@@ -6,7 +6,7 @@
 #include "vantor/setlist-overlay-server/server.hpp"
 #include "vantor/setlist-overlay-server/templates.hpp"
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 namespace {
 
 namespace client = http::client;
@@ -180,4 +180,4 @@ TEST_F(Routes, BuildsTheOverlayAddress) {
 }
 
 }  // namespace
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

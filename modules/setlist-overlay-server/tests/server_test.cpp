@@ -16,7 +16,7 @@
 #include "vantor/http/listener.hpp"
 #include "vantor/http/loopback_client.hpp"
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 namespace {
 
 using namespace std::chrono_literals;
@@ -179,4 +179,4 @@ TEST(OverlayServer, ThemesAreLimitedStampedAndRepublished) {
 }
 
 }  // namespace
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

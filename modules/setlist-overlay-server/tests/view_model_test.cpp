@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 namespace {
 
 struct Entry {
@@ -115,4 +115,4 @@ TEST(ThemeReader, TakesObjectsAndArraysAndNamesWhatIsWrong) {
 }
 
 }  // namespace
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

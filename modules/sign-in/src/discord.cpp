@@ -4,7 +4,7 @@
 #include "flow.hpp"
 #include "vantor/base/json_record.hpp"
 #include "vantor/base/log.hpp"
-#include "vantor/http/client.hpp"
+#include "vantor/http-client/client.hpp"
 #include "vantor/sign-in/url_text.hpp"
 
 namespace vantor::sign_in {
@@ -90,27 +90,26 @@ Result<json::Value> discord_sign_in(const SignInSettings& settings, const SignIn
     if (redirect.task_failed) return fail("Join error: {}", redirect.code.error().message);
     if (!redirect.code) return tl::unexpected(redirect.code.error());
 
-    auto exchanged =
-        http::outbound::perform({.method = http::outbound::Request::Method::post,
-                                 .url = settings.addresses.discord + "/api/oauth2/token",
-                                 .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-                                 .body = http::outbound::form_encode({{"client_id", settings.discord.id},
-                                                                      {"client_secret", settings.discord.secret},
-                                                                      {"grant_type", "authorization_code"},
-                                                                      {"code", *redirect.code},
-                                                                      {"redirect_uri", redirect_uri},
-                                                                      {"code_verifier", proof->verifier}}),
-                                 .timeout = settings.request_limit});
+    auto exchanged = http_client::perform({.method = http_client::Request::Method::post,
+                                           .url = settings.addresses.discord + "/api/oauth2/token",
+                                           .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                                           .body = http_client::form_encode({{"client_id", settings.discord.id},
+                                                                             {"client_secret", settings.discord.secret},
+                                                                             {"grant_type", "authorization_code"},
+                                                                             {"code", *redirect.code},
+                                                                             {"redirect_uri", redirect_uri},
+                                                                             {"code_verifier", proof->verifier}}),
+                                           .timeout = settings.request_limit});
     if (!exchanged) return fail("Token exchange failed: {}", exchanged.error().message);
     if (!exchanged->success()) return fail("Token exchange failed: {}", exchanged->body);
     auto tokens = json::read<TokenAnswer>(exchanged->body);
     if (!tokens) return fail("Token parse error: {}", tokens.error().text());
     const std::string& access_token = tokens->access_token;
 
-    auto user = http::outbound::perform({.url = settings.addresses.discord + "/api/users/@me",
-                                         .headers = {{"Authorization", "Bearer " + access_token}},
-                                         .body = {},
-                                         .timeout = settings.request_limit});
+    auto user = http_client::perform({.url = settings.addresses.discord + "/api/users/@me",
+                                      .headers = {{"Authorization", "Bearer " + access_token}},
+                                      .body = {},
+                                      .timeout = settings.request_limit});
     if (!user) return fail("Profile fetch failed: {}", user.error().message);
     if (!user->success()) return fail_text(std::string(kProfileFailed));
     auto info = json::read<User>(user->body);

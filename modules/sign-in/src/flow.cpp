@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "vantor/base/files.hpp"
-#include "vantor/platform/crypto.hpp"
+#include "vantor/crypto/crypto.hpp"
 
 namespace vantor::sign_in {
 

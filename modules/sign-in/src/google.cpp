@@ -6,7 +6,7 @@
 #include "flow.hpp"
 #include "vantor/base/json_record.hpp"
 #include "vantor/base/log.hpp"
-#include "vantor/http/client.hpp"
+#include "vantor/http-client/client.hpp"
 #include "vantor/sign-in/url_text.hpp"
 
 namespace vantor::sign_in {
@@ -61,21 +61,21 @@ struct Record<sign_in::UserInfo> {
 namespace vantor::sign_in {
 namespace {
 
-Result<http::outbound::Response> post_form(const SignInSettings& settings,
-                                           const std::vector<std::pair<std::string, std::string>>& form) {
-    return http::outbound::perform({.method = http::outbound::Request::Method::post,
-                                    .url = settings.addresses.google_token + "/token",
-                                    .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-                                    .body = http::outbound::form_encode(form),
-                                    .timeout = settings.request_limit});
+Result<http_client::Response> post_form(const SignInSettings& settings,
+                                        const std::vector<std::pair<std::string, std::string>>& form) {
+    return http_client::perform({.method = http_client::Request::Method::post,
+                                 .url = settings.addresses.google_token + "/token",
+                                 .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                                 .body = http_client::form_encode(form),
+                                 .timeout = settings.request_limit});
 }
 
 /// The four profile texts, in the record's order.
 Result<json::Object> read_profile(const SignInSettings& settings, const std::string& access_token) {
-    auto answer = http::outbound::perform({.url = settings.addresses.google_api + "/oauth2/v2/userinfo",
-                                           .headers = {{"Authorization", "Bearer " + access_token}},
-                                           .body = {},
-                                           .timeout = settings.request_limit});
+    auto answer = http_client::perform({.url = settings.addresses.google_api + "/oauth2/v2/userinfo",
+                                        .headers = {{"Authorization", "Bearer " + access_token}},
+                                        .body = {},
+                                        .timeout = settings.request_limit});
     if (!answer) return fail("Profile fetch failed: {}", answer.error().message);
     if (!answer->success()) return fail_text(std::string(kProfileFailed));
     auto info = json::read<UserInfo>(answer->body);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stand_in.hpp"
-#include "vantor/http/client.hpp"
+#include "vantor/http-client/client.hpp"
 #include "vantor/sign-in/providers.hpp"
 #include "vantor/sign-in/redirect_receiver.hpp"
 
@@ -202,11 +202,11 @@ TEST_F(Flows, TheWebServiceStandInSignsUpAndRotatesItsRefreshToken) {
     ASSERT_TRUE(account);
     ASSERT_NE(account->find("id_token"), nullptr);
     auto post = [&](const std::string& path, const json::Value& body) {
-        return http::outbound::perform({.method = http::outbound::Request::Method::post,
-                                        .url = server.address() + "/api/v1/" + path,
-                                        .headers = {{"Content-Type", "application/json"}},
-                                        .body = json::write(body),
-                                        .timeout = std::nullopt})
+        return http_client::perform({.method = http_client::Request::Method::post,
+                                     .url = server.address() + "/api/v1/" + path,
+                                     .headers = {{"Content-Type", "application/json"}},
+                                     .body = json::write(body),
+                                     .timeout = std::nullopt})
             .value();
     };
     const json::Value login = json::object({{"id_token", account->find("id_token")->as_string()},

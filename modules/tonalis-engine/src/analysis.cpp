@@ -1,15 +1,15 @@
-#include "vantor/tonalis/analysis.hpp"
+#include "vantor/tonalis-engine/analysis.hpp"
 
 #include <algorithm>
 
 #include "numeric.hpp"
-#include "vantor/tonalis/chords.hpp"
-#include "vantor/tonalis/decode.hpp"
-#include "vantor/tonalis/features.hpp"
-#include "vantor/tonalis/key.hpp"
-#include "vantor/tonalis/tempo.hpp"
+#include "vantor/tonalis-engine/chords.hpp"
+#include "vantor/tonalis-engine/decode.hpp"
+#include "vantor/tonalis-engine/features.hpp"
+#include "vantor/tonalis-engine/key.hpp"
+#include "vantor/tonalis-engine/tempo.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 constexpr float kShortSignalSeconds = 5.0f;
@@ -63,4 +63,4 @@ Result<FileAnalysis> analyze_file(const std::filesystem::path& path) {
                         decoded->silenced_invalid_samples};
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "vantor/tonalis/analysis.hpp"
+#include "vantor/tonalis-engine/analysis.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 json::Value number(float value) {
@@ -59,4 +59,4 @@ json::Value to_json(const TonalisAnalysis& a) {
     });
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

@@ -1,12 +1,12 @@
-#include "vantor/tonalis/capture/buffer.hpp"
+#include "vantor/tonalis-engine/capture/buffer.hpp"
 
 #include <algorithm>
 #include <utility>
 
 #include "vantor/base/log.hpp"
-#include "vantor/tonalis/analysis.hpp"
+#include "vantor/tonalis-engine/analysis.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 constexpr log::Target kLog{"tonalis_engine::capture"};
@@ -54,4 +54,4 @@ void CaptureBuffer::append(std::span<const float> samples) {
     });
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

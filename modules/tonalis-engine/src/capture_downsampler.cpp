@@ -1,12 +1,12 @@
-#include "vantor/tonalis/capture/downsampler.hpp"
+#include "vantor/tonalis-engine/capture/downsampler.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-#include "vantor/tonalis/analysis.hpp"
+#include "vantor/tonalis-engine/analysis.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 
 void CaptureDownsampler::set_rate(std::uint32_t source_rate) noexcept {
     step_ = static_cast<double>(std::max<std::uint32_t>(source_rate, 1)) / kAnalysisRate;
@@ -28,4 +28,4 @@ void CaptureDownsampler::push(std::span<const float> interleaved_stereo, std::ve
     position_ = std::max(0.0, position_ - end);
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "numeric.hpp"
-#include "vantor/tonalis/chords.hpp"
+#include "vantor/tonalis-engine/chords.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 constexpr float kSnapReach = 0.08f;  // seconds
@@ -58,4 +58,4 @@ std::vector<ChordSegment> chord_chart(std::span<const LabelSegment> segments, st
     return chart;
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

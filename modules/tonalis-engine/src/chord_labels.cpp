@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vantor/tonalis/chords.hpp"
+#include "vantor/tonalis-engine/chords.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 constexpr float kQuietRatio = 0.05f;  // about −26 dB under the loudest frame
@@ -85,4 +85,4 @@ void merge_short_segments(std::vector<ChordLabel>& labels, std::size_t minimum) 
     }
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "vantor/tonalis/chords.hpp"
+#include "vantor/tonalis-engine/chords.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 constexpr int kMaj[] = {0, 4, 7}, kMin[] = {0, 3, 7}, kDom7[] = {0, 4, 7, 10}, kMaj7[] = {0, 4, 7, 11};
@@ -78,4 +78,4 @@ std::string chord_display_name(ChordLabel label, bool use_sharps) {
     return name;
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

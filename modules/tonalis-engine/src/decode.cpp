@@ -1,4 +1,4 @@
-#include "vantor/tonalis/decode.hpp"
+#include "vantor/tonalis-engine/decode.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include "decode_steps.hpp"
 #include "vantor/audio-file/decoder.hpp"
 #include "vantor/base/log.hpp"
-#include "vantor/tonalis/analysis.hpp"
+#include "vantor/tonalis-engine/analysis.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 constexpr log::Target kLog{"tonalis_engine::decode"};
@@ -106,4 +106,4 @@ Result<DecodedAudio> decode_audio_file(const std::filesystem::path& path) {
     return decode_steps([&](std::vector<float>& out) { return decoder->next(out); }, source_rate, info.frame_count);
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

@@ -9,9 +9,9 @@
 
 #include "vantor/audio-file/decoder.hpp"
 #include "vantor/base/result.hpp"
-#include "vantor/tonalis/decode.hpp"
+#include "vantor/tonalis-engine/decode.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 
 /// Decodes one packet, appending its interleaved frames: `audio_file::Decoder::next`.
 using NextStep = std::function<audio_file::Step(std::vector<float>&)>;
@@ -23,4 +23,4 @@ using NextStep = std::function<audio_file::Step(std::vector<float>&)>;
 [[nodiscard]] Result<DecodedAudio> decode_steps(const NextStep& next, std::uint32_t source_rate,
                                                 std::optional<std::uint64_t> frame_count);
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

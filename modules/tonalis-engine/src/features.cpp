@@ -1,4 +1,4 @@
-#include "vantor/tonalis/features.hpp"
+#include "vantor/tonalis-engine/features.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "spectral_frame.hpp"
 #include "vantor/base/log.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 constexpr log::Target kLog{"tonalis_engine::features"};
@@ -57,4 +57,4 @@ ChromaFeatures extract_chroma(std::span<const float> samples, std::uint32_t samp
     return features;
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

@@ -8,7 +8,7 @@
 #include "key_windows.hpp"
 #include "numeric.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 // A minor key reads as its tonic with "m": "F#m", "C".
@@ -90,4 +90,4 @@ void dump_key_scores(std::span<const KeyWindow> windows, std::span<const Cadence
     std::fputs(text.c_str(), stderr);
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

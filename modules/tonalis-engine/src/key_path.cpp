@@ -6,7 +6,7 @@
 #include "numeric.hpp"
 #include "vantor/base/text.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 constexpr float kShortestSpan = 8.0f;  // seconds
@@ -141,4 +141,4 @@ KeyResult estimate_key(std::span<const Chroma> frames, float hop_seconds, std::s
     return result;
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

@@ -5,7 +5,7 @@
 
 #include "numeric.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 constexpr float kWindowSeconds = 16.0f, kStepSeconds = 4.0f;
@@ -160,4 +160,4 @@ void score_windows(std::vector<KeyWindow>& windows, std::span<const Chroma> fram
     }
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

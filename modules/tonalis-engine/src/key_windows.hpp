@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "vantor/tonalis/key.hpp"
+#include "vantor/tonalis-engine/key.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 
 struct Cadence {
     float time = 0;       ///< start of the tonic chord
@@ -51,4 +51,4 @@ void absorb_short_spans(std::vector<KeySpan>& spans);
 /// The diagnostic dump of the windows and cadences to standard error.
 void dump_key_scores(std::span<const KeyWindow> windows, std::span<const Cadence> cadences);
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

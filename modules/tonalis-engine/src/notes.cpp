@@ -1,9 +1,9 @@
-#include "vantor/tonalis/notes.hpp"
+#include "vantor/tonalis-engine/notes.hpp"
 
 #include <algorithm>
 #include <array>
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 constexpr std::array<std::string_view, 12> kSharpNames = {"C",  "C#", "D",  "D#", "E",  "F",
@@ -30,4 +30,4 @@ std::string key_name(const KeyChoice& key) {
     return name;
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

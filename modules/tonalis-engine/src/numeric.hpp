@@ -7,7 +7,7 @@
 #include <concepts>
 #include <limits>
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 
 /// Rounds half away from zero at `scale` steps per unit (100: to 0.01), in single precision.
 [[nodiscard]] inline float round_to(float value, float scale) noexcept {
@@ -29,4 +29,4 @@ template <std::unsigned_integral Count, std::floating_point Real>
     return frames == 0 ? 1 : frames;
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "numeric.hpp"
-#include "vantor/tonalis/decode.hpp"
+#include "vantor/tonalis-engine/decode.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 
 LinearResampler::LinearResampler(std::uint32_t source_rate, std::uint32_t target_rate) noexcept
     : ratio_(static_cast<double>(source_rate) / static_cast<double>(target_rate)), copy_(source_rate == target_rate) {}
@@ -57,4 +57,4 @@ std::vector<float> resample_linear(std::span<const float> samples, std::uint32_t
     return out;
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

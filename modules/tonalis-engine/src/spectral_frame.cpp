@@ -6,7 +6,7 @@
 
 #include "numeric.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 constexpr std::size_t kBins = SpectralFrame::kBins;
@@ -96,4 +96,4 @@ void SpectralFrame::analyse(const float* samples, Chroma& chroma, float& flux) {
     std::swap(previous_, current_);
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

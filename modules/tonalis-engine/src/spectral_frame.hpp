@@ -9,9 +9,9 @@
 
 #include "vantor/audio-file/fft.hpp"
 #include "vantor/base/result.hpp"
-#include "vantor/tonalis/features.hpp"
+#include "vantor/tonalis-engine/features.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 
 class SpectralFrame {
 public:
@@ -49,4 +49,4 @@ private:
 /// How many bins, from 0, lie below 8 kHz and feed the onset flux.
 [[nodiscard]] std::size_t onset_band_bins(float rate) noexcept;
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

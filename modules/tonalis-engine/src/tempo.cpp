@@ -1,11 +1,11 @@
-#include "vantor/tonalis/tempo.hpp"
+#include "vantor/tonalis-engine/tempo.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "numeric.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 constexpr std::size_t kShortestEnvelope = 32;  // frames
@@ -139,4 +139,4 @@ std::vector<float> every_fourth_beat(std::span<const float> beats, std::size_t o
     return chosen;
 }
 
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

@@ -1,4 +1,4 @@
-#include "vantor/tonalis/analysis.hpp"
+#include "vantor/tonalis-engine/analysis.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <limits>
 
 #include "synth.hpp"
-#include "vantor/tonalis/features.hpp"
-#include "vantor/tonalis/notes.hpp"
-#include "vantor/tonalis/tempo.hpp"
+#include "vantor/tonalis-engine/features.hpp"
+#include "vantor/tonalis-engine/notes.hpp"
+#include "vantor/tonalis-engine/tempo.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 std::string expected_key(int tonic, bool minor) {
@@ -199,4 +199,4 @@ TEST(Analysis, TheJsonFormHasEveryMemberSortedAndWidened) {
 }
 
 }  // namespace
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

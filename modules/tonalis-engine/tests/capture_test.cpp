@@ -3,10 +3,10 @@
 #include <numeric>
 #include <vector>
 
-#include "vantor/tonalis/capture/buffer.hpp"
-#include "vantor/tonalis/capture/downsampler.hpp"
+#include "vantor/tonalis-engine/capture/buffer.hpp"
+#include "vantor/tonalis-engine/capture/downsampler.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 /// Interleaved stereo whose frame k has channels k and k + 2, so its mono value is k + 1.
@@ -117,4 +117,4 @@ TEST(CaptureBuffer, StopsFillingAt900Seconds) {
 }
 
 }  // namespace
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

@@ -1,8 +1,8 @@
-#include "vantor/tonalis/chords.hpp"
+#include "vantor/tonalis-engine/chords.hpp"
 
 #include <gtest/gtest.h>
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 using Labels = std::vector<ChordLabel>;
@@ -94,4 +94,4 @@ TEST(Chords, BoundariesSnapToTheNearestBeatWithinReach) {
 }
 
 }  // namespace
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

@@ -1,4 +1,4 @@
-#include "vantor/tonalis/decode.hpp"
+#include "vantor/tonalis-engine/decode.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include "audio_fixtures.hpp"
 #include "decode_steps.hpp"
 #include "synth.hpp"
-#include "vantor/tonalis/analysis.hpp"
+#include "vantor/tonalis-engine/analysis.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 namespace fs = std::filesystem;
@@ -262,4 +262,4 @@ TEST_F(DecodeFile, ATwentyMinuteFileStopsAtFifteenMinutes) {
 }
 
 }  // namespace
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

@@ -1,4 +1,4 @@
-#include "vantor/tonalis/features.hpp"
+#include "vantor/tonalis-engine/features.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "spectral_frame.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 TEST(Features, FrameCountFollowsTheHop) {
@@ -80,4 +80,4 @@ TEST(Features, RatesSetTheFrameClock) {
 }
 
 }  // namespace
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

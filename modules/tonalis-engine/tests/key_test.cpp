@@ -1,4 +1,4 @@
-#include "vantor/tonalis/key.hpp"
+#include "vantor/tonalis-engine/key.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "key_windows.hpp"
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 constexpr float kHop = 512.0f / 22050.0f;
@@ -188,4 +188,4 @@ TEST(Key, TheDumpWritesOnlyWhenAskedAndChangesNothing) {
 }
 
 }  // namespace
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

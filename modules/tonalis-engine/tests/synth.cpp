@@ -5,7 +5,7 @@
 #include <complex>
 #include <numbers>
 
-namespace vantor::tonalis::synth {
+namespace vantor::tonalis_engine::synth {
 namespace {
 
 std::size_t at(double seconds) {
@@ -81,4 +81,4 @@ void add_hits(std::vector<float>& signal, double bpm, double start, double end, 
     }
 }
 
-}  // namespace vantor::tonalis::synth
+}  // namespace vantor::tonalis_engine::synth

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace vantor::tonalis::synth {
+namespace vantor::tonalis_engine::synth {
 
 inline constexpr std::uint32_t kRate = 22050;
 
@@ -27,4 +27,4 @@ void add_hits(std::vector<float>& signal, double bpm, double start, double end, 
 /// Silence of the given length, to add to.
 [[nodiscard]] std::vector<float> silence(double seconds);
 
-}  // namespace vantor::tonalis::synth
+}  // namespace vantor::tonalis_engine::synth

@@ -1,8 +1,8 @@
-#include "vantor/tonalis/tempo.hpp"
+#include "vantor/tonalis-engine/tempo.hpp"
 
 #include <gtest/gtest.h>
 
-namespace vantor::tonalis {
+namespace vantor::tonalis_engine {
 namespace {
 
 constexpr float kFrameRate = 22050.0f / 512.0f;
@@ -55,4 +55,4 @@ TEST(Tempo, DownbeatsFollowTheStrongestOfTheFirstFourBeats) {
 }
 
 }  // namespace
-}  // namespace vantor::tonalis
+}  // namespace vantor::tonalis_engine

@@ -10,7 +10,7 @@
 #include "vantor/vst3-host/effect_chain.hpp"
 
 using namespace vantor;
-using namespace vantor::plugins;
+using namespace vantor::vst3_host;
 
 TEST(BuiltinSlotTest, TheCompressorRunsInTheChainAtTheChainsRate) {
     EffectChain chain(44100, 256);

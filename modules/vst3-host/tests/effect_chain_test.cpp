@@ -5,13 +5,12 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <vector>
 
 #include "vantor/base/realtime.hpp"
 
 using namespace vantor;
-using namespace vantor::plugins;
+using namespace vantor::vst3_host;
 
 namespace {
 
@@ -22,8 +21,8 @@ public:
         int resets = 0;
         std::uint32_t rate = 0;
     };
-    Probe(std::string name, float gain, float offset, Log& log, bool resets = false, bool throws = false)
-        : name_(std::move(name)), gain_(gain), offset_(offset), log_(log), resets_(resets), throws_(throws) {}
+    Probe(std::string name, float gain, float offset, Log& log, bool resets = false, bool fails = false)
+        : name_(std::move(name)), gain_(gain), offset_(offset), log_(log), resets_(resets), fails_(fails) {}
 
     std::string_view display_name() const noexcept override { return name_; }
     std::string_view format_name() const noexcept override { return "Built-in"; }
@@ -31,9 +30,10 @@ public:
         log_.rate = rate;
         return ok();
     }
-    void process(float* x, std::size_t frames) override {
+    // A plug-in that throws is caught where its code is entered, and its slot reports the failure.
+    bool process(float* x, std::size_t frames) noexcept override {
         for (std::size_t i = 0; i < 2 * frames; ++i) x[i] = x[i] * gain_ + offset_;
-        if (throws_) throw std::runtime_error("inside");
+        return !fails_;
     }
     bool resets_on_resume() const noexcept override { return resets_; }
     void reset() noexcept override { ++log_.resets; }
@@ -42,7 +42,7 @@ private:
     std::string name_;
     float gain_, offset_;
     Log& log_;
-    bool resets_, throws_;
+    bool resets_, fails_;
 };
 
 // Puts a NaN into the block for as many blocks as it is told, then passes it; remembers whether
@@ -54,9 +54,10 @@ public:
     std::string_view display_name() const noexcept override { return "Breaker"; }
     std::string_view format_name() const noexcept override { return format_; }
     Status prepare(std::uint32_t, std::size_t) override { return ok(); }
-    void process(float* x, std::size_t frames) override {
+    bool process(float* x, std::size_t frames) noexcept override {
         for (std::size_t i = 0; i < 2 * frames; ++i) saw_broken_input |= !std::isfinite(x[i]) || std::fabs(x[i]) > 1e6f;
         if (broken_blocks_-- > 0) x[1] = std::numeric_limits<float>::quiet_NaN();
+        return true;
     }
     void reset() noexcept override { ++resets; }
 
@@ -88,7 +89,7 @@ TEST(EffectChainTest, RunsSlotsInOrderOnlyWhenSwitchedOn) {
     EXPECT_EQ(chain.remove(5).error().message, "Plugin index 5 out of range");
 }
 
-TEST(EffectChainTest, ASlotThatThrowsIsBypassedAndTheRestStillRun) {
+TEST(EffectChainTest, ASlotThatFailsIsBypassedAndTheRestStillRun) {
     Probe::Log log;
     EffectChain chain(48000, 256);
     chain.add(std::make_unique<Probe>("VComp", 2.0f, 0.0f, log, false, true), "builtin:vcomp");
@@ -171,6 +172,7 @@ TEST(EffectChainTest, NoSlotSeesABrokenSampleAndABrokenOutputIsSilencedAndReset)
             EXPECT_EQ(block[4], 0.0f) << "the broken input sample becomes silence";
         }
         EXPECT_EQ(realtime::audio_allocations(), 0u);
+        EXPECT_EQ(realtime::audio_frees(), 0u);
         EXPECT_FALSE(first.saw_broken_input);
         EXPECT_FALSE(second.saw_broken_input);
         EXPECT_EQ(first.resets, silenced_blocks);

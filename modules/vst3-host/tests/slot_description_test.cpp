@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace vantor::plugins;
+using namespace vantor::vst3_host;
 
 TEST(SlotDescriptionTest, TheKindComesFromThePathAndAPathlessSlotHasNone) {
     const std::vector<ChainSlotInfo> infos{

@@ -1,7 +1,7 @@
 #include "vantor/base/files.hpp"
-#include "vantor/platform/credential_store.hpp"
+#include "vantor/credential-store/credential_store.hpp"
 
-namespace vantor::credentials {
+namespace vantor::credential_store {
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,4 +48,4 @@ std::unique_ptr<CredentialStore> key_file(std::filesystem::path path) {
     return std::make_unique<KeyFile>(std::move(path));
 }
 
-}  // namespace vantor::credentials
+}  // namespace vantor::credential_store

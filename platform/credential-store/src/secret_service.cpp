@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "vantor/platform/credential_store.hpp"
+#include "vantor/credential-store/credential_store.hpp"
 
-namespace vantor::credentials {
+namespace vantor::credential_store {
 namespace {
 
 // Found by attributes alone, so that the secret is the same one that other Secret Service tools
@@ -99,4 +99,4 @@ std::unique_ptr<CredentialStore> secret_service(std::string service, std::string
     return std::make_unique<SecretServiceStore>(std::move(service), std::move(account));
 }
 
-}  // namespace vantor::credentials
+}  // namespace vantor::credential_store

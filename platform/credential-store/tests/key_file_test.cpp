@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "vantor/platform/credential_store.hpp"
+#include "vantor/credential-store/credential_store.hpp"
 
 namespace fs = std::filesystem;
 
@@ -18,7 +18,7 @@ struct KeyFile : ::testing::Test {
 };
 
 TEST_F(KeyFile, IsEmptyUntilWrittenThenHoldsTheTextInAPrivateFile) {
-    auto store = vantor::credentials::key_file(folder / "vantor-desk" / "key");
+    auto store = vantor::credential_store::key_file(folder / "vantor-desk" / "key");
     EXPECT_EQ(store->read().value(), std::nullopt);
     ASSERT_TRUE(store->write("c2VjcmV0"));
     EXPECT_EQ(store->read().value(), "c2VjcmV0");
@@ -31,9 +31,9 @@ TEST_F(KeyFile, TakesAHandWrittenLineAndReportsAnUnreadableFile) {
     fs::create_directories(folder);
     std::ofstream(folder / "key") << "c2VjcmV0\n";
     fs::permissions(folder / "key", fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(vantor::credentials::key_file(folder / "key")->read().value(), "c2VjcmV0");
+    EXPECT_EQ(vantor::credential_store::key_file(folder / "key")->read().value(), "c2VjcmV0");
     fs::create_directories(folder / "dir");
-    EXPECT_FALSE(vantor::credentials::key_file(folder / "dir")->read());
+    EXPECT_FALSE(vantor::credential_store::key_file(folder / "dir")->read());
 }
 
 TEST_F(KeyFile, RefusesAFileThatOtherUsersCanReadOrWrite) {
@@ -41,7 +41,7 @@ TEST_F(KeyFile, RefusesAFileThatOtherUsersCanReadOrWrite) {
     std::ofstream(folder / "key") << "c2VjcmV0\n";
     for (fs::perms open : {fs::perms::others_read, fs::perms::group_read, fs::perms::group_write}) {
         fs::permissions(folder / "key", fs::perms::owner_read | fs::perms::owner_write | open);
-        auto secret = vantor::credentials::key_file(folder / "key")->read();
+        auto secret = vantor::credential_store::key_file(folder / "key")->read();
         ASSERT_FALSE(secret);
         EXPECT_NE(secret.error().message.find("other users"), std::string::npos) << secret.error().message;
         EXPECT_NE(secret.error().message.find("chmod 600"), std::string::npos) << secret.error().message;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "vantor/platform/credential_store.hpp"
+#include "vantor/credential-store/credential_store.hpp"
 
 namespace {
 
@@ -18,8 +18,8 @@ std::string_view keyring() {
 
 TEST(SecretService, FindsNothingThenWhatWasStoredUnderBothAttributes) {
     if (keyring() != "running") GTEST_SKIP() << "needs with_keyring.sh";
-    auto store = vantor::credentials::secret_service("VantorStudioTest", "first");
-    auto other = vantor::credentials::secret_service("VantorStudioTest", "second");
+    auto store = vantor::credential_store::secret_service("VantorStudioTest", "first");
+    auto other = vantor::credential_store::secret_service("VantorStudioTest", "second");
     EXPECT_EQ(store->read().value(), std::nullopt);
     ASSERT_TRUE(store->write("a2V5"));
     EXPECT_EQ(store->read().value(), "a2V5");
@@ -42,7 +42,7 @@ void lock_all_collections() {
 
 TEST(SecretService, ALockedKeyringThatCannotBeUnlockedIsAFailureNotAnEmptyStore) {
     if (keyring() != "running") GTEST_SKIP() << "needs with_keyring.sh";
-    auto store = vantor::credentials::secret_service("VantorStudioTest", "locked");
+    auto store = vantor::credential_store::secret_service("VantorStudioTest", "locked");
     ASSERT_TRUE(store->write("a2V5"));
     lock_all_collections();
     // No prompt can be shown here, so the unlock is dismissed.
@@ -53,7 +53,7 @@ TEST(SecretService, ALockedKeyringThatCannotBeUnlockedIsAFailureNotAnEmptyStore)
 
 TEST(SecretService, WithoutAServiceFailsInsteadOfFindingNothing) {
     if (keyring() != "absent") GTEST_SKIP() << "needs with_keyring.sh";
-    auto store = vantor::credentials::secret_service("VantorStudioTest", "first");
+    auto store = vantor::credential_store::secret_service("VantorStudioTest", "first");
     auto read = store->read();
     ASSERT_FALSE(read);
     EXPECT_FALSE(read.error().message.empty());

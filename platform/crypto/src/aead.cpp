@@ -4,7 +4,7 @@
 #include <climits>
 #include <memory>
 
-#include "vantor/platform/crypto.hpp"
+#include "vantor/crypto/crypto.hpp"
 
 namespace vantor::crypto {
 namespace {

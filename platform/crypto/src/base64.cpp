@@ -1,6 +1,6 @@
 #include <array>
 
-#include "vantor/platform/crypto.hpp"
+#include "vantor/crypto/crypto.hpp"
 
 namespace vantor::crypto {
 namespace {

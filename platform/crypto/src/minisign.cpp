@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "vantor/platform/crypto.hpp"
+#include "vantor/crypto/crypto.hpp"
 
 namespace vantor::crypto {
 namespace {

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "vantor/platform/crypto.hpp"
+#include "vantor/crypto/crypto.hpp"
 
 namespace crypto = vantor::crypto;
 

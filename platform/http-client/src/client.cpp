@@ -3,9 +3,9 @@
 #include <memory>
 #include <mutex>
 
-#include "vantor/http/client.hpp"
+#include "vantor/http-client/client.hpp"
 
-namespace vantor::http::outbound {
+namespace vantor::http_client {
 namespace {
 
 using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
@@ -103,4 +103,4 @@ Result<Response> download(const Request& request, const DownloadProgress& progre
     return exchange(request, &sink);
 }
 
-}  // namespace vantor::http::outbound
+}  // namespace vantor::http_client

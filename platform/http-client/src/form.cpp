@@ -1,8 +1,8 @@
 #include <cstdio>
 
-#include "vantor/http/client.hpp"
+#include "vantor/http-client/client.hpp"
 
-namespace vantor::http::outbound {
+namespace vantor::http_client {
 namespace {
 
 bool unreserved(unsigned char c) {
@@ -50,4 +50,4 @@ bool transport_allowed(std::string_view url) noexcept {
     return host == "localhost" || host == "127.0.0.1";
 }
 
-}  // namespace vantor::http::outbound
+}  // namespace vantor::http_client

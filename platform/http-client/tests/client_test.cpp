@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "vantor/http/client.hpp"
+#include "vantor/http-client/client.hpp"
 
-namespace vantor::http::outbound {
+namespace vantor::http_client {
 namespace {
 
 TEST(HttpClient, PlainHttpOnlyOnLoopback) {
@@ -29,4 +29,4 @@ TEST(HttpClient, FormEncodingOfThePairsInOrder) {
 }
 
 }  // namespace
-}  // namespace vantor::http::outbound
+}  // namespace vantor::http_client

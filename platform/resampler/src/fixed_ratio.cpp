@@ -2,7 +2,7 @@
 
 #include <samplerate.h>
 
-namespace vantor::resampling {
+namespace vantor::resampler {
 
 struct FixedRatioConverter::State {
     SRC_STATE* src = nullptr;
@@ -41,4 +41,4 @@ Converted FixedRatioConverter::process(const float* in, std::size_t in_frames, f
             nullptr};
 }
 
-}  // namespace vantor::resampling
+}  // namespace vantor::resampler

@@ -24,8 +24,8 @@ struct ProbeConnectionPoint {
 
 struct ProbePlugin {
     std::string plugin_path;
-    std::string kind;             ///< "vst2" or "Vst2" selects VST2, any other text VST3
-    plugins::ProbeSetup setup{};  ///< the chain's rate and largest block; the defaults when absent
+    std::string kind;               ///< "vst2" or "Vst2" selects VST2, any other text VST3
+    vst3_host::ProbeSetup setup{};  ///< the chain's rate and largest block; the defaults when absent
     friend bool operator==(const ProbePlugin&, const ProbePlugin&) = default;
 };
 

@@ -13,9 +13,9 @@
 #include "vantor/audio-engine/commands/audio_commands.hpp"
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/base/guarded.hpp"
-#include "vantor/melodex/bridge.hpp"
-#include "vantor/melodex/community.hpp"
-#include "vantor/melodex/records.hpp"
+#include "vantor/melodex-bridge/bridge.hpp"
+#include "vantor/melodex-bridge/community.hpp"
+#include "vantor/melodex-bridge/records.hpp"
 #include "vantor/session-manager/active_setlist.hpp"
 #include "vantor/setlist-overlay-server/server.hpp"
 #include "vantor/sign-in/providers.hpp"
@@ -24,15 +24,16 @@
 namespace vantor::app {
 
 /// The audio pipeline with its stored configuration and its run and rehearsal flags.
-using AppAudioState = audio::AudioPipeline;
+using AppAudioState = audio_engine::AudioPipeline;
 
 /// The active set list behind the set-list lock.
-using AppSetlistState = session::ActiveSetlist;
+using AppSetlistState = session_manager::ActiveSetlist;
 
 /// Not one lock: the server and each setting have their own. A poisoned setting is never
 /// reported: reads give the default ("simple-white-a", no port) and writes are skipped.
 struct AppOverlayState {
-    std::shared_ptr<overlay::OverlayServer> server = std::make_shared<overlay::OverlayServer>();
+    std::shared_ptr<setlist_overlay_server::OverlayServer> server =
+        std::make_shared<setlist_overlay_server::OverlayServer>();
     Guarded<std::string> selected_template{"simple-white-a"};
     /// Asked for at the next start without an explicit port; 0 counts as none.
     Guarded<std::optional<std::uint16_t>> preferred_port;
@@ -40,11 +41,11 @@ struct AppOverlayState {
 
 /// The song library as loaded at start-up; the commands change it and write it through.
 struct AppMelodexState {
-    melodex::MelodexDatabase database;
+    melodex_bridge::MelodexDatabase database;
 };
 /// The local community store as loaded at start-up, and the folder its file is saved to.
 struct AppCommunityState {
-    melodex::CommunityDatabase database;
+    melodex_bridge::CommunityDatabase database;
     std::filesystem::path folder;
 };
 
@@ -52,7 +53,7 @@ struct AppCommunityState {
 /// them never takes the audio state's lock. `engine.yt_bridge` is the pipeline's YouTube audio
 /// bridge behind its own lock, which the analysis capture commands take.
 struct AppPollState {
-    audio::commands::PollHandles engine;
+    audio_engine::commands::PollHandles engine;
 };
 
 /// The registry of shared states, created in start-up order. `AppPollState` arrives later, from
@@ -63,7 +64,7 @@ public:
 
     Guarded<AppAudioState>& audio() { return *audio_; }
     /// The same state as a shared handle, for the tasks that outlive a call (the watchdog).
-    [[nodiscard]] const audio::AppAudioState& audio_handle() const noexcept { return audio_; }
+    [[nodiscard]] const audio_engine::AppAudioState& audio_handle() const noexcept { return audio_; }
     Guarded<AppSetlistState>& setlist() { return *setlist_; }
     AppOverlayState& overlay() { return *overlay_; }
     Guarded<AppMelodexState>& melodex() { return *melodex_; }
@@ -71,10 +72,10 @@ public:
 
     /// The song library's files; nullptr until `open_melodex`. Not behind the library's lock:
     /// the local-detail commands use it without taking that lock.
-    melodex::Bridge* melodex_bridge() noexcept { return melodex_bridge_.get(); }
+    melodex_bridge::Bridge* melodex_bridge() noexcept { return melodex_bridge_.get(); }
     /// Loads the library into `AppMelodexState` and the community store into
     /// `AppCommunityState`, once, before the window opens.
-    void open_melodex(std::unique_ptr<melodex::Bridge> bridge);
+    void open_melodex(std::unique_ptr<melodex_bridge::Bridge> bridge);
 
     /// Ends the waits of the sign-ins that are running.
     sign_in::Cancellation& sign_ins() noexcept { return sign_ins_; }
@@ -85,15 +86,15 @@ public:
 
     /// How long a plug-in's vetting child may take before the add refuses it as hanging. Set
     /// before the first call, if at all: a test shortens it so that hanging plug-ins fail fast.
-    plugins::ProbeLimits probe_limits;
+    vst3_host::ProbeLimits probe_limits;
 
 private:
-    audio::AppAudioState audio_;
+    audio_engine::AppAudioState audio_;
     std::unique_ptr<Guarded<AppSetlistState>> setlist_;
     std::unique_ptr<AppOverlayState> overlay_;
     std::unique_ptr<Guarded<AppMelodexState>> melodex_;
     std::unique_ptr<Guarded<AppCommunityState>> community_;
-    std::unique_ptr<melodex::Bridge> melodex_bridge_;
+    std::unique_ptr<melodex_bridge::Bridge> melodex_bridge_;
     sign_in::Cancellation sign_ins_;
     std::mutex poll_mutex_;
     std::unique_ptr<Guarded<AppPollState>> poll_owner_;

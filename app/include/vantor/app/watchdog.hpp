@@ -40,8 +40,8 @@ public:
     static constexpr std::string_view kStreamErrorReason = "audio device stream error";
     static constexpr std::string_view kRateChangeReason = "vendor-driver SR change (poll)";
 
-    PipelineWatchdog(audio::AppAudioState audio, std::shared_ptr<audio::AudioSessionStats> stats, Emit emit,
-                     WatchdogTiming timing = {});
+    PipelineWatchdog(audio_engine::AppAudioState audio, std::shared_ptr<audio_engine::AudioSessionStats> stats,
+                     Emit emit, WatchdogTiming timing = {});
     ~PipelineWatchdog() { stop(); }
 
     /// Runs on a thread of its own until `stop` or a poisoned audio state.
@@ -55,12 +55,12 @@ public:
 
 private:
     void run();
-    void tend(audio::Rejoinable output);
+    void tend(audio_engine::Rejoinable output);
     bool wait(std::chrono::milliseconds period);  // false when stopped
     bool pass();                                  // false when the watchdog must end
 
-    audio::AppAudioState audio_;
-    std::shared_ptr<audio::AudioSessionStats> stats_;
+    audio_engine::AppAudioState audio_;
+    std::shared_ptr<audio_engine::AudioSessionStats> stats_;
     Emit emit_;
     WatchdogTiming timing_;
 

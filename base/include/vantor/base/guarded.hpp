@@ -4,6 +4,8 @@
 /// When an exception leaves a `with` call the value may be half changed, so the guard is marked
 /// poisoned for the rest of the run. It can still be locked; operations that care ask
 /// `poisoned()` and refuse with `kPoisonedLock`.
+///
+/// `with` waits for the lock, which an audio thread never may; it polls with `try_with`.
 
 #include <atomic>
 #include <exception>
@@ -12,6 +14,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "vantor/base/realtime.hpp"
 #include "vantor/base/result.hpp"
 
 namespace vantor {
@@ -43,6 +46,7 @@ public:
     /// `fn` poisons the guard and is rethrown.
     template <class Fn>
     auto with(Fn&& fn) -> typename detail::GuardedResult<std::invoke_result_t<Fn, T&>>::type {
+        realtime::assert_off_audio_thread();
         std::lock_guard lock(mutex_);
         if (poisoned_.load(std::memory_order_relaxed)) return fail_text(kPoisonedLock);
         return run(std::forward<Fn>(fn));
@@ -51,6 +55,7 @@ public:
     /// As `with`, but also when poisoned: for reads that only copy a value out.
     template <class Fn>
     auto with_even_if_poisoned(Fn&& fn) -> std::invoke_result_t<Fn, T&> {
+        realtime::assert_off_audio_thread();
         std::lock_guard lock(mutex_);
         return guard_call(std::forward<Fn>(fn));
     }

@@ -6,12 +6,15 @@
 /// The filter (the program's `VANTOR_LOG` setting) is a default level and per-target levels,
 /// "warn,audio_engine=debug". A target matches a directive when it equals the directive's name
 /// or continues it with "::". The style (`VANTOR_LOG_STYLE`) decides on colour codes.
-/// Any thread may log except an audio thread; records of different threads never interleave.
+/// Any thread may log except an audio thread, which uses the real-time log (`realtime_log.hpp`);
+/// records of different threads never interleave.
 
 #include <string>
 #include <string_view>
 
 #include <fmt/format.h>
+
+#include "vantor/base/realtime.hpp"
 
 namespace vantor::log {
 
@@ -73,6 +76,8 @@ public:
 
     template <class... Args>
     void emit(Level level, fmt::format_string<Args...> format, Args&&... args) const {
+        // Checked before the filter, so that a record the filter drops still shows the breach.
+        realtime::assert_off_audio_thread();
         if (!enabled(level, name_)) return;
         write(level, name_, fmt::format(format, std::forward<Args>(args)...));
     }

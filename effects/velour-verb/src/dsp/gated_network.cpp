@@ -1,4 +1,4 @@
-#include "vantor/velour_verb/dsp/gated_network.hpp"
+#include "vantor/velour-verb/dsp/gated_network.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "vantor/velour_verb/dsp/hadamard_lines.hpp"
+#include "vantor/velour-verb/dsp/hadamard_lines.hpp"
 
 #include <algorithm>
 #include <cmath>

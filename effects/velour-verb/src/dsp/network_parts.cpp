@@ -1,4 +1,4 @@
-#include "vantor/velour_verb/dsp/network_parts.hpp"
+#include "vantor/velour-verb/dsp/network_parts.hpp"
 
 namespace vantor::velour_verb {
 

@@ -1,4 +1,4 @@
-#include "vantor/velour_verb/dsp/plate_tank.hpp"
+#include "vantor/velour-verb/dsp/plate_tank.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 constexpr double kSmoothingSeconds = 0.25;
 constexpr double kSettleSeconds = 0.5;
@@ -95,4 +95,4 @@ ClockBridge::Outcome ClockBridge::read(RingReader& ring, float* out, std::size_t
     return outcome;
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -5,7 +5,7 @@
 #include "vantor/base/dsp/sound_samples.hpp"
 #include "vantor/base/realtime_log.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 
 constexpr log::RealtimeTarget kLog{"audio_engine::stream::input_proc"};
@@ -59,4 +59,4 @@ void process_input_block(InputProcessContext& context, const float* samples, std
     for (std::size_t at = 0; at < count; at += piece) process_piece(context, samples + at, std::min(piece, count - at));
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -8,7 +8,7 @@
 #include "vantor/base/dsp/sound_samples.hpp"
 #include "vantor/base/realtime_log.hpp"
 
-namespace vantor::audio::stages {
+namespace vantor::audio_engine::stages {
 namespace {
 constexpr log::RealtimeTarget kLog{"audio_engine::stream::output_proc"};
 log::EveryNth bgm_misses{100};
@@ -43,7 +43,7 @@ void add_scaled(float* to, const float* from, std::size_t n, float gain) noexcep
 bool run_send(OutputProcessContext& c, std::size_t which, float level, bool pre_insert, float& previous, float* block,
               float* out, std::size_t n) noexcept {
     const SharedChain& chain = which == 1 ? c.shared.send1 : c.shared.send2;
-    auto sounded = chain->try_with([&](plugins::EffectChain& fx) {
+    auto sounded = chain->try_with([&](vst3_host::EffectChain& fx) {
         float target = fx.empty() ? 0.0f : level;
         bool active = previous > 0 || target > 0;
         if (active) {
@@ -157,4 +157,4 @@ void limit(OutputProcessContext& c, MasterLimiter& limiter, float* x, std::size_
     }
 }
 
-}  // namespace vantor::audio::stages
+}  // namespace vantor::audio_engine::stages

@@ -6,7 +6,7 @@
 
 #include "vantor/audio-engine/blocks/output_block.hpp"
 
-namespace vantor::audio::stages {
+namespace vantor::audio_engine::stages {
 
 enum Meter : std::size_t { kVocal = 0, kKaraoke = 2, kBgm = 4, kMaster = 6 };
 
@@ -43,4 +43,4 @@ void feed_monitor(OutputProcessContext& c, std::size_t n, bool send1_active, boo
 /// The limiter, or the soft clip when it is off; `record` publishes the gain reduction.
 void limit(OutputProcessContext& c, MasterLimiter& limiter, float* x, std::size_t n, bool record) noexcept;
 
-}  // namespace vantor::audio::stages
+}  // namespace vantor::audio_engine::stages

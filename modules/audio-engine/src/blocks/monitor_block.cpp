@@ -5,7 +5,7 @@
 #include "vantor/audio-engine/dsp/soft_clip.hpp"
 #include "vantor/base/realtime_log.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 
 constexpr log::RealtimeTarget kLog{"audio_engine::stream::monitor_proc"};
@@ -90,4 +90,4 @@ void process_monitor_block(MonitorProcessContext& context, float* out, std::size
     for (std::size_t at = 0; at < count; at += piece) process_piece(context, out + at, std::min(piece, count - at));
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -8,14 +8,14 @@
 #include "mix_stages.hpp"
 #include "vantor/base/dsp/sound_samples.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 
 using namespace stages;
 
 void apply_gate_controls(OutputProcessContext& c) noexcept {
     if (c.shared.gate_control->toggle_request.exchange(false)) c.gate.toggle_lock();
-    c.shared.gate_control->pending.try_with([&](std::optional<gate::GateConfig>& pending) {
+    c.shared.gate_control->pending.try_with([&](std::optional<gate_engine::GateConfig>& pending) {
         if (pending) c.gate.set_config(*pending);
         pending.reset();
         return true;
@@ -42,7 +42,7 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
         scale(out, n, m.volume_of(Channel::Vocal));
     }
     std::memcpy(c.dry.data(), out, n * sizeof(float));
-    c.shared.insert->try_with([&](plugins::EffectChain& fx) {
+    c.shared.insert->try_with([&](vst3_host::EffectChain& fx) {
         fx.process(out, n);
         stats.auto_bypassed_slots[0].store(fx.auto_bypassed());
         return true;
@@ -116,9 +116,10 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
 
 }  // namespace
 
-OutputProcessContext::OutputProcessContext(OutputShared s, const gate::GateConfig& gate_config, std::uint32_t rate,
-                                           std::size_t max_block_frames, OutputRouting r, RingReader input,
-                                           const BridgePlan& input_plan, RingWriter monitor, SharedBus b)
+OutputProcessContext::OutputProcessContext(OutputShared s, const gate_engine::GateConfig& gate_config,
+                                           std::uint32_t rate, std::size_t max_block_frames, OutputRouting r,
+                                           RingReader input, const BridgePlan& input_plan, RingWriter monitor,
+                                           SharedBus b)
     : shared(std::move(s)),
       gate(gate_config, rate),
       sample_rate(rate),
@@ -144,4 +145,4 @@ void process_output_block(OutputProcessContext& context, float* out, std::size_t
     for (std::size_t at = 0; at < count; at += piece) mix_piece(context, out + at, std::min(piece, count - at));
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

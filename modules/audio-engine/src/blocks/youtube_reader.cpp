@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 void stretch_linear(const float* s, std::size_t source_len, float* d, std::size_t dest_len, std::size_t source_frames,
                     std::size_t dest_frames) noexcept {
@@ -95,4 +95,4 @@ std::size_t YoutubeReader::read_ring(RingReader& ring, AudioSessionStats& stats,
     return r;
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

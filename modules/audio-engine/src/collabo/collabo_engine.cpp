@@ -7,7 +7,7 @@
 #include "vantor/base/log.hpp"
 #include "vantor/base/text.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 constexpr log::Target kLog{"audio_engine::collabo"};
 
@@ -43,7 +43,7 @@ Result<std::unique_ptr<CollaboEngine>> CollaboEngine::load_bridge(const std::fil
                                                                   std::uint32_t sample_rate,
                                                                   std::size_t max_block_frames,
                                                                   std::shared_ptr<CollaboParams> params) {
-    auto instance = plugins::MultibusInstance::load(path, sample_rate, max_block_frames);
+    auto instance = vst3_host::MultibusInstance::load(path, sample_rate, max_block_frames);
     if (!instance) return tl::unexpected(instance.error());
     std::unique_ptr<CollaboEngine> engine(new CollaboEngine());
     engine->instance_ = std::move(*instance);
@@ -96,4 +96,4 @@ void CollaboEngine::process(const float* vocal, std::size_t vocal_samples, const
     }
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

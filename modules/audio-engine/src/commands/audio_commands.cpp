@@ -2,7 +2,7 @@
 
 #include "vantor/base/log.hpp"
 
-namespace vantor::audio::commands {
+namespace vantor::audio_engine::commands {
 namespace {
 
 constexpr log::Target kLog{"audio_engine::pipeline"};
@@ -97,7 +97,7 @@ Status set_channel_mute(AudioPipeline& p, std::string_view channel, bool muted) 
     return ok();
 }
 
-void set_gate_config(AudioPipeline& p, const gate::GateConfig& config) {
+void set_gate_config(AudioPipeline& p, const gate_engine::GateConfig& config) {
     p.set_gate_config(config);
 }
 
@@ -181,4 +181,4 @@ void reset_audio_session_stats(const PollHandles& poll) {
     poll.stats->reset_counters();
 }
 
-}  // namespace vantor::audio::commands
+}  // namespace vantor::audio_engine::commands

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 void MasterLimiter::configure(std::uint32_t sample_rate) noexcept {
     rate_ = sample_rate;
@@ -75,4 +75,4 @@ float MasterLimiter::process(float* block, std::size_t samples, float ceiling, f
     return 20.0f * std::log10(std::max(smallest, 1e-6f));
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

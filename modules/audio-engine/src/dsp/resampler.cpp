@@ -4,7 +4,7 @@
 
 #include "vantor/base/realtime_log.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 constexpr log::RealtimeTarget kLog{"audio_engine::resampler"};
 }
@@ -12,13 +12,13 @@ constexpr log::RealtimeTarget kLog{"audio_engine::resampler"};
 Result<Resampler> Resampler::create(std::uint32_t from_rate, std::uint32_t to_rate, std::size_t max_block_frames) {
     if (from_rate == 0 || to_rate == 0) return fail("Failed to create resampler: rate {} → {}", from_rate, to_rate);
     double ratio = static_cast<double>(to_rate) / static_cast<double>(from_rate);
-    auto converter = resampling::FixedRatioConverter::create(ratio, 2);
+    auto converter = resampler::FixedRatioConverter::create(ratio, 2);
     if (!converter) return fail("Failed to create resampler: {}", converter.error().message);
     auto max_out = static_cast<std::size_t>(static_cast<double>(kChunkFrames) * ratio + 10);
     return Resampler(std::move(*converter), from_rate, to_rate, max_out, max_block_frames);
 }
 
-Resampler::Resampler(resampling::FixedRatioConverter converter, std::uint32_t from, std::uint32_t to,
+Resampler::Resampler(resampler::FixedRatioConverter converter, std::uint32_t from, std::uint32_t to,
                      std::size_t max_out, std::size_t max_block_frames)
     : converter_(std::move(converter)),
       from_(from),
@@ -54,4 +54,4 @@ std::span<const float> Resampler::process_interleaved(const float* block, std::s
     return interleaved_out_;
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -1,11 +1,11 @@
 #include "vantor/audio-engine/effects/builtin_effects.hpp"
 
-namespace vantor::audio::builtin {
+namespace vantor::audio_engine::builtin {
 namespace {
 constexpr log::Target kLog{"audio_engine::pipeline"};
 }  // namespace
 
-std::optional<std::size_t> find_slot(const plugins::EffectChain& chain, std::string_view path) {
+std::optional<std::size_t> find_slot(const vst3_host::EffectChain& chain, std::string_view path) {
     const auto infos = chain.slot_infos();
     for (std::size_t i = 0; i < infos.size(); ++i) {
         if (infos[i].path == path) return i;
@@ -13,7 +13,7 @@ std::optional<std::size_t> find_slot(const plugins::EffectChain& chain, std::str
     return std::nullopt;
 }
 
-void empty_chain(plugins::EffectChain& chain, std::string_view why) {
+void empty_chain(vst3_host::EffectChain& chain, std::string_view why) {
     while (!chain.empty()) {
         if (auto removed = chain.remove(0); !removed) {
             kLog.warn("{}: {}", why, removed.error().message);
@@ -22,4 +22,4 @@ void empty_chain(plugins::EffectChain& chain, std::string_view why) {
     }
 }
 
-}  // namespace vantor::audio::builtin
+}  // namespace vantor::audio_engine::builtin

@@ -1,6 +1,6 @@
 #include "vantor/audio-engine/pipeline/audio_config.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 ObsRoute parse_obs_route(std::string_view text) noexcept {
     if (text == "ndi") return ObsRoute::Ndi;
@@ -20,4 +20,4 @@ std::string_view obs_route_name(ObsRoute route) noexcept {
     return "vb_cable";
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -2,13 +2,13 @@
 
 #include "vantor/base/log.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 constexpr log::Target kLog{"audio_engine::pipeline"};
 
 SharedChain new_chain(const AudioConfig& config) {
-    auto chain = std::make_shared<Guarded<plugins::EffectChain>>(config.sample_rate, config.buffer_size);
-    (void)chain->with([](plugins::EffectChain& c) { c.set_bypass(false); });
+    auto chain = std::make_shared<Guarded<vst3_host::EffectChain>>(config.sample_rate, config.buffer_size);
+    (void)chain->with([](vst3_host::EffectChain& c) { c.set_bypass(false); });
     return chain;
 }
 }  // namespace
@@ -18,7 +18,7 @@ AudioPipeline::AudioPipeline(AudioConfig config)
       requested_{config_.sample_rate, config_.buffer_size},
       mixer_(std::make_shared<MixerParams>()),
       stats_(std::make_shared<AudioSessionStats>()),
-      gate_status_(gate::new_gate_status_cell()),
+      gate_status_(gate_engine::new_gate_status_cell()),
       bgm_(std::make_shared<Guarded<BackingSlot>>()),
       youtube_(std::make_shared<YtFeed>()),
       yt_bridge_(std::make_shared<Guarded<YtAudioBridge>>(youtube_, stats_)),
@@ -52,10 +52,11 @@ void AudioPipeline::set_bgm_route_to_oke(bool oke) {
     kLog.info("BGM routing: {}", oke ? "OKE (singing)" : "BGM (standby)");
 }
 
-void AudioPipeline::set_gate_config(const gate::GateConfig& config) {
+void AudioPipeline::set_gate_config(const gate_engine::GateConfig& config) {
     gate_config_ = config;
     if (!stream_) return;
-    (void)stream_->gate_control()->pending.with([&](std::optional<gate::GateConfig>& pending) { pending = config; });
+    (void)stream_->gate_control()->pending.with(
+        [&](std::optional<gate_engine::GateConfig>& pending) { pending = config; });
 }
 
 void AudioPipeline::request_gate_lock_toggle() noexcept {
@@ -81,7 +82,7 @@ void AudioPipeline::set_up_chains(std::uint32_t rate, std::uint32_t block) {
     auto chains = std::vector<SharedChain>{insert_, send1_, send2_};
     auto set_up = [chains, rate, frames] {
         for (const auto& chain : chains) {
-            auto done = chain->with([&](plugins::EffectChain& c) -> Status {
+            auto done = chain->with([&](vst3_host::EffectChain& c) -> Status {
                 if (c.sample_rate() == rate && c.max_block_frames() == frames) return ok();
                 kLog.info("Setting up effects again for {} Hz", rate);
                 return c.prepare(rate, frames);
@@ -100,4 +101,4 @@ AppAudioState new_shared_pipeline(AudioConfig config) {
     return std::make_shared<Guarded<AudioPipeline>>(std::move(config));
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

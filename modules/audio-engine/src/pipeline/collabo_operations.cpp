@@ -3,7 +3,7 @@
 
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 
 /// Room for any block a stream may hand the bridge: the buffer can grow up to 2048 frames before
@@ -55,4 +55,4 @@ CollaboState AudioPipeline::collabo_state() const {
     return state;
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -7,7 +7,7 @@
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/base/log.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 
 using audio_device::Api;
@@ -188,7 +188,7 @@ Status AudioPipeline::stop() {
 Status AudioPipeline::restart(AudioConfig config) {
     auto insert_state = [this] {
         return insert_->with_even_if_poisoned(
-            [](plugins::EffectChain& c) { return std::pair{c.is_bypassed(), c.size()}; });
+            [](vst3_host::EffectChain& c) { return std::pair{c.is_bypassed(), c.size()}; });
     };
     auto [bypass_before, plugins_before] = insert_state();
     kLog.info("[restart] BEFORE: bypass={}, plugins={}", bypass_before, plugins_before);
@@ -215,4 +215,4 @@ Status AudioPipeline::restart_as_requested(AudioConfig config) {
     return restart(std::move(config));
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -2,7 +2,7 @@
 
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 Result<std::uint16_t> AudioPipeline::start_yt_bridge(std::string page_origin) {
     const std::uint32_t rate = config().sample_rate;
@@ -28,4 +28,4 @@ YtPlayerState AudioPipeline::yt_bridge_state() const {
     return *state;
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

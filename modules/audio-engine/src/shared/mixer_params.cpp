@@ -1,6 +1,6 @@
 #include "vantor/audio-engine/shared/mixer_params.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 std::optional<Channel> parse_channel(std::string_view name) noexcept {
     if (name == "vocal") return Channel::Vocal;
@@ -10,4 +10,4 @@ std::optional<Channel> parse_channel(std::string_view name) noexcept {
     return std::nullopt;
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -1,6 +1,6 @@
 #include "vantor/audio-engine/shared/session_stats.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 std::string_view counter_name(Counter c) noexcept {
     static constexpr std::string_view kNames[] = {
@@ -19,7 +19,7 @@ AudioLevels AudioSessionStats::levels() const noexcept {
             levels_[4].load(), levels_[5].load(), levels_[6].load(), levels_[7].load()};
 }
 
-void AudioSessionStats::set_loudness(const loudness::LoudnessReadings& r) noexcept {
+void AudioSessionStats::set_loudness(const lufs_meter::LoudnessReadings& r) noexcept {
     loudness_[0].store(r.momentary);
     loudness_[1].store(r.short_term);
     loudness_[2].store(r.integrated);
@@ -27,8 +27,8 @@ void AudioSessionStats::set_loudness(const loudness::LoudnessReadings& r) noexce
     loudness_[4].store(r.lra);
 }
 
-loudness::LoudnessReadings AudioSessionStats::loudness() const noexcept {
+lufs_meter::LoudnessReadings AudioSessionStats::loudness() const noexcept {
     return {loudness_[0].load(), loudness_[1].load(), loudness_[2].load(), loudness_[3].load(), loudness_[4].load()};
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -2,7 +2,7 @@
 
 #include "vantor/base/log.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 constexpr log::Target kLog{"audio_engine::broadcast"};
 }
@@ -20,4 +20,4 @@ void BroadcastBus::shutdown() noexcept {
     sinks_.clear();
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -7,7 +7,7 @@
 #include "vantor/base/log.hpp"
 #include "vantor/base/realtime_log.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 
 constexpr log::Target kLog{"audio_engine::sinks::vb_cable"};
@@ -112,4 +112,4 @@ void CableSink::shutdown() noexcept {
     kLog.info("[VbCableSink] '{}' shut down", name_);
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -1,6 +1,6 @@
 #include "arrangement.hpp"
 
-namespace vantor::audio::streams {
+namespace vantor::audio_engine::streams {
 namespace {
 
 using audio_device::DeviceInfo;
@@ -73,4 +73,4 @@ Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& back
     return plan;
 }
 
-}  // namespace vantor::audio::streams
+}  // namespace vantor::audio_engine::streams

@@ -6,7 +6,7 @@
 
 #include "vantor/audio-engine/streams/stream_set.hpp"
 
-namespace vantor::audio::streams {
+namespace vantor::audio_engine::streams {
 
 struct Plan {
     Arrangement arrangement = Arrangement::separate_streams;
@@ -30,4 +30,4 @@ bool open_cable(const StreamRequest& request, const std::optional<std::string>& 
 Status add_cable_sink(const std::string& device, std::uint32_t sample_rate, std::uint32_t buffer_frames,
                       const std::shared_ptr<AudioSessionStats>& stats, const SharedBus& bus);
 
-}  // namespace vantor::audio::streams
+}  // namespace vantor::audio_engine::streams

@@ -5,7 +5,7 @@
 #include "vantor/audio-engine/sinks/cable_sink.hpp"
 #include "vantor/base/log.hpp"
 
-namespace vantor::audio::streams {
+namespace vantor::audio_engine::streams {
 namespace {
 constexpr log::Target kLog{"audio_engine::stream"};
 }
@@ -49,4 +49,4 @@ bool open_cable(const StreamRequest& r, const std::optional<std::string>& cable,
     return status.open;
 }
 
-}  // namespace vantor::audio::streams
+}  // namespace vantor::audio_engine::streams

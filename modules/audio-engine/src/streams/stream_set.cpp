@@ -6,7 +6,7 @@
 #include "vantor/audio-engine/blocks/monitor_block.hpp"
 #include "vantor/base/log.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 
 using audio_device::Api;
@@ -310,4 +310,4 @@ Status StreamSet::stop() {
     return ok();
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -9,7 +9,7 @@
 #include "vantor/http/server.hpp"
 #include "yt_shared.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 
 constexpr log::Target kLog{"audio_engine::yt_bridge"};
@@ -68,7 +68,7 @@ struct YtAudioBridge::Running {
 };
 
 YtAudioBridge::YtAudioBridge(SharedYtFeed feed, std::shared_ptr<AudioSessionStats> stats)
-    : shared_(std::make_shared<Shared>()), capture_(std::make_shared<tonalis::CaptureBuffer>()) {
+    : shared_(std::make_shared<Shared>()), capture_(std::make_shared<tonalis_engine::CaptureBuffer>()) {
     shared_->capture = capture_;
     shared_->feed = std::move(feed);
     shared_->stats = std::move(stats);
@@ -149,4 +149,4 @@ YtPlayerState YtAudioBridge::player_state() const {
     return shared_->player.with_even_if_poisoned([](YtPlayerState& p) { return p; });
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

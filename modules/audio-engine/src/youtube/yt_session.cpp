@@ -9,10 +9,10 @@
 #include "vantor/audio-engine/dsp/resampler.hpp"
 #include "vantor/base/json.hpp"
 #include "vantor/base/log.hpp"
-#include "vantor/tonalis/capture/downsampler.hpp"
+#include "vantor/tonalis-engine/capture/downsampler.hpp"
 #include "yt_shared.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 namespace {
 
 constexpr log::Target kLog{"audio_engine::yt_bridge"};
@@ -127,7 +127,7 @@ private:
     std::vector<float> samples_, mono_;
     std::uint32_t rate_ = 0, pipeline_ = 0;  ///< Hz of the player and of the streams it is converted for
     std::optional<Resampler> to_pipeline_;
-    tonalis::CaptureDownsampler to_capture_;
+    tonalis_engine::CaptureDownsampler to_capture_;
     bool ad_showing_ = false;
 };
 
@@ -137,4 +137,4 @@ std::shared_ptr<http::SocketPeer> make_yt_session(std::shared_ptr<YtAudioBridge:
     return std::make_shared<YtSession>(std::move(shared));
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

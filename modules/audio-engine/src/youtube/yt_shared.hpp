@@ -9,7 +9,7 @@
 #include "vantor/base/guarded.hpp"
 #include "vantor/http/router.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 struct YtAudioBridge::Shared {
     SharedYtFeed feed;
@@ -19,10 +19,10 @@ struct YtAudioBridge::Shared {
     Guarded<RingWriter> producer;
     Guarded<YtPlayerState> player;
     std::atomic<std::uint32_t> pipeline_rate{48'000};
-    std::shared_ptr<tonalis::CaptureBuffer> capture;
+    std::shared_ptr<tonalis_engine::CaptureBuffer> capture;
 };
 
 /// One connection of the capture script.
 [[nodiscard]] std::shared_ptr<http::SocketPeer> make_yt_session(std::shared_ptr<YtAudioBridge::Shared> shared);
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

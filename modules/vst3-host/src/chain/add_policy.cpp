@@ -7,7 +7,7 @@
 #include "vantor/vst3-host/vst2_instance.hpp"
 #include "vantor/vst3-host/vst3_instance.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 constexpr log::Target kLog{"audio_engine::pipeline"};
@@ -148,4 +148,4 @@ Result<AdmittedPlugin> admit_plugin(Guarded<EffectChain>& chain, const PluginReq
     return AdmittedPlugin{*index, std::move(loaded->module)};
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

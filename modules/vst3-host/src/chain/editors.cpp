@@ -6,7 +6,7 @@
 #include "vantor/base/log.hpp"
 #include "vantor/vst3-host/effect_chain.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 constexpr log::Target kLog{"vst3_host::chain"};
 }  // namespace
@@ -53,4 +53,4 @@ Status open_slot_editor(Guarded<EffectChain>& chain, std::uint64_t id, std::size
     return ok();
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -4,9 +4,10 @@
 
 #include "vantor/base/dsp/sound_samples.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/base/realtime.hpp"
 #include "vantor/base/realtime_log.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 constexpr log::Target kLog{"vst3_host::chain"};
 constexpr log::RealtimeTarget kAudioLog{"vst3_host::chain"};
@@ -33,14 +34,11 @@ void EffectChain::process(float* interleaved, std::size_t samples) noexcept {
 }
 
 void EffectChain::run_slot(ChainSlot& slot, float* interleaved, std::size_t samples) noexcept {
-    try {
-        slot.processor->process(interleaved, samples / 2);
-    } catch (...) {
-        slot.bypassed = true;
-        ++auto_bypassed_;
-        kAudioLog.error("Plugin '{}' panicked during audio callback — auto-bypassed to prevent pipeline crash",
-                        slot.processor->display_name());
-    }
+    if (slot.processor->process(interleaved, samples / 2)) return;
+    slot.bypassed = true;
+    ++auto_bypassed_;
+    kAudioLog.error("Plugin '{}' panicked during audio callback — auto-bypassed to prevent pipeline crash",
+                    slot.processor->display_name());
 }
 
 void EffectChain::silenced(ChainSlot& slot) noexcept {
@@ -74,6 +72,7 @@ void EffectChain::set_bypass(bool bypass) noexcept {
 }
 
 Result<std::size_t> EffectChain::add(std::unique_ptr<SlotProcessor> processor, std::optional<std::string> path) {
+    realtime::assert_off_audio_thread();
     if (auto ready = processor->prepare(sample_rate_, max_block_); !ready) return tl::unexpected(ready.error());
     slots_.push_back({next_id_++, std::move(processor), std::move(path), false});
     const SlotProcessor& added = *slots_.back().processor;
@@ -103,11 +102,13 @@ std::size_t EffectChain::push(PreparedSlot& slot) {
 }
 
 Result<std::size_t> EffectChain::append(PreparedSlot& slot) {
+    realtime::assert_off_audio_thread();
     if (auto fitted = fit(slot); !fitted) return tl::unexpected(fitted.error());
     return push(slot);
 }
 
 Result<std::size_t> EffectChain::replace_all(PreparedSlot& slot) {
+    realtime::assert_off_audio_thread();
     if (auto fitted = fit(slot); !fitted) return tl::unexpected(fitted.error());
     // The old slots leave in one swap, which hands the room made in `replaced` to the new one.
     slots_.swap(slot.replaced);
@@ -115,6 +116,7 @@ Result<std::size_t> EffectChain::replace_all(PreparedSlot& slot) {
 }
 
 Status EffectChain::remove(std::size_t index) {
+    realtime::assert_off_audio_thread();
     if (index >= slots_.size()) return fail("Plugin index {} out of range", index);
     auto at = slots_.begin() + static_cast<std::ptrdiff_t>(index);
     at->processor->close_editor();
@@ -126,6 +128,7 @@ Status EffectChain::remove(std::size_t index) {
 }
 
 Status EffectChain::move(std::size_t from, std::size_t to) {
+    realtime::assert_off_audio_thread();
     const std::size_t count = slots_.size();
     if (from >= count) return fail("Plugin index {} out of range (chain has {} plugins)", from, count);
     if (to == from) return ok();
@@ -150,6 +153,7 @@ Status EffectChain::set_slot_bypass(std::size_t index, bool bypassed) {
 }
 
 Status EffectChain::prepare(std::uint32_t sample_rate, std::size_t max_block_frames) {
+    realtime::assert_off_audio_thread();
     sample_rate_ = sample_rate;
     max_block_ = max_block_frames;
     std::string refused;
@@ -181,4 +185,4 @@ std::vector<std::string> EffectChain::slot_labels() const {
     return labels;
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

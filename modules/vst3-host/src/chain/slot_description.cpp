@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 json::Value describe_slot(const ChainSlotInfo& info, std::size_t index) {
     const auto is = [&](std::string_view id) { return info.path && *info.path == "builtin:" + std::string(id); };
@@ -28,4 +28,4 @@ json::Value describe_slots(const std::vector<ChainSlotInfo>& infos) {
     return json::Value(std::move(list));
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

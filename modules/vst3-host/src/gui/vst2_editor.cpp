@@ -5,7 +5,7 @@
 
 #include "vantor/base/log.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 constexpr log::Target kLog{"vst3_host::vst2_gui::x11"};
@@ -73,4 +73,4 @@ void Vst2Editor::request_size(vst2::AEffect* effect, int width, int height) {
     });
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -10,7 +10,7 @@
 #include "vantor/plugin-window/main_loop.hpp"
 #include "vantor/vst3-host/abi/vst2_effect.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 class Vst2Editor {
 public:
@@ -37,4 +37,4 @@ private:
     plugin_window::WatchId idle_ = 0;
 };
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -4,7 +4,7 @@
 
 #include "vantor/base/log.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 constexpr log::Target kLog{"vst3_host::gui::x11"};
@@ -148,4 +148,4 @@ vst3::tresult Vst3Editor::unregisterTimer(vst3::ITimerHandler* handler) {
     return forget(timers_, handler) ? vst3::kResultOk : vst3::kInvalidArgument;
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

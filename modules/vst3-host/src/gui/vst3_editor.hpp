@@ -13,7 +13,7 @@
 #include "vantor/vst3-host/abi/vst3_controller.hpp"
 #include "vantor/vst3-host/abi/vst3_view.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 class Vst3Editor final : public vst3::IPlugFrame, public vst3::IRunLoop {
 public:
@@ -53,4 +53,4 @@ private:
     std::map<vst3::ITimerHandler*, std::vector<plugin_window::WatchId>> timers_;
 };
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -5,7 +5,7 @@
 
 #include "vantor/vst3-host/abi/vst3_controller.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 class Vst3EditQueue final : public vst3::IComponentHandler {
 public:
@@ -35,4 +35,4 @@ private:
     boost::lockfree::spsc_queue<Edit, boost::lockfree::capacity<512>> edits_;
 };
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -4,7 +4,7 @@
 
 #include "vantor/base/log.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 constexpr log::Target kLog{"vst3_host::multibus"};
@@ -109,8 +109,15 @@ void MultibusInstance::process(const float* interleaved, std::size_t frames) noe
     data.numOutputs = static_cast<vst3::int32>(output_buses_.size());
     data.inputs = input_buses_.data();
     data.outputs = output_buses_.data();
-    // A failed call must not hand out the previous block again, which would repeat as a buzz.
-    if (processor_->process(data) != vst3::kResultOk) {
+    // A failed call must not hand out the previous block again, which would repeat as a buzz;
+    // a call that threw counts as failed rather than ending the program.
+    vst3::tresult result = vst3::kResultFalse;
+    try {
+        result = processor_->process(data);
+    } catch (...) {
+        result = vst3::kResultFalse;  // handled as the failed call it is
+    }
+    if (result != vst3::kResultOk) {
         for (auto& channel : outputs_) std::fill_n(channel.begin(), last_frames_, 0.0F);
     }
 }
@@ -120,4 +127,4 @@ MultibusInstance::Bus MultibusInstance::output_bus(std::size_t index) const noex
             std::span<const float>(outputs_[2 * index + 1].data(), last_frames_)};
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

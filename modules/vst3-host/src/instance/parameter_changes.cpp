@@ -1,6 +1,6 @@
 #include "vantor/vst3-host/parameter_changes.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 vst3::tresult ParamValueQueue::queryInterface(const char* iid, void** object) {
     return vst3::answer_query(this, vst3::kIParamValueQueueIid, iid, object);
 }
@@ -51,4 +51,4 @@ vst3::IParamValueQueue* ParameterChanges::addParameterData(const vst3::ParamID& 
     return &queues_[static_cast<std::size_t>(index)];
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -6,12 +6,14 @@
 
 #include "../gui/vst2_editor.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/base/realtime_log.hpp"
 #include "vantor/vst3-host/vst3_module.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 constexpr log::Target kLog{"vst3_host::vst2_instance"};
+constexpr log::RealtimeTarget kAudioLog{"vst3_host::vst2_instance"};
 constexpr std::int32_t kHostVersion = 2400;
 constexpr std::intptr_t kRealtimeLevel = 2;
 
@@ -128,6 +130,7 @@ void Vst2Instance::close_editor() noexcept {
 }
 
 Status Vst2Instance::prepare(std::uint32_t sample_rate, std::size_t max_block_frames) {
+    realtime::assert_off_audio_thread();
     max_block_ = std::max<std::size_t>(1, max_block_frames);
     host_sample_rate.store(sample_rate, std::memory_order_relaxed);
     host_block_size.store(static_cast<std::uint32_t>(max_block_), std::memory_order_relaxed);
@@ -142,8 +145,8 @@ Status Vst2Instance::prepare(std::uint32_t sample_rate, std::size_t max_block_fr
     return ok();
 }
 
-void Vst2Instance::process(float* interleaved, std::size_t frames) {
-    if (!resumed_ || effect_->process_replacing == nullptr) return;
+bool Vst2Instance::process(float* interleaved, std::size_t frames) noexcept {
+    if (!resumed_ || effect_->process_replacing == nullptr) return true;
     bool mono_out = effect_->num_outputs == 1;
     for (std::size_t done = 0; done < frames; done += max_block_) {
         std::size_t run = std::min(max_block_, frames - done);
@@ -152,14 +155,20 @@ void Vst2Instance::process(float* interleaved, std::size_t frames) {
             inputs_[0][i] = block[2 * i];
             inputs_[1][i] = block[2 * i + 1];
         }
-        effect_->process_replacing(effect_, input_pointers_.data(), output_pointers_.data(),
-                                   static_cast<std::int32_t>(run));
+        try {
+            effect_->process_replacing(effect_, input_pointers_.data(), output_pointers_.data(),
+                                       static_cast<std::int32_t>(run));
+        } catch (...) {
+            kAudioLog.error("{}: processReplacing threw", name_);
+            return false;
+        }
         const float* right = outputs_[mono_out ? 0 : 1].data();
         for (std::size_t i = 0; i < run; ++i) {
             block[2 * i] = outputs_[0][i];
             block[2 * i + 1] = right[i];
         }
     }
+    return true;
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -7,7 +7,7 @@
 #include "vantor/base/log.hpp"
 #include "vantor/base/realtime_log.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 constexpr log::Target kLog{"vst3_host::instance"};
@@ -96,6 +96,7 @@ void Vst3Instance::deactivate() noexcept {
 }
 
 Status Vst3Instance::prepare(std::uint32_t sample_rate, std::size_t max_block_frames) {
+    realtime::assert_off_audio_thread();
     deactivate();
     if (!initialized_) {
         kLog.info("{}: calling IComponent::initialize...", name_);
@@ -146,12 +147,13 @@ Status Vst3Instance::prepare(std::uint32_t sample_rate, std::size_t max_block_fr
     return ok();
 }
 
-void Vst3Instance::process(float* interleaved, std::size_t frames) {
-    if (!processing_ || outputs_.buffers.empty()) return;
+bool Vst3Instance::process(float* interleaved, std::size_t frames) noexcept {
+    if (!processing_ || outputs_.buffers.empty()) return true;
     // The plug-in was promised blocks of at most `max_block_` frames: longer ones go in runs.
     for (std::size_t done = 0; done < frames; done += max_block_) {
-        run(interleaved + 2 * done, std::min(max_block_, frames - done));
+        if (!run(interleaved + 2 * done, std::min(max_block_, frames - done))) return false;
     }
+    return true;
 }
 
 void Vst3Instance::reset() noexcept {
@@ -162,7 +164,7 @@ void Vst3Instance::reset() noexcept {
     parts_.processor->setProcessing(1);
 }
 
-void Vst3Instance::run(float* interleaved, std::size_t frames) noexcept {
+bool Vst3Instance::run(float* interleaved, std::size_t frames) noexcept {
     int in_channels = inputs_.main_channels();
     if (in_channels > 0) {
         float** in = inputs_.buffers[0].channelBuffers32;
@@ -191,21 +193,29 @@ void Vst3Instance::run(float* interleaved, std::size_t frames) noexcept {
     data.outputs = outputs_.buffers.data();
     data.inputParameterChanges = &input_changes_;
     data.outputParameterChanges = &output_changes_;
-    if (vst3::tresult result = parts_.processor->process(data); result != vst3::kResultOk) {
+    vst3::tresult result = vst3::kResultOk;
+    try {
+        result = parts_.processor->process(data);
+    } catch (...) {
+        kAudioLog.error("{}: IAudioProcessor::process threw", name_);
+        return false;
+    }
+    if (result != vst3::kResultOk) {
         std::uint64_t since_last = 0;
         if (process_failures_.admit(since_last)) {
             kAudioLog.trace("{}: process returned {} ({} times)", name_, result, since_last);
         }
-        return;
+        return true;
     }
     int out_channels = outputs_.main_channels();
-    if (out_channels == 0) return;
+    if (out_channels == 0) return true;
     float** out = outputs_.buffers[0].channelBuffers32;
     float* right = out[out_channels > 1 ? 1 : 0];
     for (std::size_t i = 0; i < frames; ++i) {
         interleaved[2 * i] = out[0][i];
         interleaved[2 * i + 1] = right[i];
     }
+    return true;
 }
 
 Result<std::unique_ptr<Vst3Instance>> make_vst3_instance(std::shared_ptr<const Vst3Module> module,
@@ -221,4 +231,4 @@ Result<std::unique_ptr<Vst3Instance>> make_vst3_instance(std::shared_ptr<const V
     return instance;
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -11,7 +11,7 @@
 #include "vantor/vst3-host/abi/vst3_host.hpp"
 #include "vantor/vst3-host/vst3_module.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 /// The reference count of an object handed to a plug-in, which frees it with its last release.
@@ -158,4 +158,4 @@ vst3::FUnknown* host_context() noexcept {
     return &host;
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -5,7 +5,7 @@
 #include "vantor/vst3-host/scanner.hpp"
 #include "vantor/vst3-host/vst3_module.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 constexpr log::Target kLog{"vst3_host::loader"};
@@ -70,4 +70,4 @@ Result<std::shared_ptr<Vst3Module>> load_vst3_module(const std::filesystem::path
     return module;
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -3,7 +3,7 @@
 #include "vantor/base/log.hpp"
 #include "vantor/vst3-host/vst3_module.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 constexpr log::Target kLog{"vst3_host::loader"};
@@ -82,4 +82,4 @@ Result<Vst3Parts> create_vst3_parts(const Vst3Module& module, const vst3::TUID& 
     return parts;
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -7,7 +7,7 @@
 
 #include "vantor/vst3-host/vst3_module.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
@@ -84,4 +84,4 @@ std::string text_from_utf16_name(const vst3::char16* units, std::size_t width) {
     return text;
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -18,7 +18,7 @@
 #include "vantor/vst3-host/vst2_instance.hpp"
 #include "vantor/vst3-host/vst3_instance.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 int status(std::FILE* stream, const std::string& line, int code) {
@@ -145,4 +145,4 @@ int probe_connection_point(const std::string& module_path) {
     std::_Exit(0);
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -9,7 +9,7 @@
 #include "vantor/vst3-host/probe.hpp"
 #include "vantor/vst3-host/scanner.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 constexpr log::Target kLog{"vst3_host::probe"};
@@ -104,4 +104,4 @@ ProbeOutcome run_probe(const std::filesystem::path& executable, const std::files
     return outcome;
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -9,7 +9,7 @@
 #include "vantor/process/environment.hpp"
 #include "vantor/vst3-host/scanner.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 namespace fs = std::filesystem;
@@ -116,4 +116,4 @@ std::vector<fs::path> collect_vst3_bundles(const std::vector<fs::path>& folders)
     return found;
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -7,29 +7,29 @@
 namespace vantor::json {
 
 template <>
-struct Record<plugins::ModuleClassInfo> {
+struct Record<vst3_host::ModuleClassInfo> {
     static constexpr std::string_view name = "ModuleClassInfo";
     static constexpr auto members = std::tuple{
-        member("CID", &plugins::ModuleClassInfo::cid),
-        member("Name", &plugins::ModuleClassInfo::name),
-        member("Category", &plugins::ModuleClassInfo::category),
-        member("Sub Categories", &plugins::ModuleClassInfo::sub_categories),
+        member("CID", &vst3_host::ModuleClassInfo::cid),
+        member("Name", &vst3_host::ModuleClassInfo::name),
+        member("Category", &vst3_host::ModuleClassInfo::category),
+        member("Sub Categories", &vst3_host::ModuleClassInfo::sub_categories),
     };
 };
 
 template <>
-struct Record<plugins::ModuleInfoJson> {
+struct Record<vst3_host::ModuleInfoJson> {
     static constexpr std::string_view name = "ModuleInfoJson";
     static constexpr auto members = std::tuple{
-        member("Name", &plugins::ModuleInfoJson::name),
-        member("Vendor", &plugins::ModuleInfoJson::vendor),
-        member("Classes", &plugins::ModuleInfoJson::classes),
+        member("Name", &vst3_host::ModuleInfoJson::name),
+        member("Vendor", &vst3_host::ModuleInfoJson::vendor),
+        member("Classes", &vst3_host::ModuleInfoJson::classes),
     };
 };
 
 }  // namespace vantor::json
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 /// Far above any real module description (a few KiB even for a bundle of many classes).
 constexpr std::uintmax_t kMaxModuleInfoBytes = 4u << 20;
@@ -69,4 +69,4 @@ std::vector<VstPluginInfo> describe_module(const ModuleInfoJson& info, const std
     return plugins;
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -1,6 +1,6 @@
 #include "vantor/vst3-host/plugin_record.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 json::Value to_json(const VstPluginInfo& plugin) {
     return json::object({{"name", plugin.name},
@@ -19,4 +19,4 @@ json::Value to_json(const std::vector<VstPluginInfo>& plugins) {
     return json::Value(std::move(list));
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

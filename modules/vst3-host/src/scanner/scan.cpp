@@ -8,7 +8,7 @@
 #include "vantor/vst3-host/module_info.hpp"
 #include "vantor/vst3-host/scanner.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 namespace {
 
 namespace fs = std::filesystem;
@@ -94,4 +94,4 @@ std::vector<VstPluginInfo> scan_plugins(const std::vector<fs::path>& folders) {
     return plugins;
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

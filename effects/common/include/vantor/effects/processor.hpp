@@ -5,7 +5,6 @@
 /// record's fields without a lock, and `process` reads them once at the start of each block and
 /// writes the meters back at its end.
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,8 +19,8 @@ public:
     virtual ~Processor() = default;
 
     /// Builds every buffer and coefficient for `sample_rate` (Hz) and blocks of up to
-    /// `max_block_frames` frames. May allocate; never called on the audio thread. Until it has
-    /// been called, `process` leaves blocks untouched.
+    /// `max_block_frames` frames. May allocate, so it starts with `realtime::assert_off_audio_thread()`.
+    /// Until it has been called, `process` leaves blocks untouched.
     virtual void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) = 0;
 
     /// Processes `frames` interleaved stereo frames (left, right, …) in place. Real-time safe:
@@ -50,9 +49,6 @@ public:
     [[nodiscard]] const std::shared_ptr<Shared>& shared() const noexcept { return shared_; }
 
 protected:
-    /// Called first by every `prepare`: preparing allocates, which an audio thread never may.
-    static void assert_off_audio_thread() noexcept { assert(!realtime::on_audio_thread()); }
-
     std::shared_ptr<Shared> shared_;
 };
 

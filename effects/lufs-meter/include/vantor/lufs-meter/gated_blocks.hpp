@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace vantor::loudness {
+namespace vantor::lufs_meter {
 
 class GatedBlocks {
 public:
@@ -50,4 +50,4 @@ private:
     double total_sum_ = 0;
 };
 
-}  // namespace vantor::loudness
+}  // namespace vantor::lufs_meter

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace vantor::loudness {
+namespace vantor::lufs_meter {
 
 struct Biquad {
     double b0, b1, b2, a1, a2;
@@ -46,4 +46,4 @@ private:
     State shelf_, high_pass_;
 };
 
-}  // namespace vantor::loudness
+}  // namespace vantor::lufs_meter

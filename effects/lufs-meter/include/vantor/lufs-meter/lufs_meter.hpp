@@ -21,7 +21,7 @@
 #include "vantor/lufs-meter/k_weighting.hpp"
 #include "vantor/lufs-meter/true_peak.hpp"
 
-namespace vantor::loudness {
+namespace vantor::lufs_meter {
 
 /// Loudness in LUFS, true peak in dBTP, range in LU; minus infinity until there is something to
 /// measure (range 0).
@@ -82,4 +82,4 @@ private:
     LoudnessReadings readings_;
 };
 
-}  // namespace vantor::loudness
+}  // namespace vantor::lufs_meter

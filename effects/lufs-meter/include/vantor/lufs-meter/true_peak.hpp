@@ -9,7 +9,7 @@
 #include <array>
 #include <cstddef>
 
-namespace vantor::loudness {
+namespace vantor::lufs_meter {
 
 class TruePeakEstimator {
 public:
@@ -35,4 +35,4 @@ private:
     double peak_ = 0;
 };
 
-}  // namespace vantor::loudness
+}  // namespace vantor::lufs_meter

@@ -47,7 +47,7 @@ public:
 
 private:
     std::shared_ptr<OkeNormalizerShared> shared_;
-    loudness::KWeighting left_, right_;
+    lufs_meter::KWeighting left_, right_;
     double energy_ = 0, smoothing_;
     effects::PeakGuard guard_;
     float rate_;

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <memory>
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 namespace detail {
 struct RingStorage;
@@ -63,4 +63,4 @@ struct RingPair {
 /// Allocates a ring of `capacity` samples (at least 1).
 [[nodiscard]] RingPair make_ring(std::size_t capacity);
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

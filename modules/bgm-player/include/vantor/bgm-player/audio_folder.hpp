@@ -7,7 +7,7 @@
 
 #include "vantor/base/result.hpp"
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 
 /// Whether the extension names a format the decoder plays (letter case ignored).
 [[nodiscard]] bool is_audio_file_name(const std::filesystem::path& path);
@@ -17,4 +17,4 @@ namespace vantor::bgm {
 /// system's text when the folder cannot be read.
 [[nodiscard]] Result<std::vector<std::string>> list_audio_files_in_folder(const std::filesystem::path& current);
 
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

@@ -21,7 +21,7 @@
 #include "vantor/bgm-player/bgm_shared.hpp"
 #include "vantor/bgm-player/track_ring.hpp"
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 
 struct BgmLoadRequest {
     std::filesystem::path path;
@@ -46,7 +46,7 @@ struct BgmState {
 /// Reads the shared atomics only; safe from any thread at any time.
 [[nodiscard]] BgmState read_status(const BgmShared& shared);
 
-class BgmPlayer final : public audio::BackingSource {
+class BgmPlayer final : public audio_engine::BackingSource {
 public:
     explicit BgmPlayer(std::uint32_t sample_rate);
     ~BgmPlayer() override;
@@ -88,4 +88,4 @@ private:
     std::uint32_t sample_rate_;
 };
 
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

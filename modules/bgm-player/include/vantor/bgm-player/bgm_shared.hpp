@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 
 enum class PlaybackState : std::uint8_t { stopped = 0, playing = 1, paused = 2 };
 
@@ -51,4 +51,4 @@ private:
     std::optional<std::string> track_name_;
 };
 
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

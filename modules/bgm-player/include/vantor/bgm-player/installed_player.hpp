@@ -11,19 +11,19 @@
 #include "vantor/base/result.hpp"
 #include "vantor/bgm-player/bgm_player.hpp"
 
-namespace vantor::bgm {
+namespace vantor::bgm_player {
 
 /// Runs `fn` on the installed player, installing one at the pipeline's rate first when there is
 /// none or when the one there was made for another rate (see `fit_to_rate`).
-Result<json::Value> with_player(audio::AudioPipeline& pipeline,
+Result<json::Value> with_player(audio_engine::AudioPipeline& pipeline,
                                 const std::function<Result<json::Value>(BgmPlayer&)>& fn);
 
 /// After a start: a player made for another rate than the effective one is replaced, and its
 /// last track reloaded at its position, in its state, with its volume and loop, so that it keeps
 /// its pitch and speed. A track that cannot be reloaded is dropped with a warning.
-void fit_to_rate(audio::AudioPipeline& pipeline);
+void fit_to_rate(audio_engine::AudioPipeline& pipeline);
 
 /// The status of the current player, from atomics only; Stopped and empty before any player.
 [[nodiscard]] BgmState current_status();
 
-}  // namespace vantor::bgm
+}  // namespace vantor::bgm_player

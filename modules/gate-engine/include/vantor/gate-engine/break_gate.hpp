@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vantor::gate {
+namespace vantor::gate_engine {
 
 struct GateConfig {
     float max_break_sec = 30;            // s; a Break whose silence reaches this ends in Idle
@@ -79,4 +79,4 @@ private:
     GateLayers layers_;
 };
 
-}  // namespace vantor::gate
+}  // namespace vantor::gate_engine

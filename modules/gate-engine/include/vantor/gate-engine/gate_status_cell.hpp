@@ -14,7 +14,7 @@
 
 #include "vantor/gate-engine/break_gate.hpp"
 
-namespace vantor::gate {
+namespace vantor::gate_engine {
 
 class GateStatusCell {
 public:
@@ -34,4 +34,4 @@ static_assert(std::atomic<std::uint32_t>::is_always_lock_free && std::atomic<std
     return std::make_shared<GateStatusCell>();
 }
 
-}  // namespace vantor::gate
+}  // namespace vantor::gate_engine

@@ -13,7 +13,7 @@
 #include "vantor/session-manager/setlist.hpp"
 #include "vantor/session-manager/setlist_store.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 
 /// None until start-up makes "instant" active; no command sets it back to none.
 struct ActiveSetlist {
@@ -87,4 +87,4 @@ private:
     Publish publish_;
 };
 
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

@@ -8,7 +8,7 @@
 
 #include "vantor/session-manager/setlist.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 
 /// Makes entry `index` current (stamps); played marks are left alone.
 const SetlistEntry* setlist_select(Setlist& setlist, std::uint64_t index);
@@ -27,4 +27,4 @@ void setlist_move_item(Setlist& setlist, std::uint64_t from, std::uint64_t to);
 /// Unmarks every entry and clears the current entry (stamps, also on an empty list).
 void setlist_clear_played(Setlist& setlist);
 
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

@@ -12,7 +12,7 @@
 #include "vantor/base/result.hpp"
 #include "vantor/session-manager/setlist.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 
 /// Writes `content` at `path` through a temporary sibling and one rename, so a failed write
 /// leaves an earlier export whole. The path is used as given. Fails with "書き出し失敗: {}".
@@ -32,4 +32,4 @@ inline constexpr std::uintmax_t kMaxImportBytes = 64ull << 20;
 /// business (`setlist_from_json`).
 [[nodiscard]] Result<json::Value> decode_setlist_file(std::string_view content, std::string_view key);
 
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

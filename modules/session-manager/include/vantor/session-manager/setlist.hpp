@@ -11,7 +11,7 @@
 #include "vantor/base/json.hpp"
 #include "vantor/base/result.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 
 struct SetlistEntry {
     std::string id;
@@ -73,4 +73,4 @@ struct SetlistSummary {
 [[nodiscard]] json::Value to_json(const SetlistEntry& entry);
 [[nodiscard]] json::Value to_json(const SetlistSummary& summary);
 
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

@@ -11,7 +11,7 @@
 #include "vantor/base/result.hpp"
 #include "vantor/session-manager/setlist.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 
 class SetlistStore {
 public:
@@ -57,4 +57,4 @@ inline constexpr std::string_view kInstantName = "セットリスト";
 /// copied aside ("instant.json.corrupt.<ms>"), since the first change would write over it.
 [[nodiscard]] Setlist instant_setlist_at_start(const SetlistStore& store);
 
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

@@ -12,7 +12,7 @@
 #include "vantor/base/json.hpp"
 #include "vantor/base/result.hpp"
 
-namespace vantor::session {
+namespace vantor::session_manager {
 
 /// Linear gains (0 silence, 1 unity), stored as given; the mixer clamps them when applied.
 struct FaderLevels {
@@ -83,4 +83,4 @@ private:
     std::filesystem::path data_folder_;
 };
 
-}  // namespace vantor::session
+}  // namespace vantor::session_manager

@@ -19,7 +19,7 @@ namespace vantor::http {
 class Server;
 }
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 
 struct OverlayShared;
 class SocketHub;
@@ -63,4 +63,4 @@ private:
     std::shared_ptr<SocketHub> hub_;
 };
 
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

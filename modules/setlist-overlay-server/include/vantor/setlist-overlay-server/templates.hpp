@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 
 class OverlayServer;
 
@@ -26,4 +26,4 @@ class OverlayServer;
 [[nodiscard]] std::optional<std::string> build_overlay_url(const OverlayServer& server, std::string_view name,
                                                            const std::vector<std::string>& hide = {});
 
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

@@ -12,7 +12,7 @@
 #include "vantor/base/json.hpp"
 #include "vantor/base/result.hpp"
 
-namespace vantor::overlay {
+namespace vantor::setlist_overlay_server {
 
 enum class EntryState { played, current, next, upcoming };
 
@@ -97,4 +97,4 @@ template <class Setlist>
     return state;
 }
 
-}  // namespace vantor::overlay
+}  // namespace vantor::setlist_overlay_server

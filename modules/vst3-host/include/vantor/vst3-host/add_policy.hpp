@@ -15,7 +15,7 @@
 #include "vantor/vst3-host/slot_processor.hpp"
 #include "vantor/vst3-host/vst3_module.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 enum class ChainTarget { Insert, Send1, Send2 };
 
@@ -62,4 +62,4 @@ struct AdmittedPlugin {
 /// refusal or a failed load leaves the chain as it was. Runs plug-in code: on the main thread.
 [[nodiscard]] Result<AdmittedPlugin> admit_plugin(Guarded<EffectChain>& chain, const PluginRequest& request);
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

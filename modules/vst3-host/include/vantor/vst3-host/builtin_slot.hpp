@@ -8,7 +8,7 @@
 #include "vantor/effects/processor.hpp"
 #include "vantor/vst3-host/slot_processor.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 class BuiltinSlot final : public SlotProcessor {
 public:
@@ -23,7 +23,10 @@ public:
         processor_->prepare(sample_rate, max_block_frames);
         return ok();
     }
-    void process(float* interleaved, std::size_t frames) override { processor_->process(interleaved, frames); }
+    bool process(float* interleaved, std::size_t frames) noexcept override {
+        processor_->process(interleaved, frames);
+        return true;
+    }
     [[nodiscard]] bool resets_on_resume() const noexcept override { return resets_on_resume_; }
     void reset() noexcept override { processor_->reset(); }
 
@@ -35,4 +38,4 @@ private:
     bool resets_on_resume_;
 };
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -17,7 +17,7 @@
 #include "vantor/base/result.hpp"
 #include "vantor/vst3-host/slot_processor.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 struct ChainSlot {
     std::uint64_t id = 0;  // unique in its chain for the whole run; moves keep it
@@ -145,4 +145,4 @@ private:
 /// gone, "{}: Editor already open", or "Editor creation failed: {}" with the window's error.
 [[nodiscard]] Status open_slot_editor(Guarded<EffectChain>& chain, std::uint64_t id, std::size_t index);
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -10,7 +10,7 @@
 
 #include "vantor/vst3-host/scanner.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 struct ModuleClassInfo {
     std::optional<std::string> cid, name, category, sub_categories;
@@ -37,4 +37,4 @@ struct ModuleInfoJson {
 [[nodiscard]] std::vector<VstPluginInfo> describe_module(const ModuleInfoJson& info, const std::string& stem,
                                                          const std::string& path, bool has_dll);
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

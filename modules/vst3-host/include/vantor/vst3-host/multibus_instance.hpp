@@ -12,7 +12,7 @@
 #include "vantor/base/result.hpp"
 #include "vantor/vst3-host/vst3_module.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 class MultibusInstance {
 public:
@@ -53,4 +53,4 @@ private:
     bool initialized_ = false, active_ = false;
 };
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -7,7 +7,7 @@
 
 #include "vantor/vst3-host/abi/vst3_parameters.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 class ParamValueQueue final : public vst3::IParamValueQueue {
 public:
@@ -64,4 +64,4 @@ private:
     vst3::int32 count_ = 0;
 };
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 struct ProbeOk {
     std::string detail;  // "VST3" or "VST2"
@@ -66,4 +66,4 @@ struct ProbeSetup {
 /// component and controller; prints one status line. Returns the exit code.
 [[nodiscard]] int probe_connection_point(const std::string& module_path);
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

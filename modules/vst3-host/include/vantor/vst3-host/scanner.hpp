@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 enum class PluginFormat { Vst3, Vst2 };
 
@@ -48,4 +48,4 @@ struct VstPluginInfo {
     return scan_plugins(standard_vst3_folders());
 }
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

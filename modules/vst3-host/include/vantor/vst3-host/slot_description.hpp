@@ -9,10 +9,10 @@
 #include "vantor/base/json.hpp"
 #include "vantor/vst3-host/effect_chain.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 [[nodiscard]] json::Value describe_slot(const ChainSlotInfo& info, std::size_t index);
 /// Every slot of the list, in order.
 [[nodiscard]] json::Value describe_slots(const std::vector<ChainSlotInfo>& infos);
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -8,7 +8,7 @@
 
 #include "vantor/base/result.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 class SlotProcessor {
 public:
@@ -20,12 +20,14 @@ public:
     [[nodiscard]] virtual std::string_view format_name() const noexcept = 0;
 
     /// Sets the processor up for `sample_rate` (Hz) and blocks of up to `max_block_frames`.
-    /// May allocate and may run plug-in code; called on the main thread under the chain's lock.
+    /// May allocate and may run plug-in code; called on the main thread under the chain's lock,
+    /// never on an audio thread.
     virtual Status prepare(std::uint32_t sample_rate, std::size_t max_block_frames) = 0;
 
-    /// Processes interleaved stereo frames in place on the audio thread. It must not allocate or
-    /// wait; an exception that leaves it bypasses the slot (the chain catches it).
-    virtual void process(float* interleaved, std::size_t frames) = 0;
+    /// Processes interleaved stereo frames in place on the audio thread, without allocating,
+    /// waiting or throwing. Returns false when the processor can no longer be trusted to run (a
+    /// plug-in whose code threw): the chain then bypasses the slot.
+    virtual bool process(float* interleaved, std::size_t frames) noexcept = 0;
 
     /// Whether switching the chain from pass-through back to processing clears this processor's
     /// state (compressor, enhancer, pitch correction), so it does not resume with a stale tail.
@@ -49,4 +51,4 @@ protected:
     SlotProcessor() = default;
 };
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -12,7 +12,7 @@
 #include "vantor/vst3-host/abi/vst2_effect.hpp"
 #include "vantor/vst3-host/slot_processor.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 class Vst2Editor;
 
@@ -30,8 +30,8 @@ public:
     Status prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
     /// Runs the plug-in in runs of at most the prepared block. It gets as many channels as it
     /// declares, at least two: extra inputs are silent, extra outputs dropped, and a single
-    /// output feeds both sides.
-    void process(float* interleaved, std::size_t frames) override;
+    /// output feeds both sides. False when the plug-in threw.
+    bool process(float* interleaved, std::size_t frames) noexcept override;
 
     [[nodiscard]] bool has_editor() const noexcept override;
     [[nodiscard]] Status editor_refusal() const override;
@@ -59,4 +59,4 @@ private:
 std::intptr_t vst2_host_callback(vst2::AEffect* effect, std::int32_t opcode, std::int32_t index, std::intptr_t value,
                                  void* ptr, float opt);
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -1,6 +1,7 @@
 #pragma once
 /// One VST3 effect in a chain slot. Set-up, activation and teardown run on the main thread
-/// under the chain's lock; `process` runs on the audio thread and neither allocates nor locks.
+/// under the chain's lock; `process` runs on the audio thread and neither allocates nor locks:
+/// it logs through the real-time log only, and an exception from the plug-in stops there.
 
 #include <atomic>
 #include <memory>
@@ -12,7 +13,7 @@
 #include "vantor/vst3-host/slot_processor.hpp"
 #include "vantor/vst3-host/vst3_module.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 /// One direction's buses, every one of them with buffers of its declared channel count, so
 /// that a plug-in that reads its side chain or writes a mono output touches valid memory.
@@ -41,8 +42,8 @@ public:
     /// Initialises (once), sets up processing and activates. A second call deactivates first.
     Status prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
     /// Runs the plug-in in runs of at most the prepared block. A failing call leaves the run dry;
-    /// failures are counted and logged at most once a second.
-    void process(float* interleaved, std::size_t frames) override;
+    /// failures are counted and logged at most once a second. False when the plug-in threw.
+    bool process(float* interleaved, std::size_t frames) noexcept override;
     /// Clears the plug-in's signal state by leaving processing and entering it again.
     void reset() noexcept override;
     /// Calls of the plug-in's `process` that failed, since the instance was made.
@@ -60,7 +61,7 @@ public:
 
 private:
     void deactivate() noexcept;
-    void run(float* interleaved, std::size_t frames) noexcept;
+    bool run(float* interleaved, std::size_t frames) noexcept;
 
     std::shared_ptr<const Vst3Module> module_;  // declared first: released last
     Vst3Parts parts_;
@@ -79,4 +80,4 @@ private:
                                                                        std::uint32_t sample_rate,
                                                                        std::size_t max_block_frames);
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

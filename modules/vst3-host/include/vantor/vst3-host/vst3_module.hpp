@@ -14,7 +14,7 @@
 #include "vantor/vst3-host/abi/vst3_processing.hpp"
 #include "vantor/vst3-host/vst3_ref.hpp"
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 struct Vst3AudioClass {
     std::string name, category;
@@ -67,4 +67,4 @@ struct Vst3Parts {
 /// UTF-16 units up to the first zero, unpaired surrogates replaced.
 [[nodiscard]] std::string text_from_utf16_name(const vst3::char16* units, std::size_t width);
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace vantor::plugins {
+namespace vantor::vst3_host {
 
 template <class Interface>
 class Vst3Ref {
@@ -35,4 +35,4 @@ private:
     Interface* pointer_ = nullptr;
 };
 
-}  // namespace vantor::plugins
+}  // namespace vantor::vst3_host

@@ -11,7 +11,7 @@
 
 #include "vantor/base/result.hpp"
 
-namespace vantor::resampling {
+namespace vantor::resampler {
 
 struct Converted {
     std::size_t frames_used = 0;  // input frames consumed
@@ -40,4 +40,4 @@ private:
     double ratio_;
 };
 
-}  // namespace vantor::resampling
+}  // namespace vantor::resampler

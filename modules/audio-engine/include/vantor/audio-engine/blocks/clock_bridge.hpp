@@ -16,7 +16,7 @@
 
 #include "vantor/audio-engine/ring.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 struct BridgePlan {
     std::size_t prime_frames = 512;
@@ -61,4 +61,4 @@ private:
     std::uint32_t gap_ = 0;
 };
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -15,7 +15,7 @@
 #include "vantor/audio-engine/shared/mixer_params.hpp"
 #include "vantor/audio-engine/shared/session_stats.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 struct InputProcessContext {
     InputProcessContext(RingWriter main_input, RingWriter monitor_vocal, std::shared_ptr<AudioSessionStats> stats,
@@ -31,4 +31,4 @@ struct InputProcessContext {
 
 void process_input_block(InputProcessContext& context, const float* samples, std::size_t count) noexcept;
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -8,7 +8,7 @@
 
 #include "vantor/base/guarded.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 class BackingSource {
 public:
@@ -28,4 +28,4 @@ struct BackingSlot {
 
 using SharedBacking = std::shared_ptr<Guarded<BackingSlot>>;
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

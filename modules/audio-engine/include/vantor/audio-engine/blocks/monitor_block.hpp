@@ -19,7 +19,7 @@
 #include "vantor/audio-engine/shared/relaxed.hpp"
 #include "vantor/audio-engine/shared/session_stats.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 /// Whether the monitor device plays: the sides that feed it queue only while it is true.
 using MonitorLink = std::shared_ptr<Relaxed<bool>>;
@@ -43,4 +43,4 @@ struct MonitorProcessContext {
 
 void process_monitor_block(MonitorProcessContext& context, float* out, std::size_t count) noexcept;
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -31,9 +31,9 @@
 #include "vantor/vocal-leveler/vocal_leveler.hpp"
 #include "vantor/vst3-host/effect_chain.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
-using SharedChain = std::shared_ptr<Guarded<plugins::EffectChain>>;
+using SharedChain = std::shared_ptr<Guarded<vst3_host::EffectChain>>;
 
 /// How the stream set around this output is arranged.
 struct OutputRouting {
@@ -46,7 +46,7 @@ struct OutputRouting {
 
 struct OutputShared {
     std::shared_ptr<GateControl> gate_control;
-    std::shared_ptr<gate::GateStatusCell> gate_status;
+    std::shared_ptr<gate_engine::GateStatusCell> gate_status;
     std::shared_ptr<AudioSessionStats> stats;
     std::shared_ptr<MixerParams> mixer;
     SharedChain insert, send1, send2;
@@ -60,12 +60,12 @@ struct OutputShared {
 };
 
 struct OutputProcessContext {
-    OutputProcessContext(OutputShared shared, const gate::GateConfig& gate_config, std::uint32_t sample_rate,
+    OutputProcessContext(OutputShared shared, const gate_engine::GateConfig& gate_config, std::uint32_t sample_rate,
                          std::size_t max_block_frames, OutputRouting routing, RingReader main_input,
                          const BridgePlan& input_plan, RingWriter monitor_bgm, SharedBus bus);
 
     OutputShared shared;
-    gate::BreakGate gate;
+    gate_engine::BreakGate gate;
     std::uint32_t sample_rate;
     OutputRouting routing;
     RingReader main_input;
@@ -78,7 +78,7 @@ struct OutputProcessContext {
     oke_pitch::PitchShifter pitch_shifter;
     std::optional<oke_normalizer::OkeNormalizer> normalizer;
     std::optional<vocal_leveler::VocalLeveler> leveler;
-    loudness::LufsMeter meter;
+    lufs_meter::LufsMeter meter;
 
     YoutubeReader youtube_reader;
 
@@ -93,4 +93,4 @@ struct OutputProcessContext {
 
 void process_output_block(OutputProcessContext& context, float* out, std::size_t count) noexcept;
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

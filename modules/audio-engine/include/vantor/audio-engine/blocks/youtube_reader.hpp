@@ -20,7 +20,7 @@
 #include "vantor/audio-engine/shared/session_stats.hpp"
 #include "vantor/base/guarded.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 /// The consumer end of the YT ring; empty while the bridge has none installed.
 struct YtRingSlot {
@@ -75,4 +75,4 @@ private:
     std::vector<float> scratch_, block_;
 };
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -22,7 +22,7 @@
 #include "vantor/base/result.hpp"
 #include "vantor/vst3-host/multibus_instance.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 /// Settings and meters shared with the audio thread. Gains are linear, 0..2.
 struct CollaboParams {
@@ -67,7 +67,7 @@ public:
 private:
     CollaboEngine() = default;
 
-    std::unique_ptr<plugins::MultibusInstance> instance_;
+    std::unique_ptr<vst3_host::MultibusInstance> instance_;
     std::vector<std::size_t> member_buses_;
     std::filesystem::path path_;
     std::vector<float> send_buffer_;
@@ -99,4 +99,4 @@ struct CollaboState {
     std::array<float, CollaboParams::kMembers> member_rms{};
 };
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

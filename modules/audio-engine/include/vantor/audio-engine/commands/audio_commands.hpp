@@ -12,12 +12,12 @@
 
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 
-namespace vantor::audio::commands {
+namespace vantor::audio_engine::commands {
 
 /// The read handles of `AppPollState`: copied from the pipeline once, read without its lock.
 struct PollHandles {
     std::shared_ptr<AudioSessionStats> stats;
-    std::shared_ptr<gate::GateStatusCell> gate_status;
+    std::shared_ptr<gate_engine::GateStatusCell> gate_status;
     AudioPipeline::SharedYtBridge yt_bridge;
 };
 [[nodiscard]] PollHandles poll_handles(const AudioPipeline& pipeline);
@@ -60,7 +60,7 @@ Result<std::string> stop_audio(AudioPipeline& p);
 
 Status set_channel_volume(AudioPipeline& p, std::string_view channel, float volume);
 Status set_channel_mute(AudioPipeline& p, std::string_view channel, bool muted);
-void set_gate_config(AudioPipeline& p, const gate::GateConfig& config);
+void set_gate_config(AudioPipeline& p, const gate_engine::GateConfig& config);
 void toggle_gate_lock(AudioPipeline& p);
 void set_rehearsal_mode(AudioPipeline& p, bool enabled, bool output_in_rehearsal);
 void set_monitor_vocal(AudioPipeline& p, bool enabled);
@@ -80,11 +80,11 @@ void set_limiter_threshold(AudioPipeline& p, float threshold);
 /// runs and its lock is free.
 struct MetersSnapshot {
     AudioLevels levels;
-    gate::GateStatus gate;
-    loudness::LoudnessReadings loudness;
+    gate_engine::GateStatus gate;
+    lufs_meter::LoudnessReadings loudness;
     std::optional<YtPlayerState> yt;
 };
 [[nodiscard]] MetersSnapshot poll_all(const PollHandles& poll);
 void reset_audio_session_stats(const PollHandles& poll);
 
-}  // namespace vantor::audio::commands
+}  // namespace vantor::audio_engine::commands

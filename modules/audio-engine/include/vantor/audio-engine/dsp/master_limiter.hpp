@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 class MasterLimiter {
 public:
@@ -58,4 +58,4 @@ private:
     double box_sum_ = 0;
 };
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -15,7 +15,7 @@
 #include "vantor/base/result.hpp"
 #include "vantor/resampler/fixed_ratio.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 class Resampler {
 public:
@@ -41,7 +41,7 @@ public:
     [[nodiscard]] std::size_t max_out() const noexcept { return max_out_; }
 
 private:
-    Resampler(resampling::FixedRatioConverter converter, std::uint32_t from, std::uint32_t to, std::size_t max_out,
+    Resampler(resampler::FixedRatioConverter converter, std::uint32_t from, std::uint32_t to, std::size_t max_out,
               std::size_t max_block_frames);
 
     /// `entry` names the entry point in the log line of a chunk that fails.
@@ -63,7 +63,7 @@ private:
 
     std::size_t convert_chunk(const char* entry) noexcept;
 
-    resampling::FixedRatioConverter converter_;
+    resampler::FixedRatioConverter converter_;
     std::uint32_t from_, to_;
     std::size_t max_out_;
     std::vector<float> gathered_samples_;  // 256 frames, interleaved
@@ -72,4 +72,4 @@ private:
     std::vector<float> interleaved_out_;  // one call's output
 };
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

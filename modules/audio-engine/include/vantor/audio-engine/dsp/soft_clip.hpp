@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 inline constexpr float kSoftClipKnee = 0.95f;
 inline constexpr float kSoftClipHeadroom = 0.05f;  // the curve's asymptote is knee + headroom
@@ -22,4 +22,4 @@ inline void soft_clip(float* samples, std::size_t count) noexcept {
     for (std::size_t i = 0; i < count; ++i) samples[i] = soft_clip(samples[i]);
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -23,7 +23,7 @@
 #include "vantor/vst3-host/builtin_slot.hpp"
 #include "vantor/vst3-host/effect_chain.hpp"
 
-namespace vantor::audio::builtin {
+namespace vantor::audio_engine::builtin {
 
 template <class K>
 [[nodiscard]] std::string slot_path() {
@@ -31,10 +31,10 @@ template <class K>
 }
 
 /// The first slot whose path is `path`.
-[[nodiscard]] std::optional<std::size_t> find_slot(const plugins::EffectChain& chain, std::string_view path);
+[[nodiscard]] std::optional<std::size_t> find_slot(const vst3_host::EffectChain& chain, std::string_view path);
 
 /// Removes every slot from the front; stops at the first refusal, logs it and leaves the rest.
-void empty_chain(plugins::EffectChain& chain, std::string_view why);
+void empty_chain(vst3_host::EffectChain& chain, std::string_view why);
 
 class Handles {
 public:
@@ -74,10 +74,10 @@ using Restore = std::function<void(typename K::Shared&)>;
 /// "{name} is already in the chain" when a slot of its kind is there; the handle is kept then.
 /// Called under the chain's lock.
 template <class K>
-[[nodiscard]] Status add_to(plugins::EffectChain& chain, Handles& handles, const Restore<K>& restore = {}) {
+[[nodiscard]] Status add_to(vst3_host::EffectChain& chain, Handles& handles, const Restore<K>& restore = {}) {
     if (find_slot(chain, slot_path<K>())) return fail("{} is already in the chain", K::name);
     auto shared = std::make_shared<typename K::Shared>();
-    auto slot = std::make_unique<plugins::BuiltinSlot>(
+    auto slot = std::make_unique<vst3_host::BuiltinSlot>(
         std::string(K::name), std::make_unique<typename K::Processor>(shared), K::resets_on_resume);
     auto index = chain.add(std::move(slot), slot_path<K>());
     if (!index) return tl::unexpected(index.error());
@@ -91,16 +91,16 @@ template <class K>
 /// `add_to` under the chain's lock (poisoned: the lock's error).
 template <class K>
 [[nodiscard]] Status add(const SharedChain& chain, Handles& handles, const Restore<K>& restore = {}) {
-    return chain->with([&](plugins::EffectChain& c) { return add_to<K>(c, handles, restore); });
+    return chain->with([&](vst3_host::EffectChain& c) { return add_to<K>(c, handles, restore); });
 }
 
 /// Removes the effect's slot; succeeds and changes nothing when the chain holds none.
 template <class K>
 [[nodiscard]] Status remove(const SharedChain& chain) {
-    return chain->with([&](plugins::EffectChain& c) -> Status {
+    return chain->with([&](vst3_host::EffectChain& c) -> Status {
         const auto index = find_slot(c, slot_path<K>());
         return index ? c.remove(*index) : ok();
     });
 }
 
-}  // namespace vantor::audio::builtin
+}  // namespace vantor::audio_engine::builtin

@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "vantor/enhancer/enhancer_processor.hpp"
-#include "vantor/pitch_tune/pitch_tune_processor.hpp"
+#include "vantor/pitch-tune/pitch_tune_processor.hpp"
 #include "vantor/quincegate/quincegate_processor.hpp"
-#include "vantor/tessel_eq/tessel_eq_processor.hpp"
+#include "vantor/tessel-eq/tessel_eq_processor.hpp"
 #include "vantor/vcomp/vcomp_processor.hpp"
-#include "vantor/velour_verb/velour_verb_processor.hpp"
+#include "vantor/velour-verb/velour_verb_processor.hpp"
 
-namespace vantor::audio::builtin {
+namespace vantor::audio_engine::builtin {
 
 /// `resets_on_resume`: the chain clears the effect when its chain-wide bypass goes off, so that
 /// it does not resume with a stale envelope or pitch history.
@@ -41,4 +41,4 @@ struct Enhancer : Kind<enhancer::EnhancerShared, enhancer::EnhancerProcessor, tr
     static constexpr std::string_view id = "enhancer", name = "Enhancer";
 };
 
-}  // namespace vantor::audio::builtin
+}  // namespace vantor::audio_engine::builtin

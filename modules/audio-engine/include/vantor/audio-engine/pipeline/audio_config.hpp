@@ -8,7 +8,7 @@
 
 #include "vantor/audio-device/api.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 /// Where the broadcast mix goes: the virtual cable, or NDI (not built here), or both.
 enum class ObsRoute { VbCable, Ndi, NdiAndVbCable };
@@ -34,4 +34,4 @@ struct AudioConfig {
     friend bool operator==(const AudioConfig&, const AudioConfig&) = default;
 };
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -22,7 +22,7 @@
 #include "vantor/audio-engine/youtube/yt_bridge.hpp"
 #include "vantor/vst3-host/add_policy.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 /// A device's default rate when a start succeeded: the watchdog compares the device with it.
 struct NotedRate {
@@ -63,9 +63,9 @@ public:
     void set_channel_mute(Channel c, bool muted) noexcept { mixer_->set_muted(c, muted); }
     void set_rehearsal(bool rehearsal, bool output_in_rehearsal);
     void set_bgm_route_to_oke(bool oke);
-    void set_gate_config(const gate::GateConfig& config);
+    void set_gate_config(const gate_engine::GateConfig& config);
     void request_gate_lock_toggle() noexcept;
-    [[nodiscard]] gate::GateStatus gate_status() const noexcept { return gate_status_->unpack(); }
+    [[nodiscard]] gate_engine::GateStatus gate_status() const noexcept { return gate_status_->unpack(); }
 
     /// The stored configuration: after a start, with the rate and buffer the devices gave.
     [[nodiscard]] const AudioConfig& config() const noexcept { return config_; }
@@ -74,7 +74,7 @@ public:
     [[nodiscard]] Candidate requested() const noexcept { return requested_; }
     [[nodiscard]] bool running() const noexcept { return running_; }
     [[nodiscard]] bool rehearsal() const noexcept { return rehearsal_; }
-    [[nodiscard]] const gate::GateConfig& gate_config() const noexcept { return gate_config_; }
+    [[nodiscard]] const gate_engine::GateConfig& gate_config() const noexcept { return gate_config_; }
     /// The devices the running streams use (empty names when stopped).
     [[nodiscard]] ResolvedDevices running_devices() const;
     [[nodiscard]] std::optional<Arrangement> arrangement() const;
@@ -97,14 +97,14 @@ public:
     // Shared records.
     [[nodiscard]] const std::shared_ptr<MixerParams>& mixer() const noexcept { return mixer_; }
     [[nodiscard]] const std::shared_ptr<AudioSessionStats>& stats() const noexcept { return stats_; }
-    [[nodiscard]] const std::shared_ptr<gate::GateStatusCell>& gate_status_cell() const noexcept {
+    [[nodiscard]] const std::shared_ptr<gate_engine::GateStatusCell>& gate_status_cell() const noexcept {
         return gate_status_;
     }
     [[nodiscard]] const std::shared_ptr<PitchParams>& pitch() const noexcept { return pitch_; }
     [[nodiscard]] const SharedChain& insert_chain() const noexcept { return insert_; }
     [[nodiscard]] const SharedChain& send1_chain() const noexcept { return send1_; }
     [[nodiscard]] const SharedChain& send2_chain() const noexcept { return send2_; }
-    [[nodiscard]] const SharedChain& chain(plugins::ChainTarget target) const noexcept;
+    [[nodiscard]] const SharedChain& chain(vst3_host::ChainTarget target) const noexcept;
     /// The chain that holds the built-in effect `K`: the reverb lives on send 1, every other on
     /// the insert chain.
     template <class K>
@@ -117,11 +117,11 @@ public:
     }
     [[nodiscard]] const SharedBacking& backing() const noexcept { return bgm_; }
 
-    /// Loads a vetted plug-in into the target chain (`plugins::admit_plugin`: the chain keeps
+    /// Loads a vetted plug-in into the target chain (`vst3_host::admit_plugin`: the chain keeps
     /// processing through the load) and returns its slot's index. Its VST3 module then stays
     /// loaded for as long as the pipeline lives, whatever becomes of the slot: a library is
     /// neither unloaded under a thread it left running nor opened and started afresh on each add.
-    Result<std::size_t> admit_plugin(const plugins::PluginRequest& request);
+    Result<std::size_t> admit_plugin(const vst3_host::PluginRequest& request);
     /// How many admitted VST3 modules are kept loaded: one per admission, never fewer.
     [[nodiscard]] std::size_t loaded_module_count() const noexcept { return loaded_modules_.size(); }
     /// The built-in effects present in the chains; none when the pipeline is built.
@@ -179,12 +179,12 @@ private:
     Candidate requested_;
     std::shared_ptr<MixerParams> mixer_;
     std::shared_ptr<AudioSessionStats> stats_;
-    std::shared_ptr<gate::GateStatusCell> gate_status_;
+    std::shared_ptr<gate_engine::GateStatusCell> gate_status_;
     SharedBacking bgm_;
     SharedYtFeed youtube_;
     SharedYtBridge yt_bridge_;
     // Before the chains: released after every instance made from them.
-    std::vector<std::shared_ptr<const plugins::Vst3Module>> loaded_modules_;  // in the order admitted
+    std::vector<std::shared_ptr<const vst3_host::Vst3Module>> loaded_modules_;  // in the order admitted
     SharedChain insert_, send1_, send2_;
     std::shared_ptr<PitchParams> pitch_;
     builtin::Handles builtins_;
@@ -193,7 +193,7 @@ private:
     SharedCollabo collabo_engine_;
     std::shared_ptr<CollaboParams> collabo_;
     std::optional<CollaboBridgeInfo> collabo_bridge_;
-    gate::GateConfig gate_config_;
+    gate_engine::GateConfig gate_config_;
     bool running_ = false;
     bool rehearsal_ = false;
     std::vector<NotedRate> noted_rates_;
@@ -208,4 +208,4 @@ using AppAudioState = std::shared_ptr<Guarded<AudioPipeline>>;
 /// The pipeline of the start-up sequence: 48000 Hz, 256 frames, the shared API, no device named.
 [[nodiscard]] AppAudioState new_shared_pipeline(AudioConfig config = {});
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -8,11 +8,11 @@
 #include "vantor/base/guarded.hpp"
 #include "vantor/gate-engine/break_gate.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 struct GateControl {
-    Guarded<std::optional<gate::GateConfig>> pending;
+    Guarded<std::optional<gate_engine::GateConfig>> pending;
     Relaxed<bool> toggle_request{false};
 };
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -10,7 +10,7 @@
 
 #include "vantor/audio-engine/shared/relaxed.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 enum class Channel : std::size_t { Vocal = 0, Karaoke = 1, Bgm = 2, Master = 3 };
 
@@ -56,4 +56,4 @@ struct PitchParams {
     void set_method(std::uint32_t m) noexcept { method.store(m != 0 ? 1u : 0u); }
 };
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

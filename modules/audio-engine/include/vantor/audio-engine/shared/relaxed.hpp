@@ -4,7 +4,7 @@
 
 #include "vantor/base/dsp/relaxed.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 using dsp::clamp_setting;
 using dsp::Relaxed;
@@ -14,4 +14,4 @@ using dsp::Relaxed;
     return !dsp::setting_moved(gain, 1.0f);
 }
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -14,7 +14,7 @@
 #include "vantor/base/guarded.hpp"
 #include "vantor/lufs-meter/lufs_meter.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 enum class Counter : std::size_t {
     vb_cable_underrun,
@@ -74,8 +74,8 @@ public:
     /// The meters of the strips a block left alone keep their last values.
     Relaxed<float>& level(std::size_t index) noexcept { return levels_[index]; }
 
-    void set_loudness(const loudness::LoudnessReadings& r) noexcept;
-    [[nodiscard]] loudness::LoudnessReadings loudness() const noexcept;
+    void set_loudness(const lufs_meter::LoudnessReadings& r) noexcept;
+    [[nodiscard]] lufs_meter::LoudnessReadings loudness() const noexcept;
 
     Relaxed<std::uint32_t> sample_rate{48000};
     Relaxed<bool> streams_active{false};
@@ -100,8 +100,8 @@ private:
     std::array<Relaxed<std::uint64_t>, kCounterCount> counters_{};
     std::array<Relaxed<float>, 8> levels_{};
     std::array<Relaxed<double>, 5> loudness_{
-        loudness::LoudnessReadings::kUnmeasured, loudness::LoudnessReadings::kUnmeasured,
-        loudness::LoudnessReadings::kUnmeasured, loudness::LoudnessReadings::kUnmeasured, 0.0};
+        lufs_meter::LoudnessReadings::kUnmeasured, lufs_meter::LoudnessReadings::kUnmeasured,
+        lufs_meter::LoudnessReadings::kUnmeasured, lufs_meter::LoudnessReadings::kUnmeasured, 0.0};
 };
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

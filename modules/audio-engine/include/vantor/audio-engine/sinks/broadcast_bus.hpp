@@ -10,7 +10,7 @@
 
 #include "vantor/base/guarded.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 class BroadcastSink {
 public:
@@ -47,4 +47,4 @@ private:
 
 using SharedBus = std::shared_ptr<Guarded<BroadcastBus>>;
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -17,7 +17,7 @@
 #include "vantor/audio-engine/shared/session_stats.hpp"
 #include "vantor/audio-engine/sinks/broadcast_bus.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 class CableSink final : public BroadcastSink {
 public:
@@ -47,4 +47,4 @@ private:
     std::uint32_t device_rate_ = 0;
 };
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -28,7 +28,7 @@
 #include "vantor/audio-engine/blocks/output_block.hpp"
 #include "vantor/audio-engine/pipeline/audio_config.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 enum class Arrangement { master_clock, separate_streams, duplex };
 
@@ -41,7 +41,7 @@ struct StreamRequest {
     std::uint32_t buffer_frames = 256;  // 0: the device's default
     audio_device::Api api = audio_device::Api::wasapi_shared;
     OutputShared shared;  // gate_control is made by the build
-    gate::GateConfig gate_config;
+    gate_engine::GateConfig gate_config;
 };
 
 /// The device names a start resolved, for the pipeline to note.
@@ -108,4 +108,4 @@ private:
 /// Builds one attempt's streams; fails with the device layer's text.
 Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& request);
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine

@@ -27,9 +27,9 @@
 #include "vantor/audio-engine/blocks/youtube_reader.hpp"
 #include "vantor/audio-engine/shared/session_stats.hpp"
 #include "vantor/base/result.hpp"
-#include "vantor/tonalis/capture/buffer.hpp"
+#include "vantor/tonalis-engine/capture/buffer.hpp"
 
-namespace vantor::audio {
+namespace vantor::audio_engine {
 
 struct YtPlayerState {
     /// What a stopped bridge answers.
@@ -46,7 +46,7 @@ struct YtPlayerState {
     friend bool operator==(const YtPlayerState&, const YtPlayerState&) = default;
 };
 
-using tonalis::CaptureStatus;
+using tonalis_engine::CaptureStatus;
 
 class YtAudioBridge {
 public:
@@ -85,11 +85,11 @@ public:
 
 private:
     std::shared_ptr<Shared> shared_;
-    std::shared_ptr<tonalis::CaptureBuffer> capture_;
+    std::shared_ptr<tonalis_engine::CaptureBuffer> capture_;
     struct Running;
     std::unique_ptr<Running> running_;
     std::string token_;
     std::uint16_t port_ = 0;
 };
 
-}  // namespace vantor::audio
+}  // namespace vantor::audio_engine
