@@ -3,11 +3,20 @@ import { after, before, describe, it } from "node:test";
 import { levelOf, playTone } from "../lib/levels.js";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, recordingExitCode, shoot } from "../lib/session.js";
-import { byId, chooseTestDevices, endProgram, ended, press, startAsNewGuest, waitFor } from "../lib/ui.js";
+import { By } from "selenium-webdriver";
+import { byId, chooseTestDevices, endProgram, ended, press, quit, startAsNewGuest, waitFor } from "../lib/ui.js";
 
 // The main window on a real sound server: a guest starts, chooses devices, hears the microphone
 // on the cable follow the mute key and a fader, chooses language and theme, and finds it all
 // again after a restart, and ends with exit code 0 when the guest quits.
+
+const EFFECTS = ["vcomp", "tessel_eq", "quince_gate", "enhancer", "pitch_tune"];
+/** Script text that defines "inside(element, box)": whether the element shows wholly within the box. */
+const INSIDE = `const inside = (element, box) => {
+  if (!element) return false;
+  const a = element.getBoundingClientRect(), b = box.getBoundingClientRect();
+  return a.height > 0 && a.top >= b.top - 0.5 && a.bottom <= b.bottom + 0.5 && a.left >= b.left - 0.5 && a.right <= b.right + 0.5;
+};`;
 
 describe("the main window", () => {
   let pulse;
@@ -87,6 +96,63 @@ describe("the main window", () => {
       assert.equal(exit.exitCode(), 0);
     } finally {
       await second.close();
+    }
+  });
+
+  it("keeps every main task in view at its minimum size of 1024 × 600", { timeout: 90_000 }, async () => {
+    const session = await openSession({ env: pulse.env });
+    try {
+      const { driver } = session;
+      await driver.manage().window().setRect({ width: 1024, height: 600 });
+      for (let i = 1; i <= 8; i++) {
+        const answer = await call(driver, "invoke", "setlist_add_entry", { payload: { title: `Song ${i}`, artist: `Artist ${i}` } });
+        assert.ok(!("err" in answer), answer.err);
+      }
+      await startAsNewGuest(driver, "e2e_small");
+      for (const id of EFFECTS) {
+        await press(driver, "effect-add");
+        await press(driver, `effect-add-${id}`);
+        await waitFor(driver, `effect-${id}`);
+      }
+      await driver.executeScript("document.activeElement?.blur()");
+
+      // The window itself never scrolls: the footer ends inside it.
+      const { footerBottom, height } = await driver.executeScript(
+        `return { footerBottom: document.querySelector('[data-testid="status-footer"]').getBoundingClientRect().bottom, height: innerHeight }`,
+      );
+      assert.ok(footerBottom <= height, `the footer ends at ${footerBottom}, below the window's ${height}`);
+
+      // Five set-list rows are wholly in view, each with its Play.
+      const rows = await driver.executeScript(INSIDE + `
+        const list = document.querySelector('[data-testid="setlist-row"]').parentElement.parentElement;
+        return [...document.querySelectorAll('[data-testid="setlist-row"]')]
+          .filter((row) => inside(row, list))
+          .map((row) => inside(row.querySelector('[data-testid="setlist-play"]'), row));`);
+      assert.ok(rows.length >= 5, `only ${rows.length} set-list rows are in view`);
+      assert.ok(rows.every(Boolean), "a set-list row in view hides its Play");
+
+      // The song form shows several of its fields, not one and a half.
+      await press(driver, "song-add");
+      await (await waitFor(driver, "title-input")).sendKeys("Short window");
+      await press(driver, "register-new");
+      await waitFor(driver, "artist-input");
+      const fields = await driver.executeScript(INSIDE + `
+        const form = document.querySelector('[data-testid="song-form"]');
+        const area = form.firstElementChild;
+        return [...area.querySelectorAll("input, select")].filter((field) => inside(field, area)).length;`);
+      assert.ok(fields >= 4, `the song form shows only ${fields} fields`);
+      await press(driver, "panel-back");
+
+      // Each effect's panel opens wholly inside the window.
+      for (const id of EFFECTS) {
+        await driver.executeScript("arguments[0].click()", await waitFor(driver, By.css(`[data-testid="effect-${id}"] [data-testid="slot-name"]`)));
+        const panel = await waitFor(driver, `floating-panel-${id}`);
+        const box = await panel.getRect();
+        assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1024 && box.y + box.height <= 600, `${id}'s panel is at ${JSON.stringify(box)}`);
+      }
+      await shoot(driver, "window-1024x600");
+    } finally {
+      await quit(session);
     }
   });
 });

@@ -37,7 +37,7 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
   return (
     <footer
       data-testid="status-footer"
-      className="flex min-h-10 shrink-0 items-center gap-4 border-t border-slate-200 bg-white/80 px-4 py-0.5 text-[11px] font-bold tracking-wider text-slate-500"
+      className="flex min-h-10 shrink-0 short:min-h-8 items-center gap-4 border-t border-slate-200 bg-white/80 px-4 py-0.5 text-[11px] font-bold tracking-wider text-slate-500"
     >
       <span
         className={`flex shrink-0 items-center gap-2 rounded-full px-2.5 py-0.5 text-xs tracking-normal ${streamHears ? "bg-accent text-white" : "bg-slate-100 text-slate-700"}`}
