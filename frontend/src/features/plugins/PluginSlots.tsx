@@ -1,4 +1,5 @@
 import { type ReactNode, useState } from "react";
+import { useAudioStore } from "@/features/audio/store";
 import { useTranslation } from "@/shared/i18n";
 import { PluginPicker } from "./PluginPicker";
 import { type ChainSide, isPluginSlot, useChainWatch, usePluginStore } from "./store";
@@ -118,7 +119,9 @@ export function SendPluginSlot({
         onClose={() => setPicking(false)}
         onPick={(plugin) => {
           setPicking(false);
-          void add(side, plugin.path);
+          void add(side, plugin.path).then((added) => {
+            if (added) void useAudioStore.getState().hearSend(send);
+          });
         }}
       />
     </span>
