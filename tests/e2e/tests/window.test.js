@@ -122,6 +122,14 @@ describe("the main window", () => {
       );
       assert.ok(footerBottom <= height, `the footer ends at ${footerBottom}, below the window's ${height}`);
 
+      // The effect row scrolls rather than squeeze a slot until its cross runs over the next one.
+      const [slots, spilling] = await driver.executeScript(`
+        const slots = [...document.querySelectorAll('[data-testid^="effect-"][draggable]')];
+        const spills = (slot) => slot.querySelector('[data-testid="slot-remove"]').getBoundingClientRect().right > slot.getBoundingClientRect().right + 0.5;
+        return [slots.length, slots.filter(spills).length];`);
+      assert.equal(slots, EFFECTS.length);
+      assert.equal(spilling, 0, "effect slots spill over their neighbours");
+
       // Five set-list rows are wholly in view, each with its Play.
       const rows = await driver.executeScript(INSIDE + `
         const list = document.querySelector('[data-testid="setlist-row"]').parentElement.parentElement;
