@@ -7,7 +7,7 @@ import { useTranslation } from "@/shared/i18n";
 import { LoudnessReadout } from "./LoudnessReadout";
 
 /**
- * The status bar, 40 px high unless an error needs a fourth line: engine state, gate, errors,
+ * The status bar, 40 px high unless an error needs a third line: engine state, gate, errors,
  * loudness, buffer, output and the timer.
  */
 export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
@@ -61,7 +61,7 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
         >
           <span
             title={described}
-            className="line-clamp-4 min-w-0 text-[11px] leading-3 font-semibold tracking-normal"
+            className="line-clamp-3 min-w-0 break-words text-[11px] leading-4 font-semibold tracking-normal"
           >
             {described}
           </span>
