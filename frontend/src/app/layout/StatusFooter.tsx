@@ -78,9 +78,11 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
           )}
         </span>
       )}
+      {/* A problem takes the room of the figures that say least meanwhile: the buffer size, and
+          the loudness of an engine that does not run, so that its text is not squeezed. */}
       <span className="ml-auto flex shrink-0 items-center gap-4">
-        <LoudnessReadout />
-        <span>BUFFER: {buffer} samples</span>
+        {(running || !described) && <LoudnessReadout />}
+        {!described && <span data-testid="footer-buffer">BUFFER: {buffer} samples</span>}
         <span className="max-w-[180px] truncate" title={output ?? undefined}>
           OUTPUT: {output ?? t("dashboard.notConfigured")}
         </span>
