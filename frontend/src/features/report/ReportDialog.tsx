@@ -173,7 +173,8 @@ export function ReportDialog() {
       await navigator.clipboard.writeText(reportBody(answers, t));
       setCopied(true);
     } catch (error) {
-      setProblem(failureText(error));
+      // The thread stays selectable for copying by hand.
+      setProblem(error instanceof Error ? error.message : String(error));
     }
   };
 

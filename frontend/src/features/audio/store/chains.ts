@@ -39,7 +39,7 @@ export interface ChainsSlice {
 }
 
 /** The level a silent send takes for a new effect: plainly heard, well under the dry voice. */
-export const AUDIBLE_SEND_LEVEL = 30;
+const AUDIBLE_SEND_LEVEL = 30;
 
 const SET_LEVEL = { 1: fxSendSetLevel, 2: fxSend2SetLevel } as const;
 
@@ -100,14 +100,12 @@ export const createChainsSlice: Slice<ChainsSlice> = (set, get) => {
       const s = get();
       const [level, on] = send === 1 ? [s.sendLevel, s.send1Active] : [s.send2Level, s.send2Active];
       if (level > 0 && on) return;
-      set({
-        ...(send === 1 ? { send1Active: true } : { send2Active: true }),
-        ...(level > 0
-          ? {}
-          : send === 1
-            ? { sendLevel: AUDIBLE_SEND_LEVEL }
-            : { send2Level: AUDIBLE_SEND_LEVEL }),
-      });
+      const heard = level > 0 ? level : AUDIBLE_SEND_LEVEL;
+      set(
+        send === 1
+          ? { send1Active: true, sendLevel: heard }
+          : { send2Active: true, send2Level: heard },
+      );
       await applySend(send);
       get().saveSession();
     },
