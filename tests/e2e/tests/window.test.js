@@ -151,12 +151,19 @@ describe("the main window", () => {
       assert.ok(fields >= 4, `the song form shows only ${fields} fields`);
       await press(driver, "panel-back");
 
-      // Each effect's panel opens wholly inside the window.
-      for (const id of EFFECTS) {
-        await driver.executeScript("arguments[0].click()", await waitFor(driver, By.css(`[data-testid="effect-${id}"] [data-testid="slot-name"]`)));
-        const panel = await waitFor(driver, `floating-panel-${id}`);
-        const box = await panel.getRect();
-        assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1024 && box.y + box.height <= 600, `${id}'s panel is at ${JSON.stringify(box)}`);
+      // Every floating panel, the effects', the tools' and the collabo's, opens wholly inside the window.
+      const openers = [...EFFECTS.map((id) => By.css(`[data-testid="effect-${id}"] [data-testid="slot-name"]`)), byId("tool-normalizer"), byId("tool-leveler"), byId("collabo-open")];
+      const seen = new Set();
+      for (const opener of openers) {
+        const before = seen.size;
+        await driver.executeScript("arguments[0].click()", await waitFor(driver, opener));
+        for (const panel of await driver.findElements(By.css('[data-testid^="floating-panel-"]'))) {
+          const box = await panel.getRect();
+          const name = await panel.getAttribute("data-testid");
+          assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1024 && box.y + box.height <= 600, `${name} is at ${JSON.stringify(box)}`);
+          seen.add(name);
+        }
+        assert.ok(seen.size > before, "a panel did not open");
       }
       await shoot(driver, "window-1024x600");
     } finally {
