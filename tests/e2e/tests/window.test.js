@@ -129,6 +129,10 @@ describe("the main window", () => {
         return [slots.length, slots.filter(spills).length];`);
       assert.equal(slots, EFFECTS.length);
       assert.equal(spilling, 0, "effect slots spill over their neighbours");
+      const adders = await driver.executeScript(INSIDE + `
+        const card = document.querySelector('[data-testid="effect-row"]').closest("section");
+        return ["effect-add", "plugin-add"].filter((id) => inside(document.querySelector(\`[data-testid="\${id}"]\`), card));`);
+      assert.deepEqual(adders, ["effect-add", "plugin-add"], "the effect row's add buttons leave the view");
 
       // Five set-list rows are wholly in view, each with its Play.
       const rows = await driver.executeScript(INSIDE + `
