@@ -23,6 +23,7 @@ describe("a report without a web service", () => {
     fireEvent.click(screen.getByTestId("report-text-send"));
     fireEvent.click(screen.getByTestId("report-next"));
     expect(screen.queryByTestId("report-submit")).toBeNull();
+    expect(screen.getByText(/Copy it and send it/)).toBeTruthy();
     await act(async () => fireEvent.click(screen.getByTestId("report-copy")));
     expect(writeText.mock.calls[0]?.[0]).toContain("The tuner jumps an octave");
     expect(screen.getByTestId("report-copy").textContent).toContain("Copied");

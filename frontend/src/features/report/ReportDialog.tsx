@@ -145,7 +145,7 @@ export function ReportDialog() {
     if (asksText(step)) setInput("");
   };
   const next = () => {
-    say(...afterScreenshots(images.length, t));
+    say(...afterScreenshots(images.length, t, offline));
     setStep("confirm");
   };
   const submit = async () => {

@@ -75,6 +75,7 @@ export const reportTexts: TextSet = {
         remove: "削除",
       },
       offline: {
+        confirm: "以上が報告の全文です。コピーして、ほかの方法で開発元に届けてください。",
         notice:
           "このビルドには Web サービスが設定されていないため、ここから報告を送ることはできません。質問に答えると、最後に報告の全文をコピーできます。",
         copy: "報告をコピー",
@@ -203,6 +204,7 @@ export const reportTexts: TextSet = {
         remove: "Remove",
       },
       offline: {
+        confirm: "That is the whole report. Copy it and send it to the makers another way.",
         notice:
           "This build has no web service set up, so a report cannot be sent from here. Answer the questions and you can copy the whole report at the end.",
         copy: "Copy the report",
@@ -329,6 +331,7 @@ export const reportTexts: TextSet = {
         remove: "刪除",
       },
       offline: {
+        confirm: "以上就是整份回報。請複製後以其他方式送給開發團隊。",
         notice: "此版本未設定網路服務，因此無法從這裡送出回報。回答問題後，最後可以複製整份回報。",
         copy: "複製回報",
         copied: "已複製",
@@ -452,6 +455,7 @@ export const reportTexts: TextSet = {
         remove: "삭제",
       },
       offline: {
+        confirm: "이것이 보고 전체입니다. 복사해서 다른 방법으로 개발팀에 보내 주세요.",
         notice:
           "이 빌드에는 웹 서비스가 설정되어 있지 않아 여기서 보고를 보낼 수 없습니다. 질문에 답하면 마지막에 보고 전체를 복사할 수 있습니다.",
         copy: "보고 복사",
@@ -579,6 +583,7 @@ export const reportTexts: TextSet = {
         remove: "Hapus",
       },
       offline: {
+        confirm: "Itulah seluruh laporannya. Salin dan kirimkan ke pembuatnya dengan cara lain.",
         notice:
           "Build ini tidak memiliki layanan web, jadi laporan tidak dapat dikirim dari sini. Jawab pertanyaannya dan Anda dapat menyalin seluruh laporan di akhir.",
         copy: "Salin laporan",
@@ -705,6 +710,7 @@ export const reportTexts: TextSet = {
         remove: "Quitar",
       },
       offline: {
+        confirm: "Este es el informe completo. Cópialo y envíalo a los creadores por otra vía.",
         notice:
           "Esta versión no tiene el servicio web configurado, así que el informe no se puede enviar desde aquí. Responde a las preguntas y al final podrás copiar el informe completo.",
         copy: "Copiar el informe",
@@ -831,6 +837,8 @@ export const reportTexts: TextSet = {
         remove: "Entfernen",
       },
       offline: {
+        confirm:
+          "Das ist der ganze Bericht. Kopiere ihn und schick ihn den Entwicklern auf anderem Weg.",
         notice:
           "In diesem Build ist kein Webdienst eingerichtet, daher lässt sich ein Bericht von hier nicht senden. Beantworte die Fragen, am Ende kannst du den ganzen Bericht kopieren.",
         copy: "Bericht kopieren",
@@ -958,6 +966,8 @@ export const reportTexts: TextSet = {
         remove: "Retirer",
       },
       offline: {
+        confirm:
+          "Voici le rapport complet. Copiez-le et envoyez-le aux créateurs par un autre moyen.",
         notice:
           "Cette version n’a pas de service web configuré : un rapport ne peut pas être envoyé d’ici. Répondez aux questions et vous pourrez copier tout le rapport à la fin.",
         copy: "Copier le rapport",
