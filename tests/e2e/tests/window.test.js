@@ -122,6 +122,16 @@ describe("the main window", () => {
       );
       assert.ok(footerBottom <= height, `the footer ends at ${footerBottom}, below the window's ${height}`);
 
+      // Each strip's "-6" stands clear of the meter and the dB value under it.
+      const crowded = await driver.executeScript(`
+        return [...document.querySelectorAll('[data-testid^="strip-"][data-testid$="-meter"]')].filter((meter) => {
+          const strip = meter.closest('[data-testid^="strip-"]:not([data-testid$="-meter"])');
+          const label = strip.querySelector('[data-testid="fader-mark-label"]').getBoundingClientRect();
+          const db = strip.querySelector('[data-testid$="-db"]').getBoundingClientRect();
+          return label.bottom > Math.min(meter.getBoundingClientRect().top, db.top) + 0.5;
+        }).length;`);
+      assert.equal(crowded, 0, "a strip's -6 runs into the row below it");
+
       // The effect row scrolls rather than squeeze a slot until its cross runs over the next one.
       const [slots, spilling] = await driver.executeScript(`
         const slots = [...document.querySelectorAll('[data-testid^="effect-"][draggable]')];
