@@ -35,9 +35,10 @@ export function EffectRow({ fxAlwaysOn, setFxAlwaysOn, pluginAdd }: EffectRowPro
         <EffectWatch key={effect.id} effect={effect} />
       ))}
       {/* One line: a long chain scrolls sideways, so that a narrow window keeps its height for
-          the song list and the song form, and the add buttons and the switch stay in view. */}
+          the song list and the song form, and the add buttons and the switch stay in view. Its
+          scroll bar runs below the slots, not across them. */}
       <div
-        className="scrollbar-thin flex min-w-0 flex-nowrap items-center gap-1 overflow-x-auto"
+        className="scrollbar-thin flex min-w-0 flex-nowrap items-center gap-1 overflow-x-auto pb-2"
         data-testid="effect-chain"
       >
         <ChainSlots slots={slots} />
