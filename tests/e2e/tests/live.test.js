@@ -24,14 +24,18 @@ const TRACK_SECONDS = 8;
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 describe("the LIVE switch", () => {
-  it("falls back to rehearsal without a linked broadcast and says why", { timeout: 60_000 }, async () => {
+  it("keeps a guest in rehearsal and says what LIVE needs and where rehearsal's sound goes", { timeout: 60_000 }, async () => {
     const session = await openSession({ env: { XDG_DATA_HOME: path.join(process.env.XDG_DATA_HOME, "live") } });
     const { driver } = session;
     try {
       await startAsNewGuest(driver);
       await press(driver, "live-switch");
       const toast = await waitFor(driver, "transient-error-banner", 15_000);
-      assert.match(await toast.getText(), /配信チャンネルが未連携です/);
+      // Not the way to the channel link, which refuses guests.
+      const text = await toast.getText();
+      assert.match(text, /LIVE はログインして/);
+      assert.match(text, /リハーサル中もメイン出力に音を出す/);
+      assert.doesNotMatch(text, /配信チャンネルを連携/);
       assert.equal(await (await waitFor(driver, "live-switch")).getAttribute("aria-checked"), "false");
       await shoot(driver, "live-refused");
     } finally {

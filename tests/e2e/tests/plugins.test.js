@@ -6,7 +6,7 @@ import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { binary, call, openSession, shoot } from "../lib/session.js";
 import { addFromPicker, scanFromPicker, waitForSlots } from "../lib/plugins.js";
-import { confirmIfAsked, count, dragOnto, endProgram, ended, press, pressCss, startAsNewGuest, textAt, typeInto } from "../lib/ui.js";
+import { confirmIfAsked, count, dragOnto, endProgram, ended, press, pressCss, sendLevel, startAsNewGuest, textAt, typeInto, waitFor } from "../lib/ui.js";
 
 // Other makers' plug-ins from the page: the picker scans the installed ones, and the effect row
 // adds, bypasses, moves and removes them in the insert chain.
@@ -86,10 +86,34 @@ describe("plug-ins in the effect row", () => {
     await press(driver, "send2-plugin-choose");
     await addFromPicker(driver, "ZamVerb");
     await driver.wait(async () => (await textAt(driver, '[data-testid="send2-plugin-name"]')) === "ZamVerb", 40_000, "send 2 shows no ZamVerb");
+    // The send was off at 0: the new reverb turns it on at a level that is heard.
+    await driver.wait(async () => (await sendLevel(driver, 2)) === "30", 5_000, "send 2 stays at 0");
+    assert.equal(await driver.executeScript(`return document.querySelector('[data-testid="send-2"] input[type="checkbox"]').checked`), true);
     await shoot(driver, "plugins-send2");
     await press(driver, "send2-plugin-remove");
     await driver.wait(async () => (await count(driver, '[data-testid="send2-plugin-name"]')) === 0, 10_000);
     assert.deepEqual((await call(driver, "invoke", "get_send2_chain_info", {})).ok, []);
+  });
+
+  it("tells beside the send why a plug-in could not be put on it", { timeout: 60_000 }, async () => {
+    // A bundle in the scan's list that has since gone from the disk.
+    await driver.executeScript(
+      `const list = JSON.parse(localStorage.getItem("vst3_plugin_cache"));
+       list.push({ ...list[0], name: "Gone", path: "/nonexistent/Gone.vst3" });
+       localStorage.setItem("vst3_plugin_cache", JSON.stringify(list));
+       window.__old = true; setTimeout(() => location.reload(), 50);`,
+    );
+    await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+    await press(driver, "send2-plugin-choose", 20_000);
+    await addFromPicker(driver, "Gone");
+    const failure = await waitFor(driver, "plugin-error-send2", 20_000);
+    assert.notEqual((await failure.getText()).trim(), "");
+    const [bubble, slot, width] = await driver.executeScript(
+      `const box = (id) => document.querySelector(\`[data-testid="\${id}"]\`).getBoundingClientRect().toJSON();
+       return [box("plugin-error-send2"), box("send2-plugin"), innerWidth];`,
+    );
+    assert.ok(bubble.bottom <= slot.top && bubble.top >= 0 && bubble.right <= width, `the failure at ${JSON.stringify(bubble)} is not just above the send's slot ${JSON.stringify(slot)}`);
+    await shoot(driver, "plugins-send2-failed");
   });
 });
 

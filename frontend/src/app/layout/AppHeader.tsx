@@ -22,7 +22,7 @@ export function AppHeader({ isRehearsal, onOpenSettings, userProfile, onLogout }
     <header
       data-drag-region
       data-testid="app-header"
-      className="glass relative flex shrink-0 items-center gap-3 border-b border-slate-200 px-4 py-2"
+      className="glass relative flex shrink-0 items-center gap-3 border-b border-slate-200 px-4 py-2 short:py-1"
       style={{ zIndex: LAYER.header }}
     >
       <div data-drag-region className="flex min-w-[260px] shrink-0 items-center gap-3">

@@ -34,13 +34,9 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
   // A window under 700 px high gives the cards' padding to the song list and the song form.
   return (
     <div data-testid="dashboard" className="flex h-full flex-col">
-      <div
-        className={`grid min-h-0 flex-1 grid-cols-12 gap-4 p-4 [@media(max-height:700px)]:gap-2 [@media(max-height:700px)]:p-2`}
-      >
-        <div className={`col-span-9 flex min-h-0 flex-col gap-4 [@media(max-height:700px)]:gap-2`}>
-          <section
-            className={`${card} flex-1 p-4 [@media(max-height:700px)]:px-3 [@media(max-height:700px)]:py-2`}
-          >
+      <div className={`grid min-h-0 flex-1 grid-cols-12 gap-4 p-4 short:gap-2 short:p-2`}>
+        <div className={`col-span-9 flex min-h-0 flex-col gap-4 short:gap-2`}>
+          <section className={`${card} flex-1 p-4 short:px-3 short:py-2`}>
             <PanelBoundary name="songs">
               <SongPanel
                 setlist={setlistLinkForSongs}
@@ -50,7 +46,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
             </PanelBoundary>
           </section>
           <section
-            className={`${card} flex min-h-[104px] shrink-0 items-stretch gap-4 px-4 py-2 [@media(max-height:700px)]:min-h-[84px] [@media(max-height:700px)]:py-1`}
+            className={`${card} flex min-h-[104px] shrink-0 items-stretch gap-4 px-4 py-2 short:min-h-16 short:py-1`}
           >
             {/* The labels' column is as wide as the longest label; the rows scroll sideways rather
                 than run under the sends, so the bar keeps its height and the song list its room. */}
@@ -94,7 +90,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
         </div>
         <section className={`${card} relative col-span-3 flex flex-col`}>
           <span aria-hidden className="absolute inset-y-0 left-0 w-1 bg-primary" />
-          <div className="min-h-0 flex-1 py-3 pr-2 pl-3">
+          <div className="min-h-0 flex-1 py-3 pr-2 pl-3 short:py-1">
             <PanelBoundary name="setlist">
               <SetlistPanel />
             </PanelBoundary>

@@ -7,6 +7,21 @@ import { StatusFooter } from "./StatusFooter";
 
 beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
 
+describe("the status bar's problem text", () => {
+  it("takes the room of the buffer size, and of the loudness of a stopped engine", () => {
+    useAudioStore.setState({ isRunning: false, error: "No sound server answers" });
+    const { unmount } = render(<StatusFooter isRehearsal />);
+    expect(screen.getByTestId("footer-error").textContent).toContain("No sound server answers");
+    expect(screen.queryByTestId("footer-buffer")).toBeNull();
+    expect(screen.queryByText(/LUFS/)).toBeNull();
+    unmount();
+    useAudioStore.setState({ isRunning: true, error: null });
+    render(<StatusFooter isRehearsal />);
+    expect(screen.getByTestId("footer-buffer")).toBeTruthy();
+    expect(screen.getByText(/LUFS/)).toBeTruthy();
+  });
+});
+
 describe("the status bar's stream light", () => {
   it.each([
     [true, true, true, "Rehearsal", "The stream hears you"],

@@ -7,7 +7,7 @@ import { useTranslation } from "@/shared/i18n";
 import { LoudnessReadout } from "./LoudnessReadout";
 
 /**
- * The status bar, 40 px high unless an error needs a fourth line: engine state, gate, errors,
+ * The status bar, 40 px high unless an error needs a third line: engine state, gate, errors,
  * loudness, buffer, output and the timer.
  */
 export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
@@ -37,7 +37,7 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
   return (
     <footer
       data-testid="status-footer"
-      className="flex min-h-10 shrink-0 items-center gap-4 border-t border-slate-200 bg-white/80 px-4 py-0.5 text-[11px] font-bold tracking-wider text-slate-500"
+      className="flex min-h-10 shrink-0 short:min-h-8 items-center gap-4 border-t border-slate-200 bg-white/80 px-4 py-0.5 text-[11px] font-bold tracking-wider text-slate-500"
     >
       <span
         className={`flex shrink-0 items-center gap-2 rounded-full px-2.5 py-0.5 text-xs tracking-normal ${streamHears ? "bg-accent text-white" : "bg-slate-100 text-slate-700"}`}
@@ -61,7 +61,7 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
         >
           <span
             title={described}
-            className="line-clamp-4 min-w-0 text-[11px] leading-3 font-semibold tracking-normal"
+            className="line-clamp-3 min-w-0 break-words text-[11px] leading-4 font-semibold tracking-normal"
           >
             {described}
           </span>
@@ -78,9 +78,13 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
           )}
         </span>
       )}
+      {/* A problem takes the room of the figures that say least meanwhile: the buffer size, and
+          the loudness of an engine that does not run, so that its text is not squeezed. */}
       <span className="ml-auto flex shrink-0 items-center gap-4">
-        <LoudnessReadout />
-        <span>{t("dashboard.footerBuffer", { count: buffer })}</span>
+        {(running || !described) && <LoudnessReadout />}
+        {!described && (
+          <span data-testid="footer-buffer">{t("dashboard.footerBuffer", { count: buffer })}</span>
+        )}
         <span className="max-w-[180px] truncate" title={output ?? undefined}>
           {t("dashboard.footerOutput", { name: output ?? t("dashboard.notConfigured") })}
         </span>

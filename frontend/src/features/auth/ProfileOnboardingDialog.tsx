@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { ID_MAX, NAME_MAX, sanitizeId, useCommunityStore } from "@/features/community/store";
 import { useTranslation } from "@/shared/i18n";
-import { CloseButton, isComposing } from "@/shared/ui";
+import { isComposing } from "@/shared/ui";
 import { ModalCard, WideButton } from "./ModalCard";
 import { useIdCheck } from "./useIdCheck";
 
@@ -51,7 +51,6 @@ export function ProfileOnboardingDialog({ initialName, onComplete, onClose }: Pr
             <h2 className="text-lg font-bold text-slate-900">{t("profile.title")}</h2>
             <p className="text-xs text-slate-500">{t("profile.subtitle")}</p>
           </div>
-          <CloseButton label={t("profile.skipForNow")} onClick={onClose} disabled={submitting} />
         </div>
         <span className="flex size-20 items-center justify-center self-center rounded-full bg-primary text-3xl font-bold text-white">
           {initial}
@@ -112,6 +111,11 @@ export function ProfileOnboardingDialog({ initialName, onComplete, onClose }: Pr
           onClick={() => void submit()}
         >
           {t("profile.submit")}
+        </WideButton>
+        {/* A worded button, not a cross with a tooltip: a tooltip left behind by a cross would
+            stand over the song panel's Add button once the dialog has closed. */}
+        <WideButton tone="plain" testId="profile-later" disabled={submitting} onClick={onClose}>
+          {t("profile.skipForNow")}
         </WideButton>
       </div>
     </ModalCard>

@@ -14,7 +14,10 @@ export function BgmPlayerPanel() {
   const { chooseTrack, seekRatio, setVolume } = useBgmStore();
   const ratio = durationSec > 0 ? Math.min(1, positionSec / durationSec) : 0;
   return (
-    <section data-testid="bgm-panel" className="flex flex-col gap-2 p-2 text-sm">
+    <section
+      data-testid="bgm-panel"
+      className="flex flex-col gap-2 p-2 text-sm short:gap-1 short:p-1"
+    >
       <div className="flex items-center gap-2">
         <span className="font-bold">{t("bgmPlayer.title")}</span>
         <button

@@ -2,7 +2,7 @@ import { useTranslation } from "@/shared/i18n";
 import { useBgmStore } from "./store";
 
 const BUTTON =
-  "rounded px-1.5 py-1 text-xs bg-slate-200 hover:bg-slate-300 disabled:opacity-40 dark:bg-slate-700";
+  "rounded px-1.5 py-1 short:py-0.5 text-xs bg-slate-200 hover:bg-slate-300 disabled:opacity-40 dark:bg-slate-700";
 
 /** Previous, play or pause, stop, next, and the loop switch. */
 export function BgmTransport() {

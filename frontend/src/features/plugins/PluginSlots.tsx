@@ -1,5 +1,7 @@
-import { type ReactNode, useState } from "react";
+import { type ReactNode, type RefObject, useLayoutEffect, useRef, useState } from "react";
+import { useAudioStore } from "@/features/audio/store";
 import { useTranslation } from "@/shared/i18n";
+import { CloseButton, LAYER } from "@/shared/ui";
 import { PluginPicker } from "./PluginPicker";
 import { type ChainSide, isPluginSlot, useChainWatch, usePluginStore } from "./store";
 
@@ -24,15 +26,56 @@ function SlotButton(props: {
   );
 }
 
+const BUBBLE_WIDTH = 320;
+
+/**
+ * Why the last edit of `side` failed, told just above its control until closed or until the next
+ * edit. It floats over the page: the effect bar's card would cut off anything placed inside it.
+ */
+function EditFailure({ side, anchor }: { side: ChainSide; anchor: RefObject<HTMLElement | null> }) {
+  const { t } = useTranslation("common");
+  const error = usePluginStore((s) => (s.errorSide === side ? s.error : null));
+  const [at, setAt] = useState<{ left: number; bottom: number } | null>(null);
+  useLayoutEffect(() => {
+    const box = error ? anchor.current?.getBoundingClientRect() : undefined;
+    setAt(
+      box
+        ? {
+            left: Math.max(8, Math.min(box.left, window.innerWidth - BUBBLE_WIDTH - 8)),
+            bottom: window.innerHeight - box.top + 6,
+          }
+        : null,
+    );
+  }, [error, anchor]);
+  if (!error || !at) return null;
+  return (
+    <div
+      role="alert"
+      data-testid={`plugin-error-${side}`}
+      className="fixed flex items-start gap-2 rounded-lg border border-red-300 bg-red-50 px-3 py-2 text-xs text-red-700 shadow-lg"
+      style={{ left: at.left, bottom: at.bottom, maxWidth: BUBBLE_WIDTH, zIndex: LAYER.notice }}
+    >
+      <span className="min-w-0 break-words">{error}</span>
+      <CloseButton
+        label={t("close")}
+        onClick={() => usePluginStore.getState().clearError()}
+        className="shrink-0"
+      />
+    </div>
+  );
+}
+
 /** The button that adds another maker's plug-in to the insert chain, with its picker. */
 export function InsertPluginAdd() {
   const { t } = useTranslation("mixer");
   const busy = usePluginStore((s) => s.busy === "insert");
-  const error = usePluginStore((s) => s.error);
+  const error = usePluginStore((s) => (s.errorSide === "insert" ? s.error : null));
   const [picking, setPicking] = useState(false);
+  const button = useRef<HTMLButtonElement>(null);
   return (
     <>
       <button
+        ref={button}
         type="button"
         data-testid="plugin-add"
         disabled={busy}
@@ -42,6 +85,7 @@ export function InsertPluginAdd() {
       >
         {busy ? t("plugins.loading") : t("plugins.add")}
       </button>
+      <EditFailure side="insert" anchor={button} />
       <PluginPicker
         open={picking}
         target="insert"
@@ -71,10 +115,12 @@ export function SendPluginSlot({
   const slot = usePluginStore((s) => s.chains[side].find(isPluginSlot));
   const busy = usePluginStore((s) => s.busy === side);
   const [picking, setPicking] = useState(false);
+  const place = useRef<HTMLSpanElement>(null);
   useChainWatch(side);
   const { remove, openEditor, add } = usePluginStore.getState();
   return (
     <span
+      ref={place}
       data-testid={`send${send}-plugin`}
       className="flex min-w-0 items-center gap-0.5 text-[11px]"
     >
@@ -111,6 +157,7 @@ export function SendPluginSlot({
           {busy ? "…" : "+"}
         </button>
       )}
+      <EditFailure side={side} anchor={place} />
       <PluginPicker
         open={picking}
         target={side}
@@ -118,7 +165,9 @@ export function SendPluginSlot({
         onClose={() => setPicking(false)}
         onPick={(plugin) => {
           setPicking(false);
-          void add(side, plugin.path);
+          void add(side, plugin.path).then((added) => {
+            if (added) void useAudioStore.getState().hearSend(send);
+          });
         }}
       />
     </span>

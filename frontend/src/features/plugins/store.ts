@@ -86,8 +86,10 @@ export interface PluginState {
   chains: Record<ChainSide, ChainSlotInfo[]>;
   /** The side whose add, remove or move runs; its controls wait meanwhile. */
   busy: ChainSide | null;
-  /** The last failure of an edit, translated, for the row or the picker to show. */
+  /** The last failure of an edit or a scan, translated, for the row or the picker to show. */
   error: string | null;
+  /** The chain whose edit failed; null for a failed scan. */
+  errorSide: ChainSide | null;
   /** Scans the folders, or takes the cached list unless `force`. */
   scan: (force: boolean) => Promise<void>;
   refresh: (side: ChainSide) => Promise<void>;
@@ -108,13 +110,13 @@ export const usePluginStore = create<PluginState>()((set, get) => {
   /** Runs one edit of a chain, reads the chain again and, after a change, asks for a session save. */
   const edit = async (side: ChainSide, run: () => Promise<unknown>): Promise<boolean> => {
     if (!isInShell()) return false;
-    set({ busy: side, error: null });
+    set({ busy: side, error: null, errorSide: null });
     let changed = false;
     try {
       await run();
       changed = true;
     } catch (error) {
-      set({ error: translateBackendError(messageOf(error)) });
+      set({ error: translateBackendError(messageOf(error)), errorSide: side });
     }
     set({ busy: null });
     await get().refresh(side);
@@ -151,10 +153,11 @@ export const usePluginStore = create<PluginState>()((set, get) => {
     chains: { insert: [], send1: [], send2: [] },
     busy: null,
     error: null,
+    errorSide: null,
     scan: async (force) => {
       if (!force && get().plugins !== null) return;
       if (!isInShell() || get().scanning) return;
-      set({ scanning: true, error: null });
+      set({ scanning: true, error: null, errorSide: null });
       useAudioStore.setState({ vst3Scanning: true });
       try {
         const plugins = await scanVst3Plugins();
@@ -217,7 +220,7 @@ export const usePluginStore = create<PluginState>()((set, get) => {
         console.warn("Editor open failed:", messageOf(error));
       }
     },
-    clearError: () => set({ error: null }),
+    clearError: () => set({ error: null, errorSide: null }),
   };
 });
 

@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from "react";
 import { translate, useTranslation } from "@/shared/i18n";
+import { loadOnlineSettings } from "@/shared/service";
 import { Button, ImageFileButton, TitledDialog } from "@/shared/ui";
 import {
   attachmentOf,
@@ -65,6 +66,10 @@ export function ReportDialog() {
   const [images, setImages] = useState<ReportAttachment[]>([]);
   const [problem, setProblem] = useState<string | null>(null);
   const [sending, setSending] = useState(false);
+  // Without a web service nothing can be sent: said before the first question, and the finished
+  // report is offered for copying instead.
+  const [offline, setOffline] = useState(false);
+  const [copied, setCopied] = useState(false);
   const chatList = useRef<HTMLOListElement>(null);
   // biome-ignore lint/correctness/useExhaustiveDependencies: every new line scrolls to the newest
   useEffect(() => {
@@ -88,7 +93,13 @@ export function ReportDialog() {
     if (!open) return;
     setProblem(null);
     setSending(false);
+    setCopied(false);
     startRef.current(readDraft());
+    let current = true;
+    void loadOnlineSettings().then((settings) => current && setOffline(!settings.webServiceUrl));
+    return () => {
+      current = false;
+    };
   }, [open]);
   useEffect(() => {
     if (!open) return;
@@ -134,7 +145,7 @@ export function ReportDialog() {
     if (asksText(step)) setInput("");
   };
   const next = () => {
-    say(...afterScreenshots(images.length, t));
+    say(...afterScreenshots(images.length, t, offline));
     setStep("confirm");
   };
   const submit = async () => {
@@ -157,6 +168,15 @@ export function ReportDialog() {
     }
   };
   const close = () => useReportStore.getState().setOpen(false);
+  const copy = async () => {
+    try {
+      await navigator.clipboard.writeText(reportBody(answers, t));
+      setCopied(true);
+    } catch (error) {
+      // The thread stays selectable for copying by hand.
+      setProblem(error instanceof Error ? error.message : String(error));
+    }
+  };
 
   return (
     <TitledDialog
@@ -172,7 +192,17 @@ export function ReportDialog() {
       closeLabel={t("header.close")}
       testId="report-dialog"
     >
-      <ol ref={chatList} className="flex min-h-0 flex-1 flex-col gap-2 overflow-y-auto">
+      {offline && (
+        <p
+          data-testid="report-offline"
+          role="status"
+          className="rounded-lg bg-amber-50 px-3 py-2 text-xs text-amber-800"
+        >
+          {t("offline.notice")}
+        </p>
+      )}
+      {/* The thread can be selected and copied, the singer's own answers too. */}
+      <ol ref={chatList} className="flex min-h-0 flex-1 select-text flex-col gap-2 overflow-y-auto">
         {chat.map((line) => (
           <li
             key={line.key}
@@ -301,14 +331,20 @@ export function ReportDialog() {
           <Button tone="plain" onClick={close}>
             {t("confirm.cancel")}
           </Button>
-          <Button
-            tone="primary"
-            testId="report-submit"
-            disabled={sending}
-            onClick={() => void submit()}
-          >
-            {sending ? t("confirm.submitting") : t("confirm.submit")}
-          </Button>
+          {offline ? (
+            <Button tone="primary" testId="report-copy" onClick={() => void copy()}>
+              {copied ? `✓ ${t("offline.copied")}` : t("offline.copy")}
+            </Button>
+          ) : (
+            <Button
+              tone="primary"
+              testId="report-submit"
+              disabled={sending}
+              onClick={() => void submit()}
+            >
+              {sending ? t("confirm.submitting") : t("confirm.submit")}
+            </Button>
+          )}
         </div>
       )}
     </TitledDialog>

@@ -198,13 +198,13 @@ export function answer(step: Step, answers: Answers, value: string, t: Texts): M
 }
 
 /** The lines after the pictures: how many went with the report, then the question to send it. */
-export function afterScreenshots(count: number, t: Texts): Line[] {
+export function afterScreenshots(count: number, t: Texts, offline = false): Line[] {
   return [
     {
       role: "user",
       text: count ? t("userReply.screenshotAttached", { count }) : t("userReply.noScreenshot"),
     },
-    { role: "bot", text: t("bot.confirmSubmit") },
+    { role: "bot", text: t(offline ? "offline.confirm" : "bot.confirmSubmit") },
   ];
 }
 

@@ -74,6 +74,13 @@ export const reportTexts: TextSet = {
         next: "次へ",
         remove: "削除",
       },
+      offline: {
+        confirm: "以上が報告の全文です。コピーして、ほかの方法で開発元に届けてください。",
+        notice:
+          "このビルドには Web サービスが設定されていないため、ここから報告を送ることはできません。質問に答えると、最後に報告の全文をコピーできます。",
+        copy: "報告をコピー",
+        copied: "コピーしました",
+      },
       confirm: {
         cancel: "キャンセル",
         submit: "送信する",
@@ -196,6 +203,13 @@ export const reportTexts: TextSet = {
         next: "Next",
         remove: "Remove",
       },
+      offline: {
+        confirm: "That is the whole report. Copy it and send it to the makers another way.",
+        notice:
+          "This build has no web service set up, so a report cannot be sent from here. Answer the questions and you can copy the whole report at the end.",
+        copy: "Copy the report",
+        copied: "Copied",
+      },
       confirm: {
         cancel: "Cancel",
         submit: "Send",
@@ -316,6 +330,12 @@ export const reportTexts: TextSet = {
         next: "下一步",
         remove: "刪除",
       },
+      offline: {
+        confirm: "以上就是整份回報。請複製後以其他方式送給開發團隊。",
+        notice: "此版本未設定網路服務，因此無法從這裡送出回報。回答問題後，最後可以複製整份回報。",
+        copy: "複製回報",
+        copied: "已複製",
+      },
       confirm: {
         cancel: "取消",
         submit: "送出",
@@ -433,6 +453,13 @@ export const reportTexts: TextSet = {
         attachButton: "이미지 첨부 ({{count}}/{{max}})",
         next: "다음",
         remove: "삭제",
+      },
+      offline: {
+        confirm: "이것이 보고 전체입니다. 복사해서 다른 방법으로 개발팀에 보내 주세요.",
+        notice:
+          "이 빌드에는 웹 서비스가 설정되어 있지 않아 여기서 보고를 보낼 수 없습니다. 질문에 답하면 마지막에 보고 전체를 복사할 수 있습니다.",
+        copy: "보고 복사",
+        copied: "복사했습니다",
       },
       confirm: {
         cancel: "취소",
@@ -555,6 +582,13 @@ export const reportTexts: TextSet = {
         next: "Berikutnya",
         remove: "Hapus",
       },
+      offline: {
+        confirm: "Itulah seluruh laporannya. Salin dan kirimkan ke pembuatnya dengan cara lain.",
+        notice:
+          "Build ini tidak memiliki layanan web, jadi laporan tidak dapat dikirim dari sini. Jawab pertanyaannya dan Anda dapat menyalin seluruh laporan di akhir.",
+        copy: "Salin laporan",
+        copied: "Tersalin",
+      },
       confirm: {
         cancel: "Batal",
         submit: "Kirim",
@@ -674,6 +708,13 @@ export const reportTexts: TextSet = {
         attachButton: "Adjuntar imagen ({{count}}/{{max}})",
         next: "Siguiente",
         remove: "Quitar",
+      },
+      offline: {
+        confirm: "Este es el informe completo. Cópialo y envíalo a los creadores por otra vía.",
+        notice:
+          "Esta versión no tiene el servicio web configurado, así que el informe no se puede enviar desde aquí. Responde a las preguntas y al final podrás copiar el informe completo.",
+        copy: "Copiar el informe",
+        copied: "Copiado",
       },
       confirm: {
         cancel: "Cancelar",
@@ -795,6 +836,14 @@ export const reportTexts: TextSet = {
         next: "Weiter",
         remove: "Entfernen",
       },
+      offline: {
+        confirm:
+          "Das ist der ganze Bericht. Kopiere ihn und schick ihn den Entwicklern auf anderem Weg.",
+        notice:
+          "In diesem Build ist kein Webdienst eingerichtet, daher lässt sich ein Bericht von hier nicht senden. Beantworte die Fragen, am Ende kannst du den ganzen Bericht kopieren.",
+        copy: "Bericht kopieren",
+        copied: "Kopiert",
+      },
       confirm: {
         cancel: "Abbrechen",
         submit: "Senden",
@@ -915,6 +964,14 @@ export const reportTexts: TextSet = {
         attachButton: "Joindre une image ({{count}}/{{max}})",
         next: "Suivant",
         remove: "Retirer",
+      },
+      offline: {
+        confirm:
+          "Voici le rapport complet. Copiez-le et envoyez-le aux créateurs par un autre moyen.",
+        notice:
+          "Cette version n’a pas de service web configuré : un rapport ne peut pas être envoyé d’ici. Répondez aux questions et vous pourrez copier tout le rapport à la fin.",
+        copy: "Copier le rapport",
+        copied: "Copié",
       },
       confirm: {
         cancel: "Annuler",

@@ -60,6 +60,7 @@ export function ReverbPickerEntry({ onDone }: { onDone: () => void }) {
     onDone();
     await useVelourVerbStore.getState().add();
     await usePluginStore.getState().refresh("send1");
+    if (useVelourVerbStore.getState().inChain) await useAudioStore.getState().hearSend(1);
   };
   return (
     <li>

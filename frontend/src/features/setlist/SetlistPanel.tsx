@@ -72,7 +72,7 @@ export function SetlistPanel() {
   const removedEntry = removing === null ? undefined : entries[removing];
 
   return (
-    <section data-testid="setlist-panel" className="flex h-full min-h-0 flex-col gap-2">
+    <section data-testid="setlist-panel" className="flex h-full min-h-0 flex-col gap-2 short:gap-1">
       <SetlistHeader
         list={list}
         boxOpen={boxOpen}

@@ -50,7 +50,7 @@ export function SetlistRow(props: SetlistRowProps) {
       onContextMenu={props.onMenu}
       onDragStart={props.onDragStart}
       onDragOver={props.onDragOver}
-      className={`group flex flex-col rounded-md border-l-2 px-1.5 py-1 ${props.current ? "border-primary" : "border-transparent"} ${rowTone(props)}`}
+      className={`group flex flex-col rounded-md border-l-2 px-1.5 py-1 short:py-0.5 ${props.current ? "border-primary" : "border-transparent"} ${rowTone(props)}`}
     >
       {/* The title has the row's whole width; the key controls sit beside the artist, so a
           narrow column still shows a readable title. */}

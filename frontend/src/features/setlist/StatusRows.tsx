@@ -15,7 +15,7 @@ export function OverlayRow({ list }: { list: Setlist | null }) {
       ? useSetlistLinks.getState().stopOverlay()
       : useSetlistLinks.getState().startOverlay());
   return (
-    <div className="rounded bg-slate-100 px-2 py-1 text-xs leading-tight">
+    <div className="rounded bg-slate-100 px-2 py-1 text-xs leading-tight short:py-0.5">
       <div className="flex items-center gap-1">
         <span
           className={`size-2 shrink-0 rounded-full ${running ? "bg-emerald-500" : "bg-slate-400"}`}

@@ -13,6 +13,8 @@ export const streamMessageTexts: TextSet = {
         network: "YouTube への接続に失敗しました。通信状況を確認のうえ再度お試しください。",
         noBroadcast:
           "YouTube で配信中の動画が見つかりません。 YT Studio で「ライブ配信を開始」を押してから LIVE トグルを ON にしてください",
+        guestNoLive:
+          "LIVE はログインして YouTube チャンネルを連携したアカウントで使えます: 配信を検知して、各曲の時刻を記録します。ゲストのままリハーサルで歌えます — 配信に音が出るかは画面下の表示のとおりで、設定 →「オーディオ」→「リハーサル中もメイン出力に音を出す」で決まります。",
       },
       timecodeButton: { songCount: "{{count}}曲" },
       youtubeNames: { untitledBroadcast: "(無題の配信)", unknownChannel: "(チャンネル名不明)" },
@@ -29,6 +31,8 @@ export const streamMessageTexts: TextSet = {
         network: "Could not connect to YouTube. Please check your connection and try again.",
         noBroadcast:
           "No live video was found on YouTube. Press “Go live” in YT Studio, then turn the LIVE toggle on.",
+        guestNoLive:
+          "LIVE works for a signed-in account with a linked YouTube channel: it finds your stream and marks the time of each song in it. As a guest you sing in rehearsal — the bar at the bottom shows whether the stream hears you, as set by Settings → “Audio” → “Keep the main output on during rehearsal”.",
       },
       timecodeButton: { songCount: "{{count}} ♪" },
       youtubeNames: { untitledBroadcast: "(Untitled stream)", unknownChannel: "(Unknown channel)" },
@@ -45,6 +49,8 @@ export const streamMessageTexts: TextSet = {
         network: "無法連線到 YouTube。請確認網路狀態後再試。",
         noBroadcast:
           "在 YouTube 上找不到直播中的影片。請在 YT Studio 按下「開始直播」後，再將 LIVE 開關打開",
+        guestNoLive:
+          "LIVE 需登入並連結 YouTube 頻道的帳號才能使用：它會偵測直播並記錄每首歌的時間。訪客可以在彩排中演唱 — 直播是否聽得到你，請看畫面下方的顯示，由 設定 →「音訊」→「彩排時也保持主輸出」決定。",
       },
       timecodeButton: { songCount: "{{count}}首" },
       youtubeNames: { untitledBroadcast: "(未命名的直播)", unknownChannel: "(頻道名稱不明)" },
@@ -61,6 +67,8 @@ export const streamMessageTexts: TextSet = {
         network: "YouTube에 연결하지 못했습니다. 네트워크 상태를 확인한 뒤 다시 시도해 주세요.",
         noBroadcast:
           "YouTube에서 방송 중인 동영상을 찾을 수 없습니다. YT Studio에서 「라이브 스트리밍 시작」을 누른 뒤 LIVE 토글을 켜 주세요",
+        guestNoLive:
+          "LIVE는 로그인하고 YouTube 채널을 연동한 계정에서 쓸 수 있습니다: 방송을 감지해 곡마다 시각을 기록합니다. 게스트는 리허설에서 노래할 수 있습니다 — 방송에 소리가 나가는지는 화면 아래 표시를 보세요. 설정 →「오디오」→「리허설 중에도 메인 출력 유지」로 정합니다.",
       },
       timecodeButton: { songCount: "{{count}}곡" },
       youtubeNames: { untitledBroadcast: "(제목 없는 방송)", unknownChannel: "(채널 이름 불명)" },
@@ -77,6 +85,8 @@ export const streamMessageTexts: TextSet = {
         network: "Gagal terhubung ke YouTube. Periksa koneksi Anda lalu coba lagi.",
         noBroadcast:
           "Video yang sedang disiarkan tidak ditemukan di YouTube. Tekan “Mulai siaran langsung” di YT Studio, lalu nyalakan tombol LIVE.",
+        guestNoLive:
+          "LIVE berfungsi untuk akun yang masuk dengan kanal YouTube tertaut: ia menemukan siaran Anda dan mencatat waktu setiap lagu di dalamnya. Sebagai tamu Anda bernyanyi dalam latihan — bilah di bawah menunjukkan apakah siaran mendengar Anda, sesuai Pengaturan → “Audio” → “Tetap nyalakan keluaran utama saat latihan”.",
       },
       timecodeButton: { songCount: "{{count}} ♪" },
       youtubeNames: {
@@ -97,6 +107,8 @@ export const streamMessageTexts: TextSet = {
         network: "No se pudo conectar con YouTube. Comprueba la conexión e inténtalo de nuevo.",
         noBroadcast:
           "No se encontró ningún vídeo en directo en YouTube. Pulsa «Emitir en directo» en YT Studio y luego activa el interruptor LIVE.",
+        guestNoLive:
+          "LIVE funciona con una cuenta con sesión iniciada y un canal de YouTube vinculado: encuentra tu emisión y marca el momento de cada canción. Como invitado cantas en ensayo — la barra inferior muestra si la emisión te oye, según Ajustes → «Audio» → «Mantener la salida principal durante el ensayo».",
       },
       timecodeButton: { songCount: "{{count}} ♪" },
       youtubeNames: {
@@ -117,6 +129,8 @@ export const streamMessageTexts: TextSet = {
         network: "Keine Verbindung zu YouTube. Bitte prüfe die Verbindung und versuche es erneut.",
         noBroadcast:
           "Auf YouTube wurde kein laufendes Live-Video gefunden. Drücke in YT Studio auf „Livestream starten“ und schalte dann den LIVE-Schalter ein.",
+        guestNoLive:
+          "LIVE gibt es für ein angemeldetes Konto mit verknüpftem YouTube-Kanal: Es erkennt deinen Stream und merkt sich, wann darin jeder Song beginnt. Als Gast singst du in der Probe – die Leiste unten zeigt, ob der Stream dich hört; das legt Einstellungen → „Audio“ → „Hauptausgang auch während der Probe“ fest.",
       },
       timecodeButton: { songCount: "{{count}} ♪" },
       youtubeNames: {
@@ -137,6 +151,8 @@ export const streamMessageTexts: TextSet = {
         network: "Connexion à YouTube impossible. Vérifiez votre connexion et réessayez.",
         noBroadcast:
           "Aucune vidéo en direct trouvée sur YouTube. Appuyez sur « Passer au direct » dans YT Studio, puis activez l’interrupteur LIVE.",
+        guestNoLive:
+          "LIVE fonctionne avec un compte connecté et une chaîne YouTube liée : il trouve votre live et note le moment de chaque chanson. En invité, vous chantez en répétition — la barre du bas indique si le live vous entend, selon Réglages → « Audio » → « Garder la sortie principale pendant la répétition ».",
       },
       timecodeButton: { songCount: "{{count}} ♪" },
       youtubeNames: {

@@ -88,6 +88,18 @@ describe("starting a stream session", () => {
     );
   });
 
+  it("tells a guest what LIVE needs and where rehearsal's sound goes, not to link a channel", async () => {
+    useAuthStore.setState({ mode: "guest" });
+    try {
+      await useStreamSessionStore.getState().startSession();
+    } finally {
+      useAuthStore.setState({ mode: "loggedOut" });
+    }
+    const notice = useStreamSessionStore.getState().transientError;
+    expect(notice).toBe(sessionError("guestNoLive"));
+    expect(notice).toContain("リハーサル中もメイン出力に音を出す");
+  });
+
   it("sends no request with an expired token", async () => {
     useAuthStore.setState({
       googleProfile: googleAccount({ access_token: "t", access_token_expires_at: GO_LIVE }),

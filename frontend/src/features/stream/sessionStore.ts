@@ -1,4 +1,5 @@
 import { create } from "zustand";
+import { useAuthStore } from "@/features/auth/store";
 import { translate } from "@/shared/i18n";
 import { readJson, writeJson } from "@/shared/storage/local";
 import { chapterText, computeElapsedMs, type SongMarker, type StreamSession } from "./format";
@@ -10,7 +11,8 @@ const TICK_MS = 1000;
 /** A song started again within this long moves its marker instead of adding one. */
 const RESTART_WINDOW_MS = 60_000;
 
-export type SessionError = "notLinked" | "scopeMissing" | "rateLimit" | "network" | "noBroadcast";
+export type SessionError =
+  "notLinked" | "guestNoLive" | "scopeMissing" | "rateLimit" | "network" | "noBroadcast";
 
 /** A failed start's notice, as the active language words it. */
 export function sessionError(kind: SessionError): string {
@@ -61,7 +63,9 @@ export const useStreamSessionStore = create<StreamSessionState>()((set, get) => 
   startSession: async () => {
     if (get().current) return;
     if (!tokenSource()?.access_token) {
-      set({ transientError: sessionError("notLinked") });
+      // A guest cannot link a channel: the way there would end on a page that refuses guests.
+      const guest = useAuthStore.getState().mode === "guest";
+      set({ transientError: sessionError(guest ? "guestNoLive" : "notLinked") });
       return;
     }
     let broadcast: Awaited<ReturnType<typeof detectActiveBroadcast>>;

@@ -31,7 +31,15 @@ export interface ChainsSlice {
   /** Clamps to 0..100; the core hears the level while the send is on and silence while it is off. */
   setSendLevel: (send: 1 | 2, level: number) => Promise<void>;
   setSendOn: (send: 1 | 2, on: boolean) => Promise<void>;
+  /**
+   * Makes a send heard once an effect was put on it: a send left off, or at 0, would leave the
+   * new effect silent with nothing on screen to say why. A level the singer chose is kept.
+   */
+  hearSend: (send: 1 | 2) => Promise<void>;
 }
+
+/** The level a silent send takes for a new effect: plainly heard, well under the dry voice. */
+const AUDIBLE_SEND_LEVEL = 30;
 
 const SET_LEVEL = { 1: fxSendSetLevel, 2: fxSend2SetLevel } as const;
 
@@ -87,6 +95,19 @@ export const createChainsSlice: Slice<ChainsSlice> = (set, get) => {
     setSendOn: async (send, on) => {
       set(send === 1 ? { send1Active: on } : { send2Active: on });
       await applySend(send);
+    },
+    hearSend: async (send) => {
+      const s = get();
+      const [level, on] = send === 1 ? [s.sendLevel, s.send1Active] : [s.send2Level, s.send2Active];
+      if (level > 0 && on) return;
+      const heard = level > 0 ? level : AUDIBLE_SEND_LEVEL;
+      set(
+        send === 1
+          ? { send1Active: true, sendLevel: heard }
+          : { send2Active: true, send2Level: heard },
+      );
+      await applySend(send);
+      get().saveSession();
     },
   };
 };

@@ -23,7 +23,7 @@ export function ChannelStrip(props: ChannelStripProps) {
   return (
     <div
       data-testid={props.testId}
-      className={`flex min-w-0 flex-1 flex-col gap-0.5 rounded-xl border px-2.5 py-1.5 ${
+      className={`flex min-w-0 flex-1 flex-col gap-0.5 rounded-xl border px-2.5 py-1.5 short:py-0.5 ${
         isMaster ? "border-primary/40 bg-primary/5" : "border-slate-200 bg-white/60"
       }`}
     >

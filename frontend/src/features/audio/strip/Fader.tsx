@@ -42,20 +42,27 @@ export function Fader({ volume, onChange, label, testId }: FaderProps) {
         onKeyDown={onKeyDown}
         className="fader-h block h-4 w-full cursor-pointer"
       />
-      <div className="pointer-events-none relative mx-1.5 h-2" aria-hidden>
-        {SCALE_MARKS_DB.map((db) => (
-          <span
-            key={db}
-            className="absolute top-0 h-1 w-px bg-slate-300"
-            style={{ left: `${markFraction(db) * 100}%` }}
-          >
-            {db === -6 && (
-              <span className="absolute top-0.5 left-1/2 -translate-x-1/2 text-[11px] leading-none text-slate-400">
-                -6
-              </span>
-            )}
-          </span>
-        ))}
+      {/* The scale is as high as its one label, which stands in place of its tick: a label hung
+          below a tick would run into the meter and the dB value under it. */}
+      <div className="pointer-events-none relative mx-1.5 h-3" aria-hidden>
+        {SCALE_MARKS_DB.map((db) =>
+          db === -6 ? (
+            <span
+              key={db}
+              data-testid="fader-mark-label"
+              className="absolute top-0 -translate-x-1/2 text-[11px] leading-none text-slate-400"
+              style={{ left: `${markFraction(db) * 100}%` }}
+            >
+              -6
+            </span>
+          ) : (
+            <span
+              key={db}
+              className="absolute top-0 h-1 w-px bg-slate-300"
+              style={{ left: `${markFraction(db) * 100}%` }}
+            />
+          ),
+        )}
       </div>
     </div>
   );

@@ -43,6 +43,8 @@ export function SlotView({
     setMenu(null);
     action();
   };
+  // A narrow row shortens the name and scrolls; the slot never gets narrower than its light,
+  // number, badge and cross, which would otherwise run over the next slot.
   return (
     // biome-ignore lint/a11y/noStaticElementInteractions: a drag and a right-click are the pointer's ways; each has a button too
     <span
@@ -67,7 +69,7 @@ export function SlotView({
         setMenu({ x: e.clientX, y: e.clientY });
       }}
       style={tint ? { borderColor: tint, background: `${tint}26` } : undefined}
-      className={`flex min-w-0 max-w-44 shrink items-center gap-0.5 rounded border px-1 py-0.5 text-[11px] ${on ? "border-primary" : "border-dashed border-slate-300 opacity-60"}`}
+      className={`flex min-w-[4.75rem] max-w-44 shrink items-center gap-0.5 rounded border px-1 py-0.5 text-[11px] ${on ? "border-primary" : "border-dashed border-slate-300 opacity-60"}`}
     >
       <button
         type="button"

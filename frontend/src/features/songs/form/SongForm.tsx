@@ -67,7 +67,7 @@ export function SongForm(props: SongFormProps) {
       className="relative flex h-full min-h-0 flex-col gap-2"
     >
       {/* Header, title, notice and fields scroll as one: a short panel still shows the title first. */}
-      <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto pr-1 scrollbar-thin">
+      <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto pr-1 scrollbar-thin short:gap-2">
         <DialogHeader
           level="h3"
           title={adding ? t("form.overlayTitleAdd") : t("form.overlayTitleEdit")}
@@ -107,7 +107,7 @@ export function SongForm(props: SongFormProps) {
           )}
         </div>
         {i18n.language !== "ja" && (
-          <p className="shrink-0 rounded-md bg-amber-50 px-3 py-2 text-[11px] text-amber-800">
+          <p className="shrink-0 rounded-md bg-amber-50 px-3 py-2 text-[11px] text-amber-800 short:py-1">
             {t("form.originalLanguageNotice")}
           </p>
         )}

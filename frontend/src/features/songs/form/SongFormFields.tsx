@@ -33,7 +33,7 @@ export function SongFormFields({
     <fieldset
       disabled={locked}
       data-testid="song-fields"
-      className={`flex flex-col gap-3 ${locked ? "opacity-50" : ""}`}
+      className={`flex flex-col gap-3 short:gap-2 ${locked ? "opacity-50" : ""}`}
     >
       <Field label={t("form.artistLabel")}>
         <input

@@ -18,7 +18,7 @@ export function PanelHeader(props: {
   const loading = useMelodexStore((s) => s.isLoading);
   return (
     <>
-      <header className="flex items-center gap-2 border-b border-slate-100 px-3 py-2">
+      <header className="flex items-center gap-2 border-b border-slate-100 px-3 py-2 short:py-1">
         <h2 className="min-w-0 flex-1 truncate text-sm font-bold text-slate-800">
           {friendId ? t("panel.titleFriend", { name: friendName }) : t("panel.titleSelf")}
           {loading && <span className="ml-2 text-[11px] font-normal text-slate-400">…</span>}

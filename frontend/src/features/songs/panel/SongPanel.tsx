@@ -108,7 +108,7 @@ export function SongPanel({ setlist, onOpenAnalysis, onOpenProfile }: SongPanelP
         </div>
       )}
       {s.activeTab === "add" ? (
-        <div className="min-h-0 flex-1 p-3">
+        <div className="min-h-0 flex-1 p-3 short:px-2 short:py-1">
           <SongForm
             key="add"
             editingSong={null}
@@ -160,7 +160,7 @@ export function SongPanel({ setlist, onOpenAnalysis, onOpenProfile }: SongPanelP
         </>
       )}
       {s.editingSong && (
-        <div className="absolute inset-0 z-10 bg-white p-3">
+        <div className="absolute inset-0 z-10 bg-white p-3 short:px-2 short:py-1">
           <SongForm
             key={s.editingSong.id}
             editingSong={s.editingSong}

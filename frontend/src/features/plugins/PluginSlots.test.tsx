@@ -1,0 +1,48 @@
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import { beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
+import { initTranslation } from "@/shared/i18n";
+import { installShell } from "@/test/standIn";
+import { InsertPluginAdd, SendPluginSlot } from "./PluginSlots";
+import { usePluginStore } from "./store";
+
+const initial = usePluginStore.getState();
+const refuse = (why: string) => () => {
+  throw why;
+};
+
+beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
+beforeEach(() => {
+  usePluginStore.setState(initial, true);
+  installShell({
+    get_effect_chain_info: () => [],
+    get_effect_chain_status: () => [],
+    get_send2_chain_info: () => [],
+    get_send2_chain_status: () => [],
+    add_vst3_plugin: refuse("The insert refused it"),
+    add_send2_plugin: refuse("The send refused it"),
+  });
+});
+
+describe("a failed plug-in edit", () => {
+  it("is told in words beside the chain it failed on, until closed", async () => {
+    render(
+      <>
+        <InsertPluginAdd />
+        <SendPluginSlot send={2} />
+      </>,
+    );
+    await act(() => usePluginStore.getState().add("send2", "/p/a.vst3"));
+    expect(screen.getByTestId("plugin-error-send2").textContent).toContain("The send refused it");
+    expect(screen.queryByTestId("plugin-error-insert")).toBeNull();
+
+    await act(() => usePluginStore.getState().add("insert", "/p/b.vst3"));
+    expect(screen.getByTestId("plugin-error-insert").textContent).toContain(
+      "The insert refused it",
+    );
+    expect(screen.queryByTestId("plugin-error-send2")).toBeNull();
+
+    fireEvent.click(screen.getByRole("button", { name: "Close" }));
+    expect(screen.queryByRole("alert")).toBeNull();
+  });
+});

@@ -1,0 +1,31 @@
+import { act, fireEvent, render, screen } from "@testing-library/react";
+import { beforeAll, describe, expect, it, vi } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
+import { initTranslation } from "@/shared/i18n";
+import { ReportDialog } from "./ReportDialog";
+import { useReportStore } from "./store";
+
+beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
+
+describe("a report without a web service", () => {
+  it("says so before the first question and offers the finished report for copying", async () => {
+    const writeText = vi.fn(async (_text: string) => {});
+    Object.defineProperty(navigator, "clipboard", { value: { writeText }, configurable: true });
+    render(<ReportDialog />);
+    await act(async () => useReportStore.getState().setOpen(true));
+    expect(screen.getByTestId("report-offline").textContent).toMatch(/cannot be sent/);
+    expect(screen.getByTestId("report-choice-other")).toBeTruthy();
+
+    fireEvent.click(screen.getByTestId("report-choice-other"));
+    fireEvent.change(screen.getByTestId("report-text"), {
+      target: { value: "The tuner jumps an octave" },
+    });
+    fireEvent.click(screen.getByTestId("report-text-send"));
+    fireEvent.click(screen.getByTestId("report-next"));
+    expect(screen.queryByTestId("report-submit")).toBeNull();
+    expect(screen.getByText(/Copy it and send it/)).toBeTruthy();
+    await act(async () => fireEvent.click(screen.getByTestId("report-copy")));
+    expect(writeText.mock.calls[0]?.[0]).toContain("The tuner jumps an octave");
+    expect(screen.getByTestId("report-copy").textContent).toContain("Copied");
+  });
+});
