@@ -1,6 +1,7 @@
 // WSOLA and SoundTouch shift the same minute of music-like sound (three tones and noise) in
 // 256-frame blocks at 48 kHz, block by block in turn; the figure is the ratio of their times, and the worst block's
-// share of the block period. Blocks are timed in the thread's processor time, so that a block
+// share of the block period. Blocks are timed in the thread's processor time (less what reading
+// that clock costs), so that a block
 // during which the shared machine ran something else does not count as the shifter's.
 
 #include <soundtouch/SoundTouch.h>
@@ -48,12 +49,13 @@ struct Timing {
 template <class Ours, class Theirs>
 std::pair<Timing, Timing> run(const std::vector<float>& input, Ours&& ours, Theirs&& theirs) {
     std::vector<float> buffer(2 * kBlock);
+    const double clock_cost = thread_clock_cost();
     Timing a, b;
     for (std::size_t at = 0; at + buffer.size() <= input.size(); at += buffer.size()) {
         std::copy_n(input.begin() + static_cast<long>(at), buffer.size(), buffer.begin());
-        a.add(thread_seconds_of([&] { ours(buffer.data()); }));
+        a.add(thread_seconds_of([&] { ours(buffer.data()); }) - clock_cost);
         std::copy_n(input.begin() + static_cast<long>(at), buffer.size(), buffer.begin());
-        b.add(thread_seconds_of([&] { theirs(buffer.data()); }));
+        b.add(thread_seconds_of([&] { theirs(buffer.data()); }) - clock_cost);
     }
     return {a, b};
 }
