@@ -1,8 +1,8 @@
 // WSOLA and SoundTouch shift the same minute of music-like sound (three tones and noise) in
-// 256-frame blocks at 48 kHz, block by block in turn; the figure is the ratio of their times, and the worst block's
-// share of the block period. Blocks are timed in the thread's processor time (less what reading
-// that clock costs), so that a block
-// during which the shared machine ran something else does not count as the shifter's.
+// 256-frame blocks at 48 kHz, block by block in turn; the figures are the ratio of their times,
+// and the worst block's share of the block period. Blocks are timed in the thread's processor
+// time, less what reading that clock costs, so that a block during which the shared machine ran
+// something else does not count as the shifter's.
 
 #include <soundtouch/SoundTouch.h>
 
@@ -79,7 +79,7 @@ void shifter(Verdict& verdict) {
         char what[96];
         std::snprintf(what, sizeof what, "4: WSOLA time / SoundTouch time, %+.0f semitones",
                       static_cast<double>(semitones));
-        verdict.at_most(what, ours.total / theirs.total, "x", 1.5);
+        verdict.at_most(what, ours.total / theirs.total, "x", 0.8);
         std::snprintf(what, sizeof what, "4: WSOLA worst block / period, %+.0f semitones",
                       static_cast<double>(semitones));
         verdict.at_most(what, 100 * ours.worst / period, "%", 10);
