@@ -15,8 +15,8 @@ const ARTISTS = ["北風楽団", "高橋花子", "黒うさ団", "南の灯", "�
 // "" clears the box between runs of typing; it is not timed.
 const TEXTS = [
   ...["1", "12", "123", "12", "1", ""],
-  ...["lemon", "lemon 2", "lemon 24", "lemon 2", "lemon", ""],
-  ...["千本", "千本桜 3", "千本", ""],
+  ...["lemon", "lemon 1", "lemon 12", "lemon 1", "lemon", ""],
+  ...["千本", "千本桜 1", "千本", ""],
   ...["7", "77", "7"],
 ];
 
