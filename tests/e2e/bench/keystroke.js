@@ -44,18 +44,20 @@ async function fillLibrary(driver) {
   );
 }
 
-/** The core's answer for each text, as titles in the order that the table shows them; "" is the
-    whole library. */
+/** The core's answer for each text, as titles in the order that the table shows them ("" is the
+    whole library), and each answer's round trip through the bridge in ms. */
 async function answers(driver) {
   return driver.executeAsyncScript(
     `const [texts, done] = arguments;
      (async () => {
-       const out = [];
+       const titles = [], ms = [];
        for (const text of texts) {
+         const start = performance.now();
          const reply = await window.__vantor.invoke("melodex_list", { filter: text ? { keyword: text } : {} });
-         out.push(reply.map((song) => song.title));
+         ms.push(performance.now() - start);
+         titles.push(reply.map((song) => song.title));
        }
-       done(out);
+       done({ titles, ms });
      })().catch((error) => done(String(error)));`,
     TEXTS,
   );
@@ -128,8 +130,9 @@ try {
     await waitFor(driver, "song-search");
     const filled = await fillLibrary(driver);
     if (filled) throw new Error(`the library could not be filled: ${filled}`);
-    const expected = await answers(driver);
-    if (typeof expected === "string") throw new Error(expected);
+    const asked = await answers(driver);
+    if (typeof asked === "string") throw new Error(asked);
+    const expected = asked.titles;
     if (expected[TEXTS.indexOf("")].length !== songs) throw new Error(`the core lists ${expected[TEXTS.indexOf("")].length} songs, not ${songs}`);
     // One pass to warm the page's code paths, then the timed one.
     const warm = await timeKeystrokes(driver, expected);
@@ -143,6 +146,11 @@ try {
       keystrokes: times.length,
       rows_in_window: window,
       rows_per_answer: expected.filter((_, k) => TEXTS[k] !== "").map((rows) => rows.length),
+      // What the core's answer alone takes, from the page through the bridge and back.
+      answer_round_trip_ms: {
+        each: asked.ms.filter((_, k) => TEXTS[k] !== ""),
+        max: Math.max(...asked.ms.filter((_, k) => TEXTS[k] !== "")),
+      },
       keystroke_to_table_ms: {
         each: times,
         median: percentile(sorted, 50),
