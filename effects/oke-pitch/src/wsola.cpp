@@ -15,7 +15,7 @@ void WsolaChannel::overlap_add(std::size_t offset) noexcept {
         float w = static_cast<float>(i) / static_cast<float>(kOverlap);
         stretched.push((1.0f - w) * tail[i] + w * in[i]);
     }
-    for (std::size_t i = 0; i < kHop - kOverlap; ++i) stretched.push(in[kOverlap + i]);
+    stretched.push(in + kOverlap, kHop - kOverlap, 1);
     for (std::size_t i = 0; i < kOverlap; ++i) tail[i] = in[kHop + i];
 }
 
@@ -34,17 +34,13 @@ void Wsola::clear() noexcept {
 }
 
 void Wsola::process(float* block, std::size_t frames, float ratio) noexcept {
-    for (std::size_t f = 0; f < frames; ++f) {
-        left_.input.push(block[2 * f]);
-        right_.input.push(block[2 * f + 1]);
-    }
+    left_.input.push(block, frames, 2);
+    right_.input.push(block + 1, frames, 2);
     drop_owed_input();
     stretch(ratio);
     resample(ratio);
-    for (std::size_t f = 0; f < frames; ++f) {
-        block[2 * f] = left_.output.pop_or_zero();
-        block[2 * f + 1] = right_.output.pop_or_zero();
-    }
+    left_.output.pop(block, frames, 2);
+    right_.output.pop(block + 1, frames, 2);
 }
 
 void Wsola::drop_owed_input() noexcept {
