@@ -98,6 +98,10 @@ async function timeKeystrokes(driver, expected) {
            throw new Error(JSON.stringify(texts[k]) + " shows the same rows as " + JSON.stringify(texts[k - 1]));
        }
        const shows = (answer) => JSON.stringify(rows()) === JSON.stringify(first(answer));
+       // The page's frame interval with nothing to do: the resolution of every figure below.
+       const ticks = [];
+       for (let i = 0; i < 31; i++) { await frame(); ticks.push(performance.now()); }
+       const intervals = ticks.slice(1).map((t, i) => t - ticks[i]).sort((a, b) => a - b);
        const times = [];
        for (let k = 0; k < texts.length; k++) {
          const start = performance.now();
@@ -111,7 +115,7 @@ async function timeKeystrokes(driver, expected) {
          }
          if (texts[k] !== "") times.push(performance.now() - start);
        }
-       done({ window: held, times });
+       done({ window: held, frame_ms: intervals[15], times });
      })().catch((error) => done(String(error)));`,
     TEXTS,
     expected,
@@ -139,12 +143,13 @@ try {
     if (typeof warm === "string") throw new Error(warm);
     const timed = await timeKeystrokes(driver, expected);
     if (typeof timed === "string") throw new Error(timed);
-    const { window, times } = timed;
+    const { window, frame_ms, times } = timed;
     const sorted = [...times].sort((a, b) => a - b);
     record = {
       songs,
       keystrokes: times.length,
       rows_in_window: window,
+      idle_frame_interval_ms: frame_ms,
       rows_per_answer: expected.filter((_, k) => TEXTS[k] !== "").map((rows) => rows.length),
       // What the core's answer alone takes, from the page through the bridge and back.
       answer_round_trip_ms: {
