@@ -65,7 +65,7 @@ void reset_peak() {
 }
 
 /// qm-dsp's key detector with the settings of its own key plug-in (440 Hz tuning, averages of 10);
-/// the key it ends on, 1 to 24, or 0 when it found none.
+/// the key it ends on, in its own numbering.
 int qm_key(const std::vector<float>& samples, std::uint32_t rate) {
     GetKeyMode detector(static_cast<int>(rate), 440.0f, 10, 10);
     const std::size_t block = detector.getBlockSize(), hop = detector.getHopSize();
