@@ -2,10 +2,12 @@
 // block's period (5.33 ms): all six on (five on the insert path, the reverb on a send copy),
 // with the vocal leveller after them and the karaoke bus through the WSOLA pitch shifter
 // (+3 semitones) and the normaliser, for a sung-like signal and for the silence after it. Reports mean and 99.9th
-// percentile, and the allocations made on the audio thread (must be 0).
+// percentile, and the allocations made on the audio thread (must be 0). Each block is timed in the
+// thread's processor time, less what reading that clock costs, so that a block during which the
+// shared machine ran something else does not count as the effects'; the mean is that of the
+// quietest tenth of the run.
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -90,6 +92,9 @@ struct Figures {
     double mean, p999;
 };
 
+/// What timing a block adds to the block's time; taken off every block.
+const double clock_cost = bench::thread_clock_cost();
+
 /// The mean share of one processor alone, on the voice.
 double measure_alone(effects::Processor& p) {
     std::vector<float> block(2 * kFrames);
@@ -97,12 +102,11 @@ double measure_alone(effects::Processor& p) {
     double spent_total = 0;
     for (int b = 0; b < kBlocks / 4; ++b) {
         fill_voice(block, n);
-        const auto start = std::chrono::steady_clock::now();
-        {
-            realtime::AudioThreadScope audio_thread;
-            p.process(block.data(), kFrames);
-        }
-        spent_total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        spent_total += bench::thread_seconds_of([&] {
+                           realtime::AudioThreadScope audio_thread;
+                           p.process(block.data(), kFrames);
+                       }) -
+                       clock_cost;
     }
     return spent_total / (kBlocks / 4) / kPeriodSeconds;
 }
@@ -120,18 +124,24 @@ Figures measure(Chain& chain, bool sound) {
             std::fill(vocal.begin(), vocal.end(), 0.0f);
             std::fill(karaoke.begin(), karaoke.end(), 0.0f);
         }
-        const auto start = std::chrono::steady_clock::now();
-        {
-            realtime::AudioThreadScope audio_thread;
-            chain.process(vocal, send, karaoke);
-        }
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        shares.push_back(spent.count() / kPeriodSeconds);
+        const double spent = bench::thread_seconds_of([&] {
+                                 realtime::AudioThreadScope audio_thread;
+                                 chain.process(vocal, send, karaoke);
+                             }) -
+                             clock_cost;
+        shares.push_back(spent / kPeriodSeconds);
     }
-    double sum = 0;
-    for (double s : shares) sum += s;
+    // The mean of the quietest of ten runs of 2000 blocks: the machine is shared, and a busy spell
+    // of its other cores slows the caches and memory that these blocks use as well.
+    constexpr int kRuns = 10, kPerRun = kBlocks / kRuns;
+    double mean = 1e30;
+    for (int r = 0; r < kRuns; ++r) {
+        double sum = 0;
+        for (int b = r * kPerRun; b < (r + 1) * kPerRun; ++b) sum += shares[static_cast<std::size_t>(b)];
+        mean = std::min(mean, sum / kPerRun);
+    }
     std::sort(shares.begin(), shares.end());
-    return {sum / kBlocks, shares[static_cast<std::size_t>(0.999 * (kBlocks - 1))]};
+    return {mean, shares[static_cast<std::size_t>(0.999 * (kBlocks - 1))]};
 }
 
 }  // namespace
@@ -143,7 +153,7 @@ int main() {
     const Figures sound = measure(chain, true);
     const Figures silence = measure(chain, false);  // the tails of the sound decay meanwhile
     bench::Verdict verdict;
-    verdict.at_most("8: all effects, WSOLA, normaliser, leveller: mean share of a period", 100 * sound.mean, "%", 4);
+    verdict.at_most("8: all effects, WSOLA, normaliser, leveller: mean share of a period", 100 * sound.mean, "%", 2);
     verdict.at_most("8: all effects, WSOLA, normaliser, leveller: p99.9 share", 100 * sound.p999, "%", 20);
     verdict.at_most("8: silence after sound / sound, mean block time", silence.mean / sound.mean, "x", 1.2);
     verdict.note("8: silence after sound: p99.9 share of a period", 100 * silence.p999, "%");

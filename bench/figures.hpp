@@ -81,6 +81,16 @@ double thread_seconds_of(Fn&& fn) {
     return thread_seconds() - start;
 }
 
+/// What `thread_seconds_of` counts for a call that does nothing, in seconds: reading the thread's
+/// processor time is a system call in a virtual machine (about 1 µs), enough to matter against a
+/// block of audio. Benchmarks that time single blocks take it off each block's time.
+inline double thread_clock_cost() {
+    constexpr int kCalls = 20000;
+    double total = 0;
+    for (int i = 0; i < kCalls; ++i) total += thread_seconds_of([] {});
+    return total / kCalls;
+}
+
 /// Runs `ours` and `theirs` `runs` times, alternately, so that a busy spell of the machine hits
 /// both alike; the fastest processor time of each, in seconds.
 template <class Ours, class Theirs>

@@ -1,7 +1,8 @@
 // WSOLA and SoundTouch shift the same minute of music-like sound (three tones and noise) in
-// 256-frame blocks at 48 kHz; the figure is the ratio of their times, and the worst block's
-// share of the block period. Blocks are timed in the thread's processor time, so that a block
-// during which the shared machine ran something else does not count as the shifter's.
+// 256-frame blocks at 48 kHz, block by block in turn; the figures are the ratio of their times,
+// and the worst block's share of the block period. Blocks are timed in the thread's processor
+// time, less what reading that clock costs, so that a block during which the shared machine ran
+// something else does not count as the shifter's.
 
 #include <soundtouch/SoundTouch.h>
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "figures.hpp"
@@ -36,19 +38,26 @@ std::vector<float> material() {
 
 struct Timing {
     double total = 0, worst = 0;
+    void add(double seconds) noexcept {
+        total += seconds;
+        worst = std::max(worst, seconds);
+    }
 };
 
-template <class Block>
-Timing run(const std::vector<float>& input, Block&& block) {
+/// Feeds the same blocks to `ours` and `theirs` in turn, so that a busy spell of the machine hits
+/// both alike.
+template <class Ours, class Theirs>
+std::pair<Timing, Timing> run(const std::vector<float>& input, Ours&& ours, Theirs&& theirs) {
     std::vector<float> buffer(2 * kBlock);
-    Timing t;
+    const double clock_cost = thread_clock_cost();
+    Timing a, b;
     for (std::size_t at = 0; at + buffer.size() <= input.size(); at += buffer.size()) {
         std::copy_n(input.begin() + static_cast<long>(at), buffer.size(), buffer.begin());
-        double s = thread_seconds_of([&] { block(buffer.data()); });
-        t.total += s;
-        t.worst = std::max(t.worst, s);
+        a.add(thread_seconds_of([&] { ours(buffer.data()); }) - clock_cost);
+        std::copy_n(input.begin() + static_cast<long>(at), buffer.size(), buffer.begin());
+        b.add(thread_seconds_of([&] { theirs(buffer.data()); }) - clock_cost);
     }
-    return t;
+    return {a, b};
 }
 }  // namespace
 
@@ -57,21 +66,20 @@ void shifter(Verdict& verdict) {
     const double period = kBlock / kRate;
     for (float semitones : {-12.0f, -5.0f, 3.0f, 12.0f}) {
         oke_pitch::PitchShifter wsola;
-        Timing ours =
-            run(input, [&](float* b) { wsola.process(b, 2 * kBlock, {semitones, oke_pitch::PitchMethod::wsola}); });
-
         soundtouch::SoundTouch st;
         st.setSampleRate(static_cast<unsigned>(kRate));
         st.setChannels(2);
         st.setPitchSemiTones(semitones);
-        Timing theirs = run(input, [&](float* b) {
-            st.putSamples(b, kBlock);
-            st.receiveSamples(b, kBlock);
-        });
+        const auto [ours, theirs] = run(
+            input, [&](float* b) { wsola.process(b, 2 * kBlock, {semitones, oke_pitch::PitchMethod::wsola}); },
+            [&](float* b) {
+                st.putSamples(b, kBlock);
+                st.receiveSamples(b, kBlock);
+            });
         char what[96];
         std::snprintf(what, sizeof what, "4: WSOLA time / SoundTouch time, %+.0f semitones",
                       static_cast<double>(semitones));
-        verdict.at_most(what, ours.total / theirs.total, "x", 1.5);
+        verdict.at_most(what, ours.total / theirs.total, "x", 0.8);
         std::snprintf(what, sizeof what, "4: WSOLA worst block / period, %+.0f semitones",
                       static_cast<double>(semitones));
         verdict.at_most(what, 100 * ours.worst / period, "%", 10);

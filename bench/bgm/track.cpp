@@ -1,6 +1,7 @@
 // How soon a loaded track sounds (the time from the load's call until the ring holds a block),
 // for formats that state their length and one that is measured first; and the process's memory
-// after playing into a short and a long track, which must not differ by the track's length.
+// after ten minutes of playing a short (looped) and a long track, which must not differ by the
+// track's length.
 
 #include <fstream>
 #include <string>
@@ -44,13 +45,16 @@ long resident_kib() {
     return 0;
 }
 
-/// Resident memory while a track has played for a second and the decoder has filled its ring.
-long kib_while_playing(const std::filesystem::path& file) {
+/// Resident memory after ten minutes of the track have played (a shorter track loops to make
+/// them up) as fast as the decoder delivers them, with the ring then refilled.
+long kib_after_long_play(const std::filesystem::path& file) {
+    constexpr std::size_t kPlayedSamples = std::size_t{2} * kRate * 600;
     bgm_player::BgmPlayer player(kRate);
     (void)player.load({file});
+    player.set_loop(true);
     player.play();
     std::vector<float> block(kBlockSamples);
-    for (int i = 0; i < 200; ++i) {
+    for (std::size_t played = 0; played < kPlayedSamples; played += block.size()) {
         while (player.buffered_samples() < kBlockSamples) std::this_thread::yield();
         player.fill_buffer(block.data(), block.size());
     }
@@ -70,13 +74,14 @@ void track(Verdict& verdict) {
         verdict.at_most(what, 1000 * seconds_to_sound(dir / name), "ms", 100);
     }
     if (!make(dir / "short.flac", 10) || !make(dir / "hour.flac", 3600)) {
-        verdict.not_measured("4: resident memory, 1-hour minus 10-second track", "ffmpeg could not make the tracks");
+        verdict.not_measured("4: memory after 10 min played, 1-hour minus 10-second track",
+                             "ffmpeg could not make the tracks");
         return;
     }
-    (void)kib_while_playing(dir / "short.flac");  // settles the allocator's pools
-    long short_kib = kib_while_playing(dir / "short.flac");
-    long hour_kib = kib_while_playing(dir / "hour.flac");
-    verdict.at_most("4: resident memory, 1-hour minus 10-second track",
+    (void)kib_after_long_play(dir / "short.flac");  // settles the allocator's pools
+    long short_kib = kib_after_long_play(dir / "short.flac");
+    long hour_kib = kib_after_long_play(dir / "hour.flac");
+    verdict.at_most("4: memory after 10 min played, 1-hour minus 10-second track",
                     static_cast<double>(hour_kib - short_kib) / 1024, "MiB", 1);
 }
 

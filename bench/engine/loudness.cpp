@@ -39,23 +39,28 @@ void loudness(Verdict& verdict, bool long_run) {
         lufs_meter::LufsMeter meter(kRate);
         for (std::size_t b = 0; b < blocks; ++b) meter.process(block.data(), block.size());
     };
-    // The engine publishes every reading after every block; the reference is asked for the same.
+    // The meter renews its loudness readings once every 100 ms step and its true peak after every
+    // block; the reference is asked at the same rate, so that both do the same work.
+    const std::size_t step_frames = kRate / 10;
     auto theirs_reading = [&] {
         ebur128_state* state = reference();
         double value = 0;
+        std::size_t since_step = 0;
         for (std::size_t b = 0; b < blocks; ++b) {
             ebur128_add_frames_float(state, block.data(), kFrames);
+            ebur128_true_peak(state, 0, &value);
+            since_step += kFrames;
+            if (since_step < step_frames) continue;
+            since_step -= step_frames;
             ebur128_loudness_momentary(state, &value);
             ebur128_loudness_shortterm(state, &value);
             ebur128_loudness_global(state, &value);
             ebur128_loudness_range(state, &value);
-            ebur128_true_peak(state, 0, &value);
         }
         ebur128_destroy(&state);
     };
     const auto [ours_seconds, theirs_seconds] = fastest_of_each(kRuns, ours, theirs_reading);
-    verdict.at_most("2: loudness meter / libebur128, all readings after every block", ours_seconds / theirs_seconds,
-                    "x", 0.5);
+    verdict.at_most("2: loudness meter / libebur128, both read every 100 ms", ours_seconds / theirs_seconds, "x", 0.5);
 
     // The same signal with the reference asked only once, at the end: filtering and true peak alone.
     auto theirs_fed = [&] {
@@ -72,24 +77,22 @@ void loudness(Verdict& verdict, bool long_run) {
                  "%");
 
     if (!long_run) return;
-    // Eight hours of programme: the cost of a block late in the eighth hour against the first
-    // minute, each the fastest of as many runs of 1000 blocks.
-    lufs_meter::LufsMeter meter(kRate);
-    constexpr std::size_t kRun = 1000;
-    const std::size_t runs = blocks / kRun;
+    // Eight hours of programme: the cost of 1000 blocks late in the eighth hour against 1000 blocks
+    // of a fresh meter's first minute, timed in turn so that a busy spell of the machine hits both
+    // alike; the fastest run of each counts.
+    lufs_meter::LufsMeter late(kRate);
     const std::size_t per_hour = 3600 * kRate / kFrames;
-    auto fastest_runs = [&] {
-        double best = 1e30;
-        for (std::size_t r = 0; r < runs; ++r) {
-            best = std::min(best, thread_seconds_of([&] {
-                                for (std::size_t b = 0; b < kRun; ++b) meter.process(block.data(), block.size());
-                            }));
-        }
-        return best;
+    for (std::size_t b = 0; b < 7 * per_hour + per_hour / 2; ++b) late.process(block.data(), block.size());
+    constexpr std::size_t kRun = 1000;
+    auto run_of = [&](lufs_meter::LufsMeter& meter) {
+        for (std::size_t b = 0; b < kRun; ++b) meter.process(block.data(), block.size());
     };
-    const double first_minute = fastest_runs();
-    for (std::size_t b = runs * kRun; b < 8 * per_hour - runs * kRun; ++b) meter.process(block.data(), block.size());
-    const double eighth_hour = fastest_runs();
+    double first_minute = 1e30, eighth_hour = 1e30;
+    for (int run = 0; run < 11; ++run) {
+        lufs_meter::LufsMeter fresh(kRate);
+        first_minute = std::min(first_minute, thread_seconds_of([&] { run_of(fresh); }));
+        eighth_hour = std::min(eighth_hour, thread_seconds_of([&] { run_of(late); }));
+    }
     verdict.at_most("2: loudness meter: block time in hour 8 / first minute", eighth_hour / first_minute, "x", 1.1);
 }
 

@@ -1,9 +1,13 @@
-// vantor-bench-tonalis: the analysis against aubio's tempo tracker on the same samples, and the
-// memory a 15-minute file needs from decoding to the finished record.
+// vantor-bench-tonalis: the analysis against aubio's tempo tracker and qm-dsp's key detector on
+// the same music, and the memory a 15-minute file needs from decoding to the finished record.
+// Beside the comparison at the analysis rate, the music is also taken as a 44.1 kHz file gives
+// it: the analysis then includes the resampling that decoding does, and the yardsticks work at
+// the file's own rate, as they would on the file.
 //
 //     vantor-bench-tonalis [minutes...]     (default: 3 15)
 
 #include <aubio/aubio.h>
+#include <dsp/keydetection/GetKeyMode.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,13 +36,13 @@ std::vector<float> song(double seconds) {
     return signal;
 }
 
-float aubio_tempo(const std::vector<float>& samples) {
-    constexpr uint_t kWindow = 1024, kHop = 512;
-    aubio_tempo_t* tempo = new_aubio_tempo("default", kWindow, kHop, tonalis_engine::kAnalysisRate);
-    fvec_t* in = new_fvec(kHop);
+float aubio_tempo(const std::vector<float>& samples, std::uint32_t rate) {
+    constexpr uint_t window = 1024, hop = 512;  // aubio's own defaults
+    aubio_tempo_t* tempo = new_aubio_tempo("default", window, hop, rate);
+    fvec_t* in = new_fvec(hop);
     fvec_t* out = new_fvec(2);
-    for (std::size_t at = 0; at + kHop <= samples.size(); at += kHop) {
-        std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(at), kHop, in->data);
+    for (std::size_t at = 0; at + hop <= samples.size(); at += hop) {
+        std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(at), hop, in->data);
         aubio_tempo_do(tempo, in, out);
     }
     const float bpm = aubio_tempo_get_bpm(tempo);
@@ -60,19 +64,63 @@ void reset_peak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+/// qm-dsp's key detector with the settings of its own key plug-in (440 Hz tuning, averages of 10);
+/// the key it ends on, in its own numbering.
+int qm_key(const std::vector<float>& samples, std::uint32_t rate) {
+    GetKeyMode detector(static_cast<int>(rate), 440.0f, 10, 10);
+    const std::size_t block = detector.getBlockSize(), hop = detector.getHopSize();
+    std::vector<double> frame(block);
+    int key = 0;
+    for (std::size_t at = 0; at + block <= samples.size(); at += hop) {
+        std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(at), block, frame.begin());
+        key = detector.process(frame.data());
+    }
+    return key;
+}
+
+/// The analysis of `minutes` of music, against aubio's tempo and qm-dsp's key in one run each:
+/// at the analysis rate, then from a 44.1 kHz file's samples with the yardsticks at that rate.
 void speed(bench::Verdict& verdict, double minutes) {
+    constexpr std::uint32_t kFileRate = 44100;
     const std::vector<float> samples = song(minutes * 60);
+    const std::vector<float> file_samples = tonalis_engine::resample_linear(samples, tonalis_engine::kAnalysisRate, kFileRate);
     tonalis_engine::TonalisAnalysis analysis;
     float theirs_bpm = 0;
-    const auto [ours, theirs] = bench::fastest_of_each(
-        kRuns, [&] { analysis = tonalis_engine::tonalis_analyze(samples, tonalis_engine::kAnalysisRate); },
-        [&] { theirs_bpm = aubio_tempo(samples); });
-    std::printf("%.1f min: key+tempo+chords %.3f s CPU (%.1f BPM, %s, %zu chords); aubio tempo %.3f s CPU (%.1f BPM)\n",
-                minutes, ours, static_cast<double>(analysis.bpm), analysis.music_key.value_or("no key").c_str(),
-                analysis.chords.size(), theirs, static_cast<double>(theirs_bpm));
+    int theirs_key = 0;
+    auto analyse_file = [&] {
+        tonalis_engine::LinearResampler down(kFileRate, tonalis_engine::kAnalysisRate);
+        std::vector<float> resampled;
+        resampled.reserve(down.output_length(file_samples.size()));
+        down.push(file_samples, resampled);
+        down.finish(resampled);
+        analysis = tonalis_engine::tonalis_analyze(resampled, tonalis_engine::kAnalysisRate);
+    };
+    const auto analyse = [&] { analysis = tonalis_engine::tonalis_analyze(samples, tonalis_engine::kAnalysisRate); };
+
+    const auto [ours, aubio] =
+        bench::fastest_of_each(kRuns, analyse, [&] { theirs_bpm = aubio_tempo(samples, tonalis_engine::kAnalysisRate); });
+    const auto [ours_file, aubio_file] =
+        bench::fastest_of_each(kRuns, analyse_file, [&] { theirs_bpm = aubio_tempo(file_samples, kFileRate); });
+    const auto [ours_key_run, qm] =
+        bench::fastest_of_each(kRuns, analyse, [&] { theirs_key = qm_key(samples, tonalis_engine::kAnalysisRate); });
+    const auto [ours_key_file, qm_file] =
+        bench::fastest_of_each(kRuns, analyse_file, [&] { theirs_key = qm_key(file_samples, kFileRate); });
+    std::printf(
+        "%.1f min: key+tempo+chords %.3f s CPU at 22.05 kHz, %.3f s from 44.1 kHz (%.1f BPM, %s, %zu chords)\n"
+        "          aubio tempo %.3f s at 22.05 kHz, %.3f s at 44.1 kHz (%.1f BPM); "
+        "qm-dsp key %.3f s at 22.05 kHz, %.3f s at 44.1 kHz (key %d)\n",
+        minutes, std::min(ours, ours_key_run), std::min(ours_file, ours_key_file), static_cast<double>(analysis.bpm),
+        analysis.music_key.value_or("no key").c_str(), analysis.chords.size(), aubio, aubio_file,
+        static_cast<double>(theirs_bpm), qm, qm_file, theirs_key);
     char what[96];
-    std::snprintf(what, sizeof what, "10: key+tempo+chords / aubio tempo alone, %.0f min, CPU time", minutes);
-    verdict.at_most(what, ours / theirs, "x", 1);
+    std::snprintf(what, sizeof what, "10: key+tempo+chords / aubio tempo alone, %.0f min, 22.05 kHz", minutes);
+    verdict.at_most(what, ours / aubio, "x", 1);
+    std::snprintf(what, sizeof what, "10: the same from a 44.1 kHz file / aubio tempo at 44.1 kHz, %.0f min", minutes);
+    verdict.at_most(what, ours_file / aubio_file, "x", 1);
+    std::snprintf(what, sizeof what, "10: key+tempo+chords / qm-dsp key alone, %.0f min, 22.05 kHz", minutes);
+    verdict.at_most(what, ours_key_run / qm, "x", 1);
+    std::snprintf(what, sizeof what, "10: the same from a 44.1 kHz file / qm-dsp key at 44.1 kHz, %.0f min", minutes);
+    verdict.at_most(what, ours_key_file / qm_file, "x", 1);
 }
 
 // A 15-minute 44.1 kHz stereo WAV, decoded and analysed; the peak resident memory above what the

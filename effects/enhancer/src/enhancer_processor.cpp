@@ -92,8 +92,11 @@ void EnhancerProcessor::process(float* interleaved, std::size_t frames) noexcept
         const float g = dsp::db_to_gain(leveller_db);
 
         // Cubic soft clip v − k3·v³, its input held below the curve's turning point 1/√(3·k3).
-        const float k3 = 0.0016f * std::exp(6.4f * smoothed_.compression) * drive_scale;
-        const float limit = 1.0f / std::sqrt(3.0f * k3);
+        if (smoothed_.compression != clip_.compression || drive_scale != clip_.drive) {
+            const float k3 = 0.0016f * std::exp(6.4f * smoothed_.compression) * drive_scale;
+            clip_ = {smoothed_.compression, drive_scale, k3, 1.0f / std::sqrt(3.0f * k3)};
+        }
+        const float k3 = clip_.k3, limit = clip_.limit;
         auto wet = [&](std::array<Stage, 3>& stages, float x) {
             float y = pre_gain_ * x;
             for (auto& stage : stages) y = stage.process(y);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "vantor/oke-pitch/cubic.hpp"
@@ -14,7 +15,7 @@ void WsolaChannel::overlap_add(std::size_t offset) noexcept {
         float w = static_cast<float>(i) / static_cast<float>(kOverlap);
         stretched.push((1.0f - w) * tail[i] + w * in[i]);
     }
-    for (std::size_t i = 0; i < kHop - kOverlap; ++i) stretched.push(in[kOverlap + i]);
+    stretched.push(in + kOverlap, kHop - kOverlap, 1);
     for (std::size_t i = 0; i < kOverlap; ++i) tail[i] = in[kHop + i];
 }
 
@@ -33,17 +34,13 @@ void Wsola::clear() noexcept {
 }
 
 void Wsola::process(float* block, std::size_t frames, float ratio) noexcept {
-    for (std::size_t f = 0; f < frames; ++f) {
-        left_.input.push(block[2 * f]);
-        right_.input.push(block[2 * f + 1]);
-    }
+    left_.input.push(block, frames, 2);
+    right_.input.push(block + 1, frames, 2);
     drop_owed_input();
     stretch(ratio);
     resample(ratio);
-    for (std::size_t f = 0; f < frames; ++f) {
-        block[2 * f] = left_.output.pop_or_zero();
-        block[2 * f + 1] = right_.output.pop_or_zero();
-    }
+    left_.output.pop(block, frames, 2);
+    right_.output.pop(block + 1, frames, 2);
 }
 
 void Wsola::drop_owed_input() noexcept {
@@ -52,22 +49,52 @@ void Wsola::drop_owed_input() noexcept {
     owed_drop_ -= dropped;
 }
 
-// The correlation of every offset is accumulated lag-major (offset innermost), so the sum
-// vectorises without reassociation and each offset still adds its terms in sample order. The
-// window energies slide along the input in 64-bit sums.
+namespace {
+
+// Four offsets in one register, read from any float of the input. The build targets the baseline
+// instruction set; written out like this, a run of offsets keeps its sums in registers across
+// all the lags instead of loading and storing them once a lag.
+using Lanes = float __attribute__((vector_size(16)));
+using LanesAt = float __attribute__((vector_size(16), aligned(alignof(float)), may_alias));
+constexpr std::size_t kLanes = 4;
+constexpr std::size_t kRun = 8 * kLanes;  // offsets summed together
+
+/// correlation[o] = Σ_j (tail_l[j]·in_l[o + j] + tail_r[j]·in_r[o + j]) for o < `offsets`, a
+/// multiple of kRun; each offset adds its terms in lag order, in its own lane, so the sums are
+/// those of the plain loop.
+void correlate(const float* tail_l, const float* tail_r, const float* in_l, const float* in_r, std::size_t lags,
+               std::size_t offsets, float* correlation) noexcept {
+    for (std::size_t o = 0; o < offsets; o += kRun) {
+        Lanes c0{}, c1{}, c2{}, c3{}, c4{}, c5{}, c6{}, c7{};
+        for (std::size_t j = 0; j < lags; ++j) {
+            const float tl = tail_l[j], tr = tail_r[j];
+            const auto* l = reinterpret_cast<const LanesAt*>(in_l + o + j);
+            const auto* r = reinterpret_cast<const LanesAt*>(in_r + o + j);
+            c0 += tl * l[0] + tr * r[0];
+            c1 += tl * l[1] + tr * r[1];
+            c2 += tl * l[2] + tr * r[2];
+            c3 += tl * l[3] + tr * r[3];
+            c4 += tl * l[4] + tr * r[4];
+            c5 += tl * l[5] + tr * r[5];
+            c6 += tl * l[6] + tr * r[6];
+            c7 += tl * l[7] + tr * r[7];
+        }
+        const Lanes sums[] = {c0, c1, c2, c3, c4, c5, c6, c7};
+        std::memcpy(correlation + o, sums, sizeof sums);
+    }
+}
+
+}  // namespace
+
+// The window energies slide along the input in 64-bit sums.
 std::size_t Wsola::best_offset() noexcept {
     constexpr std::size_t kN = WsolaChannel::kSearch, kL = WsolaChannel::kOverlap;
+    static_assert(kN % kRun == 0);
     float* __restrict correlation = correlation_.data();
     float* __restrict energy = energy_.data();
     const float* __restrict in_l = left_.input.data();
     const float* __restrict in_r = right_.input.data();
-    std::fill_n(correlation, kN, 0.0f);
-    for (std::size_t j = 0; j < kL; ++j) {
-        const float tl = left_.tail[j], tr = right_.tail[j];
-        const float* __restrict xl = in_l + j;
-        const float* __restrict xr = in_r + j;
-        for (std::size_t o = 0; o < kN; ++o) correlation[o] += tl * xl[o] + tr * xr[o];
-    }
+    correlate(left_.tail.data(), right_.tail.data(), in_l, in_r, kL, kN, correlation);
     auto power = [&](std::size_t i) {
         return static_cast<double>(in_l[i]) * in_l[i] + static_cast<double>(in_r[i]) * in_r[i];
     };

@@ -9,6 +9,7 @@
 
 #include "pitch_measure.hpp"
 #include "vantor/base/realtime.hpp"
+#include "vantor/oke-pitch/sample_queue.hpp"
 
 namespace vantor::oke_pitch {
 namespace {
@@ -130,6 +131,28 @@ TEST(PitchShifter, TwoTapSwitchedOnMidStreamPlaysTheRingWithoutSilence) {
     float peak = 0;
     for (float x : block) peak = std::max(peak, std::fabs(x));
     EXPECT_GT(peak, 0.4f);
+}
+
+// A strided push that runs into the end of the storage moves the queue to the front there, and
+// drops the oldest samples as single pushes would; a pop longer than the queue fills the rest
+// with zeros.
+TEST(SampleQueue, StridedPushesAcrossTheStorageEndAndPopsPastTheEnd) {
+    SampleQueue queue(8);  // storage for 16
+    std::vector<float> stereo(2 * 12);
+    for (std::size_t i = 0; i < stereo.size(); ++i) stereo[i] = static_cast<float>(i);
+    queue.push(stereo.data(), 6, 2);  // 0 2 4 … 10
+    queue.drop_front(4);
+    // 1 3 5 … 23: 19 reaches the end of the storage; before 21 the queue keeps its newest 7.
+    queue.push(stereo.data() + 1, 12, 2);
+    ASSERT_EQ(queue.size(), 9u);
+    std::vector<float> out(2 * 10, -1.0f);
+    queue.pop(out.data(), 10, 2);
+    const std::vector<float> lefts = {7, 9, 11, 13, 15, 17, 19, 21, 23, 0};
+    for (std::size_t i = 0; i < lefts.size(); ++i) {
+        EXPECT_EQ(out[2 * i], lefts[i]) << "frame " << i;
+        EXPECT_EQ(out[2 * i + 1], -1.0f) << "frame " << i;
+    }
+    EXPECT_TRUE(queue.empty());
 }
 
 }  // namespace

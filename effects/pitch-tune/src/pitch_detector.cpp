@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vantor::pitch_tune {
 
@@ -12,21 +13,37 @@ constexpr std::array<float, 5> kVoteThresholds{0.05f, 0.08f, 0.11f, 0.15f, 0.20f
 constexpr std::array<float, 5> kVoteWeights{1.0f, 0.8f, 0.6f, 0.4f, 0.2f};
 constexpr float kScoreTolerance = 1e-6f;
 constexpr float kOctaveGain = 0.9f;  // a candidate an octave away must be 10 % better
+
+// Four lags in one register, read from any float of the frame. The build targets the baseline
+// instruction set; written out like this, a run of lags keeps its sums in registers across all
+// the terms instead of loading and storing them once a term.
+using Lanes = float __attribute__((vector_size(16)));
+using LanesAt = float __attribute__((vector_size(16), aligned(alignof(float)), may_alias));
+constexpr std::size_t kLanes = 4;
+constexpr std::size_t kRun = 4 * kLanes;  // lags summed together
 }  // namespace
 
 void PitchDetector::difference(const std::array<float, kFrame>& x) noexcept {
-    // Lags in the inner loop: every lag keeps its own sum, added in the order of j, so the loop
-    // vectorises without reassociating a sum. The padding lets it run over whole vectors.
+    // Every lag keeps its own sum, added in the order of j, sixteen lags at a time with each lag
+    // in its own lane, so the sums are those of the plain loop. The padding lets it run over
+    // whole runs.
+    static_assert(kPaddedLags % kRun == 0);
     std::copy(x.begin(), x.end(), padded_.begin());
-    alignas(32) float sums[kPaddedLags] = {};  // d(τ), the difference function
+    alignas(32) float sums[kPaddedLags];  // d(τ), the difference function
     const float* samples = padded_.data();
-    for (std::size_t j = 0; j < kTerms; ++j) {
-        const float xj = samples[j];
-        const float* later = samples + j;
-        for (std::size_t tau = 0; tau < kPaddedLags; ++tau) {
-            const float e = xj - later[tau];
-            sums[tau] += e * e;
+    for (std::size_t tau = 0; tau < kPaddedLags; tau += kRun) {
+        Lanes d0{}, d1{}, d2{}, d3{};
+        for (std::size_t j = 0; j < kTerms; ++j) {
+            const float xj = samples[j];
+            const auto* later = reinterpret_cast<const LanesAt*>(samples + j + tau);
+            const Lanes e0 = xj - later[0], e1 = xj - later[1], e2 = xj - later[2], e3 = xj - later[3];
+            d0 += e0 * e0;
+            d1 += e1 * e1;
+            d2 += e2 * e2;
+            d3 += e3 * e3;
         }
+        const Lanes run[] = {d0, d1, d2, d3};
+        std::memcpy(sums + tau, run, sizeof run);
     }
     cmnd_[0] = 1.0f;
     float running = 0;

@@ -52,8 +52,7 @@ void GateBand::move_gain(float target_db, float attack, float release, std::size
 }
 
 void GateBand::clear() noexcept {
-    cut_left.clear();
-    cut_right.clear();
+    cut_state.clear();
 }
 
 }  // namespace vantor::quincegate

@@ -87,10 +87,10 @@ void QuinceGateProcessor::process(float* interleaved, std::size_t frames) noexce
         detectors_.process(mono, detector_release);
         if (learning_) learn_frame();
         input_peak = dsp::peak_with(dsp::peak_with(input_peak, left), right);
-        for (auto& band : bands_) {
-            left = band.cut_left.process(band.cut, left);
-            right = band.cut_right.process(band.cut, right);
-        }
+        StereoTdf2::Pair pair{left, right};
+        for (auto& band : bands_) pair = band.cut_state.process(band.cut, pair);
+        left = pair[0];
+        right = pair[1];
         interleaved[2 * i] = left;
         interleaved[2 * i + 1] = right;
         output_peak = dsp::peak_with(dsp::peak_with(output_peak, left), right);

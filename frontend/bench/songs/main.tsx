@@ -6,8 +6,9 @@ import { changeLanguage, initTranslation } from "@/shared/i18n";
 import type { VantorShellApi } from "@/shared/ipc/bridge";
 import { listFilter, makeLibrary } from "./library";
 
-// Opens the song panel over a stand-in shell. Query: lang, theme, count, view (list | add | edit |
-// import), bench (1 = time keystrokes to table and write the figures into the page).
+// Opens the song panel over a stand-in shell, for screenshots. Query: lang, theme, count, view
+// (list | add | edit | import). Keystroke timings come from the real program
+// (tests/e2e/bench/keystroke.js).
 
 const params = new URLSearchParams(location.search);
 const library = makeLibrary(Number(params.get("count") ?? 40));
@@ -52,8 +53,6 @@ async function prepare() {
   const store = useMelodexStore.getState();
   if (view === "add") store.setActiveTab("add");
   if (view === "edit") store.setEditingSong(store.songs[1] ?? null);
-  if (params.get("bench") === "1")
-    await import("./keystrokes").then((m) => m.timeKeystrokes(library.length));
   await settle();
   document.body.dataset.ready = "1";
 }

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the bench page, takes the screenshots and times keystrokes with 2,500 songs.
+# Builds the bench page and takes its screenshots.
 # Usage: bench/songs/run.sh [out-dir]   (from frontend/)
 set -eu
 out=${1:-/tmp/song-shots}
@@ -17,4 +17,3 @@ for theme in light dark; do
     done
   done
 done
-node --experimental-websocket --no-warnings bench/songs/measure.mjs "$page?count=2500&bench=1"

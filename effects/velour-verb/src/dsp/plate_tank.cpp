@@ -48,7 +48,13 @@ void PlateTank::clear() noexcept {
 
 void PlateTank::configure(const ModeVoicing& v, const NetworkSettings& p) noexcept {
     const float o = s_ * v.size_scale * (0.4f + 1.1f * std::clamp(p.size, 0.0f, 1.0f));
-    tap_scale_ = o;
+    // The output taps, at the tank's own scale: six for each channel, three added, three taken away.
+    auto tap = [o](const dsp::DelayLine& line, float position) {
+        return std::min(line.capacity() - 1, scaled(position, o));
+    };
+    taps_ = {tap(right_.delay1, 266), tap(right_.delay1, 2974), tap(right_.delay2, 1913), tap(left_.delay1, 1996),
+             tap(left_.delay2, 1990), tap(left_.delay2, 187),   tap(left_.delay1, 353),   tap(left_.delay1, 3627),
+             tap(left_.delay2, 1228), tap(right_.delay1, 2673), tap(right_.delay2, 2111), tap(right_.delay2, 335)};
     const float spread = std::min(v.diffusion_scale, 1.5f) * std::clamp(p.diffusion, 0.0f, 1.0f);
     diffuser_.set_coefficients(v.c1 * spread, v.c2 * spread);
 
@@ -80,10 +86,6 @@ void PlateTank::configure(const ModeVoicing& v, const NetworkSettings& p) noexce
     depth_scale_ = v.depth_scale;
 }
 
-float PlateTank::tap(const dsp::DelayLine& line, float position) const noexcept {
-    return line.back(std::min(line.capacity() - 1, scaled(position, tap_scale_)));
-}
-
 StereoSample PlateTank::process(float input, float depth) noexcept {
     const float d = depth * depth_scale_;
     float m1 = 0, m2 = 0;
@@ -112,10 +114,11 @@ StereoSample PlateTank::process(float input, float depth) noexcept {
     left_.output = half(left_, into_left, m1, reads_[0], reads_[1]);
     right_.output = half(right_, into_right, m2, reads_[2], reads_[3]);
 
-    const float left = tap(right_.delay1, 266) + tap(right_.delay1, 2974) + tap(right_.delay2, 1913) -
-                       tap(left_.delay1, 1996) - tap(left_.delay2, 1990) - tap(left_.delay2, 187);
-    const float right = tap(left_.delay1, 353) + tap(left_.delay1, 3627) + tap(left_.delay2, 1228) -
-                        tap(right_.delay1, 2673) - tap(right_.delay2, 2111) - tap(right_.delay2, 335);
+    const auto& t = taps_;
+    const float left = right_.delay1.back(t[0]) + right_.delay1.back(t[1]) + right_.delay2.back(t[2]) -
+                       left_.delay1.back(t[3]) - left_.delay2.back(t[4]) - left_.delay2.back(t[5]);
+    const float right = left_.delay1.back(t[6]) + left_.delay1.back(t[7]) + left_.delay2.back(t[8]) -
+                        right_.delay1.back(t[9]) - right_.delay2.back(t[10]) - right_.delay2.back(t[11]);
     return {kTapGain * left, kTapGain * right};
 }
 

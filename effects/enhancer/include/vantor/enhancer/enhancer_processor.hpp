@@ -8,6 +8,7 @@
 /// passages while taming loud ones. Adds no delay; all f32; allocates nothing.
 
 #include <array>
+#include <limits>
 #include <memory>
 
 #include "vantor/base/dsp/biquad.hpp"
@@ -46,6 +47,12 @@ private:
         float process(float x) noexcept;
     };
 
+    /// The soft clip's cubic term and input limit for one compression and drive, worked out again
+    /// only when either moves: the smoothed compression settles and then stays put.
+    struct Clip {
+        float compression = std::numeric_limits<float>::quiet_NaN(), drive = 0, k3 = 0, limit = 0;
+    };
+
     void apply_model(std::uint32_t model) noexcept;
     [[nodiscard]] Smoothed targets() const noexcept;
 
@@ -54,6 +61,7 @@ private:
     float attack_ = 0, release_ = 0, smoothing_ = 0;
     std::uint32_t applied_model_ = ~0u;
     Smoothed smoothed_;
+    Clip clip_;
     bool first_block_ = true, prepared_ = false;
 };
 

@@ -28,20 +28,34 @@ public:
         storage_[end_++] = x;
     }
 
+    /// Appends `count` samples read `stride` floats apart from `from`, as that many pushes would.
+    void push(const float* from, std::size_t count, std::size_t stride) noexcept {
+        for (std::size_t i = 0; i < count;) {
+            if (end_ == storage_.size()) make_room();
+            const std::size_t run = std::min(count - i, storage_.size() - end_);
+            float* to = storage_.data() + end_;
+            for (std::size_t k = 0; k < run; ++k) to[k] = from[(i + k) * stride];
+            end_ += run;
+            i += run;
+        }
+    }
+
+    /// Takes `count` samples from the front into every `stride`-th float from `to`, zeros where the
+    /// queue runs short, as that many pops would.
+    void pop(float* to, std::size_t count, std::size_t stride) noexcept {
+        const std::size_t taken = std::min(count, size());
+        const float* from = storage_.data() + begin_;
+        for (std::size_t k = 0; k < taken; ++k) to[k * stride] = from[k];
+        for (std::size_t k = taken; k < count; ++k) to[k * stride] = 0.0f;
+        drop_front(taken);
+    }
+
     /// Removes up to `count` samples from the front; returns how many there were.
     std::size_t drop_front(std::size_t count) noexcept {
         std::size_t dropped = std::min(count, size());
         begin_ += dropped;
         if (begin_ == end_) begin_ = end_ = 0;
         return dropped;
-    }
-
-    /// Takes the front sample, or 0 when the queue is empty.
-    float pop_or_zero() noexcept {
-        if (empty()) return 0.0f;
-        float x = storage_[begin_];
-        drop_front(1);
-        return x;
     }
 
     void clear() noexcept { begin_ = end_ = 0; }

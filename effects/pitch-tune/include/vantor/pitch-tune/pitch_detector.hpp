@@ -34,7 +34,7 @@ private:
     [[nodiscard]] std::size_t vote() const noexcept;
     [[nodiscard]] std::size_t check_octaves(std::size_t lag) const noexcept;
 
-    static constexpr std::size_t kPaddedLags = 176;  ///< lags 0..175: whole vectors of 4 and 8
+    static constexpr std::size_t kPaddedLags = 176;  ///< lags 0..175: whole runs of 16
     std::array<float, kFrame + kPaddedLags> padded_{};
     std::array<float, kMaxLag + 1> cmnd_{};
 };

@@ -30,7 +30,10 @@ private:
         std::uint64_t frame;
         float peak;
     };
-    static constexpr std::size_t kWindowCells = 386;
+    // Room for the look-ahead's frames and more, rounded up to a power of two so that wrapping an
+    // index round the ring is a mask, not a division.
+    static constexpr std::size_t kWindowCells = 512;
+    static_assert(kWindowCells >= kMaxLookahead + 3 && (kWindowCells & (kWindowCells - 1)) == 0);
 
     [[nodiscard]] float window_peak(float p) noexcept;
 

@@ -46,13 +46,12 @@ private:
         float output = 0;
     };
 
-    [[nodiscard]] float tap(const dsp::DelayLine& line, float position) const noexcept;
-
     float rate_ = 0, s_ = 1;
     InputDiffuser diffuser_;
     Half left_, right_;
     std::array<std::size_t, 4> reads_{};  ///< left delay 1, left delay 2, right delay 1, right delay 2
-    float g_ = 0, tap_scale_ = 1;
+    std::array<std::size_t, 12> taps_{};  ///< output taps, the left channel's six then the right's
+    float g_ = 0;
     float decay_diffusion_1_ = 0;
     float damping_coef_ = 0, low_coef_ = 0, low_gain_ = 1;
     bool low_band_ = false;
