@@ -83,7 +83,8 @@ int qm_key(const std::vector<float>& samples, std::uint32_t rate) {
 void speed(bench::Verdict& verdict, double minutes) {
     constexpr std::uint32_t kFileRate = 44100;
     const std::vector<float> samples = song(minutes * 60);
-    const std::vector<float> file_samples = tonalis_engine::resample_linear(samples, tonalis_engine::kAnalysisRate, kFileRate);
+    const std::vector<float> file_samples =
+        tonalis_engine::resample_linear(samples, tonalis_engine::kAnalysisRate, kFileRate);
     tonalis_engine::TonalisAnalysis analysis;
     float theirs_bpm = 0;
     int theirs_key = 0;
@@ -97,8 +98,8 @@ void speed(bench::Verdict& verdict, double minutes) {
     };
     const auto analyse = [&] { analysis = tonalis_engine::tonalis_analyze(samples, tonalis_engine::kAnalysisRate); };
 
-    const auto [ours, aubio] =
-        bench::fastest_of_each(kRuns, analyse, [&] { theirs_bpm = aubio_tempo(samples, tonalis_engine::kAnalysisRate); });
+    const auto [ours, aubio] = bench::fastest_of_each(
+        kRuns, analyse, [&] { theirs_bpm = aubio_tempo(samples, tonalis_engine::kAnalysisRate); });
     const auto [ours_file, aubio_file] =
         bench::fastest_of_each(kRuns, analyse_file, [&] { theirs_bpm = aubio_tempo(file_samples, kFileRate); });
     const auto [ours_key_run, qm] =
