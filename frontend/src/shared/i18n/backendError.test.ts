@@ -28,6 +28,22 @@ describe("translating the core's messages", () => {
       "The plug-in could not be checked before loading, so it was not loaded. Please restart the program.",
     ],
     [
+      "プラグインの事前チェックに失敗したため、読み込みを中止しました: dlopen failed: /p/Gone.so: cannot open shared object file",
+      "The plug-in failed its check before loading, so it was not loaded: dlopen failed: /p/Gone.so: cannot open shared object file",
+    ],
+    [
+      "このプラグインの読み込みに失敗しました (読み込み中にクラッシュを検出)。このプラグインは互換性がない可能性があります。",
+      "This plug-in could not be loaded (it crashed while loading). It may not be compatible.",
+    ],
+    [
+      "このプラグインの初期化に失敗しました: no audio bus",
+      "This plug-in could not be set up: no audio bus",
+    ],
+    [
+      "プラグインが応答しないため読み込みを中止しました。",
+      "The plug-in did not respond, so it was not loaded.",
+    ],
+    [
       "bgm_load failed: cannot open /home/a/song.mp3: No such file or directory",
       "“song.mp3” was not found. It may have been moved, renamed or deleted",
     ],

@@ -11,6 +11,16 @@ const EXACT: Record<string, string> = {
   "キャプチャされた音声が短すぎます (10秒以上再生してください)": "captureTooShort",
   "プラグインの事前チェックを実行できなかったため、読み込みを中止しました。プログラムを再起動してください。":
     "pluginCheckNotRun",
+  "プラグインの事前チェック中にクラッシュしたため、読み込みを中止しました。このプラグインは互換性がない可能性があります。":
+    "pluginCheckCrashed",
+  "プラグインが応答しないため読み込みを中止しました。": "pluginUnresponsive",
+  "このプラグインの読み込みに失敗しました (読み込み中にクラッシュを検出)。このプラグインは互換性がない可能性があります。":
+    "pluginLoadCrashed",
+  "このプラグインの初期化に失敗しました (初期化中にクラッシュを検出)。このプラグインは互換性がない可能性があります。":
+    "pluginInitCrashed",
+  "プラグイン画面の表示中にエラーが発生したため、中止しました。このプラグインの画面は開けません。":
+    "pluginEditorFailed",
+  "Wavesプラグインは現在サポートされていません。": "pluginVendorUnsupported",
 };
 
 const PREFIXES: readonly [string, string][] = [
@@ -24,6 +34,9 @@ const PREFIXES: readonly [string, string][] = [
   ["読み込み失敗: ", "importFailed"],
   ["オーバーレイサーバー起動失敗: ", "overlayStartFailed"],
   ["プラグインのファイルが見つからないため、読み込みを中止しました: ", "pluginNotAFile"],
+  ["プラグインの事前チェックに失敗したため、読み込みを中止しました: ", "pluginCheckFailed"],
+  ["このプラグインの読み込みに失敗しました: ", "pluginLoadFailed"],
+  ["このプラグインの初期化に失敗しました: ", "pluginInitFailed"],
 ];
 
 /**

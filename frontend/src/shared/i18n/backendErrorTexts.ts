@@ -25,6 +25,20 @@ export const backendErrorTexts: TextSet = {
           "プラグインのファイルが見つからないため、読み込みを中止しました: {{detail}}",
         pluginCheckNotRun:
           "プラグインの事前チェックを実行できなかったため、読み込みを中止しました。プログラムを再起動してください。",
+        pluginCheckFailed:
+          "プラグインの事前チェックに失敗したため、読み込みを中止しました: {{detail}}",
+        pluginCheckCrashed:
+          "プラグインの事前チェック中にクラッシュしたため、読み込みを中止しました。このプラグインは互換性がない可能性があります。",
+        pluginUnresponsive: "プラグインが応答しないため読み込みを中止しました。",
+        pluginLoadCrashed:
+          "このプラグインの読み込みに失敗しました (読み込み中にクラッシュを検出)。このプラグインは互換性がない可能性があります。",
+        pluginInitCrashed:
+          "このプラグインの初期化に失敗しました (初期化中にクラッシュを検出)。このプラグインは互換性がない可能性があります。",
+        pluginLoadFailed: "このプラグインの読み込みに失敗しました: {{detail}}",
+        pluginInitFailed: "このプラグインの初期化に失敗しました: {{detail}}",
+        pluginEditorFailed:
+          "プラグイン画面の表示中にエラーが発生したため、中止しました。このプラグインの画面は開けません。",
+        pluginVendorUnsupported: "Wavesプラグインは現在サポートされていません。",
         fileMissing:
           "「{{name}}」が見つかりません。移動・名前の変更・削除がされていないか確認してください",
         fileUnreadable:
@@ -61,6 +75,20 @@ export const backendErrorTexts: TextSet = {
         pluginNotAFile: "No plug-in file was found there, so nothing was loaded: {{detail}}",
         pluginCheckNotRun:
           "The plug-in could not be checked before loading, so it was not loaded. Please restart the program.",
+        pluginCheckFailed:
+          "The plug-in failed its check before loading, so it was not loaded: {{detail}}",
+        pluginCheckCrashed:
+          "The plug-in crashed during its check before loading, so it was not loaded. It may not be compatible.",
+        pluginUnresponsive: "The plug-in did not respond, so it was not loaded.",
+        pluginLoadCrashed:
+          "This plug-in could not be loaded (it crashed while loading). It may not be compatible.",
+        pluginInitCrashed:
+          "This plug-in could not be set up (it crashed while starting). It may not be compatible.",
+        pluginLoadFailed: "This plug-in could not be loaded: {{detail}}",
+        pluginInitFailed: "This plug-in could not be set up: {{detail}}",
+        pluginEditorFailed:
+          "The plug-in's window failed while it was shown and was closed. This plug-in's window cannot be opened.",
+        pluginVendorUnsupported: "Waves plug-ins are not supported yet.",
         fileMissing: "“{{name}}” was not found. It may have been moved, renamed or deleted",
         fileUnreadable:
           "“{{name}}” could not be opened. Check that it is still there and that you may read it",
@@ -93,6 +121,15 @@ export const backendErrorTexts: TextSet = {
         serverAuthError: "伺服器驗證錯誤（{{status}}）",
         pluginNotAFile: "找不到外掛檔案，已中止載入：{{detail}}",
         pluginCheckNotRun: "無法在載入前檢查外掛，已中止載入。請重新啟動程式。",
+        pluginCheckFailed: "外掛未通過載入前檢查，已中止載入：{{detail}}",
+        pluginCheckCrashed: "外掛在載入前檢查時當機，已中止載入。此外掛可能不相容。",
+        pluginUnresponsive: "外掛沒有回應，已中止載入。",
+        pluginLoadCrashed: "無法載入此外掛（載入時偵測到當機）。此外掛可能不相容。",
+        pluginInitCrashed: "無法初始化此外掛（初始化時偵測到當機）。此外掛可能不相容。",
+        pluginLoadFailed: "無法載入此外掛：{{detail}}",
+        pluginInitFailed: "無法初始化此外掛：{{detail}}",
+        pluginEditorFailed: "顯示外掛畫面時發生錯誤，已中止。此外掛的畫面無法開啟。",
+        pluginVendorUnsupported: "目前不支援 Waves 外掛。",
         fileMissing: "找不到「{{name}}」。檔案可能已被移動、重新命名或刪除",
         fileUnreadable: "無法開啟「{{name}}」。請確認檔案仍在，且你有讀取權限",
         notAudio: "「{{name}}」不是可以播放的音訊檔。請選擇 MP3、WAV、FLAC、OGG 或 M4A 檔案",
@@ -124,6 +161,20 @@ export const backendErrorTexts: TextSet = {
         pluginNotAFile: "플러그인 파일을 찾을 수 없어 불러오기를 중단했습니다: {{detail}}",
         pluginCheckNotRun:
           "불러오기 전에 플러그인을 검사할 수 없어 불러오기를 중단했습니다. 프로그램을 다시 시작하세요.",
+        pluginCheckFailed:
+          "플러그인이 불러오기 전 검사를 통과하지 못해 불러오기를 중단했습니다: {{detail}}",
+        pluginCheckCrashed:
+          "불러오기 전 검사 중 플러그인이 충돌하여 불러오기를 중단했습니다. 호환되지 않는 플러그인일 수 있습니다.",
+        pluginUnresponsive: "플러그인이 응답하지 않아 불러오기를 중단했습니다.",
+        pluginLoadCrashed:
+          "이 플러그인을 불러오지 못했습니다 (불러오는 중 충돌 감지). 호환되지 않는 플러그인일 수 있습니다.",
+        pluginInitCrashed:
+          "이 플러그인을 초기화하지 못했습니다 (초기화 중 충돌 감지). 호환되지 않는 플러그인일 수 있습니다.",
+        pluginLoadFailed: "이 플러그인을 불러오지 못했습니다: {{detail}}",
+        pluginInitFailed: "이 플러그인을 초기화하지 못했습니다: {{detail}}",
+        pluginEditorFailed:
+          "플러그인 화면을 표시하는 중 오류가 발생해 중단했습니다. 이 플러그인의 화면은 열 수 없습니다.",
+        pluginVendorUnsupported: "Waves 플러그인은 현재 지원되지 않습니다.",
         fileMissing:
           "「{{name}}」을(를) 찾을 수 없습니다. 이동, 이름 변경 또는 삭제되었을 수 있습니다",
         fileUnreadable:
@@ -158,6 +209,19 @@ export const backendErrorTexts: TextSet = {
         pluginNotAFile: "File plugin tidak ditemukan, pemuatan dibatalkan: {{detail}}",
         pluginCheckNotRun:
           "Plugin tidak dapat diperiksa sebelum dimuat, pemuatan dibatalkan. Mulai ulang program.",
+        pluginCheckFailed: "Plugin gagal diperiksa sebelum dimuat, pemuatan dibatalkan: {{detail}}",
+        pluginCheckCrashed:
+          "Plugin mogok saat diperiksa sebelum dimuat, pemuatan dibatalkan. Plugin ini mungkin tidak kompatibel.",
+        pluginUnresponsive: "Plugin tidak merespons, pemuatan dibatalkan.",
+        pluginLoadCrashed:
+          "Plugin ini gagal dimuat (mogok saat dimuat). Plugin ini mungkin tidak kompatibel.",
+        pluginInitCrashed:
+          "Plugin ini gagal disiapkan (mogok saat dimulai). Plugin ini mungkin tidak kompatibel.",
+        pluginLoadFailed: "Plugin ini gagal dimuat: {{detail}}",
+        pluginInitFailed: "Plugin ini gagal disiapkan: {{detail}}",
+        pluginEditorFailed:
+          "Terjadi kesalahan saat menampilkan jendela plugin, jadi dihentikan. Jendela plugin ini tidak dapat dibuka.",
+        pluginVendorUnsupported: "Plugin Waves belum didukung.",
         fileMissing:
           "“{{name}}” tidak ditemukan. Mungkin sudah dipindah, diganti nama, atau dihapus",
         fileUnreadable:
@@ -192,6 +256,20 @@ export const backendErrorTexts: TextSet = {
         pluginNotAFile: "No se encontró el archivo del plugin; se canceló la carga: {{detail}}",
         pluginCheckNotRun:
           "No se pudo comprobar el plugin antes de cargarlo; se canceló la carga. Reinicia el programa.",
+        pluginCheckFailed:
+          "El plugin no superó la comprobación previa a la carga; se canceló la carga: {{detail}}",
+        pluginCheckCrashed:
+          "El plugin se bloqueó durante la comprobación previa a la carga; se canceló la carga. Puede que no sea compatible.",
+        pluginUnresponsive: "El plugin no responde; se canceló la carga.",
+        pluginLoadCrashed:
+          "No se pudo cargar este plugin (se bloqueó al cargarse). Puede que no sea compatible.",
+        pluginInitCrashed:
+          "No se pudo preparar este plugin (se bloqueó al iniciarse). Puede que no sea compatible.",
+        pluginLoadFailed: "No se pudo cargar este plugin: {{detail}}",
+        pluginInitFailed: "No se pudo preparar este plugin: {{detail}}",
+        pluginEditorFailed:
+          "La ventana del plugin falló al mostrarse y se cerró. La ventana de este plugin no se puede abrir.",
+        pluginVendorUnsupported: "Los plugins de Waves aún no son compatibles.",
         fileMissing: "No se encontró «{{name}}». Puede que se haya movido, renombrado o borrado",
         fileUnreadable:
           "No se pudo abrir «{{name}}». Comprueba que sigue ahí y que tienes permiso para leerlo",
@@ -227,6 +305,20 @@ export const backendErrorTexts: TextSet = {
         pluginNotAFile: "Keine Plug-in-Datei gefunden, Laden abgebrochen: {{detail}}",
         pluginCheckNotRun:
           "Das Plug-in konnte vor dem Laden nicht geprüft werden, Laden abgebrochen. Bitte das Programm neu starten.",
+        pluginCheckFailed:
+          "Das Plug-in hat die Prüfung vor dem Laden nicht bestanden, Laden abgebrochen: {{detail}}",
+        pluginCheckCrashed:
+          "Das Plug-in ist bei der Prüfung vor dem Laden abgestürzt, Laden abgebrochen. Es ist womöglich nicht kompatibel.",
+        pluginUnresponsive: "Das Plug-in reagiert nicht, Laden abgebrochen.",
+        pluginLoadCrashed:
+          "Dieses Plug-in ließ sich nicht laden (Absturz beim Laden). Es ist womöglich nicht kompatibel.",
+        pluginInitCrashed:
+          "Dieses Plug-in ließ sich nicht einrichten (Absturz beim Start). Es ist womöglich nicht kompatibel.",
+        pluginLoadFailed: "Dieses Plug-in ließ sich nicht laden: {{detail}}",
+        pluginInitFailed: "Dieses Plug-in ließ sich nicht einrichten: {{detail}}",
+        pluginEditorFailed:
+          "Das Fenster des Plug-ins ist beim Anzeigen gescheitert und wurde geschlossen. Es lässt sich nicht öffnen.",
+        pluginVendorUnsupported: "Waves-Plug-ins werden noch nicht unterstützt.",
         fileMissing:
           "„{{name}}“ wurde nicht gefunden. Vielleicht wurde die Datei verschoben, umbenannt oder gelöscht",
         fileUnreadable:
@@ -263,6 +355,20 @@ export const backendErrorTexts: TextSet = {
         pluginNotAFile: "Fichier du plug-in introuvable, chargement annulé : {{detail}}",
         pluginCheckNotRun:
           "Le plug-in n'a pas pu être vérifié avant le chargement, chargement annulé. Redémarrez le programme.",
+        pluginCheckFailed:
+          "Le plug-in n'a pas passé la vérification avant le chargement, chargement annulé : {{detail}}",
+        pluginCheckCrashed:
+          "Le plug-in a planté pendant la vérification avant le chargement, chargement annulé. Il n'est peut-être pas compatible.",
+        pluginUnresponsive: "Le plug-in ne répond pas, chargement annulé.",
+        pluginLoadCrashed:
+          "Impossible de charger ce plug-in (plantage pendant le chargement). Il n'est peut-être pas compatible.",
+        pluginInitCrashed:
+          "Impossible de préparer ce plug-in (plantage au démarrage). Il n'est peut-être pas compatible.",
+        pluginLoadFailed: "Impossible de charger ce plug-in : {{detail}}",
+        pluginInitFailed: "Impossible de préparer ce plug-in : {{detail}}",
+        pluginEditorFailed:
+          "La fenêtre du plug-in a échoué à l'affichage et a été fermée. La fenêtre de ce plug-in ne peut pas s'ouvrir.",
+        pluginVendorUnsupported: "Les plug-ins Waves ne sont pas encore pris en charge.",
         fileMissing:
           "« {{name}} » est introuvable. Il a peut-être été déplacé, renommé ou supprimé",
         fileUnreadable:
