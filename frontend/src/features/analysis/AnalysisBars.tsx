@@ -1,11 +1,13 @@
+import { useTranslation } from "@/shared/i18n";
 import { shownKey } from "./coreWording";
-import { type AnalysisView, cellWidth, minutesSeconds } from "./format";
+import { type AnalysisView, cellWidth, minutesSeconds, percent } from "./format";
 
 /** The bar shows at most this many chords; the heading counts them all. */
 export const MAX_CHORD_CELLS = 400;
 
 /** The chord chart across the song; a cell is at least 0.5 % wide, so short chords stay visible. */
 export function ChordBar({ result }: { result: AnalysisView }) {
+  const { t } = useTranslation("melodex");
   const duration = result.duration_sec ?? 0;
   const chords = result.chords ?? [];
   if (duration <= 0) return null;
@@ -23,7 +25,12 @@ export function ChordBar({ result }: { result: AnalysisView }) {
             key={`${c.start}:${c.end}`}
             className={`shrink-0 truncate border-r border-white/40 px-0.5 text-[11px] leading-8 text-violet-900 ${shade}`}
             style={{ width: `${cellWidth(c.start, c.end, duration, 0.5)}%` }}
-            title={`${c.chord}  ${minutesSeconds(c.start)}–${minutesSeconds(c.end)} (conf ${c.confidence})`}
+            title={t("tonalisPanel.chordTip", {
+              chord: c.chord,
+              from: minutesSeconds(c.start),
+              to: minutesSeconds(c.end),
+              value: percent(c.confidence),
+            })}
           >
             {none ? "" : c.chord}
           </div>

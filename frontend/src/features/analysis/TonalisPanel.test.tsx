@@ -57,7 +57,7 @@ describe("the result view", () => {
     expect(cells).toHaveLength(400);
     expect(cells[0]?.style.width).toBe("0.5%");
     expect(cells[1]?.textContent).toBe("");
-    expect(cells[0]?.title).toBe("Am  0:00–0:00 (conf 0.5)");
+    expect(cells[0]?.title).toBe("Am  0:00–0:00 (confidence 50%)");
     expect((screen.getByTestId("key-bar").children[0] as HTMLElement).style.width).toBe("1%");
     expect(screen.getAllByText("—")).toHaveLength(2);
     expect((screen.getByText(t("tonalisPanel.applyKeyButton")) as HTMLButtonElement).disabled).toBe(

@@ -41,6 +41,7 @@ export const de: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "Lokale Analyse",
   "tonalisPanel.bpmConfidence": " · BPM-Sicherheit {{value}}",
   "tonalisPanel.keyConfidence": " / Tonart-Sicherheit {{value}}",
+  "tonalisPanel.chordTip": "{{chord}}  {{from}}–{{to}} (Sicherheit {{value}})",
   "tonalisPanel.bpmUnsure": "Tempo unsicher",
   "tonalisPanel.chordList": "Akkorde der Reihe nach",
   "tonalisToast.summaryKey": "Tonart {{key}}",

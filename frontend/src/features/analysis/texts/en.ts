@@ -39,6 +39,7 @@ export const en: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "Local analysis",
   "tonalisPanel.bpmConfidence": " · BPM confidence {{value}}",
   "tonalisPanel.keyConfidence": " / key confidence {{value}}",
+  "tonalisPanel.chordTip": "{{chord}}  {{from}}–{{to}} (confidence {{value}})",
   "tonalisPanel.bpmUnsure": "tempo unsure",
   "tonalisPanel.chordList": "Chords in order",
   "tonalisToast.summaryKey": "Key {{key}}",

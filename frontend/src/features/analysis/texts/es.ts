@@ -40,6 +40,7 @@ export const es: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "Análisis local",
   "tonalisPanel.bpmConfidence": " · confianza del BPM {{value}}",
   "tonalisPanel.keyConfidence": " / confianza del tono {{value}}",
+  "tonalisPanel.chordTip": "{{chord}}  {{from}}–{{to}} (confianza {{value}})",
   "tonalisPanel.bpmUnsure": "tempo dudoso",
   "tonalisPanel.chordList": "Acordes en orden",
   "tonalisToast.summaryKey": "Tonalidad {{key}}",

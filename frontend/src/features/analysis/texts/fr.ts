@@ -41,6 +41,7 @@ export const fr: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "Analyse locale",
   "tonalisPanel.bpmConfidence": " · confiance BPM {{value}}",
   "tonalisPanel.keyConfidence": " / confiance tonalité {{value}}",
+  "tonalisPanel.chordTip": "{{chord}}  {{from}}–{{to}} (confiance {{value}})",
   "tonalisPanel.bpmUnsure": "tempo incertain",
   "tonalisPanel.chordList": "Accords dans l’ordre",
   "tonalisToast.summaryKey": "Tonalité {{key}}",

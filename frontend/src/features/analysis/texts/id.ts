@@ -39,6 +39,7 @@ export const id: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "Analisis lokal",
   "tonalisPanel.bpmConfidence": " · keyakinan BPM {{value}}",
   "tonalisPanel.keyConfidence": " / keyakinan kunci {{value}}",
+  "tonalisPanel.chordTip": "{{chord}}  {{from}}–{{to}} (keyakinan {{value}})",
   "tonalisPanel.bpmUnsure": "tempo belum pasti",
   "tonalisPanel.chordList": "Urutan akor",
   "tonalisToast.summaryKey": "Kunci {{key}}",

@@ -37,6 +37,7 @@ export const ja: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "ローカル解析",
   "tonalisPanel.bpmConfidence": " ・ BPM信頼度 {{value}}",
   "tonalisPanel.keyConfidence": " / キー信頼度 {{value}}",
+  "tonalisPanel.chordTip": "{{chord}}  {{from}}–{{to}} (信頼度 {{value}})",
   "tonalisPanel.bpmUnsure": "テンポは不確か",
   "tonalisPanel.chordList": "コード一覧",
   "tonalisToast.summaryKey": "キー {{key}}",

@@ -37,6 +37,7 @@ export const ko: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "로컬 분석",
   "tonalisPanel.bpmConfidence": " · BPM 신뢰도 {{value}}",
   "tonalisPanel.keyConfidence": " / 키 신뢰도 {{value}}",
+  "tonalisPanel.chordTip": "{{chord}}  {{from}}–{{to}} (신뢰도 {{value}})",
   "tonalisPanel.bpmUnsure": "템포 불확실",
   "tonalisPanel.chordList": "코드 순서",
   "tonalisToast.summaryKey": "키 {{key}}",

@@ -34,6 +34,7 @@ export const zhTW: Record<string, string> = {
   "tonalisPanel.sourceLocalAnalysis": "本機分析",
   "tonalisPanel.bpmConfidence": " ・ BPM 可信度 {{value}}",
   "tonalisPanel.keyConfidence": " / 調性可信度 {{value}}",
+  "tonalisPanel.chordTip": "{{chord}}  {{from}}–{{to}} (可信度 {{value}})",
   "tonalisPanel.bpmUnsure": "速度不確定",
   "tonalisPanel.chordList": "和弦順序",
   "tonalisToast.summaryKey": "調性 {{key}}",
