@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "vantor/app/build_defaults.hpp"
 #include "vantor/base/log.hpp"
@@ -128,6 +129,24 @@ std::string x_url_from_environment() {
                            process::variable("VANTOR_X_URL").has_value());
 }
 
+namespace {
+
+/// VANTOR_DISCORD_REDIRECT_PORT: a port number, 0 for any free one; anything else keeps the
+/// registered port with a warning.
+std::uint16_t discord_port_from_environment() {
+    const auto set = process::variable("VANTOR_DISCORD_REDIRECT_PORT");
+    if (!set) return sign_in::kDiscordPort;
+    std::uint16_t port = 0;
+    const char* end = set->data() + set->size();
+    if (auto [last, error] = std::from_chars(set->data(), end, port); error == std::errc() && last == end) return port;
+    constexpr log::Target kLog{"vantor_desk_lib"};
+    kLog.warn("VANTOR_DISCORD_REDIRECT_PORT '{}' is not a port number: Discord's redirect stays on {}", *set,
+              sign_in::kDiscordPort);
+    return sign_in::kDiscordPort;
+}
+
+}  // namespace
+
 sign_in::SignInSettings sign_in_settings_from_environment() {
     auto address = [](const char* variable, const char* build_default) {
         const auto set = process::variable(variable);
@@ -143,6 +162,7 @@ sign_in::SignInSettings sign_in_settings_from_environment() {
                       .google_token = address("VANTOR_GOOGLE_TOKEN_URL", build::kGoogleTokenUrl),
                       .google_api = address("VANTOR_GOOGLE_API_URL", build::kGoogleApiUrl),
                       .discord = address("VANTOR_DISCORD_URL", build::kDiscordUrl)},
+        .discord_port = discord_port_from_environment(),
     };
 }
 

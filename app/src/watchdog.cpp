@@ -1,8 +1,11 @@
 #include "vantor/app/watchdog.hpp"
-#include "vantor/bgm-player/installed_player.hpp"
+
+#include <condition_variable>
+#include <mutex>
 
 #include "vantor/audio-device/system.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/bgm-player/installed_player.hpp"
 
 namespace vantor::app {
 namespace {
@@ -13,7 +16,27 @@ using audio_engine::NotedRate;
 using audio_engine::Rejoinable;
 
 constexpr log::Target kLog{"vantor_desk_lib"};
-using Clock = std::chrono::steady_clock;
+
+class SteadyClock final : public WatchdogClock {
+public:
+    time_point now() override { return std::chrono::steady_clock::now(); }
+    bool wait(std::chrono::milliseconds period) override {
+        std::unique_lock lock(mutex_);
+        return !wake_.wait_for(lock, period, [this] { return cancelled_; });
+    }
+    void cancel() override {
+        {
+            std::lock_guard lock(mutex_);
+            cancelled_ = true;
+        }
+        wake_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool cancelled_ = false;
+};
 
 /// The stored configuration with the devices the streams ran on in place of "the default": a
 /// restart that followed a new default could put the main mix on the singer's headphones. A
@@ -32,31 +55,31 @@ AudioConfig pinned_config(const AudioPipeline& p) {
 
 }  // namespace
 
+std::unique_ptr<WatchdogClock> steady_watchdog_clock() {
+    return std::make_unique<SteadyClock>();
+}
+
 PipelineWatchdog::PipelineWatchdog(audio_engine::AppAudioState audio,
                                    std::shared_ptr<audio_engine::AudioSessionStats> stats, Emit emit,
-                                   WatchdogTiming timing)
+                                   WatchdogTiming timing, std::unique_ptr<WatchdogClock> clock)
     : audio_(std::move(audio)),
       stats_(std::move(stats)),
       emit_(std::move(emit)),
       timing_(timing),
-      last_restart_(Clock::now() - timing.window) {}
+      clock_(std::move(clock)),
+      last_restart_(clock_->now() - timing.window) {}
 
 void PipelineWatchdog::start() {
     thread_ = std::thread([this] { run(); });
 }
 
 void PipelineWatchdog::stop() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
+    clock_->cancel();
     if (thread_.joinable()) thread_.join();
 }
 
 bool PipelineWatchdog::wait(std::chrono::milliseconds period) {
-    std::unique_lock lock(mutex_);
-    return !wake_.wait_for(lock, period, [this] { return stopping_; });
+    return clock_->wait(period);
 }
 
 void PipelineWatchdog::run() {
@@ -121,9 +144,9 @@ bool PipelineWatchdog::pass() {
     bool rate_changed = !error && timing_.rate_check_every > 0 &&
                         tick_ % static_cast<std::uint64_t>(timing_.rate_check_every) == 0 && check_sample_rate_drift();
     if (!error && !rate_changed) return true;
-    if (Clock::now() - last_restart_ < timing_.quiet) return true;
+    if (clock_->now() - last_restart_ < timing_.quiet) return true;
     if (backoff_until_) {
-        if (Clock::now() < *backoff_until_) {
+        if (clock_->now() < *backoff_until_) {
             stats_->stream_error.store(false);
             return true;
         }
@@ -153,7 +176,7 @@ bool PipelineWatchdog::pass() {
     });
     if (!outcome) return true;
 
-    auto now = Clock::now();
+    auto now = clock_->now();
     last_restart_ = now;
     while (!restart_times_.empty() && now - restart_times_.front() >= timing_.window) restart_times_.pop_front();
     std::size_t recent = restart_times_.size();

@@ -15,6 +15,7 @@
 #include "vantor/audio-device/simulated.hpp"
 #include "vantor/audio-device/system.hpp"
 #include "vantor/base/files.hpp"
+#include "vantor/bgm-player/installed_player.hpp"
 
 namespace vantor::app {
 namespace {
@@ -113,13 +114,33 @@ protected:
     }
     static audio_device::SimulatedDevices& devices() { return audio_device::use_simulated_devices(); }
 
-    /// Gives the decoder time to fill its ring (device time stands still meanwhile), then renders.
+    /// Waits until the decoder holds the render's worth of the track in its ring (device time
+    /// stands still meanwhile), then renders.
     void render(double seconds, std::map<std::string, std::string> record = {}) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(buffered(seconds)) << "the decoder did not fill its ring";
         audio_device::RenderRequest request;
         request.seconds = seconds;
         request.record = std::move(record);
         ASSERT_TRUE(devices().render(request));
+    }
+    /// True once the player's ring holds `seconds` of sound, or all that is left of the track.
+    bool buffered(double seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            bool ready = false;
+            (void)core.states.audio().with([&](AppAudioState& p) {
+                (void)bgm_player::with_player(p, [&](bgm_player::BgmPlayer& player) -> Result<json::Value> {
+                    const bgm_player::BgmShared& shared = *player.shared();
+                    const double wanted = 2 * seconds * player.sample_rate();
+                    ready = shared.pending_seek.load() == bgm_player::kNoFrame &&
+                            (static_cast<double>(player.buffered_samples()) >= wanted || shared.decoder_done.load());
+                    return json::Value();
+                });
+            });
+            if (ready) return true;
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     double position() {
         std::string status = core.call("bgm_status");

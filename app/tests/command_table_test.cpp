@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "commands/handlers.hpp"
@@ -10,17 +11,32 @@ namespace vantor::commands {
 namespace {
 
 TEST(CommandTable, DeclaresEveryCommandOnce) {
-    std::size_t asynchronous = 0;
     std::set<std::string_view> names;
+    std::size_t longest = 0;
     for (const auto& command : kCommands) {
         names.insert(command.name);
-        asynchronous += command.mode == Mode::async ? 1 : 0;
+        longest = std::max(longest, command.name.size());
         EXPECT_GE(command.name.size(), 8u) << command.name;
         EXPECT_EQ(find_command(command.name), static_cast<std::size_t>(&command - kCommands.data()));
     }
-    EXPECT_EQ(names.size(), 233u);
-    EXPECT_EQ(asynchronous, 13u);
-    EXPECT_EQ(kLongestName, 31u);
+    EXPECT_EQ(names.size(), kCommands.size()) << "a name declared twice";
+    EXPECT_EQ(kLongestName, longest);
+}
+
+/// What waits on a plug-in, a file's analysis, the network or the user runs off the dispatcher's
+/// thread; what the page calls many times a second answers on it.
+TEST(CommandTable, WhatMayWaitRunsOffTheDispatcher) {
+    for (std::string_view name :
+         {"scan_vst3_plugins", "test_all_plugins", "add_vst3_plugin", "add_send_plugin", "add_send2_plugin",
+          "open_plugin_editor", "open_send_plugin_editor", "open_send2_plugin_editor", "tonalis_analyze_file",
+          "tonalis_capture_finish", "google_auth_start", "google_token_refresh", "discord_auth_start"}) {
+        ASSERT_TRUE(find_command(name)) << name;
+        EXPECT_EQ(kCommands[*find_command(name)].mode, Mode::async) << name;
+    }
+    for (std::string_view name : {"poll_all", "vocal_leveler_set_oke_offset_db", "bgm_load"}) {
+        ASSERT_TRUE(find_command(name)) << name;
+        EXPECT_NE(kCommands[*find_command(name)].mode, Mode::async) << name;
+    }
 }
 
 TEST(CommandTable, EveryDeclaredCommandHasItsHandler) {

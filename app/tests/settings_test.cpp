@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,16 @@ TEST(Settings, EnvironmentOverridesTheBuildDefaults) {
         ::unsetenv(name);
     }
     EXPECT_EQ(settings_from_environment().log.filter, "info");
+}
+
+TEST(Settings, DiscordsRedirectStaysOnItsRegisteredPortUnlessAPortIsSet) {
+    EXPECT_EQ(sign_in_settings_from_environment().discord_port, 53917);
+    for (const auto& [set, port] : std::initializer_list<std::pair<const char*, std::uint16_t>>{
+             {"0", 0}, {"40123", 40123}, {"65536", 53917}, {"-1", 53917}, {"4o123", 53917}, {"", 53917}}) {
+        ::setenv("VANTOR_DISCORD_REDIRECT_PORT", set, 1);
+        EXPECT_EQ(sign_in_settings_from_environment().discord_port, port) << '"' << set << '"';
+    }
+    ::unsetenv("VANTOR_DISCORD_REDIRECT_PORT");
 }
 
 TEST(Settings, TheScrambleKeyIsSixteenAsciiCharacters) {

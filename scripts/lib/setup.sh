@@ -1,10 +1,34 @@
-# Shared set-up of scripts/run, scripts/build and scripts/test; sourced, not run.
-# Installs the missing Debian packages and the page's npm packages.
+# Shared set-up of scripts/run, scripts/build, scripts/test and scripts/sanitize; sourced, not run.
+# Installs the missing Debian packages and the page's npm packages, and times the stages of a run.
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 export ROOT
 
 say() { printf '%s\n' "$*" >&2; }
+
+# stage NAME COMMAND...: runs one stage of a run, says its name before and its time after. The
+# times are also kept, one "name<TAB>time" line each, in the file STAGE_TIMES names, when set
+# (.ci/run lists them at its end). A failing command ends the caller as it would unwrapped.
+stage() {
+  local name=$1 from=${EPOCHREALTIME/[.,]/}
+  shift
+  say "== $name"
+  "$@"
+  local took
+  took=$(elapsed $(( ${EPOCHREALTIME/[.,]/} - from )))
+  say "== $name: $took"
+  if [ -n "${STAGE_TIMES:-}" ]; then printf '%s\t%s\n' "$name" "$took" >>"$STAGE_TIMES"; fi
+}
+
+# elapsed MICROSECONDS: "8.4 s", or "3 min 07 s" from a minute on.
+elapsed() {
+  local tenths=$(( $1 / 100000 ))
+  if [ "$tenths" -lt 600 ]; then
+    printf '%d.%d s' $(( tenths / 10 )) $(( tenths % 10 ))
+  else
+    printf '%d min %02d s' $(( tenths / 600 )) $(( tenths % 600 / 10 ))
+  fi
+}
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -64,10 +88,14 @@ build_all() {
   # Object files are shared between clones of the tree: paths below it, and the build folder
   # itself, do not enter ccache's hashes.
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}" CCACHE_NOHASHDIR=1
-  if [ -f "$ROOT/frontend/package.json" ]; then (cd "$ROOT/frontend" && npm run --silent build); fi
-  # Presets are looked up in the working folder; the scripts may be started from any.
-  (cd "$ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset")
+  if [ -f "$ROOT/frontend/package.json" ]; then stage "page build" build_page; fi
+  stage "core build ($preset)" build_core "$preset"
 }
+
+build_page() { (cd "$ROOT/frontend" && npm run --silent build); }
+
+# Presets are looked up in the working folder; the scripts may be started from any.
+build_core() { (cd "$ROOT" && cmake --preset "$1" >/dev/null && cmake --build --preset "$1"); }
 
 setup() {
   install_packages

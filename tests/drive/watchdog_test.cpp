@@ -1,4 +1,4 @@
-// Recovery from lost devices on the simulated devices, with the watchdog's times shortened.
+// Recovery from lost devices on the simulated devices, with the watchdog's time moved by the test.
 
 #include "vantor/app/watchdog.hpp"
 
@@ -44,6 +44,58 @@ struct EventLog {
 
 constexpr WatchdogTiming kQuick{10ms, 20ms, 100ms, 2000ms, 3000ms, 5};
 
+/// The watchdog's time, moved by the test alone: `advance` lets the watchdog make every pass that
+/// falls due on the way, and returns once it waits again. So the outcome of a span does not hang
+/// on how busy the machine is.
+class ManualClock final : public app::WatchdogClock {
+public:
+    time_point now() override {
+        std::lock_guard lock(mutex_);
+        return now_;
+    }
+    bool wait(std::chrono::milliseconds period) override {
+        std::unique_lock lock(mutex_);
+        const time_point until = now_ + period;
+        deadline_ = until;
+        ++waits_;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return cancelled_ || now_ >= until; });
+        return !cancelled_;
+    }
+    void cancel() override {
+        std::lock_guard lock(mutex_);
+        cancelled_ = true;
+        changed_.notify_all();
+    }
+    /// False when the watchdog did not come back to its wait (it ended, or a pass hangs).
+    bool advance(std::chrono::milliseconds span) {
+        std::unique_lock lock(mutex_);
+        const time_point target = now_ + span;
+        for (;;) {
+            const std::uint64_t waits = waits_;
+            if (!changed_.wait_for(lock, kHang, [&] { return cancelled_ || (waits_ > 0 && deadline_ > now_); }))
+                return false;
+            if (cancelled_) return false;
+            if (deadline_ > target) {
+                now_ = target;
+                return true;
+            }
+            now_ = deadline_;
+            changed_.notify_all();
+            if (!changed_.wait_for(lock, kHang, [&] { return cancelled_ || waits_ != waits; })) return false;
+        }
+    }
+
+private:
+    static constexpr std::chrono::seconds kHang{10};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    time_point now_{};
+    time_point deadline_{};
+    std::uint64_t waits_ = 0;
+    bool cancelled_ = false;
+};
+
 class Recovery : public SimulatedPipeline {
 protected:
     void start_pipeline(AudioConfig config = {}, WatchdogTiming timing = kQuick) {
@@ -51,33 +103,34 @@ protected:
         audio = new_shared_pipeline(config);
         (void)audio->with([](AudioPipeline& p) { p.set_pauses(0ms, 0ms); });
         ASSERT_TRUE(audio->with([](AudioPipeline& p) { return p.start(); }));
+        watch(timing);
+    }
+    /// A watchdog of its own clock over the running pipeline.
+    void watch(WatchdogTiming timing = kQuick) {
         stats = audio->with([](AudioPipeline& p) { return p.stats(); }).value();
-        watchdog = std::make_unique<PipelineWatchdog>(audio, stats, log.emitter(), timing);
+        auto owned = std::make_unique<ManualClock>();
+        clock = owned.get();
+        timing_ = timing;
+        watchdog = std::make_unique<PipelineWatchdog>(audio, stats, log.emitter(), timing, std::move(owned));
         watchdog->start();
+    }
+    /// The watchdog's time to notice a sign and act on it.
+    bool next_restart() { return clock->advance(timing_.tick + timing_.settle); }
+    /// Moves the watchdog's time a pass at a time until `done`; false when `limit` went by first.
+    template <typename Done>
+    bool within(std::chrono::milliseconds limit, Done done) {
+        for (auto spent = 0ms; spent < limit; spent += timing_.tick) {
+            if (done()) return true;
+            if (!clock->advance(timing_.tick)) return false;
+        }
+        return done();
     }
     std::string waiting_monitor() {
         return audio->with([](AudioPipeline& p) { return p.waiting_monitor(); }).value();
     }
-    /// Polls until the pipeline waits (or no longer waits) for `device`; the time it took.
-    std::optional<std::chrono::milliseconds> until_waiting(const std::string& device, std::chrono::milliseconds limit) {
-        auto from = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - from < limit) {
-            if (waiting_monitor() == device) {
-                return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - from);
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return std::nullopt;
-    }
-    /// Polls until the cable's sink plays on its device again; false after `limit`.
-    bool until_cable_plays(std::chrono::milliseconds limit) {
-        auto from = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - from < limit) {
-            auto cable = stats->cable.with_even_if_poisoned([](CableStatus& c) { return c; });
-            if (cable.open && !stats->cable_lost.load()) return true;
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
+    bool cable_plays() {
+        auto cable = stats->cable.with_even_if_poisoned([](CableStatus& c) { return c; });
+        return cable.open && !stats->cable_lost.load();
     }
     Result<audio_device::RenderReport> render_voice(float level, const std::map<std::string, std::string>& record) {
         audio_device::RenderRequest request;
@@ -100,6 +153,8 @@ protected:
     AppAudioState audio;
     std::shared_ptr<AudioSessionStats> stats;
     std::unique_ptr<PipelineWatchdog> watchdog;
+    ManualClock* clock = nullptr;  ///< the watchdog's
+    WatchdogTiming timing_;
 };
 
 }  // namespace
@@ -108,6 +163,7 @@ TEST_F(Recovery, ADeviceBackBeforeTheRestartEndsInSoundAgain) {
     start_pipeline();
     ASSERT_TRUE(devices_->set_devices({{"Headphones", false, true, 48000, 0}}));
     ASSERT_TRUE(devices_->set_devices(audio_device::default_simulated_devices()));
+    ASSERT_TRUE(next_restart());
     ASSERT_TRUE(log.wait_for(1));
     EXPECT_EQ(log.events[0].first, "audio:auto-recovered");
     ASSERT_TRUE(running());
@@ -126,10 +182,11 @@ TEST_F(Recovery, ADeviceBackBeforeTheRestartEndsInSoundAgain) {
 TEST_F(Recovery, ADeviceThatStaysAwayEndsInTheFailureEventAndALaterStartWorks) {
     start_pipeline();
     ASSERT_TRUE(devices_->set_devices({{"Headphones", false, true, 48000, 0}}));
+    ASSERT_TRUE(next_restart());
     ASSERT_TRUE(log.wait_for(1));
     EXPECT_EQ(log.events[0].first, "audio:auto-recovery-failed");
     EXPECT_FALSE(running());
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(clock->advance(300ms));
     EXPECT_EQ(log.size(), 1u) << "stopped: nothing more happens";
 
     ASSERT_TRUE(devices_->set_devices(audio_device::default_simulated_devices()));
@@ -144,9 +201,8 @@ TEST_F(Recovery, AStreamErrorAfterTheUserStoppedDoesNotStartTheAudio) {
     ASSERT_TRUE(stats->stream_error.load());
     ASSERT_TRUE(audio->with([](AudioPipeline& p) { return p.stop(); }));
     ASSERT_TRUE(devices_->set_devices(audio_device::default_simulated_devices()));
-    watchdog = std::make_unique<PipelineWatchdog>(audio, stats, log.emitter(), kQuick);
-    watchdog->start();
-    std::this_thread::sleep_for(300ms);
+    watch();
+    ASSERT_TRUE(clock->advance(300ms));
     EXPECT_FALSE(running());
     EXPECT_EQ(log.size(), 0u);
     EXPECT_FALSE(stats->stream_error.load()) << "the sign is dropped";
@@ -161,12 +217,13 @@ TEST_F(Recovery, EachDeviceIsComparedWithItsOwnRate) {
     config.output_device = "Speakers";
     config.monitor_device = "Speakers";
     start_pipeline(config);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(clock->advance(300ms));
     EXPECT_EQ(log.size(), 0u) << "a 44.1 kHz microphone beside a 48 kHz output is no change";
 
     ASSERT_TRUE(devices_->set_devices({{"Mic", true, false, 48000, 0},
                                        {"Speakers", false, true, 48000, 0},
                                        {"Virtual Cable", false, true, 48000, 0}}));
+    ASSERT_TRUE(clock->advance(kQuick.tick * kQuick.rate_check_every + kQuick.settle)) << "the next look at the rates";
     ASSERT_TRUE(log.wait_for(1));
     EXPECT_EQ(log.events[0],
               (std::pair<std::string, std::string>{"audio:auto-recovered", "vendor-driver SR change (poll)"}));
@@ -175,13 +232,14 @@ TEST_F(Recovery, EachDeviceIsComparedWithItsOwnRate) {
 TEST_F(Recovery, TheThirdRestartWithinTheWindowStartsABackOff) {
     start_pipeline();
     for (std::size_t i = 1; i <= 3; ++i) {
-        std::this_thread::sleep_for(150ms);  // past the quiet period
+        ASSERT_TRUE(clock->advance(150ms));  // past the quiet period
         stats->stream_error.store(true);
+        ASSERT_TRUE(next_restart());
         ASSERT_TRUE(log.wait_for(i)) << i;
     }
-    std::this_thread::sleep_for(150ms);
+    ASSERT_TRUE(clock->advance(150ms));
     stats->stream_error.store(true);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(clock->advance(300ms));
     EXPECT_EQ(log.size(), 3u) << "signs during the back-off are dropped";
     EXPECT_FALSE(stats->stream_error.load());
 }
@@ -194,7 +252,7 @@ TEST_F(Recovery, ALostMonitorIsOffWithoutARestartAndComesBackOnItsDeviceWithoutA
     const float voice = 0.25f * 0.75f * 0.8f;
 
     ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 48000, 0}, {"Virtual Cable", false, true, 48000, 0}}));
-    ASSERT_TRUE(until_waiting("Headphones", 3000ms)) << "the lost monitor is released";
+    ASSERT_TRUE(within(3000ms, [&] { return waiting_monitor() == "Headphones"; })) << "the lost monitor is released";
     auto monitor = stats->monitor.with_even_if_poisoned([](MonitorResolution& m) { return m; });
     EXPECT_TRUE(monitor.fell_back);
     EXPECT_EQ(monitor.actual, std::nullopt) << "the monitor is off, on no other device";
@@ -207,8 +265,7 @@ TEST_F(Recovery, ALostMonitorIsOffWithoutARestartAndComesBackOnItsDeviceWithoutA
         << "the broadcast goes on without a gap";
 
     ASSERT_TRUE(devices_->set_devices(audio_device::default_simulated_devices()));
-    auto back = until_waiting("", 3000ms);
-    ASSERT_TRUE(back) << "the monitor returns within 3 s";
+    ASSERT_TRUE(within(3000ms, [&] { return waiting_monitor().empty(); })) << "the monitor returns within 3 s";
     ASSERT_TRUE(render_voice(0.25f, {{"Headphones", "heard.f32"}}));
     auto heard = read_track(path("heard.f32"));
     ASSERT_FALSE(heard.empty());
@@ -236,7 +293,7 @@ TEST_F(Recovery, ALostCableComesBackWithItsDeviceWhileTheMonitorPlaysOn) {
     EXPECT_FLOAT_EQ(heard.back(), voice) << "the singer goes on hearing the voice";
 
     ASSERT_TRUE(devices_->set_devices(audio_device::default_simulated_devices()));
-    ASSERT_TRUE(until_cable_plays(3000ms)) << "the cable returns within 3 s";
+    ASSERT_TRUE(within(3000ms, [&] { return cable_plays(); })) << "the cable returns within 3 s";
     ASSERT_TRUE(render_voice(0.25f, {{"Virtual Cable", "cable.f32"}}));
     auto cable = read_track(path("cable.f32"));
     ASSERT_GT(cable.size(), 2u * 47000);
@@ -254,12 +311,11 @@ TEST_F(Recovery, ARestartKeepsTheDefaultOutputItRanOnRatherThanFollowingANewDefa
     (void)audio->with([](AudioPipeline& p) { p.set_pauses(0ms, 0ms); });
     ASSERT_TRUE(audio->with([](AudioPipeline& p) { return p.start(); }));
     ASSERT_EQ(audio->with([](AudioPipeline& p) { return p.running_devices().output; }).value(), "Interface");
-    stats = audio->with([](AudioPipeline& p) { return p.stats(); }).value();
-    watchdog = std::make_unique<PipelineWatchdog>(audio, stats, log.emitter(), kQuick);
-    watchdog->start();
+    watch();
 
     // The interface's output goes; the headphones become the default output.
     ASSERT_TRUE(devices_->set_devices({{"Interface", true, false, 48000, 0}, {"Headphones", false, true, 48000, 0}}));
+    ASSERT_TRUE(next_restart());
     ASSERT_TRUE(log.wait_for(1));
     EXPECT_EQ(log.events[0].first, "audio:auto-recovery-failed");
     EXPECT_FALSE(running()) << "the main mix is not moved onto the headphones";

@@ -17,13 +17,16 @@ namespace json = vantor::json;
 
 namespace {
 
+/// Any sixteen characters: the files are read the same way whatever key the build names.
+constexpr std::string_view kKey = "fuzz-setlist-key";
+
 void check(bool condition) {
     if (!condition) std::abort();
 }
 
 void survives_a_round_trip(const session_manager::Setlist& list) {
-    auto file = session_manager::encode_setlist_file(list, session_manager::kDefaultScrambleKey);
-    auto value = session_manager::decode_setlist_file(file, session_manager::kDefaultScrambleKey);
+    auto file = session_manager::encode_setlist_file(list, kKey);
+    auto value = session_manager::decode_setlist_file(file, kKey);
     check(value.has_value());
     auto again = session_manager::setlist_from_json(*value);
     check(again.has_value());
@@ -35,7 +38,7 @@ void survives_a_round_trip(const session_manager::Setlist& list) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
-    if (auto value = session_manager::decode_setlist_file(input, session_manager::kDefaultScrambleKey)) {
+    if (auto value = session_manager::decode_setlist_file(input, kKey)) {
         if (auto list = session_manager::setlist_from_json(*value)) survives_a_round_trip(*list);
     }
     if (auto list = session_manager::parse_setlist(input)) survives_a_round_trip(*list);

@@ -66,13 +66,14 @@ json::Value nullable(const std::optional<std::string>& text) {
 
 Result<json::Value> discord_sign_in(const SignInSettings& settings, const SignInHost& host) {
     if (!settings.discord.configured()) return fail(fmt::runtime(kNotSetUp), "Discord");
-    auto listener = Listener::bind_loopback(kDiscordPort);
+    auto listener = Listener::bind_loopback(settings.discord_port);
     if (!listener)
         return fail(
             "Discord 認証用ポート {} を確保できませんでした ({}). 既に同じ認証が走っている可能性があります — "
             "一旦アプリを再起動してください。",
-            kDiscordPort, listener.error().message);
-    const std::string redirect_uri = fmt::format("http://127.0.0.1:{}", kDiscordPort);
+            settings.discord_port, listener.error().message);
+    const std::uint16_t port = listener->port();
+    const std::string redirect_uri = fmt::format("http://127.0.0.1:{}", port);
     auto state = make_state();
     if (!state) return tl::unexpected(state.error());
     // The client secret ships with the program, so the code alone must not be enough to sign in.
@@ -82,7 +83,7 @@ Result<json::Value> discord_sign_in(const SignInSettings& settings, const SignIn
         "{}/oauth2/authorize?client_id={}&response_type=code&redirect_uri={}&scope=identify&state={}&prompt=consent"
         "&code_challenge={}&code_challenge_method=S256",
         settings.addresses.discord, settings.discord.id, percent_encode(redirect_uri), *state, proof->challenge);
-    kLog.info("Opening browser for Discord OAuth (port {})", kDiscordPort);
+    kLog.info("Opening browser for Discord OAuth (port {})", port);
     auto consent = detail::open_consent(host, url);
     if (!consent) return tl::unexpected(consent.error());
 

@@ -20,7 +20,8 @@ protected:
     stand_in::Server server;
     SignInSettings settings{{"google-client", "google-secret"},
                             {"1234567890123456789", "discord-secret"},
-                            {server.address(), server.address(), server.address(), server.address()}};
+                            {server.address(), server.address(), server.address(), server.address()},
+                            0};        // Discord's redirect on any free port: checkouts side by side do not meet
     std::vector<std::string> targets;  ///< what the desktop's handler was given
     std::vector<std::string> opened;   ///< the addresses the browser was sent to
     std::optional<std::string> state_override;
@@ -102,11 +103,22 @@ TEST_F(Flows, WithoutClientSettingsNothingIsSent) {
     EXPECT_TRUE(server.seen().empty());
 }
 
+/// A port that was free a moment ago.
+std::uint16_t free_port() {
+    auto probe = Listener::bind_loopback(0);
+    EXPECT_TRUE(probe) << probe.error().message;
+    return probe ? probe->port() : 0;
+}
+
 TEST_F(Flows, DiscordSignInAndItsFailures) {
+    EXPECT_EQ(SignInSettings{}.discord_port, kDiscordPort) << "the port registered at Discord";
+    settings.discord_port = free_port();
     auto account = discord_sign_in(settings, host);
     ASSERT_TRUE(account) << account.error().message;
     EXPECT_EQ(json::write(*account).find(R"({"id":"g-1","username":"Alice","global_name":null,"avatar":null,)"), 0u);
-    EXPECT_NE(opened[0].find("redirect_uri=http%3A%2F%2F127.0.0.1%3A53917&scope=identify&state="), std::string::npos);
+    EXPECT_NE(opened[0].find(
+                  fmt::format("redirect_uri=http%3A%2F%2F127.0.0.1%3A{}&scope=identify&state=", settings.discord_port)),
+              std::string::npos);
     // The stand-in exchanges a code issued for a challenge only against its verifier.
     EXPECT_NE(opened[0].find("&prompt=consent&code_challenge="), std::string::npos);
     EXPECT_NE(opened[0].find("&code_challenge_method=S256"), std::string::npos);
@@ -145,10 +157,12 @@ TEST_F(Flows, TheConsentAddressReachesTheBrowserThroughAPrivatePage) {
 }
 
 TEST_F(Flows, ASecondDiscordSignInFindsThePortTaken) {
-    auto held = Listener::bind_loopback(kDiscordPort);
+    auto held = Listener::bind_loopback(0);
     ASSERT_TRUE(held);
+    settings.discord_port = held->port();
     auto refused = discord_sign_in(settings, host);
-    EXPECT_TRUE(refused.error().message.starts_with("Discord 認証用ポート 53917 を確保できませんでした"))
+    EXPECT_TRUE(refused.error().message.starts_with(
+        fmt::format("Discord 認証用ポート {} を確保できませんでした", settings.discord_port)))
         << refused.error().message;
     EXPECT_TRUE(opened.empty());
 }

@@ -5,6 +5,7 @@
 
 #include <future>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "vantor/sign-in/redirect_receiver.hpp"
@@ -49,13 +50,25 @@ Receiver start(std::chrono::milliseconds limit = 5s, std::uint16_t port = 0, std
             })};
 }
 
+/// The answer is the whole success page, its length told right.
+void expect_success_page(const std::string& answer) {
+    const std::string page = success_page(SuccessPage::google);
+    const std::string head =
+        fmt::format("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: {}\r\n", page.size());
+    EXPECT_TRUE(answer.starts_with(head)) << answer;
+    const auto body = answer.find("\r\n\r\n");
+    ASSERT_NE(body, std::string::npos) << answer;
+    EXPECT_EQ(answer.substr(body + 4), page);
+}
+
 TEST(RedirectReceiver, AnswersThePageAndReturnsTheCode) {
     auto receiver = start();
     const std::string answer = browse(connect_to(receiver.port), "GET /?code=4%2F0AbC&state=S HTTP/1.1\r\n\r\n");
     EXPECT_EQ(receiver.outcome.get(), Result<std::string>("4/0AbC"));
-    EXPECT_EQ(answer.size(), 517u);
-    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: 418"));
-    EXPECT_EQ(success_page(SuccessPage::discord).size(), 418u);
+    expect_success_page(answer);
+    const std::string discord = success_page(SuccessPage::discord);
+    EXPECT_NE(discord, success_page(SuccessPage::google));
+    EXPECT_EQ(discord.size(), success_page(SuccessPage::google).size()) << "the same page under its own sign";
 }
 
 TEST(RedirectReceiver, ADeclinedConsentEndsTheWaitWithoutAnAnswer) {
@@ -112,7 +125,7 @@ TEST(RedirectReceiver, APeerThatSendsNothingDoesNotHoldUpTheRedirect) {
     const std::string answer = browse(connect_to(receiver.port), "GET /?code=c&state=S HTTP/1.1\r\n\r\n");
     ASSERT_EQ(receiver.outcome.wait_for(3s), std::future_status::ready);
     EXPECT_EQ(receiver.outcome.get(), Result<std::string>("c"));
-    EXPECT_EQ(answer.size(), 517u);
+    expect_success_page(answer);
     ::close(silent);
     ::close(slow);
 }

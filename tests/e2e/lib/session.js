@@ -52,7 +52,9 @@ async function waitForPort(port, timeoutMs) {
 /// A site of another origin: plain HTTP on a loopback port. "/sign-in" sets a lasting cookie;
 /// every page shows the cookies it was sent.
 export async function startForeignSite() {
+  const served = [];
   const server = createServer((request, response) => {
+    response.on("finish", () => served.push(request.url));
     const headers = { "content-type": "text/html; charset=utf-8" };
     if (request.url === "/sign-in") headers["set-cookie"] = "session=signed-in; Max-Age=3600; Path=/";
     response.writeHead(200, headers);
@@ -60,7 +62,12 @@ export async function startForeignSite() {
     response.end(`<!doctype html><title>foreign</title><p>another origin</p><p id="cookies">${cookies}</p>`);
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    /** The paths whose answers were sent in full, in order. */
+    served: () => [...served],
+    close: () => server.close(),
+  };
 }
 
 /// Whether the process `pid` is gone within `timeoutMs`.

@@ -62,6 +62,8 @@ curl -s -L -o /dev/null --max-time 20 "$url" &
       VANTOR_GOOGLE_TOKEN_URL: address,
       VANTOR_GOOGLE_API_URL: address,
       VANTOR_DISCORD_URL: address,
+      // Any free port: runs side by side on one machine do not meet on the registered one.
+      VANTOR_DISCORD_REDIRECT_PORT: "0",
       PATH: `${browser}:${process.env.PATH}`,
     },
     /** The next consent page answers for this account (`state`, `deny`, `silent` as told). */

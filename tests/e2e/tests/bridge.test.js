@@ -179,7 +179,7 @@ describe("vantor-desk", () => {
     const create = (label, url, visible) =>
       call(driver, "shell", "webview", "create", { label, url, visible, width: 480, height: 600 });
     assert.deepEqual(await create("yt-logout", `${foreign.url}sign-in`, false), { ok: null });
-    await driver.sleep(1_000);
+    await driver.wait(() => foreign.served().includes("/sign-in"), 10_000, "the hidden window never loaded its page");
     assert.deepEqual(await call(driver, "shell", "window", "destroy", { label: "yt-logout" }), { ok: null });
 
     const mainHandle = await driver.getWindowHandle();

@@ -48,6 +48,12 @@ async function chainPaths(driver) {
   };
 }
 
+/** Waits for the page's session snapshot to be `state` (`data-session` of the dashboard). */
+async function sessionIs(driver, state, what) {
+  const now = () => driver.executeScript(`return document.querySelector('[data-testid="dashboard"]')?.dataset.session`);
+  await driver.wait(async () => (await now()) === state, 20_000).catch(async () => assert.fail(`${what}: the session is ${await now()}`));
+}
+
 /** A saved account is a trace of one: it keeps what a guest has over a restart. */
 async function withAccountTrace(driver) {
   await driver.executeScript(
@@ -233,9 +239,9 @@ describe("a set list", () => {
       await coreOk(driver, "velour_verb_remove_from_send");
       await coreOk(driver, "remove_send2_plugin", { index: 0 });
       assert.deepEqual(await chainPaths(driver), noChains);
-      // The page's own saves since the restart (its effect panels settling) are over by now; the
-      // stored snapshot is the one with the chains again.
-      await new Promise((r) => setTimeout(r, 2_500));
+      // The page's own saves since the restart (its effect panels settling) are over; the stored
+      // snapshot is then made the one with the chains again.
+      await sessionIs(driver, "saved", "the page's saves since the restart end");
       writeFileSync(snapshotFile, JSON.stringify(saved, null, 2));
       await driver.executeScript(
         `localStorage.removeItem("vantorstudio.accounts"); window.__old = true; setTimeout(() => location.reload(), 50);`,
@@ -247,8 +253,8 @@ describe("a set list", () => {
           await shoot(driver, "setlist-chains-guest-failed");
           assert.fail(`the master fader shows ${await faderValue(driver, "master")}, not 650`);
         });
-      // The restore puts its first slot back at once when it puts any back; give it time to.
-      await new Promise((r) => setTimeout(r, 4_000));
+      // The restore is over: any slot it would put back is back.
+      await sessionIs(driver, "saved", "the guest's restore ends");
       assert.deepEqual(await chainPaths(driver), noChains);
     } finally {
       await closeAsGuest(second).catch(() => second.close());

@@ -46,7 +46,9 @@ struct Settings {
     /// VANTOR_GOOGLE_CLIENT_ID, VANTOR_GOOGLE_CLIENT_SECRET, VANTOR_DISCORD_CLIENT_ID,
     /// VANTOR_DISCORD_CLIENT_SECRET (empty: that sign-in is off) and the provider addresses
     /// VANTOR_GOOGLE_ACCOUNTS_URL, VANTOR_GOOGLE_TOKEN_URL, VANTOR_GOOGLE_API_URL, VANTOR_DISCORD_URL
-    /// (checked like the web-service address). Secrets: never logged, never sent to the page.
+    /// (checked like the web-service address), and VANTOR_DISCORD_REDIRECT_PORT (Discord's
+    /// registered 53917 unless set; 0 takes any free port, for the tests' stand-in). Secrets:
+    /// never logged, never sent to the page.
     sign_in::SignInSettings sign_in;
 };
 

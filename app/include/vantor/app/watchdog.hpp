@@ -15,10 +15,9 @@
 
 #include <array>
 #include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +32,20 @@ struct WatchdogTiming {
     int rate_check_every = 5;
 };
 
+/// The watchdog's time: the moment it reads, and the waits between its passes, which `cancel`
+/// ends at once and for good. The steady clock in the program; tests move one by hand.
+class WatchdogClock {
+public:
+    using time_point = std::chrono::steady_clock::time_point;
+    virtual ~WatchdogClock() = default;
+    [[nodiscard]] virtual time_point now() = 0;
+    /// Returns after `period`, or false once `cancel` was called.
+    virtual bool wait(std::chrono::milliseconds period) = 0;
+    virtual void cancel() = 0;
+};
+
+[[nodiscard]] std::unique_ptr<WatchdogClock> steady_watchdog_clock();
+
 class PipelineWatchdog {
 public:
     using Emit = std::function<void(std::string_view event, std::string_view payload)>;
@@ -41,7 +54,8 @@ public:
     static constexpr std::string_view kRateChangeReason = "vendor-driver SR change (poll)";
 
     PipelineWatchdog(audio_engine::AppAudioState audio, std::shared_ptr<audio_engine::AudioSessionStats> stats,
-                     Emit emit, WatchdogTiming timing = {});
+                     Emit emit, WatchdogTiming timing = {},
+                     std::unique_ptr<WatchdogClock> clock = steady_watchdog_clock());
     ~PipelineWatchdog() { stop(); }
 
     /// Runs on a thread of its own until `stop` or a poisoned audio state.
@@ -63,17 +77,15 @@ private:
     std::shared_ptr<audio_engine::AudioSessionStats> stats_;
     Emit emit_;
     WatchdogTiming timing_;
+    std::unique_ptr<WatchdogClock> clock_;
 
     std::uint64_t tick_ = 0;
-    std::chrono::steady_clock::time_point last_restart_;
-    std::deque<std::chrono::steady_clock::time_point> restart_times_;
-    std::optional<std::chrono::steady_clock::time_point> backoff_until_;
+    WatchdogClock::time_point last_restart_;
+    std::deque<WatchdogClock::time_point> restart_times_;
+    std::optional<WatchdogClock::time_point> backoff_until_;
     /// For the monitor and the cable: the device that would not open at the last try.
     std::array<std::string, 2> refused_;
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
     std::thread thread_;
 };
 

@@ -57,6 +57,7 @@ export function installSessionKeeper(): void {
       audio.setState({
         skippedPlugins: plugins.map(({ side, slot }) => ({ side, path: slot.path })),
       }),
+    showState: (sessionState) => audio.setState({ sessionState }),
   });
   audio.getState().installSessionKeeper(keeper);
 }

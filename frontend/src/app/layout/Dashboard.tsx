@@ -24,6 +24,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
   const fxAlwaysOn = useAudioStore((s) => s.fxAlwaysOn);
   const setFxAlwaysOn = useAudioStore((s) => s.setFxAlwaysOn);
   const bgmPlaying = useBgmStore((s) => s.playbackState === "Playing");
+  const sessionState = useAudioStore((s) => s.sessionState);
   useEffect(() => {
     void refreshDevices();
   }, [refreshDevices]);
@@ -33,7 +34,7 @@ export function Dashboard({ isRehearsal }: { isRehearsal: boolean }) {
   const label = "whitespace-nowrap text-[11px] font-bold tracking-wider text-slate-500";
   // A window under 700 px high gives the cards' padding to the song list and the song form.
   return (
-    <div data-testid="dashboard" className="flex h-full flex-col">
+    <div data-testid="dashboard" data-session={sessionState} className="flex h-full flex-col">
       <div className={`grid min-h-0 flex-1 grid-cols-12 gap-4 p-4 short:gap-2 short:p-2`}>
         <div className={`col-span-9 flex min-h-0 flex-col gap-4 short:gap-2`}>
           <section className={`${card} flex-1 p-4 short:px-3 short:py-2`}>

@@ -1,11 +1,15 @@
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
 import { useAudioStore } from "@/features/audio/store";
 import { useVelourVerbStore } from "@/features/effects/stores";
+import { initTranslation } from "@/shared/i18n";
 import type { ChainSlotInfo, VstPluginInfo } from "@/shared/ipc/records";
 import { installShell } from "@/test/standIn";
 import { matchesSearch } from "./PluginPicker";
 import { installPluginScan, PLUGIN_CACHE_KEY, usePluginStore } from "./store";
 import { chainSlot as slot } from "./testing";
+
+beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
 
 const plugin = (name: string, vendor = "Studio North", sub = "Fx|Dynamics"): VstPluginInfo => ({
   name,
@@ -114,7 +118,7 @@ describe("editing a chain's plug-in slots", () => {
     });
     expect(await usePluginStore.getState().add("insert", "/x/Hang.vst3")).toBe(false);
     const s = usePluginStore.getState();
-    expect(s.error).toBe("プラグインが応答しないため読み込みを中止しました。");
+    expect(s.error).toBe("The plug-in did not respond, so it was not loaded.");
     expect(s.busy).toBeNull();
     expect(s.chains.insert).toHaveLength(3);
     expect(saves).not.toHaveBeenCalled();

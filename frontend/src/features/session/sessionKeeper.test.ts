@@ -55,6 +55,7 @@ function ports(guest: boolean, chainsDropped = guest) {
     chainsDropped: async () => chainsDropped,
     afterChains: async () => undefined,
     showSkipped: () => undefined,
+    showState: () => undefined,
   };
   return { p, calls, mix: () => mix };
 }
@@ -90,6 +91,31 @@ describe("session keeper", () => {
       { path: "/get_send_chain_info.vst3", format: "VST3", send: 1 },
       { path: "/get_send2_chain_info.vst3", format: "VST3", send: 2 },
     ]);
+  });
+
+  it("tells when the restore is over and when a save is due until it is written", async () => {
+    const { p } = ports(false);
+    const states: string[] = [];
+    let written: () => void = () => {};
+    const invoke = p.invoke;
+    const keeper = createSessionKeeper({
+      ...p,
+      invoke: (async (cmd: string, args?: Record<string, unknown>) => {
+        if (cmd === "save_session_snapshot")
+          return new Promise<void>((resolve) => (written = resolve));
+        return invoke(cmd, args);
+      }) as SessionPorts["invoke"],
+      showState: (state) => states.push(state),
+    });
+    await keeper.restoreSession();
+    expect(states).toEqual(["saved"]);
+    keeper.saveSession();
+    keeper.saveSession();
+    await vi.advanceTimersByTimeAsync(2000);
+    expect(states).toEqual(["saved", "pending"]);
+    written();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(states).toEqual(["saved", "pending", "saved"]);
   });
 
   it.each([

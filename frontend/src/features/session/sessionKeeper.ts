@@ -20,6 +20,9 @@ export const SAVE_DELAY_MS = 2000;
 export const FLUSH_WAIT_MS = 5000;
 const FLUSH_POLL_MS = 100;
 
+/** Whether the snapshot is being restored at start, has a save due or under way, or is written. */
+export type SessionState = "restoring" | "pending" | "saved";
+
 /** The mix as the audio store holds it: volumes and send levels in percent (gain × 100). */
 export interface MixValues {
   volumes: { vocal: number; karaoke: number; bgm: number; master: number };
@@ -48,6 +51,8 @@ export interface SessionPorts {
   afterChains: () => Promise<void>;
   /** Shows the saved plug-ins that were left out at start because they did not answer. */
   showSkipped: (plugins: SkippedPlugin[]) => void;
+  /** Told at every change of `SessionState`. */
+  showState: (state: SessionState) => void;
 }
 
 const percent = (gain: number | undefined) => Math.floor((gain ?? 0) * 100 + 0.5);
@@ -58,7 +63,15 @@ export function createSessionKeeper(ports: SessionPorts) {
   let timer: ReturnType<typeof setTimeout> | null = null;
   let restoreStarted = false;
   let restored = false;
+  let saving = 0;
   let skipped: SkippedPlugin[] = [];
+  let shown: SessionState = "restoring";
+  const showState = () => {
+    const state = !restored ? "restoring" : timer !== null || saving > 0 ? "pending" : "saved";
+    if (state === shown) return;
+    shown = state;
+    ports.showState(state);
+  };
   const setSkipped = (plugins: SkippedPlugin[]) => {
     skipped = plugins;
     ports.showSkipped(plugins);
@@ -137,9 +150,24 @@ export function createSessionKeeper(ports: SessionPorts) {
     return { insert: counted("insert"), send: counted("send") };
   };
 
+  const save = async () => {
+    saving += 1;
+    showState();
+    try {
+      await saveNow();
+    } finally {
+      saving -= 1;
+      showState();
+    }
+  };
+
   const saveSession = () => {
     if (timer !== null) clearTimeout(timer);
-    timer = setTimeout(() => void saveNow(), SAVE_DELAY_MS);
+    timer = setTimeout(() => {
+      timer = null;
+      void save();
+    }, SAVE_DELAY_MS);
+    showState();
   };
 
   return {
@@ -162,7 +190,7 @@ export function createSessionKeeper(ports: SessionPorts) {
         );
         return;
       }
-      await saveNow().catch((error) => console.error("[audioStore] flushSession failed:", error));
+      await save().catch((error) => console.error("[audioStore] flushSession failed:", error));
     },
     async restoreSession() {
       if (!ports.inShell() || restoreStarted) return;
@@ -196,6 +224,7 @@ export function createSessionKeeper(ports: SessionPorts) {
         console.error("Failed to restore session:", error);
       } finally {
         restored = true;
+        showState();
       }
     },
   };

@@ -23,6 +23,8 @@ export interface SkippedPluginView {
 
 export interface SessionSlice {
   _sessionKeeper: SessionKeeper | null;
+  /** Set by the keeper: the start's restore runs, a save is due or under way, or all is written. */
+  sessionState: "restoring" | "pending" | "saved";
   /** Set by the keeper when the restore leaves plug-ins out, and as the user lets them go. */
   skippedPlugins: SkippedPluginView[];
   forgetSkippedPlugin: (index: number) => void;
@@ -34,6 +36,7 @@ export interface SessionSlice {
 
 export const createSessionSlice: Slice<SessionSlice> = (set, get) => ({
   _sessionKeeper: null,
+  sessionState: "restoring",
   skippedPlugins: [],
   forgetSkippedPlugin: (index) => get()._sessionKeeper?.forgetSkipped(index),
   installSessionKeeper: (keeper) => set({ _sessionKeeper: keeper }),

@@ -4,6 +4,7 @@
 /// nor any code or token, is ever written to the log or into a message.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -30,10 +31,17 @@ struct ProviderAddresses {
     std::string discord = "https://discord.com";                  ///< + "/oauth2/authorize", "/api/..."
 };
 
+/// The loopback port of Discord's redirect: the redirect address registered with the
+/// application at Discord names it, so the program always listens there.
+inline constexpr std::uint16_t kDiscordPort = 53917;
+
 struct SignInSettings {
     OAuthClient google;
     OAuthClient discord;
     ProviderAddresses addresses;
+    /// Where Discord's redirect is received; 0 takes any free port, for a provider stand-in that
+    /// follows whatever redirect address it is given.
+    std::uint16_t discord_port = kDiscordPort;
     /// Each request to a provider, connect included: a provider that stalls ends the sign-in with
     /// a message instead of holding it open for good.
     std::chrono::milliseconds request_limit{10'000};
@@ -41,7 +49,6 @@ struct SignInSettings {
 
 inline constexpr std::string_view kNotSetUp = "sign-in is not set up: {} client id and secret are missing";
 inline constexpr std::string_view kProfileFailed = "プロフィール取得に失敗しました";
-inline constexpr std::uint16_t kDiscordPort = 53917;
 
 /// Ends the waits of the sign-ins that are running, from any thread: the user gave up on them
 /// on the page, or the program is closing. A sign-in that takes its token afterwards waits as

@@ -22,7 +22,7 @@ using http::Listener;
 
 enum class SuccessPage { google, discord };
 
-/// The 418-byte page the browser is shown after a good redirect.
+/// The short page the browser is shown after a good redirect: the sign and "go back to the program".
 [[nodiscard]] std::string success_page(SuccessPage page);
 
 /// Why a request to the redirect port does not bring the sign-in its code.
