@@ -14,6 +14,10 @@ describe("the status bar's engine error", () => {
     ["invalid sample rate 12345", "is not supported"],
     ["ASIO driver failed to start", "ASIO error: ASIO driver failed to start"],
     ["the pipeline broke", "Audio error: the pipeline broke"],
+    [
+      "No PulseAudio or PipeWire sound server answers: Connection refused",
+      "No sound server (PulseAudio or PipeWire) answers",
+    ],
   ])("%s", (message, shown) => {
     expect(describeAudioError(i18next.t, message)).toContain(shown);
   });

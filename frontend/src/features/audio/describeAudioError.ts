@@ -3,6 +3,7 @@ import type { TFunction } from "i18next";
 // The engine's message as the status bar words it. The order matters: a message that names
 // "exclusive" is a device in use, even when it also names ASIO.
 const RULES: readonly [RegExp, string][] = [
+  [/no pulseaudio or pipewire sound server answers/, "soundServerDown"],
   [/no longer available|device.*not available|disconnected|not connected/, "deviceDisconnected"],
   [/in use|exclusive|access is denied|being used/, "deviceInUse"],
   [/not.*supported|unsupported|invalid.*(rate|format|buffer)/, "deviceUnsupported"],

@@ -24,6 +24,8 @@ export const mixerTexts: TextSet = {
         unlock: "ブレイクゲートのロックを解除",
       },
       dashboard: {
+        soundServerDown:
+          "サウンドサーバー（PulseAudio / PipeWire）に接続できないため、音を出せません。サウンドサーバーが動いているか確かめて、設定 → オーディオでエンジンを再起動してください。",
         deviceDisconnected:
           "オーディオデバイスが切断されました。設定でデバイス／API を選び直すか「デバイス更新」を押してください。",
         deviceInUse:
@@ -72,6 +74,8 @@ export const mixerTexts: TextSet = {
         unlock: "Unlock the break gate",
       },
       dashboard: {
+        soundServerDown:
+          "No sound server (PulseAudio or PipeWire) answers, so no sound can play. Check that it is running, then restart the engine in Settings → Audio.",
         deviceDisconnected:
           'The audio device was disconnected. Choose the device or API again in the settings, or press "Refresh devices".',
         deviceInUse: "The audio device is in use by another app. Close that app and try again.",
@@ -119,6 +123,8 @@ export const mixerTexts: TextSet = {
         unlock: "解除間奏閘門鎖定",
       },
       dashboard: {
+        soundServerDown:
+          "無法連線到音訊伺服器（PulseAudio / PipeWire），因此無法發出聲音。請確認它正在執行，並在 設定 → 音訊 重新啟動引擎。",
         deviceDisconnected:
           "音訊裝置已中斷連線。請在設定中重新選擇裝置或 API，或按下「重新整理裝置」。",
         deviceInUse: "音訊裝置正被其他應用程式使用。請關閉該應用程式後再試一次。",
@@ -161,6 +167,8 @@ export const mixerTexts: TextSet = {
         unlock: "브레이크 게이트 잠금 해제",
       },
       dashboard: {
+        soundServerDown:
+          "사운드 서버(PulseAudio / PipeWire)에 연결할 수 없어 소리를 낼 수 없습니다. 실행 중인지 확인한 뒤 설정 → 오디오에서 엔진을 다시 시작해 주세요.",
         deviceDisconnected:
           "오디오 장치 연결이 끊어졌습니다. 설정에서 장치／API를 다시 선택하거나 「장치 새로고침」을 눌러 주세요.",
         deviceInUse: "오디오 장치를 다른 앱이 사용 중입니다. 그 앱을 닫고 다시 시도해 주세요.",
@@ -207,6 +215,8 @@ export const mixerTexts: TextSet = {
         unlock: "Buka kunci break gate",
       },
       dashboard: {
+        soundServerDown:
+          "Server suara (PulseAudio atau PipeWire) tidak menjawab, jadi suara tidak dapat diputar. Pastikan server berjalan, lalu mulai ulang mesin di Pengaturan → Audio.",
         deviceDisconnected:
           'Perangkat audio terputus. Pilih lagi perangkat atau API di pengaturan, atau tekan "Segarkan perangkat".',
         deviceInUse:
@@ -255,6 +265,8 @@ export const mixerTexts: TextSet = {
         unlock: "Desbloquear la puerta de interludio",
       },
       dashboard: {
+        soundServerDown:
+          "No responde ningún servidor de sonido (PulseAudio o PipeWire), así que no puede sonar nada. Comprueba que esté en marcha y reinicia el motor en Configuración → Audio.",
         deviceDisconnected:
           "Se desconectó el dispositivo de audio. Vuelve a elegir el dispositivo o la API en la configuración, o pulsa «Actualizar dispositivos».",
         deviceInUse:
@@ -303,6 +315,8 @@ export const mixerTexts: TextSet = {
         unlock: "Pausen-Gate entsperren",
       },
       dashboard: {
+        soundServerDown:
+          "Kein Soundserver (PulseAudio oder PipeWire) antwortet, daher ist kein Ton möglich. Prüfe, ob er läuft, und starte die Engine unter Einstellungen → Audio neu.",
         deviceDisconnected:
           "Das Audiogerät wurde getrennt. Wähle Gerät oder API in den Einstellungen neu oder klicke auf „Geräte aktualisieren“.",
         deviceInUse:
@@ -351,6 +365,8 @@ export const mixerTexts: TextSet = {
         unlock: "Déverrouiller la porte de pont",
       },
       dashboard: {
+        soundServerDown:
+          "Aucun serveur de son (PulseAudio ou PipeWire) ne répond : aucun son ne peut sortir. Vérifiez qu’il tourne, puis redémarrez le moteur dans Paramètres → Audio.",
         deviceDisconnected:
           "Le périphérique audio a été déconnecté. Choisissez à nouveau le périphérique ou l'API dans les paramètres, ou cliquez sur « Actualiser les périphériques ».",
         deviceInUse:
