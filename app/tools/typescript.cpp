@@ -45,6 +45,19 @@ std::set<std::string> record_names() {
     return names;
 }
 
+/// `export type name = "a" | "b";` on one line, the values on a line of their own, or one a line.
+std::string union_type(std::string_view name, const std::vector<std::string>& values) {
+    std::string line = fmt::format("export type {} = {};", name, fmt::join(values, " | "));
+    std::string indented = fmt::format("  {};", fmt::join(values, " | "));
+    if (line.size() <= kLineWidth) return line + "\n";
+    if (indented.size() <= kLineWidth) return fmt::format("export type {} =\n{}\n", name, indented);
+    std::string out = fmt::format("export type {} =\n", name);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        out += fmt::format("  | {}{}\n", values[i], i + 1 == values.size() ? ";" : "");
+    }
+    return out;
+}
+
 std::string enumerations() {
     std::string out;
     for (const auto& enumeration : kEnumerations) {
@@ -54,18 +67,7 @@ std::string enumerations() {
         auto list = std::find_if(page::kEnumerationLists.begin(), page::kEnumerationLists.end(),
                                  [&](const auto& l) { return l.enumeration == enumeration.name; });
         if (list == page::kEnumerationLists.end()) {
-            std::string line = fmt::format("export type {} = {};", enumeration.name, fmt::join(values, " | "));
-            std::string indented = fmt::format("  {};", fmt::join(values, " | "));
-            if (line.size() <= kLineWidth) {
-                out += line + "\n";
-            } else if (indented.size() <= kLineWidth) {
-                out += fmt::format("export type {} =\n{}\n", enumeration.name, indented);
-            } else {
-                out += fmt::format("export type {} =\n", enumeration.name);
-                for (std::size_t i = 0; i < values.size(); ++i) {
-                    out += fmt::format("  | {}{}\n", values[i], i + 1 == values.size() ? ";" : "");
-                }
-            }
+            out += union_type(enumeration.name, values);
         } else {
             out += laid_out(fmt::format("export const {} = [", list->constant), values, "] as const;", "", false);
             out += fmt::format("export type {} = (typeof {})[number];\n", enumeration.name, list->constant);
@@ -73,6 +75,12 @@ std::string enumerations() {
         out += "\n";
     }
     return out;
+}
+
+std::string command_names() {
+    std::vector<std::string> names;
+    for (const auto& command : kCommands) names.push_back(fmt::format("\"{}\"", command.name));
+    return "/** The name of every command the core answers. */\n" + union_type("CommandName", names) + "\n";
 }
 
 constexpr std::string_view kHeader =
@@ -131,6 +139,7 @@ std::string render_commands_ts() {
     std::vector<std::string> records(names.begin(), names.end());
     out += laid_out("import type ", records, " from \"./records\";", "", true);
     out += "\nexport { isInShell } from \"./invoke\";\n\n";
+    out += command_names();
     out += enumerations();
     out += pitch_tune_scales();
     out += kConverters;

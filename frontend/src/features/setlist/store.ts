@@ -1,4 +1,5 @@
 import { create } from "zustand";
+import type { CommandName } from "@/shared/ipc/commands";
 import { invoke, isInShell } from "@/shared/ipc/invoke";
 import type { AddEntryPayload, Setlist, SetlistSummary } from "@/shared/ipc/records";
 import {
@@ -50,7 +51,7 @@ interface SetlistState {
 }
 
 /** A command that answers with a set list; an answer that is none fails like the command. */
-async function fetchSetlist(command: string, args: Record<string, unknown>): Promise<Setlist> {
+async function fetchSetlist(command: CommandName, args: Record<string, unknown>): Promise<Setlist> {
   const list = readSetlist(await invoke<unknown>(command, args));
   if (list === null) throw `${command}: the answer is no set list`;
   return list;
@@ -63,7 +64,7 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
    * otherwise the next click by position would act on a different entry.
    */
   const edit = async (
-    command: string,
+    command: CommandName,
     args: Record<string, unknown>,
     preview: (list: Setlist) => Setlist,
   ) => {
