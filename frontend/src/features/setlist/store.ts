@@ -1,5 +1,10 @@
 import { create } from "zustand";
-import type { CommandName } from "@/shared/ipc/commands";
+import {
+  type CommandName,
+  setlistDelete,
+  setlistGetActive,
+  setlistList,
+} from "@/shared/ipc/commands";
 import { invoke, isInShell } from "@/shared/ipc/invoke";
 import type { AddEntryPayload, Setlist, SetlistSummary } from "@/shared/ipc/records";
 import {
@@ -78,7 +83,7 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
     } catch (message) {
       set({ error: String(message), changeError: String(message) });
       try {
-        const current = readSetlist(await invoke<unknown>("setlist_get_active"));
+        const current = readSetlist(await setlistGetActive());
         if (current) set({ activeSetlist: current });
       } catch (reload) {
         console.warn("[Setlist] reload after a failed change failed:", reload);
@@ -104,7 +109,7 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
     refreshSavedList: async () => {
       if (!isInShell()) return set({ savedSetlists: [PREVIEW_SUMMARY] });
       try {
-        set({ savedSetlists: await invoke<SetlistSummary[]>("setlist_list") });
+        set({ savedSetlists: await setlistList() });
       } catch (message) {
         set({ error: String(message) });
       }
@@ -139,7 +144,7 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
     deleteSetlist: async (id) => {
       if (isInShell()) {
         try {
-          await invoke("setlist_delete", { id });
+          await setlistDelete(id);
         } catch (message) {
           set({ error: String(message) });
           return;
