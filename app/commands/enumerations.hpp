@@ -1,6 +1,6 @@
 #pragma once
-/// Enumerations that travel as lower-case text. Commands read `AudioApi` directly; the song
-/// enumerations are read inside their records and listed for the page.
+/// Enumerations that travel as text. Commands read `AudioApi` directly; the song enumerations are
+/// read inside their records and listed for the page; the gate's state is only answered.
 
 #include <array>
 #include <optional>
@@ -17,6 +17,7 @@ inline constexpr std::array kEnumerations = {
     Enumeration{"Visibility", {"public", "friends_only", "private"}, 3},
     Enumeration{
         "SortField", {"title", "artist", "created_at", "updated_at", "is_favorite", "last_sung_at", "sing_count"}, 7},
+    Enumeration{"GateState", {"Idle", "Playing", "Break", "Locked"}, 4},
 };
 
 /// Asked while the command table is built at compile time: it compares no pointers, which a

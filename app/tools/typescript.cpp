@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "commands/record_table.hpp"
 #include "commands/table.hpp"
 #include "tools/layout.hpp"
 #include "tools/page_wrappers.hpp"
@@ -32,17 +33,38 @@ void check_page_names() {
     for (auto name : page::kNullWhenAbsent) check(name);
 }
 
-std::set<std::string> record_names() {
+bool declared_record(std::string_view name) {
+    return std::any_of(kRecords.begin(), kRecords.end(), [&](const Record& r) { return r.name == name; });
+}
+
+/// The records that the page writes by hand: those the commands and the declared records name.
+std::set<std::string> page_record_names() {
     std::set<std::string> names;
     auto add = [&](const Type& type) {
         Kind kind = type.kind == Kind::list ? type.element : type.kind;
-        if (kind == Kind::record) names.emplace(type.name);
+        if (kind == Kind::record && !declared_record(type.name)) names.emplace(type.name);
     };
     for (const auto& command : kCommands) {
         add(command.result);
         for (std::size_t i = 0; i < command.argument_count; ++i) add(command.arguments[i].type);
     }
+    for (const auto& record : kRecords) {
+        for (std::size_t i = 0; i < record.field_count; ++i) add(record.fields[i].type);
+    }
     return names;
+}
+
+std::string declared_records() {
+    std::string out;
+    for (const auto& record : kRecords) {
+        out += fmt::format("/** {} */\nexport interface {} {{\n", record.summary, record.name);
+        for (std::size_t i = 0; i < record.field_count; ++i) {
+            const Argument& field = record.fields[i];
+            out += fmt::format("  {}: {};\n", field.key, typescript::value_or_null(field.type));
+        }
+        out += "}\n\n";
+    }
+    return out;
 }
 
 /// `export type name = "a" | "b";` on one line, the values on a line of their own, or one a line.
@@ -135,12 +157,13 @@ std::string render_commands_ts() {
     check_page_names();
     std::string out(kHeader);
     out += "import { invoke } from \"./invoke\";\n";
-    std::set<std::string> names = record_names();
+    std::set<std::string> names = page_record_names();
     std::vector<std::string> records(names.begin(), names.end());
     out += laid_out("import type ", records, " from \"./records\";", "", true);
     out += "\nexport { isInShell } from \"./invoke\";\n\n";
     out += command_names();
     out += enumerations();
+    out += declared_records();
     out += pitch_tune_scales();
     out += kConverters;
     for (std::size_t i = 0; i < kCommands.size(); ++i) {

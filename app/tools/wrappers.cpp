@@ -76,6 +76,10 @@ std::string result_type(const Type& type) {
 
 }  // namespace
 
+std::string value_or_null(const Type& type) {
+    return result_type(type);
+}
+
 std::string laid_out(const std::string& head, const std::vector<std::string>& items, const std::string& tail,
                      std::string_view indent, bool braces) {
     std::string joined;

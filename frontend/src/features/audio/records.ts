@@ -1,25 +1,27 @@
 // The audio records as the page reads them from the core. Every field arrives from outside, so
 // readers below take what they need and fall back to neutral values for anything else.
 
-import type { AudioApi } from "@/shared/ipc/commands";
-import type { YtPlayerState } from "@/shared/ipc/records";
+import type { AudioApi, GateState } from "@/shared/ipc/commands";
+import type {
+  AudioApiInfo,
+  AudioLevels,
+  EffectiveAudioConfig,
+  LimiterState,
+  MetersSnapshot,
+} from "@/shared/ipc/records";
 
-export type { AudioApi };
+export type {
+  AudioApi,
+  AudioApiInfo,
+  AudioLevels,
+  EffectiveAudioConfig,
+  GateState,
+  LimiterState,
+  MetersSnapshot,
+};
 
 export type ChannelName = "vocal" | "karaoke" | "bgm" | "master";
 export const CHANNELS: readonly ChannelName[] = ["vocal", "karaoke", "bgm", "master"];
-
-/** Linear RMS and peak of the four buses, 0 for silence. */
-export interface AudioLevels {
-  vocal_rms: number;
-  vocal_peak: number;
-  karaoke_rms: number;
-  karaoke_peak: number;
-  bgm_rms: number;
-  bgm_peak: number;
-  master_rms: number;
-  master_peak: number;
-}
 
 /** LUFS and dBTP, minus infinity until measured (the core sends null for it); lra in LU. */
 export interface LoudnessReadings {
@@ -30,28 +32,7 @@ export interface LoudnessReadings {
   lra: number;
 }
 
-export type GateState = "Idle" | "Playing" | "Break" | "Locked";
 export type BgmPlaybackState = "Playing" | "Paused" | "Stopped";
-
-/** One reply of "poll_all". */
-export interface MetersSnapshot {
-  levels: AudioLevels;
-  gate: {
-    state: GateState;
-    silence_duration_sec: number;
-    active_layers: Record<
-      | "l1_break_guard"
-      | "l2_remaining_guard"
-      | "l3_phrase_guard"
-      | "l4_manual_lock"
-      | "l5_auto_timeout",
-      boolean
-    >;
-  };
-  loudness: LoudnessReadings;
-  bgm: { state: BgmPlaybackState; position_sec: number; duration_sec: number };
-  yt: YtPlayerState | null;
-}
 
 export interface DeviceInfo {
   name: string;
@@ -71,21 +52,6 @@ export interface DeviceList {
   default_input: string | null;
   default_output: string | null;
   error: string | null;
-}
-
-/** One audio API and what serves it on this system ("PulseAudio", "ALSA", "JACK" …). */
-export interface AudioApiInfo {
-  api: AudioApi;
-  label: string;
-  served_by: string;
-  available: boolean;
-}
-
-export interface EffectiveAudioConfig {
-  running: boolean;
-  audio_api: string;
-  sample_rate: number;
-  buffer_size: number;
 }
 
 export interface MonitorResolution {
@@ -116,14 +82,6 @@ export interface AudioSessionStats {
   main_input_underrun?: number;
   /** Slots the effect chains have bypassed by themselves (a slot that failed or kept breaking its output). */
   plugins_auto_bypassed?: number;
-}
-
-/** The master limiter; ceiling and threshold are linear gains, gr_db the last block's reduction. */
-export interface LimiterState {
-  enabled: boolean;
-  ceiling: number;
-  threshold: number;
-  gr_db: number;
 }
 
 export const SILENT_LEVELS: AudioLevels = {

@@ -8,11 +8,9 @@ import type {
   AddEntryPayload,
   AddSongPayload,
   AppState,
-  AudioApiInfo,
   AudioConfigPayload,
   AudioDeviceInfo,
   AudioDiagnostics,
-  AudioLevels,
   BgmState,
   CaptureStatus,
   ChainSlotInfo,
@@ -21,20 +19,15 @@ import type {
   DeviceConfig,
   DeviceList,
   DiscordAccount,
-  EffectiveAudioConfig,
   EnhancerState,
   FriendRelation,
   GateConfig,
-  GateStatus,
   GoogleAccount,
-  LimiterState,
   LinkXAccountPayload,
   LinkYouTubePayload,
   LocalSongDetail,
-  LoudnessReadings,
   MelodexFilterPayload,
   MelodexStats,
-  MetersSnapshot,
   NdiRuntimeStatus,
   OkeNormalizerState,
   OnlineSettings,
@@ -326,6 +319,88 @@ export type Visibility = (typeof ALL_VISIBILITIES)[number];
 
 export type SortField =
   "title" | "artist" | "created_at" | "updated_at" | "is_favorite" | "last_sung_at" | "sing_count";
+
+export type GateState = "Idle" | "Playing" | "Break" | "Locked";
+
+/** Linear RMS and peak of the four buses, 0 for silence. */
+export interface AudioLevels {
+  vocal_rms: number;
+  vocal_peak: number;
+  karaoke_rms: number;
+  karaoke_peak: number;
+  bgm_rms: number;
+  bgm_peak: number;
+  master_rms: number;
+  master_peak: number;
+}
+
+/** LUFS and dBTP, null until measured; lra in LU. */
+export interface LoudnessReadings {
+  momentary: number | null;
+  short_term: number | null;
+  integrated: number | null;
+  true_peak: number | null;
+  lra: number;
+}
+
+/** Which of the gate's five guards hold it now. */
+export interface GateLayers {
+  l1_break_guard: boolean;
+  l2_remaining_guard: boolean;
+  l3_phrase_guard: boolean;
+  l4_manual_lock: boolean;
+  l5_auto_timeout: boolean;
+}
+
+/** The gate's state, its guards, and how long it has been silent or locked (s). */
+export interface GateStatus {
+  state: GateState;
+  active_layers: GateLayers;
+  silence_duration_sec: number;
+  lock_duration_sec: number;
+  smoothed_energy: number;
+}
+
+/** One reply of the meter poll. */
+export interface MetersSnapshot {
+  levels: AudioLevels;
+  gate: GateStatus;
+  loudness: LoudnessReadings;
+  bgm: BgmState;
+  yt: YtPlayerState | null;
+}
+
+/** The master limiter; ceiling and threshold are linear gains, gr_db the last block's reduction. */
+export interface LimiterState {
+  enabled: boolean;
+  ceiling: number;
+  threshold: number;
+  gr_db: number;
+}
+
+/** The configuration in effect; the device names are those of the running streams. */
+export interface EffectiveAudioConfig {
+  running: boolean;
+  audio_api: AudioApi;
+  sample_rate: number;
+  buffer_size: number;
+  arrangement: string;
+  input_device: string | null;
+  output_device: string | null;
+  monitor_device: string | null;
+  obs_route: string;
+  exclusive_input: boolean;
+  exclusive_output: boolean;
+  ndi_source_name: string;
+}
+
+/** One audio API and what serves it on this system. */
+export interface AudioApiInfo {
+  api: AudioApi;
+  label: string;
+  served_by: string;
+  available: boolean;
+}
 
 /** Scale presets of pitch correction: the index is the `scale` value. */
 export const PITCH_TUNE_SCALE_NAMES = [

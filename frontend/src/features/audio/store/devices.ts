@@ -100,7 +100,7 @@ export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
 
     refreshEffectiveConfig: async () => {
       try {
-        const c = (await getEffectiveAudioConfig()) as unknown as EffectiveAudioConfig;
+        const c = await getEffectiveAudioConfig();
         set({
           isRunning: c.running === true,
           sampleRate: typeof c.sample_rate === "number" ? c.sample_rate : 0,

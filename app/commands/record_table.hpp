@@ -1,0 +1,41 @@
+#pragma once
+/// The records that commands answer, field by field. The page's types for them are written from
+/// these rows, and the record tests build each one and hold its JSON to its row, so that a field
+/// added to a record and not here fails a test instead of reaching the page untyped.
+
+#include <array>
+
+#include "commands/notation.hpp"
+
+namespace vantor::commands {
+
+// clang-format off
+inline constexpr std::array kRecords = {
+    notation::record("AudioLevels", "Linear RMS and peak of the four buses, 0 for silence.",
+                     "vocal_rms: f32; vocal_peak: f32; karaoke_rms: f32; karaoke_peak: f32; "
+                     "bgm_rms: f32; bgm_peak: f32; master_rms: f32; master_peak: f32"),
+    notation::record("LoudnessReadings", "LUFS and dBTP, null until measured; lra in LU.",
+                     "momentary: f64?; short_term: f64?; integrated: f64?; true_peak: f64?; lra: f64"),
+    notation::record("GateLayers", "Which of the gate's five guards hold it now.",
+                     "l1_break_guard: bool; l2_remaining_guard: bool; l3_phrase_guard: bool; "
+                     "l4_manual_lock: bool; l5_auto_timeout: bool"),
+    notation::record("GateStatus", "The gate's state, its guards, and how long it has been silent or locked (s).",
+                     "state: GateState; active_layers: GateLayers; silence_duration_sec: f64; "
+                     "lock_duration_sec: f64; smoothed_energy: f64"),
+    notation::record("MetersSnapshot", "One reply of the meter poll.",
+                     "levels: AudioLevels; gate: GateStatus; loudness: LoudnessReadings; bgm: BgmState; "
+                     "yt: YtPlayerState?"),
+    notation::record("LimiterState",
+                     "The master limiter; ceiling and threshold are linear gains, gr_db the last block's reduction.",
+                     "enabled: bool; ceiling: f32; threshold: f32; gr_db: f32"),
+    notation::record("EffectiveAudioConfig",
+                     "The configuration in effect; the device names are those of the running streams.",
+                     "running: bool; audio_api: AudioApi; sample_rate: u32; buffer_size: u32; arrangement: text; "
+                     "input_device: text?; output_device: text?; monitor_device: text?; obs_route: text; "
+                     "exclusive_input: bool; exclusive_output: bool; ndi_source_name: text"),
+    notation::record("AudioApiInfo", "One audio API and what serves it on this system.",
+                     "api: AudioApi; label: text; served_by: text; available: bool"),
+};
+// clang-format on
+
+}  // namespace vantor::commands

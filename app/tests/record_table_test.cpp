@@ -1,0 +1,126 @@
+// The declared records against the JSON the core writes: the same fields, each of its kind, so
+// that the page's types written from the declaration are the records it receives.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "commands/audio_records.hpp"
+#include "commands/record_table.hpp"
+#include "vantor/audio-device/commands.hpp"
+
+using namespace vantor;
+using namespace vantor::commands;
+namespace engine = vantor::audio_engine::commands;
+
+namespace {
+
+const Record* declared(std::string_view name) {
+    auto found = std::find_if(kRecords.begin(), kRecords.end(), [&](const Record& r) { return r.name == name; });
+    return found == kRecords.end() ? nullptr : &*found;
+}
+
+/// Empty when `value` is of `type`; else what differs, under `path`.
+std::string mismatch(const json::Value& value, const Type& type, const std::string& path);
+
+std::string record_mismatch(const json::Value& value, std::string_view name, const std::string& path) {
+    if (!value.is_object()) return path + " is no object";
+    const Record* record = declared(name);
+    if (record == nullptr) return {};  // written by hand on the page: only its being an object is known here
+    const json::Object& object = value.as_object();
+    if (object.size() != record->field_count) {
+        std::string keys;
+        for (const auto& [key, field] : object) keys += " " + key;
+        return path + " has the fields" + keys + " where " + std::string(name) + " declares " +
+               std::to_string(record->field_count);
+    }
+    for (std::size_t i = 0; i < record->field_count; ++i) {
+        const Argument& field = record->fields[i];
+        const json::Value* found = value.find(field.key);
+        std::string at = path + "." + std::string(field.key);
+        if (found == nullptr) return at + " is missing";
+        if (auto wrong = mismatch(*found, field.type, at); !wrong.empty()) return wrong;
+    }
+    return {};
+}
+
+std::string scalar_mismatch(const json::Value& value, Kind kind, std::string_view name, const std::string& path) {
+    switch (kind) {
+        case Kind::text:
+            return value.is_string() ? "" : path + " is no text";
+        case Kind::boolean:
+            return value.is_bool() ? "" : path + " is no bool";
+        case Kind::enumeration: {
+            const Enumeration* enumeration = find_enumeration(name);
+            const auto* values = enumeration->values.data();
+            bool known = value.is_string() &&
+                         std::find(values, values + enumeration->count, std::string_view(value.as_string())) !=
+                             values + enumeration->count;
+            return known ? "" : path + " is no " + std::string(name);
+        }
+        case Kind::record:
+            return record_mismatch(value, name, path);
+        default:
+            return value.is_number() ? "" : path + " is no number";
+    }
+}
+
+std::string mismatch(const json::Value& value, const Type& type, const std::string& path) {
+    if (value.is_null()) return type.optional ? "" : path + " is null but not optional";
+    if (type.kind != Kind::list) return scalar_mismatch(value, type.kind, type.name, path);
+    if (!value.is_array()) return path + " is no list";
+    for (const auto& element : value.as_array()) {
+        if (auto wrong = scalar_mismatch(element, type.element, type.name, path + "[]"); !wrong.empty()) return wrong;
+    }
+    return {};
+}
+
+std::string matches(const json::Value& value, std::string_view name) {
+    EXPECT_NE(declared(name), nullptr) << name;
+    return record_mismatch(value, name, std::string(name));
+}
+
+}  // namespace
+
+TEST(RecordTableTest, EachDeclaredRecordIsTheJsonItsCommandWrites) {
+    audio_engine::AudioPipeline pipeline(audio_engine::AudioConfig{});
+    engine::MetersSnapshot snapshot;
+    snapshot.yt = audio_engine::YtPlayerState{};
+    engine::EffectiveAudioConfig effective;
+    effective.arrangement = "stopped";
+    effective.input_device = "Mic";
+
+    EXPECT_EQ(matches(records::levels(audio_engine::AudioLevels{}), "AudioLevels"), "");
+    EXPECT_EQ(matches(records::loudness(pipeline.stats()->loudness()), "LoudnessReadings"), "");
+    EXPECT_EQ(matches(records::gate_status(pipeline.gate_status()), "GateStatus"), "");
+    EXPECT_EQ(matches(records::limiter_state(engine::limiter_state(*pipeline.mixer())), "LimiterState"), "");
+    EXPECT_EQ(matches(records::effective_config(engine::effective_config(pipeline)), "EffectiveAudioConfig"), "");
+    EXPECT_EQ(matches(records::effective_config(effective), "EffectiveAudioConfig"), "");
+    EXPECT_EQ(matches(records::meters(snapshot), "MetersSnapshot"), "");
+    EXPECT_EQ(matches(records::meters(engine::MetersSnapshot{}), "MetersSnapshot"), "") << "without the player";
+    json::Value apis = audio_device::list_audio_apis();
+    for (const auto& api : apis.as_array()) EXPECT_EQ(matches(api, "AudioApiInfo"), "");
+}
+
+TEST(RecordTableTest, AFieldTheRowLacksOrMistypesIsFound) {
+    json::Value limiter = records::limiter_state(engine::LimiterState{});
+    limiter.set("knee", 1.0);
+    EXPECT_NE(matches(limiter, "LimiterState"), "");
+
+    json::Value gate = records::gate_status(gate_engine::GateStatus{});
+    gate.set("state", "Sleeping");
+    EXPECT_EQ(matches(gate, "GateStatus"), "GateStatus.state is no GateState");
+
+    json::Value levels = records::levels(audio_engine::AudioLevels{});
+    levels.set("vocal_rms", nullptr);
+    EXPECT_EQ(matches(levels, "AudioLevels"), "AudioLevels.vocal_rms is null but not optional");
+}
+
+TEST(RecordTableTest, EachRecordIsDeclaredOnce) {
+    for (const auto& record : kRecords) {
+        EXPECT_EQ(
+            std::count_if(kRecords.begin(), kRecords.end(), [&](const Record& r) { return r.name == record.name; }), 1)
+            << record.name << " is declared twice";
+    }
+}
