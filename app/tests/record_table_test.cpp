@@ -124,3 +124,13 @@ TEST(RecordTableTest, EachRecordIsDeclaredOnce) {
             << record.name << " is declared twice";
     }
 }
+
+TEST(RecordTableTest, TheChannelsThePageNamesAreTheEnginesChannels) {
+    audio_engine::AudioPipeline pipeline(audio_engine::AudioConfig{});
+    const Enumeration* channels = find_enumeration("Channel");
+    ASSERT_NE(channels, nullptr);
+    for (std::size_t i = 0; i < channels->count; ++i) {
+        EXPECT_TRUE(engine::set_channel_volume(pipeline, channels->values[i], 0.5f)) << channels->values[i];
+    }
+    EXPECT_FALSE(engine::set_channel_volume(pipeline, "drums", 0.5f));
+}

@@ -1,7 +1,7 @@
 // The audio records as the page reads them from the core. Every field arrives from outside, so
 // readers below take what they need and fall back to neutral values for anything else.
 
-import type { AudioApi, GateState } from "@/shared/ipc/commands";
+import type { AudioApi, Channel, GateState } from "@/shared/ipc/commands";
 import type {
   AudioApiInfo,
   AudioLevels,
@@ -20,7 +20,8 @@ export type {
   MetersSnapshot,
 };
 
-export type ChannelName = "vocal" | "karaoke" | "bgm" | "master";
+/** A bus of the mix, as the channel commands name it. */
+export type ChannelName = Channel;
 export const CHANNELS: readonly ChannelName[] = ["vocal", "karaoke", "bgm", "master"];
 
 /** LUFS and dBTP, minus infinity until measured (the core sends null for it); lra in LU. */

@@ -322,6 +322,8 @@ export type SortField =
 
 export type GateState = "Idle" | "Playing" | "Break" | "Locked";
 
+export type Channel = "vocal" | "karaoke" | "bgm" | "master";
+
 /** Linear RMS and peak of the four buses, 0 for silence. */
 export interface AudioLevels {
   vocal_rms: number;
@@ -564,11 +566,11 @@ export function getLoudness(): Promise<LoudnessReadings> {
   return invoke<LoudnessReadings>("get_loudness");
 }
 
-export function setChannelVolume(channel: string, volume: number): Promise<void> {
+export function setChannelVolume(channel: Channel, volume: number): Promise<void> {
   return invoke<void>("set_channel_volume", { channel, volume });
 }
 
-export function setChannelMute(channel: string, muted: boolean): Promise<void> {
+export function setChannelMute(channel: Channel, muted: boolean): Promise<void> {
   return invoke<void>("set_channel_mute", { channel, muted });
 }
 
