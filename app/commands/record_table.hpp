@@ -33,6 +33,16 @@ inline constexpr std::array kRecords = {
                      "running: bool; audio_api: AudioApi; sample_rate: u32; buffer_size: u32; arrangement: text; "
                      "input_device: text?; output_device: text?; monitor_device: text?; obs_route: text; "
                      "exclusive_input: bool; exclusive_output: bool; ndi_source_name: text"),
+    notation::record("AudioDeviceInfo", "One device as an audio API lists it.",
+                     "name: text; is_input: bool; is_output: bool; is_default: bool; is_vb_cable: bool; "
+                     "max_channels: u32; sample_rates: list of u32; default_sample_rate: u32; interface_id: text"),
+    notation::record("DeviceList", "The devices that one API offers; `error` says why the list is empty, when it is.",
+                     "api: AudioApi; inputs: list of AudioDeviceInfo; outputs: list of AudioDeviceInfo; "
+                     "default_input: text?; default_output: text?; error: text?"),
+    notation::record("BufferSizeRange", "The buffer sizes a device allows, in frames.", "min: u32; max: u32"),
+    notation::record("DeviceConfig", "A device's own defaults; the range is null when the device gives none.",
+                     "name: text; sample_rate: u32; channels: u32; buffer_size_default: BufferSizeRange?; "
+                     "preferred_buffer_frames: u32"),
     notation::record("AudioApiInfo", "One audio API and what serves it on this system.",
                      "api: AudioApi; label: text; served_by: text; available: bool"),
 };

@@ -9,6 +9,8 @@
 #include "commands/audio_records.hpp"
 #include "commands/record_table.hpp"
 #include "vantor/audio-device/commands.hpp"
+#include "vantor/audio-device/simulated.hpp"
+#include "vantor/audio-device/system.hpp"
 
 using namespace vantor;
 using namespace vantor::commands;
@@ -99,6 +101,16 @@ TEST(RecordTableTest, EachDeclaredRecordIsTheJsonItsCommandWrites) {
     EXPECT_EQ(matches(records::effective_config(effective), "EffectiveAudioConfig"), "");
     EXPECT_EQ(matches(records::meters(snapshot), "MetersSnapshot"), "");
     EXPECT_EQ(matches(records::meters(engine::MetersSnapshot{}), "MetersSnapshot"), "") << "without the player";
+    (void)audio_device::use_simulated_devices().set_devices(audio_device::default_simulated_devices());
+    for (auto api : audio_device::kAllApis) {
+        EXPECT_EQ(matches(audio_device::get_audio_devices_for_api(api), "DeviceList"), "");
+    }
+    auto devices = audio_device::get_audio_devices();
+    ASSERT_TRUE(devices);
+    for (const auto& device : devices->as_array()) EXPECT_EQ(matches(device, "AudioDeviceInfo"), "");
+    auto config = audio_device::get_device_default_config("Interface", true);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(matches(*config, "DeviceConfig"), "");
     json::Value apis = audio_device::list_audio_apis();
     for (const auto& api : apis.as_array()) EXPECT_EQ(matches(api, "AudioApiInfo"), "");
 }

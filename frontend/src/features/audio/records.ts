@@ -4,7 +4,9 @@
 import type { AudioApi, Channel, GateState } from "@/shared/ipc/commands";
 import type {
   AudioApiInfo,
+  AudioDeviceInfo,
   AudioLevels,
+  DeviceList,
   EffectiveAudioConfig,
   LimiterState,
   MetersSnapshot,
@@ -14,6 +16,7 @@ export type {
   AudioApi,
   AudioApiInfo,
   AudioLevels,
+  DeviceList,
   EffectiveAudioConfig,
   GateState,
   LimiterState,
@@ -35,25 +38,8 @@ export interface LoudnessReadings {
 
 export type BgmPlaybackState = "Playing" | "Paused" | "Stopped";
 
-export interface DeviceInfo {
-  name: string;
-  is_input: boolean;
-  is_output: boolean;
-  is_default: boolean;
-  is_vb_cable: boolean;
-  sample_rates?: number[];
-  default_sample_rate?: number;
-}
-
-/** The devices that one API offers; `error` says why the list is empty, when it is. */
-export interface DeviceList {
-  api: AudioApi;
-  inputs: DeviceInfo[];
-  outputs: DeviceInfo[];
-  default_input: string | null;
-  default_output: string | null;
-  error: string | null;
-}
+/** One device as an audio API lists it. */
+export type DeviceInfo = AudioDeviceInfo;
 
 export interface MonitorResolution {
   fell_back: boolean;

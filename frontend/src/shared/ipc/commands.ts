@@ -9,15 +9,12 @@ import type {
   AddSongPayload,
   AppState,
   AudioConfigPayload,
-  AudioDeviceInfo,
   AudioDiagnostics,
   BgmState,
   CaptureStatus,
   ChainSlotInfo,
   CollaboState,
   CreateProfilePayload,
-  DeviceConfig,
-  DeviceList,
   DiscordAccount,
   EnhancerState,
   FriendRelation,
@@ -394,6 +391,44 @@ export interface EffectiveAudioConfig {
   exclusive_input: boolean;
   exclusive_output: boolean;
   ndi_source_name: string;
+}
+
+/** One device as an audio API lists it. */
+export interface AudioDeviceInfo {
+  name: string;
+  is_input: boolean;
+  is_output: boolean;
+  is_default: boolean;
+  is_vb_cable: boolean;
+  max_channels: number;
+  sample_rates: number[];
+  default_sample_rate: number;
+  interface_id: string;
+}
+
+/** The devices that one API offers; `error` says why the list is empty, when it is. */
+export interface DeviceList {
+  api: AudioApi;
+  inputs: AudioDeviceInfo[];
+  outputs: AudioDeviceInfo[];
+  default_input: string | null;
+  default_output: string | null;
+  error: string | null;
+}
+
+/** The buffer sizes a device allows, in frames. */
+export interface BufferSizeRange {
+  min: number;
+  max: number;
+}
+
+/** A device's own defaults; the range is null when the device gives none. */
+export interface DeviceConfig {
+  name: string;
+  sample_rate: number;
+  channels: number;
+  buffer_size_default: BufferSizeRange | null;
+  preferred_buffer_frames: number;
 }
 
 /** One audio API and what serves it on this system. */

@@ -228,7 +228,11 @@ export interface BgmState {
 
 export type {
   AudioApiInfo,
+  AudioDeviceInfo,
   AudioLevels,
+  BufferSizeRange,
+  DeviceConfig,
+  DeviceList,
   EffectiveAudioConfig,
   GateLayers,
   GateStatus,
@@ -237,12 +241,9 @@ export type {
   MetersSnapshot,
 } from "./commands";
 export type AudioConfigPayload = Pending;
-export type AudioDeviceInfo = Pending;
 export type AudioDiagnostics = Pending;
 export type CaptureStatus = Pending;
 export type CreateProfilePayload = Pending;
-export type DeviceConfig = Pending;
-export type DeviceList = Pending;
 export type EnhancerState = Pending;
 export type GateConfig = Pending;
 export type LinkXAccountPayload = Pending;

@@ -90,7 +90,7 @@ export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
       const api = get().audioApi;
       let list: DeviceList;
       try {
-        list = (await getAudioDevicesForApi(api)) as unknown as DeviceList;
+        list = await getAudioDevicesForApi(api);
       } catch (error) {
         console.warn("[audioStore] device list failed:", messageOf(error));
         return;
