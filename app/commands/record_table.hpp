@@ -28,6 +28,21 @@ inline constexpr std::array kRecords = {
     notation::record("LimiterState",
                      "The master limiter; ceiling and threshold are linear gains, gr_db the last block's reduction.",
                      "enabled: bool; ceiling: f32; threshold: f32; gr_db: f32"),
+    notation::record("MonitorResolution", "The monitor device asked for, the one opened, and why they differ.",
+                     "requested: text?; actual: text?; mode: text; fell_back: bool; reason: text?"),
+    notation::record("AsioStatus", "What became of the ASIO driver asked for.",
+                     "attempted: bool; active: bool; fell_back: bool; driver_name: text?; "
+                     "available_drivers: list of text; input_format: text?; output_format: text?; "
+                     "format_supported: bool; sample_rate: u32; buffer_size: u32; input_channels: u32; "
+                     "output_channels: u32; fail_reason: text?"),
+    notation::record("CableStatus", "The virtual cable's stream: its device, whether it plays, and why not.",
+                     "device: text?; open: bool; lost: bool; error: text?"),
+    notation::record("AudioDiagnostics", "The session's counters and what became of the devices asked for.",
+                     "vb_cable_underrun: u32; vb_cable_overflow: u32; vb_cable_drift_corrections: u32; "
+                     "monitor_vocal_overflow: u32; main_input_underrun: u32; yt_ring_underrun: u32; "
+                     "yt_ring_overflow: u32; yt_active_callbacks: u32; audio_api_fell_back: bool; "
+                     "stream_error: bool; plugins_auto_bypassed: u32; monitor: MonitorResolution; "
+                     "asio: AsioStatus; cable: CableStatus"),
     notation::record("EffectiveAudioConfig",
                      "The configuration in effect; the device names are those of the running streams.",
                      "running: bool; audio_api: AudioApi; sample_rate: u32; buffer_size: u32; arrangement: text; "

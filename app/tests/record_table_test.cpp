@@ -99,6 +99,13 @@ TEST(RecordTableTest, EachDeclaredRecordIsTheJsonItsCommandWrites) {
     EXPECT_EQ(matches(records::limiter_state(engine::limiter_state(*pipeline.mixer())), "LimiterState"), "");
     EXPECT_EQ(matches(records::effective_config(engine::effective_config(pipeline)), "EffectiveAudioConfig"), "");
     EXPECT_EQ(matches(records::effective_config(effective), "EffectiveAudioConfig"), "");
+    EXPECT_EQ(matches(records::diagnostics(engine::diagnostics(*pipeline.stats())), "AudioDiagnostics"), "");
+    engine::AudioDiagnostics diagnostics;
+    diagnostics.monitor.requested = "Headphones";
+    diagnostics.asio.driver_name = "Driver";
+    diagnostics.asio.available_drivers = {"Driver"};
+    diagnostics.cable.error = "lost";
+    EXPECT_EQ(matches(records::diagnostics(diagnostics), "AudioDiagnostics"), "");
     EXPECT_EQ(matches(records::meters(snapshot), "MetersSnapshot"), "");
     EXPECT_EQ(matches(records::meters(engine::MetersSnapshot{}), "MetersSnapshot"), "") << "without the player";
     (void)audio_device::use_simulated_devices().set_devices(audio_device::default_simulated_devices());

@@ -5,22 +5,27 @@ import type { AudioApi, Channel, GateState } from "@/shared/ipc/commands";
 import type {
   AudioApiInfo,
   AudioDeviceInfo,
+  AudioDiagnostics,
   AudioLevels,
+  CableStatus,
   DeviceList,
   EffectiveAudioConfig,
   LimiterState,
   MetersSnapshot,
+  MonitorResolution,
 } from "@/shared/ipc/records";
 
 export type {
   AudioApi,
   AudioApiInfo,
   AudioLevels,
+  CableStatus,
   DeviceList,
   EffectiveAudioConfig,
   GateState,
   LimiterState,
   MetersSnapshot,
+  MonitorResolution,
 };
 
 /** A bus of the mix, as the channel commands name it. */
@@ -41,35 +46,8 @@ export type BgmPlaybackState = "Playing" | "Paused" | "Stopped";
 /** One device as an audio API lists it. */
 export type DeviceInfo = AudioDeviceInfo;
 
-export interface MonitorResolution {
-  fell_back: boolean;
-  requested: string | null;
-  actual: string | null;
-  reason: string | null;
-}
-
-/** The virtual cable's stream: its device, whether it plays, and why not. */
-export interface CableStatus {
-  device: string | null;
-  open: boolean;
-  lost: boolean;
-  error: string | null;
-}
-
-/** The parts of "get_audio_session_stats" that the page shows or acts on. */
-export interface AudioSessionStats {
-  audio_api_fell_back: boolean;
-  monitor: MonitorResolution | null;
-  cable?: CableStatus;
-  sample_rate?: number;
-  vb_cable_underrun?: number;
-  vb_cable_overflow?: number;
-  vb_cable_drift_corrections?: number;
-  monitor_vocal_overflow?: number;
-  main_input_underrun?: number;
-  /** Slots the effect chains have bypassed by themselves (a slot that failed or kept breaking its output). */
-  plugins_auto_bypassed?: number;
-}
+/** The reply of "get_audio_session_stats". */
+export type AudioSessionStats = AudioDiagnostics;
 
 export const SILENT_LEVELS: AudioLevels = {
   vocal_rms: 0,

@@ -9,7 +9,6 @@ import type {
   AddSongPayload,
   AppState,
   AudioConfigPayload,
-  AudioDiagnostics,
   BgmState,
   CaptureStatus,
   ChainSlotInfo,
@@ -375,6 +374,58 @@ export interface LimiterState {
   ceiling: number;
   threshold: number;
   gr_db: number;
+}
+
+/** The monitor device asked for, the one opened, and why they differ. */
+export interface MonitorResolution {
+  requested: string | null;
+  actual: string | null;
+  mode: string;
+  fell_back: boolean;
+  reason: string | null;
+}
+
+/** What became of the ASIO driver asked for. */
+export interface AsioStatus {
+  attempted: boolean;
+  active: boolean;
+  fell_back: boolean;
+  driver_name: string | null;
+  available_drivers: string[];
+  input_format: string | null;
+  output_format: string | null;
+  format_supported: boolean;
+  sample_rate: number;
+  buffer_size: number;
+  input_channels: number;
+  output_channels: number;
+  fail_reason: string | null;
+}
+
+/** The virtual cable's stream: its device, whether it plays, and why not. */
+export interface CableStatus {
+  device: string | null;
+  open: boolean;
+  lost: boolean;
+  error: string | null;
+}
+
+/** The session's counters and what became of the devices asked for. */
+export interface AudioDiagnostics {
+  vb_cable_underrun: number;
+  vb_cable_overflow: number;
+  vb_cable_drift_corrections: number;
+  monitor_vocal_overflow: number;
+  main_input_underrun: number;
+  yt_ring_underrun: number;
+  yt_ring_overflow: number;
+  yt_active_callbacks: number;
+  audio_api_fell_back: boolean;
+  stream_error: boolean;
+  plugins_auto_bypassed: number;
+  monitor: MonitorResolution;
+  asio: AsioStatus;
+  cable: CableStatus;
 }
 
 /** The configuration in effect; the device names are those of the running streams. */

@@ -227,10 +227,13 @@ export interface BgmState {
 }
 
 export type {
+  AsioStatus,
   AudioApiInfo,
   AudioDeviceInfo,
+  AudioDiagnostics,
   AudioLevels,
   BufferSizeRange,
+  CableStatus,
   DeviceConfig,
   DeviceList,
   EffectiveAudioConfig,
@@ -239,9 +242,9 @@ export type {
   LimiterState,
   LoudnessReadings,
   MetersSnapshot,
+  MonitorResolution,
 } from "./commands";
 export type AudioConfigPayload = Pending;
-export type AudioDiagnostics = Pending;
 export type CaptureStatus = Pending;
 export type CreateProfilePayload = Pending;
 export type EnhancerState = Pending;
