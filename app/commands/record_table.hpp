@@ -58,6 +58,14 @@ inline constexpr std::array kRecords = {
     notation::record("DeviceConfig", "A device's own defaults; the range is null when the device gives none.",
                      "name: text; sample_rate: u32; channels: u32; buffer_size_default: BufferSizeRange?; "
                      "preferred_buffer_frames: u32"),
+    notation::record("OkeNormalizerState",
+                     "The backing track's loudness normaliser: its settings, and what it measures and applies now.",
+                     "bypass: bool; target_lufs: f32; max_gain_db: f32; speed: f32; in_lufs: f32; gain_db: f32; "
+                     "out_lufs: f32"),
+    notation::record("VocalLevelerState",
+                     "The vocal leveller: its settings, and what it measures and applies now.",
+                     "bypass: bool; target_dbfs: f32; max_boost_db: f32; max_cut_db: f32; speed: f32; "
+                     "follow_oke: bool; oke_offset_db: f32; in_dbfs: f32; gain_db: f32; out_dbfs: f32"),
     notation::record("AudioApiInfo", "One audio API and what serves it on this system.",
                      "api: AudioApi; label: text; served_by: text; available: bool"),
 };

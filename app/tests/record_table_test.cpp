@@ -11,6 +11,8 @@
 #include "vantor/audio-device/commands.hpp"
 #include "vantor/audio-device/simulated.hpp"
 #include "vantor/audio-device/system.hpp"
+#include "vantor/oke-normalizer/oke_normalizer.hpp"
+#include "vantor/vocal-leveler/vocal_leveler.hpp"
 
 using namespace vantor;
 using namespace vantor::commands;
@@ -106,6 +108,8 @@ TEST(RecordTableTest, EachDeclaredRecordIsTheJsonItsCommandWrites) {
     diagnostics.asio.available_drivers = {"Driver"};
     diagnostics.cable.error = "lost";
     EXPECT_EQ(matches(records::diagnostics(diagnostics), "AudioDiagnostics"), "");
+    EXPECT_EQ(matches(oke_normalizer::to_json(pipeline.normalizer().snapshot()), "OkeNormalizerState"), "");
+    EXPECT_EQ(matches(vocal_leveler::to_json(pipeline.leveler().snapshot()), "VocalLevelerState"), "");
     EXPECT_EQ(matches(records::meters(snapshot), "MetersSnapshot"), "");
     EXPECT_EQ(matches(records::meters(engine::MetersSnapshot{}), "MetersSnapshot"), "") << "without the player";
     (void)audio_device::use_simulated_devices().set_devices(audio_device::default_simulated_devices());

@@ -25,7 +25,6 @@ import type {
   MelodexFilterPayload,
   MelodexStats,
   NdiRuntimeStatus,
-  OkeNormalizerState,
   OnlineSettings,
   OverlayServerStatus,
   OverlayTheme,
@@ -50,7 +49,6 @@ import type {
   UserProfile,
   VCompState,
   VelourVerbState,
-  VocalLevelerState,
   VstPluginInfo,
   YtPlayerState,
 } from "./records";
@@ -480,6 +478,31 @@ export interface DeviceConfig {
   channels: number;
   buffer_size_default: BufferSizeRange | null;
   preferred_buffer_frames: number;
+}
+
+/** The backing track's loudness normaliser: its settings, and what it measures and applies now. */
+export interface OkeNormalizerState {
+  bypass: boolean;
+  target_lufs: number;
+  max_gain_db: number;
+  speed: number;
+  in_lufs: number;
+  gain_db: number;
+  out_lufs: number;
+}
+
+/** The vocal leveller: its settings, and what it measures and applies now. */
+export interface VocalLevelerState {
+  bypass: boolean;
+  target_dbfs: number;
+  max_boost_db: number;
+  max_cut_db: number;
+  speed: number;
+  follow_oke: boolean;
+  oke_offset_db: number;
+  in_dbfs: number;
+  gain_db: number;
+  out_dbfs: number;
 }
 
 /** One audio API and what serves it on this system. */

@@ -243,6 +243,8 @@ export type {
   LoudnessReadings,
   MetersSnapshot,
   MonitorResolution,
+  OkeNormalizerState,
+  VocalLevelerState,
 } from "./commands";
 export type AudioConfigPayload = Pending;
 export type CaptureStatus = Pending;
@@ -252,7 +254,6 @@ export type GateConfig = Pending;
 export type LinkXAccountPayload = Pending;
 export type LinkYouTubePayload = Pending;
 export type NdiRuntimeStatus = Pending;
-export type OkeNormalizerState = Pending;
 /** The overlay server as the core reports it; `port` and `url` are null while it is stopped. */
 export interface OverlayServerStatus {
   running: boolean;
@@ -295,7 +296,6 @@ export type TesselEqState = Pending;
 export type UpdateProfilePayload = Pending;
 export type VCompState = Pending;
 export type VelourVerbState = Pending;
-export type VocalLevelerState = Pending;
 
 // The song library. Optional fields may arrive absent or as null; both mean "none".
 
