@@ -66,6 +66,9 @@ inline constexpr std::array kRecords = {
                      "The vocal leveller: its settings, and what it measures and applies now.",
                      "bypass: bool; target_dbfs: f32; max_boost_db: f32; max_cut_db: f32; speed: f32; "
                      "follow_oke: bool; oke_offset_db: f32; in_dbfs: f32; gain_db: f32; out_dbfs: f32"),
+    notation::record("NdiRuntimeStatus",
+                     "Whether the NDI runtime was found, where, and the folders its variables named.",
+                     "available: bool; path: text?; variable: text?; version: text?; searched: list of text"),
     notation::record("AudioApiInfo", "One audio API and what serves it on this system.",
                      "api: AudioApi; label: text; served_by: text; available: bool"),
 };

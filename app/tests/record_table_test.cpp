@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "commands/audio_records.hpp"
@@ -124,6 +129,19 @@ TEST(RecordTableTest, EachDeclaredRecordIsTheJsonItsCommandWrites) {
     EXPECT_EQ(matches(*config, "DeviceConfig"), "");
     json::Value apis = audio_device::list_audio_apis();
     for (const auto& api : apis.as_array()) EXPECT_EQ(matches(api, "AudioApiInfo"), "");
+}
+
+TEST(RecordTableTest, TheNdiRuntimeIsTheDeclaredRecordFoundOrNot) {
+    const auto folder = std::filesystem::temp_directory_path() / ("record-table-ndi-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    setenv("NDI_RUNTIME_DIR_V6", folder.c_str(), 1);
+    EXPECT_EQ(matches(audio_device::check_ndi_runtime(), "NdiRuntimeStatus"), "") << "not found";
+    std::ofstream(folder / "libndi.so") << "";
+    json::Value found = audio_device::check_ndi_runtime();
+    EXPECT_TRUE(found.find("available")->as_bool());
+    EXPECT_EQ(matches(found, "NdiRuntimeStatus"), "") << "found";
+    unsetenv("NDI_RUNTIME_DIR_V6");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(RecordTableTest, AFieldTheRowLacksOrMistypesIsFound) {

@@ -24,7 +24,6 @@ import type {
   LocalSongDetail,
   MelodexFilterPayload,
   MelodexStats,
-  NdiRuntimeStatus,
   OnlineSettings,
   OverlayServerStatus,
   OverlayTheme,
@@ -503,6 +502,15 @@ export interface VocalLevelerState {
   in_dbfs: number;
   gain_db: number;
   out_dbfs: number;
+}
+
+/** Whether the NDI runtime was found, where, and the folders its variables named. */
+export interface NdiRuntimeStatus {
+  available: boolean;
+  path: string | null;
+  variable: string | null;
+  version: string | null;
+  searched: string[];
 }
 
 /** One audio API and what serves it on this system. */

@@ -243,6 +243,7 @@ export type {
   LoudnessReadings,
   MetersSnapshot,
   MonitorResolution,
+  NdiRuntimeStatus,
   OkeNormalizerState,
   VocalLevelerState,
 } from "./commands";
@@ -253,7 +254,6 @@ export type EnhancerState = Pending;
 export type GateConfig = Pending;
 export type LinkXAccountPayload = Pending;
 export type LinkYouTubePayload = Pending;
-export type NdiRuntimeStatus = Pending;
 /** The overlay server as the core reports it; `port` and `url` are null while it is stopped. */
 export interface OverlayServerStatus {
   running: boolean;
