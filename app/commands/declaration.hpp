@@ -23,7 +23,7 @@ struct Type {
 };
 
 struct Argument {
-    std::string_view key;  ///< camelCase, as the page sends it
+    std::string_view key;  ///< camelCase, as the page sends it (a record's field: snake_case)
     Type type;
 };
 
@@ -56,6 +56,16 @@ struct Command {
     bool waits_on_user = false;
 
     [[nodiscard]] constexpr bool takes(State state) const { return (states & state) != 0; }
+};
+
+inline constexpr std::size_t kMaxFields = 16;
+
+/// A JSON object that commands answer: its fields (snake_case keys) in the order it is written.
+struct Record {
+    std::string_view name;
+    std::string_view summary;  ///< one sentence for the page's reader of the type
+    std::array<Argument, kMaxFields> fields{};
+    std::uint8_t field_count = 0;
 };
 
 /// An enumeration that travels as text: its values in their declared order.

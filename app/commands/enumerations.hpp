@@ -1,6 +1,7 @@
 #pragma once
-/// Enumerations that travel as lower-case text. Commands read `AudioApi` directly; the song
-/// enumerations are read inside their records and listed for the page.
+/// Enumerations that travel as text. Commands read `AudioApi` directly; the song enumerations are
+/// read inside their records and listed for the page; the gate's state is only answered, and a
+/// channel is checked by the engine itself (see `page::kTypedTexts`).
 
 #include <array>
 #include <optional>
@@ -17,6 +18,8 @@ inline constexpr std::array kEnumerations = {
     Enumeration{"Visibility", {"public", "friends_only", "private"}, 3},
     Enumeration{
         "SortField", {"title", "artist", "created_at", "updated_at", "is_favorite", "last_sung_at", "sing_count"}, 7},
+    Enumeration{"GateState", {"Idle", "Playing", "Break", "Locked"}, 4},
+    Enumeration{"Channel", {"vocal", "karaoke", "bgm", "master"}, 4},
 };
 
 /// Asked while the command table is built at compile time: it compares no pointers, which a

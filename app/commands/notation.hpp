@@ -58,21 +58,29 @@ constexpr Type type(std::string_view text) {
     return result;
 }
 
+/// "key: type; key: type" into `out`; answers how many there were.
+template <std::size_t N>
+constexpr std::uint8_t keyed(std::string_view items, std::array<Argument, N>& out) {
+    std::uint8_t count = 0;
+    while (!trim(items).empty()) {
+        std::size_t end = items.find(';');
+        std::string_view item = items.substr(0, end);
+        items = end == std::string_view::npos ? std::string_view{} : items.substr(end + 1);
+        std::size_t colon = item.find(':');
+        if (colon == std::string_view::npos) throw std::invalid_argument("key without a type");
+        if (count == N) throw std::invalid_argument("too many keys");
+        out[count++] = {trim(item.substr(0, colon)), type(item.substr(colon + 1))};
+    }
+    return count;
+}
+
 constexpr Command command(std::string_view name, std::string_view arguments, std::string_view states, Mode mode,
                           std::string_view result) {
     Command out;
     out.name = name;
     out.mode = mode;
     out.result = type(result);
-    while (!trim(arguments).empty()) {
-        std::size_t end = arguments.find(';');
-        std::string_view item = arguments.substr(0, end);
-        arguments = end == std::string_view::npos ? std::string_view{} : arguments.substr(end + 1);
-        std::size_t colon = item.find(':');
-        if (colon == std::string_view::npos) throw std::invalid_argument("argument without a type");
-        if (out.argument_count == kMaxArguments) throw std::invalid_argument("too many arguments");
-        out.arguments[out.argument_count++] = {trim(item.substr(0, colon)), type(item.substr(colon + 1))};
-    }
+    out.argument_count = keyed(arguments, out.arguments);
     constexpr std::pair<std::string_view, State> kStates[] = {
         {"audio", kAudio},         {"setlist", kSetlist}, {"overlay", kOverlay}, {"melodex", kMelodex},
         {"community", kCommunity}, {"poll", kPoll},       {"app", kApp},
@@ -87,6 +95,16 @@ constexpr Command command(std::string_view name, std::string_view arguments, std
         }
         if (!known) throw std::invalid_argument("unknown state in command notation");
     }
+    return out;
+}
+
+/// A record row: `fields` in the notation of arguments, "vocal_rms: f32; yt: YtPlayerState?",
+/// where `?` means the field may be null.
+constexpr Record record(std::string_view name, std::string_view summary, std::string_view fields) {
+    Record out;
+    out.name = name;
+    out.summary = summary;
+    out.field_count = keyed(fields, out.fields);
     return out;
 }
 

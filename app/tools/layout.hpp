@@ -17,6 +17,9 @@ inline constexpr std::size_t kLineWidth = 100;
 [[nodiscard]] std::string laid_out(const std::string& head, const std::vector<std::string>& items,
                                    const std::string& tail, std::string_view indent, bool braces);
 
+/// The TypeScript type of a value of `type`; an optional one may be null.
+[[nodiscard]] std::string value_or_null(const Type& type);
+
 /// The function (and the interface of its fields, where it takes one object) for `command`.
 [[nodiscard]] std::string render_wrapper(const Command& command);
 

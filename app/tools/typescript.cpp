@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "commands/record_table.hpp"
 #include "commands/table.hpp"
 #include "tools/layout.hpp"
 #include "tools/page_wrappers.hpp"
@@ -30,19 +31,63 @@ void check_page_names() {
     for (auto name : page::kPluginAdders) check(name);
     for (auto name : page::kOptionObjects) check(name);
     for (auto name : page::kNullWhenAbsent) check(name);
+    for (const auto& typed : page::kTypedTexts) {
+        check(typed.command);
+        const Command& command = *std::find_if(kCommands.begin(), kCommands.end(),
+                                               [&](const Command& c) { return c.name == typed.command; });
+        bool text = std::any_of(command.arguments.begin(), command.arguments.begin() + command.argument_count,
+                                [&](const Argument& a) { return a.key == typed.key && a.type.kind == Kind::text; });
+        if (!text || find_enumeration(typed.enumeration) == nullptr)
+            throw std::runtime_error(
+                fmt::format("page types `{}` of `{}` by no enumeration", typed.key, typed.command));
+    }
 }
 
-std::set<std::string> record_names() {
+bool declared_record(std::string_view name) {
+    return std::any_of(kRecords.begin(), kRecords.end(), [&](const Record& r) { return r.name == name; });
+}
+
+/// The records that the page writes by hand: those the commands and the declared records name.
+std::set<std::string> page_record_names() {
     std::set<std::string> names;
     auto add = [&](const Type& type) {
         Kind kind = type.kind == Kind::list ? type.element : type.kind;
-        if (kind == Kind::record) names.emplace(type.name);
+        if (kind == Kind::record && !declared_record(type.name)) names.emplace(type.name);
     };
     for (const auto& command : kCommands) {
         add(command.result);
         for (std::size_t i = 0; i < command.argument_count; ++i) add(command.arguments[i].type);
     }
+    for (const auto& record : kRecords) {
+        for (std::size_t i = 0; i < record.field_count; ++i) add(record.fields[i].type);
+    }
     return names;
+}
+
+std::string declared_records() {
+    std::string out;
+    for (const auto& record : kRecords) {
+        out += fmt::format("/** {} */\nexport interface {} {{\n", record.summary, record.name);
+        for (std::size_t i = 0; i < record.field_count; ++i) {
+            const Argument& field = record.fields[i];
+            out += fmt::format("  {}: {};\n", field.key, typescript::value_or_null(field.type));
+        }
+        out += "}\n\n";
+    }
+    return out;
+}
+
+/// `export type name = "a" | "b";` on one line, the values on a line of their own, or one a line.
+std::string union_type(std::string_view name, const std::vector<std::string>& values) {
+    std::string line = fmt::format("export type {} = {};", name, fmt::join(values, " | "));
+    std::string indented = fmt::format("  {};", fmt::join(values, " | "));
+    if (line.size() <= kLineWidth) return line + "\n";
+    if (indented.size() <= kLineWidth) return fmt::format("export type {} =\n{}\n", name, indented);
+    std::string out = fmt::format("export type {} =\n", name);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        out += fmt::format("  | {}{}\n", values[i], i + 1 == values.size() ? ";" : "");
+    }
+    return out;
 }
 
 std::string enumerations() {
@@ -54,18 +99,7 @@ std::string enumerations() {
         auto list = std::find_if(page::kEnumerationLists.begin(), page::kEnumerationLists.end(),
                                  [&](const auto& l) { return l.enumeration == enumeration.name; });
         if (list == page::kEnumerationLists.end()) {
-            std::string line = fmt::format("export type {} = {};", enumeration.name, fmt::join(values, " | "));
-            std::string indented = fmt::format("  {};", fmt::join(values, " | "));
-            if (line.size() <= kLineWidth) {
-                out += line + "\n";
-            } else if (indented.size() <= kLineWidth) {
-                out += fmt::format("export type {} =\n{}\n", enumeration.name, indented);
-            } else {
-                out += fmt::format("export type {} =\n", enumeration.name);
-                for (std::size_t i = 0; i < values.size(); ++i) {
-                    out += fmt::format("  | {}{}\n", values[i], i + 1 == values.size() ? ";" : "");
-                }
-            }
+            out += union_type(enumeration.name, values);
         } else {
             out += laid_out(fmt::format("export const {} = [", list->constant), values, "] as const;", "", false);
             out += fmt::format("export type {} = (typeof {})[number];\n", enumeration.name, list->constant);
@@ -73,6 +107,12 @@ std::string enumerations() {
         out += "\n";
     }
     return out;
+}
+
+std::string command_names() {
+    std::vector<std::string> names;
+    for (const auto& command : kCommands) names.push_back(fmt::format("\"{}\"", command.name));
+    return "/** The name of every command the core answers. */\n" + union_type("CommandName", names) + "\n";
 }
 
 constexpr std::string_view kHeader =
@@ -127,11 +167,13 @@ std::string render_commands_ts() {
     check_page_names();
     std::string out(kHeader);
     out += "import { invoke } from \"./invoke\";\n";
-    std::set<std::string> names = record_names();
+    std::set<std::string> names = page_record_names();
     std::vector<std::string> records(names.begin(), names.end());
     out += laid_out("import type ", records, " from \"./records\";", "", true);
     out += "\nexport { isInShell } from \"./invoke\";\n\n";
+    out += command_names();
     out += enumerations();
+    out += declared_records();
     out += pitch_tune_scales();
     out += kConverters;
     for (std::size_t i = 0; i < kCommands.size(); ++i) {

@@ -76,6 +76,10 @@ std::string result_type(const Type& type) {
 
 }  // namespace
 
+std::string value_or_null(const Type& type) {
+    return result_type(type);
+}
+
 std::string laid_out(const std::string& head, const std::vector<std::string>& items, const std::string& tail,
                      std::string_view indent, bool braces) {
     std::string joined;
@@ -107,13 +111,21 @@ std::string interface_of(const std::string& name, const Command& command, std::s
     return out + "}\n\n";
 }
 
+/// The type of a parameter: an enumeration's where the page types that text argument so.
+std::string parameter_type(const Command& command, const Argument& argument) {
+    for (const auto& typed : page::kTypedTexts) {
+        if (typed.command == command.name && typed.key == argument.key) return std::string(typed.enumeration);
+    }
+    return value_type(argument.type);
+}
+
 Wrapper plain_wrapper(const Command& command) {
     Wrapper wrapper;
     bool null_when_absent = listed(page::kNullWhenAbsent, command.name);
     bool adder = listed(page::kPluginAdders, command.name);
     for (std::size_t i = 0; i < command.argument_count; ++i) {
         const Argument& argument = command.arguments[i];
-        std::string type = value_type(argument.type);
+        std::string type = parameter_type(command, argument);
         bool later_required = std::any_of(command.arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                           command.arguments.begin() + command.argument_count,
                                           [](const Argument& a) { return !a.type.optional; });

@@ -3,6 +3,14 @@ import { guestChainsDropped, isDestructiveGuestOpAllowed } from "@/features/auth
 import { ALL_EFFECT_STORES } from "@/features/effects/stores";
 import { createSessionKeeper, type MixValues } from "@/features/session/sessionKeeper";
 import { useSetlistStore } from "@/features/setlist/store";
+import {
+  fxSend2SetLevel,
+  fxSendSetLevel,
+  setChannelVolume,
+  setMonitorVocal,
+  setRehearsalMode,
+  setSendActive,
+} from "@/shared/ipc/commands";
 import { invoke, isInShell } from "@/shared/ipc/invoke";
 import type { SessionSnapshot } from "@/shared/ipc/records";
 
@@ -30,19 +38,13 @@ export function installSessionKeeper(): void {
     },
     sendMix: (snapshot: SessionSnapshot) => {
       const s = audio.getState();
-      for (const c of CHANNELS)
-        quiet(invoke("set_channel_volume", { channel: c, volume: snapshot.fader_levels[c] }));
-      quiet(
-        invoke("set_rehearsal_mode", {
-          enabled: snapshot.is_rehearsal,
-          outputInRehearsal: s.rehearsalOutput,
-        }),
-      );
-      quiet(invoke("set_monitor_vocal", { enabled: snapshot.monitor_vocal ?? true }));
+      for (const c of CHANNELS) quiet(setChannelVolume(c, snapshot.fader_levels[c]));
+      quiet(setRehearsalMode(snapshot.is_rehearsal, s.rehearsalOutput));
+      quiet(setMonitorVocal(snapshot.monitor_vocal ?? true));
       // The sends come back switched off; the store keeps their levels for when they are switched on.
-      quiet(invoke("set_send_active", { active: s.send1Active || s.send2Active }));
-      quiet(invoke("fx_send_set_level", { level: s.send1Active ? s.sendLevel / 100 : 0 }));
-      quiet(invoke("fx_send2_set_level", { level: s.send2Active ? s.send2Level / 100 : 0 }));
+      quiet(setSendActive(s.send1Active || s.send2Active));
+      quiet(fxSendSetLevel(s.send1Active ? s.sendLevel / 100 : 0));
+      quiet(fxSend2SetLevel(s.send2Active ? s.send2Level / 100 : 0));
     },
     activeSetlist: () => useSetlistStore.getState().activeSetlist,
     guestWithoutTrace: isDestructiveGuestOpAllowed,

@@ -75,7 +75,7 @@ export function useRecoveryMessages() {
     });
     const read = () =>
       getAudioSessionStats().then(
-        (reply) => onStats(reply as unknown as AudioSessionStats),
+        (reply) => onStats(reply),
         () => {},
       );
     const onStats = (stats: AudioSessionStats) => {

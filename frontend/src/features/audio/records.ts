@@ -1,25 +1,36 @@
 // The audio records as the page reads them from the core. Every field arrives from outside, so
 // readers below take what they need and fall back to neutral values for anything else.
 
-import type { AudioApi } from "@/shared/ipc/commands";
-import type { YtPlayerState } from "@/shared/ipc/records";
+import type { AudioApi, Channel, GateState } from "@/shared/ipc/commands";
+import type {
+  AudioApiInfo,
+  AudioDeviceInfo,
+  AudioDiagnostics,
+  AudioLevels,
+  CableStatus,
+  DeviceList,
+  EffectiveAudioConfig,
+  LimiterState,
+  MetersSnapshot,
+  MonitorResolution,
+} from "@/shared/ipc/records";
 
-export type { AudioApi };
+export type {
+  AudioApi,
+  AudioApiInfo,
+  AudioLevels,
+  CableStatus,
+  DeviceList,
+  EffectiveAudioConfig,
+  GateState,
+  LimiterState,
+  MetersSnapshot,
+  MonitorResolution,
+};
 
-export type ChannelName = "vocal" | "karaoke" | "bgm" | "master";
+/** A bus of the mix, as the channel commands name it. */
+export type ChannelName = Channel;
 export const CHANNELS: readonly ChannelName[] = ["vocal", "karaoke", "bgm", "master"];
-
-/** Linear RMS and peak of the four buses, 0 for silence. */
-export interface AudioLevels {
-  vocal_rms: number;
-  vocal_peak: number;
-  karaoke_rms: number;
-  karaoke_peak: number;
-  bgm_rms: number;
-  bgm_peak: number;
-  master_rms: number;
-  master_peak: number;
-}
 
 /** LUFS and dBTP, minus infinity until measured (the core sends null for it); lra in LU. */
 export interface LoudnessReadings {
@@ -30,101 +41,13 @@ export interface LoudnessReadings {
   lra: number;
 }
 
-export type GateState = "Idle" | "Playing" | "Break" | "Locked";
 export type BgmPlaybackState = "Playing" | "Paused" | "Stopped";
 
-/** One reply of "poll_all". */
-export interface MetersSnapshot {
-  levels: AudioLevels;
-  gate: {
-    state: GateState;
-    silence_duration_sec: number;
-    active_layers: Record<
-      | "l1_break_guard"
-      | "l2_remaining_guard"
-      | "l3_phrase_guard"
-      | "l4_manual_lock"
-      | "l5_auto_timeout",
-      boolean
-    >;
-  };
-  loudness: LoudnessReadings;
-  bgm: { state: BgmPlaybackState; position_sec: number; duration_sec: number };
-  yt: YtPlayerState | null;
-}
+/** One device as an audio API lists it. */
+export type DeviceInfo = AudioDeviceInfo;
 
-export interface DeviceInfo {
-  name: string;
-  is_input: boolean;
-  is_output: boolean;
-  is_default: boolean;
-  is_vb_cable: boolean;
-  sample_rates?: number[];
-  default_sample_rate?: number;
-}
-
-/** The devices that one API offers; `error` says why the list is empty, when it is. */
-export interface DeviceList {
-  api: AudioApi;
-  inputs: DeviceInfo[];
-  outputs: DeviceInfo[];
-  default_input: string | null;
-  default_output: string | null;
-  error: string | null;
-}
-
-/** One audio API and what serves it on this system ("PulseAudio", "ALSA", "JACK" …). */
-export interface AudioApiInfo {
-  api: AudioApi;
-  label: string;
-  served_by: string;
-  available: boolean;
-}
-
-export interface EffectiveAudioConfig {
-  running: boolean;
-  audio_api: string;
-  sample_rate: number;
-  buffer_size: number;
-}
-
-export interface MonitorResolution {
-  fell_back: boolean;
-  requested: string | null;
-  actual: string | null;
-  reason: string | null;
-}
-
-/** The virtual cable's stream: its device, whether it plays, and why not. */
-export interface CableStatus {
-  device: string | null;
-  open: boolean;
-  lost: boolean;
-  error: string | null;
-}
-
-/** The parts of "get_audio_session_stats" that the page shows or acts on. */
-export interface AudioSessionStats {
-  audio_api_fell_back: boolean;
-  monitor: MonitorResolution | null;
-  cable?: CableStatus;
-  sample_rate?: number;
-  vb_cable_underrun?: number;
-  vb_cable_overflow?: number;
-  vb_cable_drift_corrections?: number;
-  monitor_vocal_overflow?: number;
-  main_input_underrun?: number;
-  /** Slots the effect chains have bypassed by themselves (a slot that failed or kept breaking its output). */
-  plugins_auto_bypassed?: number;
-}
-
-/** The master limiter; ceiling and threshold are linear gains, gr_db the last block's reduction. */
-export interface LimiterState {
-  enabled: boolean;
-  ceiling: number;
-  threshold: number;
-  gr_db: number;
-}
+/** The reply of "get_audio_session_stats". */
+export type AudioSessionStats = AudioDiagnostics;
 
 export const SILENT_LEVELS: AudioLevels = {
   vocal_rms: 0,

@@ -31,7 +31,7 @@ export const useOkeNormStore = createToolStore<OkeNormParams, Meters>(
     speed: { initial: 0.4, range: [0, 1], send: core.okeNormSetSpeed },
   },
   { in_lufs: -120, gain_db: 0, out_lufs: -120 },
-  () => core.okeNormGetState() as Promise<Record<string, unknown>>,
+  () => core.okeNormGetState(),
 );
 
 /** The vocal leveller: its stored settings are re-sent once the tools row shows. */
@@ -47,5 +47,5 @@ export const useVocalLevelerStore = createToolStore<VocalLevelerParams, Meters>(
     oke_offset_db: { initial: 4, range: [-12, 12], send: core.vocalLevelerSetOkeOffsetDb },
   },
   { in_dbfs: -120, gain_db: 0, out_dbfs: -120 },
-  () => core.vocalLevelerGetState() as Promise<Record<string, unknown>>,
+  () => core.vocalLevelerGetState(),
 );

@@ -38,7 +38,8 @@ export function createToolStore<
   storageKey: string,
   specs: ParamSpecs<P>,
   meters: M,
-  readState: () => Promise<Record<string, unknown>>,
+  /** The tool's state record; the meters are read from it by name. */
+  readState: () => Promise<object>,
 ) {
   const keys = Object.keys(specs) as (keyof P)[];
   const defaults = Object.fromEntries(keys.map((k) => [k, specs[k].initial])) as unknown as P;
@@ -58,7 +59,7 @@ export function createToolStore<
         },
         pollMetering: async () => {
           try {
-            const reply = await readState();
+            const reply: Record<string, unknown> = { ...(await readState()) };
             const next = { ...get().meters };
             for (const m of Object.keys(next) as (keyof M)[]) {
               const v = reply[m as string];

@@ -1,4 +1,5 @@
 import type { ChainSide } from "@/features/plugins/store";
+import type { CommandName } from "@/shared/ipc/commands";
 import type { ChainPluginRef, ChainSlotInfo } from "@/shared/ipc/records";
 
 // Chain slots between the core's chain info and the snapshot: which slots are kept, and which
@@ -61,7 +62,7 @@ export function restoreSteps(insert: ChainPluginRef[], send: ChainPluginRef[]): 
   return [...once(insert).map((slot): RestoreStep => ({ side: "insert", slot })), ...sends];
 }
 
-const INSERT_BUILTINS: Record<string, string> = {
+const INSERT_BUILTINS: Record<string, CommandName> = {
   "builtin:vcomp": "vcomp_add_to_chain",
   "builtin:tessel_eq": "tessel_eq_add_to_chain",
   "builtin:quince_gate": "quince_gate_add_to_chain",
@@ -70,7 +71,7 @@ const INSERT_BUILTINS: Record<string, string> = {
 };
 
 export interface RestoreCall {
-  cmd: string;
+  cmd: CommandName;
   args: Record<string, unknown>;
 }
 

@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import type { CommandName } from "@/shared/ipc/commands";
 import type { SessionSnapshot } from "@/shared/ipc/records";
 import { NO_ANSWER, type SkippedPlugin } from "./chains";
 import { createSessionKeeper, type MixValues, type SessionPorts } from "./sessionKeeper";
@@ -100,7 +101,7 @@ describe("session keeper", () => {
     const invoke = p.invoke;
     const keeper = createSessionKeeper({
       ...p,
-      invoke: (async (cmd: string, args?: Record<string, unknown>) => {
+      invoke: (async (cmd: CommandName, args?: Record<string, unknown>) => {
         if (cmd === "save_session_snapshot")
           return new Promise<void>((resolve) => (written = resolve));
         return invoke(cmd, args);

@@ -1,4 +1,5 @@
 import { messageOf } from "@/shared/ipc/bridge";
+import type { CommandName } from "@/shared/ipc/commands";
 import type { ChainSlotInfo, SessionSnapshot, SessionSnapshotPayload } from "@/shared/ipc/records";
 import {
   type ChainSide,
@@ -35,7 +36,7 @@ export interface MixValues {
 
 export interface SessionPorts {
   inShell: () => boolean;
-  invoke: <T>(cmd: string, args?: Record<string, unknown>) => Promise<T>;
+  invoke: <T>(cmd: CommandName, args?: Record<string, unknown>) => Promise<T>;
   readMix: () => MixValues;
   /** Puts restored values into the audio store in one update. */
   applyMix: (mix: MixValues) => void;
@@ -84,8 +85,8 @@ export function createSessionKeeper(ports: SessionPorts) {
     let chains: ChainSlotInfo[][];
     try {
       chains = await Promise.all(
-        ["get_effect_chain_info", "get_send_chain_info", "get_send2_chain_info"].map((cmd) =>
-          ports.invoke<ChainSlotInfo[]>(cmd),
+        (["get_effect_chain_info", "get_send_chain_info", "get_send2_chain_info"] as const).map(
+          (cmd) => ports.invoke<ChainSlotInfo[]>(cmd),
         ),
       );
     } catch (error) {

@@ -1,6 +1,12 @@
 import { translateBackendError } from "@/shared/i18n/backendError";
-import { invoke, isInShell } from "@/shared/ipc/invoke";
-import type { Setlist, SetlistSummary } from "@/shared/ipc/records";
+import {
+  setlistExportFile,
+  setlistImport,
+  setlistImportFile,
+  setlistList,
+} from "@/shared/ipc/commands";
+import { isInShell } from "@/shared/ipc/invoke";
+import type { Setlist } from "@/shared/ipc/records";
 import { openFile, saveFile } from "@/shared/shell/dialogs";
 import {
   decodeSetlistFile,
@@ -46,7 +52,7 @@ function idAndName(value: unknown): { id: string; name: string } | null {
 async function replaceChoice(value: unknown, ask: AskIfTaken): Promise<boolean | null> {
   const incoming = idAndName(value);
   if (!incoming) return false;
-  const stored = (await invoke<SetlistSummary[]>("setlist_list")).find((s) => s.id === incoming.id);
+  const stored = (await setlistList()).find((s) => s.id === incoming.id);
   if (!stored) return false;
   const choice = await ask(stored.name, incoming.name);
   return choice === "cancel" ? null : choice === "replace";
@@ -80,7 +86,7 @@ export async function saveToFile(
     });
     if (!chosen) return "cancelled";
     const path = withSetlistExtension(chosen);
-    await invoke("setlist_export_file", { path, content });
+    await setlistExportFile(path, content);
     console.info("[Setlist] Saved to:", path);
     return "done";
   } catch (error) {
@@ -105,7 +111,7 @@ export async function importText(
     if (isInShell()) {
       const replace = await replaceChoice(value, ask);
       if (replace === null) return "cancelled";
-      list = await invoke<Setlist>("setlist_import", { setlist: value, replace });
+      list = await setlistImport(value as Setlist, replace);
     }
     useSetlistStore.getState().setActiveSetlist(list);
     console.info("[Setlist] Loaded:", list.name, list.entries.length, "entries");
@@ -122,7 +128,7 @@ export async function loadFromFile(texts: FileFlowTexts, ask: AskIfTaken): Promi
   try {
     const path = await openFile({ title: texts.loadDialogTitle, filters: [SETLIST_FILE_FILTER] });
     if (typeof path !== "string") return "cancelled";
-    text = await invoke<string>("setlist_import_file", { path });
+    text = await setlistImportFile(path);
   } catch (error) {
     console.error("[Setlist] Load dialog failed:", error);
     window.alert(`${texts.loadError}: ${message(error)}`);

@@ -1,4 +1,10 @@
 import { create } from "zustand";
+import {
+  type CommandName,
+  setlistDelete,
+  setlistGetActive,
+  setlistList,
+} from "@/shared/ipc/commands";
 import { invoke, isInShell } from "@/shared/ipc/invoke";
 import type { AddEntryPayload, Setlist, SetlistSummary } from "@/shared/ipc/records";
 import {
@@ -50,7 +56,7 @@ interface SetlistState {
 }
 
 /** A command that answers with a set list; an answer that is none fails like the command. */
-async function fetchSetlist(command: string, args: Record<string, unknown>): Promise<Setlist> {
+async function fetchSetlist(command: CommandName, args: Record<string, unknown>): Promise<Setlist> {
   const list = readSetlist(await invoke<unknown>(command, args));
   if (list === null) throw `${command}: the answer is no set list`;
   return list;
@@ -63,7 +69,7 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
    * otherwise the next click by position would act on a different entry.
    */
   const edit = async (
-    command: string,
+    command: CommandName,
     args: Record<string, unknown>,
     preview: (list: Setlist) => Setlist,
   ) => {
@@ -77,7 +83,7 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
     } catch (message) {
       set({ error: String(message), changeError: String(message) });
       try {
-        const current = readSetlist(await invoke<unknown>("setlist_get_active"));
+        const current = readSetlist(await setlistGetActive());
         if (current) set({ activeSetlist: current });
       } catch (reload) {
         console.warn("[Setlist] reload after a failed change failed:", reload);
@@ -103,7 +109,7 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
     refreshSavedList: async () => {
       if (!isInShell()) return set({ savedSetlists: [PREVIEW_SUMMARY] });
       try {
-        set({ savedSetlists: await invoke<SetlistSummary[]>("setlist_list") });
+        set({ savedSetlists: await setlistList() });
       } catch (message) {
         set({ error: String(message) });
       }
@@ -138,7 +144,7 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
     deleteSetlist: async (id) => {
       if (isInShell()) {
         try {
-          await invoke("setlist_delete", { id });
+          await setlistDelete(id);
         } catch (message) {
           set({ error: String(message) });
           return;

@@ -8,35 +8,22 @@ import type {
   AddEntryPayload,
   AddSongPayload,
   AppState,
-  AudioApiInfo,
   AudioConfigPayload,
-  AudioDeviceInfo,
-  AudioDiagnostics,
-  AudioLevels,
   BgmState,
   CaptureStatus,
   ChainSlotInfo,
   CollaboState,
   CreateProfilePayload,
-  DeviceConfig,
-  DeviceList,
   DiscordAccount,
-  EffectiveAudioConfig,
   EnhancerState,
   FriendRelation,
   GateConfig,
-  GateStatus,
   GoogleAccount,
-  LimiterState,
   LinkXAccountPayload,
   LinkYouTubePayload,
   LocalSongDetail,
-  LoudnessReadings,
   MelodexFilterPayload,
   MelodexStats,
-  MetersSnapshot,
-  NdiRuntimeStatus,
-  OkeNormalizerState,
   OnlineSettings,
   OverlayServerStatus,
   OverlayTheme,
@@ -61,12 +48,247 @@ import type {
   UserProfile,
   VCompState,
   VelourVerbState,
-  VocalLevelerState,
   VstPluginInfo,
   YtPlayerState,
 } from "./records";
 
 export { isInShell } from "./invoke";
+
+/** The name of every command the core answers. */
+export type CommandName =
+  | "log_frontend"
+  | "open_external_url"
+  | "save_report_image"
+  | "collect_system_info"
+  | "get_app_state"
+  | "get_shortcut_bindings"
+  | "save_shortcut_bindings"
+  | "list_audio_apis"
+  | "get_audio_devices"
+  | "get_audio_devices_for_api"
+  | "get_device_default_config"
+  | "get_device_actual_latency_ms"
+  | "get_effective_audio_config"
+  | "get_audio_session_stats"
+  | "reset_audio_session_stats"
+  | "check_ndi_runtime"
+  | "device_has_vendor_panel"
+  | "open_device_properties"
+  | "open_sound_control_panel"
+  | "yt_bridge_start"
+  | "yt_bridge_stop"
+  | "yt_bridge_port"
+  | "yt_bridge_state"
+  | "yt_webview_eval"
+  | "start_audio"
+  | "stop_audio"
+  | "poll_all"
+  | "get_audio_levels"
+  | "get_loudness"
+  | "set_channel_volume"
+  | "set_channel_mute"
+  | "get_gate_status"
+  | "set_gate_config"
+  | "toggle_gate_lock"
+  | "get_rehearsal_mode"
+  | "set_rehearsal_mode"
+  | "get_monitor_vocal"
+  | "set_monitor_vocal"
+  | "set_send_active"
+  | "fx_send_get_level"
+  | "fx_send_set_level"
+  | "fx_send2_get_level"
+  | "fx_send2_set_level"
+  | "fx_send1_is_pre_insert"
+  | "fx_send1_set_pre_insert"
+  | "fx_send2_is_pre_insert"
+  | "fx_send2_set_pre_insert"
+  | "set_bgm_route_to_oke"
+  | "get_oke_pitch_semitones"
+  | "set_oke_pitch_semitones"
+  | "get_oke_pitch_method"
+  | "set_oke_pitch_method"
+  | "master_limiter_get_state"
+  | "master_limiter_set_enabled"
+  | "master_limiter_set_ceiling"
+  | "master_limiter_set_threshold"
+  | "bgm_load"
+  | "bgm_play"
+  | "bgm_pause"
+  | "bgm_stop"
+  | "bgm_seek"
+  | "bgm_seek_ratio"
+  | "bgm_set_loop"
+  | "bgm_set_volume"
+  | "bgm_status"
+  | "list_audio_files_in_folder"
+  | "collabo_find_bridges"
+  | "collabo_load_bridge"
+  | "collabo_unload"
+  | "collabo_get_state"
+  | "collabo_set_enabled"
+  | "collabo_set_member"
+  | "collabo_set_send"
+  | "collabo_launch_syncroom"
+  | "vcomp_add_to_chain"
+  | "vcomp_remove_from_chain"
+  | "vcomp_in_chain"
+  | "vcomp_get_state"
+  | "vcomp_set_params"
+  | "tessel_eq_add_to_chain"
+  | "tessel_eq_remove_from_chain"
+  | "tessel_eq_in_chain"
+  | "tessel_eq_get_state"
+  | "tessel_eq_set_band"
+  | "tessel_eq_set_global"
+  | "tessel_eq_save_state"
+  | "tessel_eq_list_presets"
+  | "tessel_eq_load_preset"
+  | "tessel_eq_save_preset"
+  | "tessel_eq_delete_preset"
+  | "quince_gate_add_to_chain"
+  | "quince_gate_remove_from_chain"
+  | "quince_gate_in_chain"
+  | "quince_gate_get_state"
+  | "quince_gate_set_params"
+  | "quince_gate_start_learn"
+  | "quince_gate_clear_profile"
+  | "quince_gate_save_state"
+  | "quince_gate_list_presets"
+  | "quince_gate_load_preset"
+  | "quince_gate_save_preset"
+  | "quince_gate_delete_preset"
+  | "velour_verb_add_to_send"
+  | "velour_verb_remove_from_send"
+  | "velour_verb_in_send"
+  | "velour_verb_get_state"
+  | "velour_verb_set_params"
+  | "enhancer_add_to_chain"
+  | "enhancer_remove_from_chain"
+  | "enhancer_in_chain"
+  | "enhancer_get_state"
+  | "enhancer_set_params"
+  | "pitch_tune_add_to_chain"
+  | "pitch_tune_remove_from_chain"
+  | "pitch_tune_in_chain"
+  | "pitch_tune_get_state"
+  | "pitch_tune_set_params"
+  | "oke_norm_get_state"
+  | "oke_norm_set_bypass"
+  | "oke_norm_set_target_lufs"
+  | "oke_norm_set_max_gain_db"
+  | "oke_norm_set_speed"
+  | "vocal_leveler_get_state"
+  | "vocal_leveler_set_bypass"
+  | "vocal_leveler_set_target_dbfs"
+  | "vocal_leveler_set_max_boost_db"
+  | "vocal_leveler_set_max_cut_db"
+  | "vocal_leveler_set_speed"
+  | "vocal_leveler_set_follow_oke"
+  | "vocal_leveler_set_oke_offset_db"
+  | "scan_vst3_plugins"
+  | "test_all_plugins"
+  | "add_vst3_plugin"
+  | "remove_vst3_plugin"
+  | "move_insert_plugin"
+  | "set_plugin_bypass"
+  | "get_effect_bypass"
+  | "set_effect_bypass"
+  | "get_effect_chain_status"
+  | "get_effect_chain_info"
+  | "open_plugin_editor"
+  | "close_plugin_editor"
+  | "add_send_plugin"
+  | "remove_send_plugin"
+  | "move_send_plugin"
+  | "set_send_plugin_bypass"
+  | "get_send_chain_status"
+  | "get_send_chain_info"
+  | "open_send_plugin_editor"
+  | "close_send_plugin_editor"
+  | "add_send2_plugin"
+  | "remove_send2_plugin"
+  | "move_send2_plugin"
+  | "get_send2_chain_status"
+  | "get_send2_chain_info"
+  | "open_send2_plugin_editor"
+  | "close_send2_plugin_editor"
+  | "setlist_list"
+  | "setlist_create"
+  | "setlist_load"
+  | "setlist_import"
+  | "setlist_delete"
+  | "setlist_save"
+  | "setlist_get_active"
+  | "setlist_reset"
+  | "setlist_next_song"
+  | "setlist_prev_song"
+  | "setlist_jump_to"
+  | "setlist_add_entry"
+  | "setlist_remove_entry"
+  | "setlist_move_entry"
+  | "setlist_set_entry_key_offset"
+  | "setlist_export_file"
+  | "setlist_import_file"
+  | "melodex_import_to_setlist"
+  | "load_session_snapshot"
+  | "save_session_snapshot"
+  | "melodex_list"
+  | "melodex_search"
+  | "melodex_get"
+  | "melodex_add"
+  | "melodex_update"
+  | "melodex_delete"
+  | "melodex_mark_sung"
+  | "melodex_get_stats"
+  | "melodex_clear_all"
+  | "local_detail_load_all"
+  | "local_detail_upsert"
+  | "local_detail_delete"
+  | "overlay_server_start"
+  | "overlay_server_stop"
+  | "overlay_server_status"
+  | "overlay_list_templates"
+  | "overlay_get_template"
+  | "overlay_set_template"
+  | "overlay_get_url"
+  | "overlay_get_theme"
+  | "overlay_set_theme"
+  | "overlay_set_preferred_port"
+  | "tonalis_analyze_file"
+  | "tonalis_capture_start"
+  | "tonalis_capture_status"
+  | "tonalis_capture_cancel"
+  | "tonalis_capture_finish"
+  | "online_settings"
+  | "google_auth_start"
+  | "google_token_refresh"
+  | "discord_auth_start"
+  | "sign_in_cancel"
+  | "auth_refresh_token_save"
+  | "auth_refresh_token_load"
+  | "auth_refresh_token_clear"
+  | "youtube_link_save"
+  | "youtube_link_load"
+  | "youtube_link_clear"
+  | "community_get_profile"
+  | "community_create_profile"
+  | "community_update_profile"
+  | "community_rename_handle"
+  | "community_check_id_available"
+  | "community_link_x_account"
+  | "community_unlink_x_account"
+  | "community_link_youtube"
+  | "community_unlink_youtube"
+  | "community_search_users"
+  | "community_list_friends"
+  | "community_send_friend_request"
+  | "community_accept_friend"
+  | "community_remove_friend"
+  | "account_token_save"
+  | "account_token_load"
+  | "account_token_remove"
+  | "account_tokens_clear";
 
 export type AudioApi = "wasapi_shared" | "wasapi_exclusive" | "asio";
 
@@ -90,6 +312,214 @@ export type Visibility = (typeof ALL_VISIBILITIES)[number];
 
 export type SortField =
   "title" | "artist" | "created_at" | "updated_at" | "is_favorite" | "last_sung_at" | "sing_count";
+
+export type GateState = "Idle" | "Playing" | "Break" | "Locked";
+
+export type Channel = "vocal" | "karaoke" | "bgm" | "master";
+
+/** Linear RMS and peak of the four buses, 0 for silence. */
+export interface AudioLevels {
+  vocal_rms: number;
+  vocal_peak: number;
+  karaoke_rms: number;
+  karaoke_peak: number;
+  bgm_rms: number;
+  bgm_peak: number;
+  master_rms: number;
+  master_peak: number;
+}
+
+/** LUFS and dBTP, null until measured; lra in LU. */
+export interface LoudnessReadings {
+  momentary: number | null;
+  short_term: number | null;
+  integrated: number | null;
+  true_peak: number | null;
+  lra: number;
+}
+
+/** Which of the gate's five guards hold it now. */
+export interface GateLayers {
+  l1_break_guard: boolean;
+  l2_remaining_guard: boolean;
+  l3_phrase_guard: boolean;
+  l4_manual_lock: boolean;
+  l5_auto_timeout: boolean;
+}
+
+/** The gate's state, its guards, and how long it has been silent or locked (s). */
+export interface GateStatus {
+  state: GateState;
+  active_layers: GateLayers;
+  silence_duration_sec: number;
+  lock_duration_sec: number;
+  smoothed_energy: number;
+}
+
+/** One reply of the meter poll. */
+export interface MetersSnapshot {
+  levels: AudioLevels;
+  gate: GateStatus;
+  loudness: LoudnessReadings;
+  bgm: BgmState;
+  yt: YtPlayerState | null;
+}
+
+/** The master limiter; ceiling and threshold are linear gains, gr_db the last block's reduction. */
+export interface LimiterState {
+  enabled: boolean;
+  ceiling: number;
+  threshold: number;
+  gr_db: number;
+}
+
+/** The monitor device asked for, the one opened, and why they differ. */
+export interface MonitorResolution {
+  requested: string | null;
+  actual: string | null;
+  mode: string;
+  fell_back: boolean;
+  reason: string | null;
+}
+
+/** What became of the ASIO driver asked for. */
+export interface AsioStatus {
+  attempted: boolean;
+  active: boolean;
+  fell_back: boolean;
+  driver_name: string | null;
+  available_drivers: string[];
+  input_format: string | null;
+  output_format: string | null;
+  format_supported: boolean;
+  sample_rate: number;
+  buffer_size: number;
+  input_channels: number;
+  output_channels: number;
+  fail_reason: string | null;
+}
+
+/** The virtual cable's stream: its device, whether it plays, and why not. */
+export interface CableStatus {
+  device: string | null;
+  open: boolean;
+  lost: boolean;
+  error: string | null;
+}
+
+/** The session's counters and what became of the devices asked for. */
+export interface AudioDiagnostics {
+  vb_cable_underrun: number;
+  vb_cable_overflow: number;
+  vb_cable_drift_corrections: number;
+  monitor_vocal_overflow: number;
+  main_input_underrun: number;
+  yt_ring_underrun: number;
+  yt_ring_overflow: number;
+  yt_active_callbacks: number;
+  audio_api_fell_back: boolean;
+  stream_error: boolean;
+  plugins_auto_bypassed: number;
+  monitor: MonitorResolution;
+  asio: AsioStatus;
+  cable: CableStatus;
+}
+
+/** The configuration in effect; the device names are those of the running streams. */
+export interface EffectiveAudioConfig {
+  running: boolean;
+  audio_api: AudioApi;
+  sample_rate: number;
+  buffer_size: number;
+  arrangement: string;
+  input_device: string | null;
+  output_device: string | null;
+  monitor_device: string | null;
+  obs_route: string;
+  exclusive_input: boolean;
+  exclusive_output: boolean;
+  ndi_source_name: string;
+}
+
+/** One device as an audio API lists it. */
+export interface AudioDeviceInfo {
+  name: string;
+  is_input: boolean;
+  is_output: boolean;
+  is_default: boolean;
+  is_vb_cable: boolean;
+  max_channels: number;
+  sample_rates: number[];
+  default_sample_rate: number;
+  interface_id: string;
+}
+
+/** The devices that one API offers; `error` says why the list is empty, when it is. */
+export interface DeviceList {
+  api: AudioApi;
+  inputs: AudioDeviceInfo[];
+  outputs: AudioDeviceInfo[];
+  default_input: string | null;
+  default_output: string | null;
+  error: string | null;
+}
+
+/** The buffer sizes a device allows, in frames. */
+export interface BufferSizeRange {
+  min: number;
+  max: number;
+}
+
+/** A device's own defaults; the range is null when the device gives none. */
+export interface DeviceConfig {
+  name: string;
+  sample_rate: number;
+  channels: number;
+  buffer_size_default: BufferSizeRange | null;
+  preferred_buffer_frames: number;
+}
+
+/** The backing track's loudness normaliser: its settings, and what it measures and applies now. */
+export interface OkeNormalizerState {
+  bypass: boolean;
+  target_lufs: number;
+  max_gain_db: number;
+  speed: number;
+  in_lufs: number;
+  gain_db: number;
+  out_lufs: number;
+}
+
+/** The vocal leveller: its settings, and what it measures and applies now. */
+export interface VocalLevelerState {
+  bypass: boolean;
+  target_dbfs: number;
+  max_boost_db: number;
+  max_cut_db: number;
+  speed: number;
+  follow_oke: boolean;
+  oke_offset_db: number;
+  in_dbfs: number;
+  gain_db: number;
+  out_dbfs: number;
+}
+
+/** Whether the NDI runtime was found, where, and the folders its variables named. */
+export interface NdiRuntimeStatus {
+  available: boolean;
+  path: string | null;
+  variable: string | null;
+  version: string | null;
+  searched: string[];
+}
+
+/** One audio API and what serves it on this system. */
+export interface AudioApiInfo {
+  api: AudioApi;
+  label: string;
+  served_by: string;
+  available: boolean;
+}
 
 /** Scale presets of pitch correction: the index is the `scale` value. */
 export const PITCH_TUNE_SCALE_NAMES = [
@@ -253,11 +683,11 @@ export function getLoudness(): Promise<LoudnessReadings> {
   return invoke<LoudnessReadings>("get_loudness");
 }
 
-export function setChannelVolume(channel: string, volume: number): Promise<void> {
+export function setChannelVolume(channel: Channel, volume: number): Promise<void> {
   return invoke<void>("set_channel_volume", { channel, volume });
 }
 
-export function setChannelMute(channel: string, muted: boolean): Promise<void> {
+export function setChannelMute(channel: Channel, muted: boolean): Promise<void> {
   return invoke<void>("set_channel_mute", { channel, muted });
 }
 

@@ -1,4 +1,5 @@
 import { messageOf, NOT_IN_SHELL, shellApi } from "./bridge";
+import type { CommandName } from "./commands";
 
 /**
  * Whether the page runs inside the desktop shell. Every call that would reach the core or the shell
@@ -13,7 +14,7 @@ export function isInShell(): boolean {
  * the core's message string (never an `Error`), so that callers can match the core's known texts;
  * outside the shell it rejects at once and nothing is sent.
  */
-export async function invoke<T>(cmd: string, args?: Record<string, unknown>): Promise<T> {
+export async function invoke<T>(cmd: CommandName, args?: Record<string, unknown>): Promise<T> {
   const api = shellApi();
   if (!api) throw `${cmd}: ${NOT_IN_SHELL}`;
   try {

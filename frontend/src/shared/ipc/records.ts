@@ -1,5 +1,6 @@
 // The records that commands carry, as the page sees them: JSON objects with snake_case fields.
-// Written by hand as each module arrives; until then a record is an object of unknown fields.
+// Those the core declares field by field come written with the command wrappers; the others are
+// written here by hand, and a record not yet written is an object of unknown fields.
 
 // The closed enumerations come with the generated command table.
 import type { Era, Genre, SortField, Visibility } from "./commands";
@@ -225,26 +226,34 @@ export interface BgmState {
   track_name: string | null;
 }
 
-export type AudioApiInfo = Pending;
+export type {
+  AsioStatus,
+  AudioApiInfo,
+  AudioDeviceInfo,
+  AudioDiagnostics,
+  AudioLevels,
+  BufferSizeRange,
+  CableStatus,
+  DeviceConfig,
+  DeviceList,
+  EffectiveAudioConfig,
+  GateLayers,
+  GateStatus,
+  LimiterState,
+  LoudnessReadings,
+  MetersSnapshot,
+  MonitorResolution,
+  NdiRuntimeStatus,
+  OkeNormalizerState,
+  VocalLevelerState,
+} from "./commands";
 export type AudioConfigPayload = Pending;
-export type AudioDeviceInfo = Pending;
-export type AudioDiagnostics = Pending;
-export type AudioLevels = Pending;
 export type CaptureStatus = Pending;
 export type CreateProfilePayload = Pending;
-export type DeviceConfig = Pending;
-export type DeviceList = Pending;
-export type EffectiveAudioConfig = Pending;
 export type EnhancerState = Pending;
 export type GateConfig = Pending;
-export type GateStatus = Pending;
-export type LimiterState = Pending;
 export type LinkXAccountPayload = Pending;
 export type LinkYouTubePayload = Pending;
-export type LoudnessReadings = Pending;
-export type MetersSnapshot = Pending;
-export type NdiRuntimeStatus = Pending;
-export type OkeNormalizerState = Pending;
 /** The overlay server as the core reports it; `port` and `url` are null while it is stopped. */
 export interface OverlayServerStatus {
   running: boolean;
@@ -287,7 +296,6 @@ export type TesselEqState = Pending;
 export type UpdateProfilePayload = Pending;
 export type VCompState = Pending;
 export type VelourVerbState = Pending;
-export type VocalLevelerState = Pending;
 
 // The song library. Optional fields may arrive absent or as null; both mean "none".
 

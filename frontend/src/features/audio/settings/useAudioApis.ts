@@ -21,7 +21,7 @@ export function useAudioApis(): AudioApiInfo[] {
     if (!isInShell()) return;
     let live = true;
     listAudioApis()
-      .then((list) => live && Array.isArray(list) && setApis(list as unknown as AudioApiInfo[]))
+      .then((list) => live && Array.isArray(list) && setApis(list))
       .catch(() => {});
     return () => {
       live = false;

@@ -37,7 +37,7 @@ export function useDiagnostics(
       ]);
       if (live)
         setD({
-          stats: stats as unknown as AudioSessionStats | null,
+          stats,
           inputLatencyMs,
           outputLatencyMs,
         });

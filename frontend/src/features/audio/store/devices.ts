@@ -90,7 +90,7 @@ export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
       const api = get().audioApi;
       let list: DeviceList;
       try {
-        list = (await getAudioDevicesForApi(api)) as unknown as DeviceList;
+        list = await getAudioDevicesForApi(api);
       } catch (error) {
         console.warn("[audioStore] device list failed:", messageOf(error));
         return;
@@ -100,7 +100,7 @@ export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
 
     refreshEffectiveConfig: async () => {
       try {
-        const c = (await getEffectiveAudioConfig()) as unknown as EffectiveAudioConfig;
+        const c = await getEffectiveAudioConfig();
         set({
           isRunning: c.running === true,
           sampleRate: typeof c.sample_rate === "number" ? c.sample_rate : 0,

@@ -140,7 +140,7 @@ export const createMixerSlice: Slice<MixerSlice> = (set, get) => {
     refreshLimiter: async () => {
       if (!isInShell()) return;
       try {
-        set({ limiter: (await masterLimiterGetState()) as unknown as LimiterState });
+        set({ limiter: await masterLimiterGetState() });
       } catch (error) {
         console.warn("[audioStore] limiter state failed:", messageOf(error));
       }

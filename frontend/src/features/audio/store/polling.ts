@@ -65,7 +65,7 @@ export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
     }
     if (isInShell()) {
       pollAll().then(
-        (reply) => get().applySnapshot(reply as unknown as MetersSnapshot),
+        (reply) => get().applySnapshot(reply),
         () => {},
       );
     } else {

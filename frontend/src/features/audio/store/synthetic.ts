@@ -28,6 +28,8 @@ export function syntheticSnapshot(nowMs: number): MetersSnapshot {
     gate: {
       state: inBreak ? "Break" : "Playing",
       silence_duration_sec: inBreak ? t % 8 : 0,
+      lock_duration_sec: 0,
+      smoothed_energy: 0,
       active_layers: {
         l1_break_guard: inBreak,
         l2_remaining_guard: false,
@@ -43,7 +45,14 @@ export function syntheticSnapshot(nowMs: number): MetersSnapshot {
       true_peak: -2 + Math.sin(t / 2),
       lra: 5,
     },
-    bgm: { state: "Stopped", position_sec: 0, duration_sec: 0 },
+    bgm: {
+      state: "Stopped",
+      position_sec: 0,
+      duration_sec: 0,
+      volume: 1,
+      loop_enabled: false,
+      track_name: null,
+    },
     yt: null,
   };
 }

@@ -1,0 +1,77 @@
+#pragma once
+/// The records that commands answer, field by field. The page's types for them are written from
+/// these rows, and the record tests build each one and hold its JSON to its row, so that a field
+/// added to a record and not here fails a test instead of reaching the page untyped.
+
+#include <array>
+
+#include "commands/notation.hpp"
+
+namespace vantor::commands {
+
+// clang-format off
+inline constexpr std::array kRecords = {
+    notation::record("AudioLevels", "Linear RMS and peak of the four buses, 0 for silence.",
+                     "vocal_rms: f32; vocal_peak: f32; karaoke_rms: f32; karaoke_peak: f32; "
+                     "bgm_rms: f32; bgm_peak: f32; master_rms: f32; master_peak: f32"),
+    notation::record("LoudnessReadings", "LUFS and dBTP, null until measured; lra in LU.",
+                     "momentary: f64?; short_term: f64?; integrated: f64?; true_peak: f64?; lra: f64"),
+    notation::record("GateLayers", "Which of the gate's five guards hold it now.",
+                     "l1_break_guard: bool; l2_remaining_guard: bool; l3_phrase_guard: bool; "
+                     "l4_manual_lock: bool; l5_auto_timeout: bool"),
+    notation::record("GateStatus", "The gate's state, its guards, and how long it has been silent or locked (s).",
+                     "state: GateState; active_layers: GateLayers; silence_duration_sec: f64; "
+                     "lock_duration_sec: f64; smoothed_energy: f64"),
+    notation::record("MetersSnapshot", "One reply of the meter poll.",
+                     "levels: AudioLevels; gate: GateStatus; loudness: LoudnessReadings; bgm: BgmState; "
+                     "yt: YtPlayerState?"),
+    notation::record("LimiterState",
+                     "The master limiter; ceiling and threshold are linear gains, gr_db the last block's reduction.",
+                     "enabled: bool; ceiling: f32; threshold: f32; gr_db: f32"),
+    notation::record("MonitorResolution", "The monitor device asked for, the one opened, and why they differ.",
+                     "requested: text?; actual: text?; mode: text; fell_back: bool; reason: text?"),
+    notation::record("AsioStatus", "What became of the ASIO driver asked for.",
+                     "attempted: bool; active: bool; fell_back: bool; driver_name: text?; "
+                     "available_drivers: list of text; input_format: text?; output_format: text?; "
+                     "format_supported: bool; sample_rate: u32; buffer_size: u32; input_channels: u32; "
+                     "output_channels: u32; fail_reason: text?"),
+    notation::record("CableStatus", "The virtual cable's stream: its device, whether it plays, and why not.",
+                     "device: text?; open: bool; lost: bool; error: text?"),
+    notation::record("AudioDiagnostics", "The session's counters and what became of the devices asked for.",
+                     "vb_cable_underrun: u32; vb_cable_overflow: u32; vb_cable_drift_corrections: u32; "
+                     "monitor_vocal_overflow: u32; main_input_underrun: u32; yt_ring_underrun: u32; "
+                     "yt_ring_overflow: u32; yt_active_callbacks: u32; audio_api_fell_back: bool; "
+                     "stream_error: bool; plugins_auto_bypassed: u32; monitor: MonitorResolution; "
+                     "asio: AsioStatus; cable: CableStatus"),
+    notation::record("EffectiveAudioConfig",
+                     "The configuration in effect; the device names are those of the running streams.",
+                     "running: bool; audio_api: AudioApi; sample_rate: u32; buffer_size: u32; arrangement: text; "
+                     "input_device: text?; output_device: text?; monitor_device: text?; obs_route: text; "
+                     "exclusive_input: bool; exclusive_output: bool; ndi_source_name: text"),
+    notation::record("AudioDeviceInfo", "One device as an audio API lists it.",
+                     "name: text; is_input: bool; is_output: bool; is_default: bool; is_vb_cable: bool; "
+                     "max_channels: u32; sample_rates: list of u32; default_sample_rate: u32; interface_id: text"),
+    notation::record("DeviceList", "The devices that one API offers; `error` says why the list is empty, when it is.",
+                     "api: AudioApi; inputs: list of AudioDeviceInfo; outputs: list of AudioDeviceInfo; "
+                     "default_input: text?; default_output: text?; error: text?"),
+    notation::record("BufferSizeRange", "The buffer sizes a device allows, in frames.", "min: u32; max: u32"),
+    notation::record("DeviceConfig", "A device's own defaults; the range is null when the device gives none.",
+                     "name: text; sample_rate: u32; channels: u32; buffer_size_default: BufferSizeRange?; "
+                     "preferred_buffer_frames: u32"),
+    notation::record("OkeNormalizerState",
+                     "The backing track's loudness normaliser: its settings, and what it measures and applies now.",
+                     "bypass: bool; target_lufs: f32; max_gain_db: f32; speed: f32; in_lufs: f32; gain_db: f32; "
+                     "out_lufs: f32"),
+    notation::record("VocalLevelerState",
+                     "The vocal leveller: its settings, and what it measures and applies now.",
+                     "bypass: bool; target_dbfs: f32; max_boost_db: f32; max_cut_db: f32; speed: f32; "
+                     "follow_oke: bool; oke_offset_db: f32; in_dbfs: f32; gain_db: f32; out_dbfs: f32"),
+    notation::record("NdiRuntimeStatus",
+                     "Whether the NDI runtime was found, where, and the folders its variables named.",
+                     "available: bool; path: text?; variable: text?; version: text?; searched: list of text"),
+    notation::record("AudioApiInfo", "One audio API and what serves it on this system.",
+                     "api: AudioApi; label: text; served_by: text; available: bool"),
+};
+// clang-format on
+
+}  // namespace vantor::commands

@@ -1,0 +1,177 @@
+// The declared records against the JSON the core writes: the same fields, each of its kind, so
+// that the page's types written from the declaration are the records it receives.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "commands/audio_records.hpp"
+#include "commands/record_table.hpp"
+#include "vantor/audio-device/commands.hpp"
+#include "vantor/audio-device/simulated.hpp"
+#include "vantor/audio-device/system.hpp"
+#include "vantor/oke-normalizer/oke_normalizer.hpp"
+#include "vantor/vocal-leveler/vocal_leveler.hpp"
+
+using namespace vantor;
+using namespace vantor::commands;
+namespace engine = vantor::audio_engine::commands;
+
+namespace {
+
+const Record* declared(std::string_view name) {
+    auto found = std::find_if(kRecords.begin(), kRecords.end(), [&](const Record& r) { return r.name == name; });
+    return found == kRecords.end() ? nullptr : &*found;
+}
+
+/// Empty when `value` is of `type`; else what differs, under `path`.
+std::string mismatch(const json::Value& value, const Type& type, const std::string& path);
+
+std::string record_mismatch(const json::Value& value, std::string_view name, const std::string& path) {
+    if (!value.is_object()) return path + " is no object";
+    const Record* record = declared(name);
+    if (record == nullptr) return {};  // written by hand on the page: only its being an object is known here
+    const json::Object& object = value.as_object();
+    if (object.size() != record->field_count) {
+        std::string keys;
+        for (const auto& [key, field] : object) keys += " " + key;
+        return path + " has the fields" + keys + " where " + std::string(name) + " declares " +
+               std::to_string(record->field_count);
+    }
+    for (std::size_t i = 0; i < record->field_count; ++i) {
+        const Argument& field = record->fields[i];
+        const json::Value* found = value.find(field.key);
+        std::string at = path + "." + std::string(field.key);
+        if (found == nullptr) return at + " is missing";
+        if (auto wrong = mismatch(*found, field.type, at); !wrong.empty()) return wrong;
+    }
+    return {};
+}
+
+std::string scalar_mismatch(const json::Value& value, Kind kind, std::string_view name, const std::string& path) {
+    switch (kind) {
+        case Kind::text:
+            return value.is_string() ? "" : path + " is no text";
+        case Kind::boolean:
+            return value.is_bool() ? "" : path + " is no bool";
+        case Kind::enumeration: {
+            const Enumeration* enumeration = find_enumeration(name);
+            const auto* values = enumeration->values.data();
+            bool known = value.is_string() &&
+                         std::find(values, values + enumeration->count, std::string_view(value.as_string())) !=
+                             values + enumeration->count;
+            return known ? "" : path + " is no " + std::string(name);
+        }
+        case Kind::record:
+            return record_mismatch(value, name, path);
+        default:
+            return value.is_number() ? "" : path + " is no number";
+    }
+}
+
+std::string mismatch(const json::Value& value, const Type& type, const std::string& path) {
+    if (value.is_null()) return type.optional ? "" : path + " is null but not optional";
+    if (type.kind != Kind::list) return scalar_mismatch(value, type.kind, type.name, path);
+    if (!value.is_array()) return path + " is no list";
+    for (const auto& element : value.as_array()) {
+        if (auto wrong = scalar_mismatch(element, type.element, type.name, path + "[]"); !wrong.empty()) return wrong;
+    }
+    return {};
+}
+
+std::string matches(const json::Value& value, std::string_view name) {
+    EXPECT_NE(declared(name), nullptr) << name;
+    return record_mismatch(value, name, std::string(name));
+}
+
+}  // namespace
+
+TEST(RecordTableTest, EachDeclaredRecordIsTheJsonItsCommandWrites) {
+    audio_engine::AudioPipeline pipeline(audio_engine::AudioConfig{});
+    engine::MetersSnapshot snapshot;
+    snapshot.yt = audio_engine::YtPlayerState{};
+    engine::EffectiveAudioConfig effective;
+    effective.arrangement = "stopped";
+    effective.input_device = "Mic";
+
+    EXPECT_EQ(matches(records::levels(audio_engine::AudioLevels{}), "AudioLevels"), "");
+    EXPECT_EQ(matches(records::loudness(pipeline.stats()->loudness()), "LoudnessReadings"), "");
+    EXPECT_EQ(matches(records::gate_status(pipeline.gate_status()), "GateStatus"), "");
+    EXPECT_EQ(matches(records::limiter_state(engine::limiter_state(*pipeline.mixer())), "LimiterState"), "");
+    EXPECT_EQ(matches(records::effective_config(engine::effective_config(pipeline)), "EffectiveAudioConfig"), "");
+    EXPECT_EQ(matches(records::effective_config(effective), "EffectiveAudioConfig"), "");
+    EXPECT_EQ(matches(records::diagnostics(engine::diagnostics(*pipeline.stats())), "AudioDiagnostics"), "");
+    engine::AudioDiagnostics diagnostics;
+    diagnostics.monitor.requested = "Headphones";
+    diagnostics.asio.driver_name = "Driver";
+    diagnostics.asio.available_drivers = {"Driver"};
+    diagnostics.cable.error = "lost";
+    EXPECT_EQ(matches(records::diagnostics(diagnostics), "AudioDiagnostics"), "");
+    EXPECT_EQ(matches(oke_normalizer::to_json(pipeline.normalizer().snapshot()), "OkeNormalizerState"), "");
+    EXPECT_EQ(matches(vocal_leveler::to_json(pipeline.leveler().snapshot()), "VocalLevelerState"), "");
+    EXPECT_EQ(matches(records::meters(snapshot), "MetersSnapshot"), "");
+    EXPECT_EQ(matches(records::meters(engine::MetersSnapshot{}), "MetersSnapshot"), "") << "without the player";
+    (void)audio_device::use_simulated_devices().set_devices(audio_device::default_simulated_devices());
+    for (auto api : audio_device::kAllApis) {
+        EXPECT_EQ(matches(audio_device::get_audio_devices_for_api(api), "DeviceList"), "");
+    }
+    auto devices = audio_device::get_audio_devices();
+    ASSERT_TRUE(devices);
+    for (const auto& device : devices->as_array()) EXPECT_EQ(matches(device, "AudioDeviceInfo"), "");
+    auto config = audio_device::get_device_default_config("Interface", true);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(matches(*config, "DeviceConfig"), "");
+    json::Value apis = audio_device::list_audio_apis();
+    for (const auto& api : apis.as_array()) EXPECT_EQ(matches(api, "AudioApiInfo"), "");
+}
+
+TEST(RecordTableTest, TheNdiRuntimeIsTheDeclaredRecordFoundOrNot) {
+    const auto folder = std::filesystem::temp_directory_path() / ("record-table-ndi-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    setenv("NDI_RUNTIME_DIR_V6", folder.c_str(), 1);
+    EXPECT_EQ(matches(audio_device::check_ndi_runtime(), "NdiRuntimeStatus"), "") << "not found";
+    std::ofstream(folder / "libndi.so") << "";
+    json::Value found = audio_device::check_ndi_runtime();
+    EXPECT_TRUE(found.find("available")->as_bool());
+    EXPECT_EQ(matches(found, "NdiRuntimeStatus"), "") << "found";
+    unsetenv("NDI_RUNTIME_DIR_V6");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(RecordTableTest, AFieldTheRowLacksOrMistypesIsFound) {
+    json::Value limiter = records::limiter_state(engine::LimiterState{});
+    limiter.set("knee", 1.0);
+    EXPECT_NE(matches(limiter, "LimiterState"), "");
+
+    json::Value gate = records::gate_status(gate_engine::GateStatus{});
+    gate.set("state", "Sleeping");
+    EXPECT_EQ(matches(gate, "GateStatus"), "GateStatus.state is no GateState");
+
+    json::Value levels = records::levels(audio_engine::AudioLevels{});
+    levels.set("vocal_rms", nullptr);
+    EXPECT_EQ(matches(levels, "AudioLevels"), "AudioLevels.vocal_rms is null but not optional");
+}
+
+TEST(RecordTableTest, EachRecordIsDeclaredOnce) {
+    for (const auto& record : kRecords) {
+        EXPECT_EQ(
+            std::count_if(kRecords.begin(), kRecords.end(), [&](const Record& r) { return r.name == record.name; }), 1)
+            << record.name << " is declared twice";
+    }
+}
+
+TEST(RecordTableTest, TheChannelsThePageNamesAreTheEnginesChannels) {
+    audio_engine::AudioPipeline pipeline(audio_engine::AudioConfig{});
+    const Enumeration* channels = find_enumeration("Channel");
+    ASSERT_NE(channels, nullptr);
+    for (std::size_t i = 0; i < channels->count; ++i) {
+        EXPECT_TRUE(engine::set_channel_volume(pipeline, channels->values[i], 0.5f)) << channels->values[i];
+    }
+    EXPECT_FALSE(engine::set_channel_volume(pipeline, "drums", 0.5f));
+}
