@@ -1,22 +1,22 @@
 import * as core from "@/shared/ipc/commands";
 import { createToolStore } from "./toolStore";
 
-export interface OkeNormParams {
-  bypass: boolean;
-  target_lufs: number;
-  max_gain_db: number;
-  speed: number;
-}
+/** What the panels set and keep; the rest of each state is what the tool measures. */
+export type OkeNormParams = Pick<
+  core.OkeNormalizerState,
+  "bypass" | "target_lufs" | "max_gain_db" | "speed"
+>;
 
-export interface VocalLevelerParams {
-  bypass: boolean;
-  target_dbfs: number;
-  max_boost_db: number;
-  max_cut_db: number;
-  speed: number;
-  follow_oke: boolean;
-  oke_offset_db: number;
-}
+export type VocalLevelerParams = Pick<
+  core.VocalLevelerState,
+  | "bypass"
+  | "target_dbfs"
+  | "max_boost_db"
+  | "max_cut_db"
+  | "speed"
+  | "follow_oke"
+  | "oke_offset_db"
+>;
 
 type Meters = Record<string, number>;
 
