@@ -53,7 +53,7 @@ export function installSessionKeeper(): void {
       // The restored effects come back with their defaults or state file; each store then sends
       // what the page keeps for it.
       await Promise.all(ALL_EFFECT_STORES.map((store) => store.getState().initialize()));
-      await audio.getState()._syncEffectBypass();
+      await audio.getState().syncEffectBypass();
     },
     showSkipped: (plugins) =>
       audio.setState({

@@ -17,7 +17,7 @@ type Hook = EffectStoreHook<Fields, Fields>;
 const listener: ChainListener = {
   chainChanged: () => {
     const audio = useAudioStore.getState();
-    void audio._syncEffectBypass();
+    void audio.syncEffectBypass();
     audio.saveSession();
   },
 };

@@ -25,8 +25,9 @@ export interface ChainsSlice {
   send2Active: boolean;
   /** Runs the plug-in scan; `force` ignores the cached list. Installed by the plug-in host. */
   scanVst3: (force: boolean) => Promise<void>;
-  /** Effects are bypassed in standby on air, so that talk between songs stays dry. */
-  _syncEffectBypass: () => Promise<void>;
+  /** Effects are bypassed in standby on air, so that talk between songs stays dry: puts that on
+      the core after anything it hangs on changed (phase, always-on, a chain edit, a restore). */
+  syncEffectBypass: () => Promise<void>;
   setFxAlwaysOn: (on: boolean) => Promise<void>;
   /** Clamps to 0..100; the core hears the level while the send is on and silence while it is off. */
   setSendLevel: (send: 1 | 2, level: number) => Promise<void>;
@@ -70,7 +71,7 @@ export const createChainsSlice: Slice<ChainsSlice> = (set, get) => {
       console.warn("[audioStore] plug-in scan is not available in this build");
     },
 
-    _syncEffectBypass: async () => {
+    syncEffectBypass: async () => {
       const s = get();
       const bypass = !s.fxAlwaysOn && s.livePhase !== "singing" && !s.isRehearsal;
       set({ effectBypassed: bypass });
@@ -83,7 +84,7 @@ export const createChainsSlice: Slice<ChainsSlice> = (set, get) => {
     },
     setFxAlwaysOn: async (on) => {
       set({ fxAlwaysOn: on });
-      await get()._syncEffectBypass();
+      await get().syncEffectBypass();
       get().saveSession();
     },
     setSendLevel: async (send, level) => {

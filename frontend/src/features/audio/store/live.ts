@@ -191,7 +191,7 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
       songSoundHeard: false,
       _onSongSound: null,
     });
-    void get()._syncEffectBypass();
+    void get().syncEffectBypass();
     if (video) await get()._liveHooks.closeVideo();
     return backToStandby(useBgmStore.getState());
   },

@@ -59,7 +59,7 @@ export const createMixerSlice: Slice<MixerSlice> = (set, get) => {
     if (!isInShell()) return;
     try {
       await setRehearsalMode(get().isRehearsal, get().rehearsalOutput);
-      await get()._syncEffectBypass();
+      await get().syncEffectBypass();
     } catch (error) {
       set({ error: messageOf(error) });
     }
