@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The frame's own texts (namespace "app"). */
-export const frameTexts: TextSet = {
+export const frameTexts = defineTexts({
   ja: {
     app: {
       restoreBanner: {
@@ -272,4 +272,4 @@ export const frameTexts: TextSet = {
       },
     },
   },
-};
+});

@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The header and the status bar (namespace "mixer"). */
-export const layoutTexts: TextSet = {
+export const layoutTexts = defineTexts({
   ja: {
     mixer: {
       header: {
@@ -376,4 +376,4 @@ export const layoutTexts: TextSet = {
       },
     },
   },
-};
+});

@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The settings dialog's frame, the other tab and the pin switch (namespace "settings"). */
-export const settingsDialogTexts: TextSet = {
+export const settingsDialogTexts = defineTexts({
   ja: {
     settings: {
       header: {
@@ -260,4 +260,4 @@ export const settingsDialogTexts: TextSet = {
       },
     },
   },
-};
+});

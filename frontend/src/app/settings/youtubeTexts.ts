@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The YouTube tab of the settings dialog and the titles of its account windows (namespace "settings"). */
-export const youtubeTabTexts: TextSet = {
+export const youtubeTabTexts = defineTexts({
   ja: {
     settings: {
       youtube: {
@@ -514,4 +514,4 @@ export const youtubeTabTexts: TextSet = {
       },
     },
   },
-};
+});

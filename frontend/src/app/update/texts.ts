@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The update notice and the release notes (namespace "app"). */
-export const updateTexts: TextSet = {
+export const updateTexts = defineTexts({
   ja: {
     app: {
       updateNotification: {
@@ -197,4 +197,4 @@ export const updateTexts: TextSet = {
       },
     },
   },
-};
+});

@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The mixer's strips, limiter, gate, engine errors and recovery notices (namespace "mixer"). */
-export const mixerTexts: TextSet = {
+export const mixerTexts = defineTexts({
   ja: {
     mixer: {
       strip: {
@@ -393,4 +393,4 @@ export const mixerTexts: TextSet = {
       },
     },
   },
-};
+});

@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The profile setup (namespace "onboarding"). */
-export const onboardingTexts: TextSet = {
+export const onboardingTexts = defineTexts({
   ja: {
     onboarding: {
       profile: {
@@ -186,4 +186,4 @@ export const onboardingTexts: TextSet = {
       },
     },
   },
-};
+});

@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The sign-in, sign-up and guest exit screens (namespace "auth"). */
-export const authTexts: TextSet = {
+export const authTexts = defineTexts({
   ja: {
     auth: {
       loginModal: {
@@ -752,4 +752,4 @@ export const authTexts: TextSet = {
       },
     },
   },
-};
+});

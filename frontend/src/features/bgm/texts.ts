@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The backing-music player panel (namespace "mixer", under bgmPlayer). */
-export const bgmTexts: TextSet = {
+export const bgmTexts = defineTexts({
   ja: {
     mixer: {
       bgmPlayer: {
@@ -138,4 +138,4 @@ export const bgmTexts: TextSet = {
       },
     },
   },
-};
+});

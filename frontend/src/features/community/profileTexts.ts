@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** Another user's profile card and the friend store's own failures (namespace "community"). */
-export const profileTexts: TextSet = {
+export const profileTexts = defineTexts({
   ja: {
     community: {
       publicProfile: {
@@ -162,4 +162,4 @@ export const profileTexts: TextSet = {
       },
     },
   },
-};
+});

@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The community screens' texts (namespace "community"). */
-export const communityTexts: TextSet = {
+export const communityTexts = defineTexts({
   ja: {
     community: {
       friendSearch: {
@@ -1024,4 +1024,4 @@ export const communityTexts: TextSet = {
       },
     },
   },
-};
+});

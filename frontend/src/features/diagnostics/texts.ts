@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The core connection card (namespace "app"). */
-export const coreStatusTexts: TextSet = {
+export const coreStatusTexts = defineTexts({
   ja: {
     app: {
       coreStatus: {
@@ -178,4 +178,4 @@ export const coreStatusTexts: TextSet = {
       },
     },
   },
-};
+});

@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The notification panel's texts (namespace "notifications"). */
-export const notificationTexts: TextSet = {
+export const notificationTexts = defineTexts({
   ja: {
     notifications: {
       panel: {
@@ -378,4 +378,4 @@ export const notificationTexts: TextSet = {
       },
     },
   },
-};
+});

@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The overlay tab of the settings dialog (namespace "settings"). */
-export const overlayTexts: TextSet = {
+export const overlayTexts = defineTexts({
   ja: {
     settings: {
       overlay: {
@@ -885,4 +885,4 @@ export const overlayTexts: TextSet = {
       },
     },
   },
-};
+});

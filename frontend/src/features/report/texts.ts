@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The report screen's texts (namespace "report"). */
-export const reportTexts: TextSet = {
+export const reportTexts = defineTexts({
   ja: {
     report: {
       header: {
@@ -1020,4 +1020,4 @@ export const reportTexts: TextSet = {
       },
     },
   },
-};
+});

@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The set-list panel (namespace "setlist"). */
-export const setlistTexts: TextSet = {
+export const setlistTexts = defineTexts({
   ja: {
     setlist: {
       panel: {
@@ -482,4 +482,4 @@ export const setlistTexts: TextSet = {
       contextMenu: { moveUp: "Monter", moveDown: "Descendre", remove: "Retirer de la liste" },
     },
   },
-};
+});

@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The shortcuts tab and the M key's mode (namespace "settings"). */
-export const shortcutTexts: TextSet = {
+export const shortcutTexts = defineTexts({
   ja: {
     settings: {
       shortcuts: {
@@ -293,4 +293,4 @@ export const shortcutTexts: TextSet = {
       },
     },
   },
-};
+});

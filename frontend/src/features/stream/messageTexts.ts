@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The stream session's notices, the footer clock's song count and YouTube's missing names (namespace "stream"). */
-export const streamMessageTexts: TextSet = {
+export const streamMessageTexts = defineTexts({
   ja: {
     stream: {
       sessionErrors: {
@@ -161,4 +161,4 @@ export const streamMessageTexts: TextSet = {
       },
     },
   },
-};
+});

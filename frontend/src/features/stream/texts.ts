@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The stream timecode screens (namespace "stream"). */
-export const streamTexts: TextSet = {
+export const streamTexts = defineTexts({
   ja: {
     stream: {
       header: { title: "配信タイムコード", liveBadge: "配信中", close: "閉じる" },
@@ -558,4 +558,4 @@ export const streamTexts: TextSet = {
       },
     },
   },
-};
+});

@@ -1,7 +1,7 @@
-import type { TextSet } from "./texts";
+import { defineTexts } from "./texts";
 
 /** The core's known messages in each language (namespace "app", group backendError). */
-export const backendErrorTexts: TextSet = {
+export const backendErrorTexts = defineTexts({
   ja: {
     app: {
       backendError: {
@@ -382,4 +382,4 @@ export const backendErrorTexts: TextSet = {
       },
     },
   },
-};
+});

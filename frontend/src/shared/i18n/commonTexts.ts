@@ -1,7 +1,7 @@
-import type { TextSet } from "./texts";
+import { defineTexts } from "./texts";
 
 /** Button words and notices that every screen shares (namespace "common"). */
-export const commonTexts: TextSet = {
+export const commonTexts = defineTexts({
   ja: {
     common: {
       cancel: "キャンセル",
@@ -98,4 +98,4 @@ export const commonTexts: TextSet = {
       loginRequired: "Connectez-vous pour utiliser cette fonction",
     },
   },
-};
+});

@@ -44,27 +44,3 @@ export function keyPaths(tree: TextTree, prefix = ""): string[] {
     )
     .sort();
 }
-
-/**
- * Flat tables, one key a line ("a.b": text), into trees per namespace: a key may name its
- * namespace first ("app:a.b"); others go to `fallback`.
- */
-export function nestFlatTexts(
-  flat: Record<string, string>,
-  fallback: Namespace,
-): Partial<Record<Namespace, TextTree>> {
-  const trees: Partial<Record<Namespace, TextTree>> = {};
-  for (const [full, text] of Object.entries(flat)) {
-    const colon = full.indexOf(":");
-    const space = colon < 0 ? fallback : (full.slice(0, colon) as Namespace);
-    const parts = full.slice(colon + 1).split(".");
-    trees[space] ??= {};
-    let node = trees[space];
-    for (const part of parts.slice(0, -1)) {
-      node[part] ??= {};
-      node = node[part] as TextTree;
-    }
-    node[parts.at(-1) ?? ""] = text;
-  }
-  return trees;
-}

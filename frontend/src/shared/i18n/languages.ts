@@ -13,7 +13,7 @@ export const SUPPORTED_LANGUAGES = [
 export type LanguageId = (typeof SUPPORTED_LANGUAGES)[number]["id"];
 
 /** Japanese is the reference: the fallback for missing texts and for unknown languages. */
-export const REFERENCE_LANGUAGE: LanguageId = "ja";
+export const REFERENCE_LANGUAGE = "ja" satisfies LanguageId;
 
 const TWO_LETTER_IDS = new Set<string>(["ja", "en", "ko", "id", "es", "de", "fr"]);
 

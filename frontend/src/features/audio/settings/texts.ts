@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The audio tab of the settings (namespace "settings", group audio). */
-export const audioTabTexts: TextSet = {
+export const audioTabTexts = defineTexts({
   ja: {
     settings: {
       audio: {
@@ -629,4 +629,4 @@ export const audioTabTexts: TextSet = {
       },
     },
   },
-};
+});

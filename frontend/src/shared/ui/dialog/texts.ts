@@ -1,7 +1,7 @@
-import type { TextSet } from "@/shared/i18n";
+import { defineTexts } from "@/shared/i18n";
 
 /** The resizable dialog's grip tooltip (namespace "app"). */
-export const dialogTexts: TextSet = {
+export const dialogTexts = defineTexts({
   ja: { app: { resizableDialog: { resizeHint: "ドラッグでリサイズ" } } },
   en: { app: { resizableDialog: { resizeHint: "Drag to resize" } } },
   "zh-TW": { app: { resizableDialog: { resizeHint: "拖曳以調整大小" } } },
@@ -10,4 +10,4 @@ export const dialogTexts: TextSet = {
   es: { app: { resizableDialog: { resizeHint: "Arrastra para cambiar el tamaño" } } },
   de: { app: { resizableDialog: { resizeHint: "Ziehen zum Ändern der Größe" } } },
   fr: { app: { resizableDialog: { resizeHint: "Faites glisser pour redimensionner" } } },
-};
+});
