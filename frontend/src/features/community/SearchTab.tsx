@@ -1,5 +1,4 @@
-import type { ReactNode } from "react";
-import { useState } from "react";
+import { type ReactNode, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
 import { Button } from "@/shared/ui";
