@@ -1,9 +1,12 @@
 import { readdirSync, readFileSync } from "node:fs";
 import { dirname, join, relative, resolve } from "node:path";
+import ts from "typescript";
 import { describe, expect, it } from "vitest";
 
 // Imports flow shared → features → app. A feature may reach another feature only through that
-// feature's store, never its components or texts.
+// feature's store, never its components or texts. A component does one part of the screen: past
+// 100 lines it holds parts of its own (a step, a row, a toolbar, a section of a form) that want
+// their names.
 
 const SRC = dirname(new URL(import.meta.url).pathname);
 
@@ -83,5 +86,71 @@ describe("import direction", () => {
     expect(violation("features/a/View.tsx", "app/App")).not.toBeNull();
     expect(violation("features/a/View.tsx", "features/b/Panel")).not.toBeNull();
     expect(violation("features/a/View.tsx", "features/b/store")).toBeNull();
+  });
+});
+
+const MAX_LINES = 100;
+/** Components yet to be split, by name. */
+const PENDING = new Set(["ChannelLinkSection"]);
+
+/** Each function with a capitalised name in the text, and how many lines it spans. */
+function componentLengths(fileName: string, text: string): [string, number][] {
+  const source = ts.createSourceFile(fileName, text, ts.ScriptTarget.Latest, true);
+  const found: [string, number][] = [];
+  const lineOf = (at: number) => source.getLineAndCharacterOfPosition(at).line;
+  const visit = (node: ts.Node) => {
+    let named: [string, ts.Node] | null = null;
+    if (ts.isFunctionDeclaration(node) && node.name) named = [node.name.text, node];
+    else if (
+      ts.isVariableDeclaration(node) &&
+      ts.isIdentifier(node.name) &&
+      node.initializer &&
+      (ts.isArrowFunction(node.initializer) || ts.isFunctionExpression(node.initializer))
+    )
+      named = [node.name.text, node.initializer];
+    if (named && /^[A-Z]/.test(named[0])) {
+      const [name, fn] = named;
+      found.push([name, lineOf(fn.getEnd()) - lineOf(fn.getStart(source)) + 1]);
+    }
+    ts.forEachChild(node, visit);
+  };
+  visit(source);
+  return found;
+}
+
+describe("component size", () => {
+  it(`keeps every component within ${MAX_LINES} lines`, () => {
+    const long = sourceFiles(SRC)
+      .filter((file) => file.endsWith(".tsx"))
+      .flatMap((file) =>
+        componentLengths(file, readFileSync(file, "utf8"))
+          .filter(([name, lines]) => lines > MAX_LINES && !PENDING.has(name))
+          .map(([name, lines]) => `${relative(SRC, file)}: ${name} has ${lines} lines`),
+      );
+    expect(long).toEqual([]);
+  });
+
+  it("measures declared, arrow and nested components, and only those", () => {
+    const body = (n: number) => Array.from({ length: n }, (_, i) => `  const a${i} = ${i};`);
+    const text = [
+      "export function Declared() {",
+      "  return null;",
+      "}",
+      "const Arrow = () => {",
+      ...body(3),
+      "  const Inner = function () {",
+      "    return null;",
+      "  };",
+      "  return null;",
+      "};",
+      "function helper() {",
+      "  return 1;",
+      "}",
+    ].join("\n");
+    expect(componentLengths("x.tsx", text)).toEqual([
+      ["Declared", 3],
+      ["Arrow", 9],
+      ["Inner", 3],
+    ]);
   });
 });

@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import type { AppUser } from "@/features/auth/store";
+import type { AppUser, SavedAccount } from "@/features/auth/store";
 import { useAuthStore } from "@/features/auth/store";
 import { useCommunityStore } from "@/features/community/store";
 import { useNotificationStore } from "@/features/notifications/store";
@@ -77,26 +77,10 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
             {user.email && <p className="truncate text-xs text-slate-500">{user.email}</p>}
           </div>
         </div>
-        {others.length > 0 && (
-          <div className="border-t border-slate-100 py-1">
-            <p className="px-4 py-1 text-[11px] font-semibold text-slate-400">
-              {t("header.menuSwitchAccount")}
-            </p>
-            {others.map((a) => (
-              <button
-                type="button"
-                key={a.public_id}
-                data-testid={`menu-switch-${a.user_handle}`}
-                onClick={act(() => void useAuthStore.getState().switchAccount(a.public_id))}
-                className="flex w-full items-center gap-2 px-4 py-1.5 text-left text-sm text-slate-700 hover:bg-slate-50"
-              >
-                <Avatar name={a.display_name} picture={a.profile_image_url} size={24} />
-                <span className="truncate">{a.display_name}</span>
-                <span className="truncate text-xs text-slate-400">@{a.user_handle}</span>
-              </button>
-            ))}
-          </div>
-        )}
+        <OtherAccounts
+          accounts={others}
+          onSwitch={(id) => act(() => void useAuthStore.getState().switchAccount(id))()}
+        />
         <div className="border-t border-slate-100 py-1">
           {entry("myPage", t("header.menuMyPage"), () => community().setMyPageOpen(true))}
           {entry(
@@ -124,5 +108,37 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
         </div>
       </div>
     </>
+  );
+}
+
+/** The other accounts signed in on this machine, each a press away. */
+function OtherAccounts({
+  accounts,
+  onSwitch,
+}: {
+  accounts: SavedAccount[];
+  onSwitch: (publicId: string) => void;
+}) {
+  const { t } = useTranslation("mixer");
+  if (accounts.length === 0) return null;
+  return (
+    <div className="border-t border-slate-100 py-1">
+      <p className="px-4 py-1 text-[11px] font-semibold text-slate-400">
+        {t("header.menuSwitchAccount")}
+      </p>
+      {accounts.map((a) => (
+        <button
+          type="button"
+          key={a.public_id}
+          data-testid={`menu-switch-${a.user_handle}`}
+          onClick={() => onSwitch(a.public_id)}
+          className="flex w-full items-center gap-2 px-4 py-1.5 text-left text-sm text-slate-700 hover:bg-slate-50"
+        >
+          <Avatar name={a.display_name} picture={a.profile_image_url} size={24} />
+          <span className="truncate">{a.display_name}</span>
+          <span className="truncate text-xs text-slate-400">@{a.user_handle}</span>
+        </button>
+      ))}
+    </div>
   );
 }

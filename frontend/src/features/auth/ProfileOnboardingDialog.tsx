@@ -21,8 +21,8 @@ export function ProfileOnboardingDialog({ initialName, onComplete, onClose }: Pr
   const [id, setId] = useState("");
   const [name, setName] = useState(initialName);
   const [submitting, setSubmitting] = useState(false);
-  const { verdict, problem, checking } = useIdCheck(id);
-  const ready = id !== "" && name.trim() !== "" && verdict === "available" && !submitting;
+  const check = useIdCheck(id);
+  const ready = id !== "" && name.trim() !== "" && check.verdict === "available" && !submitting;
   const submit = async () => {
     if (!ready) return;
     setSubmitting(true);
@@ -32,16 +32,6 @@ export function ProfileOnboardingDialog({ initialName, onComplete, onClose }: Pr
     setSubmitting(false);
     if (created) onComplete();
   };
-  const message = problem
-    ? t(`profile.errors.${problem}`)
-    : verdict === "taken"
-      ? t("profile.errors.idTaken")
-      : null;
-  const border = message
-    ? "border-red-400"
-    : verdict === "available"
-      ? "border-green-500"
-      : "border-slate-200";
   const initial = (name.trim()[0] ?? id[0] ?? "?").toUpperCase();
   return (
     <ModalCard testId="profile-onboarding" onDismiss={onClose} busy={submitting}>
@@ -55,40 +45,7 @@ export function ProfileOnboardingDialog({ initialName, onComplete, onClose }: Pr
         <span className="flex size-20 items-center justify-center self-center rounded-full bg-primary text-3xl font-bold text-white">
           {initial}
         </span>
-        <label className="flex flex-col gap-1 text-xs font-medium text-slate-600">
-          {t("profile.userIdLabel")}
-          <span className={`flex items-center rounded-lg border bg-white px-3 ${border}`}>
-            <span className="text-slate-400">@</span>
-            <input
-              value={id}
-              maxLength={ID_MAX}
-              placeholder={t("profile.userIdPlaceholder")}
-              data-testid="profile-id"
-              onChange={(e) => setId(sanitizeId(e.target.value))}
-              className="min-w-0 flex-1 bg-transparent py-2 pl-1 text-sm text-slate-800 outline-none"
-            />
-            {checking && (
-              <span
-                data-testid="profile-id-checking"
-                className="size-3 animate-spin rounded-full border-2 border-primary border-t-transparent"
-              />
-            )}
-            {verdict === "available" && <span className="text-green-600">✓</span>}
-          </span>
-          <span
-            className={
-              message
-                ? "text-red-600"
-                : verdict === "available"
-                  ? "text-green-600"
-                  : "text-slate-400"
-            }
-            data-testid="profile-id-message"
-          >
-            {message ??
-              (verdict === "available" ? t("profile.idAvailable") : t("profile.userIdHint"))}
-          </span>
-        </label>
+        <IdField id={id} onChange={setId} check={check} />
         <label className="flex flex-col gap-1 text-xs font-medium text-slate-600">
           {t("profile.displayNameLabel")}
           <input
@@ -119,5 +76,59 @@ export function ProfileOnboardingDialog({ initialName, onComplete, onClose }: Pr
         </WideButton>
       </div>
     </ModalCard>
+  );
+}
+
+/** The community id, checked for being free as it is typed. */
+function IdField({
+  id,
+  onChange,
+  check: { verdict, problem, checking },
+}: {
+  id: string;
+  onChange: (id: string) => void;
+  check: ReturnType<typeof useIdCheck>;
+}) {
+  const { t } = useTranslation("onboarding");
+  const message = problem
+    ? t(`profile.errors.${problem}`)
+    : verdict === "taken"
+      ? t("profile.errors.idTaken")
+      : null;
+  const border = message
+    ? "border-red-400"
+    : verdict === "available"
+      ? "border-green-500"
+      : "border-slate-200";
+  return (
+    <label className="flex flex-col gap-1 text-xs font-medium text-slate-600">
+      {t("profile.userIdLabel")}
+      <span className={`flex items-center rounded-lg border bg-white px-3 ${border}`}>
+        <span className="text-slate-400">@</span>
+        <input
+          value={id}
+          maxLength={ID_MAX}
+          placeholder={t("profile.userIdPlaceholder")}
+          data-testid="profile-id"
+          onChange={(e) => onChange(sanitizeId(e.target.value))}
+          className="min-w-0 flex-1 bg-transparent py-2 pl-1 text-sm text-slate-800 outline-none"
+        />
+        {checking && (
+          <span
+            data-testid="profile-id-checking"
+            className="size-3 animate-spin rounded-full border-2 border-primary border-t-transparent"
+          />
+        )}
+        {verdict === "available" && <span className="text-green-600">✓</span>}
+      </span>
+      <span
+        className={
+          message ? "text-red-600" : verdict === "available" ? "text-green-600" : "text-slate-400"
+        }
+        data-testid="profile-id-message"
+      >
+        {message ?? (verdict === "available" ? t("profile.idAvailable") : t("profile.userIdHint"))}
+      </span>
+    </label>
   );
 }

@@ -5,8 +5,9 @@ import { useAuthStore } from "@/features/auth/store";
 import { changeLanguage, initTranslation } from "@/shared/i18n";
 import { installService, sealedFiles } from "@/test/serviceStandIn";
 import { installShell } from "@/test/standIn";
-import { FriendsDialog, resultBadge, stillPending } from "./FriendsDialog";
+import { FriendsDialog, stillPending } from "./FriendsDialog";
 import { memberSince } from "./PublicProfileCard";
+import { resultBadge } from "./SearchTab";
 import type { FriendRelation } from "./store";
 import { useCommunityStore } from "./store";
 

@@ -120,6 +120,49 @@ function useHandleCheck(handle: string, current: string) {
   return { message: message ?? (taken ? "handleTaken" : null), checking };
 }
 
+const field = "rounded-lg border border-slate-200 px-3 py-1.5 text-sm";
+
+/** The community id, checked against the service as it is typed. */
+function HandleField({
+  handle,
+  onChange,
+  check,
+}: {
+  handle: string;
+  onChange: (handle: string) => void;
+  check: ReturnType<typeof useHandleCheck>;
+}) {
+  const { t } = useTranslation("community");
+  return (
+    <>
+      <label className="text-xs text-slate-500">
+        {t("myPage.handle")}
+        <span className="mt-1 flex items-center gap-1">
+          @
+          <input
+            className={`${field} flex-1`}
+            value={handle}
+            maxLength={20}
+            placeholder="your_id"
+            data-testid="handle-field"
+            onChange={(e) => onChange(sanitizeId(e.target.value))}
+          />
+          {check.checking && (
+            <span className="animate-spin text-slate-400" aria-hidden="true">
+              ⟳
+            </span>
+          )}
+        </span>
+      </label>
+      {check.message && (
+        <p data-testid="handle-message" className="text-xs text-red-600">
+          {t(`myPage.${check.message}`)}
+        </p>
+      )}
+    </>
+  );
+}
+
 function ProfileEditor({ profile }: { profile: CommunityProfile }) {
   const { t } = useTranslation("community");
   const [name, setName] = useState(profile.display_name);
@@ -146,7 +189,6 @@ function ProfileEditor({ profile }: { profile: CommunityProfile }) {
     }
     await community().updateProfile({ display_name: name, bio });
   };
-  const field = "rounded-lg border border-slate-200 px-3 py-1.5 text-sm";
   return (
     <div className="flex flex-col gap-2">
       <AvatarPicker profile={profile} name={name.trim() || profile.display_name} />
@@ -160,30 +202,7 @@ function ProfileEditor({ profile }: { profile: CommunityProfile }) {
           onChange={(e) => setName(e.target.value)}
         />
       </label>
-      <label className="text-xs text-slate-500">
-        {t("myPage.handle")}
-        <span className="mt-1 flex items-center gap-1">
-          @
-          <input
-            className={`${field} flex-1`}
-            value={handle}
-            maxLength={20}
-            placeholder="your_id"
-            data-testid="handle-field"
-            onChange={(e) => setHandle(sanitizeId(e.target.value))}
-          />
-          {check.checking && (
-            <span className="animate-spin text-slate-400" aria-hidden="true">
-              ⟳
-            </span>
-          )}
-        </span>
-      </label>
-      {check.message && (
-        <p data-testid="handle-message" className="text-xs text-red-600">
-          {t(`myPage.${check.message}`)}
-        </p>
-      )}
+      <HandleField handle={handle} onChange={setHandle} check={check} />
       <label className="text-xs text-slate-500">
         <span className="flex justify-between">
           <span>{t("myPage.bioLabel")}</span>

@@ -113,6 +113,63 @@ function useThreads(open: boolean, serial: number) {
   return threads;
 }
 
+/** The support desk's threads of the singer's reports, newest reply first. */
+function SupportThreads({
+  threads,
+  onOpen,
+}: {
+  threads: ThreadSummary[];
+  onOpen: (thread: { id: string; title?: string }) => void;
+}) {
+  const { t } = useTranslation("notifications");
+  if (threads.length === 0) return null;
+  return (
+    <section className="flex flex-col gap-1">
+      <h3 className="text-xs font-semibold text-slate-500">{t("panel.sectionSupport")}</h3>
+      {threads.map((th) => (
+        <button
+          type="button"
+          key={th.report_public_id}
+          data-testid="support-thread"
+          onClick={() => onOpen({ id: th.report_public_id, title: th.title })}
+          className="flex items-center gap-2 rounded-lg bg-slate-50 p-2 text-left text-sm hover:bg-slate-100"
+        >
+          <span className="font-semibold">#{th.ticket}</span>
+          <span className="min-w-0 flex-1 truncate">
+            {th.title || t("thread.title")} — {th.last_message_body}
+          </span>
+          <span className="text-[11px] text-slate-400">{relativeTime(th.last_message_at)}</span>
+          {th.unread_count > 0 && (
+            <span className="rounded-full bg-accent px-1.5 text-[11px] text-white">
+              {th.unread_count}
+            </span>
+          )}
+        </button>
+      ))}
+    </section>
+  );
+}
+
+/** How many notices are unread, and the button that reads them all. */
+function UnreadCount({ count, onReadAll }: { count: number; onReadAll: () => void }) {
+  const { t } = useTranslation("notifications");
+  return (
+    <>
+      <span className="rounded-full bg-accent px-2 text-xs text-white">
+        {count > 99 ? "99+" : count}
+      </span>
+      <button
+        type="button"
+        data-testid="notifications-read-all"
+        onClick={onReadAll}
+        className="text-xs text-primary hover:underline"
+      >
+        {t("panel.markAllRead")}
+      </button>
+    </>
+  );
+}
+
 /** The service's notices and the friend requests; closing marks everything read. */
 export function NotificationPanel() {
   const { t } = useTranslation("notifications");
@@ -143,19 +200,7 @@ export function NotificationPanel() {
       testId="notification-panel"
       headerExtras={
         unreadCount > 0 && (
-          <>
-            <span className="rounded-full bg-accent px-2 text-xs text-white">
-              {unreadCount > 99 ? "99+" : unreadCount}
-            </span>
-            <button
-              type="button"
-              data-testid="notifications-read-all"
-              onClick={() => void store().markAllRead()}
-              className="text-xs text-primary hover:underline"
-            >
-              {t("panel.markAllRead")}
-            </button>
-          </>
+          <UnreadCount count={unreadCount} onReadAll={() => void store().markAllRead()} />
         )
       }
     >
@@ -169,33 +214,7 @@ export function NotificationPanel() {
       />
       <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto">
         <FriendRequests />
-        {threads.length > 0 && (
-          <section className="flex flex-col gap-1">
-            <h3 className="text-xs font-semibold text-slate-500">{t("panel.sectionSupport")}</h3>
-            {threads.map((th) => (
-              <button
-                type="button"
-                key={th.report_public_id}
-                data-testid="support-thread"
-                onClick={() => setThread({ id: th.report_public_id, title: th.title })}
-                className="flex items-center gap-2 rounded-lg bg-slate-50 p-2 text-left text-sm hover:bg-slate-100"
-              >
-                <span className="font-semibold">#{th.ticket}</span>
-                <span className="min-w-0 flex-1 truncate">
-                  {th.title || t("thread.title")} — {th.last_message_body}
-                </span>
-                <span className="text-[11px] text-slate-400">
-                  {relativeTime(th.last_message_at)}
-                </span>
-                {th.unread_count > 0 && (
-                  <span className="rounded-full bg-accent px-1.5 text-[11px] text-white">
-                    {th.unread_count}
-                  </span>
-                )}
-              </button>
-            ))}
-          </section>
-        )}
+        <SupportThreads threads={threads} onOpen={setThread} />
         {(hasRequests || threads.length > 0) && (
           <h3 className="text-xs font-semibold text-slate-500">
             {t("panel.sectionNotifications")}

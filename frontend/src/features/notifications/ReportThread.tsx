@@ -109,31 +109,10 @@ export function ReportThread({
   );
 }
 
-function Conversation({ id, title }: { id: string; title?: string }) {
-  const { t } = useTranslation("notifications");
-  const list = useRef<HTMLOListElement>(null);
+/** The messages of report `id`, loaded afresh for each report. */
+function useMessages(id: string) {
   const [messages, setMessages] = useState<ReportMessage[] | null>(null);
   const [failed, setFailed] = useState(false);
-  const [reply, setReply] = useState("");
-  const [sending, setSending] = useState(false);
-  const [sendFailed, setSendFailed] = useState(false);
-  const [viewing, setViewing] = useState<ReportAttachment | null>(null);
-  const [attached, setAttached] = useState<ReportAttachment[]>([]);
-  const [attachNote, setAttachNote] = useState<string | null>(null);
-  const attach = async (file: File | null) => {
-    if (!file) return;
-    const problem = attachProblem(file, attached.length);
-    if (problem === "maxAttachments")
-      return setAttachNote(t("thread.maxAttachments", { max: MAX_ATTACHMENTS }));
-    if (problem) return setAttachNote(t("thread.attachmentTooLarge"));
-    const attachment = await attachmentOf(file);
-    setAttached((list) => [...list, attachment]);
-    setAttachNote(null);
-  };
-  // The newest message stays in view as messages arrive.
-  useEffect(() => {
-    if (messages && list.current) list.current.scrollTop = list.current.scrollHeight;
-  }, [messages]);
   useEffect(() => {
     let live = true;
     setMessages(null);
@@ -151,6 +130,95 @@ function Conversation({ id, title }: { id: string; title?: string }) {
       live = false;
     };
   }, [id]);
+  const added = (made: ReportMessage) => setMessages((list) => [...(list ?? []), made]);
+  return { messages, failed, added };
+}
+
+function Conversation({ id, title }: { id: string; title?: string }) {
+  const { messages, failed, added } = useMessages(id);
+  const [viewing, setViewing] = useState<ReportAttachment | null>(null);
+  return (
+    <div className="flex min-h-0 flex-1 flex-col gap-2">
+      {title && <p className="text-xs text-slate-500">{title}</p>}
+      <Messages messages={messages} failed={failed} onView={setViewing} />
+      <ReplyBox id={id} onSent={added} />
+      {viewing && <ImageViewer image={viewing} onClose={() => setViewing(null)} />}
+    </div>
+  );
+}
+
+/** The thread so far, its pictures as buttons that show them large. */
+function Messages({
+  messages,
+  failed,
+  onView,
+}: {
+  messages: ReportMessage[] | null;
+  failed: boolean;
+  onView: (image: ReportAttachment) => void;
+}) {
+  const { t } = useTranslation("notifications");
+  const list = useRef<HTMLOListElement>(null);
+  // The newest message stays in view as messages arrive.
+  useEffect(() => {
+    if (messages && list.current) list.current.scrollTop = list.current.scrollHeight;
+  }, [messages]);
+  return (
+    <ol ref={list} className="flex min-h-0 flex-1 flex-col gap-2 overflow-y-auto">
+      {messages === null && !failed && (
+        <li className="text-sm text-slate-400">{t("thread.loading")}</li>
+      )}
+      {failed && <li className="text-sm text-red-600">{t("thread.loadError")}</li>}
+      {messages?.length === 0 && <li className="text-sm text-slate-400">{t("thread.empty")}</li>}
+      {messages?.map((m) => (
+        <li key={m.public_id} className="rounded-lg bg-slate-50 p-2 text-sm">
+          {m.body && <p className="whitespace-pre-wrap">{m.body}</p>}
+          <div className="flex gap-1">
+            {(m.attachments ?? [])
+              .filter((a) => isImageType(a.mime))
+              .map((a) => (
+                <button
+                  type="button"
+                  key={a.base64.slice(-24)}
+                  data-testid="thread-image"
+                  onClick={() => onView(a)}
+                >
+                  <img
+                    alt={a.filename}
+                    src={imageUrl(a)}
+                    className="size-12 rounded object-cover"
+                  />
+                </button>
+              ))}
+          </div>
+          <p className="text-[11px] text-slate-400">
+            {m.sender === "admin" ? t("thread.adminLabel") : t("thread.youLabel")} ·{" "}
+            {messageTime(m.created_at)}
+          </p>
+        </li>
+      ))}
+    </ol>
+  );
+}
+
+/** The reply being written, with its pictures; a failed send keeps both. */
+function ReplyBox({ id, onSent }: { id: string; onSent: (made: ReportMessage) => void }) {
+  const { t } = useTranslation("notifications");
+  const [reply, setReply] = useState("");
+  const [sending, setSending] = useState(false);
+  const [sendFailed, setSendFailed] = useState(false);
+  const [attached, setAttached] = useState<ReportAttachment[]>([]);
+  const [attachNote, setAttachNote] = useState<string | null>(null);
+  const attach = async (file: File | null) => {
+    if (!file) return;
+    const problem = attachProblem(file, attached.length);
+    if (problem === "maxAttachments")
+      return setAttachNote(t("thread.maxAttachments", { max: MAX_ATTACHMENTS }));
+    if (problem) return setAttachNote(t("thread.attachmentTooLarge"));
+    const attachment = await attachmentOf(file);
+    setAttached((list) => [...list, attachment]);
+    setAttachNote(null);
+  };
   const send = async () => {
     setSending(true);
     setSendFailed(false);
@@ -160,7 +228,7 @@ function Conversation({ id, title }: { id: string; title?: string }) {
         reply.trim(),
         attached,
       )) as ReportMessage;
-      setMessages((list) => [...(list ?? []), made]);
+      onSent(made);
       setReply("");
       setAttached([]);
     } catch (error) {
@@ -171,42 +239,7 @@ function Conversation({ id, title }: { id: string; title?: string }) {
     }
   };
   return (
-    <div className="flex min-h-0 flex-1 flex-col gap-2">
-      {title && <p className="text-xs text-slate-500">{title}</p>}
-      <ol ref={list} className="flex min-h-0 flex-1 flex-col gap-2 overflow-y-auto">
-        {messages === null && !failed && (
-          <li className="text-sm text-slate-400">{t("thread.loading")}</li>
-        )}
-        {failed && <li className="text-sm text-red-600">{t("thread.loadError")}</li>}
-        {messages?.length === 0 && <li className="text-sm text-slate-400">{t("thread.empty")}</li>}
-        {messages?.map((m) => (
-          <li key={m.public_id} className="rounded-lg bg-slate-50 p-2 text-sm">
-            {m.body && <p className="whitespace-pre-wrap">{m.body}</p>}
-            <div className="flex gap-1">
-              {(m.attachments ?? [])
-                .filter((a) => isImageType(a.mime))
-                .map((a) => (
-                  <button
-                    type="button"
-                    key={a.base64.slice(-24)}
-                    data-testid="thread-image"
-                    onClick={() => setViewing(a)}
-                  >
-                    <img
-                      alt={a.filename}
-                      src={imageUrl(a)}
-                      className="size-12 rounded object-cover"
-                    />
-                  </button>
-                ))}
-            </div>
-            <p className="text-[11px] text-slate-400">
-              {m.sender === "admin" ? t("thread.adminLabel") : t("thread.youLabel")} ·{" "}
-              {messageTime(m.created_at)}
-            </p>
-          </li>
-        ))}
-      </ol>
+    <>
       {sendFailed && <p className="text-xs text-red-600">{t("thread.sendError")}</p>}
       {attachNote && <p className="text-xs text-amber-600">{attachNote}</p>}
       {attached.length > 0 && (
@@ -250,7 +283,6 @@ function Conversation({ id, title }: { id: string; title?: string }) {
           {sending ? t("thread.sending") : t("thread.send")}
         </Button>
       </div>
-      {viewing && <ImageViewer image={viewing} onClose={() => setViewing(null)} />}
-    </div>
+    </>
   );
 }

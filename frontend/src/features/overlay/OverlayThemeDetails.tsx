@@ -10,64 +10,17 @@ const chip = (on: boolean) =>
 export function OverlayThemeDetails() {
   const { t } = useTranslation("settings");
   const theme = useOverlayStore((s) => s.theme);
-  const templates = useOverlayStore((s) => s.templates);
-  const template = useOverlayStore((s) => s.template);
   const setTheme = useOverlayStore((s) => s.setTheme);
-  const setTemplate = useOverlayStore((s) => s.setTemplate);
-  const custom = theme.font.startsWith("custom");
-  const family = custom ? theme.font.replace(/^custom:?/, "") : "";
   return (
     <div className="flex flex-col gap-3">
-      <label className="flex items-center gap-3 text-sm">
-        <span className="w-28 text-slate-600">{t("overlay.theme.template")}</span>
-        <select
-          value={template}
-          onChange={(e) => void setTemplate(e.target.value)}
-          className="rounded border px-2 py-1"
-        >
-          {templates.map((id) => (
-            <option key={id} value={id}>
-              {t(`overlay.templateLabels.${id}`, { defaultValue: TEMPLATE_LABELS[id] ?? id })}
-            </option>
-          ))}
-        </select>
-      </label>
+      <TemplateRow />
       <ColorRow
         label={t("overlay.theme.accent")}
         value={theme.accent}
         shownWhenEmpty="#ff5577"
         onChange={(accent) => void setTheme({ accent })}
       />
-      <div className="flex flex-wrap items-center gap-2 text-sm">
-        <span className="w-28 text-slate-600">{t("overlay.theme.font")}</span>
-        {FONT_CHOICES.map((id) => (
-          <button
-            key={id}
-            type="button"
-            className={chip(id === "custom" ? custom : theme.font === id)}
-            onClick={() => void setTheme({ font: id === "custom" ? `custom:${family}` : id })}
-          >
-            {t(`overlay.font.${id}`)}
-          </button>
-        ))}
-      </div>
-      {custom && (
-        <div className="ml-31 flex flex-col gap-1 text-sm">
-          <input
-            list="overlay-font-suggestions"
-            value={family}
-            placeholder={t("overlay.theme.fontPlaceholder")}
-            onChange={(e) => void setTheme({ font: `custom:${e.target.value}` })}
-            className="rounded border px-2 py-1"
-          />
-          <datalist id="overlay-font-suggestions">
-            {FONT_SUGGESTIONS.map((name) => (
-              <option key={name} value={name} />
-            ))}
-          </datalist>
-          <p className="text-xs text-slate-500">{t("overlay.theme.fontHint")}</p>
-        </div>
-      )}
+      <FontRow />
       <ThemeSlider
         label={t("overlay.theme.outline")}
         value={theme.outline}
@@ -117,6 +70,72 @@ export function OverlayThemeDetails() {
       </label>
       <SungSection />
     </div>
+  );
+}
+
+function TemplateRow() {
+  const { t } = useTranslation("settings");
+  const templates = useOverlayStore((s) => s.templates);
+  const template = useOverlayStore((s) => s.template);
+  const setTemplate = useOverlayStore((s) => s.setTemplate);
+  return (
+    <label className="flex items-center gap-3 text-sm">
+      <span className="w-28 text-slate-600">{t("overlay.theme.template")}</span>
+      <select
+        value={template}
+        onChange={(e) => void setTemplate(e.target.value)}
+        className="rounded border px-2 py-1"
+      >
+        {templates.map((id) => (
+          <option key={id} value={id}>
+            {t(`overlay.templateLabels.${id}`, { defaultValue: TEMPLATE_LABELS[id] ?? id })}
+          </option>
+        ))}
+      </select>
+    </label>
+  );
+}
+
+/** The font choices; "custom" takes a family typed in, with a few suggested. */
+function FontRow() {
+  const { t } = useTranslation("settings");
+  const font = useOverlayStore((s) => s.theme.font);
+  const setTheme = useOverlayStore((s) => s.setTheme);
+  const custom = font.startsWith("custom");
+  const family = custom ? font.replace(/^custom:?/, "") : "";
+  return (
+    <>
+      <div className="flex flex-wrap items-center gap-2 text-sm">
+        <span className="w-28 text-slate-600">{t("overlay.theme.font")}</span>
+        {FONT_CHOICES.map((id) => (
+          <button
+            key={id}
+            type="button"
+            className={chip(id === "custom" ? custom : font === id)}
+            onClick={() => void setTheme({ font: id === "custom" ? `custom:${family}` : id })}
+          >
+            {t(`overlay.font.${id}`)}
+          </button>
+        ))}
+      </div>
+      {custom && (
+        <div className="ml-31 flex flex-col gap-1 text-sm">
+          <input
+            list="overlay-font-suggestions"
+            value={family}
+            placeholder={t("overlay.theme.fontPlaceholder")}
+            onChange={(e) => void setTheme({ font: `custom:${e.target.value}` })}
+            className="rounded border px-2 py-1"
+          />
+          <datalist id="overlay-font-suggestions">
+            {FONT_SUGGESTIONS.map((name) => (
+              <option key={name} value={name} />
+            ))}
+          </datalist>
+          <p className="text-xs text-slate-500">{t("overlay.theme.fontHint")}</p>
+        </div>
+      )}
+    </>
   );
 }
 

@@ -29,3 +29,34 @@ describe("a report without a web service", () => {
     expect(screen.getByTestId("report-copy").textContent).toContain("Copied");
   });
 });
+
+describe("the report's pictures", () => {
+  it("can be removed while they are added, and are only shown once the report is confirmed", async () => {
+    render(<ReportDialog />);
+    await act(async () => useReportStore.getState().setOpen(true));
+    fireEvent.click(screen.getByTestId("report-choice-other"));
+    fireEvent.change(screen.getByTestId("report-text"), { target: { value: "No sound" } });
+    fireEvent.click(screen.getByTestId("report-text-send"));
+    const chooser = document.querySelector<HTMLInputElement>('input[type="file"]');
+    const picture = (name: string) =>
+      new File([new Uint8Array([1, 2, 3])], name, { type: "image/png" });
+    for (const name of ["a.png", "b.png"]) {
+      await act(async () => {
+        if (chooser) fireEvent.change(chooser, { target: { files: [picture(name)] } });
+        await new Promise((done) => setTimeout(done, 20));
+      });
+    }
+    expect(screen.getAllByTestId("report-thumbnail").map((img) => img.getAttribute("alt"))).toEqual(
+      ["a.png", "b.png"],
+    );
+    fireEvent.click(screen.getAllByRole("button", { name: "Remove" })[0] as HTMLElement);
+    expect(screen.getAllByTestId("report-thumbnail").map((img) => img.getAttribute("alt"))).toEqual(
+      ["b.png"],
+    );
+
+    fireEvent.click(screen.getByTestId("report-next"));
+    expect(screen.getAllByTestId("report-thumbnail")).toHaveLength(1);
+    expect(screen.queryByRole("button", { name: "Remove" })).toBeNull();
+    expect(screen.getByText("Attached 1 screenshot(s)")).toBeTruthy();
+  });
+});

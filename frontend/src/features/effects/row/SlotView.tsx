@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { type DragEvent, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { ChainSlotInfo } from "@/shared/ipc/records";
 import { ConfirmDialog, ContextMenu, ContextMenuItem } from "@/shared/ui";
@@ -39,10 +39,6 @@ export function SlotView({
   const [asking, setAsking] = useState(false);
   const { name, badge, on, toggle, open, openTitle, remove, tint } = actions;
   const ask = () => setAsking(true);
-  const run = (action: () => void) => () => {
-    setMenu(null);
-    action();
-  };
   // A narrow row shortens the name and scrolls; the slot never gets narrower than its light,
   // number, badge and cross, which would otherwise run over the next slot.
   return (
@@ -52,18 +48,7 @@ export function SlotView({
       data-bypassed={!on}
       draggable
       title={t("plugins.dragToMove")}
-      onDragStart={() => {
-        dragged = slot;
-      }}
-      onDragEnd={() => {
-        dragged = null;
-      }}
-      onDragOver={(e) => dragged && dragged.index !== slot.index && e.preventDefault()}
-      onDrop={(e) => {
-        e.preventDefault();
-        if (dragged && dragged.index !== slot.index) onMove(dragged, slot);
-        dragged = null;
-      }}
+      {...dragHandlers(slot, onMove)}
       onContextMenu={(e) => {
         e.preventDefault();
         setMenu({ x: e.clientX, y: e.clientY });
@@ -106,25 +91,7 @@ export function SlotView({
         ×
       </button>
       {menu && (
-        <ContextMenu pos={menu} onClose={() => setMenu(null)} header={name}>
-          <ContextMenuItem
-            label={t("effects.row.open")}
-            testId="slot-menu-open"
-            disabled={!open}
-            onClick={run(() => open?.())}
-          />
-          <ContextMenuItem
-            label={t(on ? "plugins.bypass" : "plugins.unbypass")}
-            testId="slot-menu-bypass"
-            onClick={run(toggle)}
-          />
-          <ContextMenuItem
-            label={t("plugins.remove")}
-            testId="slot-menu-remove"
-            danger
-            onClick={run(ask)}
-          />
-        </ContextMenu>
+        <SlotMenu pos={menu} actions={actions} onAskRemove={ask} onClose={() => setMenu(null)} />
       )}
       {asking && (
         <ConfirmDialog
@@ -140,5 +107,66 @@ export function SlotView({
         />
       )}
     </span>
+  );
+}
+
+/** Dragging a slot onto another moves it there. */
+function dragHandlers(
+  slot: ChainSlotInfo,
+  onMove: (from: ChainSlotInfo, to: ChainSlotInfo) => void,
+) {
+  return {
+    onDragStart: () => {
+      dragged = slot;
+    },
+    onDragEnd: () => {
+      dragged = null;
+    },
+    onDragOver: (e: DragEvent) => dragged && dragged.index !== slot.index && e.preventDefault(),
+    onDrop: (e: DragEvent) => {
+      e.preventDefault();
+      if (dragged && dragged.index !== slot.index) onMove(dragged, slot);
+      dragged = null;
+    },
+  };
+}
+
+/** A slot's right-click menu: open, switch, remove (which is asked first). */
+function SlotMenu({
+  pos,
+  actions: { name, on, toggle, open },
+  onAskRemove,
+  onClose,
+}: {
+  pos: { x: number; y: number };
+  actions: SlotActions;
+  onAskRemove: () => void;
+  onClose: () => void;
+}) {
+  const { t } = useTranslation("mixer");
+  const run = (action: () => void) => () => {
+    onClose();
+    action();
+  };
+  return (
+    <ContextMenu pos={pos} onClose={onClose} header={name}>
+      <ContextMenuItem
+        label={t("effects.row.open")}
+        testId="slot-menu-open"
+        disabled={!open}
+        onClick={run(() => open?.())}
+      />
+      <ContextMenuItem
+        label={t(on ? "plugins.bypass" : "plugins.unbypass")}
+        testId="slot-menu-bypass"
+        onClick={run(toggle)}
+      />
+      <ContextMenuItem
+        label={t("plugins.remove")}
+        testId="slot-menu-remove"
+        danger
+        onClick={run(onAskRemove)}
+      />
+    </ContextMenu>
   );
 }

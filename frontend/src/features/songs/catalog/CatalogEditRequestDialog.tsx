@@ -74,7 +74,6 @@ export function CatalogEditRequestDialog({
 
   const errors = fields ? fieldErrors(fields) : {};
   const blocked = Object.keys(errors).length > 0 || (step.kind === "editing" && step.sending);
-  const button = "rounded-md px-4 py-1 text-xs font-semibold";
   return (
     <ResizableDialog
       open
@@ -93,62 +92,101 @@ export function CatalogEditRequestDialog({
           </p>
         </header>
         <div className="min-h-0 flex-1 overflow-y-auto text-sm scrollbar-thin">
-          {step.kind === "searching" && (
-            <p className="text-slate-500">{t("catalogEditRequest.searching")}</p>
-          )}
-          {step.kind === "notFound" && (
-            <div className="flex flex-col gap-2 text-slate-600">
-              <p className="font-semibold">{t("catalogEditRequest.notInCatalog")}</p>
-              <p className="text-xs">{t("catalogEditRequest.notInCatalogHint")}</p>
-              {step.error && <p className="text-xs text-red-600">{step.error}</p>}
-            </div>
-          )}
-          {step.kind === "editing" && fields && (
-            <EditRequestFields fields={fields} errors={errors} onChange={setFields} />
-          )}
-          {step.kind === "submitted" && (
-            <div className="flex flex-col gap-2">
-              <p className="font-semibold text-emerald-700">{t("catalogEditRequest.submitted")}</p>
-              <p className="text-xs text-slate-600">{step.message}</p>
-            </div>
-          )}
-          {step.kind === "editing" && step.error && (
-            <p role="alert" className="mt-2 text-xs text-red-600">
-              {step.error}
-            </p>
-          )}
+          <StepBody step={step} fields={fields} errors={errors} onChange={setFields} />
         </div>
-        <footer className="flex justify-end gap-2">
-          {step.kind === "submitted" ? (
-            <button type="button" onClick={onClose} className={`${button} bg-primary text-white`}>
-              {t("common:close")}
-            </button>
-          ) : (
-            <>
-              <button
-                type="button"
-                onClick={onClose}
-                className={`${button} text-slate-600 hover:bg-slate-100`}
-              >
-                {t("common:cancel")}
-              </button>
-              {step.kind === "editing" && (
-                <button
-                  type="button"
-                  data-testid="catalog-edit-submit"
-                  disabled={blocked}
-                  onClick={() => void submit()}
-                  className={`${button} bg-primary text-white disabled:opacity-40`}
-                >
-                  {step.sending
-                    ? t("catalogEditRequest.submitting")
-                    : t("catalogEditRequest.submitRequest")}
-                </button>
-              )}
-            </>
-          )}
-        </footer>
+        <Footer step={step} blocked={blocked} onClose={onClose} onSubmit={() => void submit()} />
       </div>
     </ResizableDialog>
+  );
+}
+
+/** What the dialog shows at each step: the search, the fields to correct, or the outcome. */
+function StepBody({
+  step,
+  fields,
+  errors,
+  onChange,
+}: {
+  step: Step;
+  fields: EditFields | null;
+  errors: ReturnType<typeof fieldErrors>;
+  onChange: (fields: EditFields) => void;
+}) {
+  const { t } = useTranslation("melodex");
+  return (
+    <>
+      {step.kind === "searching" && (
+        <p className="text-slate-500">{t("catalogEditRequest.searching")}</p>
+      )}
+      {step.kind === "notFound" && (
+        <div className="flex flex-col gap-2 text-slate-600">
+          <p className="font-semibold">{t("catalogEditRequest.notInCatalog")}</p>
+          <p className="text-xs">{t("catalogEditRequest.notInCatalogHint")}</p>
+          {step.error && <p className="text-xs text-red-600">{step.error}</p>}
+        </div>
+      )}
+      {step.kind === "editing" && fields && (
+        <EditRequestFields fields={fields} errors={errors} onChange={onChange} />
+      )}
+      {step.kind === "submitted" && (
+        <div className="flex flex-col gap-2">
+          <p className="font-semibold text-emerald-700">{t("catalogEditRequest.submitted")}</p>
+          <p className="text-xs text-slate-600">{step.message}</p>
+        </div>
+      )}
+      {step.kind === "editing" && step.error && (
+        <p role="alert" className="mt-2 text-xs text-red-600">
+          {step.error}
+        </p>
+      )}
+    </>
+  );
+}
+
+const button = "rounded-md px-4 py-1 text-xs font-semibold";
+
+function Footer({
+  step,
+  blocked,
+  onClose,
+  onSubmit,
+}: {
+  step: Step;
+  blocked: boolean;
+  onClose: () => void;
+  onSubmit: () => void;
+}) {
+  const { t } = useTranslation("melodex");
+  return (
+    <footer className="flex justify-end gap-2">
+      {step.kind === "submitted" ? (
+        <button type="button" onClick={onClose} className={`${button} bg-primary text-white`}>
+          {t("common:close")}
+        </button>
+      ) : (
+        <>
+          <button
+            type="button"
+            onClick={onClose}
+            className={`${button} text-slate-600 hover:bg-slate-100`}
+          >
+            {t("common:cancel")}
+          </button>
+          {step.kind === "editing" && (
+            <button
+              type="button"
+              data-testid="catalog-edit-submit"
+              disabled={blocked}
+              onClick={onSubmit}
+              className={`${button} bg-primary text-white disabled:opacity-40`}
+            >
+              {step.sending
+                ? t("catalogEditRequest.submitting")
+                : t("catalogEditRequest.submitRequest")}
+            </button>
+          )}
+        </>
+      )}
+    </footer>
   );
 }

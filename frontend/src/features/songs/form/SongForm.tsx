@@ -74,38 +74,7 @@ export function SongForm(props: SongFormProps) {
           closeLabel={t("form.cancelButton")}
           onClose={adding ? undefined : onCancel}
         />
-        <div className="relative shrink-0">
-          <Field
-            label={
-              <>
-                {t("form.titleLabel")}
-                <span className="text-red-500"> {t("form.titleRequired")}</span>
-              </>
-            }
-            hint={adding && !unlocked ? t("form.titleSearchHint") : undefined}
-          >
-            <input
-              data-testid="title-input"
-              value={values.title}
-              placeholder={t("form.titlePlaceholder")}
-              onChange={(e) => form.setTitle(e.target.value)}
-              onFocus={() => adding && !unlocked && form.setListOpen(true)}
-              className={INPUT}
-            />
-          </Field>
-          {adding && form.listOpen && (
-            <>
-              {/* biome-ignore lint/a11y/noStaticElementInteractions lint/a11y/useKeyWithClickEvents: a click outside closes the list */}
-              <div className="fixed inset-0 z-0" onClick={() => form.setListOpen(false)} />
-              <TitleSuggestions
-                title={values.title}
-                suggestions={form.suggestions}
-                onChoose={form.choose}
-                onRegisterNew={form.registerNew}
-              />
-            </>
-          )}
-        </div>
+        <TitleField form={form} adding={adding} />
         {i18n.language !== "ja" && (
           <p className="shrink-0 rounded-md bg-amber-50 px-3 py-2 text-[11px] text-amber-800 short:py-1">
             {t("form.originalLanguageNotice")}
@@ -113,45 +82,14 @@ export function SongForm(props: SongFormProps) {
         )}
         <SongFormFields form={form} adding={adding} />
       </div>
-      <footer className="flex items-center gap-2 border-t border-slate-100 pt-2">
-        {!adding && onDelete && (
-          <button
-            type="button"
-            data-testid="delete-song"
-            onClick={() => setConfirming(true)}
-            className="rounded px-3 py-1 text-xs text-red-600 hover:bg-red-50"
-          >
-            {t("form.deleteButton")}
-          </button>
-        )}
-        <span className="flex-1" />
-        {!adding && onRequestCatalogEdit && (
-          <button
-            type="button"
-            title={t("form.catalogEditRequestTitle")}
-            onClick={onRequestCatalogEdit}
-            className="rounded px-3 py-1 text-xs text-sky-700 hover:bg-sky-50"
-          >
-            {t("form.catalogEditRequest")}
-          </button>
-        )}
-        <button
-          type="button"
-          onClick={onCancel}
-          className="rounded px-3 py-1 text-xs text-slate-600 hover:bg-slate-100"
-        >
-          {t("form.cancelButton")}
-        </button>
-        <button
-          type="submit"
-          data-testid="submit-song"
-          disabled={blocked}
-          title={yomiBad ? t("form.yomiFieldsInvalidTip") : undefined}
-          className="rounded-md bg-primary px-4 py-1 text-xs font-semibold text-white disabled:opacity-40"
-        >
-          {adding ? t("form.submitAdd") : t("form.submitUpdate")}
-        </button>
-      </footer>
+      <SongFormFooter
+        adding={adding}
+        blocked={blocked}
+        yomiBad={yomiBad}
+        onCancel={onCancel}
+        onDelete={onDelete && (() => setConfirming(true))}
+        onRequestCatalogEdit={onRequestCatalogEdit}
+      />
       {confirming && editingSong && (
         <DeleteConfirm
           title={editingSong.title}
@@ -163,5 +101,107 @@ export function SongForm(props: SongFormProps) {
         />
       )}
     </form>
+  );
+}
+
+type Form = ReturnType<typeof useSongForm>;
+
+/** The title, and while adding, the library's songs and the catalog's that it matches. */
+function TitleField({ form, adding }: { form: Form; adding: boolean }) {
+  const { t } = useTranslation("melodex");
+  const { values, unlocked } = form;
+  return (
+    <div className="relative shrink-0">
+      <Field
+        label={
+          <>
+            {t("form.titleLabel")}
+            <span className="text-red-500"> {t("form.titleRequired")}</span>
+          </>
+        }
+        hint={adding && !unlocked ? t("form.titleSearchHint") : undefined}
+      >
+        <input
+          data-testid="title-input"
+          value={values.title}
+          placeholder={t("form.titlePlaceholder")}
+          onChange={(e) => form.setTitle(e.target.value)}
+          onFocus={() => adding && !unlocked && form.setListOpen(true)}
+          className={INPUT}
+        />
+      </Field>
+      {adding && form.listOpen && (
+        <>
+          {/* biome-ignore lint/a11y/noStaticElementInteractions lint/a11y/useKeyWithClickEvents: a click outside closes the list */}
+          <div className="fixed inset-0 z-0" onClick={() => form.setListOpen(false)} />
+          <TitleSuggestions
+            title={values.title}
+            suggestions={form.suggestions}
+            onChoose={form.choose}
+            onRegisterNew={form.registerNew}
+          />
+        </>
+      )}
+    </div>
+  );
+}
+
+/** Delete and the catalog request on the left of an edit; cancel and save on the right. */
+function SongFormFooter({
+  adding,
+  blocked,
+  yomiBad,
+  onCancel,
+  onDelete,
+  onRequestCatalogEdit,
+}: {
+  adding: boolean;
+  blocked: boolean;
+  yomiBad: boolean;
+  onCancel: () => void;
+  onDelete?: () => void;
+  onRequestCatalogEdit?: () => void;
+}) {
+  const { t } = useTranslation("melodex");
+  return (
+    <footer className="flex items-center gap-2 border-t border-slate-100 pt-2">
+      {!adding && onDelete && (
+        <button
+          type="button"
+          data-testid="delete-song"
+          onClick={onDelete}
+          className="rounded px-3 py-1 text-xs text-red-600 hover:bg-red-50"
+        >
+          {t("form.deleteButton")}
+        </button>
+      )}
+      <span className="flex-1" />
+      {!adding && onRequestCatalogEdit && (
+        <button
+          type="button"
+          title={t("form.catalogEditRequestTitle")}
+          onClick={onRequestCatalogEdit}
+          className="rounded px-3 py-1 text-xs text-sky-700 hover:bg-sky-50"
+        >
+          {t("form.catalogEditRequest")}
+        </button>
+      )}
+      <button
+        type="button"
+        onClick={onCancel}
+        className="rounded px-3 py-1 text-xs text-slate-600 hover:bg-slate-100"
+      >
+        {t("form.cancelButton")}
+      </button>
+      <button
+        type="submit"
+        data-testid="submit-song"
+        disabled={blocked}
+        title={yomiBad ? t("form.yomiFieldsInvalidTip") : undefined}
+        className="rounded-md bg-primary px-4 py-1 text-xs font-semibold text-white disabled:opacity-40"
+      >
+        {adding ? t("form.submitAdd") : t("form.submitUpdate")}
+      </button>
+    </footer>
   );
 }

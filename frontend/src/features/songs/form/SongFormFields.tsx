@@ -27,8 +27,6 @@ export function SongFormFields({
   const { t } = useTranslation("melodex");
   const { values, update } = form;
   const locked = adding && !form.unlocked;
-  const yomiError = (text: string) =>
-    isValidYomi(text) ? undefined : t("form.yomiValidationError");
   return (
     <fieldset
       disabled={locked}
@@ -50,51 +48,9 @@ export function SongFormFields({
         />
       </Field>
       {adding ? (
-        <div className="flex gap-2">
-          <Field
-            label={`${t("form.titleYomiLabel")} ${t("form.yomiOptionalHint")}`}
-            error={yomiError(values.titleYomi)}
-          >
-            <input
-              value={values.titleYomi}
-              placeholder={t("form.titleYomiPlaceholder")}
-              onChange={(e) => update({ titleYomi: e.target.value })}
-              className={INPUT}
-            />
-          </Field>
-          <Field
-            label={`${t("form.artistYomiLabel")} ${t("form.yomiOptionalHint")}`}
-            error={yomiError(values.artistYomi)}
-          >
-            <input
-              value={values.artistYomi}
-              onChange={(e) => update({ artistYomi: e.target.value })}
-              className={INPUT}
-            />
-          </Field>
-        </div>
+        <YomiFields values={values} update={update} />
       ) : (
-        <>
-          <VocalRangePiano
-            {...values.range}
-            keyOffset={values.keyOffset}
-            onChange={(range) => update({ range })}
-          />
-          <Field label={t("form.okeKeyOffsetLabel")} hint={t("form.okeKeyOffsetHint")}>
-            <select
-              data-testid="key-offset"
-              value={values.keyOffset}
-              onChange={(e) => update({ keyOffset: Number(e.target.value) })}
-              className={INPUT}
-            >
-              {OFFSETS.map((n) => (
-                <option key={n} value={n}>
-                  {signedOffset(n)}
-                </option>
-              ))}
-            </select>
-          </Field>
-        </>
+        <KeyFields values={values} update={update} />
       )}
       <div className="flex gap-2">
         <GenreField value={values.genre} onChange={(genre) => update({ genre })} />
@@ -148,22 +104,91 @@ export function SongFormFields({
       >
         <TagInput tags={values.tags} onChange={(tags) => update({ tags })} disabled={locked} />
       </Field>
-      <Field label={t("form.visibilityLabel")} hint={t(VISIBILITY_HINT[values.visibility])}>
-        <div className="flex gap-1">
-          {VISIBILITIES.map((v) => (
-            <button
-              key={v}
-              type="button"
-              aria-pressed={values.visibility === v}
-              onClick={() => update({ visibility: v })}
-              className={`flex-1 rounded-md px-2 py-1 text-xs font-semibold ${values.visibility === v ? "bg-primary text-white" : "bg-slate-100 text-slate-600"}`}
-            >
-              {t(`visibilityLabels.${v}`)}
-            </button>
-          ))}
-        </div>
-      </Field>
+      <VisibilityField values={values} update={update} />
       <SourceField values={values} update={update} disabled={locked} />
     </fieldset>
+  );
+}
+
+type Section = Pick<ReturnType<typeof useSongForm>, "values" | "update">;
+
+/** How the title and the artist read, typed while adding; checked, never required. */
+function YomiFields({ values, update }: Section) {
+  const { t } = useTranslation("melodex");
+  const yomiError = (text: string) =>
+    isValidYomi(text) ? undefined : t("form.yomiValidationError");
+  return (
+    <div className="flex gap-2">
+      <Field
+        label={`${t("form.titleYomiLabel")} ${t("form.yomiOptionalHint")}`}
+        error={yomiError(values.titleYomi)}
+      >
+        <input
+          value={values.titleYomi}
+          placeholder={t("form.titleYomiPlaceholder")}
+          onChange={(e) => update({ titleYomi: e.target.value })}
+          className={INPUT}
+        />
+      </Field>
+      <Field
+        label={`${t("form.artistYomiLabel")} ${t("form.yomiOptionalHint")}`}
+        error={yomiError(values.artistYomi)}
+      >
+        <input
+          value={values.artistYomi}
+          onChange={(e) => update({ artistYomi: e.target.value })}
+          className={INPUT}
+        />
+      </Field>
+    </div>
+  );
+}
+
+/** The singer's range on the piano and the backing track's key, set once the song exists. */
+function KeyFields({ values, update }: Section) {
+  const { t } = useTranslation("melodex");
+  return (
+    <>
+      <VocalRangePiano
+        {...values.range}
+        keyOffset={values.keyOffset}
+        onChange={(range) => update({ range })}
+      />
+      <Field label={t("form.okeKeyOffsetLabel")} hint={t("form.okeKeyOffsetHint")}>
+        <select
+          data-testid="key-offset"
+          value={values.keyOffset}
+          onChange={(e) => update({ keyOffset: Number(e.target.value) })}
+          className={INPUT}
+        >
+          {OFFSETS.map((n) => (
+            <option key={n} value={n}>
+              {signedOffset(n)}
+            </option>
+          ))}
+        </select>
+      </Field>
+    </>
+  );
+}
+
+function VisibilityField({ values, update }: Section) {
+  const { t } = useTranslation("melodex");
+  return (
+    <Field label={t("form.visibilityLabel")} hint={t(VISIBILITY_HINT[values.visibility])}>
+      <div className="flex gap-1">
+        {VISIBILITIES.map((v) => (
+          <button
+            key={v}
+            type="button"
+            aria-pressed={values.visibility === v}
+            onClick={() => update({ visibility: v })}
+            className={`flex-1 rounded-md px-2 py-1 text-xs font-semibold ${values.visibility === v ? "bg-primary text-white" : "bg-slate-100 text-slate-600"}`}
+          >
+            {t(`visibilityLabels.${v}`)}
+          </button>
+        ))}
+      </div>
+    </Field>
   );
 }

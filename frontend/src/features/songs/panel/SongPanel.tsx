@@ -13,13 +13,12 @@ import {
   storeColumnOrder,
   visibleColumns,
 } from "./columns";
-import { FilterDrawer, filterActive } from "./FilterDrawer";
+import { filterActive } from "./FilterDrawer";
 import type { OpenProfile } from "./FriendPicker";
 import { filterFriendSongs } from "./friendView";
 import { PanelHeader } from "./PanelHeader";
 import { RowMenu } from "./RowMenu";
-import { SongBar } from "./SongBar";
-import { SongTable } from "./SongTable";
+import { SongBrowser } from "./SongBrowser";
 import { type SetlistLink, useSongActions } from "./useSongActions";
 
 export interface SongPanelProps {
@@ -33,11 +32,9 @@ export interface SongPanelProps {
 
 /** The song library's card: header, search and filter bar, and the table or the add form. */
 export function SongPanel({ setlist, onOpenAnalysis, onOpenProfile }: SongPanelProps) {
-  const { t } = useTranslation("melodex");
   const s = useMelodexStore();
   const [order, setOrder] = useState<ColumnId[]>(readColumnOrder);
   const [drawerOpen, setDrawerOpen] = useState(false);
-  const [catalogSong, setCatalogSong] = useState<SongEntry | null>(null);
   const friendView = s.viewingFriendId !== null;
   const columns = visibleColumns(order, friendView);
   const target = kanaTarget(columns);
@@ -66,12 +63,6 @@ export function SongPanel({ setlist, onOpenAnalysis, onOpenProfile }: SongPanelP
     [friendView, s.friendSongs, s.filter, s.searchQuery, s.songs],
   );
 
-  const add = async (payload: AddSongPayload | UpdateSongPayload) => {
-    // A failed add keeps the form and what was typed; the error shows above it.
-    const song = await s.addSong(payload as AddSongPayload);
-    if (song) s.setActiveTab("browse");
-  };
-
   const empty = active
     ? "panel.emptyNoResults"
     : friendView
@@ -90,96 +81,37 @@ export function SongPanel({ setlist, onOpenAnalysis, onOpenProfile }: SongPanelP
         count={shown.length}
         openProfile={onOpenProfile}
       />
-      {s.error && (
-        <div
-          role="alert"
-          data-testid="song-error"
-          className="flex items-start gap-2 bg-red-50 px-3 py-1.5 text-xs text-red-700"
-        >
-          <span className="flex-1 break-words">{s.error}</span>
-          <button
-            type="button"
-            aria-label={t("panel.dismissError")}
-            onClick={s.clearError}
-            className="text-red-400 hover:text-red-700"
-          >
-            ×
-          </button>
-        </div>
-      )}
+      {s.error && <SongError error={s.error} onDismiss={s.clearError} />}
       {s.activeTab === "add" ? (
-        <div className="min-h-0 flex-1 p-3 short:px-2 short:py-1">
-          <SongForm
-            key="add"
-            editingSong={null}
-            onSubmit={add}
-            onCancel={() => s.setActiveTab("browse")}
-          />
-        </div>
+        <NewSongForm />
       ) : (
-        <>
-          <SongBar
-            filter={s.filter}
-            query={s.searchQuery}
-            onQuery={(text) => void s.setSearchQuery(text)}
-            setFilter={(partial) => void s.setFilter(partial)}
-            kanaTarget={target}
-            drawerOpen={drawerOpen}
-            onDrawer={() => setDrawerOpen((open) => !open)}
-            active={active}
-          />
-          {drawerOpen && (
-            <FilterDrawer
-              filter={s.filter}
-              active={active}
-              setFilter={(p) => void s.setFilter(p)}
-              clearFilter={() => void s.clearFilter()}
-            />
-          )}
-          {shown.length === 0 ? (
-            <p
-              data-testid="song-empty"
-              className="flex flex-1 items-center justify-center text-sm text-slate-400"
-            >
-              {t(empty)}
-            </p>
-          ) : (
-            <SongTable
-              songs={shown}
-              columns={columns}
-              order={order}
-              onReorder={(next) => {
-                setOrder(next);
-                storeColumnOrder(next);
-              }}
-              sortedColumn={sortBy === "title" || sortBy === "artist" ? sortBy : null}
-              actions={actions}
-              {...(friendView ? { friendCell, onFriendCell } : {})}
-            />
-          )}
-        </>
+        <SongBrowser
+          table={{
+            songs: shown,
+            columns,
+            order,
+            onReorder: (next) => {
+              setOrder(next);
+              storeColumnOrder(next);
+            },
+            sortedColumn: sortBy === "title" || sortBy === "artist" ? sortBy : null,
+            actions,
+            ...(friendView ? { friendCell, onFriendCell } : {}),
+          }}
+          kanaTarget={target}
+          active={active}
+          drawerOpen={drawerOpen}
+          onDrawer={() => setDrawerOpen((open) => !open)}
+          empty={empty}
+        />
       )}
-      {s.editingSong && (
-        <div className="absolute inset-0 z-10 bg-white p-3 short:px-2 short:py-1">
-          <SongForm
-            key={s.editingSong.id}
-            editingSong={s.editingSong}
-            onSubmit={(patch) => s.editingSong && void s.updateSong(s.editingSong.id, patch)}
-            onCancel={() => s.setEditingSong(null)}
-            onDelete={(id) => void s.deleteSong(id)}
-            {...(catalog() ? { onRequestCatalogEdit: () => setCatalogSong(s.editingSong) } : {})}
-          />
-        </div>
-      )}
+      <SongEditor />
       {confirmDelete.pending && (
         <DeleteConfirm
           title={confirmDelete.pending.title}
           onCancel={confirmDelete.cancel}
           onConfirm={confirmDelete.confirm}
         />
-      )}
-      {catalogSong && (
-        <CatalogEditRequestDialog song={catalogSong} onClose={() => setCatalogSong(null)} />
       )}
       {menu && (
         <RowMenu
@@ -190,5 +122,76 @@ export function SongPanel({ setlist, onOpenAnalysis, onOpenProfile }: SongPanelP
         />
       )}
     </section>
+  );
+}
+
+/** The last failure of the library, until it is dismissed. */
+function SongError({ error, onDismiss }: { error: string; onDismiss: () => void }) {
+  const { t } = useTranslation("melodex");
+  return (
+    <div
+      role="alert"
+      data-testid="song-error"
+      className="flex items-start gap-2 bg-red-50 px-3 py-1.5 text-xs text-red-700"
+    >
+      <span className="flex-1 break-words">{error}</span>
+      <button
+        type="button"
+        aria-label={t("panel.dismissError")}
+        onClick={onDismiss}
+        className="text-red-400 hover:text-red-700"
+      >
+        ×
+      </button>
+    </div>
+  );
+}
+
+/** The form of the song being edited, over the table, and its request to correct the catalog. */
+function SongEditor() {
+  const song = useMelodexStore((s) => s.editingSong);
+  const updateSong = useMelodexStore((s) => s.updateSong);
+  const setEditingSong = useMelodexStore((s) => s.setEditingSong);
+  const deleteSong = useMelodexStore((s) => s.deleteSong);
+  const [catalogSong, setCatalogSong] = useState<SongEntry | null>(null);
+  return (
+    <>
+      {song && (
+        <div className="absolute inset-0 z-10 bg-white p-3 short:px-2 short:py-1">
+          <SongForm
+            key={song.id}
+            editingSong={song}
+            onSubmit={(patch) => void updateSong(song.id, patch)}
+            onCancel={() => setEditingSong(null)}
+            onDelete={(id) => void deleteSong(id)}
+            {...(catalog() ? { onRequestCatalogEdit: () => setCatalogSong(song) } : {})}
+          />
+        </div>
+      )}
+      {catalogSong && (
+        <CatalogEditRequestDialog song={catalogSong} onClose={() => setCatalogSong(null)} />
+      )}
+    </>
+  );
+}
+
+/** The form of a song being added, in place of the table. */
+function NewSongForm() {
+  const addSong = useMelodexStore((s) => s.addSong);
+  const setActiveTab = useMelodexStore((s) => s.setActiveTab);
+  const add = async (payload: AddSongPayload | UpdateSongPayload) => {
+    // A failed add keeps the form and what was typed; the error shows above it.
+    const song = await addSong(payload as AddSongPayload);
+    if (song) setActiveTab("browse");
+  };
+  return (
+    <div className="min-h-0 flex-1 p-3 short:px-2 short:py-1">
+      <SongForm
+        key="add"
+        editingSong={null}
+        onSubmit={add}
+        onCancel={() => setActiveTab("browse")}
+      />
+    </div>
   );
 }
