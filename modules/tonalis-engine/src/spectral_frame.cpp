@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "lanes.hpp"
 #include "numeric.hpp"
 
 namespace vantor::tonalis_engine {
@@ -21,15 +22,29 @@ std::array<float, kTransformSize> hann_window() {
     return window;
 }
 
-// The half-wave-rectified difference, summed in bin order. Only rises count: a bin that is not a
+// The rises of ln(1 + magnitude) since the frame before, half-wave rectified and summed; this
+// frame's values replace the previous ones in `compressed`. Only rises count: a bin that is not a
 // number (a file holding NaN samples) adds nothing, so one bad sample cannot void the envelope.
-float rising_sum(std::span<const float> current, std::span<const float> previous) noexcept {
-    float sum = 0.0f;
-    for (std::size_t j = 0; j < current.size(); ++j) {
-        const float rise = current[j] - previous[j];
-        sum += rise > 0.0f ? rise : 0.0f;  // adding 0 leaves the sum as it was; a select vectorises
+// Four lanes of partial sums, added up in lane order at the end.
+float onset_flux(std::span<const float> magnitude, std::span<float> compressed) noexcept {
+    Lanes sum{};
+    const auto add_rises = [&sum](Lanes m, float* at) noexcept {
+        const Lanes now = ln_at_least_one(m + 1.0f);
+        const Lanes rise = now - load_lanes(at);
+        sum += rise > 0.0f ? rise : Lanes{};  // adding 0 leaves a lane as it was
+        store_lanes(at, now);
+    };
+    const std::size_t whole = magnitude.size() / kLanes * kLanes;
+    for (std::size_t j = 0; j < whole; j += kLanes) add_rises(load_lanes(&magnitude[j]), &compressed[j]);
+    if (whole < magnitude.size()) {  // the last few bins, the lanes past the band at 0 both times
+        std::array<float, kLanes> m{}, previous{};
+        const std::size_t rest = magnitude.size() - whole;
+        std::copy_n(&magnitude[whole], rest, m.begin());
+        std::copy_n(&compressed[whole], rest, previous.begin());
+        add_rises(load_lanes(m.data()), previous.data());
+        std::copy_n(previous.begin(), rest, &compressed[whole]);
     }
-    return sum;
+    return sum[0] + sum[1] + sum[2] + sum[3];
 }
 
 }  // namespace
@@ -68,8 +83,7 @@ Result<SpectralFrame> SpectralFrame::create(float rate) {
             runs.push_back({bin, bin, classes[bin]});
         runs.back().end = bin + 1;
     }
-    frame.previous_.assign(kBins, 0.0f);
-    frame.current_.assign(kBins, 0.0f);
+    frame.compressed_.assign(kBins, 0.0f);
     frame.magnitude_.assign(kBins, 0.0f);
     return frame;
 }
@@ -79,21 +93,19 @@ void SpectralFrame::analyse(const float* samples, Chroma& chroma, float& flux) {
     for (std::size_t i = 0; i < kTransformSize; ++i) input[i] = samples[i] * window_[i];
     const auto bins = fft_.transform();
 
-    // Separate passes over the bins, so that the compiler can vectorise the magnitudes; the sums
-    // keep their bin order, so the values are those of one pass.
+    // Separate passes over the bins, so that the compiler can vectorise the magnitudes; the chroma
+    // sums keep their bin order, so the values are those of one pass.
     for (std::size_t j = 0; j < used_bins_; ++j) {
         const float re = bins[j].real(), im = bins[j].imag();
         magnitude_[j] = std::sqrt(re * re + im * im);
     }
-    for (std::size_t j = 0; j < onset_bins_; ++j) current_[j] = std::log(magnitude_[j] + 1.0f);
-    flux = rising_sum(std::span(current_).first(onset_bins_), previous_);
+    flux = onset_flux(std::span(magnitude_).first(onset_bins_), compressed_);
     chroma = {};
     for (const ClassRun& run : runs_) {
         float sum = chroma[run.pitch_class];  // in a register: the same additions, in the same order
         for (std::size_t j = run.first; j < run.end; ++j) sum += magnitude_[j];
         chroma[run.pitch_class] = sum;
     }
-    std::swap(previous_, current_);
 }
 
 }  // namespace vantor::tonalis_engine
