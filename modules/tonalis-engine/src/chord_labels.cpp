@@ -14,6 +14,12 @@ FrameLabels label_frames(std::span<const Chroma> chroma, std::span<const float> 
                          std::span<const ChordTemplate> templates) {
     float peak = 1e-9f;
     for (const float value : rms) peak = std::max(peak, value);
+    // The templates by pitch class, so that each frame's dot products run across the templates,
+    // which vectorises; each still adds its 12 terms in class order.
+    const std::size_t count = templates.size();
+    std::vector<float> by_class(12 * count), dots(count);
+    for (std::size_t t = 0; t < count; ++t)
+        for (std::size_t p = 0; p < 12; ++p) by_class[p * count + t] = templates[t][p];
     FrameLabels result;
     result.labels.reserve(chroma.size());
     result.confidences.reserve(chroma.size());
@@ -27,12 +33,16 @@ FrameLabels label_frames(std::span<const Chroma> chroma, std::span<const float> 
             result.confidences.push_back(1.0f);
             continue;
         }
+        std::ranges::fill(dots, 0.0f);
+        for (std::size_t p = 0; p < 12; ++p) {
+            const float energy = frame[p];
+            const float* column = &by_class[p * count];
+            for (std::size_t t = 0; t < count; ++t) dots[t] += column[t] * energy;
+        }
         std::size_t best = 0;
         float best_score = 0.0f;
-        for (std::size_t t = 0; t < templates.size(); ++t) {
-            float dot = 0.0f;
-            for (std::size_t p = 0; p < 12; ++p) dot += templates[t][p] * frame[p];
-            const float score = dot / norm;
+        for (std::size_t t = 0; t < count; ++t) {
+            const float score = dots[t] / norm;
             if (t == 0 || score > best_score) best_score = score, best = t;
         }
         result.labels.push_back(static_cast<ChordLabel>(best + 1));
@@ -46,14 +56,27 @@ std::vector<ChordLabel> mode_filter_labels(std::span<const ChordLabel> labels, s
     std::vector<ChordLabel> filtered(labels.begin(), labels.end());
     if (window < 2 || labels.empty()) return filtered;
     const std::size_t half = window / 2;
+    // The counts follow the window as it slides: one frame comes in and one leaves per step.
     std::vector<std::size_t> counts(class_count);
+    const auto counted = [&](std::size_t j) { return labels[j] < class_count; };
+    std::size_t next = 0;  // the first frame not yet counted
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        std::ranges::fill(counts, 0);
+        const std::size_t first = i > half ? i - half : 0;
         const std::size_t last = std::min(labels.size() - 1, i + half);
-        for (std::size_t j = i > half ? i - half : 0; j <= last; ++j)
-            if (labels[j] < class_count) ++counts[labels[j]];
-        // max_element gives the first of equal counts, which is the lowest label.
-        filtered[i] = static_cast<ChordLabel>(std::ranges::max_element(counts) - counts.begin());
+        for (; next <= last; ++next)
+            if (counted(next)) ++counts[labels[next]];
+        if (first > 0 && counted(first - 1)) --counts[labels[first - 1]];
+        // The most frequent label, the lowest of equal counts; labels outside the window count 0,
+        // so no chord (0) wins when nothing in the window is counted.
+        ChordLabel best = 0;
+        std::size_t best_count = class_count > 0 ? counts[0] : 0;
+        for (std::size_t j = first; j <= last; ++j) {
+            if (!counted(j)) continue;
+            const ChordLabel label = labels[j];
+            if (counts[label] > best_count || (counts[label] == best_count && label < best))
+                best = label, best_count = counts[label];
+        }
+        filtered[i] = best;
     }
     return filtered;
 }

@@ -34,6 +34,9 @@ TEST(Chords, TheModeFilterPrefersNoChordOnTies) {
     EXPECT_EQ(mode_filter_labels(Labels{5, 5, 5, 5, 0, 0, 5, 5, 5, 5}, 9, 145), Labels(10, 5));
     EXPECT_EQ(mode_filter_labels(Labels{0, 7, 0, 7, 0, 7}, 9, 145), (Labels{0, 0, 0, 0, 0, 7}));
     EXPECT_EQ(mode_filter_labels(Labels{3, 4}, 1, 145), (Labels{3, 4}));
+    EXPECT_EQ(mode_filter_labels(Labels{200, 200, 3, 200, 200, 200, 200, 200}, 5, 145),
+              (Labels{3, 3, 3, 3, 3, 0, 0, 0}));  // unknown labels count for nothing
+    EXPECT_EQ(mode_filter_labels(Labels{9, 9, 9, 2, 2, 2, 2, 9, 9}, 3, 145), (Labels{9, 9, 9, 2, 2, 2, 2, 9, 9}));
     EXPECT_TRUE(mode_filter_labels({}, 9, 145).empty());
 }
 
