@@ -39,12 +39,11 @@ FrameLabels label_frames(std::span<const Chroma> chroma, std::span<const float> 
             const float* column = &by_class[p * count];
             for (std::size_t t = 0; t < count; ++t) dots[t] += column[t] * energy;
         }
+        for (float& dot : dots) dot /= norm;  // the cosines, in a pass of its own that vectorises
         std::size_t best = 0;
         float best_score = 0.0f;
-        for (std::size_t t = 0; t < count; ++t) {
-            const float score = dots[t] / norm;
-            if (t == 0 || score > best_score) best_score = score, best = t;
-        }
+        for (std::size_t t = 0; t < count; ++t)
+            if (t == 0 || dots[t] > best_score) best_score = dots[t], best = t;
         result.labels.push_back(static_cast<ChordLabel>(best + 1));
         result.confidences.push_back(std::clamp(best_score, 0.0f, 1.0f));
     }
