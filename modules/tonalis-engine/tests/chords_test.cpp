@@ -55,6 +55,11 @@ TEST(Chords, ShortRunsGoToTheLongerNeighbour) {
         {runs({{1, 20}, {2, 10}, {3, 20}}), runs({{1, 30}, {3, 20}})},
         {runs({{1, 20}, {2, 11}, {3, 20}}), runs({{1, 20}, {2, 11}, {3, 20}})},
         {runs({{2, 5}, {1, 20}}), runs({{1, 25}})},
+        {runs({{1, 20}, {2, 5}}), runs({{1, 25}})},
+        {runs({{1, 20}, {2, 5}, {1, 20}}), runs({{1, 45}})},  // both neighbours join
+        // The shortest goes first: the run of 2 joins the 4s, which then outweigh the 1s for the run of 4.
+        {runs({{1, 20}, {2, 4}, {3, 2}, {4, 20}}), runs({{1, 20}, {4, 26}})},
+        {runs({{1, 3}, {2, 3}, {3, 3}}), runs({{2, 9}})},  // of equal lengths the first; all short
     };
     for (const Case& c : cases) {
         Labels labels = c.in;
