@@ -22,29 +22,59 @@ std::array<float, kTransformSize> hann_window() {
     return window;
 }
 
-// The rises of ln(1 + magnitude) since the frame before, half-wave rectified and summed; this
-// frame's values replace the previous ones in `compressed`. Only rises count: a bin that is not a
-// number (a file holding NaN samples) adds nothing, so one bad sample cannot void the envelope.
-// Four lanes of partial sums, added up in lane order at the end.
+// Adds the rises of ln(1 + magnitude) over `blocks` runs of eight bins to the eight partial sums,
+// and writes each bin's value over the frame before's in `compressed`. Only rises count: a bin that
+// is not a number (a file holding NaN samples) adds nothing, so one bad sample cannot void the
+// envelope. Partial sum l takes the bins l, l + 8, l + 16, ... in order, whether the eight lanes are
+// one vector or `Parts` of them.
+template <class Vector, std::size_t Parts>
+[[gnu::always_inline]] inline void add_rises_in(const float* magnitude, float* compressed, std::size_t blocks,
+                                                float* sums) noexcept {
+    constexpr std::size_t kWidth = sizeof(Vector) / sizeof(float);
+    static_assert(kWidth * Parts == kWideLanes);
+    std::array<Vector, Parts> sum;
+    for (std::size_t p = 0; p < Parts; ++p) sum[p] = load_lanes<Vector>(sums + p * kWidth);
+    for (std::size_t j = 0; j < blocks * kWideLanes; j += kWideLanes) {
+        for (std::size_t p = 0; p < Parts; ++p) {
+            const std::size_t at = j + p * kWidth;
+            const auto now = ln_at_least_one(load_lanes<Vector>(magnitude + at) + 1.0f);
+            const auto rise = now - load_lanes<Vector>(compressed + at);
+            sum[p] += rise > 0.0f ? rise : Vector{};  // adding 0 leaves a lane as it was
+            store_lanes(compressed + at, now);
+        }
+    }
+    for (std::size_t p = 0; p < Parts; ++p) store_lanes(sums + p * kWidth, sum[p]);
+}
+
+// The processors with 256-bit registers run a copy of their own, chosen when the program starts;
+// the others run the eight lanes as two vectors of four (the compiler's split of eight-float
+// vectors into halves is slower). Both give the same sums.
+__attribute__((target("avx2"))) void add_rises(const float* magnitude, float* compressed, std::size_t blocks,
+                                               float* sums) noexcept {
+    add_rises_in<WideLanes, 1>(magnitude, compressed, blocks, sums);
+}
+
+__attribute__((target("default"))) void add_rises(const float* magnitude, float* compressed, std::size_t blocks,
+                                                  float* sums) noexcept {
+    add_rises_in<Lanes, 2>(magnitude, compressed, blocks, sums);
+}
+
+// The onset flux of a frame: its rises summed in eight lanes, then the lanes in order.
 float onset_flux(std::span<const float> magnitude, std::span<float> compressed) noexcept {
-    Lanes sum{};
-    const auto add_rises = [&sum](Lanes m, float* at) noexcept {
-        const Lanes now = ln_at_least_one(m + 1.0f);
-        const Lanes rise = now - load_lanes(at);
-        sum += rise > 0.0f ? rise : Lanes{};  // adding 0 leaves a lane as it was
-        store_lanes(at, now);
-    };
-    const std::size_t whole = magnitude.size() / kLanes * kLanes;
-    for (std::size_t j = 0; j < whole; j += kLanes) add_rises(load_lanes(&magnitude[j]), &compressed[j]);
+    std::array<float, kWideLanes> sums{};
+    const std::size_t blocks = magnitude.size() / kWideLanes, whole = blocks * kWideLanes;
+    add_rises(magnitude.data(), compressed.data(), blocks, sums.data());
     if (whole < magnitude.size()) {  // the last few bins, the lanes past the band at 0 both times
-        std::array<float, kLanes> m{}, previous{};
+        std::array<float, kWideLanes> m{}, previous{};
         const std::size_t rest = magnitude.size() - whole;
         std::copy_n(&magnitude[whole], rest, m.begin());
         std::copy_n(&compressed[whole], rest, previous.begin());
-        add_rises(load_lanes(m.data()), previous.data());
+        add_rises(m.data(), previous.data(), 1, sums.data());
         std::copy_n(previous.begin(), rest, &compressed[whole]);
     }
-    return sum[0] + sum[1] + sum[2] + sum[3];
+    float flux = 0.0f;
+    for (const float sum : sums) flux += sum;
+    return flux;
 }
 
 }  // namespace

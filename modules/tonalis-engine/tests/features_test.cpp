@@ -72,7 +72,8 @@ TEST(Features, ASampleThatIsNotANumberLeavesTheOnsetsFinite) {
     EXPECT_GT(*std::ranges::max_element(features.onset), 0.0f);
 }
 
-// The onset's logarithm against the double-precision one, its error taken relative to ln x or to
+// The onset's logarithm (here four lanes wide: every width does the same per lane) against the
+// double-precision one, its error taken relative to ln x or to
 // ln 2 near 1: over every float from 1 to 2 (where the polynomial works), about each power of two
 // up to 2^127 (where the exponent adds its part), and at the edges.
 TEST(Features, TheOnsetLogarithmHoldsItsBoundAndItsOrder) {
