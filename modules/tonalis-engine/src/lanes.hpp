@@ -5,11 +5,11 @@
 /// these, a loop runs four- or eight-wide, and as the build forbids fused multiply-adds, gives the
 /// same values on every machine.
 ///
-/// The functions here are always inlined, so no call passes a vector: what the instruction set does
-/// to the calling convention of eight-float vectors never applies (the engine's build turns GCC's
-/// note of it, -Wpsabi, off).
+/// An eight-float vector is passed differently with 256-bit registers and without, so code built for
+/// them must hand one to nothing but builtins and the functions here, which are always inlined (also
+/// in unoptimised builds): a call to a library function, such as std::bit_cast, would mix the two
+/// conventions. The engine's build turns GCC's note of the difference (-Wpsabi) off.
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -44,10 +44,10 @@ template <class Vector>
     using Bits = decltype(x < x);  // as many 32-bit integers
     constexpr std::int32_t kMantissa = 0x007fffff, kOne = 0x3f800000;
     constexpr float kSqrt2 = 1.41421356f;
-    const auto bits = std::bit_cast<Bits>(x);
+    const auto bits = __builtin_bit_cast(Bits, x);
     Bits exponent = (bits >> 23) - 127;
-    Vector f = std::bit_cast<Vector>((bits & kMantissa) | kOne);  // in [1, 2)
-    const Bits above = f > kSqrt2;                                // −1 where true
+    Vector f = __builtin_bit_cast(Vector, (bits & kMantissa) | kOne);  // in [1, 2)
+    const Bits above = f > kSqrt2;                                     // −1 where true
     f = above ? f * 0.5f : f;
     exponent -= above;
     const Vector z = f - 1.0f;

@@ -32,7 +32,7 @@ template <class Vector, std::size_t Parts>
                                                 float* sums) noexcept {
     constexpr std::size_t kWidth = sizeof(Vector) / sizeof(float);
     static_assert(kWidth * Parts == kWideLanes);
-    std::array<Vector, Parts> sum;
+    Vector sum[Parts];  // a plain array: no library call takes or gives a vector (see lanes.hpp)
     for (std::size_t p = 0; p < Parts; ++p) sum[p] = load_lanes<Vector>(sums + p * kWidth);
     for (std::size_t j = 0; j < blocks * kWideLanes; j += kWideLanes) {
         for (std::size_t p = 0; p < Parts; ++p) {
