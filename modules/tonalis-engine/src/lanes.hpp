@@ -35,9 +35,9 @@ template <class Vector>
 
 /// ln(x) for x ≥ 1, lane by lane, within 1e-7 of it relative to the larger of ln x and ln 2 (about
 /// one unit in the last place), and never falling as x rises; +∞ and NaN come back as they are.
-/// Not for x < 1. Some 30 operations per four values, against a call per value of `logf`.
+/// Not for x < 1. Some 30 operations per vector, against a call per value of `logf`.
 ///
-/// x = 2^e · f with f in [√½, √2), and ln x = e·ln 2 + ln f, where ln f is a degree-10 polynomial in
+/// x = 2^e · f with f in [√½, √2), and ln x = e·ln 2 + ln f, where ln f is a degree-11 polynomial in
 /// z = f − 1 (exact by Sterbenz's lemma), ln 2 split in two so that e·ln 2 loses no bits.
 template <class Vector>
 [[nodiscard, gnu::always_inline]] inline Vector ln_at_least_one(Vector x) noexcept {
