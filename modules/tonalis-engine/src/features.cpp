@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lanes.hpp"
 #include "spectral_frame.hpp"
 #include "vantor/base/log.hpp"
 
@@ -11,11 +12,28 @@ namespace {
 
 constexpr log::Target kLog{"tonalis_engine::features"};
 
-// Root mean square of the hop's raw samples.
-float hop_rms(const float* samples) noexcept {
-    float energy = 0.0f;
-    for (std::size_t k = 0; k < kHop; ++k) energy += samples[k] * samples[k];
-    return std::sqrt(energy / static_cast<float>(kHop));
+// Root mean square of the 512 raw samples from each frame's start. Four hops at a time, each in
+// its own lane and in sample order: the sums of one hop at a time, with four of them in flight.
+std::vector<float> hop_rms(std::span<const float> samples, std::size_t frames) {
+    std::vector<float> rms(frames);
+    const auto root_mean = [](float energy) { return std::sqrt(energy / static_cast<float>(kHop)); };
+    std::size_t g = 0;
+    for (; g + kLanes <= frames; g += kLanes) {
+        const float* hop = samples.data() + kHop * g;
+        Lanes energy{};
+        for (std::size_t k = 0; k < kHop; ++k) {
+            const Lanes x = {hop[k], hop[kHop + k], hop[2 * kHop + k], hop[3 * kHop + k]};
+            energy += x * x;
+        }
+        for (std::size_t l = 0; l < kLanes; ++l) rms[g + l] = root_mean(energy[l]);
+    }
+    for (; g < frames; ++g) {
+        const float* hop = samples.data() + kHop * g;
+        float energy = 0.0f;
+        for (std::size_t k = 0; k < kHop; ++k) energy += hop[k] * hop[k];
+        rms[g] = root_mean(energy);
+    }
+    return rms;
 }
 
 }  // namespace
@@ -44,7 +62,7 @@ ChromaFeatures extract_chroma(std::span<const float> samples, std::uint32_t samp
     }
     features.chroma.reserve(frames);
     features.onset.reserve(frames);
-    features.rms.reserve(frames);
+    features.rms = hop_rms(samples, frames);
     for (std::size_t g = 0; g < frames; ++g) {
         const float* frame = samples.data() + kHop * g;
         Chroma chroma;
@@ -52,7 +70,6 @@ ChromaFeatures extract_chroma(std::span<const float> samples, std::uint32_t samp
         spectral->analyse(frame, chroma, flux);
         features.chroma.push_back(chroma);
         features.onset.push_back(g == 0 ? 0.0f : flux);
-        features.rms.push_back(hop_rms(frame));
     }
     return features;
 }

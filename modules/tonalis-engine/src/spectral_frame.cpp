@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "lanes.hpp"
 #include "numeric.hpp"
 
 namespace vantor::tonalis_engine {
@@ -21,15 +22,59 @@ std::array<float, kTransformSize> hann_window() {
     return window;
 }
 
-// The half-wave-rectified difference, summed in bin order. Only rises count: a bin that is not a
-// number (a file holding NaN samples) adds nothing, so one bad sample cannot void the envelope.
-float rising_sum(std::span<const float> current, std::span<const float> previous) noexcept {
-    float sum = 0.0f;
-    for (std::size_t j = 0; j < current.size(); ++j) {
-        const float rise = current[j] - previous[j];
-        sum += rise > 0.0f ? rise : 0.0f;  // adding 0 leaves the sum as it was; a select vectorises
+// Adds the rises of ln(1 + magnitude) over `blocks` runs of eight bins to the eight partial sums,
+// and writes each bin's value over the frame before's in `compressed`. Only rises count: a bin that
+// is not a number (a file holding NaN samples) adds nothing, so one bad sample cannot void the
+// envelope. Partial sum l takes the bins l, l + 8, l + 16, ... in order, whether the eight lanes are
+// one vector or `Parts` of them.
+template <class Vector, std::size_t Parts>
+[[gnu::always_inline]] inline void add_rises_in(const float* magnitude, float* compressed, std::size_t blocks,
+                                                float* sums) noexcept {
+    constexpr std::size_t kWidth = sizeof(Vector) / sizeof(float);
+    static_assert(kWidth * Parts == kWideLanes);
+    Vector sum[Parts];  // a plain array: no library call takes or gives a vector (see lanes.hpp)
+    for (std::size_t p = 0; p < Parts; ++p) sum[p] = load_lanes<Vector>(sums + p * kWidth);
+    for (std::size_t j = 0; j < blocks * kWideLanes; j += kWideLanes) {
+        for (std::size_t p = 0; p < Parts; ++p) {
+            const std::size_t at = j + p * kWidth;
+            const auto now = ln_at_least_one(load_lanes<Vector>(magnitude + at) + 1.0f);
+            const auto rise = now - load_lanes<Vector>(compressed + at);
+            sum[p] += rise > 0.0f ? rise : Vector{};  // adding 0 leaves a lane as it was
+            store_lanes(compressed + at, now);
+        }
     }
-    return sum;
+    for (std::size_t p = 0; p < Parts; ++p) store_lanes(sums + p * kWidth, sum[p]);
+}
+
+// The processors with 256-bit registers run a copy of their own, chosen when the program starts;
+// the others run the eight lanes as two vectors of four (the compiler's split of eight-float
+// vectors into halves is slower). Both give the same sums.
+__attribute__((target("avx2"))) void add_rises(const float* magnitude, float* compressed, std::size_t blocks,
+                                               float* sums) noexcept {
+    add_rises_in<WideLanes, 1>(magnitude, compressed, blocks, sums);
+}
+
+__attribute__((target("default"))) void add_rises(const float* magnitude, float* compressed, std::size_t blocks,
+                                                  float* sums) noexcept {
+    add_rises_in<Lanes, 2>(magnitude, compressed, blocks, sums);
+}
+
+// The onset flux of a frame: its rises summed in eight lanes, then the lanes in order.
+float onset_flux(std::span<const float> magnitude, std::span<float> compressed) noexcept {
+    std::array<float, kWideLanes> sums{};
+    const std::size_t blocks = magnitude.size() / kWideLanes, whole = blocks * kWideLanes;
+    add_rises(magnitude.data(), compressed.data(), blocks, sums.data());
+    if (whole < magnitude.size()) {  // the last few bins, the lanes past the band at 0 both times
+        std::array<float, kWideLanes> m{}, previous{};
+        const std::size_t rest = magnitude.size() - whole;
+        std::copy_n(&magnitude[whole], rest, m.begin());
+        std::copy_n(&compressed[whole], rest, previous.begin());
+        add_rises(m.data(), previous.data(), 1, sums.data());
+        std::copy_n(previous.begin(), rest, &compressed[whole]);
+    }
+    float flux = 0.0f;
+    for (const float sum : sums) flux += sum;
+    return flux;
 }
 
 }  // namespace
@@ -68,8 +113,7 @@ Result<SpectralFrame> SpectralFrame::create(float rate) {
             runs.push_back({bin, bin, classes[bin]});
         runs.back().end = bin + 1;
     }
-    frame.previous_.assign(kBins, 0.0f);
-    frame.current_.assign(kBins, 0.0f);
+    frame.compressed_.assign(kBins, 0.0f);
     frame.magnitude_.assign(kBins, 0.0f);
     return frame;
 }
@@ -79,21 +123,19 @@ void SpectralFrame::analyse(const float* samples, Chroma& chroma, float& flux) {
     for (std::size_t i = 0; i < kTransformSize; ++i) input[i] = samples[i] * window_[i];
     const auto bins = fft_.transform();
 
-    // Separate passes over the bins, so that the compiler can vectorise the magnitudes; the sums
-    // keep their bin order, so the values are those of one pass.
+    // Separate passes over the bins, so that the compiler can vectorise the magnitudes; the chroma
+    // sums keep their bin order, so the values are those of one pass.
     for (std::size_t j = 0; j < used_bins_; ++j) {
         const float re = bins[j].real(), im = bins[j].imag();
         magnitude_[j] = std::sqrt(re * re + im * im);
     }
-    for (std::size_t j = 0; j < onset_bins_; ++j) current_[j] = std::log(magnitude_[j] + 1.0f);
-    flux = rising_sum(std::span(current_).first(onset_bins_), previous_);
+    flux = onset_flux(std::span(magnitude_).first(onset_bins_), compressed_);
     chroma = {};
     for (const ClassRun& run : runs_) {
         float sum = chroma[run.pitch_class];  // in a register: the same additions, in the same order
         for (std::size_t j = run.first; j < run.end; ++j) sum += magnitude_[j];
         chroma[run.pitch_class] = sum;
     }
-    std::swap(previous_, current_);
 }
 
 }  // namespace vantor::tonalis_engine

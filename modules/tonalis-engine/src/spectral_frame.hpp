@@ -37,9 +37,10 @@ private:
     audio_file::RealFft fft_;
     std::array<float, kTransformSize> window_{};
     std::vector<ClassRun> runs_;
-    std::size_t onset_bins_ = 0;                         // below 8 kHz
-    std::size_t used_bins_ = 0;                          // bins above the onset band and the chroma range feed nothing
-    std::vector<float> previous_, current_, magnitude_;  // ln(1 + magnitude) of the frames, and magnitudes
+    std::size_t onset_bins_ = 0;     // below 8 kHz
+    std::size_t used_bins_ = 0;      // bins above the onset band and the chroma range feed nothing
+    std::vector<float> compressed_;  // ln(1 + magnitude) of the frame before
+    std::vector<float> magnitude_;
 };
 
 /// The pitch class of each bin by its nearest equal-tempered note (A4 = 440 Hz) for the bins

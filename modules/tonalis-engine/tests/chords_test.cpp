@@ -34,6 +34,9 @@ TEST(Chords, TheModeFilterPrefersNoChordOnTies) {
     EXPECT_EQ(mode_filter_labels(Labels{5, 5, 5, 5, 0, 0, 5, 5, 5, 5}, 9, 145), Labels(10, 5));
     EXPECT_EQ(mode_filter_labels(Labels{0, 7, 0, 7, 0, 7}, 9, 145), (Labels{0, 0, 0, 0, 0, 7}));
     EXPECT_EQ(mode_filter_labels(Labels{3, 4}, 1, 145), (Labels{3, 4}));
+    EXPECT_EQ(mode_filter_labels(Labels{200, 200, 3, 200, 200, 200, 200, 200}, 5, 145),
+              (Labels{3, 3, 3, 3, 3, 0, 0, 0}));  // unknown labels count for nothing
+    EXPECT_EQ(mode_filter_labels(Labels{9, 9, 9, 2, 2, 2, 2, 9, 9}, 3, 145), (Labels{9, 9, 9, 2, 2, 2, 2, 9, 9}));
     EXPECT_TRUE(mode_filter_labels({}, 9, 145).empty());
 }
 
@@ -52,6 +55,11 @@ TEST(Chords, ShortRunsGoToTheLongerNeighbour) {
         {runs({{1, 20}, {2, 10}, {3, 20}}), runs({{1, 30}, {3, 20}})},
         {runs({{1, 20}, {2, 11}, {3, 20}}), runs({{1, 20}, {2, 11}, {3, 20}})},
         {runs({{2, 5}, {1, 20}}), runs({{1, 25}})},
+        {runs({{1, 20}, {2, 5}}), runs({{1, 25}})},
+        {runs({{1, 20}, {2, 5}, {1, 20}}), runs({{1, 45}})},  // both neighbours join
+        // The shortest goes first: the run of 2 joins the 4s, which then outweigh the 1s for the run of 4.
+        {runs({{1, 20}, {2, 4}, {3, 2}, {4, 20}}), runs({{1, 20}, {4, 26}})},
+        {runs({{1, 3}, {2, 3}, {3, 3}}), runs({{2, 9}})},  // of equal lengths the first; all short
     };
     for (const Case& c : cases) {
         Labels labels = c.in;

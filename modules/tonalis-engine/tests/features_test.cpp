@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 
+#include "lanes.hpp"
 #include "spectral_frame.hpp"
 
 namespace vantor::tonalis_engine {
@@ -69,6 +70,37 @@ TEST(Features, ASampleThatIsNotANumberLeavesTheOnsetsFinite) {
     const ChromaFeatures features = extract_chroma(signal, 22050);
     for (const float onset : features.onset) EXPECT_TRUE(std::isfinite(onset));
     EXPECT_GT(*std::ranges::max_element(features.onset), 0.0f);
+}
+
+// The onset's logarithm (here four lanes wide: every width does the same per lane) against the
+// double-precision one, its error taken relative to ln x or to
+// ln 2 near 1: over every float from 1 to 2 (where the polynomial works), about each power of two
+// up to 2^127 (where the exponent adds its part), and at the edges.
+TEST(Features, TheOnsetLogarithmHoldsItsBoundAndItsOrder) {
+    const auto ln = [](float x) { return ln_at_least_one(Lanes{x, x, x, x})[0]; };
+    const auto error = [&](float x) {
+        const double exact = std::log(static_cast<double>(x));
+        return std::abs(ln(x) - exact) / std::max(exact, std::numbers::ln2);
+    };
+    double worst = 0;
+    float before = 0.0f;
+    for (float x = 1.0f; x <= 2.0f; x = std::nextafter(x, 3.0f)) {
+        worst = std::max(worst, error(x));
+        ASSERT_GE(ln(x), before) << x;  // never falls, so a rising magnitude never reads as a fall
+        before = ln(x);
+    }
+    before = 0.0f;
+    for (int e = 0; e < 128; ++e)
+        for (const float f : {1.0f, 1.00000012f, 1.41421354f, 1.41421366f, 1.99999988f}) {
+            const float x = std::ldexp(f, e);  // rises through the loop
+            worst = std::max(worst, error(x));
+            ASSERT_GE(ln(x), before) << x;
+            before = ln(x);
+        }
+    EXPECT_LT(worst, 1e-7);
+    EXPECT_EQ(ln(1.0f), 0.0f);
+    EXPECT_EQ(ln(std::numeric_limits<float>::infinity()), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(ln(std::numeric_limits<float>::quiet_NaN())));
 }
 
 TEST(Features, RatesSetTheFrameClock) {

@@ -42,8 +42,6 @@ public:
     [[nodiscard]] std::uint64_t output_length(std::uint64_t total_input) const noexcept;
 
 private:
-    [[nodiscard]] float interpolate(std::uint64_t index, float s0, float s1) const noexcept;
-
     double ratio_;
     bool copy_;
     std::uint64_t next_output_ = 0;  // index of the next sample to produce
