@@ -3,7 +3,7 @@ import { dirname, join, relative, resolve } from "node:path";
 import { describe, expect, it } from "vitest";
 
 // Imports flow shared → features → app. A feature may reach another feature only through that
-// feature's store, never its components or texts.
+// feature's public index or its store, never its components or texts.
 
 const SRC = dirname(new URL(import.meta.url).pathname);
 
@@ -41,7 +41,9 @@ function violation(from: string, to: string): string | null {
   if (fromLayer === "shared" && toLayer !== "shared") return "shared imports only shared";
   if (fromLayer === "features" && toLayer === "app") return "features never import app";
   if (fromLayer === "features" && toLayer === "features" && fromFeature !== toFeature) {
-    if (!toModule?.startsWith("store")) return "features meet only through stores";
+    const publicIndex = toModule === undefined || toModule === "index";
+    if (!publicIndex && !toModule.startsWith("store"))
+      return "features meet only through their index or their stores";
   }
   return null;
 }
@@ -83,5 +85,6 @@ describe("import direction", () => {
     expect(violation("features/a/View.tsx", "app/App")).not.toBeNull();
     expect(violation("features/a/View.tsx", "features/b/Panel")).not.toBeNull();
     expect(violation("features/a/View.tsx", "features/b/store")).toBeNull();
+    expect(violation("features/a/View.tsx", "features/b")).toBeNull();
   });
 });

@@ -2,7 +2,7 @@ import { connectAnalysis } from "@/features/analysis";
 import { useAudioStore } from "@/features/audio/store";
 import { extractVideoId } from "@/features/audio/store/singing";
 import { resumeAutoKey, usePitchLink } from "@/features/effects/extras/autoKeyTimer";
-import { closeYouTubePlayer, openYouTubePlayer } from "@/features/youtube/player";
+import { closeYouTubePlayer, openYouTubePlayer } from "@/features/youtube";
 
 /** The key analysis meets the player window, the live phase and the pitch correction here. */
 export function installAnalysisPorts(): void {

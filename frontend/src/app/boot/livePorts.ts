@@ -3,7 +3,7 @@ import { connectSetlistLinks } from "@/features/setlist";
 import { useSetlistStore } from "@/features/setlist/store";
 import type { SingingRecord } from "@/features/stream";
 import { installSingingLogApi, useStreamSessionStore } from "@/features/stream";
-import { closeYouTubePlayer, hasWatchBase, openYouTubePlayer } from "@/features/youtube/player";
+import { closeYouTubePlayer, hasWatchBase, openYouTubePlayer } from "@/features/youtube";
 import { vantorStudioApi } from "@/shared/service";
 
 const FX_SIGNATURE_CHARS = 256;

@@ -3,7 +3,7 @@ import { useOverlayStore } from "@/features/overlay/store";
 import { connectSetlistLinks } from "@/features/setlist";
 import { useSetlistLinks } from "@/features/setlist/links";
 import { useMelodexStore } from "@/features/songs";
-import { ytPlayerPause, ytPlayerPlay, ytPlayerSeek } from "@/features/youtube/player";
+import { ytPlayerPause, ytPlayerPlay, ytPlayerSeek } from "@/features/youtube";
 import {
   bgmPause,
   bgmPlay,

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import { type AccountMode, useAuthStore } from "@/features/auth/store";
-import { type ActiveBroadcast, detectActiveBroadcast } from "@/features/stream";
+import { type ActiveBroadcast, detectActiveBroadcast } from "@/features/youtube";
 
 const BROADCAST_CHECK_DELAY_MS = 1500;
 

@@ -1,9 +1,9 @@
 import { create } from "zustand";
 import { useAuthStore } from "@/features/auth/store";
+import { detectActiveBroadcast, tokenSource, YouTubeApiError } from "@/features/youtube";
 import { translate } from "@/shared/i18n";
 import { readJson, writeJson } from "@/shared/storage/local";
 import { chapterText, computeElapsedMs, type SongMarker, type StreamSession } from "./format";
-import { detectActiveBroadcast, tokenSource, YouTubeApiError } from "./youtubeApi";
 
 export const SESSIONS_KEY = "vantor.stream_sessions_v2";
 const KEPT_SESSIONS = 100;
