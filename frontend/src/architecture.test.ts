@@ -88,3 +88,107 @@ describe("import direction", () => {
     expect(violation("features/a/View.tsx", "features/b")).toBeNull();
   });
 });
+
+// A feature reaches another feature's store only through what that store hands out: its hook
+// with a selector in a component, and the actions and readings its module exports. Reaching the
+// state outside React (`getState`, `setState`, `subscribe`) ties a feature to another's fields.
+
+const NAMED_IMPORT = /import\s*(?:type\s+)?\{([^}]*)\}\s*from\s*["']([^"']+)["']/g;
+const REACH = /\b(use\w*Store)\s*\.\s*(getState|setState|subscribe)\b/g;
+const PRIVATE_USE = /\.(_[A-Za-z]\w*)\b/g;
+const PRIVATE_DECLARATION = /(?:^|[\s{,])(_[A-Za-z]\w*)\??\s*:/gm;
+
+const featureOf = (path: string) =>
+  path.startsWith("features/") ? (path.split("/")[1] ?? null) : null;
+
+/** The store hooks a feature's file imports from other features. */
+function foreignStores(from: string, text: string): Set<string> {
+  const hooks = new Set<string>();
+  for (const [, names = "", spec = ""] of text.matchAll(NAMED_IMPORT)) {
+    const to = spec.startsWith("@/")
+      ? spec.slice(2)
+      : spec.startsWith(".")
+        ? relative(SRC, resolve(dirname(join(SRC, from)), spec))
+        : "";
+    const owner = featureOf(to);
+    if (owner === null || owner === featureOf(from)) continue;
+    for (const name of names.split(",")) {
+      const local =
+        name
+          .trim()
+          .split(/\s+as\s+/)
+          .pop() ?? "";
+      if (/^use\w*Store$/.test(local)) hooks.add(local);
+    }
+  }
+  return hooks;
+}
+
+/** Each reach of a feature's file into another feature's store state. */
+function storeReaches(from: string, text: string): string[] {
+  if (featureOf(from) === null) return [];
+  const hooks = foreignStores(from, text);
+  return [...text.matchAll(REACH)]
+    .filter(([, hook = ""]) => hooks.has(hook))
+    .map(([, hook, call]) => `${from}: ${hook}.${call}`);
+}
+
+/** The private members (named with a leading "_") that each feature declares. */
+function privatesByFeature(files: string[]): Map<string, string> {
+  const owner = new Map<string, string>();
+  for (const file of files) {
+    const feature = featureOf(relative(SRC, file));
+    if (feature === null) continue;
+    for (const [, name = ""] of readFileSync(file, "utf8").matchAll(PRIVATE_DECLARATION))
+      if (!owner.has(name)) owner.set(name, feature);
+  }
+  return owner;
+}
+
+/** Each use of another feature's private member. */
+function privateUses(from: string, text: string, owners: Map<string, string>): string[] {
+  return [...text.matchAll(PRIVATE_USE)].flatMap(([, name = ""]) => {
+    const owner = owners.get(name);
+    return owner !== undefined && owner !== featureOf(from) ? [`${from}: ${name} of ${owner}`] : [];
+  });
+}
+
+describe("features meet through public store actions", () => {
+  const files = sourceFiles(SRC);
+
+  it("holds for every source file", () => {
+    const owners = privatesByFeature(files);
+    const faults = files.flatMap((file) => {
+      const from = relative(SRC, file);
+      const text = readFileSync(file, "utf8");
+      return [...storeReaches(from, text), ...privateUses(from, text, owners)];
+    });
+    expect(faults).toEqual([]);
+  });
+
+  it("catches the faults it is there for", () => {
+    const reaching = [
+      'import { useAudioStore } from "@/features/audio/store";',
+      'import { useBgmStore as bgm } from "../bgm/store";',
+      'import { useTonalisStore } from "./store";',
+      "const phase = useAudioStore.getState().livePhase;",
+      "useAudioStore\n  .setState({ vst3Scanning: true });",
+      "useAudioStore.subscribe(() => {});",
+      "const shown = useAudioStore((s) => s.livePhase);",
+      "useTonalisStore.getState().reset();",
+    ].join("\n");
+    expect(storeReaches("features/analysis/a.ts", reaching)).toEqual([
+      "features/analysis/a.ts: useAudioStore.getState",
+      "features/analysis/a.ts: useAudioStore.setState",
+      "features/analysis/a.ts: useAudioStore.subscribe",
+    ]);
+    expect(storeReaches("features/audio/b.ts", reaching)).toEqual([]);
+
+    const owners = new Map([["_syncEffectBypass", "audio"]]);
+    const calling = "void audio._syncEffectBypass();";
+    expect(privateUses("features/effects/c.ts", calling, owners)).toEqual([
+      "features/effects/c.ts: _syncEffectBypass of audio",
+    ]);
+    expect(privateUses("features/audio/d.ts", calling, owners)).toEqual([]);
+  });
+});

@@ -1,6 +1,6 @@
 import { type ComponentProps, type ReactNode, useEffect, useState } from "react";
 import { useAuthStore } from "@/features/auth/store";
-import { useSongStore } from "@/features/songs/store";
+import { songs } from "@/features/songs/store";
 import { useTranslation } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
 import { Button, ContextMenu, ContextMenuItem, TitledDialog } from "@/shared/ui";
@@ -68,8 +68,7 @@ function FriendsTab({ onViewed }: { onViewed: () => void }) {
   const accepted = acceptedFriends(friends);
   const sent = pendingSent(friends);
   const viewSongs = (f: FriendRelation) => {
-    useSongStore
-      .getState()
+    songs
       .viewFriendSongs(f.friend_public_id ?? f.friend_user_id, f.friend_display_name)
       .catch((error: unknown) => console.warn("[FriendSearch] viewFriendSongs failed:", error));
     onViewed();

@@ -1,5 +1,5 @@
 import { create } from "zustand";
-import { useAuthStore } from "@/features/auth/store";
+import { auth } from "@/features/auth/store";
 import { vantorStudioApi } from "@/shared/service";
 
 // The service's notifications and their unread count; outside an account of the service there
@@ -32,7 +32,7 @@ interface NotificationState {
   reset: () => void;
 }
 
-const remote = () => useAuthStore.getState().mode === "remote";
+const remote = () => auth.mode() === "remote";
 const EMPTY = { notifications: [], unreadCount: 0, isLoading: false };
 
 export const useNotificationStore = create<NotificationState>()((set, get) => ({
@@ -108,10 +108,8 @@ export function followRemoteRefresh(alsoRefresh: () => void = () => {}): () => v
     refresh();
     timer = setInterval(refresh, REFRESH_MS);
   };
-  apply(useAuthStore.getState().mode);
-  const unsubscribe = useAuthStore.subscribe((now, before) => {
-    if (now.mode !== before.mode || now.activeAccountId !== before.activeAccountId) apply(now.mode);
-  });
+  apply(auth.mode());
+  const unsubscribe = auth.onAccountChange(apply);
   return () => {
     unsubscribe();
     if (timer) clearInterval(timer);

@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from "react";
-import { renewYouTubeLink, useAuthStore } from "@/features/auth/store";
+import { auth, useAuthStore } from "@/features/auth/store";
 import { messageOf } from "@/shared/ipc/bridge";
 import { isInShell } from "@/shared/ipc/commands";
 import { type ChannelSummary, getMyChannel, hasYouTubeScope } from "../../api";
@@ -49,10 +49,8 @@ export function useChannelLink() {
         console.warn("[YouTube] the linked channel could not be read:", error);
         if (!renewed.current && isInShell()) {
           renewed.current = true;
-          const before = useAuthStore.getState().youtubeProfile?.access_token;
-          await renewYouTubeLink((s) => useAuthStore.setState(s));
           // A renewed token runs this again; without one there is no channel to show.
-          if (useAuthStore.getState().youtubeProfile?.access_token !== before) return;
+          if (await auth.renewYouTubeLink()) return;
         }
         if (!live) return;
         setChannel(null);
@@ -72,7 +70,7 @@ export function useChannelLink() {
     setLinking(true);
     setLinkError(null);
     try {
-      await useAuthStore.getState().linkGoogleForYouTube();
+      await auth.linkGoogleForYouTube();
     } catch (error) {
       setLinkError(messageOf(error));
     } finally {
@@ -80,7 +78,7 @@ export function useChannelLink() {
     }
   };
   const unlink = () => {
-    useAuthStore.getState().clearYouTubeLink();
+    auth.clearYouTubeLink();
     setChannel(null);
     setFailed(false);
   };
