@@ -92,16 +92,18 @@ describe("import direction", () => {
 // A feature reaches another feature's store only through what that store hands out: its hook
 // with a selector in a component, and the actions and readings its module exports. Reaching the
 // state outside React (`getState`, `setState`, `subscribe`) ties a feature to another's fields.
+// The frame may also call a store's action through `getState()`, and do nothing else with it.
 
 const NAMED_IMPORT = /import\s*(?:type\s+)?\{([^}]*)\}\s*from\s*["']([^"']+)["']/g;
 const REACH = /\b(use\w*Store)\s*\.\s*(getState|setState|subscribe)\b/g;
-const PRIVATE_USE = /\.(_[A-Za-z]\w*)\b/g;
+const PRIVATE_USE = /(?<![\w$])(_[A-Za-z]\w*)\b/g;
+const ACTION_CALL = /^\s*\(\s*\)\s*\.\s*\w+\s*\(/;
 const PRIVATE_DECLARATION = /(?:^|[\s{,])(_[A-Za-z]\w*)\??\s*:/gm;
 
 const featureOf = (path: string) =>
   path.startsWith("features/") ? (path.split("/")[1] ?? null) : null;
 
-/** The store hooks a feature's file imports from other features. */
+/** The store hooks a file imports from features other than its own. */
 function foreignStores(from: string, text: string): Set<string> {
   const hooks = new Set<string>();
   for (const [, names = "", spec = ""] of text.matchAll(NAMED_IMPORT)) {
@@ -124,12 +126,17 @@ function foreignStores(from: string, text: string): Set<string> {
   return hooks;
 }
 
-/** Each reach of a feature's file into another feature's store state. */
+/** Each reach of a file into another feature's store state. */
 function storeReaches(from: string, text: string): string[] {
-  if (featureOf(from) === null) return [];
+  const frame = from.startsWith("app/");
+  if (featureOf(from) === null && !frame) return [];
   const hooks = foreignStores(from, text);
   return [...text.matchAll(REACH)]
     .filter(([, hook = ""]) => hooks.has(hook))
+    .filter((m) => {
+      const after = text.slice((m.index ?? 0) + m[0].length);
+      return !(frame && m[2] === "getState" && ACTION_CALL.test(after));
+    })
     .map(([, hook, call]) => `${from}: ${hook}.${call}`);
 }
 
@@ -184,11 +191,25 @@ describe("features meet through public store actions", () => {
     ]);
     expect(storeReaches("features/audio/b.ts", reaching)).toEqual([]);
 
+    const framing = [
+      'import { useAudioStore } from "@/features/audio/store";',
+      "void useAudioStore.getState().restoreSession();",
+      "void useAudioStore\n  .getState()\n  .flushSession();",
+      "const phase = useAudioStore.getState().livePhase;",
+      "const { setMute } = useAudioStore.getState();",
+    ].join("\n");
+    expect(storeReaches("app/boot/e.ts", framing)).toEqual([
+      "app/boot/e.ts: useAudioStore.getState",
+      "app/boot/e.ts: useAudioStore.getState",
+    ]);
+
     const owners = new Map([["_syncEffectBypass", "audio"]]);
-    const calling = "void audio._syncEffectBypass();";
+    const calling = "void audio._syncEffectBypass();\nstore.setState({ _syncEffectBypass: null });";
     expect(privateUses("features/effects/c.ts", calling, owners)).toEqual([
       "features/effects/c.ts: _syncEffectBypass of audio",
+      "features/effects/c.ts: _syncEffectBypass of audio",
     ]);
+    expect(privateUses("app/boot/f.ts", calling, owners)).toHaveLength(2);
     expect(privateUses("features/audio/d.ts", calling, owners)).toEqual([]);
   });
 });

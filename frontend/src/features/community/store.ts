@@ -394,7 +394,14 @@ export const community = {
     "createProfile",
     "loadFriends",
     "removeFriend",
+    "loadProfile",
     "setFriendSearchOpen",
+    "setMyPageOpen",
   ]),
   friends: () => useCommunityStore.getState().friends,
+  /** Whether the profile was looked up, without an error, and there is none yet. */
+  needsProfile: () => {
+    const s = useCommunityStore.getState();
+    return s.profileLoaded && s.profileError === null && s.myProfile === null;
+  },
 };

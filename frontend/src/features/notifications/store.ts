@@ -1,6 +1,7 @@
 import { create } from "zustand";
 import { auth } from "@/features/auth/store";
 import { vantorStudioApi } from "@/shared/service";
+import { publicActions } from "@/shared/store/actions";
 
 // The service's notifications and their unread count; outside an account of the service there
 // are none, and nothing is asked.
@@ -116,3 +117,6 @@ export function followRemoteRefresh(alsoRefresh: () => void = () => {}): () => v
     timer = null;
   };
 }
+
+/** What the account menu asks of the notices. */
+export const notifications = publicActions(useNotificationStore, ["setPanelOpen"]);

@@ -222,7 +222,8 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
 
 /** What the mixer's start and the automatic scale ask of the set list outside a component. */
 export const setlist = {
-  ...publicActions(useSetlistStore, ["loadSetlist"]),
+  ...publicActions(useSetlistStore, ["addEntry", "loadSetlist", "startEmpty"]),
+  active: () => useSetlistStore.getState().activeSetlist,
   /** The entry being sung, if the active list has one. */
   currentEntry: () => {
     const list = useSetlistStore.getState().activeSetlist;

@@ -123,12 +123,17 @@ export const useSongStore = useMelodexStore;
 /** What the analysis, the community and the automatic scale ask of the library outside a component. */
 export const songs = {
   ...publicActions(useMelodexStore, [
+    "markSung",
     "refreshSongs",
     "refreshStats",
     "updateSong",
     "viewFriendSongs",
   ]),
   all: () => useMelodexStore.getState().songs,
+  /** The whole library, before the panel's filter. */
+  library: () => useMelodexStore.getState().library,
+  /** Calls `listener` after every change of the library's state. */
+  onChange: (listener: () => void): (() => void) => useMelodexStore.subscribe(() => listener()),
   /** Why the last change failed; null after a success (`updateSong` never rejects). */
   error: () => useMelodexStore.getState().error,
 };
