@@ -4,9 +4,9 @@ import ts from "typescript";
 import { describe, expect, it } from "vitest";
 
 // Imports flow shared → features → app. A feature may reach another feature only through that
-// feature's store, never its components or texts. A component does one part of the screen: past
-// 100 lines it holds parts of its own (a step, a row, a toolbar, a section of a form) that want
-// their names.
+// feature's public index or its store, never its components or texts. A component does one part
+// of the screen: past 100 lines it holds parts of its own (a step, a row, a toolbar, a section of a
+// form) that want their names.
 
 const SRC = dirname(new URL(import.meta.url).pathname);
 
@@ -44,7 +44,9 @@ function violation(from: string, to: string): string | null {
   if (fromLayer === "shared" && toLayer !== "shared") return "shared imports only shared";
   if (fromLayer === "features" && toLayer === "app") return "features never import app";
   if (fromLayer === "features" && toLayer === "features" && fromFeature !== toFeature) {
-    if (!toModule?.startsWith("store")) return "features meet only through stores";
+    const publicIndex = toModule === undefined || toModule === "index";
+    if (!publicIndex && !toModule.startsWith("store"))
+      return "features meet only through their index or their stores";
   }
   return null;
 }
@@ -86,12 +88,136 @@ describe("import direction", () => {
     expect(violation("features/a/View.tsx", "app/App")).not.toBeNull();
     expect(violation("features/a/View.tsx", "features/b/Panel")).not.toBeNull();
     expect(violation("features/a/View.tsx", "features/b/store")).toBeNull();
+    expect(violation("features/a/View.tsx", "features/b")).toBeNull();
+  });
+});
+
+// A feature reaches another feature's store only through what that store hands out: its hook
+// with a selector in a component, and the actions and readings its module exports. Reaching the
+// state outside React (`getState`, `setState`, `subscribe`) ties a feature to another's fields.
+// The frame may also call a store's action through `getState()`, and do nothing else with it.
+
+const NAMED_IMPORT = /import\s*(?:type\s+)?\{([^}]*)\}\s*from\s*["']([^"']+)["']/g;
+const REACH = /\b(use\w*Store)\s*\.\s*(getState|setState|subscribe)\b/g;
+const PRIVATE_USE = /(?<![\w$])(_[A-Za-z]\w*)\b/g;
+const ACTION_CALL = /^\s*\(\s*\)\s*\.\s*\w+\s*\(/;
+const PRIVATE_DECLARATION = /(?:^|[\s{,])(_[A-Za-z]\w*)\??\s*:/gm;
+
+const featureOf = (path: string) =>
+  path.startsWith("features/") ? (path.split("/")[1] ?? null) : null;
+
+/** The store hooks a file imports from features other than its own. */
+function foreignStores(from: string, text: string): Set<string> {
+  const hooks = new Set<string>();
+  for (const [, names = "", spec = ""] of text.matchAll(NAMED_IMPORT)) {
+    const to = spec.startsWith("@/")
+      ? spec.slice(2)
+      : spec.startsWith(".")
+        ? relative(SRC, resolve(dirname(join(SRC, from)), spec))
+        : "";
+    const owner = featureOf(to);
+    if (owner === null || owner === featureOf(from)) continue;
+    for (const name of names.split(",")) {
+      const local =
+        name
+          .trim()
+          .split(/\s+as\s+/)
+          .pop() ?? "";
+      if (/^use\w*Store$/.test(local)) hooks.add(local);
+    }
+  }
+  return hooks;
+}
+
+/** Each reach of a file into another feature's store state. */
+function storeReaches(from: string, text: string): string[] {
+  const frame = from.startsWith("app/");
+  if (featureOf(from) === null && !frame) return [];
+  const hooks = foreignStores(from, text);
+  return [...text.matchAll(REACH)]
+    .filter(([, hook = ""]) => hooks.has(hook))
+    .filter((m) => {
+      const after = text.slice((m.index ?? 0) + m[0].length);
+      return !(frame && m[2] === "getState" && ACTION_CALL.test(after));
+    })
+    .map(([, hook, call]) => `${from}: ${hook}.${call}`);
+}
+
+/** The private members (named with a leading "_") that each feature declares. */
+function privatesByFeature(files: string[]): Map<string, string> {
+  const owner = new Map<string, string>();
+  for (const file of files) {
+    const feature = featureOf(relative(SRC, file));
+    if (feature === null) continue;
+    for (const [, name = ""] of readFileSync(file, "utf8").matchAll(PRIVATE_DECLARATION))
+      if (!owner.has(name)) owner.set(name, feature);
+  }
+  return owner;
+}
+
+/** Each use of another feature's private member. */
+function privateUses(from: string, text: string, owners: Map<string, string>): string[] {
+  return [...text.matchAll(PRIVATE_USE)].flatMap(([, name = ""]) => {
+    const owner = owners.get(name);
+    return owner !== undefined && owner !== featureOf(from) ? [`${from}: ${name} of ${owner}`] : [];
+  });
+}
+
+describe("features meet through public store actions", () => {
+  const files = sourceFiles(SRC);
+
+  it("holds for every source file", () => {
+    const owners = privatesByFeature(files);
+    const faults = files.flatMap((file) => {
+      const from = relative(SRC, file);
+      const text = readFileSync(file, "utf8");
+      return [...storeReaches(from, text), ...privateUses(from, text, owners)];
+    });
+    expect(faults).toEqual([]);
+  });
+
+  it("catches the faults it is there for", () => {
+    const reaching = [
+      'import { useAudioStore } from "@/features/audio/store";',
+      'import { useBgmStore as bgm } from "../bgm/store";',
+      'import { useTonalisStore } from "./store";',
+      "const phase = useAudioStore.getState().livePhase;",
+      "useAudioStore\n  .setState({ vst3Scanning: true });",
+      "useAudioStore.subscribe(() => {});",
+      "const shown = useAudioStore((s) => s.livePhase);",
+      "useTonalisStore.getState().reset();",
+    ].join("\n");
+    expect(storeReaches("features/analysis/a.ts", reaching)).toEqual([
+      "features/analysis/a.ts: useAudioStore.getState",
+      "features/analysis/a.ts: useAudioStore.setState",
+      "features/analysis/a.ts: useAudioStore.subscribe",
+    ]);
+    expect(storeReaches("features/audio/b.ts", reaching)).toEqual([]);
+
+    const framing = [
+      'import { useAudioStore } from "@/features/audio/store";',
+      "void useAudioStore.getState().restoreSession();",
+      "void useAudioStore\n  .getState()\n  .flushSession();",
+      "const phase = useAudioStore.getState().livePhase;",
+      "const { setMute } = useAudioStore.getState();",
+    ].join("\n");
+    expect(storeReaches("app/boot/e.ts", framing)).toEqual([
+      "app/boot/e.ts: useAudioStore.getState",
+      "app/boot/e.ts: useAudioStore.getState",
+    ]);
+
+    const owners = new Map([["_syncEffectBypass", "audio"]]);
+    const calling = "void audio._syncEffectBypass();\nstore.setState({ _syncEffectBypass: null });";
+    expect(privateUses("features/effects/c.ts", calling, owners)).toEqual([
+      "features/effects/c.ts: _syncEffectBypass of audio",
+      "features/effects/c.ts: _syncEffectBypass of audio",
+    ]);
+    expect(privateUses("app/boot/f.ts", calling, owners)).toHaveLength(2);
+    expect(privateUses("features/audio/d.ts", calling, owners)).toEqual([]);
   });
 });
 
 const MAX_LINES = 100;
-/** Components yet to be split, by name. */
-const PENDING = new Set(["ChannelLinkSection"]);
 
 /** Each function with a capitalised name in the text, and how many lines it spans. */
 function componentLengths(fileName: string, text: string): [string, number][] {
@@ -124,7 +250,7 @@ describe("component size", () => {
       .filter((file) => file.endsWith(".tsx"))
       .flatMap((file) =>
         componentLengths(file, readFileSync(file, "utf8"))
-          .filter(([name, lines]) => lines > MAX_LINES && !PENDING.has(name))
+          .filter(([, lines]) => lines > MAX_LINES)
           .map(([name, lines]) => `${relative(SRC, file)}: ${name} has ${lines} lines`),
       );
     expect(long).toEqual([]);

@@ -1,5 +1,5 @@
 import { useAudioStore } from "@/features/audio/store";
-import type { ActiveBroadcast } from "@/features/stream";
+import type { ActiveBroadcast } from "@/features/youtube";
 import { useTranslation } from "@/shared/i18n";
 import { Backdrop, LAYER } from "@/shared/ui";
 

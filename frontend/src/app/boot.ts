@@ -1,12 +1,12 @@
 import { initTheme } from "@/features/appearance/store";
 import { installPluginScan } from "@/features/plugins/store";
+import { installYouTubeAddresses } from "@/features/youtube";
 import { initTranslation } from "@/shared/i18n";
 import { installAnalysisPorts } from "./boot/analysisPorts";
 import { installLivePorts } from "./boot/livePorts";
 import { installOnlinePorts } from "./boot/onlinePorts";
 import { installSessionKeeper } from "./boot/sessionPorts";
 import { connectSetlistPanel } from "./boot/setlistLinks";
-import { installYouTubeAddresses } from "./boot/youtubeAddresses";
 import { TEXT_TABLES } from "./textTables";
 
 /**

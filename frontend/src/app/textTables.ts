@@ -20,13 +20,13 @@ import { shortcutTexts } from "@/features/shortcuts/texts";
 import { songTexts } from "@/features/songs/texts";
 import { streamMessageTexts } from "@/features/stream/messageTexts";
 import { streamTexts } from "@/features/stream/texts";
+import { youtubeTabTexts } from "@/features/youtube/texts";
 import { composeTexts } from "@/shared/i18n";
 import { backendErrorTexts } from "@/shared/i18n/backendErrorTexts";
 import { commonTexts } from "@/shared/i18n/commonTexts";
 import { dialogTexts } from "@/shared/ui/dialog/texts";
 import { layoutTexts } from "./layout/texts";
 import { settingsDialogTexts } from "./settings/texts";
-import { youtubeTabTexts } from "./settings/youtubeTexts";
 import { frameTexts } from "./texts";
 import { updateTexts } from "./update/texts";
 

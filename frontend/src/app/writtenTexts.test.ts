@@ -37,7 +37,7 @@ const ALLOWED: Record<string, { why: string; texts: readonly string[] | null }> 
     why: "the chapter list's first line is fixed in every language",
     texts: ["配信開始"],
   },
-  "features/stream/youtubeApi.ts": {
+  "features/youtube/api.ts": {
     why: "its error messages reach only the log; the screens word a failure by its code",
     texts: null,
   },

@@ -1,8 +1,8 @@
 import { connectAnalysis } from "@/features/analysis";
-import { useAudioStore } from "@/features/audio/store";
+import { audio } from "@/features/audio/store";
 import { extractVideoId } from "@/features/audio/store/singing";
 import { resumeAutoKey, usePitchLink } from "@/features/effects/extras/autoKeyTimer";
-import { closeYouTubePlayer, openYouTubePlayer } from "@/features/youtube/player";
+import { closeYouTubePlayer, openYouTubePlayer } from "@/features/youtube";
 
 /** The key analysis meets the player window, the live phase and the pitch correction here. */
 export function installAnalysisPorts(): void {
@@ -12,7 +12,7 @@ export function installAnalysisPorts(): void {
       open: (videoId, onState, onReplaced) => openYouTubePlayer(videoId, onState, onReplaced),
       close: () => closeYouTubePlayer().catch(() => {}),
     },
-    livePhase: () => useAudioStore.getState().livePhase,
+    livePhase: audio.livePhase,
     usePitchLink,
   });
   resumeAutoKey();

@@ -1,9 +1,9 @@
-import { useAudioStore } from "@/features/audio/store";
+import { audio, useAudioStore } from "@/features/audio/store";
 import { connectSetlistLinks } from "@/features/setlist";
-import { useSetlistStore } from "@/features/setlist/store";
+import { setlist } from "@/features/setlist/store";
 import type { SingingRecord } from "@/features/stream";
 import { installSingingLogApi, useStreamSessionStore } from "@/features/stream";
-import { closeYouTubePlayer, hasWatchBase, openYouTubePlayer } from "@/features/youtube/player";
+import { closeYouTubePlayer, hasWatchBase, openYouTubePlayer } from "@/features/youtube";
 import { vantorStudioApi } from "@/shared/service";
 
 const FX_SIGNATURE_CHARS = 256;
@@ -26,12 +26,8 @@ const finite = (value: number) => (Number.isFinite(value) ? value : undefined);
 
 /** The record of a song that just ended, from the active set list's current entry and the mixer. */
 export function singingRecordOf(durationMs: number, endedAt: number): SingingRecord | null {
-  const setlist = useSetlistStore.getState().activeSetlist;
-  const index = setlist?.current_index;
-  const entry =
-    setlist && typeof index === "number" && index >= 0 ? setlist.entries[index] : undefined;
+  const entry = setlist.currentEntry();
   if (!entry) return null;
-  const audio = useAudioStore.getState();
   const record: SingingRecord = {
     title: entry.title,
     artist: entry.artist,
@@ -39,9 +35,11 @@ export function singingRecordOf(durationMs: number, endedAt: number): SingingRec
     durationSec: durationMs / 1000,
     sungAt: new Date(endedAt - durationMs),
   };
-  const lufsAvg = finite(audio.loudness.integrated);
-  const lufsPeak = finite(audio.loudness.true_peak);
-  const fx = buildFxChainSignature(audio.vst3Chain, audio.sendChain, audio.send2Chain);
+  const loudness = audio.loudness();
+  const lufsAvg = finite(loudness.integrated);
+  const lufsPeak = finite(loudness.true_peak);
+  const chains = audio.chainNames();
+  const fx = buildFxChainSignature(chains.insert, chains.send1, chains.send2);
   if (lufsAvg !== undefined) record.lufsAvg = lufsAvg;
   if (lufsPeak !== undefined) record.lufsPeak = lufsPeak;
   if (fx !== undefined) record.fxChainSignature = fx;

@@ -1,4 +1,4 @@
-import { connectSongReload, useAuthStore } from "@/features/auth/store";
+import { auth, connectSongReload } from "@/features/auth/store";
 import { useCommunityStore } from "@/features/community/store";
 import { followRemoteRefresh } from "@/features/notifications/store";
 import { useSetlistStore } from "@/features/setlist/store";
@@ -9,7 +9,7 @@ import { loadOnlineSettings } from "@/shared/service";
 /** Wires the account session to the song library, the notices and the friends; the catalog once it is set up. */
 export function installOnlinePorts(): void {
   connectSongService({
-    accountMode: () => useAuthStore.getState().mode,
+    accountMode: auth.mode,
     online: createOnlineBackend({ addEntry: (p) => useSetlistStore.getState().addEntry(p) }),
   });
   connectSongReload(() => void useSongStore.getState().refreshSongs());

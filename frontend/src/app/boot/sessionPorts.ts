@@ -2,7 +2,7 @@ import { useAudioStore } from "@/features/audio/store";
 import { guestChainsDropped, isDestructiveGuestOpAllowed } from "@/features/auth/store";
 import { ALL_EFFECT_STORES } from "@/features/effects/stores";
 import { createSessionKeeper, type MixValues } from "@/features/session/sessionKeeper";
-import { useSetlistStore } from "@/features/setlist/store";
+import { setlist } from "@/features/setlist/store";
 import {
   fxSend2SetLevel,
   fxSendSetLevel,
@@ -46,7 +46,7 @@ export function installSessionKeeper(): void {
       quiet(fxSendSetLevel(s.send1Active ? s.sendLevel / 100 : 0));
       quiet(fxSend2SetLevel(s.send2Active ? s.send2Level / 100 : 0));
     },
-    activeSetlist: () => useSetlistStore.getState().activeSetlist,
+    activeSetlist: setlist.active,
     guestWithoutTrace: isDestructiveGuestOpAllowed,
     chainsDropped: guestChainsDropped,
     afterChains: async () => {

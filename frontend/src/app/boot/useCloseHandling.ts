@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useRef } from "react";
 import { useAudioStore } from "@/features/audio/store";
-import { guestChainsDropped, useAuthStore } from "@/features/auth/store";
+import { auth, guestChainsDropped } from "@/features/auth/store";
 import { useStreamSessionStore } from "@/features/stream";
 import { messageOf, shellApi } from "@/shared/ipc/bridge";
 import { closeRequestedEvent, listen } from "@/shared/shell/events";
@@ -44,7 +44,7 @@ export function useCloseHandling(askGuest: (chainsLost: boolean) => void) {
       return;
     }
     return listen(closeRequestedEvent(label), () => {
-      if (useAuthStore.getState().mode === "guest")
+      if (auth.mode() === "guest")
         void guestChainsDropped()
           .catch(() => false)
           .then((lost) => ask.current(lost));

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
-import { type AccountMode, useAuthStore } from "@/features/auth/store";
-import { type ActiveBroadcast, detectActiveBroadcast } from "@/features/stream";
+import { type AccountMode, auth } from "@/features/auth/store";
+import { type ActiveBroadcast, detectActiveBroadcast } from "@/features/youtube";
 
 const BROADCAST_CHECK_DELAY_MS = 1500;
 
@@ -19,10 +19,7 @@ function startupReport() {
 }
 
 /** The token the lookup would use: the YouTube link's, else the Google sign-in's. */
-const liveToken = () => {
-  const s = useAuthStore.getState();
-  return (s.youtubeProfile ?? s.googleProfile)?.access_token ?? null;
-};
+const liveToken = () => auth.youtubeAccount()?.access_token ?? null;
 
 /**
  * Offers to go live when a broadcast already runs: checked 1.5 s after the token appears or
@@ -45,20 +42,21 @@ export function useLiveAccountTasks() {
       }, BROADCAST_CHECK_DELAY_MS);
     };
     schedule();
-    let mode: AccountMode = useAuthStore.getState().mode;
+    let mode: AccountMode = auth.mode();
     if (mode === "remote") {
       void flushLeftHistory();
       startupReport();
     }
-    const unsubscribe = useAuthStore.subscribe((s) => {
+    const unsubscribe = auth.onChange(() => {
       const next = liveToken();
       if (next !== token) {
         token = next;
         schedule();
       }
-      if (s.mode === "remote" && mode !== "remote") void flushLeftHistory();
-      if (s.mode === "remote") startupReport();
-      mode = s.mode;
+      const now = auth.mode();
+      if (now === "remote" && mode !== "remote") void flushLeftHistory();
+      if (now === "remote") startupReport();
+      mode = now;
     });
     return () => {
       unsubscribe();

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import type { AppUser } from "@/features/auth/store";
-import { useCommunityStore } from "@/features/community/store";
+import { community } from "@/features/community/store";
 
 /**
  * The profile setup is offered once per shown user when the restore has finished and the
@@ -13,14 +13,9 @@ export function useOnboarding(user: AppUser | null, authRestored: boolean) {
     setOpen(false);
     if (who === null) return;
     let live = true;
-    void useCommunityStore
-      .getState()
-      .loadProfile()
-      .then(() => {
-        const s = useCommunityStore.getState();
-        if (live && s.profileLoaded && s.profileError === null && s.myProfile === null)
-          setOpen(true);
-      });
+    void community.loadProfile().then(() => {
+      if (live && community.needsProfile()) setOpen(true);
+    });
     return () => {
       live = false;
     };
@@ -31,7 +26,7 @@ export function useOnboarding(user: AppUser | null, authRestored: boolean) {
     /** The new profile's friends list is loaded as the card closes. */
     completeOnboarding: () => {
       setOpen(false);
-      void useCommunityStore.getState().loadFriends();
+      void community.loadFriends();
     },
   };
 }

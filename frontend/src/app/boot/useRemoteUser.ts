@@ -1,5 +1,5 @@
 import { useEffect } from "react";
-import { type AppUser, storeUser, useAuthStore } from "@/features/auth/store";
+import { type AppUser, auth, storeUser } from "@/features/auth/store";
 
 /**
  * While an account of the web service is active, the header shows it and "user_profile" holds
@@ -8,21 +8,9 @@ import { type AppUser, storeUser, useAuthStore } from "@/features/auth/store";
 export function useRemoteUser(setUser: (user: AppUser | null) => void) {
   useEffect(
     () =>
-      useAuthStore.subscribe((now, before) => {
-        const profile = now.remoteProfile;
-        if (now.mode === "remote" && profile && profile !== before.remoteProfile) {
-          const user: AppUser = {
-            name: profile.display_name,
-            avatar: "",
-            googleId: profile.public_id,
-            loggedIn: true,
-          };
-          if (profile.profile_image_url) user.picture = profile.profile_image_url;
-          storeUser(user);
-          setUser(user);
-        } else if (now.mode === "loggedOut" && before.mode !== "loggedOut" && now.sessionRestored) {
-          setUser(null);
-        }
+      auth.onUserChange((user) => {
+        if (user) storeUser(user);
+        setUser(user);
       }),
     [setUser],
   );

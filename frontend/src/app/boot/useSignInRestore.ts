@@ -1,6 +1,11 @@
 import { useEffect, useRef, useState } from "react";
 import { useAudioStore } from "@/features/audio/store";
-import { type AppUser, isDestructiveGuestOpAllowed, useAuthStore } from "@/features/auth/store";
+import {
+  type AppUser,
+  auth,
+  isDestructiveGuestOpAllowed,
+  useAuthStore,
+} from "@/features/auth/store";
 import { forgetUser, storedUser } from "@/features/auth/store/user";
 import { messageOf } from "@/shared/ipc/bridge";
 import { clearGuestData } from "./guestCleanup";
@@ -31,7 +36,8 @@ export function useSignInRestore(setUser: (user: AppUser | null) => void) {
       } catch (error) {
         console.warn("[App] auth restore failed:", messageOf(error));
       }
-      const { mode, guestProfile } = useAuthStore.getState();
+      const mode = auth.mode();
+      const guestProfile = auth.guestProfile();
       if (mode === "loggedOut") {
         forgetUser();
         setUser(null);

@@ -1,11 +1,10 @@
 import { useEffect, useState } from "react";
-import { useAuthStore } from "@/features/auth/store";
-import { useSongStore } from "@/features/songs";
+import { auth } from "@/features/auth/store";
+import { songs } from "@/features/songs";
 import { isInShell, melodexList } from "@/shared/ipc/commands";
 
 /** Reloads the song list and its counts; the reload reports its own failure. */
 async function reloadSongs(): Promise<void> {
-  const songs = useSongStore.getState();
   await songs.refreshSongs();
   void songs.refreshStats();
 }
@@ -20,23 +19,15 @@ export function useSongRestore() {
   const [restoredCount, setRestoredCount] = useState(0);
   useEffect(() => {
     let live = true;
-    if (useAuthStore.getState().activeAccountId !== null) {
+    if (auth.activeAccountId() !== null) {
       void (async () => {
         const before = isInShell() ? ((await melodexList().catch(() => [])) ?? []).length : 0;
         await reloadSongs();
-        const now = useSongStore.getState().library.length;
+        const now = songs.library().length;
         if (live && before === 0 && now > 0) setRestoredCount(now);
       })();
     }
-    // The mode picks the library (the account's or this computer's), so the end of the session
-    // restore and every later change of mode, a sign-out included, reload it too.
-    const unsubscribe = useAuthStore.subscribe((s, previous) => {
-      const otherAccount =
-        s.activeAccountId !== previous.activeAccountId && s.activeAccountId !== null;
-      const restored = s.sessionRestored && !previous.sessionRestored;
-      const otherMode = s.sessionRestored && s.mode !== previous.mode;
-      if (otherAccount || restored || otherMode) void reloadSongs();
-    });
+    const unsubscribe = auth.onLibraryOwnerChange(() => void reloadSongs());
     return () => {
       live = false;
       unsubscribe();

@@ -1,8 +1,8 @@
 import type { ReactNode } from "react";
 import type { AppUser, SavedAccount } from "@/features/auth/store";
 import { useAuthStore } from "@/features/auth/store";
-import { useCommunityStore } from "@/features/community/store";
-import { useNotificationStore } from "@/features/notifications/store";
+import { community } from "@/features/community/store";
+import { notifications } from "@/features/notifications/store";
 import { useReportStore } from "@/features/report/store";
 import { useTranslation } from "@/shared/i18n";
 import { Avatar } from "./Avatar";
@@ -14,9 +14,6 @@ interface AccountMenuProps {
   onClose: () => void;
   onLogout: () => void;
 }
-
-const community = () => useCommunityStore.getState();
-const notices = () => useNotificationStore.getState();
 
 /** The account menu under the avatar; every entry closes it before it acts. */
 export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps) {
@@ -82,17 +79,17 @@ export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps
           onSwitch={(id) => act(() => void useAuthStore.getState().switchAccount(id))()}
         />
         <div className="border-t border-slate-100 py-1">
-          {entry("myPage", t("header.menuMyPage"), () => community().setMyPageOpen(true))}
+          {entry("myPage", t("header.menuMyPage"), () => community.setMyPageOpen(true))}
           {entry(
             "notifications",
             t("header.menuNotifications"),
-            () => notices().setPanelOpen(true),
+            () => notifications.setPanelOpen(true),
             {
               remoteOnly: true,
               badge: count,
             },
           )}
-          {entry("friends", t("header.menuFriends"), () => community().setFriendSearchOpen(true), {
+          {entry("friends", t("header.menuFriends"), () => community.setFriendSearchOpen(true), {
             remoteOnly: true,
           })}
           {entry("report", t("header.menuReport"), () => useReportStore.getState().setOpen(true))}

@@ -1,5 +1,6 @@
 import { useEffect, useRef } from "react";
-import { useAudioStore } from "@/features/audio/store";
+import type { LoudnessReadings } from "@/features/audio/records";
+import { audio } from "@/features/audio/store";
 
 const SHORT_TERM_FLOOR = -60;
 const PEAK_WARNING_DBTP = -1;
@@ -9,8 +10,7 @@ export function LoudnessReadout() {
   const lufs = useRef<HTMLSpanElement>(null);
   const peak = useRef<HTMLSpanElement>(null);
   useEffect(() => {
-    const paint = () => {
-      const { loudness, isRunning } = useAudioStore.getState();
+    const paint = (loudness: LoudnessReadings, isRunning: boolean) => {
       const shown = (v: number) => isRunning && Number.isFinite(v) && v > SHORT_TERM_FLOOR;
       if (lufs.current)
         lufs.current.textContent = shown(loudness.short_term)
@@ -22,10 +22,8 @@ export function LoudnessReadout() {
         peak.current.dataset.hot = String(isRunning && tp > PEAK_WARNING_DBTP);
       }
     };
-    paint();
-    return useAudioStore.subscribe((s, prev) => {
-      if (s.loudness !== prev.loudness || s.isRunning !== prev.isRunning) paint();
-    });
+    paint(audio.loudness(), audio.isRunning());
+    return audio.onLoudness(paint);
   }, []);
   return (
     <>

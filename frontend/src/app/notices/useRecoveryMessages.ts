@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import type { AudioSessionStats, CableStatus } from "@/features/audio/records";
-import { useAudioStore } from "@/features/audio/store";
-import { usePluginStore } from "@/features/plugins/store";
+import { audio } from "@/features/audio/store";
+import { plugins } from "@/features/plugins/store";
 import { translate } from "@/shared/i18n";
 import { getAudioSessionStats, isInShell } from "@/shared/ipc/commands";
 import { AUDIO_AUTO_RECOVERED, AUDIO_AUTO_RECOVERY_FAILED, listen } from "@/shared/shell/events";
@@ -60,7 +60,6 @@ export function useRecoveryMessages() {
         typeof payload === "string" && payload !== "" ? `: ${payload.slice(0, PAYLOAD_LIMIT)}` : "";
       add(`${translate("mixer:recovery.failed")}${detail}`);
       // The engine may be left stopped: the status bar keeps saying so after the notice has gone.
-      const audio = useAudioStore.getState();
       audio.reportError(
         typeof payload === "string" && payload !== ""
           ? payload
@@ -69,8 +68,7 @@ export function useRecoveryMessages() {
       void audio.refreshEffectiveConfig();
     });
     const offRecovered = listen(AUDIO_AUTO_RECOVERED, () => {
-      const audio = useAudioStore.getState();
-      if (audio.error) audio.clearError();
+      if (audio.error()) audio.clearError();
       void audio.refreshEffectiveConfig();
     });
     const read = () =>
@@ -79,7 +77,6 @@ export function useRecoveryMessages() {
         () => {},
       );
     const onStats = (stats: AudioSessionStats) => {
-      const audio = useAudioStore.getState();
       if (stats.audio_api_fell_back && !last.current.fellBack) {
         add(translate("mixer:recovery.asioFallback"));
         audio.setAudioApi("wasapi_shared");
@@ -96,7 +93,7 @@ export function useRecoveryMessages() {
       last.current.monitorKey = key;
       onCable(stats.cable);
       onAutoBypass(stats.plugins_auto_bypassed ?? 0);
-      const current = audio.monitorFallback;
+      const current = audio.monitorFallback();
       if (m?.fell_back) {
         const reason = normaliseReason(m.reason);
         if (!current || current.requested !== m.requested || current.reason !== reason) {
@@ -119,14 +116,12 @@ export function useRecoveryMessages() {
         add(translate("mixer:recovery.cableLost", { device: broken }));
       }
       last.current.cableKey = key;
-      if (useAudioStore.getState().cableLost !== broken)
-        useAudioStore.getState().setCableLost(broken);
+      if (audio.cableLost() !== broken) audio.setCableLost(broken);
     };
     /** A slot the engine bypassed: say so, and show the chains' rows as they are now. */
     const onAutoBypass = (count: number) => {
       if (count > last.current.autoBypassed) {
         add(translate("mixer:recovery.pluginBypassed"));
-        const plugins = usePluginStore.getState();
         for (const side of ["insert", "send1", "send2"] as const) void plugins.refresh(side);
       }
       last.current.autoBypassed = count;

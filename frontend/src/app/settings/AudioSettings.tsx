@@ -2,11 +2,10 @@ import { useState } from "react";
 import { AudioTab } from "@/features/audio/settings/AudioTab";
 import { OverlaySettingsTab } from "@/features/overlay/OverlaySettingsTab";
 import { ShortcutsTab } from "@/features/shortcuts/ShortcutsTab";
+import { YouTubePinSetting, YouTubeTab } from "@/features/youtube";
 import { useTranslation } from "@/shared/i18n";
 import { Button, ResizableDialog } from "@/shared/ui";
 import { OtherTab } from "./OtherTab";
-import { YouTubePinSetting } from "./YouTubePinSetting";
-import { YouTubeTab } from "./YouTubeTab";
 
 const TABS = ["audio", "overlay", "youtube", "shortcuts", "other"] as const;
 type Tab = (typeof TABS)[number];

@@ -1,5 +1,5 @@
 import { create } from "zustand";
-import { useMelodexStore } from "@/features/songs/store";
+import { songs } from "@/features/songs/store";
 import { translateBackendError } from "@/shared/i18n/backendError";
 import {
   tonalisCaptureCancel,
@@ -108,8 +108,8 @@ export const useTonalisCaptureStore = create<CaptureState>()((set, get) => {
   }
 
   async function storeResult(job: CaptureJob, result: AnalysisView): Promise<string | null> {
-    await useMelodexStore.getState().updateSong(job.songId, { tonalis: result });
-    return useMelodexStore.getState().error;
+    await songs.updateSong(job.songId, { tonalis: result });
+    return songs.error();
   }
 
   return {

@@ -1,5 +1,5 @@
 import { useEffect, useState } from "react";
-import { useMelodexStore } from "@/features/songs/store";
+import { songs, useMelodexStore } from "@/features/songs/store";
 import { translate } from "@/shared/i18n/layer";
 import { messageOf } from "@/shared/ipc/bridge";
 import { tonalisAnalyzeFile } from "@/shared/ipc/commands";
@@ -30,10 +30,9 @@ export function useTonalisPanel(song: SongEntry) {
       // Stored as the core gave it; shown as read.
       const fresh = (await tonalisAnalyzeFile(song.local_file_path)) as AnalysisView;
       setResult(readAnalysis(fresh) ?? {});
-      await useMelodexStore.getState().updateSong(song.id, { tonalis: fresh });
+      await songs.updateSong(song.id, { tonalis: fresh });
       // `updateSong` never rejects: a failed store shows in the store's error.
-      if (useMelodexStore.getState().error !== null)
-        setError(translate("melodex:tonalisPanel.saveFailed"));
+      if (songs.error() !== null) setError(translate("melodex:tonalisPanel.saveFailed"));
     } catch (failure) {
       setError(messageOf(failure));
     } finally {

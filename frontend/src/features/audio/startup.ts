@@ -1,5 +1,5 @@
-import { useBgmStore } from "@/features/bgm/store";
-import { useSetlistStore } from "@/features/setlist/store";
+import { bgm } from "@/features/bgm/store";
+import { setlist } from "@/features/setlist/store";
 import { messageOf } from "@/shared/ipc/bridge";
 import {
   getAudioLevels,
@@ -77,21 +77,10 @@ export async function runAudioStartup({
     useAudioStore.setState({ isRunning: true });
     store().startLevelPolling();
   }
-  setTimeout(
-    () =>
-      void useBgmStore
-        .getState()
-        .restoreStandbyBgm()
-        .catch(() => {}),
-    STANDBY_BGM_DELAY_MS,
-  );
+  setTimeout(() => void bgm.restoreStandbyBgm().catch(() => {}), STANDBY_BGM_DELAY_MS);
   // The guest reset empties the page's list; "instant" is loaded over it, never under it.
   await setlistReady?.catch(() => {});
-  if (live())
-    await useSetlistStore
-      .getState()
-      .loadSetlist("instant")
-      .catch(() => {});
+  if (live()) await setlist.loadSetlist("instant").catch(() => {});
 }
 
 async function reapplySavedConfig(): Promise<void> {

@@ -1,5 +1,11 @@
 import { useState } from "react";
-import { ID_MAX, NAME_MAX, sanitizeId, useCommunityStore } from "@/features/community/store";
+import {
+  community,
+  ID_MAX,
+  NAME_MAX,
+  sanitizeId,
+  useCommunityStore,
+} from "@/features/community/store";
 import { useTranslation } from "@/shared/i18n";
 import { isComposing } from "@/shared/ui";
 import { ModalCard, WideButton } from "./ModalCard";
@@ -26,9 +32,7 @@ export function ProfileOnboardingDialog({ initialName, onComplete, onClose }: Pr
   const submit = async () => {
     if (!ready) return;
     setSubmitting(true);
-    const created = await useCommunityStore
-      .getState()
-      .createProfile(id.trim().toLowerCase(), name.trim());
+    const created = await community.createProfile(id.trim().toLowerCase(), name.trim());
     setSubmitting(false);
     if (created) onComplete();
   };

@@ -1,5 +1,5 @@
 import { useEffect, useState } from "react";
-import { type IdProblem, idProblem, useCommunityStore } from "@/features/community/store";
+import { community, type IdProblem, idProblem } from "@/features/community/store";
 
 const CHECK_DELAY_MS = 400;
 
@@ -24,7 +24,7 @@ export function useIdCheck(id: string) {
         return;
       }
       setChecking(true);
-      const free = await useCommunityStore.getState().checkIdAvailable(id);
+      const free = await community.checkIdAvailable(id);
       if (!live) return;
       setChecking(false);
       if (free !== null) setVerdict(free ? "available" : "taken");

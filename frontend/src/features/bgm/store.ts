@@ -13,6 +13,7 @@ import {
 } from "@/shared/ipc/commands";
 import { openFile } from "@/shared/shell/dialogs";
 import { readText, removeKey, writeText } from "@/shared/storage/local";
+import { publicActions } from "@/shared/store/actions";
 
 // The backing-music player: one track at a time, chosen by the user or as a neighbour in its
 // folder. The track last chosen here is the standby track, remembered across runs and loaded
@@ -192,3 +193,12 @@ export const useBgmStore = create<BgmStore>()((set, get) => {
     markStopped: () => set({ playbackState: "Stopped", positionSec: 0 }),
   };
 });
+
+/** What the mixer does with the standby music when a song takes over and when it hands back. */
+export const bgm = {
+  ...publicActions(useBgmStore, ["markStopped", "restoreStandbyBgm", "stopPolling"]),
+  isPlaying: () => useBgmStore.getState().playbackState === "Playing",
+  /** 0..100. */
+  volume: () => useBgmStore.getState().volume,
+};
+export type BgmControl = typeof bgm;

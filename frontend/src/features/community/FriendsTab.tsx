@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { useSongStore } from "@/features/songs/store";
+import { songs } from "@/features/songs/store";
 import { useTranslation } from "@/shared/i18n";
 import { Button, ContextMenu, ContextMenuItem } from "@/shared/ui";
 import { PeopleList, relationRow } from "./PeopleList";
@@ -23,8 +23,7 @@ export function FriendsTab({ onViewed }: { onViewed: () => void }) {
   const accepted = acceptedFriends(friends);
   const sent = pendingSent(friends);
   const viewSongs = (f: FriendRelation) => {
-    useSongStore
-      .getState()
+    songs
       .viewFriendSongs(f.friend_public_id ?? f.friend_user_id, f.friend_display_name)
       .catch((error: unknown) => console.warn("[FriendSearch] viewFriendSongs failed:", error));
     onViewed();

@@ -1,5 +1,5 @@
 import { type ReactNode, useEffect, useState } from "react";
-import { useAuthStore } from "@/features/auth/store";
+import { auth, useAuthStore } from "@/features/auth/store";
 import { useTranslation } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
 import { Backdrop, Button, LAYER, TitledDialog } from "@/shared/ui";
@@ -326,7 +326,7 @@ function DeleteConfirm({
     setBusy(true);
     setError(null);
     try {
-      await useAuthStore.getState().deleteAccount();
+      await auth.deleteAccount();
       onDeleted();
     } catch (e) {
       setError(messageOf(e));

@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from "react";
-import { useSongStore } from "@/features/songs/store";
+import { songs } from "@/features/songs/store";
 import { useTranslation } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
 import { onlineSettingsNow, vantorStudioApi } from "@/shared/service";
@@ -165,13 +165,12 @@ export function RestoreBlock() {
   const restore = async () => {
     setBusy(true);
     setOutcome(null);
-    const songs = useSongStore.getState;
     try {
-      await songs().refreshSongs();
-      const failed = songs().error;
+      await songs.refreshSongs();
+      const failed = songs.error();
       if (failed) throw new Error(failed);
-      await songs().refreshStats();
-      setOutcome({ ok: true, text: t("myPage.restoreSuccess", { n: songs().songs.length }) });
+      await songs.refreshStats();
+      setOutcome({ ok: true, text: t("myPage.restoreSuccess", { n: songs.all().length }) });
     } catch (error) {
       setOutcome({ ok: false, text: `${t("myPage.restoreError")}: ${messageOf(error)}` });
     } finally {

@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { useAuthStore } from "@/features/auth/store";
+import { auth, useAuthStore } from "@/features/auth/store";
 import { Button } from "@/shared/ui";
 
 /** What a guest sees in place of a screen that needs an account: why, what signing in brings,
@@ -16,7 +16,6 @@ export function SignInInvitation(props: {
 }) {
   const busy = useAuthStore((s) => s.isAuthenticating);
   const error = useAuthStore((s) => s.error);
-  const auth = useAuthStore.getState;
   return (
     <div className="flex flex-col gap-3">
       {props.lines.map((line) => (
@@ -35,11 +34,11 @@ export function SignInInvitation(props: {
         {props.note && <p className="mt-2 text-xs text-slate-500">{props.note}</p>}
       </div>
       <div className="flex gap-2">
-        <Button tone="primary" disabled={busy} onClick={() => void auth().loginWithGoogle()}>
+        <Button tone="primary" disabled={busy} onClick={() => void auth.loginWithGoogle()}>
           {busy ? "⟳ " : ""}
           {props.google}
         </Button>
-        <Button tone="plain" disabled={busy} onClick={() => void auth().loginWithDiscord()}>
+        <Button tone="plain" disabled={busy} onClick={() => void auth.loginWithDiscord()}>
           {busy ? "⟳ " : ""}
           {props.discord}
         </Button>

@@ -1,5 +1,5 @@
 import { create } from "zustand";
-import { useAuthStore } from "@/features/auth/store";
+import { auth } from "@/features/auth/store";
 import { translate } from "@/shared/i18n";
 import { translateBackendError } from "@/shared/i18n/backendError";
 import {
@@ -20,6 +20,7 @@ import {
   isInShell,
 } from "@/shared/ipc/commands";
 import { type MeProfile, vantorStudioApi } from "@/shared/service";
+import { publicActions } from "@/shared/store/actions";
 import {
   type CommunityProfile,
   type FriendRelation,
@@ -36,7 +37,7 @@ export type { CommunityProfile, FriendRelation } from "./mapping";
 export { ID_MAX, type IdProblem, idProblem, NAME_MAX, sanitizeId } from "./profileId";
 
 const UUID = /^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$/i;
-const remote = () => useAuthStore.getState().mode === "remote";
+const remote = () => auth.mode() === "remote";
 const api = () => vantorStudioApi();
 
 export interface ProfileFields {
@@ -120,7 +121,7 @@ export const pendingSent = (f: FriendRelation[]) => f.filter((r) => r.status ===
 export const useCommunityStore = create<CommunityState>()((set, get) => {
   /** The service's answer becomes the session's profile, then the store's. */
   function publish(profile: MeProfile) {
-    useAuthStore.getState().publishProfile(profile);
+    auth.publishProfile(profile);
     set({ myProfile: fromMe(profile), hasProfile: true });
   }
 
@@ -377,11 +378,30 @@ export const useCommunityStore = create<CommunityState>()((set, get) => {
 
 // Leaving an account, or entering another, clears what belonged to the one before: a header
 // badge must never count the previous user's requests.
-useAuthStore.subscribe((now, before) => {
-  if (now.mode === before.mode && now.activeAccountId === before.activeAccountId) return;
+auth.onAccountChange((mode) => {
   useCommunityStore.getState().reset();
-  if (now.mode === "remote") {
+  if (mode === "remote") {
     void useCommunityStore.getState().loadProfile();
     void useCommunityStore.getState().loadFriends(true);
   }
 });
+
+/** What sign-up, the notices and the song panel ask of the community outside a component. */
+export const community = {
+  ...publicActions(useCommunityStore, [
+    "acceptFriend",
+    "checkIdAvailable",
+    "createProfile",
+    "loadFriends",
+    "removeFriend",
+    "loadProfile",
+    "setFriendSearchOpen",
+    "setMyPageOpen",
+  ]),
+  friends: () => useCommunityStore.getState().friends,
+  /** Whether the profile was looked up, without an error, and there is none yet. */
+  needsProfile: () => {
+    const s = useCommunityStore.getState();
+    return s.profileLoaded && s.profileError === null && s.myProfile === null;
+  },
+};

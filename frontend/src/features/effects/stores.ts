@@ -1,7 +1,8 @@
-import { useAudioStore } from "@/features/audio/store";
+import { audio } from "@/features/audio/store";
 import * as core from "@/shared/ipc/commands";
 import { EFFECT_DEFAULTS } from "@/shared/ipc/defaults";
 import { isInShell } from "@/shared/ipc/invoke";
+import { publicActions } from "@/shared/store/actions";
 import {
   type ChainListener,
   createEffectStore,
@@ -16,7 +17,6 @@ type Hook = EffectStoreHook<Fields, Fields>;
 /** An add or remove puts the chain's phase bypass on the new slot and saves the session. */
 const listener: ChainListener = {
   chainChanged: () => {
-    const audio = useAudioStore.getState();
     void audio.syncEffectBypass();
     audio.saveSession();
   },
@@ -263,3 +263,9 @@ export const ALL_EFFECT_STORES = [
   ...INSERT_EFFECTS.map((effect) => effect.useStore),
   useVelourVerbStore,
 ] as const;
+
+/** What the plug-in host and the sends ask of the reverb on send 1. */
+export const velourVerb = {
+  ...publicActions(useVelourVerbStore, ["add", "initialize"]),
+  inChain: () => useVelourVerbStore.getState().inChain,
+};

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import { useAuthStore } from "@/features/auth/store";
-import { pendingReceived, useCommunityStore } from "@/features/community/store";
+import { community, pendingReceived, useCommunityStore } from "@/features/community/store";
 import { currentLanguage, translate, useTranslation } from "@/shared/i18n";
 import { vantorStudioApi } from "@/shared/service";
 import { Button, TitledDialog } from "@/shared/ui";
@@ -56,7 +56,6 @@ function FriendRequests() {
   const { t } = useTranslation("notifications");
   const requests = pendingReceived(useCommunityStore((s) => s.friends));
   if (requests.length === 0) return null;
-  const community = useCommunityStore.getState;
   return (
     <section className="flex flex-col gap-1">
       <h3 className="text-xs font-semibold text-slate-500">{t("panel.sectionFriendRequests")}</h3>
@@ -71,11 +70,11 @@ function FriendRequests() {
           </span>
           <Button
             tone="primary"
-            onClick={() => void community().acceptFriend(r.request_public_id ?? r.friend_user_id)}
+            onClick={() => void community.acceptFriend(r.request_public_id ?? r.friend_user_id)}
           >
             {t("panel.approve")}
           </Button>
-          <Button tone="plain" onClick={() => void community().removeFriend(r.friend_user_id)}>
+          <Button tone="plain" onClick={() => void community.removeFriend(r.friend_user_id)}>
             {t("panel.reject")}
           </Button>
         </div>

@@ -1,6 +1,7 @@
 import { create } from "zustand";
-import { useAuthStore } from "@/features/auth/store";
+import { auth } from "@/features/auth/store";
 import { vantorStudioApi } from "@/shared/service";
+import { publicActions } from "@/shared/store/actions";
 
 // The service's notifications and their unread count; outside an account of the service there
 // are none, and nothing is asked.
@@ -32,7 +33,7 @@ interface NotificationState {
   reset: () => void;
 }
 
-const remote = () => useAuthStore.getState().mode === "remote";
+const remote = () => auth.mode() === "remote";
 const EMPTY = { notifications: [], unreadCount: 0, isLoading: false };
 
 export const useNotificationStore = create<NotificationState>()((set, get) => ({
@@ -108,13 +109,14 @@ export function followRemoteRefresh(alsoRefresh: () => void = () => {}): () => v
     refresh();
     timer = setInterval(refresh, REFRESH_MS);
   };
-  apply(useAuthStore.getState().mode);
-  const unsubscribe = useAuthStore.subscribe((now, before) => {
-    if (now.mode !== before.mode || now.activeAccountId !== before.activeAccountId) apply(now.mode);
-  });
+  apply(auth.mode());
+  const unsubscribe = auth.onAccountChange(apply);
   return () => {
     unsubscribe();
     if (timer) clearInterval(timer);
     timer = null;
   };
 }
+
+/** What the account menu asks of the notices. */
+export const notifications = publicActions(useNotificationStore, ["setPanelOpen"]);

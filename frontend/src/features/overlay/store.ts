@@ -12,6 +12,7 @@ import {
 import { isInShell } from "@/shared/ipc/invoke";
 import type { OverlayServerStatus, OverlayTheme } from "@/shared/ipc/records";
 import { kvStore } from "@/shared/shell/kvStore";
+import { publicActions } from "@/shared/store/actions";
 import { DEFAULT_TEMPLATE, DEFAULT_THEME, themeOver, withHideList } from "./theme";
 
 const STORE = "settings.json";
@@ -299,3 +300,11 @@ export const useOverlayStore = create<OverlayState>()((set, get) => {
     },
   };
 });
+
+/** What the set list and the frame ask of the overlay server outside a component. */
+export const overlay = {
+  ...publicActions(useOverlayStore, ["init", "start", "stop"]),
+  running: () => useOverlayStore.getState().running,
+  /** Calls `listener` after every change of the overlay's state. */
+  onChange: (listener: () => void): (() => void) => useOverlayStore.subscribe(() => listener()),
+};

@@ -1,5 +1,5 @@
 import { type ReactNode, type RefObject, useLayoutEffect, useRef, useState } from "react";
-import { useAudioStore } from "@/features/audio/store";
+import { audio } from "@/features/audio/store";
 import { useTranslation } from "@/shared/i18n";
 import { CloseButton, LAYER } from "@/shared/ui";
 import { PluginPicker } from "./PluginPicker";
@@ -166,7 +166,7 @@ export function SendPluginSlot({
         onPick={(plugin) => {
           setPicking(false);
           void add(side, plugin.path).then((added) => {
-            if (added) void useAudioStore.getState().hearSend(send);
+            if (added) void audio.hearSend(send);
           });
         }}
       />

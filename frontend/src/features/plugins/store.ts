@@ -1,7 +1,7 @@
 import { useEffect } from "react";
 import { create } from "zustand";
-import { useAudioStore } from "@/features/audio/store";
-import { useVelourVerbStore } from "@/features/effects/stores";
+import { audio } from "@/features/audio/store";
+import { velourVerb } from "@/features/effects/stores";
 import { translateBackendError } from "@/shared/i18n/backendError";
 import { messageOf } from "@/shared/ipc/bridge";
 import {
@@ -28,6 +28,7 @@ import {
 } from "@/shared/ipc/commands";
 import type { ChainSlotInfo, VstPluginInfo } from "@/shared/ipc/records";
 import { readJson, writeJson } from "@/shared/storage/local";
+import { publicActions } from "@/shared/store/actions";
 
 /** The list of the last scan, kept across runs so that the picker opens without scanning. */
 export const PLUGIN_CACHE_KEY = "vst3_plugin_cache";
@@ -121,8 +122,8 @@ export const usePluginStore = create<PluginState>()((set, get) => {
     set({ busy: null });
     await get().refresh(side);
     // A plug-in put on send 1 takes the reverb's place: its store asks the core again.
-    if (side === "send1") await useVelourVerbStore.getState().initialize();
-    if (changed) useAudioStore.getState().saveSession();
+    if (side === "send1") await velourVerb.initialize();
+    if (changed) audio.saveSession();
     return changed;
   };
   /**
@@ -158,7 +159,7 @@ export const usePluginStore = create<PluginState>()((set, get) => {
       if (!force && get().plugins !== null) return;
       if (!isInShell() || get().scanning) return;
       set({ scanning: true, error: null, errorSide: null });
-      useAudioStore.setState({ vst3Scanning: true });
+      audio.setPluginScanning(true);
       try {
         const plugins = await scanVst3Plugins();
         writeJson(PLUGIN_CACHE_KEY, plugins);
@@ -167,7 +168,7 @@ export const usePluginStore = create<PluginState>()((set, get) => {
         set({ error: translateBackendError(messageOf(error)) });
       } finally {
         set({ scanning: false });
-        useAudioStore.setState({ vst3Scanning: false });
+        audio.setPluginScanning(false);
       }
     },
     refresh: async (side) => {
@@ -176,7 +177,7 @@ export const usePluginStore = create<PluginState>()((set, get) => {
       try {
         const [slots, labels] = await Promise.all([commands.info(), commands.status()]);
         set((s) => ({ chains: { ...s.chains, [side]: slots } }));
-        useAudioStore.setState({ [commands.view]: labels });
+        audio.showChain(commands.view, labels);
       } catch (error) {
         console.warn(`[plugins] ${side} chain refresh failed:`, messageOf(error));
       }
@@ -224,9 +225,18 @@ export const usePluginStore = create<PluginState>()((set, get) => {
   };
 });
 
+/** What the effect rows and the sends ask of the plug-in chains outside a component. */
+export const plugins = publicActions(usePluginStore, [
+  "moveTo",
+  "openEditor",
+  "refresh",
+  "remove",
+  "setBypass",
+]);
+
 /** Lets the frame's scan prompt and the audio store's scan action run this scan. */
 export function installPluginScan(): void {
-  useAudioStore.setState({ scanVst3: (force) => usePluginStore.getState().scan(force) });
+  audio.installPluginScan((force) => usePluginStore.getState().scan(force));
 }
 
 /** How often a shown chain checks its labels for changes made elsewhere (restore, built-ins). */

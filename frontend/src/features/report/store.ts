@@ -1,5 +1,5 @@
 import { create } from "zustand";
-import { useAuthStore } from "@/features/auth/store";
+import { auth } from "@/features/auth/store";
 import { messageOf } from "@/shared/ipc/bridge";
 import { collectSystemInfo, isInShell } from "@/shared/ipc/commands";
 import { logToProgram, vantorStudioApi } from "@/shared/service";
@@ -104,7 +104,4 @@ export const useReportStore = create<ReportState>()((set) => ({
   },
 }));
 
-export const reportSender = () => {
-  const s = useAuthStore.getState();
-  return s.mode === "remote" ? (s.remoteProfile?.display_name ?? "") : (s.guestProfile?.name ?? "");
-};
+export const reportSender = () => auth.userName();

@@ -1,8 +1,8 @@
 import { type ReactNode, useEffect, useState } from "react";
-import { useAudioStore } from "@/features/audio/store";
+import { audio, useAudioStore } from "@/features/audio/store";
 import { useOpenPanels } from "@/features/effects/storeOfPanels";
-import { useVelourVerbStore } from "@/features/effects/stores";
-import { isPluginSlot, usePluginStore } from "@/features/plugins/store";
+import { useVelourVerbStore, velourVerb } from "@/features/effects/stores";
+import { isPluginSlot, plugins, usePluginStore } from "@/features/plugins/store";
 import { useTranslation } from "@/shared/i18n";
 import { getSend2ChainInfo } from "@/shared/ipc/commands";
 import { Knob } from "@/shared/ui";
@@ -44,7 +44,7 @@ function ReverbSlot() {
         aria-label={t("plugins.remove")}
         title={t("plugins.remove")}
         className="rounded px-0.5 text-xs leading-none text-slate-500 hover:bg-slate-200"
-        onClick={() => void remove().then(() => usePluginStore.getState().refresh("send1"))}
+        onClick={() => void remove().then(() => plugins.refresh("send1"))}
       >
         ×
       </button>
@@ -58,9 +58,9 @@ export function ReverbPickerEntry({ onDone }: { onDone: () => void }) {
   const inChain = useVelourVerbStore((s) => s.inChain);
   const add = async () => {
     onDone();
-    await useVelourVerbStore.getState().add();
-    await usePluginStore.getState().refresh("send1");
-    if (useVelourVerbStore.getState().inChain) await useAudioStore.getState().hearSend(1);
+    await velourVerb.add();
+    await plugins.refresh("send1");
+    if (velourVerb.inChain()) await audio.hearSend(1);
   };
   return (
     <li>

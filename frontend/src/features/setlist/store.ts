@@ -7,6 +7,7 @@ import {
 } from "@/shared/ipc/commands";
 import { invoke, isInShell } from "@/shared/ipc/invoke";
 import type { AddEntryPayload, Setlist, SetlistSummary } from "@/shared/ipc/records";
+import { publicActions } from "@/shared/store/actions";
 import {
   PREVIEW_SUMMARY,
   placeholderSetlist,
@@ -218,3 +219,15 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
       ),
   };
 });
+
+/** What the mixer's start and the automatic scale ask of the set list outside a component. */
+export const setlist = {
+  ...publicActions(useSetlistStore, ["addEntry", "loadSetlist", "startEmpty"]),
+  active: () => useSetlistStore.getState().activeSetlist,
+  /** The entry being sung, if the active list has one. */
+  currentEntry: () => {
+    const list = useSetlistStore.getState().activeSetlist;
+    const index = list?.current_index;
+    return list && typeof index === "number" ? list.entries[index] : undefined;
+  },
+};

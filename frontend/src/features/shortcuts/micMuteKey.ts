@@ -1,4 +1,4 @@
-import { useAudioStore } from "@/features/audio/store";
+import { audio } from "@/features/audio/store";
 import { isFieldTarget } from "@/shared/ui/keys";
 import { micMuteMode } from "./micMuteMode";
 
@@ -22,13 +22,12 @@ export function onMicKeyDown(event: KeyboardEvent): void {
   const mode = micMuteMode();
   if (mode === "off") return;
   event.preventDefault();
-  const { channels, setMute } = useAudioStore.getState();
   if (mode === "toggle") {
-    setMute("vocal", !channels.vocal.muted);
+    audio.setMute("vocal", !audio.vocalMuted());
     return;
   }
-  mutedBeforePress = channels.vocal.muted;
-  if (!mutedBeforePress) setMute("vocal", true);
+  mutedBeforePress = audio.vocalMuted();
+  if (!mutedBeforePress) audio.setMute("vocal", true);
 }
 
 /**
@@ -38,8 +37,7 @@ export function onMicKeyDown(event: KeyboardEvent): void {
 export function onMicKeyUp(event: KeyboardEvent): void {
   if (!isM(event) || withCommandModifier(event)) return;
   if (micMuteMode() !== "momentary" || mutedBeforePress === null) return;
-  const { channels, setMute } = useAudioStore.getState();
-  if (channels.vocal.muted && !mutedBeforePress) setMute("vocal", false);
+  if (audio.vocalMuted() && !mutedBeforePress) audio.setMute("vocal", false);
   mutedBeforePress = null;
 }
 

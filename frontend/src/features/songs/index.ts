@@ -4,4 +4,10 @@ export { SongImportDialog } from "./import/ImportDialog";
 export { SongPanel, type SongPanelProps } from "./panel/SongPanel";
 export type { SetlistLink } from "./panel/useSongActions";
 export type { AccountMode, CatalogEntry, SongBackend, SongCatalog } from "./seams";
-export { connectSongService, type SongFilter, useMelodexStore, useSongStore } from "./store";
+export {
+  connectSongService,
+  type SongFilter,
+  songs,
+  useMelodexStore,
+  useSongStore,
+} from "./store";

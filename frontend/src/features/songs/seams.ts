@@ -1,4 +1,4 @@
-import type { AccountMode } from "@/features/auth/store/auth";
+import type { AccountMode } from "@/features/auth/store";
 import type {
   AddSongPayload,
   MelodexFilterPayload,

@@ -1,6 +1,7 @@
 import { create } from "zustand";
 import { translate } from "@/shared/i18n";
 import type { MelodexStats, SongEntry } from "@/shared/ipc/records";
+import { publicActions } from "@/shared/store/actions";
 import { backend } from "./backend";
 import { type SongActions, songActions } from "./editActions";
 import { enrichYomi } from "./enrich";
@@ -118,3 +119,21 @@ export const useMelodexStore = create<SongStore>()((set, get) => {
 
 /** The same store under the name the rest of the page may know it by. */
 export const useSongStore = useMelodexStore;
+
+/** What the analysis, the community and the automatic scale ask of the library outside a component. */
+export const songs = {
+  ...publicActions(useMelodexStore, [
+    "markSung",
+    "refreshSongs",
+    "refreshStats",
+    "updateSong",
+    "viewFriendSongs",
+  ]),
+  all: () => useMelodexStore.getState().songs,
+  /** The whole library, before the panel's filter. */
+  library: () => useMelodexStore.getState().library,
+  /** Calls `listener` after every change of the library's state. */
+  onChange: (listener: () => void): (() => void) => useMelodexStore.subscribe(() => listener()),
+  /** Why the last change failed; null after a success (`updateSong` never rejects). */
+  error: () => useMelodexStore.getState().error,
+};

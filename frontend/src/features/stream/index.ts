@@ -13,11 +13,3 @@ export { TimecodeButton } from "./screens/TimecodeButton";
 export { installSingingLogApi, type SingingLogApi } from "./serviceSeam";
 export { useCurrentElapsedSec, useIsRecording, useStreamSessionStore } from "./sessionStore";
 export { streamTexts } from "./texts";
-export {
-  type ActiveBroadcast,
-  type ChannelSummary,
-  detectActiveBroadcast,
-  getMyChannel,
-  hasYouTubeScope,
-  YouTubeApiError,
-} from "./youtubeApi";

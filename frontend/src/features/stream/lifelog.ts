@@ -1,4 +1,4 @@
-import { useAuthStore } from "@/features/auth/store";
+import { auth } from "@/features/auth/store";
 import { numberOrNull } from "@/shared/ipc/fields";
 import { isApiHttpError } from "@/shared/service";
 import {
@@ -55,11 +55,7 @@ interface UnsentHistory {
 }
 
 /** The signed-in web-service account, or null unless the mode is "remote". */
-function remoteAccount(): string | null {
-  const auth = useAuthStore.getState();
-  if (auth.mode !== "remote") return null;
-  return auth.activeAccountId ?? auth.remoteProfile?.public_id ?? null;
-}
+const remoteAccount = (): string | null => auth.remoteAccountId();
 
 function readBuffer(): SetlistHistoryEntry[] {
   const stored = readJson(BUFFER_KEY);

@@ -1,6 +1,7 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
 import { useAuthStore } from "@/features/auth/store";
+import { resetYouTubeApiBase } from "@/features/youtube/api";
 import { initTranslation } from "@/shared/i18n";
 import { googleAccount } from "@/test/standIn";
 import { formatElapsed } from "./format";
@@ -10,7 +11,6 @@ import {
   sessionError,
   useStreamSessionStore,
 } from "./sessionStore";
-import { resetYouTubeApiBase } from "./youtubeApi";
 
 const GO_LIVE = Date.parse("2026-01-31T20:00:00.000Z");
 const broadcast = {

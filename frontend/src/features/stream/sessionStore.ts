@@ -1,9 +1,9 @@
 import { create } from "zustand";
-import { useAuthStore } from "@/features/auth/store";
+import { auth } from "@/features/auth/store";
+import { detectActiveBroadcast, tokenSource, YouTubeApiError } from "@/features/youtube";
 import { translate } from "@/shared/i18n";
 import { readJson, writeJson } from "@/shared/storage/local";
 import { chapterText, computeElapsedMs, type SongMarker, type StreamSession } from "./format";
-import { detectActiveBroadcast, tokenSource, YouTubeApiError } from "./youtubeApi";
 
 export const SESSIONS_KEY = "vantor.stream_sessions_v2";
 const KEPT_SESSIONS = 100;
@@ -64,7 +64,7 @@ export const useStreamSessionStore = create<StreamSessionState>()((set, get) => 
     if (get().current) return;
     if (!tokenSource()?.access_token) {
       // A guest cannot link a channel: the way there would end on a page that refuses guests.
-      const guest = useAuthStore.getState().mode === "guest";
+      const guest = auth.mode() === "guest";
       set({ transientError: sessionError(guest ? "guestNoLive" : "notLinked") });
       return;
     }

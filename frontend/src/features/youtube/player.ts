@@ -26,6 +26,8 @@ export interface YtPlayerStatus {
 export type YtStateCallback = (status: YtPlayerStatus) => void;
 
 export const PLAYER_LABEL = "yt-player";
+/** Whether the player window opens on top of the others ("false" when not; on by default). */
+export const YT_ON_TOP_KEY = "vantor.yt_always_on_top";
 const PLAYER_WIDTH = 720;
 const PLAYER_HEIGHT = 480;
 const PRE_MUTE_MS = 8000;
@@ -217,7 +219,7 @@ export async function openYouTubePlayer(
     onState?.({ state: "playing", currentTime: 0, duration: 0, adShowing: false });
     return;
   }
-  const onTop = readText("vantor.yt_always_on_top") !== "false";
+  const onTop = readText(YT_ON_TOP_KEY) !== "false";
   const at = await computeYtPlayerPosition(PLAYER_WIDTH, PLAYER_HEIGHT);
   await createWebviewWindow({
     label: PLAYER_LABEL,

@@ -1,23 +1,6 @@
-import { create } from "zustand";
-import { createChainsSlice } from "./chains";
-import { createDevicesSlice } from "./devices";
-import { createLiveSlice } from "./live";
-import { createMixerSlice } from "./mixer";
-import { createPollingSlice } from "./polling";
-import { createSessionSlice } from "./session";
-import type { AudioStore } from "./types";
-
+export { audio } from "./actions";
+export { useAudioStore } from "./audioStore";
 export type { DeviceRole, MonitorFallback } from "./devices";
 export type { LiveHooks, LivePhase } from "./live";
 export type { Channel } from "./mixer";
-export type { AudioStore };
-
-/** The mixer's store: devices, faders, the live phase, chains, the session snapshot and the poll. */
-export const useAudioStore = create<AudioStore>()((...a) => ({
-  ...createDevicesSlice(...a),
-  ...createMixerSlice(...a),
-  ...createLiveSlice(...a),
-  ...createChainsSlice(...a),
-  ...createSessionSlice(...a),
-  ...createPollingSlice(...a),
-}));
+export type { AudioStore } from "./types";

@@ -1,4 +1,4 @@
-import { useBgmStore } from "@/features/bgm/store";
+import { bgm } from "@/features/bgm/store";
 import { translateBackendError } from "@/shared/i18n/backendError";
 import { backToStandby, extractVideoId, playSongFile, prepareVideoSong } from "./singing";
 import type { Slice } from "./types";
@@ -113,7 +113,7 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
     const videoId = extractVideoId(source);
     try {
       if (videoId !== null) {
-        const stopBgmOnPlay = await prepareVideoSong(useBgmStore.getState());
+        const stopBgmOnPlay = await prepareVideoSong(bgm);
         set({ _stopBgmOnVideoPlay: stopBgmOnPlay, _adSeen: false });
         // The window closed by hand, or the end the player page saw: the song is over either way.
         const onEnded = () => {
@@ -132,7 +132,7 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
           get().hearSong(heard),
         );
       } else {
-        await playSongFile(source, useBgmStore.getState());
+        await playSongFile(source, bgm);
       }
       set({
         livePhase: "singing",
@@ -151,7 +151,7 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
       });
       if (videoId !== null) {
         await get()._liveHooks.closeVideo();
-        await backToStandby(useBgmStore.getState());
+        await backToStandby(bgm);
       }
     }
   },
@@ -193,6 +193,6 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
     });
     void get().syncEffectBypass();
     if (video) await get()._liveHooks.closeVideo();
-    return backToStandby(useBgmStore.getState());
+    return backToStandby(bgm);
   },
 });

@@ -1,4 +1,4 @@
-import { useBgmStore } from "@/features/bgm/store";
+import { bgm as standbyMusic } from "@/features/bgm/store";
 import { isInShell, pollAll } from "@/shared/ipc/commands";
 import {
   type AudioLevels,
@@ -150,7 +150,7 @@ export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
       const playing = yt.state === "playing" && !yt.ad_showing;
       if (s._stopBgmOnVideoPlay && playing && (get()._adSeen || sungFor > VIDEO_WAIT_MS)) {
         set({ _stopBgmOnVideoPlay: false });
-        void fadeOutBgmForVideo(useBgmStore.getState());
+        void fadeOutBgmForVideo(standbyMusic);
       }
       // returnToStandby reads the start time to record the song, then forgets it.
       if (yt.state === "ended" && s.livePhase === "singing" && sungFor > SONG_MIN_MS)

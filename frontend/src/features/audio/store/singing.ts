@@ -1,4 +1,4 @@
-import type { BgmStore } from "@/features/bgm/store";
+import type { BgmControl } from "@/features/bgm/store";
 import {
   bgmLoad,
   bgmPlay,
@@ -23,8 +23,8 @@ export function extractVideoId(source: string): string | null {
   return VIDEO_ID_AFTER.exec(text)?.[1] ?? null;
 }
 
-export async function playSongFile(path: string, bgm: BgmStore): Promise<void> {
-  if (bgm.playbackState === "Playing") await fadeOutBgmForVideo(bgm);
+export async function playSongFile(path: string, bgm: BgmControl): Promise<void> {
+  if (bgm.isPlaying()) await fadeOutBgmForVideo(bgm);
   bgm.stopPolling();
   await bgmLoad(path, { volume: 1 });
   await bgmSetLoop(false);
@@ -38,14 +38,14 @@ export async function playSongFile(path: string, bgm: BgmStore): Promise<void> {
  * otherwise the bus is routed now, so that the monitor hears the video from its first note.
  * Resolves true when the standby music is left for the poll to take over.
  */
-export async function prepareVideoSong(bgm: BgmStore): Promise<boolean> {
-  if (bgm.playbackState === "Playing") return true;
+export async function prepareVideoSong(bgm: BgmControl): Promise<boolean> {
+  if (bgm.isPlaying()) return true;
   await setBgmRouteToOke(true);
   return false;
 }
 
 /** Each step is tried on its own, so one failure does not keep the standby music away. */
-export async function backToStandby(bgm: BgmStore): Promise<void> {
+export async function backToStandby(bgm: BgmControl): Promise<void> {
   await setBgmRouteToOke(false).catch(() => {});
   await setOkePitchSemitones(0).catch(() => {});
   await bgm.restoreStandbyBgm().catch(() => {});

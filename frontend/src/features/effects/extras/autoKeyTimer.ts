@@ -1,7 +1,7 @@
 import { create } from "zustand";
-import { useAudioStore } from "@/features/audio/store";
-import { useSetlistStore } from "@/features/setlist/store";
-import { useMelodexStore } from "@/features/songs/store";
+import { audio } from "@/features/audio/store";
+import { setlist } from "@/features/setlist/store";
+import { songs } from "@/features/songs/store";
 import { pitchTuneAbsoluteScaleMask } from "@/shared/ipc/commands";
 import { type AnalysedSong, autoScale, keyAt } from "../panel/autoKey";
 import { usePitchTuneStore } from "../stores";
@@ -18,14 +18,12 @@ const num = (value: unknown) => (typeof value === "number" ? value : Number.NaN)
 
 /** The analysed song of the set list's current entry, by title and artist, else by title. */
 function currentSong(): { song: AnalysedSong; offset: number } | null {
-  const list = useSetlistStore.getState().activeSetlist;
-  const index = list?.current_index;
-  const entry = list && typeof index === "number" ? list.entries[index] : undefined;
+  const entry = setlist.currentEntry();
   if (!entry) return null;
-  const songs = useMelodexStore.getState().songs;
+  const library = songs.all();
   const song =
-    songs.find((s) => s.title === entry.title && s.artist === entry.artist) ??
-    songs.find((s) => s.title === entry.title);
+    library.find((s) => s.title === entry.title && s.artist === entry.artist) ??
+    library.find((s) => s.title === entry.title);
   return song?.tonalis ? { song: song.tonalis, offset: entry.key_offset ?? 0 } : null;
 }
 
@@ -33,10 +31,9 @@ function currentSong(): { song: AnalysedSong; offset: number } | null {
 export function autoKeyTick(): void {
   const pitch = usePitchTuneStore.getState();
   if (pitch.stored.autoKey !== true || !pitch.inChain) return;
-  const audio = useAudioStore.getState();
-  if (audio.livePhase !== "singing") return;
+  if (audio.livePhase() !== "singing") return;
   const current = currentSong();
-  const text = current && keyAt(current.song, audio.bgmPositionSec || 0);
+  const text = current && keyAt(current.song, audio.bgmPositionSec());
   const next = text && current ? autoScale(text, current.offset) : null;
   if (!next) return;
   useAutoKeyApplied.setState({ applied: next.applied });

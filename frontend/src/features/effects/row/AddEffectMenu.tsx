@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { usePluginStore } from "@/features/plugins/store";
+import { plugins } from "@/features/plugins/store";
 import { useTranslation } from "@/shared/i18n";
 import { ContextMenu } from "@/shared/ui";
 import { INSERT_EFFECTS, type InsertEffect } from "../stores";
@@ -10,7 +10,7 @@ function Entry({ effect, onDone }: { effect: InsertEffect; onDone: () => void })
   const add = async () => {
     onDone();
     await effect.useStore.getState().add();
-    await usePluginStore.getState().refresh("insert");
+    await plugins.refresh("insert");
   };
   return (
     <button

@@ -1,4 +1,4 @@
-import { usePluginStore } from "@/features/plugins/store";
+import { plugins } from "@/features/plugins/store";
 import { useTranslation } from "@/shared/i18n";
 import type { ChainSlotInfo } from "@/shared/ipc/records";
 import { useOpenPanels } from "../storeOfPanels";
@@ -8,15 +8,13 @@ import { SlotView } from "./SlotView";
 /** The quince gate's yellow, which its slot and switch wear. */
 const GATE_TINT = "#F7D549";
 
-const moveSlot = (from: ChainSlotInfo, to: ChainSlotInfo) =>
-  void usePluginStore.getState().moveTo(from, to);
+const moveSlot = (from: ChainSlotInfo, to: ChainSlotInfo) => void plugins.moveTo(from, to);
 
 /** A built-in effect's slot: its name opens its panel, and its remove goes through its store. */
 function BuiltInSlot({ slot, effect }: { slot: ChainSlotInfo; effect: InsertEffect }) {
   const { t } = useTranslation("mixer");
   const state = effect.useStore((s) => s.state);
   const show = useOpenPanels((s) => s.show);
-  const plugins = usePluginStore.getState();
   // The compressor, enhancer and pitch correction switch their own bypass; the equaliser and the
   // gate switch the slot's, which leaves the bypass of their panels alone.
   const on = effect.ownBypass ? state?.bypass !== true : !slot.bypassed;
@@ -25,7 +23,7 @@ function BuiltInSlot({ slot, effect }: { slot: ChainSlotInfo; effect: InsertEffe
     : () => void plugins.setBypass("insert", slot, on);
   const remove = async () => {
     await effect.useStore.getState().remove();
-    await usePluginStore.getState().refresh("insert");
+    await plugins.refresh("insert");
   };
   return (
     <SlotView
@@ -49,7 +47,7 @@ function BuiltInSlot({ slot, effect }: { slot: ChainSlotInfo; effect: InsertEffe
 /** Another maker's plug-in: its name opens its window, when it has one. */
 function PluginSlot({ slot }: { slot: ChainSlotInfo }) {
   const { t } = useTranslation("mixer");
-  const { setBypass, remove, openEditor } = usePluginStore.getState();
+  const { setBypass, remove, openEditor } = plugins;
   return (
     <SlotView
       slot={slot}

@@ -1,5 +1,5 @@
 import { useEffect, useRef, useState } from "react";
-import { acceptedFriends, useCommunityStore } from "@/features/community/store";
+import { acceptedFriends, community, useCommunityStore } from "@/features/community/store";
 import { useTranslation } from "@/shared/i18n";
 import type { FriendRelation } from "@/shared/ipc/records";
 import { Button, LAYER } from "@/shared/ui";
@@ -35,7 +35,7 @@ export function FriendButton({ openProfile }: { openProfile?: OpenProfile | unde
         title={t("panel.friendButtonTitle")}
         onClick={() => {
           // In local mode nothing else loads the friends; in remote mode this refreshes them.
-          if (!open) void useCommunityStore.getState().loadFriends(true);
+          if (!open) void community.loadFriends(true);
           setOpen(!open);
         }}
         className="flex items-center gap-1 rounded-md px-2 py-1 text-xs text-slate-600 hover:bg-slate-100"
@@ -63,7 +63,7 @@ function FriendList(props: {
   const { t } = useTranslation("melodex");
   const viewFriendSongs = useMelodexStore((s) => s.viewFriendSongs);
   const openSearch = () => {
-    useCommunityStore.getState().setFriendSearchOpen(true);
+    community.setFriendSearchOpen(true);
     close();
   };
   return (

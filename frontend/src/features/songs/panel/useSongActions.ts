@@ -1,5 +1,5 @@
 import { useMemo, useState } from "react";
-import { acceptedFriends, useCommunityStore } from "@/features/community/store";
+import { acceptedFriends, community } from "@/features/community/store";
 import type { AddSongPayload, Setlist, SongEntry } from "@/shared/ipc/records";
 import { backend } from "../backend";
 import { useMelodexStore } from "../store";
@@ -40,7 +40,7 @@ function catchPayload(song: SongEntry): AddSongPayload {
 /** The accepted friend whose songs are shown: the one whose public id or user id is `id`. */
 function friendOf(id: string | null) {
   if (!id) return undefined;
-  return acceptedFriends(useCommunityStore.getState().friends).find(
+  return acceptedFriends(community.friends()).find(
     (f) => f.friend_public_id === id || f.friend_user_id === id,
   );
 }

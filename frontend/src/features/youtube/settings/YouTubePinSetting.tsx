@@ -1,8 +1,7 @@
 import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { readText, writeText } from "@/shared/storage/local";
-
-export const YT_ON_TOP_KEY = "vantor.yt_always_on_top";
+import { YT_ON_TOP_KEY } from "../player";
 
 /** Stands for the bold markers of the description, which is then cut at them. */
 const MARK = "\u0001";

@@ -1,7 +1,7 @@
-import { setAccountsBase } from "@/features/youtube/accountWindows";
-import { setWatchBase } from "@/features/youtube/player";
 import { shellApi } from "@/shared/ipc/bridge";
 import { pageSettings } from "@/shared/shell/app";
+import { setAccountsBase } from "./accountWindows";
+import { setWatchBase } from "./player";
 
 /** Points the player and the account windows at the addresses the program is configured with. */
 export function installYouTubeAddresses(): void {

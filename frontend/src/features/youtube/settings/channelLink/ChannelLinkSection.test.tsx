@@ -2,9 +2,9 @@ import { act, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
 import { useAuthStore } from "@/features/auth/store";
-import { resetYouTubeApiBase } from "@/features/stream/youtubeApi";
 import { initTranslation } from "@/shared/i18n";
 import { googleAccount, installShell } from "@/test/standIn";
+import { resetYouTubeApiBase } from "../../api";
 import { ChannelLinkSection } from "./ChannelLinkSection";
 
 const SCOPE = ["https://www.googleapis.com/auth/youtube.readonly"];

@@ -1,4 +1,4 @@
-import { useAuthStore } from "@/features/auth/store";
+import { auth } from "@/features/auth/store";
 import { translate } from "@/shared/i18n";
 import { loadOnlineSettings } from "@/shared/service";
 
@@ -35,8 +35,7 @@ const READONLY_SCOPE_SUFFIX = "/auth/youtube.readonly";
 
 /** The YouTube link when there is one, else the Google sign-in's account. */
 export function tokenSource(): GoogleTokenSource | null {
-  const auth = useAuthStore.getState();
-  return auth.youtubeProfile ?? auth.googleProfile ?? null;
+  return auth.youtubeAccount();
 }
 
 export function hasYouTubeScope(): boolean {

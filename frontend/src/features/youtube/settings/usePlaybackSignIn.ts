@@ -1,14 +1,14 @@
 import { useCallback, useEffect, useState } from "react";
-import { storedUser } from "@/features/auth/store/user";
+import { storedUser } from "@/features/auth/store";
+import { shellApi } from "@/shared/ipc/bridge";
+import { ytBridgeState } from "@/shared/ipc/commands";
+import { readText, removeKey, writeText } from "@/shared/storage/local";
 import {
   closeSignInWindow,
   openSignInWindow,
   signInWindowOpen,
   signOutInBackground,
-} from "@/features/youtube/accountWindows";
-import { shellApi } from "@/shared/ipc/bridge";
-import { ytBridgeState } from "@/shared/ipc/commands";
-import { readText, removeKey, writeText } from "@/shared/storage/local";
+} from "../accountWindows";
 
 export const YT_LOGGED_IN_KEY = "yt_logged_in";
 const CHECK_EVERY_MS = 1500;

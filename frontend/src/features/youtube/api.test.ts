@@ -9,7 +9,7 @@ import {
   hasYouTubeScope,
   resetYouTubeApiBase,
   YouTubeApiError,
-} from "./youtubeApi";
+} from "./api";
 
 // The stand-in names of a nameless broadcast or channel are the Japanese ones here.
 beforeAll(() => initTranslation(TEXT_TABLES, ["ja"]));

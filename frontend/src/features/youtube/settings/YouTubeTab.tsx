@@ -1,5 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
-import { ChannelLinkSection } from "./ChannelLinkSection";
+import { ChannelLinkSection } from "./channelLink/ChannelLinkSection";
 import { BOLD_END, BOLD_START, Emphasised } from "./Emphasised";
 import { PlaybackSignInSection } from "./PlaybackSignInSection";
 
