@@ -12,12 +12,11 @@
 #include <string>
 
 #include "commands/audio_records.hpp"
+#include "commands/effect_records.hpp"
 #include "commands/record_table.hpp"
 #include "vantor/audio-device/commands.hpp"
 #include "vantor/audio-device/simulated.hpp"
 #include "vantor/audio-device/system.hpp"
-#include "vantor/oke-normalizer/oke_normalizer.hpp"
-#include "vantor/vocal-leveler/vocal_leveler.hpp"
 
 using namespace vantor;
 using namespace vantor::commands;
@@ -113,8 +112,8 @@ TEST(RecordTableTest, EachDeclaredRecordIsTheJsonItsCommandWrites) {
     diagnostics.asio.available_drivers = {"Driver"};
     diagnostics.cable.error = "lost";
     EXPECT_EQ(matches(records::diagnostics(diagnostics), "AudioDiagnostics"), "");
-    EXPECT_EQ(matches(oke_normalizer::to_json(pipeline.normalizer().snapshot()), "OkeNormalizerState"), "");
-    EXPECT_EQ(matches(vocal_leveler::to_json(pipeline.leveler().snapshot()), "VocalLevelerState"), "");
+    EXPECT_EQ(matches(records::effect_state(pipeline.normalizer().snapshot()), "OkeNormalizerState"), "");
+    EXPECT_EQ(matches(records::effect_state(pipeline.leveler().snapshot()), "VocalLevelerState"), "");
     EXPECT_EQ(matches(records::meters(snapshot), "MetersSnapshot"), "");
     EXPECT_EQ(matches(records::meters(engine::MetersSnapshot{}), "MetersSnapshot"), "") << "without the player";
     (void)audio_device::use_simulated_devices().set_devices(audio_device::default_simulated_devices());

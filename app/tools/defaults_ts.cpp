@@ -12,12 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "commands/effect_records.hpp"
 #include "vantor/app/build_defaults.hpp"
 #include "vantor/audio-engine/effects/builtin_kinds.hpp"
 #include "vantor/base/files.hpp"
 #include "vantor/base/json.hpp"
-#include "vantor/quincegate/quincegate_files.hpp"
-#include "vantor/tessel-eq/tessel_eq_files.hpp"
 
 namespace {
 
@@ -35,7 +34,7 @@ export const EFFECT_DEFAULTS = {
 template <class K>
 std::string effect_defaults() {
     const typename K::Shared fresh;
-    const json::Value state = to_json(fresh.snapshot());
+    const json::Value state = commands::records::effect_state(fresh.snapshot());
     std::string out = fmt::format("  {}: {{\n", K::id);
     for (const auto& [field, value] : state.as_object()) {
         if (value.is_array() || value.is_object()) continue;
