@@ -92,7 +92,8 @@ inline constexpr std::array kEffectRecords = {
                      "threshold_db: f32; ratio: f32; attack_ms: f32; release_ms: f32; output_gain_db: f32; "
                      "bypass: bool; release_manual: bool; char_punchy: bool; char_warm: bool; input_peak: f32; "
                      "gr_db: f32; output_peak: f32; limiter_active: bool"),
-    notation::record("TesselEqBand", "One band of the equaliser; `filter_type` is \"peak\", \"lowshelf\", … \"lowpass24\".",
+    notation::record("TesselEqBand",
+                     "One band of the equaliser; `filter_type` is \"peak\", \"lowshelf\", … \"lowpass24\".",
                      "freq: f32; gain_db: f32; q: f32; filter_type: text; enabled: bool"),
     notation::record("TesselEqState", "The equaliser's six bands, its settings and the last block's meters.",
                      "bands: list of TesselEqBand; bypass: bool; output_gain_db: f32; auto_gain: bool; "
@@ -107,7 +108,8 @@ inline constexpr std::array kEffectRecords = {
                      "learn_progress: f32; has_profile: bool; band_centers: list of f32; profile_db: list of f32; "
                      "live_noise_db: list of f32; band_gr_db: list of f32; input_peak: f32; output_peak: f32; "
                      "avg_gr_db: f32"),
-    notation::record("QuinceGatePresetData", "The gate's settings and learned profile as a preset or its state file holds them.",
+    notation::record("QuinceGatePresetData",
+                     "The gate's settings and learned profile as a preset or its state file holds them.",
                      "master_threshold_db: f32; reduction_db: f32; attack_ms: f32; release_ms: f32; "
                      "sensitivity: f32; noise_mode: text; optimize_mode: text; profile_db: list of f32; "
                      "has_profile: bool"),
