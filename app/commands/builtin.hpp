@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "commands/effect_records.hpp"
 #include "commands/handlers.hpp"
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 
@@ -41,12 +42,12 @@ Result<json::Value> remove(Context& context, const Arguments&) {
     });
 }
 
-/// The record's snapshot in its text form, or null while the effect is absent.
+/// The effect's state record, or null while the effect is absent.
 template <class K>
 Result<json::Value> state(Context& context, const Arguments&) {
     return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
         auto shared = p.builtins().get<K>();
-        return shared ? to_json(shared->snapshot()) : json::Value();
+        return shared ? records::effect_state(shared->snapshot()) : json::Value();
     });
 }
 

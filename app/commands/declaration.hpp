@@ -58,14 +58,17 @@ struct Command {
     [[nodiscard]] constexpr bool takes(State state) const { return (states & state) != 0; }
 };
 
-inline constexpr std::size_t kMaxFields = 16;
+inline constexpr std::size_t kMaxFields = 20;
 
-/// A JSON object that commands answer: its fields (snake_case keys) in the order it is written.
+/// A JSON object that commands answer, or that the page sends as an argument: its fields
+/// (snake_case keys) in the order it is written.
 struct Record {
     std::string_view name;
     std::string_view summary;  ///< one sentence for the page's reader of the type
     std::array<Argument, kMaxFields> fields{};
     std::uint8_t field_count = 0;
+    /// The page sends it: an optional field may be left out as well as be null.
+    bool sent = false;
 };
 
 /// An enumeration that travels as text: its values in their declared order.

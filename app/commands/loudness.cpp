@@ -21,8 +21,9 @@ Record& record_of(AudioPipeline& p) {
 
 template <class Record>
 Result<json::Value> state(Context& context, const Arguments&) {
-    return builtin::on_pipeline(
-        context, [](AudioPipeline& p) -> Result<json::Value> { return to_json(record_of<Record>(p).snapshot()); });
+    return builtin::on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+        return records::effect_state(record_of<Record>(p).snapshot());
+    });
 }
 
 using Args = const Arguments&;

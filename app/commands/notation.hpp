@@ -108,4 +108,11 @@ constexpr Record record(std::string_view name, std::string_view summary, std::st
     return out;
 }
 
+/// A record the page sends, in the same notation; its `?` fields may also be left out.
+constexpr Record payload(std::string_view name, std::string_view summary, std::string_view fields) {
+    Record out = record(name, summary, fields);
+    out.sent = true;
+    return out;
+}
+
 }  // namespace vantor::commands::notation

@@ -71,7 +71,7 @@ Result<json::Value> state(Context& context, const Arguments&) {
                 kLog.warn("[QuinceGate] Learn finished; saving the profile failed: {}", saved.error().message);
             }
         }
-        return to_json(shared->snapshot());
+        return records::effect_state(shared->snapshot());
     });
 }
 

@@ -12,12 +12,15 @@
 #include <string>
 
 #include "commands/audio_records.hpp"
+#include "commands/effect_records.hpp"
 #include "commands/record_table.hpp"
 #include "vantor/audio-device/commands.hpp"
 #include "vantor/audio-device/simulated.hpp"
 #include "vantor/audio-device/system.hpp"
-#include "vantor/oke-normalizer/oke_normalizer.hpp"
-#include "vantor/vocal-leveler/vocal_leveler.hpp"
+#include "vantor/audio-engine/effects/builtin_kinds.hpp"
+#include "vantor/melodex-bridge/community_payloads.hpp"
+#include "vantor/quincegate/quincegate_files.hpp"
+#include "vantor/tessel-eq/tessel_eq_files.hpp"
 
 using namespace vantor;
 using namespace vantor::commands;
@@ -113,8 +116,8 @@ TEST(RecordTableTest, EachDeclaredRecordIsTheJsonItsCommandWrites) {
     diagnostics.asio.available_drivers = {"Driver"};
     diagnostics.cable.error = "lost";
     EXPECT_EQ(matches(records::diagnostics(diagnostics), "AudioDiagnostics"), "");
-    EXPECT_EQ(matches(oke_normalizer::to_json(pipeline.normalizer().snapshot()), "OkeNormalizerState"), "");
-    EXPECT_EQ(matches(vocal_leveler::to_json(pipeline.leveler().snapshot()), "VocalLevelerState"), "");
+    EXPECT_EQ(matches(records::effect_state(pipeline.normalizer().snapshot()), "OkeNormalizerState"), "");
+    EXPECT_EQ(matches(records::effect_state(pipeline.leveler().snapshot()), "VocalLevelerState"), "");
     EXPECT_EQ(matches(records::meters(snapshot), "MetersSnapshot"), "");
     EXPECT_EQ(matches(records::meters(engine::MetersSnapshot{}), "MetersSnapshot"), "") << "without the player";
     (void)audio_device::use_simulated_devices().set_devices(audio_device::default_simulated_devices());
@@ -129,6 +132,89 @@ TEST(RecordTableTest, EachDeclaredRecordIsTheJsonItsCommandWrites) {
     EXPECT_EQ(matches(*config, "DeviceConfig"), "");
     json::Value apis = audio_device::list_audio_apis();
     for (const auto& api : apis.as_array()) EXPECT_EQ(matches(api, "AudioApiInfo"), "");
+}
+
+template <class K>
+std::string effect_state_matches(std::string_view name) {
+    const typename K::Shared fresh;
+    return matches(records::effect_state(fresh.snapshot()), name);
+}
+
+TEST(RecordTableTest, EachEffectStateAndPresetIsTheDeclaredRecord) {
+    namespace fx = audio_engine::builtin;
+    EXPECT_EQ(effect_state_matches<fx::VComp>("VCompState"), "");
+    EXPECT_EQ(effect_state_matches<fx::TesselEq>("TesselEqState"), "");
+    EXPECT_EQ(effect_state_matches<fx::QuinceGate>("QuinceGateState"), "");
+    EXPECT_EQ(effect_state_matches<fx::VelourVerb>("VelourVerbState"), "");
+    EXPECT_EQ(effect_state_matches<fx::PitchTune>("PitchTuneState"), "");
+    EXPECT_EQ(effect_state_matches<fx::Enhancer>("EnhancerState"), "");
+    for (const auto& preset : tessel_eq::builtin_tessel_eq_presets()) {
+        EXPECT_EQ(matches(effects::to_json(preset), "TesselEqPreset"), "") << preset.name;
+    }
+    quincegate::QuinceGatePreset gate{"Voice", {}};
+    gate.data.profile_db.assign(16, -60.0f);
+    EXPECT_EQ(matches(effects::to_json(gate), "QuinceGatePreset"), "");
+}
+
+/// A value of the field's type, as the page would send it.
+json::Value sample(const Argument& field) {
+    switch (field.type.kind) {
+        case Kind::text:
+            return "text";
+        case Kind::boolean:
+            return true;
+        case Kind::enumeration: {
+            const Enumeration* enumeration = find_enumeration(field.type.name);
+            return enumeration == nullptr ? "" : std::string(enumeration->values[0]);
+        }
+        case Kind::u16:
+        case Kind::u32:
+            return std::uint64_t{field.key == "buffer_size" ? 256u : 48000u};
+        default:
+            return 0.5;
+    }
+}
+
+/// Every field of the row given, then each left out in turn, then each of another type: the
+/// core's reader takes the whole record and every record without an optional field, and refuses
+/// one without a required field or with a field it cannot read (so it reads each key the row names).
+template <class Read>
+void holds_to_its_row(std::string_view name, Read&& read) {
+    const Record* record = declared(name);
+    ASSERT_NE(record, nullptr) << name;
+    EXPECT_TRUE(record->sent) << name;
+    json::Value whole = json::object();
+    for (std::size_t i = 0; i < record->field_count; ++i)
+        whole.set(std::string(record->fields[i].key), sample(record->fields[i]));
+    EXPECT_TRUE(read(whole)) << name << " " << json::write(whole);
+    for (std::size_t i = 0; i < record->field_count; ++i) {
+        const Argument& field = record->fields[i];
+        json::Value without = json::object();
+        for (const auto& [key, value] : whole.as_object()) {
+            if (key != field.key) without.set(key, value);
+        }
+        EXPECT_EQ(static_cast<bool>(read(without)), field.type.optional) << name << " without " << field.key;
+        json::Value mistyped = whole;
+        mistyped.set(std::string(field.key), json::Array{});
+        EXPECT_FALSE(read(mistyped)) << name << " with a list for " << field.key;
+    }
+}
+
+template <class T>
+auto community_reader() {
+    return [](const json::Value& value) { return static_cast<bool>(json::to<T>(value)); };
+}
+
+TEST(RecordTableTest, EachRecordThePageSendsIsWhatTheCoreReads) {
+    namespace mb = melodex_bridge;
+    holds_to_its_row("AudioConfigPayload",
+                     [](const json::Value& v) { return records::config_from_payload(v).has_value(); });
+    holds_to_its_row("GateConfig", [](const json::Value& v) { return records::gate_config_from(v).has_value(); });
+    holds_to_its_row("CreateProfilePayload", community_reader<mb::CreateProfilePayload>());
+    holds_to_its_row("UpdateProfilePayload", community_reader<mb::UpdateProfilePayload>());
+    holds_to_its_row("LinkXAccountPayload", community_reader<mb::LinkXAccountPayload>());
+    holds_to_its_row("LinkYouTubePayload", community_reader<mb::LinkYouTubePayload>());
+    holds_to_its_row("SendFriendRequestPayload", community_reader<mb::SendFriendRequestPayload>());
 }
 
 TEST(RecordTableTest, TheNdiRuntimeIsTheDeclaredRecordFoundOrNot) {

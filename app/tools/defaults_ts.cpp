@@ -5,19 +5,18 @@
 //     vantor-defaults-ts --check <defaults.ts>    exit 1 (and say so) when the file differs
 //
 // Each built-in effect's defaults are its state as a new effect reports it (the fields of one
-// value; lists and nested records are left to the effect's own commands). The set-list key is
-// the build default of VANTOR_SETLIST_SCRAMBLE_KEY.
+// value; lists and nested records are left to the effect's own commands), and so are the
+// loudness tools'. The set-list key is the build default of VANTOR_SETLIST_SCRAMBLE_KEY.
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "commands/effect_records.hpp"
 #include "vantor/app/build_defaults.hpp"
 #include "vantor/audio-engine/effects/builtin_kinds.hpp"
 #include "vantor/base/files.hpp"
 #include "vantor/base/json.hpp"
-#include "vantor/quincegate/quincegate_files.hpp"
-#include "vantor/tessel-eq/tessel_eq_files.hpp"
 
 namespace {
 
@@ -32,16 +31,22 @@ constexpr std::string_view kHeader =
 export const EFFECT_DEFAULTS = {
 )ts";
 
-template <class K>
-std::string effect_defaults() {
-    const typename K::Shared fresh;
-    const json::Value state = to_json(fresh.snapshot());
-    std::string out = fmt::format("  {}: {{\n", K::id);
+/// The scalar fields of a fresh record's state, as one entry of an object literal.
+template <class Shared>
+std::string defaults_of(std::string_view id) {
+    const Shared fresh;
+    const json::Value state = commands::records::effect_state(fresh.snapshot());
+    std::string out = fmt::format("  {}: {{\n", id);
     for (const auto& [field, value] : state.as_object()) {
         if (value.is_array() || value.is_object()) continue;
         out += fmt::format("    {}: {},\n", field, json::write(value));
     }
     return out + "  },\n";
+}
+
+template <class K>
+std::string effect_defaults() {
+    return defaults_of<typename K::Shared>(K::id);
 }
 
 std::string render() {
@@ -53,6 +58,11 @@ std::string render() {
     out += effect_defaults<fx::QuinceGate>();
     out += effect_defaults<fx::PitchTune>();
     out += effect_defaults<fx::Enhancer>();
+    out += "} as const;\n\n";
+    out += "/** The loudness tools' states as the pipeline starts them, by tool. */\n";
+    out += "export const LOUDNESS_DEFAULTS = {\n";
+    out += defaults_of<oke_normalizer::OkeNormalizerShared>("oke_normalizer");
+    out += defaults_of<vocal_leveler::VocalLevelerShared>("vocal_leveler");
     out += "} as const;\n\n";
     out += "/** The build default of the set-list files' scramble key (16 ASCII characters). */\n";
     out += fmt::format("export const SETLIST_SCRAMBLE_KEY = {};\n",

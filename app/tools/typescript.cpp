@@ -64,15 +64,19 @@ std::set<std::string> page_record_names() {
     return names;
 }
 
+/// Object types rather than interfaces: a record is then a plain record of fields, which the
+/// effects' panels read by field name (an interface would lack the index signature).
 std::string declared_records() {
     std::string out;
     for (const auto& record : kRecords) {
-        out += fmt::format("/** {} */\nexport interface {} {{\n", record.summary, record.name);
+        out += fmt::format("/** {} */\nexport type {} = {{\n", record.summary, record.name);
         for (std::size_t i = 0; i < record.field_count; ++i) {
             const Argument& field = record.fields[i];
-            out += fmt::format("  {}: {};\n", field.key, typescript::value_or_null(field.type));
+            const bool may_be_left_out = record.sent && field.type.optional;
+            out += fmt::format("  {}{}: {};\n", field.key, may_be_left_out ? "?" : "",
+                               typescript::value_or_null(field.type));
         }
-        out += "}\n\n";
+        out += "};\n\n";
     }
     return out;
 }

@@ -97,18 +97,18 @@ namespace {
 struct Wrapper {
     std::vector<std::string> parameters;
     std::vector<std::string> sent;  ///< members of the arguments object
-    std::string fields;             ///< an interface emitted before the function, if any
+    std::string fields;             ///< an object type emitted before the function, if any
 };
 
 std::string interface_of(const std::string& name, const Command& command, std::size_t from) {
-    std::string out = fmt::format("export interface {} {{\n", name);
+    std::string out = fmt::format("export type {} = {{\n", name);
     for (std::size_t i = from; i < command.argument_count; ++i) {
         const Argument& argument = command.arguments[i];
         out += argument.type.optional
                    ? fmt::format("  {}?: {} | null;\n", snake_case(argument.key), value_type(argument.type))
                    : fmt::format("  {}: {};\n", snake_case(argument.key), value_type(argument.type));
     }
-    return out + "}\n\n";
+    return out + "};\n\n";
 }
 
 /// The type of a parameter: an enumeration's where the page types that text argument so.

@@ -19,16 +19,6 @@ OkeNormalizerState OkeNormalizerShared::snapshot() const noexcept {
             in_lufs.load(), gain_db.load(),     out_lufs.load()};
 }
 
-json::Value to_json(const OkeNormalizerState& s) {
-    return json::object({{"bypass", s.bypass},
-                         {"target_lufs", s.target_lufs},
-                         {"max_gain_db", s.max_gain_db},
-                         {"speed", s.speed},
-                         {"in_lufs", s.in_lufs},
-                         {"gain_db", s.gain_db},
-                         {"out_lufs", s.out_lufs}});
-}
-
 OkeNormalizer::OkeNormalizer(std::shared_ptr<OkeNormalizerShared> shared, std::uint32_t sample_rate)
     : shared_(std::move(shared)),
       left_(lufs_meter::k_weighting_for(sample_rate)),

@@ -50,27 +50,6 @@ fs::path quincegate_presets_path(const fs::path& data_dir) {
     return effects::stored_file_path(data_dir, "quincegate_presets.json");
 }
 
-json::Value to_json(const QuinceGateState& s) {
-    return json::object({{"bypass", s.bypass},
-                         {"master_threshold_db", s.master_threshold_db},
-                         {"reduction_db", s.reduction_db},
-                         {"attack_ms", s.attack_ms},
-                         {"release_ms", s.release_ms},
-                         {"sensitivity", s.sensitivity},
-                         {"noise_mode", s.noise_mode},
-                         {"optimize_mode", s.optimize_mode},
-                         {"learn_active", s.learn_active},
-                         {"learn_progress", s.learn_progress},
-                         {"has_profile", s.has_profile},
-                         {"band_centers", numbers(s.band_centers.data(), kBandCount)},
-                         {"profile_db", numbers(s.profile_db.data(), kBandCount)},
-                         {"live_noise_db", numbers(s.live_noise_db.data(), kBandCount)},
-                         {"band_gr_db", numbers(s.band_gr_db.data(), kBandCount)},
-                         {"input_peak", s.input_peak},
-                         {"output_peak", s.output_peak},
-                         {"avg_gr_db", s.avg_gr_db}});
-}
-
 json::Value to_json(const PresetData& data) {
     return json::object({{"master_threshold_db", data.master_threshold_db},
                          {"reduction_db", data.reduction_db},

@@ -57,12 +57,6 @@ effects::PresetFile<TesselEqPreset> presets_file(const fs::path& data_dir) {
     return effects::PresetFile<TesselEqPreset>(tessel_eq_presets_path(data_dir));
 }
 
-json::Value bands_json(const std::vector<BandState>& bands) {
-    json::Array list;
-    for (const auto& band : bands) list.push_back(to_json(band));
-    return json::Value(std::move(list));
-}
-
 }  // namespace
 
 fs::path tessel_eq_state_path(const fs::path& data_dir) {
@@ -82,18 +76,10 @@ json::Value to_json(const BandState& band) {
 }
 
 json::Value to_json(const PresetData& data) {
+    json::Array bands;
+    for (const auto& band : data.bands) bands.push_back(to_json(band));
     return json::object(
-        {{"bands", bands_json(data.bands)}, {"output_gain_db", data.output_gain_db}, {"auto_gain", data.auto_gain}});
-}
-
-json::Value to_json(const TesselEqState& state) {
-    return json::object({{"bands", bands_json(state.bands)},
-                         {"bypass", state.bypass},
-                         {"output_gain_db", state.output_gain_db},
-                         {"auto_gain", state.auto_gain},
-                         {"auto_gain_db", state.auto_gain_db},
-                         {"input_peak", state.input_peak},
-                         {"output_peak", state.output_peak}});
+        {{"bands", std::move(bands)}, {"output_gain_db", data.output_gain_db}, {"auto_gain", data.auto_gain}});
 }
 
 std::optional<PresetData> load_tessel_eq_state(const fs::path& data_dir) {

@@ -52,24 +52,4 @@ VelourVerbState VelourVerbShared::snapshot() const {
             .output_peak = output_peak.load()};
 }
 
-json::Value to_json(const VelourVerbState& s) {
-    return json::object({{"mode", s.mode},
-                         {"color", s.color},
-                         {"pre_delay_ms", s.pre_delay_ms},
-                         {"size", s.size},
-                         {"decay", s.decay},
-                         {"bass_freq", s.bass_freq},
-                         {"bass_mult", s.bass_mult},
-                         {"high_freq", s.high_freq},
-                         {"high_mult", s.high_mult},
-                         {"mod_depth", s.mod_depth},
-                         {"mod_rate", s.mod_rate},
-                         {"diffusion", s.diffusion},
-                         {"attack", s.attack},
-                         {"mix", s.mix},
-                         {"bypass", s.bypass},
-                         {"input_peak", s.input_peak},
-                         {"output_peak", s.output_peak}});
-}
-
 }  // namespace vantor::velour_verb

@@ -17,19 +17,6 @@ VocalLevelerState VocalLevelerShared::snapshot() const noexcept {
             follow_oke.load(), oke_offset_db.load(), in_dbfs.load(),      gain_db.load(),    out_dbfs.load()};
 }
 
-json::Value to_json(const VocalLevelerState& s) {
-    return json::object({{"bypass", s.bypass},
-                         {"target_dbfs", s.target_dbfs},
-                         {"max_boost_db", s.max_boost_db},
-                         {"max_cut_db", s.max_cut_db},
-                         {"speed", s.speed},
-                         {"follow_oke", s.follow_oke},
-                         {"oke_offset_db", s.oke_offset_db},
-                         {"in_dbfs", s.in_dbfs},
-                         {"gain_db", s.gain_db},
-                         {"out_dbfs", s.out_dbfs}});
-}
-
 VocalLeveler::VocalLeveler(std::shared_ptr<VocalLevelerShared> shared, std::uint32_t sample_rate)
     : shared_(std::move(shared)),
       smoothing_(std::exp(-1.0 / (kTimeConstantSeconds * sample_rate))),

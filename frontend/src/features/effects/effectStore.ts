@@ -1,4 +1,4 @@
-import { create, type StoreApi, type UseBoundStore } from "zustand";
+import { create } from "zustand";
 import { isRecord, readJson, writeJson } from "@/shared/storage/local";
 
 /** The five commands every built-in effect answers, as its typed wrappers. */
@@ -56,8 +56,11 @@ export interface EffectStore<S, P> {
   remove: () => Promise<void>;
   /** Reads the state again; the panels call it every 50 ms while open, the row every second. */
   poll: () => Promise<void>;
-  /** Shows `params` at once and sends them; a refusal is kept in `error`, the shown value stays. */
-  set: (params: P) => Promise<void>;
+  /**
+   * Shows `params` at once and sends them; a refusal is kept in `error`, the shown value stays.
+   * A method, so that an effect's store also serves the panel that names its fields as texts.
+   */
+  set(params: P): Promise<void>;
   /** Restarts the state-file timer; a change of bypass alone is not saved. */
   scheduleSave: () => void;
   refreshPresets: () => Promise<void>;
@@ -67,7 +70,17 @@ export interface EffectStore<S, P> {
   deletePreset: (name: string) => Promise<void>;
 }
 
-export type EffectStoreHook<S, P> = UseBoundStore<StoreApi<EffectStore<S, P>>>;
+/**
+ * An effect's store as its hook: the whole store, a part of it, or the store outside a component.
+ * Its state is the effect's own record; the store of any effect is also an
+ * `EffectStoreHook<Fields, Fields>`, the view of the panel and the row that read fields by name.
+ */
+export interface EffectStoreHook<S, P> {
+  (): EffectStore<S, P>;
+  <U>(select: (store: EffectStore<S, P>) => U): U;
+  getState(): EffectStore<S, P>;
+  setState(change: Partial<EffectStore<S, P>>): void;
+}
 
 export interface EffectStoreOptions {
   stored?: StoredParameters;

@@ -42,6 +42,7 @@ const ENGLISH = [
 ];
 
 const GATE = {
+  ...EFFECT_DEFAULTS.quince_gate,
   bypass: true,
   noise_mode: "manual",
   optimize_mode: "dialogue",
@@ -55,8 +56,23 @@ const GATE = {
   live_noise_db: [-80, -80],
   band_gr_db: [0, 0],
 };
-const PITCH = { key: 0, scale: 255, scale_mask: 4095, retune_ms: 0, humanize: 0, voiced: false };
-const REVERB = { mode: "ConcertHall", color: "Now", mix: 0.3, pre_delay_ms: 10, size: 0.5 };
+const PITCH = {
+  ...EFFECT_DEFAULTS.pitch_tune,
+  key: 0,
+  scale: 255,
+  scale_mask: 4095,
+  retune_ms: 0,
+  humanize: 0,
+  voiced: false,
+};
+const REVERB = {
+  ...EFFECT_DEFAULTS.velour_verb,
+  mode: "ConcertHall",
+  color: "Now",
+  mix: 0.3,
+  pre_delay_ms: 10,
+  size: 0.5,
+};
 
 /** The open panels' text nodes in reading order, then their tooltips. */
 function shownWords(): { texts: string[]; titles: string[] } {

@@ -6,14 +6,14 @@ import { publicActions } from "@/shared/store/actions";
 import {
   type ChainListener,
   createEffectStore,
+  type EffectCommands,
   type EffectStoreHook,
   type StoredParameters,
 } from "./effectStore";
 
-type Fields = Record<string, unknown>;
-type Hook = EffectStoreHook<Fields, Fields>;
+/** An effect's store as the row reads it: it only adds, removes and bypasses. */
+type Hook = EffectStoreHook<Record<string, unknown>, Record<string, unknown>>;
 
-/** The effects' commands typed loosely: the row only adds, removes and bypasses. */
 /** An add or remove puts the chain's phase bypass on the new slot and saves the session. */
 const listener: ChainListener = {
   chainChanged: () => {
@@ -36,13 +36,13 @@ const kept = (key: string, defaults: Record<string, unknown>): StoredParameters 
   defaults,
 });
 
-function store(
+function store<S extends object, P extends object>(
   name: string,
-  commands: Parameters<typeof createEffectStore<Fields, Fields>>[1],
+  commands: EffectCommands<S, P>,
   stored?: StoredParameters,
   defaults?: Record<string, unknown>,
-): Hook {
-  return createEffectStore<Fields, Fields>(name, commands, {
+): EffectStoreHook<S, P> {
+  return createEffectStore<S, P>(name, commands, {
     stored,
     listener,
     defaults,
@@ -136,7 +136,10 @@ export const useEnhancerStore = store(
   ),
 );
 
-export const usePitchTuneStore = store(
+/** Pitch correction's parameters, and whether the page follows the song's key on its own. */
+type PitchTuneParams = core.PitchTuneSetParamsFields & { autoKey?: boolean };
+
+export const usePitchTuneStore = store<core.PitchTuneState, PitchTuneParams>(
   "PitchTune",
   {
     inChain: core.pitchTuneInChain,

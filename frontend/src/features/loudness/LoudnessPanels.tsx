@@ -66,7 +66,7 @@ function LoudnessPanel({
       bypass={params.bypass}
       onBypass={(b) => setAny("bypass", b)}
       knobs={tool.knobs}
-      values={params as unknown as Record<string, number>}
+      values={params}
       onChange={setAny}
       meters={[meters[input] ?? -120, meters[gain] ?? 0, meters[output] ?? -120]}
       meterUnit={tool.unit}

@@ -1,4 +1,5 @@
 import * as core from "@/shared/ipc/commands";
+import { LOUDNESS_DEFAULTS } from "@/shared/ipc/defaults";
 import { createToolStore } from "./toolStore";
 
 /** What the panels set and keep; the rest of each state is what the tool measures. */
@@ -20,17 +21,28 @@ export type VocalLevelerParams = Pick<
 
 type Meters = Record<string, number>;
 
+const NORMALIZER = LOUDNESS_DEFAULTS.oke_normalizer;
+const LEVELER = LOUDNESS_DEFAULTS.vocal_leveler;
+
 /** The karaoke-bus normaliser: bypassed by default; its stored settings are re-sent once the
  *  tools row shows, so that the panel and the core agree after a restart. */
 export const useOkeNormStore = createToolStore<OkeNormParams, Meters>(
   "vantor.normalizer_params",
   {
-    bypass: { initial: true, send: core.okeNormSetBypass },
-    target_lufs: { initial: -18, range: [-30, -6], send: core.okeNormSetTargetLufs },
-    max_gain_db: { initial: 12, range: [0, 24], send: core.okeNormSetMaxGainDb },
-    speed: { initial: 0.4, range: [0, 1], send: core.okeNormSetSpeed },
+    bypass: { initial: NORMALIZER.bypass, send: core.okeNormSetBypass },
+    target_lufs: {
+      initial: NORMALIZER.target_lufs,
+      range: [-30, -6],
+      send: core.okeNormSetTargetLufs,
+    },
+    max_gain_db: {
+      initial: NORMALIZER.max_gain_db,
+      range: [0, 24],
+      send: core.okeNormSetMaxGainDb,
+    },
+    speed: { initial: NORMALIZER.speed, range: [0, 1], send: core.okeNormSetSpeed },
   },
-  { in_lufs: -120, gain_db: 0, out_lufs: -120 },
+  { in_lufs: NORMALIZER.in_lufs, gain_db: NORMALIZER.gain_db, out_lufs: NORMALIZER.out_lufs },
   () => core.okeNormGetState(),
 );
 
@@ -38,14 +50,26 @@ export const useOkeNormStore = createToolStore<OkeNormParams, Meters>(
 export const useVocalLevelerStore = createToolStore<VocalLevelerParams, Meters>(
   "vantor.vocal_leveler_params",
   {
-    bypass: { initial: true, send: core.vocalLevelerSetBypass },
-    target_dbfs: { initial: -16, range: [-30, -6], send: core.vocalLevelerSetTargetDbfs },
-    max_boost_db: { initial: 12, range: [0, 24], send: core.vocalLevelerSetMaxBoostDb },
-    max_cut_db: { initial: 6, range: [0, 24], send: core.vocalLevelerSetMaxCutDb },
-    speed: { initial: 0.5, range: [0, 1], send: core.vocalLevelerSetSpeed },
-    follow_oke: { initial: false, send: core.vocalLevelerSetFollowOke },
-    oke_offset_db: { initial: 4, range: [-12, 12], send: core.vocalLevelerSetOkeOffsetDb },
+    bypass: { initial: LEVELER.bypass, send: core.vocalLevelerSetBypass },
+    target_dbfs: {
+      initial: LEVELER.target_dbfs,
+      range: [-30, -6],
+      send: core.vocalLevelerSetTargetDbfs,
+    },
+    max_boost_db: {
+      initial: LEVELER.max_boost_db,
+      range: [0, 24],
+      send: core.vocalLevelerSetMaxBoostDb,
+    },
+    max_cut_db: { initial: LEVELER.max_cut_db, range: [0, 24], send: core.vocalLevelerSetMaxCutDb },
+    speed: { initial: LEVELER.speed, range: [0, 1], send: core.vocalLevelerSetSpeed },
+    follow_oke: { initial: LEVELER.follow_oke, send: core.vocalLevelerSetFollowOke },
+    oke_offset_db: {
+      initial: LEVELER.oke_offset_db,
+      range: [-12, 12],
+      send: core.vocalLevelerSetOkeOffsetDb,
+    },
   },
-  { in_dbfs: -120, gain_db: 0, out_dbfs: -120 },
+  { in_dbfs: LEVELER.in_dbfs, gain_db: LEVELER.gain_db, out_dbfs: LEVELER.out_dbfs },
   () => core.vocalLevelerGetState(),
 );

@@ -31,6 +31,15 @@ export interface ToolStore<P extends Record<keyof P, number | boolean>, M> {
 const clampTo = (value: number, [low, high]: [number, number]) =>
   Number.isNaN(value) ? low : Math.min(high, Math.max(low, value));
 
+/** Each parameter's default, by name. */
+function initialValues<P extends Record<keyof P, number | boolean>>(specs: ParamSpecs<P>): P {
+  // Built key by key, so the object is only a P once every key of the specs is in it: a mapped
+  // type cannot be constructed from its keys without this one assertion.
+  const values: Partial<P> = {};
+  for (const key in specs) values[key] = specs[key].initial;
+  return values as P;
+}
+
 export function createToolStore<
   P extends Record<keyof P, number | boolean>,
   M extends Record<string, number>,
@@ -42,7 +51,7 @@ export function createToolStore<
   readState: () => Promise<object>,
 ) {
   const keys = Object.keys(specs) as (keyof P)[];
-  const defaults = Object.fromEntries(keys.map((k) => [k, specs[k].initial])) as unknown as P;
+  const defaults = initialValues(specs);
   return create<ToolStore<P, M>>()(
     persist(
       (set, get) => ({

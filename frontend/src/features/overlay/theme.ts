@@ -50,7 +50,14 @@ export function themeOver(stored: unknown): OverlayTheme {
       theme[field] = Math.min(max, Math.max(min, Math.round(value)));
     }
   }
-  return theme as unknown as OverlayTheme;
+  return isTheme(theme) ? theme : { ...DEFAULT_THEME };
+}
+
+/** Whether every field of a theme holds a value of its default's type. */
+function isTheme(value: Record<string, unknown>): value is OverlayTheme & Record<string, unknown> {
+  return Object.entries(DEFAULT_THEME).every(
+    ([field, fallback]) => typeof value[field] === typeof fallback,
+  );
 }
 
 /** The overlay URL with the groups that are switched off appended as "hide=…". */

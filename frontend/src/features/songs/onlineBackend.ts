@@ -4,6 +4,7 @@ import type {
   AddSongPayload,
   LocalSongDetail,
   SongEntry,
+  SortField,
   UpdateSongPayload,
 } from "@/shared/ipc/records";
 import { type ServiceSong, type VantorStudioApi, vantorStudioApi } from "@/shared/service";
@@ -100,12 +101,11 @@ const DETAIL_KEYS = [
 ] as const;
 const SERVICE_KEYS = ["title", "artist", "genre", "era", "visibility", "is_favorite"] as const;
 
-function compareBy(field: string): (a: SongEntry, b: SongEntry) => number {
-  const rec = (s: SongEntry) => s as unknown as Record<string, unknown>;
+function compareBy(field: SortField): (a: SongEntry, b: SongEntry) => number {
   if (field === "is_favorite") return (a, b) => Number(a.is_favorite) - Number(b.is_favorite);
   if (field === "title" || field === "artist") return compareKanaByField(field);
   if (field === "sing_count") return (a, b) => (a.sing_count ?? 0) - (b.sing_count ?? 0);
-  return (a, b) => String(rec(a)[field] ?? "").localeCompare(String(rec(b)[field] ?? ""));
+  return (a, b) => String(a[field] ?? "").localeCompare(String(b[field] ?? ""));
 }
 
 /**

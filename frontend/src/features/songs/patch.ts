@@ -10,12 +10,16 @@ const CLEARED_BY_EMPTY = [
   "falsetto_max_note",
 ] as const;
 
+/** The fields of `record` that are given: a key whose value is undefined is left out. */
+function givenFields<T extends object>(record: T): Partial<T> {
+  const given: Partial<T> = {};
+  for (const key in record) if (record[key] !== undefined) given[key] = record[key];
+  return given;
+}
+
 /** The song as the core will store it after the patch: what the list shows at once. */
 export function applyPatch(song: SongEntry, patch: UpdateSongPayload): SongEntry {
-  const next: SongEntry = { ...song };
-  for (const [key, value] of Object.entries(patch)) {
-    if (value !== undefined) (next as unknown as Record<string, unknown>)[key] = value;
-  }
+  const next: SongEntry = { ...song, ...givenFields(patch) };
   for (const key of CLEARED_BY_EMPTY) if (patch[key] === "") next[key] = null;
   if (patch.release_year === 0) next.release_year = null;
   else if (patch.release_year !== undefined) next.era = eraFromYear(patch.release_year);

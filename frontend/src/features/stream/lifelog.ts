@@ -40,14 +40,17 @@ export interface SingingRecord {
   songClientId?: string;
 }
 
-export interface SetlistHistoryEntry {
+export type SetlistHistoryEntry = {
   song_client_id?: string;
   song_title_snapshot: string;
   song_artist_snapshot: string;
   sung_at: string;
   duration_sec: number;
   position: number;
-}
+};
+
+/** An entry of the stored buffer: one this page wrote, or whatever storage gave back. */
+type BufferedEntry = SetlistHistoryEntry | Record<string, unknown>;
 
 interface UnsentHistory {
   owner: string;
@@ -57,9 +60,13 @@ interface UnsentHistory {
 /** The signed-in web-service account, or null unless the mode is "remote". */
 const remoteAccount = (): string | null => auth.remoteAccountId();
 
-function readBuffer(): SetlistHistoryEntry[] {
+/**
+ * The buffer as read back: every record in it, whatever its fields hold, so that one odd entry
+ * costs no song. Its fields are checked where they are read.
+ */
+function readBuffer(): BufferedEntry[] {
   const stored = readJson(BUFFER_KEY);
-  return Array.isArray(stored) ? (stored.filter(isRecord) as unknown as SetlistHistoryEntry[]) : [];
+  return Array.isArray(stored) ? stored.filter(isRecord) : [];
 }
 
 function readUnsent(): UnsentHistory[] {
@@ -95,7 +102,7 @@ async function sendHistory(body: UnsentHistory["body"]): Promise<boolean> {
   }
 }
 
-function writeBuffer(owner: string, songs: SetlistHistoryEntry[]) {
+function writeBuffer(owner: string, songs: BufferedEntry[]) {
   if (songs.length === 0) {
     for (const key of [BUFFER_KEY, STARTED_AT_KEY, OWNER_KEY]) removeKey(key);
     return;
@@ -104,7 +111,8 @@ function writeBuffer(owner: string, songs: SetlistHistoryEntry[]) {
     BUFFER_KEY,
     songs.map((s, position) => ({ ...s, position })),
   );
-  writeText(STARTED_AT_KEY, songs[0]?.sung_at ?? new Date().toISOString());
+  const first = songs[0]?.sung_at;
+  writeText(STARTED_AT_KEY, typeof first === "string" ? first : new Date().toISOString());
   writeText(OWNER_KEY, owner);
 }
 

@@ -8,30 +8,18 @@ import type {
   AddEntryPayload,
   AddSongPayload,
   AppState,
-  AudioConfigPayload,
   BgmState,
-  CaptureStatus,
   ChainSlotInfo,
   CollaboState,
-  CreateProfilePayload,
   DiscordAccount,
-  EnhancerState,
   FriendRelation,
-  GateConfig,
   GoogleAccount,
-  LinkXAccountPayload,
-  LinkYouTubePayload,
   LocalSongDetail,
   MelodexFilterPayload,
   MelodexStats,
   OnlineSettings,
   OverlayServerStatus,
   OverlayTheme,
-  PitchTuneState,
-  QuinceGatePreset,
-  QuinceGatePresetData,
-  QuinceGateState,
-  SendFriendRequestPayload,
   SessionSnapshot,
   SessionSnapshotPayload,
   Setlist,
@@ -39,15 +27,9 @@ import type {
   ShortcutBinding,
   SongEntry,
   SystemInfo,
-  TesselEqPreset,
-  TesselEqPresetData,
-  TesselEqState,
   TonalisAnalysis,
-  UpdateProfilePayload,
   UpdateSongPayload,
   UserProfile,
-  VCompState,
-  VelourVerbState,
   VstPluginInfo,
   YtPlayerState,
 } from "./records";
@@ -318,7 +300,7 @@ export type GateState = "Idle" | "Playing" | "Break" | "Locked";
 export type Channel = "vocal" | "karaoke" | "bgm" | "master";
 
 /** Linear RMS and peak of the four buses, 0 for silence. */
-export interface AudioLevels {
+export type AudioLevels = {
   vocal_rms: number;
   vocal_peak: number;
   karaoke_rms: number;
@@ -327,63 +309,63 @@ export interface AudioLevels {
   bgm_peak: number;
   master_rms: number;
   master_peak: number;
-}
+};
 
 /** LUFS and dBTP, null until measured; lra in LU. */
-export interface LoudnessReadings {
+export type LoudnessReadings = {
   momentary: number | null;
   short_term: number | null;
   integrated: number | null;
   true_peak: number | null;
   lra: number;
-}
+};
 
 /** Which of the gate's five guards hold it now. */
-export interface GateLayers {
+export type GateLayers = {
   l1_break_guard: boolean;
   l2_remaining_guard: boolean;
   l3_phrase_guard: boolean;
   l4_manual_lock: boolean;
   l5_auto_timeout: boolean;
-}
+};
 
 /** The gate's state, its guards, and how long it has been silent or locked (s). */
-export interface GateStatus {
+export type GateStatus = {
   state: GateState;
   active_layers: GateLayers;
   silence_duration_sec: number;
   lock_duration_sec: number;
   smoothed_energy: number;
-}
+};
 
 /** One reply of the meter poll. */
-export interface MetersSnapshot {
+export type MetersSnapshot = {
   levels: AudioLevels;
   gate: GateStatus;
   loudness: LoudnessReadings;
   bgm: BgmState;
   yt: YtPlayerState | null;
-}
+};
 
 /** The master limiter; ceiling and threshold are linear gains, gr_db the last block's reduction. */
-export interface LimiterState {
+export type LimiterState = {
   enabled: boolean;
   ceiling: number;
   threshold: number;
   gr_db: number;
-}
+};
 
 /** The monitor device asked for, the one opened, and why they differ. */
-export interface MonitorResolution {
+export type MonitorResolution = {
   requested: string | null;
   actual: string | null;
   mode: string;
   fell_back: boolean;
   reason: string | null;
-}
+};
 
 /** What became of the ASIO driver asked for. */
-export interface AsioStatus {
+export type AsioStatus = {
   attempted: boolean;
   active: boolean;
   fell_back: boolean;
@@ -397,18 +379,18 @@ export interface AsioStatus {
   input_channels: number;
   output_channels: number;
   fail_reason: string | null;
-}
+};
 
 /** The virtual cable's stream: its device, whether it plays, and why not. */
-export interface CableStatus {
+export type CableStatus = {
   device: string | null;
   open: boolean;
   lost: boolean;
   error: string | null;
-}
+};
 
 /** The session's counters and what became of the devices asked for. */
-export interface AudioDiagnostics {
+export type AudioDiagnostics = {
   vb_cable_underrun: number;
   vb_cable_overflow: number;
   vb_cable_drift_corrections: number;
@@ -423,10 +405,10 @@ export interface AudioDiagnostics {
   monitor: MonitorResolution;
   asio: AsioStatus;
   cable: CableStatus;
-}
+};
 
 /** The configuration in effect; the device names are those of the running streams. */
-export interface EffectiveAudioConfig {
+export type EffectiveAudioConfig = {
   running: boolean;
   audio_api: AudioApi;
   sample_rate: number;
@@ -439,10 +421,10 @@ export interface EffectiveAudioConfig {
   exclusive_input: boolean;
   exclusive_output: boolean;
   ndi_source_name: string;
-}
+};
 
 /** One device as an audio API lists it. */
-export interface AudioDeviceInfo {
+export type AudioDeviceInfo = {
   name: string;
   is_input: boolean;
   is_output: boolean;
@@ -452,35 +434,35 @@ export interface AudioDeviceInfo {
   sample_rates: number[];
   default_sample_rate: number;
   interface_id: string;
-}
+};
 
 /** The devices that one API offers; `error` says why the list is empty, when it is. */
-export interface DeviceList {
+export type DeviceList = {
   api: AudioApi;
   inputs: AudioDeviceInfo[];
   outputs: AudioDeviceInfo[];
   default_input: string | null;
   default_output: string | null;
   error: string | null;
-}
+};
 
 /** The buffer sizes a device allows, in frames. */
-export interface BufferSizeRange {
+export type BufferSizeRange = {
   min: number;
   max: number;
-}
+};
 
 /** A device's own defaults; the range is null when the device gives none. */
-export interface DeviceConfig {
+export type DeviceConfig = {
   name: string;
   sample_rate: number;
   channels: number;
   buffer_size_default: BufferSizeRange | null;
   preferred_buffer_frames: number;
-}
+};
 
 /** The backing track's loudness normaliser: its settings, and what it measures and applies now. */
-export interface OkeNormalizerState {
+export type OkeNormalizerState = {
   bypass: boolean;
   target_lufs: number;
   max_gain_db: number;
@@ -488,10 +470,10 @@ export interface OkeNormalizerState {
   in_lufs: number;
   gain_db: number;
   out_lufs: number;
-}
+};
 
 /** The vocal leveller: its settings, and what it measures and applies now. */
-export interface VocalLevelerState {
+export type VocalLevelerState = {
   bypass: boolean;
   target_dbfs: number;
   max_boost_db: number;
@@ -502,24 +484,229 @@ export interface VocalLevelerState {
   in_dbfs: number;
   gain_db: number;
   out_dbfs: number;
-}
+};
 
 /** Whether the NDI runtime was found, where, and the folders its variables named. */
-export interface NdiRuntimeStatus {
+export type NdiRuntimeStatus = {
   available: boolean;
   path: string | null;
   variable: string | null;
   version: string | null;
   searched: string[];
-}
+};
 
 /** One audio API and what serves it on this system. */
-export interface AudioApiInfo {
+export type AudioApiInfo = {
   api: AudioApi;
   label: string;
   served_by: string;
   available: boolean;
-}
+};
+
+/** Whether the player's sound is being captured, and how much (s). */
+export type CaptureStatus = {
+  capturing: boolean;
+  seconds: number;
+};
+
+/** The devices and format asked for; each field left out takes the core's default. */
+export type AudioConfigPayload = {
+  input_device?: string | null;
+  output_device?: string | null;
+  monitor_device?: string | null;
+  obs_route?: string | null;
+  audio_api?: AudioApi | null;
+  ndi_source_name?: string | null;
+  exclusive_input?: boolean | null;
+  exclusive_output?: boolean | null;
+  sample_rate?: number | null;
+  buffer_size?: number | null;
+};
+
+/** The break gate's timing (s) and energy thresholds, each required. */
+export type GateConfig = {
+  max_break_sec: number;
+  remaining_threshold_sec: number;
+  energy_threshold: number;
+  energy_smoothing: number;
+  max_lock_sec: number;
+};
+
+/** The compressor's settings and the last block's meters. */
+export type VCompState = {
+  threshold_db: number;
+  ratio: number;
+  attack_ms: number;
+  release_ms: number;
+  output_gain_db: number;
+  bypass: boolean;
+  release_manual: boolean;
+  char_punchy: boolean;
+  char_warm: boolean;
+  input_peak: number;
+  gr_db: number;
+  output_peak: number;
+  limiter_active: boolean;
+};
+
+/** One band of the equaliser; `filter_type` is "peak", "lowshelf", … "lowpass24". */
+export type TesselEqBand = {
+  freq: number;
+  gain_db: number;
+  q: number;
+  filter_type: string;
+  enabled: boolean;
+};
+
+/** The equaliser's six bands, its settings and the last block's meters. */
+export type TesselEqState = {
+  bands: TesselEqBand[];
+  bypass: boolean;
+  output_gain_db: number;
+  auto_gain: boolean;
+  auto_gain_db: number;
+  input_peak: number;
+  output_peak: number;
+};
+
+/** The equaliser's settings as a preset or its state file holds them. */
+export type TesselEqPresetData = {
+  bands: TesselEqBand[];
+  output_gain_db: number;
+  auto_gain: boolean;
+};
+
+/** A named preset of the equaliser. */
+export type TesselEqPreset = {
+  name: string;
+  data: TesselEqPresetData;
+};
+
+/** The gate's settings, its learning, and per band (16) the centre in Hz and the levels in dB. */
+export type QuinceGateState = {
+  bypass: boolean;
+  master_threshold_db: number;
+  reduction_db: number;
+  attack_ms: number;
+  release_ms: number;
+  sensitivity: number;
+  noise_mode: string;
+  optimize_mode: string;
+  learn_active: boolean;
+  learn_progress: number;
+  has_profile: boolean;
+  band_centers: number[];
+  profile_db: number[];
+  live_noise_db: number[];
+  band_gr_db: number[];
+  input_peak: number;
+  output_peak: number;
+  avg_gr_db: number;
+};
+
+/** The gate's settings and learned profile as a preset or its state file holds them. */
+export type QuinceGatePresetData = {
+  master_threshold_db: number;
+  reduction_db: number;
+  attack_ms: number;
+  release_ms: number;
+  sensitivity: number;
+  noise_mode: string;
+  optimize_mode: string;
+  profile_db: number[];
+  has_profile: boolean;
+};
+
+/** A named preset of the gate. */
+export type QuinceGatePreset = {
+  name: string;
+  data: QuinceGatePresetData;
+};
+
+/** The reverb's mode, colour and settings, and the last block's meters. */
+export type VelourVerbState = {
+  mode: string;
+  color: string;
+  pre_delay_ms: number;
+  size: number;
+  decay: number;
+  bass_freq: number;
+  bass_mult: number;
+  high_freq: number;
+  high_mult: number;
+  mod_depth: number;
+  mod_rate: number;
+  diffusion: number;
+  attack: number;
+  mix: number;
+  bypass: boolean;
+  input_peak: number;
+  output_peak: number;
+};
+
+/** Pitch correction's settings and what it hears now (Hz, MIDI note). */
+export type PitchTuneState = {
+  bypass: boolean;
+  key: number;
+  scale: number;
+  scale_mask: number;
+  retune_ms: number;
+  humanize: number;
+  mix: number;
+  engine: number;
+  detected_hz: number;
+  target_midi: number;
+  voiced: boolean;
+};
+
+/** The enhancer's settings (dry, wet, compression in %) and meters. */
+export type EnhancerState = {
+  bypass: boolean;
+  model: number;
+  dry: number;
+  wet: number;
+  compression: number;
+  output_gain_db: number;
+  input_peak: number;
+  output_peak: number;
+  leveler_db: number;
+};
+
+/** A new own profile. */
+export type CreateProfilePayload = {
+  user_id: string;
+  display_name: string;
+};
+
+/** A patch of the own profile: only the fields given change. */
+export type UpdateProfilePayload = {
+  display_name?: string | null;
+  avatar?: string | null;
+  bio?: string | null;
+  profile_image_url?: string | null;
+};
+
+/** The X account to show on the own profile. */
+export type LinkXAccountPayload = {
+  x_user_id: string;
+  x_username: string;
+  x_display_name: string;
+  x_profile_image_url?: string | null;
+};
+
+/** The YouTube channel to show on the own profile. */
+export type LinkYouTubePayload = {
+  channel_id: string;
+  channel_name: string;
+  channel_url?: string | null;
+};
+
+/** The user asked to be a friend, as the page shows them. */
+export type SendFriendRequestPayload = {
+  target_user_id: string;
+  target_display_name: string;
+  target_avatar: string;
+};
 
 /** Scale presets of pitch correction: the index is the `scale` value. */
 export const PITCH_TUNE_SCALE_NAMES = [
@@ -791,12 +978,12 @@ export function masterLimiterSetThreshold(threshold: number): Promise<void> {
   return invoke<void>("master_limiter_set_threshold", { threshold });
 }
 
-export interface BgmLoadOptions {
+export type BgmLoadOptions = {
   loop_in?: number | null;
   loop_out?: number | null;
   bpm?: number | null;
   volume?: number | null;
-}
+};
 
 export function bgmLoad(filePath: string, options?: BgmLoadOptions): Promise<void> {
   return invoke<void>("bgm_load", {
@@ -896,7 +1083,7 @@ export function vcompGetState(): Promise<VCompState | null> {
   return invoke<VCompState | null>("vcomp_get_state");
 }
 
-export interface VcompSetParamsFields {
+export type VcompSetParamsFields = {
   threshold_db?: number | null;
   ratio?: number | null;
   attack_ms?: number | null;
@@ -906,7 +1093,7 @@ export interface VcompSetParamsFields {
   release_manual?: boolean | null;
   char_punchy?: boolean | null;
   char_warm?: boolean | null;
-}
+};
 
 export function vcompSetParams(params: VcompSetParamsFields): Promise<void> {
   return invoke<void>("vcomp_set_params", {
@@ -938,14 +1125,14 @@ export function tesselEqGetState(): Promise<TesselEqState | null> {
   return invoke<TesselEqState | null>("tessel_eq_get_state");
 }
 
-export interface TesselEqSetBandFields {
+export type TesselEqSetBandFields = {
   band_index: number;
   freq?: number | null;
   gain_db?: number | null;
   q?: number | null;
   filter_type?: string | null;
   enabled?: boolean | null;
-}
+};
 
 export function tesselEqSetBand(params: TesselEqSetBandFields): Promise<void> {
   return invoke<void>("tessel_eq_set_band", {
@@ -958,11 +1145,11 @@ export function tesselEqSetBand(params: TesselEqSetBandFields): Promise<void> {
   });
 }
 
-export interface TesselEqSetGlobalFields {
+export type TesselEqSetGlobalFields = {
   bypass?: boolean | null;
   output_gain_db?: number | null;
   auto_gain?: boolean | null;
-}
+};
 
 export function tesselEqSetGlobal(params: TesselEqSetGlobalFields): Promise<void> {
   return invoke<void>("tessel_eq_set_global", {
@@ -1008,7 +1195,7 @@ export function quinceGateGetState(): Promise<QuinceGateState | null> {
   return invoke<QuinceGateState | null>("quince_gate_get_state");
 }
 
-export interface QuinceGateSetParamsFields {
+export type QuinceGateSetParamsFields = {
   bypass?: boolean | null;
   master_threshold_db?: number | null;
   reduction_db?: number | null;
@@ -1017,7 +1204,7 @@ export interface QuinceGateSetParamsFields {
   sensitivity?: number | null;
   noise_mode?: string | null;
   optimize_mode?: string | null;
-}
+};
 
 export function quinceGateSetParams(params: QuinceGateSetParamsFields): Promise<void> {
   return invoke<void>("quince_gate_set_params", {
@@ -1076,7 +1263,7 @@ export function velourVerbGetState(): Promise<VelourVerbState | null> {
   return invoke<VelourVerbState | null>("velour_verb_get_state");
 }
 
-export interface VelourVerbSetParamsFields {
+export type VelourVerbSetParamsFields = {
   mode?: string | null;
   color?: string | null;
   pre_delay_ms?: number | null;
@@ -1092,7 +1279,7 @@ export interface VelourVerbSetParamsFields {
   attack?: number | null;
   mix?: number | null;
   bypass?: boolean | null;
-}
+};
 
 export function velourVerbSetParams(params: VelourVerbSetParamsFields): Promise<void> {
   return invoke<void>("velour_verb_set_params", {
@@ -1130,14 +1317,14 @@ export function enhancerGetState(): Promise<EnhancerState | null> {
   return invoke<EnhancerState | null>("enhancer_get_state");
 }
 
-export interface EnhancerSetParamsFields {
+export type EnhancerSetParamsFields = {
   bypass?: boolean | null;
   model?: number | null;
   dry?: number | null;
   wet?: number | null;
   compression?: number | null;
   output_gain_db?: number | null;
-}
+};
 
 export function enhancerSetParams(params: EnhancerSetParamsFields): Promise<void> {
   return invoke<void>("enhancer_set_params", {
@@ -1166,7 +1353,7 @@ export function pitchTuneGetState(): Promise<PitchTuneState | null> {
   return invoke<PitchTuneState | null>("pitch_tune_get_state");
 }
 
-export interface PitchTuneSetParamsFields {
+export type PitchTuneSetParamsFields = {
   bypass?: boolean | null;
   key?: number | null;
   scale?: number | null;
@@ -1175,7 +1362,7 @@ export interface PitchTuneSetParamsFields {
   humanize?: number | null;
   mix?: number | null;
   engine?: number | null;
-}
+};
 
 export function pitchTuneSetParams(params: PitchTuneSetParamsFields): Promise<void> {
   return invoke<void>("pitch_tune_set_params", {

@@ -88,5 +88,30 @@ export const EFFECT_DEFAULTS = {
   },
 } as const;
 
+/** The loudness tools' states as the pipeline starts them, by tool. */
+export const LOUDNESS_DEFAULTS = {
+  oke_normalizer: {
+    bypass: true,
+    target_lufs: -18.0,
+    max_gain_db: 12.0,
+    speed: 0.4,
+    in_lufs: -120.0,
+    gain_db: 0.0,
+    out_lufs: -120.0,
+  },
+  vocal_leveler: {
+    bypass: true,
+    target_dbfs: -16.0,
+    max_boost_db: 12.0,
+    max_cut_db: 6.0,
+    speed: 0.5,
+    follow_oke: false,
+    oke_offset_db: 4.0,
+    in_dbfs: -120.0,
+    gain_db: 0.0,
+    out_dbfs: -120.0,
+  },
+} as const;
+
 /** The build default of the set-list files' scramble key (16 ASCII characters). */
 export const SETLIST_SCRAMBLE_KEY = "VtrSetlist7Qm2xK";

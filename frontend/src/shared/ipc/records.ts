@@ -1,6 +1,6 @@
 // The records that commands carry, as the page sees them: JSON objects with snake_case fields.
 // Those the core declares field by field come written with the command wrappers; the others are
-// written here by hand, and a record not yet written is an object of unknown fields.
+// written here by hand.
 
 // The closed enumerations come with the generated command table.
 import type { Era, Genre, SortField, Visibility } from "./commands";
@@ -150,7 +150,6 @@ export interface SessionSnapshotPayload {
   monitor_vocal: boolean;
 }
 
-/** A record whose module has not arrived yet. */
 /** One plug-in found by the scan: one audio class of a bundle, or the bundle as a whole. */
 export interface VstPluginInfo {
   name: string;
@@ -198,8 +197,6 @@ export interface CollaboState {
   member_rms: number[];
 }
 
-type Pending = Record<string, unknown>;
-
 /**
  * What the YouTube audio bridge last heard from the player page: `state` is "stopped" while the
  * bridge is stopped and "" until the page reports; times in seconds; `logged_in` is null until
@@ -229,31 +226,43 @@ export interface BgmState {
 export type {
   AsioStatus,
   AudioApiInfo,
+  AudioConfigPayload,
   AudioDeviceInfo,
   AudioDiagnostics,
   AudioLevels,
   BufferSizeRange,
   CableStatus,
+  CaptureStatus,
+  CreateProfilePayload,
   DeviceConfig,
   DeviceList,
   EffectiveAudioConfig,
+  EnhancerState,
+  GateConfig,
   GateLayers,
   GateStatus,
   LimiterState,
+  LinkXAccountPayload,
+  LinkYouTubePayload,
   LoudnessReadings,
   MetersSnapshot,
   MonitorResolution,
   NdiRuntimeStatus,
   OkeNormalizerState,
+  PitchTuneState,
+  QuinceGatePreset,
+  QuinceGatePresetData,
+  QuinceGateState,
+  SendFriendRequestPayload,
+  TesselEqBand,
+  TesselEqPreset,
+  TesselEqPresetData,
+  TesselEqState,
+  UpdateProfilePayload,
+  VCompState,
+  VelourVerbState,
   VocalLevelerState,
 } from "./commands";
-export type AudioConfigPayload = Pending;
-export type CaptureStatus = Pending;
-export type CreateProfilePayload = Pending;
-export type EnhancerState = Pending;
-export type GateConfig = Pending;
-export type LinkXAccountPayload = Pending;
-export type LinkYouTubePayload = Pending;
 /** The overlay server as the core reports it; `port` and `url` are null while it is stopped. */
 export interface OverlayServerStatus {
   running: boolean;
@@ -285,17 +294,6 @@ export interface OverlayTheme {
   /** Newest played rows shown; 0: all. */
   sung_max_visible: number;
 }
-export type PitchTuneState = Pending;
-export type QuinceGatePreset = Pending;
-export type QuinceGatePresetData = Pending;
-export type QuinceGateState = Pending;
-export type SendFriendRequestPayload = Pending;
-export type TesselEqPreset = Pending;
-export type TesselEqPresetData = Pending;
-export type TesselEqState = Pending;
-export type UpdateProfilePayload = Pending;
-export type VCompState = Pending;
-export type VelourVerbState = Pending;
 
 // The song library. Optional fields may arrive absent or as null; both mean "none".
 

@@ -18,20 +18,21 @@ function storage<S>(): PersistStorage<S> {
 
 /**
  * Options for zustand's `persist` that follow the page's rule. `merge` receives the stored state
- * only when its version matches, and must validate it: storage is outside input.
+ * only when its version matches, and must validate it: storage is outside input. A record of
+ * another version migrates to nothing, so the current state stays.
  */
 export function persistedOptions<T, S>(
   name: string,
   version: number,
   partialize: (state: T) => S,
   merge: (stored: unknown, current: T) => T,
-): PersistOptions<T, S> {
+): PersistOptions<T, S | undefined> {
   return {
     name,
     version,
-    storage: storage<S>(),
+    storage: storage<S | undefined>(),
     partialize,
-    migrate: () => undefined as unknown as S,
+    migrate: () => undefined,
     merge: (stored, current) => (stored === undefined ? current : merge(stored, current)),
   };
 }

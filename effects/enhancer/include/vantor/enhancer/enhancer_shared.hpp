@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "vantor/base/dsp/relaxed.hpp"
-#include "vantor/base/json.hpp"
 
 namespace vantor::enhancer {
 
@@ -22,9 +21,6 @@ struct EnhancerState {
 
     friend bool operator==(const EnhancerState&, const EnhancerState&) = default;
 };
-
-/// The reply's text form, keys in the order of the fields.
-[[nodiscard]] json::Value to_json(const EnhancerState& state);
 
 struct EnhancerShared {
     dsp::SharedFlag bypass{false};

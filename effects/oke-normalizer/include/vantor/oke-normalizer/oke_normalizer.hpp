@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "vantor/base/dsp/relaxed.hpp"
-#include "vantor/base/json.hpp"
 #include "vantor/effects/level_stages.hpp"
 #include "vantor/lufs-meter/k_weighting.hpp"
 
@@ -32,9 +31,6 @@ struct OkeNormalizerShared {
     void set_bypass(bool b) noexcept { bypass.store(b); }
     [[nodiscard]] OkeNormalizerState snapshot() const noexcept;
 };
-
-/// bypass, target_lufs, max_gain_db, speed, in_lufs, gain_db, out_lufs.
-[[nodiscard]] json::Value to_json(const OkeNormalizerState& s);
 
 class OkeNormalizer {
 public:

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "vantor/base/dsp/relaxed.hpp"
-#include "vantor/base/json.hpp"
 
 namespace vantor::pitch_tune {
 
@@ -24,9 +23,6 @@ struct PitchTuneState {
 
     friend bool operator==(const PitchTuneState&, const PitchTuneState&) = default;
 };
-
-/// The reply's text form, keys in the order of the fields.
-[[nodiscard]] json::Value to_json(const PitchTuneState& state);
 
 struct PitchTuneShared {
     dsp::SharedFlag bypass{false};

@@ -31,8 +31,7 @@ namespace fs = std::filesystem;
 [[nodiscard]] Status save_quincegate_preset(const fs::path& data_dir, const QuinceGatePreset& preset);
 [[nodiscard]] Result<bool> delete_quincegate_preset(const fs::path& data_dir, std::string_view name);
 
+/// The stored form; a preset answers the page in it too.
 [[nodiscard]] json::Value to_json(const PresetData& data);
-/// The state reply: the modes as their texts, the four band lists as arrays of 16 numbers.
-[[nodiscard]] json::Value to_json(const QuinceGateState& state);
 
 }  // namespace vantor::quincegate

@@ -39,9 +39,8 @@ namespace fs = std::filesystem;
 /// True when user presets of that name were removed and the file rewritten; built-ins stay.
 [[nodiscard]] Result<bool> delete_tessel_eq_preset(const fs::path& data_dir, std::string_view name);
 
-/// The text forms, as the files and the command replies carry them.
+/// The stored forms; a preset and the state's bands answer the page in them too.
 [[nodiscard]] json::Value to_json(const BandState& band);
 [[nodiscard]] json::Value to_json(const PresetData& data);
-[[nodiscard]] json::Value to_json(const TesselEqState& state);
 
 }  // namespace vantor::tessel_eq

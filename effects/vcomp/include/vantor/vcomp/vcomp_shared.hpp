@@ -3,7 +3,6 @@
 /// thread once per block, every field one relaxed 32-bit value or one byte.
 
 #include "vantor/base/dsp/relaxed.hpp"
-#include "vantor/base/json.hpp"
 
 namespace vantor::vcomp {
 
@@ -16,9 +15,6 @@ struct VCompState {
 
     friend bool operator==(const VCompState&, const VCompState&) = default;
 };
-
-/// The reply's text form, keys in the order of the fields.
-[[nodiscard]] json::Value to_json(const VCompState& state);
 
 struct VCompShared {
     dsp::SharedFloat threshold_db{-20};  ///< dB, the centre of the 12 dB knee

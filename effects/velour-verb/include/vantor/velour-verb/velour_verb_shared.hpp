@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "vantor/base/dsp/relaxed.hpp"
-#include "vantor/base/json.hpp"
 
 namespace vantor::velour_verb {
 
@@ -33,9 +32,6 @@ struct VelourVerbState {
 
     friend bool operator==(const VelourVerbState&, const VelourVerbState&) = default;
 };
-
-/// The reply's text form, keys in the order of the fields.
-[[nodiscard]] json::Value to_json(const VelourVerbState& state);
 
 struct VelourVerbShared {
     dsp::SharedIndex mode{0};           ///< `VelourVerbMode` index; above 25 counts as 0

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "vantor/base/dsp/relaxed.hpp"
-#include "vantor/base/json.hpp"
 #include "vantor/effects/level_stages.hpp"
 
 namespace vantor::vocal_leveler {
@@ -36,10 +35,6 @@ struct VocalLevelerShared {
     void set_follow_oke(bool b) noexcept { follow_oke.store(b); }
     [[nodiscard]] VocalLevelerState snapshot() const noexcept;
 };
-
-/// bypass, target_dbfs, max_boost_db, max_cut_db, speed, follow_oke, oke_offset_db, in_dbfs,
-/// gain_db, out_dbfs.
-[[nodiscard]] json::Value to_json(const VocalLevelerState& s);
 
 class VocalLeveler {
 public:

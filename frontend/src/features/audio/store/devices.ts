@@ -61,8 +61,16 @@ export interface DevicesSlice extends AudioPrefs {
 
 const PREF_KEYS = Object.keys(DEFAULT_PREFS) as (keyof AudioPrefs)[];
 
+/** Copies one field, keeping its type. */
+function copyField<T, K extends keyof T>(to: T, from: T, key: K) {
+  to[key] = from[key];
+}
+
+/** The choices alone, out of the whole store. */
 function prefsOf(state: AudioPrefs): AudioPrefs {
-  return Object.fromEntries(PREF_KEYS.map((k) => [k, state[k]])) as unknown as AudioPrefs;
+  const prefs = { ...DEFAULT_PREFS };
+  for (const key of PREF_KEYS) copyField(prefs, state, key);
+  return prefs;
 }
 
 export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {

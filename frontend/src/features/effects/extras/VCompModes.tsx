@@ -7,10 +7,10 @@ export function VCompModes() {
   const { t } = useTranslation("mixer");
   const { state, set } = useVCompStore();
   if (!state) return null;
-  const pair = (field: string, on: string, off: string) => (
+  const pair = (field: "release_manual" | "char_punchy" | "char_warm", on: string, off: string) => (
     <Choices
       label=""
-      value={state[field] === true}
+      value={state[field]}
       options={[
         { value: true, text: t(`effects.vcomp.${on}`) },
         { value: false, text: t(`effects.vcomp.${off}`) },

@@ -1,4 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
+import { EFFECT_DEFAULTS } from "@/shared/ipc/defaults";
 
 const sent: Array<Record<string, unknown>> = [];
 vi.mock("@/shared/ipc/commands", async (original) => ({
@@ -32,11 +33,11 @@ function singing(phase: string) {
   useMelodexStore.setState({
     songs: [{ title: "Song", artist: "Other", tonalis: { music_key: "A minor" } }] as never,
   });
-  usePitchTuneStore.setState((s) => ({
+  usePitchTuneStore.setState({
     inChain: true,
-    state: { key: 0, scale: 0, scale_mask: 4095 },
-    stored: { ...s.stored, autoKey: true },
-  }));
+    state: { ...EFFECT_DEFAULTS.pitch_tune, key: 0, scale: 0, scale_mask: 4095 },
+    stored: { ...usePitchTuneStore.getState().stored, autoKey: true },
+  });
 }
 
 describe("automatic scale", () => {

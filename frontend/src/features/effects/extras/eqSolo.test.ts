@@ -1,4 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
+import { EFFECT_DEFAULTS } from "@/shared/ipc/defaults";
 
 const sent: Array<{ band_index: number; enabled?: boolean | null }> = [];
 vi.mock("@/shared/ipc/commands", async (original) => ({
@@ -23,7 +24,7 @@ describe("equaliser solo", () => {
       filter_type: "peak",
       enabled: on,
     }));
-    useTesselEqStore.setState({ state: { bands }, inChain: true });
+    useTesselEqStore.setState({ state: { ...EFFECT_DEFAULTS.tessel_eq, bands }, inChain: true });
 
     await toggleSolo(2);
     expect(enabled()).toEqual([false, false, true, false, false, false]);

@@ -2,6 +2,7 @@ import { fireEvent, render, screen, within } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
 import { usePluginStore } from "@/features/plugins/store";
 import { chainSlot as slot } from "@/features/plugins/testing";
+import { EFFECT_DEFAULTS } from "@/shared/ipc/defaults";
 import { useOpenPanels } from "../storeOfPanels";
 import { useTesselEqStore, useVCompStore } from "../stores";
 import { ChainSlots } from "./ChainSlots";
@@ -17,8 +18,11 @@ describe("the effect row's slots", () => {
     usePluginStore.setState({ setBypass, remove: removePlugin, openEditor });
     const setVComp = vi.fn(async () => {});
     const removeEq = vi.fn(async () => {});
-    useVCompStore.setState({ state: { bypass: false }, set: setVComp });
-    useTesselEqStore.setState({ state: { bypass: false }, remove: removeEq });
+    useVCompStore.setState({ state: { ...EFFECT_DEFAULTS.vcomp, bypass: false }, set: setVComp });
+    useTesselEqStore.setState({
+      state: { ...EFFECT_DEFAULTS.tessel_eq, bands: [], bypass: false },
+      remove: removeEq,
+    });
     const slots = [
       slot(0, "VComp", "Built-in", "builtin:vcomp"),
       slot(1, "Tessel EQ", "Built-in", "builtin:tessel_eq"),
