@@ -180,15 +180,16 @@ export const xdotool = (...args) => promisify(execFile)("xdotool", args, { timeo
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 /**
- * The id of the first top-level window titled exactly `title`, once one exists. A search ends in an
- * X error when a window it looks at goes away meanwhile (a tooltip, a closing dialog), and finds
- * nothing before the window maps: both are asked again, until `limit` ms have passed.
+ * The id of the first top-level window titled exactly `title`, once one is shown: a window that
+ * exists but is not mapped yet cannot take the focus. A search ends in an X error when a window it
+ * looks at goes away meanwhile (a tooltip, a closing dialog), and finds nothing before the window
+ * maps: both are asked again, until `limit` ms have passed.
  */
 export async function findWindow(title, limit = 20_000) {
   const deadline = Date.now() + limit;
   for (;;) {
     try {
-      const { stdout } = await xdotool("search", "--name", `^${title}$`);
+      const { stdout } = await xdotool("search", "--onlyvisible", "--name", `^${title}$`);
       const found = stdout.trim().split("\n")[0];
       if (found) return found;
     } catch (error) {

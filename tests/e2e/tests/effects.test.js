@@ -12,20 +12,25 @@ const inPanel = (id, text) =>
   By.xpath(`//div[@data-testid="floating-panel-${id}"]//button[normalize-space(text())="${text}"]`);
 
 /**
- * Chooses an option of a drop-down, as a person does, without racing the panel's redraws: a panel
- * that is drawn anew just then drops the choice with its old drop-down, so choose again on the new one.
+ * Chooses an option of a drop-down, as a person does, until `taken` (the core's state) shows the
+ * choice: a panel that is drawn anew just then drops the choice with its old drop-down, so choose
+ * again on the new one.
  */
-async function choose(driver, locator, value) {
+async function choose(driver, locator, value, taken) {
   await driver.wait(async () => {
-    const select = await waitFor(driver, locator);
-    return driver.executeAsyncScript(
-      `const [select, value, done] = arguments;
-       select.value = value;
-       select.dispatchEvent(new Event("change", { bubbles: true }));
-       setTimeout(() => done(select.isConnected && select.value === value), 300);`,
-      select,
-      value,
-    );
+    try {
+      await driver.executeScript(
+        `const [select, value] = arguments;
+         select.value = value;
+         select.dispatchEvent(new Event("change", { bubbles: true }));`,
+        await waitFor(driver, locator),
+        value,
+      );
+    } catch (error) {
+      if (error.name === "StaleElementReferenceError") return false;
+      throw error;
+    }
+    return taken();
   }, 10_000, `could not choose ${value}`);
 }
 
@@ -162,7 +167,7 @@ const EFFECTS = [
   {
     id: "pitch_tune",
     state: "pitch_tune_get_state",
-    play: (d) => choose(d, "pitch-key", "2"),
+    play: (d) => choose(d, "pitch-key", "2", async () => (await core(d, "pitch_tune_get_state")).key === 2),
     played: (s) => s.key === 2 && s.scale_mask === 4095,
   },
 ];
@@ -230,7 +235,12 @@ describe("the built-in effects' panels", () => {
       await until(driver, "velour_verb_get_state", (s) => s !== null, "the reverb is on send 1");
       // The panel's title shows once the store has sent its kept values, which a mode chosen earlier would lose to.
       await waitFor(driver, "reverb-title");
-      await choose(driver, By.css('[data-testid="floating-panel-velour_verb"] select'), "Plate");
+      await choose(
+        driver,
+        By.css('[data-testid="floating-panel-velour_verb"] select'),
+        "Plate",
+        async () => (await core(driver, "velour_verb_get_state")).mode === "Plate",
+      );
       await until(driver, "velour_verb_get_state", (s) => s.mode === "Plate", "the reverb takes its mode");
       for (const effect of EFFECTS) await reopen(driver, effect.id);
       await shoot(driver, "effects-panels-ja-light");

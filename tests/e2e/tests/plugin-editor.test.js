@@ -36,8 +36,8 @@ describe("plug-in editor", { skip: !existsSync(bundle) && "zam-plugins is not in
       err: "ZamCompX2: Editor already open",
     });
     assert.deepEqual(await call(driver, "invoke", "remove_vst3_plugin", { index: 0 }), { ok: null });
-    await driver.sleep(800); // the window's delayed destruction
-    assert.ok(!windowTitles().includes(title));
+    // The window is destroyed a moment after its slot goes.
+    await driver.wait(() => !windowTitles().includes(title), 10_000, "the editor's window outlives its slot");
     assert.deepEqual(await call(driver, "invoke", "open_plugin_editor", { index: 0 }), {
       err: "Plugin index 0 out of range",
     });

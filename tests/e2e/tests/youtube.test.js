@@ -160,8 +160,8 @@ describe("the YouTube player window", () => {
       assert.ok(direct < -80, `nothing plays straight from the player window (${direct.toFixed(1)} dBFS)`);
       // A busy machine drops a block now and then, which costs a reading its crossings.
       const plain = await heardFrequency(pulse.env, "cable.monitor", 440);
+      // The readings are taken again until the shifted pitch settles.
       await invoke("set_oke_pitch_semitones", { semitones: 5 });
-      await driver.sleep(500);
       const raised = await heardFrequency(pulse.env, "cable.monitor", 440 * 2 ** (5 / 12));
       console.log(`# ${plain.toFixed(1)} Hz, +5 semitones ${raised.toFixed(1)} Hz`);
       assert.ok(Math.abs(plain - 440) < 10, `${plain}`);
@@ -174,20 +174,26 @@ describe("the YouTube player window", () => {
       await inPlayer(`(() => {
         const ws = new WebSocket("ws://127.0.0.1:${port}/audio?token=__TOKEN__");
         ws.binaryType = "arraybuffer";
+        window.__junkSent = false;
+        const sent = () => { window.__junkSent = true; };
+        ws.onclose = sent;
         ws.onopen = () => {
           ws.send("{"); ws.send(JSON.stringify({ type: "rate", rate: -1 }));
           ws.send(new Float32Array([NaN, Infinity, 1, 1]).buffer);
           ws.send(new Uint8Array(3).buffer);
           ws.send(new Float32Array(20000).buffer);
+          const drained = () => (ws.bufferedAmount === 0 ? sent() : setTimeout(drained, 10));
+          drained();
         };
       })();`);
-      await driver.sleep(500);
-      const after = await cable();
-      assert.ok(after > heard - 6, `the video still plays (${after.toFixed(1)} dBFS)`);
       const main = await driver.getWindowHandle();
       await switchToSecondWindow(driver, main, watch.url);
+      // Everything is on its way to the bridge before the level is taken.
+      await driver.wait(() => driver.executeScript("return window.__junkSent === true"), 10_000, "the messages are not sent");
       assert.equal(await driver.executeScript("return typeof window.__vantor"), "undefined");
       await driver.switchTo().window(main);
+      const after = await cable();
+      assert.ok(after > heard - 6, `the video still plays (${after.toFixed(1)} dBFS)`);
 
       // A capture of more than ten seconds is analysed.
       await driver.wait(async () => (await invoke("tonalis_capture_status")).seconds >= 11, 20_000);
