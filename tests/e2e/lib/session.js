@@ -7,6 +7,7 @@ import { chmodSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "
 import os from "node:os";
 import net from "node:net";
 import path from "node:path";
+import { after, before } from "node:test";
 import { promisify } from "node:util";
 import { Capabilities, WebDriver } from "selenium-webdriver";
 import { Executor, HttpClient } from "selenium-webdriver/http/index.js";
@@ -154,6 +155,21 @@ export async function openSession({ env = {}, program = binary, acceptInsecureCe
       }
     },
   };
+}
+
+/// One session for the tests of the enclosing `describe`: opened, its page loaded, before them and
+/// ended after them. Its `driver` is there from the first test on.
+export function sessionForSuite(options) {
+  const suite = { session: null, driver: null };
+  before(async () => {
+    suite.session = await openSession(options);
+    suite.driver = suite.session.driver;
+    await suite.driver.wait(() => suite.driver.executeScript("return document.readyState === 'complete'"), 10_000);
+  });
+  after(async () => {
+    await suite.session?.close();
+  });
+  return suite;
 }
 
 /// Calls the page's bridge in "main" and returns {ok} or {err}.

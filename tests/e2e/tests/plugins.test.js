@@ -4,7 +4,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { binary, call, openSession, shoot } from "../lib/session.js";
+import { binary, call, openSession, sessionForSuite, shoot } from "../lib/session.js";
 import { addFromPicker, probing, scanFromPicker, waitForProbe, waitForSlots } from "../lib/plugins.js";
 import { confirmIfAsked, count, dragOnto, endProgram, ended, press, pressCss, sendLevel, startAsNewGuest, textAt, typeInto, waitFor } from "../lib/ui.js";
 
@@ -12,14 +12,10 @@ import { confirmIfAsked, count, dragOnto, endProgram, ended, press, pressCss, se
 // adds, bypasses, moves and removes them in the insert chain.
 
 describe("plug-ins in the effect row", () => {
-  let session;
+  const suite = sessionForSuite();
   let driver;
-  before(async () => {
-    session = await openSession();
-    driver = session.driver;
-  });
-  after(async () => {
-    await session?.close();
+  before(() => {
+    driver = suite.driver;
   });
 
   it("scans, adds from the picker, bypasses, moves and removes", { timeout: 120_000 }, async () => {
@@ -74,7 +70,7 @@ describe("plug-ins in the effect row", () => {
          .then((ok) => ({ ok }), (err) => ({ err: String(err) }));`,
       hang,
     );
-    const pid = await session.programPid();
+    const pid = await suite.session.programPid();
     await waitForProbe(pid, hang);
     assert.ok((await call(driver, "invoke", "poll_all", {})).ok, "the meters answer during the probe");
     const waited = Date.now() - started;

@@ -6,7 +6,7 @@ import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { frequencyOf, levelOf } from "../lib/levels.js";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
-import { call, openSession, shoot, switchToSecondWindow } from "../lib/session.js";
+import { call, shoot, switchToSecondWindow } from "../lib/session.js";
 import { writeWav } from "../lib/wav.js";
 import { byId, dragOnto, songRow, startGuestOnTestDevices, waitFor } from "../lib/ui.js";
 import { openStandInPlayer, startWatchPage } from "../lib/watchPage.js";
@@ -82,6 +82,19 @@ function upgradeStatus(port, target) {
   });
 }
 
+/** Adds "Video Song" of the video at `youtubeUrl` to the library and reloads the page, which then
+    lists it; returns the stored song. */
+async function addVideoSong(driver, youtubeUrl) {
+  const added = await call(driver, "invoke", "melodex_add", {
+    payload: { title: "Video Song", artist: "E2E", youtube_url: youtubeUrl },
+  });
+  assert.ok(added.ok, JSON.stringify(added));
+  await driver.executeScript("window.__old = true; location.reload();");
+  await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+  await waitFor(driver, "song-row");
+  return added.ok;
+}
+
 /** A command's answer, failing the test on an error. */
 const invokeOn = (driver) => async (cmd, args = {}) => {
   const answer = await call(driver, "invoke", cmd, args);
@@ -93,7 +106,6 @@ describe("the YouTube player window", () => {
   let pulse;
   let dir;
   let watch;
-  const dataHome = path.join(process.env.XDG_DATA_HOME, "youtube");
 
   before(async () => {
     pulse = await startPulse(TEST_SINKS);
@@ -102,20 +114,9 @@ describe("the YouTube player window", () => {
     writeWav(path.join(dir, "tone.wav"), RATE, RATE * SECONDS, (i) => 0.25 * Math.sin((2 * Math.PI * 440 * i) / RATE));
     watch = await startWatchPage(dir, path.join(dir, "tone.wav"));
   });
-  /** A program in a fresh data folder of its own whose video service is the stand-in. */
-  const openWithStandIn = (name) => {
-    const home = path.join(process.env.XDG_DATA_HOME, name);
-    return openSession({
-      env: {
-        ...pulse.env,
-        XDG_DATA_HOME: home,
-        VANTOR_KEY_FILE: path.join(home, "key"),
-        VANTOR_YOUTUBE_URL: watch.url.replace(/\/$/, ""),
-        VANTOR_GOOGLE_ACCOUNTS_URL: watch.url.replace(/\/$/, ""),
-      },
-      acceptInsecureCerts: true,
-    });
-  };
+  /** A program in a fresh data folder of its own whose video service and sign-in are the stand-in. */
+  const openWithStandIn = (name) =>
+    watch.openProgram(name, { ...pulse.env, VANTOR_GOOGLE_ACCOUNTS_URL: watch.url.replace(/\/$/, "") });
   after(() => {
     watch?.close();
     pulse?.stop();
@@ -123,15 +124,7 @@ describe("the YouTube player window", () => {
   });
 
   it("carries the video's sound to the cable and the monitor, and only there", { timeout: 480_000 }, async () => {
-    const session = await openSession({
-      env: {
-        ...pulse.env,
-        XDG_DATA_HOME: dataHome,
-        VANTOR_KEY_FILE: path.join(dataHome, "key"),
-        VANTOR_YOUTUBE_URL: watch.url.replace(/\/$/, ""),
-      },
-      acceptInsecureCerts: true,
-    });
+    const session = await watch.openProgram("youtube", pulse.env);
     const { driver } = session;
     const invoke = invokeOn(driver);
     const inPlayer = (js) => invoke("yt_webview_eval", { js });
@@ -267,13 +260,7 @@ describe("the YouTube player window", () => {
     };
     try {
       await startGuestOnTestDevices(driver, "e2e_video_singer");
-      const added = await call(driver, "invoke", "melodex_add", {
-        payload: { title: "Video Song", artist: "E2E", youtube_url: "https://youtu.be/abcdefghijk" },
-      });
-      assert.ok(added.ok, JSON.stringify(added));
-      await driver.executeScript("window.__old = true; location.reload();");
-      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
-      await waitFor(driver, "song-row");
+      await addVideoSong(driver, "https://youtu.be/abcdefghijk");
       await dragOnto(driver, await songRow(driver, "Video Song"), await waitFor(driver, "setlist-drop-zone"));
       await driver.wait(async () => (await driver.findElements(byId("setlist-row"))).length === 1, 10_000);
       for (let i = 0; i < KEY; i++) await (await inRow("setlist-key-up")).click();
@@ -328,13 +315,7 @@ describe("the YouTube player window", () => {
     const { driver } = session;
     try {
       await startGuestOnTestDevices(driver, "e2e_capturer");
-      const added = await call(driver, "invoke", "melodex_add", {
-        payload: { title: "Video Song", artist: "E2E", youtube_url: "https://youtu.be/abcdefghijk?t=3" },
-      });
-      assert.ok(added.ok, JSON.stringify(added));
-      await driver.executeScript("window.__old = true; location.reload();");
-      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
-      await waitFor(driver, "song-row");
+      const added = await addVideoSong(driver, "https://youtu.be/abcdefghijk?t=3");
       await driver.executeScript(`document.querySelector('[data-testid="song-analysis"]').click()`);
       await (await waitFor(driver, "tonalis-capture")).click();
       await waitFor(driver, "capture-banner");
@@ -354,7 +335,7 @@ describe("the YouTube player window", () => {
       let stored = null;
       await driver
         .wait(async () => {
-          stored = (await call(driver, "invoke", "melodex_get", { id: added.ok.id })).ok;
+          stored = (await call(driver, "invoke", "melodex_get", { id: added.id })).ok;
           return stored?.tonalis;
         }, 20_000)
         .catch(() => assert.fail(`the song keeps ${JSON.stringify(stored?.tonalis)}`));
