@@ -26,6 +26,15 @@ const fileDataHome = () => {
   return file && process.env.XDG_DATA_HOME ? path.join(process.env.XDG_DATA_HOME, "files", file) : process.env.XDG_DATA_HOME;
 };
 
+/** What the program has logged so far, in its data folder below `dataHome`; "" before its first line. */
+export function programLog(dataHome = fileDataHome()) {
+  try {
+    return readFileSync(path.join(dataHome, "NORVYKA/VantorStudio/logs/vantor.log"), "utf8");
+  } catch {
+    return "";
+  }
+}
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const server = net.createServer();

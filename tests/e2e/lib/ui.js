@@ -317,18 +317,27 @@ export async function songRow(driver, title) {
 }
 
 /**
- * Answers yes to the question an action asks before it destroys something (`<question>-yes`),
- * when it comes within `timeoutMs`; an action that asks nothing goes on at once after that.
+ * Answers yes to the question an action asks before it destroys something (`<question>-yes`) when
+ * it comes before `done` (the action's effect) holds, and tells whether it came: an action that asks
+ * nothing goes on at once. Fails when neither comes within `timeoutMs`.
  */
-export async function confirmIfAsked(driver, question, timeoutMs = 2_000) {
-  const deadline = Date.now() + timeoutMs;
-  while (Date.now() < deadline) {
-    const found = await driver.findElements(By.css(`[data-testid="${question}-yes"]`));
-    if (found.length > 0) {
-      await driver.executeScript("arguments[0].click()", found[0]);
+export async function confirmIfAsked(driver, question, done, timeoutMs = 20_000) {
+  let asked = false;
+  await driver.wait(
+    async () => {
+      const found = await driver.findElements(By.css(`[data-testid="${question}-yes"]`));
+      if (found.length === 0) return done();
+      try {
+        await driver.executeScript("arguments[0].click()", found[0]);
+      } catch (error) {
+        if (error.name === "StaleElementReferenceError") return false;
+        throw error;
+      }
+      asked = true;
       return true;
-    }
-    await driver.sleep(100);
-  }
-  return false;
+    },
+    timeoutMs,
+    `neither ${question} nor what the action does`,
+  );
+  return asked;
 }

@@ -5,7 +5,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { promisify } from "node:util";
-import { call, openSession, shoot, startForeignSite, switchToSecondWindow } from "../lib/session.js";
+import { call, openSession, programLog, shoot, startForeignSite, switchToSecondWindow } from "../lib/session.js";
 import { answerFileDialog, findWindow, xdotool } from "../lib/ui.js";
 
 /**
@@ -148,8 +148,11 @@ describe("vantor-desk", () => {
   });
 
   it("keeps the main window on its own origin", async () => {
+    const refusal = `refused to show ${foreign.url} from the main window`;
+    const refusals = () => programLog().split(refusal).length - 1;
+    const before = refusals();
     await driver.executeScript("location.href = arguments[0]", foreign.url);
-    await driver.sleep(500);
+    await driver.wait(() => refusals() > before, 10_000, "the main window does not refuse the foreign page");
     assert.match(await driver.getCurrentUrl(), /^vantor:\/\/app\//);
     // A frame of another origin is refused as well, so it never reaches the bridge.
     const framed = await driver.executeAsyncScript(

@@ -261,10 +261,10 @@ describe("the built-in effects' panels", () => {
       // reverb by the cross on its send, the others from their panels, the one opened last first.
       await rightClick(driver, await waitFor(driver, "effect-enhancer"));
       await press(driver, "slot-menu-remove");
-      await confirmIfAsked(driver, "slot-remove-confirm");
+      await confirmIfAsked(driver, "slot-remove-confirm", async () => (await core(driver, "enhancer_get_state")) === null);
       await until(driver, "enhancer_get_state", (s) => s === null, "the enhancer is removed from its menu");
       await driver.executeScript("arguments[0].click()", await waitFor(driver, slotPart("vcomp", "remove")));
-      await confirmIfAsked(driver, "slot-remove-confirm");
+      await confirmIfAsked(driver, "slot-remove-confirm", async () => (await core(driver, "vcomp_get_state")) === null);
       await until(driver, "vcomp_get_state", (s) => s === null, "the compressor is removed from the row");
       await driver.executeScript("arguments[0].click()", await waitFor(driver, "send1-reverb-remove"));
       await until(driver, "velour_verb_get_state", (s) => s === null, "the reverb is removed from its send");
@@ -272,7 +272,7 @@ describe("the built-in effects' panels", () => {
       const fromPanels = ["tessel_eq", "quince_gate", "pitch_tune"];
       for (const effect of EFFECTS.filter((e) => fromPanels.includes(e.id)).reverse()) {
         await press(driver, `${effect.id}-remove`);
-        await confirmIfAsked(driver, `${effect.id}-remove-confirm`);
+        await confirmIfAsked(driver, `${effect.id}-remove-confirm`, async () => (await core(driver, effect.state)) === null);
         await until(driver, effect.state, (s) => s === null, `${effect.id} is removed`);
       }
       await driver.wait(async () => (await driver.findElements(By.css('[data-testid^="effect-"][draggable]'))).length === 0, 5_000, "the row shows no slot");

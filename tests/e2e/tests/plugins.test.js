@@ -5,7 +5,7 @@ import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { binary, call, openSession, sessionForSuite, shoot } from "../lib/session.js";
-import { addFromPicker, probing, scanFromPicker, waitForProbe, waitForSlots } from "../lib/plugins.js";
+import { addFromPicker, probing, scanFromPicker, slotNames, waitForProbe, waitForSlots } from "../lib/plugins.js";
 import { confirmIfAsked, count, dragOnto, endProgram, ended, press, pressCss, sendLevel, startAsNewGuest, textAt, typeInto, waitFor } from "../lib/ui.js";
 
 // Other makers' plug-ins from the page: the picker scans the installed ones, and the effect row
@@ -55,7 +55,7 @@ describe("plug-ins in the effect row", () => {
 
     for (const left of [["ZamComp"], []]) {
       await pressCss(driver, `${first} [data-testid="slot-remove"]`, "plugins");
-      await confirmIfAsked(driver, "slot-remove-confirm");
+      await confirmIfAsked(driver, "slot-remove-confirm", async () => JSON.stringify(await slotNames(driver)) === JSON.stringify(left));
       await waitForSlots(driver, left, "after a removal");
     }
     assert.deepEqual((await call(driver, "invoke", "get_effect_chain_info", {})).ok, []);
