@@ -9,7 +9,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, switchToSecondWindow } from "../lib/session.js";
-import { startGuestOnTestDevices } from "../lib/ui.js";
+import { quit, startGuestOnTestDevices } from "../lib/ui.js";
 import { writeWav } from "../lib/wav.js";
 import { openStandInPlayer, startWatchPage } from "../lib/watchPage.js";
 
@@ -113,8 +113,7 @@ try {
     }),
   );
 } finally {
-  await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
-  await session.close();
+  await quit(session);
   watch.close();
   pulse.stop();
   rmSync(dir, { recursive: true, force: true });

@@ -127,11 +127,19 @@ export async function closeReleaseNotes(driver, { ifShown = false } = {}) {
   await driver.wait(async () => (await driver.findElements(byId("release-notes-close"))).length === 0, 5_000);
 }
 
+/**
+ * Runs `script` in the page, reloads it and waits for the new document. The reload comes a moment
+ * after the script has answered: a page that goes while the driver waits for its answer fails the call.
+ */
+export async function reloadPage(driver, script = "") {
+  await driver.executeScript(`${script}; window.__old = true; setTimeout(() => location.reload(), 50);`);
+  await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+}
+
 /** From an empty page store to a new guest's main layout with the community id `profileId`. */
 export async function startAsNewGuest(driver, profileId = "e2e_singer") {
   // Earlier tests of this file share its data folder: start from an empty page store.
-  await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
-  await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+  await reloadPage(driver, "localStorage.clear()");
   await startAsGuest(driver, profileId);
 }
 

@@ -8,7 +8,7 @@ import { frequencyOf, levelOf } from "../lib/levels.js";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, shoot, switchToSecondWindow } from "../lib/session.js";
 import { writeWav } from "../lib/wav.js";
-import { byId, dragOnto, songRow, startGuestOnTestDevices, waitFor } from "../lib/ui.js";
+import { byId, dragOnto, quit, reloadPage, songRow, startGuestOnTestDevices, waitFor } from "../lib/ui.js";
 import { openStandInPlayer, startWatchPage } from "../lib/watchPage.js";
 
 // The player window against a local HTTPS stand-in of the watch page with a real video element:
@@ -89,8 +89,7 @@ async function addVideoSong(driver, youtubeUrl) {
     payload: { title: "Video Song", artist: "E2E", youtube_url: youtubeUrl },
   });
   assert.ok(added.ok, JSON.stringify(added));
-  await driver.executeScript("window.__old = true; location.reload();");
-  await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+  await reloadPage(driver);
   await waitFor(driver, "song-row");
   return added.ok;
 }
@@ -220,8 +219,7 @@ describe("the YouTube player window", () => {
       assert.equal((await invoke("yt_bridge_state")).state, "stopped");
       assert.ok((await cable()) < -80, "a closed player is silent");
     } finally {
-      await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
-      await session.close();
+      await quit(session);
     }
   });
 
@@ -302,8 +300,7 @@ describe("the YouTube player window", () => {
       assert.deepEqual(await call(driver, "shell", "window", "destroy", { label: "yt-player" }), { ok: null });
       await inStandby("the window closed by hand");
     } finally {
-      await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
-      await session.close();
+      await quit(session);
     }
   });
 
@@ -359,8 +356,7 @@ describe("the YouTube player window", () => {
       await driver.wait(async () => !(await windows()).includes("yt-logout"), 8_000, "the sign-out window stays");
       await waitFor(driver, "yt-login");
     } finally {
-      await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
-      await session.close();
+      await quit(session);
     }
   });
 });
