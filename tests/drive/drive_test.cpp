@@ -4,7 +4,6 @@
 #include "drive_fixture.hpp"
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -269,9 +268,7 @@ TEST_F(Drive, BrokenSamplesOnTheWayNeverSilenceTheCable) {
         mic[2 * (kRate * (8 + 5 * i) / 10)] = broken[i];  // at 0.8, 1.3, 1.8 and 2.3 s
         backing[2 * (kRate * (6 + 5 * i) / 10) + 1] = broken[i];
     }
-    std::string bytes(mic.size() * sizeof(float), '\0');
-    std::memcpy(bytes.data(), mic.data(), bytes.size());
-    ASSERT_TRUE(vantor::files::replace((root_ / "mic.f32").string(), bytes));
+    ASSERT_TRUE(vantor::testing::write_raw(root_ / "mic.f32", mic));
     vantor::testing::write_wav(root_ / "backing.wav", backing, 2, kRate, vantor::testing::WavEncoding::float32);
 
     std::string out = run(R"({"id":20,"cmd":"stop_audio"})"
@@ -311,10 +308,8 @@ TEST_F(Drive, BrokenSamplesOnTheWayNeverSilenceTheCable) {
     for (int id : {20, 21}) EXPECT_NE(reply_of(out, id).find(R"("ok":)"), std::string::npos) << out;
     EXPECT_NE(reply_of(out, 13).find(R"("allocations":0})"), std::string::npos) << out;
 
-    auto bytes_out = vantor::files::read(root_ / "cable.f32");
-    ASSERT_TRUE(bytes_out);
-    std::vector<float> cable(bytes_out->size() / sizeof(float));
-    std::memcpy(cable.data(), bytes_out->data(), cable.size() * sizeof(float));
+    ASSERT_TRUE(fs::exists(root_ / "cable.f32"));
+    const std::vector<float> cable = vantor::testing::read_raw(root_ / "cable.f32");
     ASSERT_GE(cable.size(), 2 * kFrames - 2 * kRate / 10);
     std::size_t broken_samples = 0;
     for (float x : cable) broken_samples += !std::isfinite(x);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "capture.hpp"
@@ -29,6 +30,23 @@ const std::vector<std::string> kScript = {
     "set-default-source mic.monitor", "set-default-sink headphones"};
 
 constexpr WatchdogTiming kTiming{50ms, 300ms, 1000ms, 60000ms, 300000ms, 5};
+
+/// The steady clock, counting the watchdog's passes: the waits of one tick that ran out.
+class CountingClock final : public vantor::app::WatchdogClock {
+public:
+    explicit CountingClock(std::atomic<int>& passes) : passes_(passes) {}
+    time_point now() override { return steady_->now(); }
+    bool wait(std::chrono::milliseconds period) override {
+        const bool waited = steady_->wait(period);
+        if (waited && period == kTiming.tick) ++passes_;
+        return waited;
+    }
+    void cancel() override { steady_->cancel(); }
+
+private:
+    std::unique_ptr<WatchdogClock> steady_ = vantor::app::steady_watchdog_clock();
+    std::atomic<int>& passes_;
+};
 
 AudioConfig studio() {
     AudioConfig c;
@@ -82,7 +100,8 @@ protected:
     }
     void watch() {
         stats = audio->with([](AudioPipeline& p) { return p.stats(); }).value();
-        watchdog = std::make_unique<PipelineWatchdog>(audio, stats, events.emitter(), kTiming);
+        watchdog = std::make_unique<PipelineWatchdog>(audio, stats, events.emitter(), kTiming,
+                                                      std::make_unique<CountingClock>(passes));
         watchdog->start();
     }
 
@@ -103,6 +122,7 @@ protected:
     AppAudioState audio;
     std::shared_ptr<AudioSessionStats> stats;
     Events events;
+    std::atomic<int> passes{0};
     std::unique_ptr<PipelineWatchdog> watchdog;
 };
 
@@ -131,7 +151,11 @@ TEST_F(PulsePipeline, AMicrophoneThatStaysAwayEndsInTheFailureEventWithoutSpinni
     ASSERT_TRUE(eventually([&] { return events.size() > 0; }, 10s));
     EXPECT_EQ(events.last(), "audio:auto-recovery-failed");
     EXPECT_FALSE(running());
-    std::this_thread::sleep_for(1500ms);
+    // Past the quiet time after the failed restart, counted in the watchdog's own passes: one that
+    // tried again would have said so by then, however slowly the machine let it look.
+    const int seen = passes.load();
+    const int after_quiet = static_cast<int>((kTiming.quiet + 10 * kTiming.tick) / kTiming.tick);
+    ASSERT_TRUE(eventually([&] { return passes.load() >= seen + after_quiet; }, 30s));
     EXPECT_EQ(events.size(), 1u);
 
     ASSERT_EQ(bring_back_microphone(), 0);

@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "audio_fixtures.hpp"
 #include "vantor/audio-device/simulated.hpp"
 #include "vantor/audio-device/system.hpp"
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
-#include "vantor/base/files.hpp"
 
 namespace vantor::drive_test {
 
@@ -29,19 +28,11 @@ protected:
 
     std::string write_track(const std::string& name, const std::vector<float>& samples) {
         std::string path = (folder_ / name).string();
-        std::string bytes(samples.size() * sizeof(float), '\0');
-        std::memcpy(bytes.data(), samples.data(), bytes.size());
-        EXPECT_TRUE(files::replace(path, bytes));
+        EXPECT_TRUE(vantor::testing::write_raw(path, samples)) << path;
         return path;
     }
 
-    std::vector<float> read_track(const std::string& path) {
-        auto bytes = files::read(path);
-        if (!bytes || bytes->empty()) return {};  // no copy to or from nothing
-        std::vector<float> samples(bytes->size() / sizeof(float));
-        std::memcpy(samples.data(), bytes->data(), samples.size() * sizeof(float));
-        return samples;
-    }
+    std::vector<float> read_track(const std::string& path) { return vantor::testing::read_raw(path); }
 
     std::string path(const std::string& name) const { return (folder_ / name).string(); }
 

@@ -40,7 +40,6 @@
 #include "running_core.hpp"
 #include "storm_calls.hpp"
 #include "vantor/audio-device/simulated.hpp"
-#include "vantor/base/files.hpp"
 #include "vantor/vst3-host/probe.hpp"
 
 namespace vantor {
@@ -155,20 +154,6 @@ std::vector<float> tone(std::size_t frames) {
     return samples;
 }
 
-void write_raw(const std::filesystem::path& path, const std::vector<float>& samples) {
-    std::string bytes(samples.size() * sizeof(float), '\0');
-    std::memcpy(bytes.data(), samples.data(), bytes.size());
-    ASSERT_TRUE(files::replace(path, bytes)) << path;
-}
-
-std::vector<float> read_raw(const std::filesystem::path& path) {
-    auto bytes = files::read(path);
-    if (!bytes || bytes->empty()) return {};
-    std::vector<float> samples(bytes->size() / sizeof(float));
-    std::memcpy(samples.data(), bytes->data(), samples.size() * sizeof(float));
-    return samples;
-}
-
 /// One seed's run on a core of its own.
 class Storm {
 public:
@@ -182,7 +167,7 @@ public:
           core_(folder / "share", folder / "key", kPromptWatchdog),
           caller_(core_),
           tracing_(testing::environment_number("VANTOR_STORM_TRACE", 0) != 0) {
-        write_raw(tone_file(), tone(kRate));
+        EXPECT_TRUE(testing::write_raw(tone_file(), tone(kRate)));
         testing::write_wav(folder_ / "tone.wav", tone(kRate / 10), 2, kRate);
         core_.core().states().probe_limits.deadline = kProbeDeadline;
         (void)core_.core().states().audio().with([&](audio_engine::AudioPipeline& p) {
@@ -605,7 +590,7 @@ private:
             samples[2 * frame] = wild;
             if (coin()) samples[2 * frame + 1] = wild;
         }
-        write_raw(folder_ / "burst.f32", samples);
+        EXPECT_TRUE(testing::write_raw(folder_ / "burst.f32", samples));
         describe(fmt::format("render {} frames of the tone with {} {} of {}", frames, count,
                              run ? "frames in a run" : "scattered frames", wild));
         render(static_cast<double>(frames) / kRate, folder_ / "burst.f32");
@@ -670,7 +655,7 @@ private:
             return;
         }
         if (!devices_present_.cable) return;
-        std::vector<float> cable = read_raw(cable_file());
+        std::vector<float> cable = testing::read_raw(cable_file());
         for (std::size_t i = 0; i < cable.size(); ++i) {
             if (!std::isfinite(cable[i])) {
                 fail(fmt::format("the cable carries {} at sample {} of {}", cable[i], i, cable.size()));
@@ -694,7 +679,7 @@ private:
     /// The level of the tone on the cable once a second of device time has settled it, in dBFS.
     double cable_level() {
         render(kMeasuredSeconds, tone_file());
-        std::vector<float> cable = read_raw(cable_file());
+        std::vector<float> cable = testing::read_raw(cable_file());
         const auto first = static_cast<std::size_t>(2 * kSettledFrom * kRate);
         if (cable.size() <= first) {
             fail(fmt::format("the cable carried {} samples in {} s", cable.size(), kMeasuredSeconds));

@@ -96,6 +96,23 @@ void write_wav(const fs::path& path, std::span<const float> interleaved, std::ui
         encoding);
 }
 
+bool write_raw(const fs::path& path, std::span<const float> samples) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size_bytes()));
+    return static_cast<bool>(out.flush());
+}
+
+std::vector<float> read_raw(const fs::path& path) {
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(path, error);
+    if (error) return {};
+    std::vector<float> samples(static_cast<std::size_t>(bytes) / sizeof(float));
+    std::ifstream in(path, std::ios::binary);
+    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    if (!in) return {};
+    return samples;
+}
+
 bool run_command(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

@@ -41,6 +41,14 @@ void write_wav(const fs::path& path, std::uint32_t channels, std::uint32_t rate,
 void write_wav(const fs::path& path, std::span<const float> interleaved, std::uint32_t channels, std::uint32_t rate,
                WavEncoding encoding = WavEncoding::pcm16);
 
+/// Writes samples as raw native-endian 32-bit floats, as the simulated devices play and record
+/// them; tells whether the whole file was written.
+bool write_raw(const fs::path& path, std::span<const float> samples);
+
+/// The samples of a raw 32-bit float file; none when it is missing, empty or unreadable. A
+/// trailing part of a sample is left out.
+std::vector<float> read_raw(const fs::path& path);
+
 /// Runs a command (no shell) and tells whether it exited with 0. Its output goes to /dev/null.
 bool run_command(const std::vector<std::string>& arguments);
 

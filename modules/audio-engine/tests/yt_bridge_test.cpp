@@ -32,6 +32,12 @@ struct BridgeRig {
         for (int i = 0; i < 200 && fill() < samples; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return fill();
     }
+    /// Waits until the bridge reports `want` or 2 s pass; returns what it reports.
+    YtPlayerState state_reaching(const YtPlayerState& want) {
+        for (int i = 0; i < 200 && bridge.player_state() != want; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return bridge.player_state();
+    }
     Result<WebSocketClient> player(std::string_view origin = kOrigin) {
         return WebSocketClient::connect(port, "/audio?token=" + bridge.token(), origin);
     }
@@ -132,9 +138,7 @@ TEST(YtBridgeTest, ReportsThePlayerStateAndForgetsItOnStop) {
     ASSERT_TRUE(player->send(
         R"({"type":"state","state":"playing","currentTime":12.5,"duration":200,"adShowing":false,"loggedIn":false})"));
     YtPlayerState want{"playing", 12.5, 200, false, false};
-    for (int i = 0; i < 200 && rig.bridge.player_state() != want; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(rig.bridge.player_state(), want);
+    EXPECT_EQ(rig.state_reaching(want), want);
 
     rig.bridge.stop();
     EXPECT_FALSE(rig.feed->running);
@@ -168,12 +172,19 @@ TEST(YtBridgeTest, MalformedOversizedAndNonFiniteMessagesAreDroppedWhole) {
     ASSERT_TRUE(player->send(R"({"type":"state","state":"playing","adShowing":false})"));
     ASSERT_TRUE(player->send_binary(frames_of(10)));
     EXPECT_EQ(rig.fill_reaching(20), 20u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // A connection's messages are taken in turn: once a state sent after them shows, none of
+    // them is still on its way.
+    ASSERT_TRUE(player->send(R"({"type":"state","state":"playing","currentTime":1})"));
+    const YtPlayerState last{"playing", 1, 0, false, std::nullopt};
+    ASSERT_EQ(rig.state_reaching(last), last);
     EXPECT_EQ(rig.fill(), 20u);
 
-    // A message above 64 KiB ends its connection unread; the bridge serves the next one.
+    // A message above 64 KiB ends its connection unread; the bridge serves the next one. The
+    // bridge sends the player nothing, so a read ends only with the connection.
     (void)player->send_binary(frames_of(8'193));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    auto answer = player->read(std::chrono::seconds(10));
+    ASSERT_FALSE(answer) << *answer;
+    EXPECT_NE(answer.error().message, "no message in time") << "the connection stays open";
     EXPECT_EQ(rig.fill(), 20u);
     auto again = rig.player();
     ASSERT_TRUE(again);

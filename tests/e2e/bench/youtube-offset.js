@@ -8,8 +8,8 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
-import { call, openSession, switchToSecondWindow } from "../lib/session.js";
-import { startGuestOnTestDevices } from "../lib/ui.js";
+import { call, switchToSecondWindow } from "../lib/session.js";
+import { quit, startGuestOnTestDevices } from "../lib/ui.js";
 import { writeWav } from "../lib/wav.js";
 import { openStandInPlayer, startWatchPage } from "../lib/watchPage.js";
 
@@ -61,16 +61,7 @@ writeWav(path.join(dir, "bursts.wav"), RATE, RATE * 18, (i) => {
   return BURSTS.some((b) => t >= b && t < b + 0.05) ? 0.5 * Math.sin(2 * Math.PI * 1000 * t) : 0;
 });
 const watch = await startWatchPage(dir, path.join(dir, "bursts.wav"));
-const dataHome = path.join(process.env.XDG_DATA_HOME, "offset");
-const session = await openSession({
-  env: {
-    ...pulse.env,
-    XDG_DATA_HOME: dataHome,
-    VANTOR_KEY_FILE: path.join(dataHome, "key"),
-    VANTOR_YOUTUBE_URL: watch.url.replace(/\/$/, ""),
-  },
-  acceptInsecureCerts: true,
-});
+const session = await watch.openProgram("offset", pulse.env);
 const { driver } = session;
 try {
   await startGuestOnTestDevices(driver, "e2e_timer");
@@ -122,8 +113,7 @@ try {
     }),
   );
 } finally {
-  await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
-  await session.close();
+  await quit(session);
   watch.close();
   pulse.stop();
   rmSync(dir, { recursive: true, force: true });

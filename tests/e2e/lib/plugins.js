@@ -1,4 +1,6 @@
 // Other makers' plug-ins in the main window: the effect row's slots and the picker that adds them.
+import { execFile } from "node:child_process";
+import { promisify } from "node:util";
 import { shoot } from "./session.js";
 import { count, press, pressCss, typeInto, waitFor } from "./ui.js";
 
@@ -41,12 +43,36 @@ export async function scanFromPicker(driver) {
 export async function addReverbFromPicker(driver) {
   await press(driver, "send1-plugin-choose");
   await waitFor(driver, "picker-rescan");
-  await new Promise((r) => setTimeout(r, 300));
+  // Done once the button is free again and the scan has left its list or its failure behind.
   await driver.wait(
-    () => driver.executeScript(`return document.querySelector('[data-testid="picker-rescan"]')?.disabled === false`),
+    () =>
+      driver.executeScript(
+        `return document.querySelector('[data-testid="picker-rescan"]')?.disabled === false &&
+           (localStorage.getItem("vst3_plugin_cache") !== null || !!document.querySelector('[data-testid="plugin-picker"] [role="alert"]'))`,
+      ),
     90_000,
     "the picker's scan does not end",
   );
   await press(driver, "picker-reverb");
   await waitFor(driver, "send1-slot");
+}
+
+/** Whether the program `pid` is vetting the plug-in file `module` in a child of its own. */
+export function probing(pid, module) {
+  const pattern = `probe-plugin ${module.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}`;
+  // Only the program's own children are looked at: other runs on the machine probe too. pgrep
+  // exits with 1 when nothing matches.
+  return promisify(execFile)("pgrep", ["-P", String(pid), "-f", pattern]).then(
+    () => true,
+    () => false,
+  );
+}
+
+/** Waits until the program `pid` vets `module` in a child; fails after `timeoutMs`. */
+export async function waitForProbe(pid, module, timeoutMs = 20_000) {
+  const deadline = Date.now() + timeoutMs;
+  while (!(await probing(pid, module))) {
+    if (Date.now() > deadline) throw new Error(`no probe of ${module} within ${timeoutMs} ms`);
+    await new Promise((r) => setTimeout(r, 20));
+  }
 }

@@ -7,6 +7,7 @@ import { chmodSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "
 import os from "node:os";
 import net from "node:net";
 import path from "node:path";
+import { after, before } from "node:test";
 import { promisify } from "node:util";
 import { Capabilities, WebDriver } from "selenium-webdriver";
 import { Executor, HttpClient } from "selenium-webdriver/http/index.js";
@@ -24,6 +25,15 @@ const fileDataHome = () => {
   const file = process.argv[1] ? path.basename(process.argv[1]).replace(/\.test\.js$/, "") : "";
   return file && process.env.XDG_DATA_HOME ? path.join(process.env.XDG_DATA_HOME, "files", file) : process.env.XDG_DATA_HOME;
 };
+
+/** What the program has logged so far, in its data folder below `dataHome`; "" before its first line. */
+export function programLog(dataHome = fileDataHome()) {
+  try {
+    return readFileSync(path.join(dataHome, "NORVYKA/VantorStudio/logs/vantor.log"), "utf8");
+  } catch {
+    return "";
+  }
+}
 
 function freePort() {
   return new Promise((resolve, reject) => {
@@ -154,6 +164,21 @@ export async function openSession({ env = {}, program = binary, acceptInsecureCe
       }
     },
   };
+}
+
+/// One session for the tests of the enclosing `describe`: opened, its page loaded, before them and
+/// ended after them. Its `driver` is there from the first test on.
+export function sessionForSuite(options) {
+  const suite = { session: null, driver: null };
+  before(async () => {
+    suite.session = await openSession(options);
+    suite.driver = suite.session.driver;
+    await suite.driver.wait(() => suite.driver.executeScript("return document.readyState === 'complete'"), 10_000);
+  });
+  after(async () => {
+    await suite.session?.close();
+  });
+  return suite;
 }
 
 /// Calls the page's bridge in "main" and returns {ok} or {err}.

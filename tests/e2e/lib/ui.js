@@ -127,11 +127,19 @@ export async function closeReleaseNotes(driver, { ifShown = false } = {}) {
   await driver.wait(async () => (await driver.findElements(byId("release-notes-close"))).length === 0, 5_000);
 }
 
+/**
+ * Runs `script` in the page, reloads it and waits for the new document. The reload comes a moment
+ * after the script has answered: a page that goes while the driver waits for its answer fails the call.
+ */
+export async function reloadPage(driver, script = "") {
+  await driver.executeScript(`${script}; window.__old = true; setTimeout(() => location.reload(), 50);`);
+  await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+}
+
 /** From an empty page store to a new guest's main layout with the community id `profileId`. */
 export async function startAsNewGuest(driver, profileId = "e2e_singer") {
   // Earlier tests of this file share its data folder: start from an empty page store.
-  await driver.executeScript("window.__old = true; localStorage.clear(); setTimeout(() => location.reload(), 50);");
-  await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+  await reloadPage(driver, "localStorage.clear()");
   await startAsGuest(driver, profileId);
 }
 
@@ -180,15 +188,16 @@ export const xdotool = (...args) => promisify(execFile)("xdotool", args, { timeo
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 /**
- * The id of the first top-level window titled exactly `title`, once one exists. A search ends in an
- * X error when a window it looks at goes away meanwhile (a tooltip, a closing dialog), and finds
- * nothing before the window maps: both are asked again, until `limit` ms have passed.
+ * The id of the first top-level window titled exactly `title`, once one is shown: a window that
+ * exists but is not mapped yet cannot take the focus. A search ends in an X error when a window it
+ * looks at goes away meanwhile (a tooltip, a closing dialog), and finds nothing before the window
+ * maps: both are asked again, until `limit` ms have passed.
  */
 export async function findWindow(title, limit = 20_000) {
   const deadline = Date.now() + limit;
   for (;;) {
     try {
-      const { stdout } = await xdotool("search", "--name", `^${title}$`);
+      const { stdout } = await xdotool("search", "--onlyvisible", "--name", `^${title}$`);
       const found = stdout.trim().split("\n")[0];
       if (found) return found;
     } catch (error) {
@@ -316,18 +325,27 @@ export async function songRow(driver, title) {
 }
 
 /**
- * Answers yes to the question an action asks before it destroys something (`<question>-yes`),
- * when it comes within `timeoutMs`; an action that asks nothing goes on at once after that.
+ * Answers yes to the question an action asks before it destroys something (`<question>-yes`) when
+ * it comes before `done` (the action's effect) holds, and tells whether it came: an action that asks
+ * nothing goes on at once. Fails when neither comes within `timeoutMs`.
  */
-export async function confirmIfAsked(driver, question, timeoutMs = 2_000) {
-  const deadline = Date.now() + timeoutMs;
-  while (Date.now() < deadline) {
-    const found = await driver.findElements(By.css(`[data-testid="${question}-yes"]`));
-    if (found.length > 0) {
-      await driver.executeScript("arguments[0].click()", found[0]);
+export async function confirmIfAsked(driver, question, done, timeoutMs = 20_000) {
+  let asked = false;
+  await driver.wait(
+    async () => {
+      const found = await driver.findElements(By.css(`[data-testid="${question}-yes"]`));
+      if (found.length === 0) return done();
+      try {
+        await driver.executeScript("arguments[0].click()", found[0]);
+      } catch (error) {
+        if (error.name === "StaleElementReferenceError") return false;
+        throw error;
+      }
+      asked = true;
       return true;
-    }
-    await driver.sleep(100);
-  }
-  return false;
+    },
+    timeoutMs,
+    `neither ${question} nor what the action does`,
+  );
+  return asked;
 }

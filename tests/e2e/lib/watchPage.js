@@ -5,7 +5,7 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { createServer } from "node:https";
 import path from "node:path";
-import { call } from "./session.js";
+import { call, openSession } from "./session.js";
 
 const root = path.resolve(import.meta.dirname, "../../..");
 
@@ -80,7 +80,20 @@ export async function startWatchPage(dir, media) {
     }
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { url: `https://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  const url = `https://127.0.0.1:${server.address().port}/`;
+  return {
+    url,
+    close: () => server.close(),
+    /** A session of a program whose video service is this stand-in, in a data folder `name` of its
+        own below the run's; `env` adds to its environment. */
+    openProgram(name, env = {}) {
+      const home = path.join(process.env.XDG_DATA_HOME, name);
+      return openSession({
+        env: { ...env, XDG_DATA_HOME: home, VANTOR_KEY_FILE: path.join(home, "key"), VANTOR_YOUTUBE_URL: url.replace(/\/$/, "") },
+        acceptInsecureCerts: true,
+      });
+    },
+  };
 }
 
 /** The player window's scripts as the page holds them, by name. */

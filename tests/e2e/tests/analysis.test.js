@@ -6,7 +6,7 @@ import { after, before, describe, it } from "node:test";
 import { levelOf, playTone } from "../lib/levels.js";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
-import { byId, startGuestOnTestDevices, waitFor } from "../lib/ui.js";
+import { byId, endProgram, reloadPage, startGuestOnTestDevices, waitFor } from "../lib/ui.js";
 import { progression, writeWav } from "../lib/wav.js";
 
 // The key analysis in the real window: a song's file is analysed from its panel while the
@@ -68,8 +68,7 @@ describe("the key analysis", () => {
       });
       assert.ok(added.ok, JSON.stringify(added));
       assert.deepEqual(await call(driver, "invoke", "pitch_tune_add_to_chain", {}), { ok: null });
-      await driver.executeScript("window.__old = true; location.reload();");
-      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+      await reloadPage(driver);
       await waitFor(driver, "song-row");
 
       // The voice keeps reaching the cable, and the meter keeps moving, while a long file is analysed.
@@ -125,7 +124,7 @@ describe("the key analysis", () => {
       const cut = await call(driver, "invoke", "tonalis_analyze_file", { path: file("cut.wav") });
       assert.ok(Math.abs(cut.ok.duration_sec - 15) < 0.1, JSON.stringify(cut.ok?.duration_sec ?? cut));
       assert.equal(cut.ok.music_key, "A minor");
-      await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
+      await endProgram(driver);
     } finally {
       await first.close();
     }
@@ -142,8 +141,7 @@ describe("the key analysis", () => {
       const added = await call(driver, "invoke", "melodex_add", {
         payload: { title: "Words", artist: "E2E", local_file_path: file("lyrics.txt") },
       });
-      await driver.executeScript("window.__old = true; location.reload();");
-      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+      await reloadPage(driver);
       await driver.wait(async () => (await driver.findElements(byId("song-row"))).length === 2, 10_000);
       await driver.executeScript(`[...document.querySelectorAll('[data-testid="song-row"]')]
         .find((row) => row.textContent.includes("Words")).querySelector('[data-testid="song-analysis"]').click()`);
@@ -151,7 +149,7 @@ describe("the key analysis", () => {
       await driver.wait(async () => (await textOf(driver, "tonalis-error")).length > 0, 10_000, "no error shown");
       assert.equal((await call(driver, "invoke", "melodex_get", { id: added.ok.id })).ok.tonalis ?? null, null);
       await shoot(driver, "analysis-text-file");
-      await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
+      await endProgram(driver);
     } finally {
       await second.close();
     }

@@ -5,8 +5,16 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { promisify } from "node:util";
-import { call, openSession, shoot, startForeignSite, switchToSecondWindow } from "../lib/session.js";
+import { call, openSession, programLog, shoot, startForeignSite, switchToSecondWindow } from "../lib/session.js";
 import { answerFileDialog, findWindow, xdotool } from "../lib/ui.js";
+
+/**
+ * Returns once the core sends `event` to the page: the page's own listen() asks for it without
+ * waiting for the answer, so ask again and wait for this one.
+ */
+async function listening(driver, event) {
+  assert.deepEqual(await call(driver, "shell", "event", "listen", { event }), { ok: null });
+}
 
 describe("vantor-desk", () => {
   let session;
@@ -47,9 +55,16 @@ describe("vantor-desk", () => {
     assert.match(hints.stdout, /Icon \(32 x 32\)/);
     await xdotool("windowfocus", "--sync", window);
     await xdotool("mousemove", "640", "400");
+    await driver.executeScript(
+      `window.__shifted = false;
+       addEventListener("keydown", (e) => { if (e.key === "Shift") window.__shifted = true; });`,
+    );
     await xdotool("key", "ctrl+plus", "ctrl+equal", "ctrl+minus");
     await xdotool("keydown", "ctrl", "click", "4", "click", "4", "keyup", "ctrl");
-    await driver.sleep(200);
+    // The window takes its input in order: once a key pressed after them reaches the page, the
+    // zoom keys and the wheel have been handled.
+    await xdotool("key", "shift");
+    await driver.wait(() => driver.executeScript("return window.__shifted"), 5_000, "the keys do not reach the page");
     assert.deepEqual(await driver.executeScript("return [window.innerWidth, window.innerHeight]"), [1280, 800]);
   });
 
@@ -95,7 +110,7 @@ describe("vantor-desk", () => {
     await driver.executeScript(`
       window.__sizes = [];
       window.__stopSizes = window.__vantor.listen("window:main:resized", (size) => window.__sizes.push(size));`);
-    await driver.sleep(100);
+    await listening(driver, "window:main:resized");
     await driver.manage().window().setRect({ width: 1100, height: 700 });
     await driver.wait(
       () => driver.executeScript("return window.__sizes.some((s) => s.width === 1100 && s.height === 700)"),
@@ -133,8 +148,11 @@ describe("vantor-desk", () => {
   });
 
   it("keeps the main window on its own origin", async () => {
+    const refusal = `refused to show ${foreign.url} from the main window`;
+    const refusals = () => programLog().split(refusal).length - 1;
+    const before = refusals();
     await driver.executeScript("location.href = arguments[0]", foreign.url);
-    await driver.sleep(500);
+    await driver.wait(() => refusals() > before, 10_000, "the main window does not refuse the foreign page");
     assert.match(await driver.getCurrentUrl(), /^vantor:\/\/app\//);
     // A frame of another origin is refused as well, so it never reaches the bridge.
     const framed = await driver.executeAsyncScript(
@@ -205,14 +223,16 @@ describe("vantor-desk", () => {
     // A guest is asked before the page closes the window, so the window stays for the checks.
     await driver.executeScript(
       `localStorage.setItem("user_profile", JSON.stringify({ name: "Guest_e2e", avatar: "", loggedIn: true }));
-       setTimeout(() => location.reload(), 50);`,
+       window.__old = true; setTimeout(() => location.reload(), 50);`,
     );
-    await driver.sleep(200);
-    await driver.wait(() => driver.executeScript(`return !!document.querySelector('[data-testid="main-layout"]')`), 10_000);
+    await driver.wait(
+      () => driver.executeScript(`return !window.__old && !!document.querySelector('[data-testid="main-layout"]')`),
+      10_000,
+    );
     await driver.executeScript(`
       window.__closeRequests = [];
       window.__unlisten = window.__vantor.listen("window:main:close-requested", (e) => window.__closeRequests.push(e));`);
-    await driver.sleep(100);
+    await listening(driver, "window:main:close-requested");
     assert.deepEqual(await call(driver, "shell", "window", "close", { label: "main" }), { ok: null });
     await driver.wait(() => driver.executeScript("return window.__closeRequests.length === 1"), 5_000);
     const request = await driver.executeScript("return window.__closeRequests[0]");

@@ -1,23 +1,13 @@
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
-import { call, openSession } from "../lib/session.js";
+import { describe, it } from "node:test";
+import { call, sessionForSuite } from "../lib/session.js";
 
 // The page's calls reach the core's dispatcher through the window shell.
 describe("vantor-desk core", () => {
-  let session;
-  let driver;
-
-  before(async () => {
-    session = await openSession();
-    driver = session.driver;
-    await driver.wait(() => driver.executeScript("return document.readyState === 'complete'"), 10_000);
-  });
-
-  after(async () => {
-    await session?.close();
-  });
+  const suite = sessionForSuite();
 
   it("answers the frame's commands", async () => {
+    const { driver } = suite;
     const state = await call(driver, "invoke", "get_app_state", {});
     // The rehearsal flag is the one the page restored from the session that earlier tests of this
     // file left in its data folder.
@@ -37,6 +27,7 @@ describe("vantor-desk core", () => {
   });
 
   it("refuses bad arguments and says which commands are not built yet", async () => {
+    const { driver } = suite;
     assert.deepEqual(await call(driver, "invoke", "open_external_url", { url: "file:///etc/passwd" }), {
       err: "Only http(s) URLs are allowed",
     });

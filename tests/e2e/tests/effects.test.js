@@ -12,20 +12,25 @@ const inPanel = (id, text) =>
   By.xpath(`//div[@data-testid="floating-panel-${id}"]//button[normalize-space(text())="${text}"]`);
 
 /**
- * Chooses an option of a drop-down, as a person does, without racing the panel's redraws: a panel
- * that is drawn anew just then drops the choice with its old drop-down, so choose again on the new one.
+ * Chooses an option of a drop-down, as a person does, until `taken` (the core's state) shows the
+ * choice: a panel that is drawn anew just then drops the choice with its old drop-down, so choose
+ * again on the new one.
  */
-async function choose(driver, locator, value) {
+async function choose(driver, locator, value, taken) {
   await driver.wait(async () => {
-    const select = await waitFor(driver, locator);
-    return driver.executeAsyncScript(
-      `const [select, value, done] = arguments;
-       select.value = value;
-       select.dispatchEvent(new Event("change", { bubbles: true }));
-       setTimeout(() => done(select.isConnected && select.value === value), 300);`,
-      select,
-      value,
-    );
+    try {
+      await driver.executeScript(
+        `const [select, value] = arguments;
+         select.value = value;
+         select.dispatchEvent(new Event("change", { bubbles: true }));`,
+        await waitFor(driver, locator),
+        value,
+      );
+    } catch (error) {
+      if (error.name === "StaleElementReferenceError") return false;
+      throw error;
+    }
+    return taken();
   }, 10_000, `could not choose ${value}`);
 }
 
@@ -162,7 +167,7 @@ const EFFECTS = [
   {
     id: "pitch_tune",
     state: "pitch_tune_get_state",
-    play: (d) => choose(d, "pitch-key", "2"),
+    play: (d) => choose(d, "pitch-key", "2", async () => (await core(d, "pitch_tune_get_state")).key === 2),
     played: (s) => s.key === 2 && s.scale_mask === 4095,
   },
 ];
@@ -230,7 +235,12 @@ describe("the built-in effects' panels", () => {
       await until(driver, "velour_verb_get_state", (s) => s !== null, "the reverb is on send 1");
       // The panel's title shows once the store has sent its kept values, which a mode chosen earlier would lose to.
       await waitFor(driver, "reverb-title");
-      await choose(driver, By.css('[data-testid="floating-panel-velour_verb"] select'), "Plate");
+      await choose(
+        driver,
+        By.css('[data-testid="floating-panel-velour_verb"] select'),
+        "Plate",
+        async () => (await core(driver, "velour_verb_get_state")).mode === "Plate",
+      );
       await until(driver, "velour_verb_get_state", (s) => s.mode === "Plate", "the reverb takes its mode");
       for (const effect of EFFECTS) await reopen(driver, effect.id);
       await shoot(driver, "effects-panels-ja-light");
@@ -251,10 +261,10 @@ describe("the built-in effects' panels", () => {
       // reverb by the cross on its send, the others from their panels, the one opened last first.
       await rightClick(driver, await waitFor(driver, "effect-enhancer"));
       await press(driver, "slot-menu-remove");
-      await confirmIfAsked(driver, "slot-remove-confirm");
+      await confirmIfAsked(driver, "slot-remove-confirm", async () => (await core(driver, "enhancer_get_state")) === null);
       await until(driver, "enhancer_get_state", (s) => s === null, "the enhancer is removed from its menu");
       await driver.executeScript("arguments[0].click()", await waitFor(driver, slotPart("vcomp", "remove")));
-      await confirmIfAsked(driver, "slot-remove-confirm");
+      await confirmIfAsked(driver, "slot-remove-confirm", async () => (await core(driver, "vcomp_get_state")) === null);
       await until(driver, "vcomp_get_state", (s) => s === null, "the compressor is removed from the row");
       await driver.executeScript("arguments[0].click()", await waitFor(driver, "send1-reverb-remove"));
       await until(driver, "velour_verb_get_state", (s) => s === null, "the reverb is removed from its send");
@@ -262,7 +272,7 @@ describe("the built-in effects' panels", () => {
       const fromPanels = ["tessel_eq", "quince_gate", "pitch_tune"];
       for (const effect of EFFECTS.filter((e) => fromPanels.includes(e.id)).reverse()) {
         await press(driver, `${effect.id}-remove`);
-        await confirmIfAsked(driver, `${effect.id}-remove-confirm`);
+        await confirmIfAsked(driver, `${effect.id}-remove-confirm`, async () => (await core(driver, effect.state)) === null);
         await until(driver, effect.state, (s) => s === null, `${effect.id} is removed`);
       }
       await driver.wait(async () => (await driver.findElements(By.css('[data-testid^="effect-"][draggable]'))).length === 0, 5_000, "the row shows no slot");

@@ -3,7 +3,7 @@ import path from "node:path";
 import { describe, it } from "node:test";
 import { Key } from "selenium-webdriver";
 import { call, openSession, shoot } from "../lib/session.js";
-import { byId, dragOnto, endProgram, songRow, startAsNewGuest, waitFor } from "../lib/ui.js";
+import { byId, dragOnto, endProgram, reloadPage, songRow, startAsNewGuest, waitFor } from "../lib/ui.js";
 
 // The main window without a mouse: Tab reaches the header's controls with a visible ring, Enter
 // opens the settings dialog and the account menu, Escape closes them, and the focus goes back to
@@ -46,8 +46,7 @@ describe("the keyboard", () => {
       await waitFor(driver, "main-layout");
       const added = await call(driver, "invoke", "melodex_add", { payload: { title: "あさやけ", artist: "Haruka" } });
       assert.ok(added.ok, JSON.stringify(added));
-      await driver.executeScript("window.__old = true; location.reload();");
-      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
+      await reloadPage(driver);
       await waitFor(driver, "song-row");
       await dragOnto(driver, await songRow(driver, "あさやけ"), await waitFor(driver, "setlist-drop-zone"));
       await waitFor(driver, "setlist-row");

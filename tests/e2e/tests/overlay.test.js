@@ -49,10 +49,13 @@ describe("the overlay tab", () => {
       await shoot(driver, "overlay-tab-running");
 
       // Half a request that is never finished, and never read from.
-      const stalled = net.connect(port, "127.0.0.1", () => stalled.write("GET /api/state HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+      const stalled = net.connect(port, "127.0.0.1");
       stalled.on("error", () => {});
       clients.push({ close: () => stalled.destroy() });
-      await new Promise((r) => setTimeout(r, 200));
+      await new Promise((r) => stalled.write("GET /api/state HTTP/1.1\r\nHost: 127.0.0.1\r\n", r));
+      // The server takes its connections in turn: once a request made after it is answered, it
+      // holds the half request too.
+      await stateAt(url);
       const stopping = Date.now();
       await press(driver, "overlay-toggle");
       await driver.wait(async () => !/:\d+/.test(await statusText(driver)), 5_000, "the tab shows the server stopped");

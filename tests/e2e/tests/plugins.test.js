@@ -4,22 +4,18 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
-import { binary, call, openSession, shoot } from "../lib/session.js";
-import { addFromPicker, scanFromPicker, waitForSlots } from "../lib/plugins.js";
+import { binary, call, openSession, sessionForSuite, shoot } from "../lib/session.js";
+import { addFromPicker, probing, scanFromPicker, slotNames, waitForProbe, waitForSlots } from "../lib/plugins.js";
 import { confirmIfAsked, count, dragOnto, endProgram, ended, press, pressCss, sendLevel, startAsNewGuest, textAt, typeInto, waitFor } from "../lib/ui.js";
 
 // Other makers' plug-ins from the page: the picker scans the installed ones, and the effect row
 // adds, bypasses, moves and removes them in the insert chain.
 
 describe("plug-ins in the effect row", () => {
-  let session;
+  const suite = sessionForSuite();
   let driver;
-  before(async () => {
-    session = await openSession();
-    driver = session.driver;
-  });
-  after(async () => {
-    await session?.close();
+  before(() => {
+    driver = suite.driver;
   });
 
   it("scans, adds from the picker, bypasses, moves and removes", { timeout: 120_000 }, async () => {
@@ -59,7 +55,7 @@ describe("plug-ins in the effect row", () => {
 
     for (const left of [["ZamComp"], []]) {
       await pressCss(driver, `${first} [data-testid="slot-remove"]`, "plugins");
-      await confirmIfAsked(driver, "slot-remove-confirm");
+      await confirmIfAsked(driver, "slot-remove-confirm", async () => JSON.stringify(await slotNames(driver)) === JSON.stringify(left));
       await waitForSlots(driver, left, "after a removal");
     }
     assert.deepEqual((await call(driver, "invoke", "get_effect_chain_info", {})).ok, []);
@@ -74,10 +70,12 @@ describe("plug-ins in the effect row", () => {
          .then((ok) => ({ ok }), (err) => ({ err: String(err) }));`,
       hang,
     );
-    await new Promise((r) => setTimeout(r, 1_000));
+    const pid = await suite.session.programPid();
+    await waitForProbe(pid, hang);
     assert.ok((await call(driver, "invoke", "poll_all", {})).ok, "the meters answer during the probe");
     const waited = Date.now() - started;
     assert.ok(waited < 5_000, `the meters answered ${waited} ms after the add began, behind the probe`);
+    assert.ok(await probing(pid, hang), "the probe was over before the meters answered");
     const outcome = await driver.executeAsyncScript("window.__hang.then(arguments[arguments.length - 1]);");
     assert.deepEqual(outcome, { err: "プラグインが応答しないため読み込みを中止しました。" });
   });
@@ -172,7 +170,7 @@ describe("closing during an add", () => {
     const pid = await session.programPid();
     const hang = path.resolve(path.dirname(binary), "../tests/plugins/hang.so");
     await driver.executeScript(`window.__vantor.invoke("add_vst3_plugin", { path: arguments[0] }).catch(() => {});`, hang);
-    await new Promise((r) => setTimeout(r, 500));
+    await waitForProbe(pid, hang);
     await endProgram(driver);
     assert.ok(await ended(pid, 40_000), "the program is still running 40 s after its window closed");
   });

@@ -6,9 +6,9 @@ import { until } from "selenium-webdriver";
 import { settledPitchOf, writeToneWav } from "../lib/levels.js";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
-import { playRow, pressIn, rowsAre, setlistRow } from "../lib/setlist.js";
+import { playRow, pressIn, rows, rowsAre, setlistRow } from "../lib/setlist.js";
 import { SIGN_IN_SETTINGS } from "../lib/standIn.js";
-import { answerFileDialog, byId, chooseTestDevices, closeAsGuest, confirmIfAsked, dragOnto, ended, faderValue, press, sendLevel, setFadersAndSends, setValue, songRow, startAsNewGuest, textAt, waitFor } from "../lib/ui.js";
+import { answerFileDialog, byId, chooseTestDevices, closeAsGuest, confirmIfAsked, dragOnto, ended, faderValue, press, sendLevel, setFadersAndSends, setValue, songRow, startAsNewGuest, textAt, textOf, waitFor } from "../lib/ui.js";
 
 // A set list performed from the real window: songs dragged in from the library, reordered and
 // re-keyed, one played and heard transposed on the cable, stepped on, exported and imported, and
@@ -125,7 +125,7 @@ describe("a set list", () => {
       const lowered = await settledPitchOf(pulse.env, "cable.monitor", TRACK_HZ * 2 ** (-2 / 12));
       assert.ok(Math.abs(lowered / (TRACK_HZ * 2 ** (-2 / 12)) - 1) < 0.015, `−2 plays the track at ${lowered} Hz`);
       await press(driver, "setlist-next");
-      await confirmIfAsked(driver, "setlist-leave-confirm");
+      await confirmIfAsked(driver, "setlist-leave-confirm", async () => (await textOf(driver, "setlist-position"))?.trim() === "3 / 3");
       await driver.wait(async () => (await (await waitFor(driver, "setlist-position")).getText()) === "3 / 3", 5_000);
 
       const [send1, send2] = await setFadersAndSends(driver, { master: "800", karaoke: "600" }, [5, 3]);
@@ -143,8 +143,9 @@ describe("a set list", () => {
       // A removed row comes back with the file.
       await driver.actions().move({ origin: await setlistRow(driver, 2) }).perform();
       await pressIn(await setlistRow(driver, 2), "setlist-remove");
-      await confirmIfAsked(driver, "setlist-remove-confirm");
-      await rowsAre(driver, [["よぞら", "+3"], ["あさやけ", "-2"]]);
+      const kept = [["よぞら", "+3"], ["あさやけ", "-2"]];
+      await confirmIfAsked(driver, "setlist-remove-confirm", async () => JSON.stringify(await rows(driver)) === JSON.stringify(kept));
+      await rowsAre(driver, kept);
       await press(driver, "setlist-save-load-toggle");
       await loadFile(driver, `${exported}.vmsl`);
       // The file carries the id of the stored list: asked, the singer replaces it, and the old

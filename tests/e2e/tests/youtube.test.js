@@ -6,9 +6,9 @@ import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { frequencyOf, levelOf } from "../lib/levels.js";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
-import { call, openSession, shoot, switchToSecondWindow } from "../lib/session.js";
+import { call, shoot, switchToSecondWindow } from "../lib/session.js";
 import { writeWav } from "../lib/wav.js";
-import { byId, dragOnto, songRow, startGuestOnTestDevices, waitFor } from "../lib/ui.js";
+import { byId, dragOnto, quit, reloadPage, songRow, startGuestOnTestDevices, waitFor } from "../lib/ui.js";
 import { openStandInPlayer, startWatchPage } from "../lib/watchPage.js";
 
 // The player window against a local HTTPS stand-in of the watch page with a real video element:
@@ -82,6 +82,18 @@ function upgradeStatus(port, target) {
   });
 }
 
+/** Adds "Video Song" of the video at `youtubeUrl` to the library and reloads the page, which then
+    lists it; returns the stored song. */
+async function addVideoSong(driver, youtubeUrl) {
+  const added = await call(driver, "invoke", "melodex_add", {
+    payload: { title: "Video Song", artist: "E2E", youtube_url: youtubeUrl },
+  });
+  assert.ok(added.ok, JSON.stringify(added));
+  await reloadPage(driver);
+  await waitFor(driver, "song-row");
+  return added.ok;
+}
+
 /** A command's answer, failing the test on an error. */
 const invokeOn = (driver) => async (cmd, args = {}) => {
   const answer = await call(driver, "invoke", cmd, args);
@@ -93,7 +105,6 @@ describe("the YouTube player window", () => {
   let pulse;
   let dir;
   let watch;
-  const dataHome = path.join(process.env.XDG_DATA_HOME, "youtube");
 
   before(async () => {
     pulse = await startPulse(TEST_SINKS);
@@ -102,20 +113,9 @@ describe("the YouTube player window", () => {
     writeWav(path.join(dir, "tone.wav"), RATE, RATE * SECONDS, (i) => 0.25 * Math.sin((2 * Math.PI * 440 * i) / RATE));
     watch = await startWatchPage(dir, path.join(dir, "tone.wav"));
   });
-  /** A program in a fresh data folder of its own whose video service is the stand-in. */
-  const openWithStandIn = (name) => {
-    const home = path.join(process.env.XDG_DATA_HOME, name);
-    return openSession({
-      env: {
-        ...pulse.env,
-        XDG_DATA_HOME: home,
-        VANTOR_KEY_FILE: path.join(home, "key"),
-        VANTOR_YOUTUBE_URL: watch.url.replace(/\/$/, ""),
-        VANTOR_GOOGLE_ACCOUNTS_URL: watch.url.replace(/\/$/, ""),
-      },
-      acceptInsecureCerts: true,
-    });
-  };
+  /** A program in a fresh data folder of its own whose video service and sign-in are the stand-in. */
+  const openWithStandIn = (name) =>
+    watch.openProgram(name, { ...pulse.env, VANTOR_GOOGLE_ACCOUNTS_URL: watch.url.replace(/\/$/, "") });
   after(() => {
     watch?.close();
     pulse?.stop();
@@ -123,15 +123,7 @@ describe("the YouTube player window", () => {
   });
 
   it("carries the video's sound to the cable and the monitor, and only there", { timeout: 480_000 }, async () => {
-    const session = await openSession({
-      env: {
-        ...pulse.env,
-        XDG_DATA_HOME: dataHome,
-        VANTOR_KEY_FILE: path.join(dataHome, "key"),
-        VANTOR_YOUTUBE_URL: watch.url.replace(/\/$/, ""),
-      },
-      acceptInsecureCerts: true,
-    });
+    const session = await watch.openProgram("youtube", pulse.env);
     const { driver } = session;
     const invoke = invokeOn(driver);
     const inPlayer = (js) => invoke("yt_webview_eval", { js });
@@ -160,8 +152,8 @@ describe("the YouTube player window", () => {
       assert.ok(direct < -80, `nothing plays straight from the player window (${direct.toFixed(1)} dBFS)`);
       // A busy machine drops a block now and then, which costs a reading its crossings.
       const plain = await heardFrequency(pulse.env, "cable.monitor", 440);
+      // The readings are taken again until the shifted pitch settles.
       await invoke("set_oke_pitch_semitones", { semitones: 5 });
-      await driver.sleep(500);
       const raised = await heardFrequency(pulse.env, "cable.monitor", 440 * 2 ** (5 / 12));
       console.log(`# ${plain.toFixed(1)} Hz, +5 semitones ${raised.toFixed(1)} Hz`);
       assert.ok(Math.abs(plain - 440) < 10, `${plain}`);
@@ -174,20 +166,26 @@ describe("the YouTube player window", () => {
       await inPlayer(`(() => {
         const ws = new WebSocket("ws://127.0.0.1:${port}/audio?token=__TOKEN__");
         ws.binaryType = "arraybuffer";
+        window.__junkSent = false;
+        const sent = () => { window.__junkSent = true; };
+        ws.onclose = sent;
         ws.onopen = () => {
           ws.send("{"); ws.send(JSON.stringify({ type: "rate", rate: -1 }));
           ws.send(new Float32Array([NaN, Infinity, 1, 1]).buffer);
           ws.send(new Uint8Array(3).buffer);
           ws.send(new Float32Array(20000).buffer);
+          const drained = () => (ws.bufferedAmount === 0 ? sent() : setTimeout(drained, 10));
+          drained();
         };
       })();`);
-      await driver.sleep(500);
-      const after = await cable();
-      assert.ok(after > heard - 6, `the video still plays (${after.toFixed(1)} dBFS)`);
       const main = await driver.getWindowHandle();
       await switchToSecondWindow(driver, main, watch.url);
+      // Everything is on its way to the bridge before the level is taken.
+      await driver.wait(() => driver.executeScript("return window.__junkSent === true"), 10_000, "the messages are not sent");
       assert.equal(await driver.executeScript("return typeof window.__vantor"), "undefined");
       await driver.switchTo().window(main);
+      const after = await cable();
+      assert.ok(after > heard - 6, `the video still plays (${after.toFixed(1)} dBFS)`);
 
       // A capture of more than ten seconds is analysed.
       await driver.wait(async () => (await invoke("tonalis_capture_status")).seconds >= 11, 20_000);
@@ -221,8 +219,7 @@ describe("the YouTube player window", () => {
       assert.equal((await invoke("yt_bridge_state")).state, "stopped");
       assert.ok((await cable()) < -80, "a closed player is silent");
     } finally {
-      await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
-      await session.close();
+      await quit(session);
     }
   });
 
@@ -261,13 +258,7 @@ describe("the YouTube player window", () => {
     };
     try {
       await startGuestOnTestDevices(driver, "e2e_video_singer");
-      const added = await call(driver, "invoke", "melodex_add", {
-        payload: { title: "Video Song", artist: "E2E", youtube_url: "https://youtu.be/abcdefghijk" },
-      });
-      assert.ok(added.ok, JSON.stringify(added));
-      await driver.executeScript("window.__old = true; location.reload();");
-      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
-      await waitFor(driver, "song-row");
+      await addVideoSong(driver, "https://youtu.be/abcdefghijk");
       await dragOnto(driver, await songRow(driver, "Video Song"), await waitFor(driver, "setlist-drop-zone"));
       await driver.wait(async () => (await driver.findElements(byId("setlist-row"))).length === 1, 10_000);
       for (let i = 0; i < KEY; i++) await (await inRow("setlist-key-up")).click();
@@ -309,8 +300,7 @@ describe("the YouTube player window", () => {
       assert.deepEqual(await call(driver, "shell", "window", "destroy", { label: "yt-player" }), { ok: null });
       await inStandby("the window closed by hand");
     } finally {
-      await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
-      await session.close();
+      await quit(session);
     }
   });
 
@@ -322,13 +312,7 @@ describe("the YouTube player window", () => {
     const { driver } = session;
     try {
       await startGuestOnTestDevices(driver, "e2e_capturer");
-      const added = await call(driver, "invoke", "melodex_add", {
-        payload: { title: "Video Song", artist: "E2E", youtube_url: "https://youtu.be/abcdefghijk?t=3" },
-      });
-      assert.ok(added.ok, JSON.stringify(added));
-      await driver.executeScript("window.__old = true; location.reload();");
-      await driver.wait(() => driver.executeScript("return !window.__old && document.readyState === 'complete'"), 10_000);
-      await waitFor(driver, "song-row");
+      const added = await addVideoSong(driver, "https://youtu.be/abcdefghijk?t=3");
       await driver.executeScript(`document.querySelector('[data-testid="song-analysis"]').click()`);
       await (await waitFor(driver, "tonalis-capture")).click();
       await waitFor(driver, "capture-banner");
@@ -348,7 +332,7 @@ describe("the YouTube player window", () => {
       let stored = null;
       await driver
         .wait(async () => {
-          stored = (await call(driver, "invoke", "melodex_get", { id: added.ok.id })).ok;
+          stored = (await call(driver, "invoke", "melodex_get", { id: added.id })).ok;
           return stored?.tonalis;
         }, 20_000)
         .catch(() => assert.fail(`the song keeps ${JSON.stringify(stored?.tonalis)}`));
@@ -372,8 +356,7 @@ describe("the YouTube player window", () => {
       await driver.wait(async () => !(await windows()).includes("yt-logout"), 8_000, "the sign-out window stays");
       await waitFor(driver, "yt-login");
     } finally {
-      await driver.executeScript(`window.__vantor.shell("window", "destroy", { label: "main" }).catch(() => {})`).catch(() => {});
-      await session.close();
+      await quit(session);
     }
   });
 });
