@@ -44,7 +44,7 @@ Result<json::Value> status(Context& context, const Arguments&) {
 
 template <Chain chain>
 Result<json::Value> move(Context& context, const Arguments& args) {
-    return builtin::on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
         auto moved = (p.*chain)()->with([&](vst3_host::EffectChain& c) {
             return c.move(args.unsigned_integer("fromIndex"), args.unsigned_integer("toIndex"));
         });
@@ -59,7 +59,7 @@ Result<json::Value> get_bypass(Context& context, const Arguments&) {
 }
 
 Result<json::Value> set_bypass(Context& context, const Arguments& args) {
-    return builtin::on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
         auto set = p.insert_chain()->with([&](vst3_host::EffectChain& c) { c.set_bypass(args.boolean("bypass")); });
         if (!set) return tl::unexpected(set.error());
         return json::Value();
