@@ -56,15 +56,8 @@ struct Record<sign_in::User> {
 }  // namespace vantor::json
 
 namespace vantor::sign_in {
-namespace {
 
-json::Value nullable(const std::optional<std::string>& text) {
-    return text ? json::Value(*text) : json::Value();
-}
-
-}  // namespace
-
-Result<json::Value> discord_sign_in(const SignInSettings& settings, const SignInHost& host) {
+Result<DiscordAccount> discord_sign_in(const SignInSettings& settings, const SignInHost& host) {
     if (!settings.discord.configured()) return fail(fmt::runtime(kNotSetUp), "Discord");
     auto listener = Listener::bind_loopback(settings.discord_port);
     if (!listener)
@@ -117,12 +110,8 @@ Result<json::Value> discord_sign_in(const SignInSettings& settings, const SignIn
     if (!info) return fail("Profile parse error: {}", info.error().text());
     // The account's id alone, as for Google: no name of the user's in the log.
     kLog.info("Discord OAuth success: id={}", info->id);
-    json::Value account = json::object({{"id", info->id},
-                                        {"username", info->username},
-                                        {"global_name", nullable(info->global_name)},
-                                        {"avatar", nullable(info->avatar)},
-                                        {"access_token", access_token}});
-    return account;
+    return DiscordAccount{std::move(info->id), std::move(info->username), std::move(info->global_name),
+                          std::move(info->avatar), access_token};
 }
 
 }  // namespace vantor::sign_in

@@ -70,8 +70,8 @@ Result<http_client::Response> post_form(const SignInSettings& settings,
                                  .timeout = settings.request_limit});
 }
 
-/// The four profile texts, in the record's order.
-Result<json::Object> read_profile(const SignInSettings& settings, const std::string& access_token) {
+/// The account's four profile texts; the tokens are left empty.
+Result<GoogleAccount> read_profile(const SignInSettings& settings, const std::string& access_token) {
     auto answer = http_client::perform({.url = settings.addresses.google_api + "/oauth2/v2/userinfo",
                                         .headers = {{"Authorization", "Bearer " + access_token}},
                                         .body = {},
@@ -80,7 +80,12 @@ Result<json::Object> read_profile(const SignInSettings& settings, const std::str
     if (!answer->success()) return fail_text(std::string(kProfileFailed));
     auto info = json::read<UserInfo>(answer->body);
     if (!info) return fail("Profile parse error: {}", info.error().text());
-    return json::Object{{"id", info->id}, {"email", info->email}, {"name", info->name}, {"picture", info->picture}};
+    GoogleAccount account;
+    account.id = std::move(info->id);
+    account.email = std::move(info->email);
+    account.name = std::move(info->name);
+    account.picture = std::move(info->picture);
+    return account;
 }
 
 std::vector<std::string> split_scopes(const std::string& scope) {
@@ -96,20 +101,15 @@ std::vector<std::string> split_scopes(const std::string& scope) {
     return scopes;
 }
 
-/// The `GoogleAccount` of a profile and a token answer; `id_token` and `refresh_token` as chosen.
-json::Value account(json::Object profile, const TokenAnswer& tokens, std::string id_token,
-                    const std::optional<std::string>& refresh_token) {
-    json::Value record(std::move(profile));
-    record.set("id_token", std::move(id_token));
-    record.set("access_token", tokens.access_token);
-    if (tokens.expires_in) record.set("access_token_expires_at", detail::expiry_millis(*tokens.expires_in));
-    if (tokens.scope) {
-        json::Array scopes;
-        for (auto& scope : split_scopes(*tokens.scope)) scopes.emplace_back(std::move(scope));
-        record.set("granted_scopes", std::move(scopes));
-    }
-    if (refresh_token) record.set("refresh_token", *refresh_token);
-    return record;
+/// The profile with a token answer's tokens; `id_token` and `refresh_token` as chosen.
+GoogleAccount with_tokens(GoogleAccount profile, const TokenAnswer& tokens, std::string id_token,
+                          std::optional<std::string> refresh_token) {
+    profile.id_token = std::move(id_token);
+    profile.access_token = tokens.access_token;
+    if (tokens.expires_in) profile.access_token_expires_at = detail::expiry_millis(*tokens.expires_in);
+    if (tokens.scope) profile.granted_scopes = split_scopes(*tokens.scope);
+    profile.refresh_token = std::move(refresh_token);
+    return profile;
 }
 
 std::string trimmed(std::string_view text) {
@@ -120,8 +120,8 @@ std::string trimmed(std::string_view text) {
 
 }  // namespace
 
-Result<json::Value> google_sign_in(const SignInSettings& settings, const SignInHost& host,
-                                   std::optional<std::string> prompt, bool youtube) {
+Result<GoogleAccount> google_sign_in(const SignInSettings& settings, const SignInHost& host,
+                                     std::optional<std::string> prompt, bool youtube) {
     if (!settings.google.configured()) return fail(fmt::runtime(kNotSetUp), "Google");
     auto listener = Listener::bind_loopback(0);
     if (!listener) return fail("Failed to bind callback server: {}", listener.error().message);
@@ -167,11 +167,11 @@ Result<json::Value> google_sign_in(const SignInSettings& settings, const SignInH
     const std::string scopes =
         tokens->scope ? fmt::format("Some({})", split_scopes(*tokens->scope).size()) : std::string("None");
     // The account's id alone: its name and e-mail are personal data, which the log never holds.
-    kLog.info("Google OAuth success: id={} scopes={}", (*profile)[0].second.as_string(), scopes);
-    return account(std::move(*profile), *tokens, *tokens->id_token, tokens->refresh_token);
+    kLog.info("Google OAuth success: id={} scopes={}", profile->id, scopes);
+    return with_tokens(std::move(*profile), *tokens, *tokens->id_token, tokens->refresh_token);
 }
 
-Result<json::Value> google_refresh(const SignInSettings& settings, const std::string& refresh_token) {
+Result<GoogleAccount> google_refresh(const SignInSettings& settings, const std::string& refresh_token) {
     if (!settings.google.configured()) return fail(fmt::runtime(kNotSetUp), "Google");
     auto answer = post_form(settings, {{"refresh_token", refresh_token},
                                        {"client_id", settings.google.id},
@@ -184,7 +184,7 @@ Result<json::Value> google_refresh(const SignInSettings& settings, const std::st
     const std::string kept = tokens->refresh_token.value_or(refresh_token);
     auto profile = read_profile(settings, tokens->access_token);
     if (!profile) return tl::unexpected(profile.error());
-    return account(std::move(*profile), *tokens, tokens->id_token.value_or(""), kept);
+    return with_tokens(std::move(*profile), *tokens, tokens->id_token.value_or(""), kept);
 }
 
 }  // namespace vantor::sign_in
