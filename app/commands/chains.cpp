@@ -1,7 +1,7 @@
 // The chains as lists: slot descriptions and labels, moves, and the insert chain's bypass.
 
 #include "commands/builtin.hpp"
-#include "vantor/vst3-host/slot_description.hpp"
+#include "commands/plugin_records.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -29,7 +29,7 @@ Result<json::Value> info(Context& context, const Arguments&) {
                           slot.has_editor, slot.path == "builtin:vcomp", slot.bypassed);
             }
         }
-        return vst3_host::describe_slots(infos);
+        return records::chain_slots(infos);
     });
 }
 

@@ -3,9 +3,9 @@
 
 #include "commands/audio_records.hpp"
 #include "commands/pipeline.hpp"
+#include "commands/plugin_records.hpp"
 #include "vantor/base/text.hpp"
 #include "vantor/process/spawn.hpp"
-#include "vantor/vst3-host/plugin_record.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -27,7 +27,7 @@ bool names_a_bridge(const vst3_host::VstPluginInfo& plugin) {
 Result<json::Value> find_bridges(Context&, const Arguments&) {
     auto bridges = vst3_host::scan_plugins();
     std::erase_if(bridges, [](const vst3_host::VstPluginInfo& plugin) { return !names_a_bridge(plugin); });
-    return vst3_host::to_json(bridges);
+    return records::plugins(bridges);
 }
 
 Result<json::Value> launch_program(Context&, const Arguments&) {

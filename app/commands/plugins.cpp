@@ -17,7 +17,6 @@
 #include "vantor/base/log.hpp"
 #include "vantor/process/environment.hpp"
 #include "vantor/vst3-host/add_policy.hpp"
-#include "vantor/vst3-host/plugin_record.hpp"
 
 namespace vantor::commands {
 namespace {
