@@ -113,7 +113,7 @@ std::string trimmed(std::string_view text) {
 }  // namespace
 
 Result<GoogleAccount> google_sign_in(const SignInSettings& settings, const SignInHost& host,
-                                     std::optional<std::string> prompt, bool youtube) {
+                                     const std::optional<std::string>& prompt, bool youtube) {
     if (!settings.google.configured()) return fail(fmt::runtime(kNotSetUp), "Google");
     auto listener = Listener::bind_loopback(0);
     if (!listener) return fail("Failed to bind callback server: {}", listener.error().message);

@@ -97,7 +97,7 @@ struct DiscordAccount {
 };
 
 [[nodiscard]] Result<GoogleAccount> google_sign_in(const SignInSettings& settings, const SignInHost& host,
-                                                   std::optional<std::string> prompt, bool youtube);
+                                                   const std::optional<std::string>& prompt, bool youtube);
 /// The account with a new access token; the refresh token given is kept unless Google sent another.
 [[nodiscard]] Result<GoogleAccount> google_refresh(const SignInSettings& settings, const std::string& refresh_token);
 [[nodiscard]] Result<DiscordAccount> discord_sign_in(const SignInSettings& settings, const SignInHost& host);
