@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "vantor/http/server.hpp"
-#include "vantor/sign-in/url_text.hpp"
 
 namespace vantor::sign_in {
 namespace {
@@ -57,17 +56,6 @@ std::string request_line(const http::Request& request) {
 std::string success_page(SuccessPage page) {
     return page_with(page == SuccessPage::google ? "\U0001F34B" : "\U0001F3AE", "ログイン成功！",
                      "<p style=\"color:#666\">VANTORに戻ってください。このタブは閉じて構いません。</p>");
-}
-
-tl::expected<std::string, Refusal> read_redirect_request(std::string_view bytes, std::string_view expected_state) {
-    const std::string request = lossy_utf8(bytes);
-    auto target = request_target(request);
-    if (!target || target->substr(0, target->find('?')) != "/") return tl::unexpected(Refusal::foreign);
-    auto code = parse_query_string(request, "code");
-    auto state = parse_query_string(request, "state");
-    if (!state || *state != expected_state) return tl::unexpected(code ? Refusal::forged : Refusal::foreign);
-    if (!code) return tl::unexpected(Refusal::no_code);
-    return std::move(*code);
 }
 
 Result<std::string> wait_for_oauth_redirect(Listener listener, std::string expected_state,
