@@ -45,7 +45,7 @@ struct Outcome {
     bool ended = false;   ///< the wait is over: nothing more is taken from this port
 };
 
-/// The request's line as the browser sent it, for the reader of redirect requests.
+/// The request line made again from the method and the target, for the reader of redirect requests.
 std::string request_line(const http::Request& request) {
     return fmt::format("{} {}{}{} HTTP/1.1", request.method, request.path, request.query.empty() ? "" : "?",
                        request.query);
