@@ -2,7 +2,7 @@
 // answers with its record's JSON.
 
 #include "commands/audio_records.hpp"
-#include "commands/handlers.hpp"
+#include "commands/pipeline.hpp"
 #include "vantor/bgm-player/installed_player.hpp"
 
 namespace vantor::commands {
@@ -10,20 +10,6 @@ namespace {
 
 namespace engine = audio_engine::commands;
 using audio_engine::AudioPipeline;
-
-/// A handler that runs `body(pipeline, args)` under the audio state's lock.
-template <auto body>
-Result<json::Value> on_pipeline(Context& context, const Arguments& args) {
-    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> { return body(p, args); });
-}
-
-using Args = const Arguments&;
-
-/// Null for a step that succeeded, else its error.
-Result<json::Value> done(const Status& step) {
-    if (!step) return tl::unexpected(step.error());
-    return nullptr;
-}
 
 /// The engine's line of text, else its error.
 Result<json::Value> line(Result<std::string> step) {
@@ -45,7 +31,7 @@ Result<json::Value> start_audio(Context& context, const Arguments& args) {
         if (!parsed) return tl::unexpected(args.invalid("config", parsed.error().message));
         config = std::move(*parsed);
     }
-    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
         auto started = engine::start_audio(p, std::move(config));
         if (started) bgm_player::fit_to_rate(p);
         return line(std::move(started));
@@ -59,7 +45,7 @@ Result<json::Value> get_audio_levels(Context& context, const Arguments&) {
 
 Result<json::Value> poll_all(Context& context, const Arguments&) {
     auto poll = on_poll(context, [](const engine::PollHandles& h) { return records::meters(engine::poll_all(h)); });
-    if (poll) poll->set("bgm", bgm_player::to_json(bgm_player::current_status()));
+    if (poll) poll->set("bgm", records::bgm_state(bgm_player::current_status()));
     return poll;
 }
 
@@ -75,111 +61,221 @@ Result<json::Value> reset_audio_session_stats(Context& context, const Arguments&
     });
 }
 
+Result<json::Value> stop_audio(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> { return line(engine::stop_audio(p)); });
+}
+
+Result<json::Value> get_loudness(Context& context, const Arguments&) {
+    return on_pipeline(
+        context, [](AudioPipeline& p) -> Result<json::Value> { return records::loudness(p.stats()->loudness()); });
+}
+
+Result<json::Value> set_channel_volume(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        return done(engine::set_channel_volume(p, args.text("channel"), args.f32("volume")));
+    });
+}
+
+Result<json::Value> set_channel_mute(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        return done(engine::set_channel_mute(p, args.text("channel"), args.boolean("muted")));
+    });
+}
+
+Result<json::Value> get_gate_status(Context& context, const Arguments&) {
+    return on_pipeline(context,
+                       [](AudioPipeline& p) -> Result<json::Value> { return records::gate_status(p.gate_status()); });
+}
+
+Result<json::Value> set_gate_config(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        auto config = records::gate_config_from(*args.json("config"));
+        if (!config) return tl::unexpected(config.error());
+        engine::set_gate_config(p, *config);
+        return nullptr;
+    });
+}
+
+Result<json::Value> toggle_gate_lock(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+        engine::toggle_gate_lock(p);
+        return nullptr;
+    });
+}
+
+Result<json::Value> get_rehearsal_mode(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> { return p.rehearsal(); });
+}
+
+Result<json::Value> set_rehearsal_mode(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        engine::set_rehearsal_mode(p, args.boolean("enabled"), args.boolean("outputInRehearsal"));
+        return nullptr;
+    });
+}
+
+Result<json::Value> get_monitor_vocal(Context& context, const Arguments&) {
+    return on_pipeline(context,
+                       [](AudioPipeline& p) -> Result<json::Value> { return p.stats()->monitor_vocal.load(); });
+}
+
+Result<json::Value> set_monitor_vocal(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        engine::set_monitor_vocal(p, args.boolean("enabled"));
+        return nullptr;
+    });
+}
+
+Result<json::Value> set_send_active(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        engine::set_send_active(p, args.boolean("active"));
+        return nullptr;
+    });
+}
+
+Result<json::Value> fx_send_get_level(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> { return engine::send_level(p, 1); });
+}
+
+Result<json::Value> fx_send_set_level(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        engine::set_send_level(p, 1, args.f32("level"));
+        return nullptr;
+    });
+}
+
+Result<json::Value> fx_send2_get_level(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> { return engine::send_level(p, 2); });
+}
+
+Result<json::Value> fx_send2_set_level(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        engine::set_send_level(p, 2, args.f32("level"));
+        return nullptr;
+    });
+}
+
+Result<json::Value> fx_send1_is_pre_insert(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> { return engine::send_pre_insert(p, 1); });
+}
+
+Result<json::Value> fx_send1_set_pre_insert(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        engine::set_send_pre_insert(p, 1, args.boolean("pre"));
+        return nullptr;
+    });
+}
+
+Result<json::Value> fx_send2_is_pre_insert(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> { return engine::send_pre_insert(p, 2); });
+}
+
+Result<json::Value> fx_send2_set_pre_insert(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        engine::set_send_pre_insert(p, 2, args.boolean("pre"));
+        return nullptr;
+    });
+}
+
+Result<json::Value> set_bgm_route_to_oke(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        engine::set_bgm_route_to_oke(p, args.boolean("oke"));
+        return nullptr;
+    });
+}
+
+Result<json::Value> get_oke_pitch_semitones(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> { return p.pitch()->semitones.load(); });
+}
+
+Result<json::Value> set_oke_pitch_semitones(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        engine::set_oke_pitch_semitones(p, args.f32("semitones"));
+        return nullptr;
+    });
+}
+
+Result<json::Value> get_oke_pitch_method(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> { return p.pitch()->method.load(); });
+}
+
+Result<json::Value> set_oke_pitch_method(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        engine::set_oke_pitch_method(p, static_cast<std::uint32_t>(args.unsigned_integer("method")));
+        return nullptr;
+    });
+}
+
+Result<json::Value> master_limiter_get_state(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+        return records::limiter_state(engine::limiter_state(*p.mixer()));
+    });
+}
+
+Result<json::Value> master_limiter_set_enabled(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        engine::set_limiter_enabled(p, args.boolean("enabled"));
+        return nullptr;
+    });
+}
+
+Result<json::Value> master_limiter_set_ceiling(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        engine::set_limiter_ceiling(p, args.f32("ceiling"));
+        return nullptr;
+    });
+}
+
+Result<json::Value> master_limiter_set_threshold(Context& context, const Arguments& args) {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+        engine::set_limiter_threshold(p, args.f32("threshold"));
+        return nullptr;
+    });
+}
+
+Result<json::Value> get_effective_audio_config(Context& context, const Arguments&) {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+        return records::effective_config(engine::effective_config(p));
+    });
+}
+
 }  // namespace
 
 void bind_audio_commands(HandlerTable& table) {
     static constexpr std::pair<std::string_view, Handler> kHandlers[] = {
         {"start_audio", start_audio},
-        {"stop_audio",
-         on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> { return line(engine::stop_audio(p)); }>},
+        {"stop_audio", stop_audio},
         {"poll_all", poll_all},
         {"get_audio_levels", get_audio_levels},
-        {"get_loudness", on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> {
-             return records::loudness(p.stats()->loudness());
-         }>},
-        {"set_channel_volume", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             return done(engine::set_channel_volume(p, args.text("channel"), args.f32("volume")));
-         }>},
-        {"set_channel_mute", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             return done(engine::set_channel_mute(p, args.text("channel"), args.boolean("muted")));
-         }>},
-        {"get_gate_status", on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> {
-             return records::gate_status(p.gate_status());
-         }>},
-        {"set_gate_config", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             auto config = records::gate_config_from(*args.json("config"));
-             if (!config) return tl::unexpected(config.error());
-             engine::set_gate_config(p, *config);
-             return nullptr;
-         }>},
-        {"toggle_gate_lock", on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> {
-             engine::toggle_gate_lock(p);
-             return nullptr;
-         }>},
-        {"get_rehearsal_mode",
-         on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> { return p.rehearsal(); }>},
-        {"set_rehearsal_mode", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             engine::set_rehearsal_mode(p, args.boolean("enabled"), args.boolean("outputInRehearsal"));
-             return nullptr;
-         }>},
-        {"get_monitor_vocal",
-         on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> { return p.stats()->monitor_vocal.load(); }>},
-        {"set_monitor_vocal", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             engine::set_monitor_vocal(p, args.boolean("enabled"));
-             return nullptr;
-         }>},
-        {"set_send_active", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             engine::set_send_active(p, args.boolean("active"));
-             return nullptr;
-         }>},
-        {"fx_send_get_level",
-         on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> { return engine::send_level(p, 1); }>},
-        {"fx_send_set_level", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             engine::set_send_level(p, 1, args.f32("level"));
-             return nullptr;
-         }>},
-        {"fx_send2_get_level",
-         on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> { return engine::send_level(p, 2); }>},
-        {"fx_send2_set_level", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             engine::set_send_level(p, 2, args.f32("level"));
-             return nullptr;
-         }>},
-        {"fx_send1_is_pre_insert",
-         on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> { return engine::send_pre_insert(p, 1); }>},
-        {"fx_send1_set_pre_insert", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             engine::set_send_pre_insert(p, 1, args.boolean("pre"));
-             return nullptr;
-         }>},
-        {"fx_send2_is_pre_insert",
-         on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> { return engine::send_pre_insert(p, 2); }>},
-        {"fx_send2_set_pre_insert", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             engine::set_send_pre_insert(p, 2, args.boolean("pre"));
-             return nullptr;
-         }>},
-        {"set_bgm_route_to_oke", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             engine::set_bgm_route_to_oke(p, args.boolean("oke"));
-             return nullptr;
-         }>},
-        {"get_oke_pitch_semitones",
-         on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> { return p.pitch()->semitones.load(); }>},
-        {"set_oke_pitch_semitones", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             engine::set_oke_pitch_semitones(p, args.f32("semitones"));
-             return nullptr;
-         }>},
-        {"get_oke_pitch_method",
-         on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> { return p.pitch()->method.load(); }>},
-        {"set_oke_pitch_method", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             engine::set_oke_pitch_method(p, static_cast<std::uint32_t>(args.unsigned_integer("method")));
-             return nullptr;
-         }>},
-        {"master_limiter_get_state", on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> {
-             return records::limiter_state(engine::limiter_state(*p.mixer()));
-         }>},
-        {"master_limiter_set_enabled", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             engine::set_limiter_enabled(p, args.boolean("enabled"));
-             return nullptr;
-         }>},
-        {"master_limiter_set_ceiling", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             engine::set_limiter_ceiling(p, args.f32("ceiling"));
-             return nullptr;
-         }>},
-        {"master_limiter_set_threshold", on_pipeline<[](AudioPipeline& p, Args args) -> Result<json::Value> {
-             engine::set_limiter_threshold(p, args.f32("threshold"));
-             return nullptr;
-         }>},
-        {"get_effective_audio_config", on_pipeline<[](AudioPipeline& p, Args) -> Result<json::Value> {
-             return records::effective_config(engine::effective_config(p));
-         }>},
+        {"get_loudness", get_loudness},
+        {"set_channel_volume", set_channel_volume},
+        {"set_channel_mute", set_channel_mute},
+        {"get_gate_status", get_gate_status},
+        {"set_gate_config", set_gate_config},
+        {"toggle_gate_lock", toggle_gate_lock},
+        {"get_rehearsal_mode", get_rehearsal_mode},
+        {"set_rehearsal_mode", set_rehearsal_mode},
+        {"get_monitor_vocal", get_monitor_vocal},
+        {"set_monitor_vocal", set_monitor_vocal},
+        {"set_send_active", set_send_active},
+        {"fx_send_get_level", fx_send_get_level},
+        {"fx_send_set_level", fx_send_set_level},
+        {"fx_send2_get_level", fx_send2_get_level},
+        {"fx_send2_set_level", fx_send2_set_level},
+        {"fx_send1_is_pre_insert", fx_send1_is_pre_insert},
+        {"fx_send1_set_pre_insert", fx_send1_set_pre_insert},
+        {"fx_send2_is_pre_insert", fx_send2_is_pre_insert},
+        {"fx_send2_set_pre_insert", fx_send2_set_pre_insert},
+        {"set_bgm_route_to_oke", set_bgm_route_to_oke},
+        {"get_oke_pitch_semitones", get_oke_pitch_semitones},
+        {"set_oke_pitch_semitones", set_oke_pitch_semitones},
+        {"get_oke_pitch_method", get_oke_pitch_method},
+        {"set_oke_pitch_method", set_oke_pitch_method},
+        {"master_limiter_get_state", master_limiter_get_state},
+        {"master_limiter_set_enabled", master_limiter_set_enabled},
+        {"master_limiter_set_ceiling", master_limiter_set_ceiling},
+        {"master_limiter_set_threshold", master_limiter_set_threshold},
+        {"get_effective_audio_config", get_effective_audio_config},
         {"get_audio_session_stats", get_audio_session_stats},
         {"reset_audio_session_stats", reset_audio_session_stats},
     };

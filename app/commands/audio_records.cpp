@@ -14,6 +14,15 @@ json::Value optional_text(const std::optional<std::string>& text) {
 
 }  // namespace
 
+json::Value bgm_state(const bgm_player::BgmState& b) {
+    return json::object({{"state", bgm_player::state_name(b.state)},
+                         {"position_sec", b.position_sec},
+                         {"duration_sec", b.duration_sec},
+                         {"volume", b.volume},
+                         {"loop_enabled", b.loop_enabled},
+                         {"track_name", optional_text(b.track_name)}});
+}
+
 json::Value yt_player_state(const YtPlayerState& s) {
     return json::object({{"state", s.state.value_or("")},
                          {"current_time", s.current_time},

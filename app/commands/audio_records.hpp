@@ -20,6 +20,7 @@
 
 #include "vantor/audio-engine/commands/audio_commands.hpp"
 #include "vantor/base/json.hpp"
+#include "vantor/bgm-player/bgm_player.hpp"
 
 namespace vantor::commands::records {
 
@@ -36,6 +37,8 @@ using audio_engine::YtPlayerState;
 [[nodiscard]] json::Value effective_config(const audio_engine::commands::EffectiveAudioConfig& config);
 [[nodiscard]] json::Value yt_player_state(const YtPlayerState& state);
 [[nodiscard]] json::Value collabo_state(const CollaboState& state);
+/// `BgmState` {state, position_sec, duration_sec, volume, loop_enabled, track_name (null: none)}
+[[nodiscard]] json::Value bgm_state(const bgm_player::BgmState& state);
 /// `MetersSnapshot` {levels, gate, loudness, bgm, yt}; the backing player's part is the neutral
 /// one here and filled in by the caller.
 [[nodiscard]] json::Value meters(const audio_engine::commands::MetersSnapshot& snapshot);

@@ -2,7 +2,8 @@
 // calls one transport operation. The status reads published atomics and takes no lock that the
 // audio thread tries.
 
-#include "commands/handlers.hpp"
+#include "commands/audio_records.hpp"
+#include "commands/pipeline.hpp"
 #include "vantor/bgm-player/audio_folder.hpp"
 #include "vantor/bgm-player/installed_player.hpp"
 
@@ -14,11 +15,11 @@ using bgm_player::BgmPlayer;
 
 template <class Fn>
 Result<json::Value> on_player(Context& context, Fn&& fn) {
-    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
-        return bgm_player::with_player(p, [&](BgmPlayer& player) -> Result<json::Value> {
+    return on_pipeline(context, [&](AudioPipeline& p) {
+        return done(bgm_player::with_player(p, [&](BgmPlayer& player) {
             fn(player);
-            return nullptr;
-        });
+            return ok();
+        }));
     });
 }
 
@@ -26,11 +27,11 @@ Result<json::Value> bgm_load(Context& context, const Arguments& args) {
     bgm_player::BgmLoadRequest request{args.text("filePath"), args.optional_f64("loopIn").value_or(0),
                                        args.optional_f64("loopOut").value_or(0), args.optional_f64("bpm").value_or(0),
                                        args.optional_f32("volume").value_or(0.4f)};
-    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
-        return bgm_player::with_player(p, [&](BgmPlayer& player) -> Result<json::Value> {
+    return on_pipeline(context, [&](AudioPipeline& p) {
+        return done(bgm_player::with_player(p, [&](BgmPlayer& player) -> Status {
             if (auto loaded = player.load(request); !loaded) return fail("bgm_load failed: {}", loaded.error().message);
-            return nullptr;
-        });
+            return ok();
+        }));
     });
 }
 
@@ -57,7 +58,7 @@ Result<json::Value> bgm_set_volume(Context& c, const Arguments& args) {
 }
 
 Result<json::Value> bgm_status(Context&, const Arguments&) {
-    return bgm_player::to_json(bgm_player::current_status());
+    return records::bgm_state(bgm_player::current_status());
 }
 
 Result<json::Value> list_audio_files_in_folder(Context&, const Arguments& args) {

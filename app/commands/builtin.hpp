@@ -5,19 +5,12 @@
 #include <optional>
 
 #include "commands/effect_records.hpp"
-#include "commands/handlers.hpp"
-#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
+#include "commands/pipeline.hpp"
 
 namespace vantor::commands::builtin {
 
 namespace fx = audio_engine::builtin;
 using audio_engine::AudioPipeline;
-
-/// Runs `body(pipeline)` under the audio state's lock (poisoned: the lock's error).
-template <class Body>
-Result<json::Value> on_pipeline(Context& context, Body&& body) {
-    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> { return body(p); });
-}
 
 /// Answers from the handle even when the lock is poisoned.
 template <class K>
@@ -28,18 +21,12 @@ Result<json::Value> in_chain(Context& context, const Arguments&) {
 
 template <class K>
 Result<json::Value> add(Context& context, const Arguments&) {
-    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
-        if (auto added = fx::add<K>(p.chain_of<K>(), p.builtins()); !added) return tl::unexpected(added.error());
-        return json::Value();
-    });
+    return on_pipeline(context, [](AudioPipeline& p) { return done(fx::add<K>(p.chain_of<K>(), p.builtins())); });
 }
 
 template <class K>
 Result<json::Value> remove(Context& context, const Arguments&) {
-    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
-        if (auto removed = fx::remove<K>(p.chain_of<K>()); !removed) return tl::unexpected(removed.error());
-        return json::Value();
-    });
+    return on_pipeline(context, [](AudioPipeline& p) { return done(fx::remove<K>(p.chain_of<K>())); });
 }
 
 /// The effect's state record, or null while the effect is absent.

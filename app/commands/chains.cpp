@@ -1,7 +1,7 @@
 // The chains as lists: slot descriptions and labels, moves, and the insert chain's bypass.
 
 #include "commands/builtin.hpp"
-#include "vantor/vst3-host/slot_description.hpp"
+#include "commands/plugin_records.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -29,7 +29,7 @@ Result<json::Value> info(Context& context, const Arguments&) {
                           slot.has_editor, slot.path == "builtin:vcomp", slot.bypassed);
             }
         }
-        return vst3_host::describe_slots(infos);
+        return records::chain_slots(infos);
     });
 }
 
@@ -44,7 +44,7 @@ Result<json::Value> status(Context& context, const Arguments&) {
 
 template <Chain chain>
 Result<json::Value> move(Context& context, const Arguments& args) {
-    return builtin::on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
         auto moved = (p.*chain)()->with([&](vst3_host::EffectChain& c) {
             return c.move(args.unsigned_integer("fromIndex"), args.unsigned_integer("toIndex"));
         });
@@ -59,7 +59,7 @@ Result<json::Value> get_bypass(Context& context, const Arguments&) {
 }
 
 Result<json::Value> set_bypass(Context& context, const Arguments& args) {
-    return builtin::on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
         auto set = p.insert_chain()->with([&](vst3_host::EffectChain& c) { c.set_bypass(args.boolean("bypass")); });
         if (!set) return tl::unexpected(set.error());
         return json::Value();

@@ -2,11 +2,10 @@
 // the pipeline, its gains, mutes and sends, and starting the remote-ensemble program.
 
 #include "commands/audio_records.hpp"
-#include "commands/handlers.hpp"
-#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
+#include "commands/pipeline.hpp"
+#include "commands/plugin_records.hpp"
 #include "vantor/base/text.hpp"
 #include "vantor/process/spawn.hpp"
-#include "vantor/vst3-host/plugin_record.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -28,7 +27,7 @@ bool names_a_bridge(const vst3_host::VstPluginInfo& plugin) {
 Result<json::Value> find_bridges(Context&, const Arguments&) {
     auto bridges = vst3_host::scan_plugins();
     std::erase_if(bridges, [](const vst3_host::VstPluginInfo& plugin) { return !names_a_bridge(plugin); });
-    return vst3_host::to_json(bridges);
+    return records::plugins(bridges);
 }
 
 Result<json::Value> launch_program(Context&, const Arguments&) {
@@ -41,11 +40,6 @@ Result<json::Value> launch_program(Context&, const Arguments&) {
         return json::Value(nullptr);
     }
     return fail_text("SYNCROOM 2 が見つかりませんでした");
-}
-
-template <class Body>
-Result<json::Value> on_pipeline(Context& context, Body&& body) {
-    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> { return body(p); });
 }
 
 Result<json::Value> load_bridge(Context& context, const Arguments& args) {

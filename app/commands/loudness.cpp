@@ -21,7 +21,7 @@ Record& record_of(AudioPipeline& p) {
 
 template <class Record>
 Result<json::Value> state(Context& context, const Arguments&) {
-    return builtin::on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
         return records::effect_state(record_of<Record>(p).snapshot());
     });
 }
@@ -31,7 +31,7 @@ using Args = const Arguments&;
 /// Passes the arguments to `apply` under the audio state's lock.
 template <class Record, auto apply>
 Result<json::Value> update(Context& context, const Arguments& args) {
-    return builtin::on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
         apply(record_of<Record>(p), args);
         return json::Value();
     });

@@ -5,6 +5,7 @@
 // answers why, and nothing changes in memory that could never be saved.
 
 #include "commands/handlers.hpp"
+#include "commands/melodex_records.hpp"
 #include "vantor/base/json_record.hpp"
 #include "vantor/melodex-bridge/local_details.hpp"
 #include "vantor/melodex-bridge/operations.hpp"
@@ -85,7 +86,7 @@ Result<json::Value> melodex_get(Context& context, const Arguments& args) {
 
 Result<json::Value> melodex_get_stats(Context& context, const Arguments&) {
     return reading(context, [](const melodex_bridge::MelodexDatabase& db) {
-        return melodex_bridge::to_json(melodex_bridge::song_stats(db));
+        return records::melodex_stats(melodex_bridge::song_stats(db));
     });
 }
 
@@ -176,4 +177,16 @@ void bind_melodex_commands(HandlerTable& table) {
     table.bind("local_detail_delete", local_detail_delete);
 }
 
+namespace records {
+
+json::Value melodex_stats(const melodex_bridge::MelodexStats& stats) {
+    json::Array counts;
+    for (const auto& entry : stats.genre_counts) {
+        counts.push_back(
+            json::object({{"genre", json::text_of(entry.genre)}, {"label", entry.label}, {"count", entry.count}}));
+    }
+    return json::object({{"total_songs", stats.total_songs}, {"genre_counts", std::move(counts)}});
+}
+
+}  // namespace records
 }  // namespace vantor::commands

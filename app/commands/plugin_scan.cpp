@@ -2,8 +2,8 @@
 
 #include <future>
 
+#include "commands/plugin_records.hpp"
 #include "vantor/base/log.hpp"
-#include "vantor/vst3-host/plugin_record.hpp"
 
 namespace vantor::commands {
 
@@ -39,7 +39,7 @@ Result<std::vector<vst3_host::VstPluginInfo>> scan_list_within(
 Result<json::Value> scan_within(app::TaskRuntime& runtime, std::chrono::milliseconds limit,
                                 std::function<std::vector<vst3_host::VstPluginInfo>()> scan) {
     return scan_list_within(runtime, limit, std::move(scan))
-        .map([](const std::vector<vst3_host::VstPluginInfo>& found) { return vst3_host::to_json(found); });
+        .map([](const std::vector<vst3_host::VstPluginInfo>& found) { return records::plugins(found); });
 }
 
 }  // namespace vantor::commands

@@ -11,14 +11,12 @@
 #include <future>
 #include <thread>
 
-#include "commands/handlers.hpp"
+#include "commands/pipeline.hpp"
 #include "commands/plugin_scan.hpp"
-#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/base/guarded.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/process/environment.hpp"
 #include "vantor/vst3-host/add_policy.hpp"
-#include "vantor/vst3-host/plugin_record.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -86,7 +84,7 @@ Result<json::Value> add(Context& context, const Arguments& args) {
                                      target};
     if (auto vetted = vet(context, request); !vetted) return tl::unexpected(vetted.error());
     return on_main_thread(context, [&context, &request]() -> Result<json::Value> {
-        return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
+        return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
             auto index = p.admit_plugin(request);
             if (!index) return tl::unexpected(index.error());
             return json::Value(*index);
@@ -138,7 +136,7 @@ Result<json::Value> test_all(Context& context, const Arguments&) {
 
 template <ChainTarget target>
 Result<json::Value> remove(Context& context, const Arguments& args) {
-    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
         return p.chain(target)->with([&](vst3_host::EffectChain& chain) -> Result<json::Value> {
             if (auto removed = chain.remove(args.unsigned_integer("index")); !removed) {
                 return tl::unexpected(removed.error());
@@ -150,7 +148,7 @@ Result<json::Value> remove(Context& context, const Arguments& args) {
 
 template <ChainTarget target>
 Result<json::Value> bypass(Context& context, const Arguments& args) {
-    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
         return p.chain(target)->with([&](vst3_host::EffectChain& chain) -> Result<json::Value> {
             auto set = chain.set_slot_bypass(args.unsigned_integer("index"), args.boolean("bypass"));
             if (!set) return tl::unexpected(set.error());
@@ -183,7 +181,7 @@ Result<json::Value> open_editor(Context& context, const Arguments& args) {
 /// end answer null all the same.
 template <ChainTarget target>
 Result<json::Value> close_editor(Context& context, const Arguments& args) {
-    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
         auto closed = p.chain(target)->with(
             [&](vst3_host::EffectChain& chain) { chain.close_editor(args.unsigned_integer("index")); });
         if (!closed) return tl::unexpected(closed.error());

@@ -38,7 +38,7 @@ struct Files {
 };
 
 Result<json::Value> add(Context& context, const Arguments&) {
-    return builtin::on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
         auto restore = [&](qg::QuinceGateShared& g) {
             p.builtins().gate_profiles_saved = 0;
             if (auto saved = qg::load_quincegate_state(app::app_data_dir())) {
@@ -59,7 +59,7 @@ Result<json::Value> in_chain(Context& context, const Arguments& args) {
 }
 
 Result<json::Value> state(Context& context, const Arguments&) {
-    return builtin::on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
         auto shared = p.builtins().get<K>();
         if (!shared) return json::Value();
         const auto captured = shared->profiles_captured.load();
@@ -77,7 +77,7 @@ Result<json::Value> state(Context& context, const Arguments&) {
 
 template <void (qg::QuinceGateShared::*action)() noexcept>
 Result<json::Value> on_gate(Context& context, const Arguments&) {
-    return builtin::on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
         if (auto shared = p.builtins().get<K>()) ((*shared).*action)();
         return json::Value();
     });

@@ -100,8 +100,12 @@ Result<json::Value> setlist_import(Context& context, const Arguments& args) {
 
 Result<json::Value> setlist_list(Context&, const Arguments&) {
     json::Array rows;
-    for (const session_manager::SetlistSummary& summary : store().list())
-        rows.push_back(session_manager::to_json(summary));
+    for (const session_manager::SetlistSummary& summary : store().list()) {
+        rows.push_back(json::object({{"id", summary.id},
+                                     {"name", summary.name},
+                                     {"entry_count", summary.entry_count},
+                                     {"updated_at", summary.updated_at}}));
+    }
     return rows;
 }
 

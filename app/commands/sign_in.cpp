@@ -4,6 +4,7 @@
 // configured sends nothing.
 
 #include "commands/handlers.hpp"
+#include "commands/sign_in_records.hpp"
 #include "vantor/app/settings.hpp"
 #include "vantor/sign-in/providers.hpp"
 #include "vantor/sign-in/token_files.hpp"
@@ -31,17 +32,24 @@ Result<json::Value> online_settings(Context&, const Arguments&) {
                          {"discord_ready", sign_in.discord.configured()}});
 }
 
+json::Value optional_text(const std::optional<std::string>& text) {
+    return text ? json::Value(*text) : json::Value();
+}
+
 Result<json::Value> google_auth_start(Context& context, const Arguments& args) {
     return sign_in::google_sign_in(app::sign_in_settings_from_environment(), host(context),
-                                   args.optional_text("prompt"), args.optional_boolean("youtube").value_or(false));
+                                   args.optional_text("prompt"), args.optional_boolean("youtube").value_or(false))
+        .map(records::google_account);
 }
 
 Result<json::Value> google_token_refresh(Context&, const Arguments& args) {
-    return sign_in::google_refresh(app::sign_in_settings_from_environment(), args.text("refreshToken"));
+    return sign_in::google_refresh(app::sign_in_settings_from_environment(), args.text("refreshToken"))
+        .map(records::google_account);
 }
 
 Result<json::Value> discord_auth_start(Context& context, const Arguments&) {
-    return sign_in::discord_sign_in(app::sign_in_settings_from_environment(), host(context));
+    return sign_in::discord_sign_in(app::sign_in_settings_from_environment(), host(context))
+        .map(records::discord_account);
 }
 
 /// The page gave up: every sign-in still waiting for the browser ends now, with the cancelled
@@ -67,10 +75,6 @@ Result<sign_in::TokenFile> token_file(Context& context, std::string_view name) {
                                return std::move(*plain);
                            }};
     return sign_in::TokenFile(bridge->library().folder() / name, std::move(sealer));
-}
-
-json::Value optional_text(const std::optional<std::string>& text) {
-    return text ? json::Value(*text) : json::Value();
 }
 
 template <std::string_view const& kFile>
@@ -144,4 +148,32 @@ void bind_sign_in_commands(HandlerTable& table) {
     table.bind("account_tokens_clear", account_tokens_clear);
 }
 
+namespace records {
+
+json::Value google_account(sign_in::GoogleAccount account) {
+    json::Value record = json::object({{"id", std::move(account.id)},
+                                       {"email", std::move(account.email)},
+                                       {"name", std::move(account.name)},
+                                       {"picture", std::move(account.picture)},
+                                       {"id_token", std::move(account.id_token)},
+                                       {"access_token", std::move(account.access_token)}});
+    if (account.access_token_expires_at) record.set("access_token_expires_at", *account.access_token_expires_at);
+    if (account.granted_scopes) {
+        json::Array scopes;
+        for (auto& scope : *account.granted_scopes) scopes.emplace_back(std::move(scope));
+        record.set("granted_scopes", std::move(scopes));
+    }
+    if (account.refresh_token) record.set("refresh_token", std::move(*account.refresh_token));
+    return record;
+}
+
+json::Value discord_account(const sign_in::DiscordAccount& account) {
+    return json::object({{"id", account.id},
+                         {"username", account.username},
+                         {"global_name", optional_text(account.global_name)},
+                         {"avatar", optional_text(account.avatar)},
+                         {"access_token", account.access_token}});
+}
+
+}  // namespace records
 }  // namespace vantor::commands

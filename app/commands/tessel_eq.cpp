@@ -64,7 +64,7 @@ void restore(eq::TesselEqShared& e) {
 }
 
 Result<json::Value> add(Context& context, const Arguments&) {
-    return builtin::on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
         if (auto added = audio_engine::builtin::add<K>(p.insert_chain(), p.builtins(), restore); !added) {
             return tl::unexpected(added.error());
         }

@@ -30,7 +30,7 @@ void apply(velour_verb::VelourVerbShared& r, const Arguments& args) {
 }
 
 Result<json::Value> add_to_send(Context& context, const Arguments&) {
-    return builtin::on_pipeline(context, [](audio_engine::AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline(context, [](audio_engine::AudioPipeline& p) -> Result<json::Value> {
         auto added = p.chain_of<K>()->with([&](vst3_host::EffectChain& chain) {
             audio_engine::builtin::empty_chain(chain, "[send1] failed to clear existing plugin before add_velour_verb");
             return audio_engine::builtin::add_to<K>(chain, p.builtins());

@@ -1,7 +1,7 @@
 // The YouTube player's commands: the audio bridge and scripts run in the player window.
 
 #include "commands/audio_records.hpp"
-#include "commands/handlers.hpp"
+#include "commands/pipeline.hpp"
 #include "vantor/app/settings.hpp"
 
 namespace vantor::commands {
@@ -28,11 +28,6 @@ void replace_all(std::string& text, std::string_view placeholder, std::string_vi
         text.replace(at, placeholder.size(), value);
         at += value.size();
     }
-}
-
-template <class Fn>
-Result<json::Value> on_pipeline(Context& context, Fn&& fn) {
-    return context.states.audio().with([&](AudioPipeline& p) -> Result<json::Value> { return fn(p); });
 }
 
 Result<json::Value> yt_bridge_start(Context& context, const Arguments&) {

@@ -40,6 +40,14 @@ TEST(AudioCommandsTest, AFreshPipelineAndItsClampingSetters) {
     EXPECT_EQ(p.pitch()->method.load(), 1u);
 }
 
+TEST(AudioCommandsTest, ABackingPlayerWithNothingLoadedNamesNoTrack) {
+    bgm_player::BgmPlayer player(48000);
+    player.play();
+    const json::Value status = records::bgm_state(player.status());
+    ASSERT_NE(status.find("track_name"), nullptr);
+    EXPECT_EQ(status.find("track_name")->is_null(), true);
+}
+
 TEST(AudioCommandsTest, RehearsalMutesTheMainOutputOnlyWithoutItsOutput) {
     AudioPipeline p(AudioConfig{});
     for (auto [rehearsal, output, muted] :

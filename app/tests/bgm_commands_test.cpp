@@ -129,12 +129,12 @@ protected:
         for (;;) {
             bool ready = false;
             (void)core.states.audio().with([&](AppAudioState& p) {
-                (void)bgm_player::with_player(p, [&](bgm_player::BgmPlayer& player) -> Result<json::Value> {
+                (void)bgm_player::with_player(p, [&](bgm_player::BgmPlayer& player) -> Status {
                     const bgm_player::BgmShared& shared = *player.shared();
                     const double wanted = 2 * seconds * player.sample_rate();
                     ready = shared.pending_seek.load() == bgm_player::kNoFrame &&
                             (static_cast<double>(player.buffered_samples()) >= wanted || shared.decoder_done.load());
-                    return json::Value();
+                    return ok();
                 });
             });
             if (ready) return true;

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "commands/melodex_records.hpp"
 #include "dispatcher_fixture.hpp"
 #include "temporary_home.hpp"
 #include "vantor/credential-store/credential_store.hpp"
@@ -117,3 +118,18 @@ TEST_F(MelodexCommands, LocalDetailsRoundTripWithoutTheLibrary) {
 
 }  // namespace
 }  // namespace vantor::app
+
+namespace vantor::commands {
+namespace {
+
+TEST(MelodexRecords, StatsNameEachGenreByItsTextWithItsLabelAndCount) {
+    using melodex_bridge::Genre;
+    EXPECT_EQ(json::write(records::melodex_stats({0, {{Genre::other, "その他", 0}}})),
+              R"({"total_songs":0,"genre_counts":[{"genre":"other","label":"その他","count":0}]})");
+    EXPECT_EQ(json::write(records::melodex_stats({2, {{Genre::jpop, "J-POP", 2}, {Genre::other, "その他", 0}}})),
+              R"({"total_songs":2,"genre_counts":[{"genre":"jpop","label":"J-POP","count":2},)"
+              R"({"genre":"other","label":"その他","count":0}]})");
+}
+
+}  // namespace
+}  // namespace vantor::commands

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "commands/sign_in_records.hpp"
 #include "dispatcher_fixture.hpp"
 
 namespace vantor::app {
@@ -58,6 +59,30 @@ TEST_F(WaitingSignIns, LeaveTheRuntimeToOtherCommandsAndEndOnCancel) {
     EXPECT_EQ(core.call("sign_in_cancel"), "ok null");
     ASSERT_EQ(next.wait_for(5s), std::future_status::ready);
     EXPECT_EQ(next.get(), "err Auth error: 認証がキャンセルされました");
+}
+
+TEST(SignInRecords, KeepTheirKeysInOrderWithAbsentTokensLeftOutAndAbsentNamesNull) {
+    auto keys = [](const json::Value& record) {
+        std::vector<std::string> names;
+        for (const auto& [key, value] : record.as_object()) names.push_back(key);
+        return names;
+    };
+    sign_in::GoogleAccount google{
+        "g-1",        "alice@example.test", "Alice",     "https://pictures.example.test/a", "it", "at",
+        std::nullopt, std::nullopt,         std::nullopt};
+    EXPECT_EQ(keys(commands::records::google_account(google)),
+              (std::vector<std::string>{"id", "email", "name", "picture", "id_token", "access_token"}));
+    google.access_token_expires_at = 1;
+    google.granted_scopes = std::vector<std::string>{"openid", "email"};
+    google.refresh_token = "rt";
+    const json::Value full = commands::records::google_account(google);
+    EXPECT_EQ(keys(full), (std::vector<std::string>{"id", "email", "name", "picture", "id_token", "access_token",
+                                                    "access_token_expires_at", "granted_scopes", "refresh_token"}));
+    EXPECT_EQ(json::write(*full.find("granted_scopes")), R"(["openid","email"])");
+
+    const sign_in::DiscordAccount discord{"g-1", "Alice", std::nullopt, std::nullopt, "at"};
+    EXPECT_EQ(json::write(commands::records::discord_account(discord)),
+              R"({"id":"g-1","username":"Alice","global_name":null,"avatar":null,"access_token":"at"})");
 }
 
 }  // namespace

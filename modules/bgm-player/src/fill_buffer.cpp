@@ -88,13 +88,4 @@ BgmState read_status(const BgmShared& s) {
             s.track_name()};
 }
 
-json::Value to_json(const BgmState& b) {
-    return json::object({{"state", state_name(b.state)},
-                         {"position_sec", b.position_sec},
-                         {"duration_sec", b.duration_sec},
-                         {"volume", b.volume},
-                         {"loop_enabled", b.loop_enabled},
-                         {"track_name", b.track_name ? json::Value(*b.track_name) : json::Value(nullptr)}});
-}
-
 }  // namespace vantor::bgm_player

@@ -59,8 +59,7 @@ BgmPlayer& fitted(audio_engine::BackingSlot& slot, std::uint32_t rate) {
 }
 }  // namespace
 
-Result<json::Value> with_player(audio_engine::AudioPipeline& pipeline,
-                                const std::function<Result<json::Value>(BgmPlayer&)>& fn) {
+Status with_player(audio_engine::AudioPipeline& pipeline, const std::function<Status(BgmPlayer&)>& fn) {
     const std::uint32_t rate = pipeline.config().sample_rate;
     auto done = pipeline.backing()->with([&](audio_engine::BackingSlot& slot) { return fn(fitted(slot, rate)); });
     if (!done && pipeline.backing()->poisoned()) return fail("bgm_player poisoned: {}", done.error().message);

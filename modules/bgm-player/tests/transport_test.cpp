@@ -18,8 +18,6 @@ TEST(BgmTransport, PlayWithNothingLoadedIsSilentAndNamesNoTrack) {
     EXPECT_EQ(status.state, PlaybackState::playing);
     EXPECT_FALSE(status.track_name);
     EXPECT_EQ(status.duration_sec, 0);
-    ASSERT_NE(to_json(status).find("track_name"), nullptr);
-    EXPECT_EQ(to_json(status).find("track_name")->is_null(), true);
 }
 
 TEST(BgmTransport, PauseOnlyPausesPlaying) {

@@ -94,14 +94,6 @@ json::Value to_json(std::vector<SongEntry>&& songs) {
     return out;
 }
 
-json::Value to_json(const MelodexStats& stats) {
-    json::Array counts;
-    for (const auto& entry : stats.genre_counts) {
-        counts.push_back(json::object({{"genre", text(entry.genre)}, {"label", entry.label}, {"count", entry.count}}));
-    }
-    return json::object({{"total_songs", stats.total_songs}, {"genre_counts", std::move(counts)}});
-}
-
 std::string serialize_database(const MelodexDatabase& database) {
     return json::write(json::object({{"version", database.version}, {"songs", to_json(database.songs)}}));
 }

@@ -163,14 +163,21 @@ TEST(SongStats, ListsGenresWithSongsAndAlwaysOther) {
     MelodexDatabase database;
     auto stats = song_stats(database);
     ASSERT_EQ(stats.genre_counts.size(), 1u);
-    EXPECT_EQ(json::write(to_json(stats)),
-              R"({"total_songs":0,"genre_counts":[{"genre":"other","label":"その他","count":0}]})");
+    EXPECT_EQ(stats.total_songs, 0u);
+    EXPECT_EQ(stats.genre_counts[0].genre, Genre::other);
+    EXPECT_EQ(stats.genre_counts[0].label, "その他");
+    EXPECT_EQ(stats.genre_counts[0].count, 0u);
     database.songs = {song("a", "x"), song("b", "y")};
     database.songs[0].genre = Genre::jpop;
     database.songs[1].genre = Genre::jpop;
-    EXPECT_EQ(json::write(to_json(song_stats(database))),
-              R"({"total_songs":2,"genre_counts":[{"genre":"jpop","label":"J-POP","count":2},)"
-              R"({"genre":"other","label":"その他","count":0}]})");
+    stats = song_stats(database);
+    EXPECT_EQ(stats.total_songs, 2u);
+    ASSERT_EQ(stats.genre_counts.size(), 2u);
+    EXPECT_EQ(stats.genre_counts[0].genre, Genre::jpop);
+    EXPECT_EQ(stats.genre_counts[0].label, "J-POP");
+    EXPECT_EQ(stats.genre_counts[0].count, 2u);
+    EXPECT_EQ(stats.genre_counts[1].genre, Genre::other);
+    EXPECT_EQ(stats.genre_counts[1].count, 0u);
 }
 
 }  // namespace

@@ -81,13 +81,4 @@ json::Value to_json(const Setlist& setlist) {
     });
 }
 
-json::Value to_json(const SetlistSummary& summary) {
-    return json::object({
-        {"id", summary.id},
-        {"name", summary.name},
-        {"entry_count", summary.entry_count},
-        {"updated_at", summary.updated_at},
-    });
-}
-
 }  // namespace vantor::session_manager

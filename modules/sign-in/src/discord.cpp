@@ -2,9 +2,7 @@
 // refresh token is read and dropped.
 
 #include "flow.hpp"
-#include "vantor/base/json_record.hpp"
 #include "vantor/base/log.hpp"
-#include "vantor/http-client/client.hpp"
 #include "vantor/sign-in/url_text.hpp"
 
 namespace vantor::sign_in {
@@ -56,15 +54,8 @@ struct Record<sign_in::User> {
 }  // namespace vantor::json
 
 namespace vantor::sign_in {
-namespace {
 
-json::Value nullable(const std::optional<std::string>& text) {
-    return text ? json::Value(*text) : json::Value();
-}
-
-}  // namespace
-
-Result<json::Value> discord_sign_in(const SignInSettings& settings, const SignInHost& host) {
+Result<DiscordAccount> discord_sign_in(const SignInSettings& settings, const SignInHost& host) {
     if (!settings.discord.configured()) return fail(fmt::runtime(kNotSetUp), "Discord");
     auto listener = Listener::bind_loopback(settings.discord_port);
     if (!listener)
@@ -73,56 +64,39 @@ Result<json::Value> discord_sign_in(const SignInSettings& settings, const SignIn
             "一旦アプリを再起動してください。",
             settings.discord_port, listener.error().message);
     const std::uint16_t port = listener->port();
-    const std::string redirect_uri = fmt::format("http://127.0.0.1:{}", port);
-    auto state = make_state();
-    if (!state) return tl::unexpected(state.error());
-    // The client secret ships with the program, so the code alone must not be enough to sign in.
-    auto proof = detail::make_proof_key();
-    if (!proof) return tl::unexpected(proof.error());
+    auto consent = detail::prepare_consent(port);
+    if (!consent) return tl::unexpected(consent.error());
     const std::string url = fmt::format(
         "{}/oauth2/authorize?client_id={}&response_type=code&redirect_uri={}&scope=identify&state={}&prompt=consent"
         "&code_challenge={}&code_challenge_method=S256",
-        settings.addresses.discord, settings.discord.id, percent_encode(redirect_uri), *state, proof->challenge);
+        settings.addresses.discord, settings.discord.id, percent_encode(consent->redirect_uri), consent->state,
+        consent->proof.challenge);
     kLog.info("Opening browser for Discord OAuth (port {})", port);
-    auto consent = detail::open_consent(host, url);
-    if (!consent) return tl::unexpected(consent.error());
+    auto page = detail::open_consent(host, url);
+    if (!page) return tl::unexpected(page.error());
 
-    auto redirect = detail::await_redirect(host, std::move(*listener), std::move(*state), SuccessPage::discord);
+    auto redirect = detail::await_redirect(host, std::move(*listener), consent->state, SuccessPage::discord);
     if (redirect.task_failed) return fail("Join error: {}", redirect.code.error().message);
     if (!redirect.code) return tl::unexpected(redirect.code.error());
 
-    auto exchanged = http_client::perform({.method = http_client::Request::Method::post,
-                                           .url = settings.addresses.discord + "/api/oauth2/token",
-                                           .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-                                           .body = http_client::form_encode({{"client_id", settings.discord.id},
-                                                                             {"client_secret", settings.discord.secret},
-                                                                             {"grant_type", "authorization_code"},
-                                                                             {"code", *redirect.code},
-                                                                             {"redirect_uri", redirect_uri},
-                                                                             {"code_verifier", proof->verifier}}),
-                                           .timeout = settings.request_limit});
-    if (!exchanged) return fail("Token exchange failed: {}", exchanged.error().message);
-    if (!exchanged->success()) return fail("Token exchange failed: {}", exchanged->body);
-    auto tokens = json::read<TokenAnswer>(exchanged->body);
-    if (!tokens) return fail("Token parse error: {}", tokens.error().text());
+    auto tokens = detail::request_tokens<TokenAnswer>(settings.addresses.discord + "/api/oauth2/token",
+                                                      {{"client_id", settings.discord.id},
+                                                       {"client_secret", settings.discord.secret},
+                                                       {"grant_type", "authorization_code"},
+                                                       {"code", *redirect.code},
+                                                       {"redirect_uri", consent->redirect_uri},
+                                                       {"code_verifier", consent->proof.verifier}},
+                                                      settings.request_limit, "Token exchange failed");
+    if (!tokens) return tl::unexpected(tokens.error());
     const std::string& access_token = tokens->access_token;
 
-    auto user = http_client::perform({.url = settings.addresses.discord + "/api/users/@me",
-                                      .headers = {{"Authorization", "Bearer " + access_token}},
-                                      .body = {},
-                                      .timeout = settings.request_limit});
-    if (!user) return fail("Profile fetch failed: {}", user.error().message);
-    if (!user->success()) return fail_text(std::string(kProfileFailed));
-    auto info = json::read<User>(user->body);
-    if (!info) return fail("Profile parse error: {}", info.error().text());
+    auto info = detail::fetch_profile<User>(settings.addresses.discord + "/api/users/@me", access_token,
+                                            settings.request_limit);
+    if (!info) return tl::unexpected(info.error());
     // The account's id alone, as for Google: no name of the user's in the log.
     kLog.info("Discord OAuth success: id={}", info->id);
-    json::Value account = json::object({{"id", info->id},
-                                        {"username", info->username},
-                                        {"global_name", nullable(info->global_name)},
-                                        {"avatar", nullable(info->avatar)},
-                                        {"access_token", access_token}});
-    return account;
+    return DiscordAccount{std::move(info->id), std::move(info->username), std::move(info->global_name),
+                          std::move(info->avatar), access_token};
 }
 
 }  // namespace vantor::sign_in

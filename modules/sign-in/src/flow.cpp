@@ -71,6 +71,15 @@ Result<ProofKey> make_proof_key() {
     return key;
 }
 
+Result<Consent> prepare_consent(std::uint16_t port) {
+    auto state = make_state();
+    if (!state) return tl::unexpected(state.error());
+    // A desktop program's client secret is no secret: the code alone must not be enough to sign in.
+    auto proof = make_proof_key();
+    if (!proof) return tl::unexpected(proof.error());
+    return Consent{fmt::format("http://127.0.0.1:{}", port), std::move(*state), std::move(*proof)};
+}
+
 Result<ConsentPage> ConsentPage::write(std::string_view url) {
     // mkdtemp makes the folder with mode 0700 and a name nobody could have taken first.
     std::string pattern = (private_base() / "vantor-sign-in-XXXXXX").string();

@@ -2,10 +2,15 @@
 // What both sign-ins share: the proof key, handing the consent address to the browser, waiting
 // for the receiver, and the expiry time.
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "vantor/base/json.hpp"
+#include "vantor/base/json_record.hpp"
+#include "vantor/http-client/client.hpp"
 #include "vantor/sign-in/providers.hpp"
 #include "vantor/sign-in/redirect_receiver.hpp"
 
@@ -19,6 +24,46 @@ struct ProofKey {
 };
 
 [[nodiscard]] Result<ProofKey> make_proof_key();
+
+/// What a sign-in sends the browser with: the redirect address on the listener's port, a fresh
+/// state and a proof key.
+struct Consent {
+    std::string redirect_uri, state;
+    ProofKey proof;
+};
+
+[[nodiscard]] Result<Consent> prepare_consent(std::uint16_t port);
+
+/// Posts `form` to a provider's token endpoint and reads its answer as `Answer`. `failed` names
+/// the step in the message of a failed request or a refusal ("Token exchange failed: <the
+/// answer's body>").
+template <class Answer>
+Result<Answer> request_tokens(const std::string& url, const std::vector<std::pair<std::string, std::string>>& form,
+                              std::chrono::milliseconds limit, std::string_view failed) {
+    auto answer = http_client::perform({.method = http_client::Request::Method::post,
+                                        .url = url,
+                                        .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                                        .body = http_client::form_encode(form),
+                                        .timeout = limit});
+    if (!answer) return fail("{}: {}", failed, answer.error().message);
+    if (!answer->success()) return fail("{}: {}", failed, answer->body);
+    auto tokens = json::read<Answer>(answer->body);
+    if (!tokens) return fail("Token parse error: {}", tokens.error().text());
+    return std::move(*tokens);
+}
+
+/// The signed-in user's profile at `url`, read as `Profile`; a refusal is `kProfileFailed`.
+template <class Profile>
+Result<Profile> fetch_profile(const std::string& url, const std::string& access_token,
+                              std::chrono::milliseconds limit) {
+    auto answer = http_client::perform(
+        {.url = url, .headers = {{"Authorization", "Bearer " + access_token}}, .body = {}, .timeout = limit});
+    if (!answer) return fail("Profile fetch failed: {}", answer.error().message);
+    if (!answer->success()) return fail_text(std::string(kProfileFailed));
+    auto info = json::read<Profile>(answer->body);
+    if (!info) return fail("Profile parse error: {}", info.error().text());
+    return std::move(*info);
+}
 
 /// The consent address in a page that forwards the browser to it, kept while the sign-in runs.
 /// The address carries the state and the challenge, and a command line is readable by every

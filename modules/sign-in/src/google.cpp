@@ -4,9 +4,7 @@
 #include <algorithm>
 
 #include "flow.hpp"
-#include "vantor/base/json_record.hpp"
 #include "vantor/base/log.hpp"
-#include "vantor/http-client/client.hpp"
 #include "vantor/sign-in/url_text.hpp"
 
 namespace vantor::sign_in {
@@ -61,26 +59,25 @@ struct Record<sign_in::UserInfo> {
 namespace vantor::sign_in {
 namespace {
 
-Result<http_client::Response> post_form(const SignInSettings& settings,
-                                        const std::vector<std::pair<std::string, std::string>>& form) {
-    return http_client::perform({.method = http_client::Request::Method::post,
-                                 .url = settings.addresses.google_token + "/token",
-                                 .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-                                 .body = http_client::form_encode(form),
-                                 .timeout = settings.request_limit});
+/// Google's token endpoint, which both the sign-in and the refresh ask.
+Result<TokenAnswer> request_tokens(const SignInSettings& settings,
+                                   const std::vector<std::pair<std::string, std::string>>& form,
+                                   std::string_view failed) {
+    return detail::request_tokens<TokenAnswer>(settings.addresses.google_token + "/token", form, settings.request_limit,
+                                               failed);
 }
 
-/// The four profile texts, in the record's order.
-Result<json::Object> read_profile(const SignInSettings& settings, const std::string& access_token) {
-    auto answer = http_client::perform({.url = settings.addresses.google_api + "/oauth2/v2/userinfo",
-                                        .headers = {{"Authorization", "Bearer " + access_token}},
-                                        .body = {},
-                                        .timeout = settings.request_limit});
-    if (!answer) return fail("Profile fetch failed: {}", answer.error().message);
-    if (!answer->success()) return fail_text(std::string(kProfileFailed));
-    auto info = json::read<UserInfo>(answer->body);
-    if (!info) return fail("Profile parse error: {}", info.error().text());
-    return json::Object{{"id", info->id}, {"email", info->email}, {"name", info->name}, {"picture", info->picture}};
+/// The account's four profile texts; the tokens are left empty.
+Result<GoogleAccount> read_profile(const SignInSettings& settings, const std::string& access_token) {
+    auto info = detail::fetch_profile<UserInfo>(settings.addresses.google_api + "/oauth2/v2/userinfo", access_token,
+                                                settings.request_limit);
+    if (!info) return tl::unexpected(info.error());
+    GoogleAccount account;
+    account.id = std::move(info->id);
+    account.email = std::move(info->email);
+    account.name = std::move(info->name);
+    account.picture = std::move(info->picture);
+    return account;
 }
 
 std::vector<std::string> split_scopes(const std::string& scope) {
@@ -96,20 +93,15 @@ std::vector<std::string> split_scopes(const std::string& scope) {
     return scopes;
 }
 
-/// The `GoogleAccount` of a profile and a token answer; `id_token` and `refresh_token` as chosen.
-json::Value account(json::Object profile, const TokenAnswer& tokens, std::string id_token,
-                    const std::optional<std::string>& refresh_token) {
-    json::Value record(std::move(profile));
-    record.set("id_token", std::move(id_token));
-    record.set("access_token", tokens.access_token);
-    if (tokens.expires_in) record.set("access_token_expires_at", detail::expiry_millis(*tokens.expires_in));
-    if (tokens.scope) {
-        json::Array scopes;
-        for (auto& scope : split_scopes(*tokens.scope)) scopes.emplace_back(std::move(scope));
-        record.set("granted_scopes", std::move(scopes));
-    }
-    if (refresh_token) record.set("refresh_token", *refresh_token);
-    return record;
+/// The profile with a token answer's tokens; `id_token` and `refresh_token` as chosen.
+GoogleAccount with_tokens(GoogleAccount profile, const TokenAnswer& tokens, std::string id_token,
+                          std::optional<std::string> refresh_token) {
+    profile.id_token = std::move(id_token);
+    profile.access_token = tokens.access_token;
+    if (tokens.expires_in) profile.access_token_expires_at = detail::expiry_millis(*tokens.expires_in);
+    if (tokens.scope) profile.granted_scopes = split_scopes(*tokens.scope);
+    profile.refresh_token = std::move(refresh_token);
+    return profile;
 }
 
 std::string trimmed(std::string_view text) {
@@ -120,17 +112,14 @@ std::string trimmed(std::string_view text) {
 
 }  // namespace
 
-Result<json::Value> google_sign_in(const SignInSettings& settings, const SignInHost& host,
-                                   std::optional<std::string> prompt, bool youtube) {
+Result<GoogleAccount> google_sign_in(const SignInSettings& settings, const SignInHost& host,
+                                     const std::optional<std::string>& prompt, bool youtube) {
     if (!settings.google.configured()) return fail(fmt::runtime(kNotSetUp), "Google");
     auto listener = Listener::bind_loopback(0);
     if (!listener) return fail("Failed to bind callback server: {}", listener.error().message);
     const std::uint16_t port = listener->port();
-    const std::string redirect_uri = fmt::format("http://127.0.0.1:{}", port);
-    auto state = make_state();
-    if (!state) return tl::unexpected(state.error());
-    auto proof = detail::make_proof_key();
-    if (!proof) return tl::unexpected(proof.error());
+    auto consent = detail::prepare_consent(port);
+    if (!consent) return tl::unexpected(consent.error());
     std::string chosen_prompt = trimmed(prompt.value_or(""));
     if (chosen_prompt.empty()) chosen_prompt = "consent";
     std::string scope = "openid email profile";
@@ -139,27 +128,27 @@ Result<json::Value> google_sign_in(const SignInSettings& settings, const SignInH
     const std::string url = fmt::format(
         "{}/o/oauth2/v2/auth?client_id={}&redirect_uri={}&response_type=code&scope={}&state={}"
         "&access_type=offline&prompt={}&include_granted_scopes={}&code_challenge={}&code_challenge_method=S256",
-        settings.addresses.google_accounts, settings.google.id, percent_encode(redirect_uri), percent_encode(scope),
-        *state, percent_encode(chosen_prompt), youtube ? "true" : "false", proof->challenge);
+        settings.addresses.google_accounts, settings.google.id, percent_encode(consent->redirect_uri),
+        percent_encode(scope), consent->state, percent_encode(chosen_prompt), youtube ? "true" : "false",
+        consent->proof.challenge);
     kLog.info("Opening browser for Google OAuth (port {})", port);
-    auto consent = detail::open_consent(host, url);
-    if (!consent) return tl::unexpected(consent.error());
+    auto page = detail::open_consent(host, url);
+    if (!page) return tl::unexpected(page.error());
 
-    auto redirect = detail::await_redirect(host, std::move(*listener), std::move(*state), SuccessPage::google);
+    auto redirect = detail::await_redirect(host, std::move(*listener), consent->state, SuccessPage::google);
     if (redirect.task_failed) return fail("Task error: {}", redirect.code.error().message);
     if (!redirect.code) return fail("Auth error: {}", redirect.code.error().message);
     kLog.info("Received OAuth code, exchanging for tokens...");
 
-    auto exchanged = post_form(settings, {{"code", *redirect.code},
-                                          {"client_id", settings.google.id},
-                                          {"client_secret", settings.google.secret},
-                                          {"redirect_uri", redirect_uri},
-                                          {"grant_type", "authorization_code"},
-                                          {"code_verifier", proof->verifier}});
-    if (!exchanged) return fail("Token exchange failed: {}", exchanged.error().message);
-    if (!exchanged->success()) return fail("Token exchange failed: {}", exchanged->body);
-    auto tokens = json::read<TokenAnswer>(exchanged->body);
-    if (!tokens) return fail("Token parse error: {}", tokens.error().text());
+    auto tokens = request_tokens(settings,
+                                 {{"code", *redirect.code},
+                                  {"client_id", settings.google.id},
+                                  {"client_secret", settings.google.secret},
+                                  {"redirect_uri", consent->redirect_uri},
+                                  {"grant_type", "authorization_code"},
+                                  {"code_verifier", consent->proof.verifier}},
+                                 "Token exchange failed");
+    if (!tokens) return tl::unexpected(tokens.error());
     auto profile = read_profile(settings, tokens->access_token);
     if (!profile) return tl::unexpected(profile.error());
     if (!tokens->id_token) return fail_text("Google did not return an id_token (scope must include openid)");
@@ -167,24 +156,23 @@ Result<json::Value> google_sign_in(const SignInSettings& settings, const SignInH
     const std::string scopes =
         tokens->scope ? fmt::format("Some({})", split_scopes(*tokens->scope).size()) : std::string("None");
     // The account's id alone: its name and e-mail are personal data, which the log never holds.
-    kLog.info("Google OAuth success: id={} scopes={}", (*profile)[0].second.as_string(), scopes);
-    return account(std::move(*profile), *tokens, *tokens->id_token, tokens->refresh_token);
+    kLog.info("Google OAuth success: id={} scopes={}", profile->id, scopes);
+    return with_tokens(std::move(*profile), *tokens, *tokens->id_token, tokens->refresh_token);
 }
 
-Result<json::Value> google_refresh(const SignInSettings& settings, const std::string& refresh_token) {
+Result<GoogleAccount> google_refresh(const SignInSettings& settings, const std::string& refresh_token) {
     if (!settings.google.configured()) return fail(fmt::runtime(kNotSetUp), "Google");
-    auto answer = post_form(settings, {{"refresh_token", refresh_token},
-                                       {"client_id", settings.google.id},
-                                       {"client_secret", settings.google.secret},
-                                       {"grant_type", "refresh_token"}});
-    if (!answer) return fail("Token refresh failed: {}", answer.error().message);
-    if (!answer->success()) return fail("Token refresh failed: {}", answer->body);
-    auto tokens = json::read<TokenAnswer>(answer->body);
-    if (!tokens) return fail("Token parse error: {}", tokens.error().text());
+    auto tokens = request_tokens(settings,
+                                 {{"refresh_token", refresh_token},
+                                  {"client_id", settings.google.id},
+                                  {"client_secret", settings.google.secret},
+                                  {"grant_type", "refresh_token"}},
+                                 "Token refresh failed");
+    if (!tokens) return tl::unexpected(tokens.error());
     const std::string kept = tokens->refresh_token.value_or(refresh_token);
     auto profile = read_profile(settings, tokens->access_token);
     if (!profile) return tl::unexpected(profile.error());
-    return account(std::move(*profile), *tokens, tokens->id_token.value_or(""), kept);
+    return with_tokens(std::move(*profile), *tokens, tokens->id_token.value_or(""), kept);
 }
 
 }  // namespace vantor::sign_in

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stand_in.hpp"
+#include "vantor/base/json.hpp"
 #include "vantor/http-client/client.hpp"
 #include "vantor/sign-in/providers.hpp"
 #include "vantor/sign-in/redirect_receiver.hpp"
@@ -38,24 +39,26 @@ protected:
 TEST_F(Flows, GoogleSignInThenRefreshRotates) {
     auto account = google_sign_in(settings, host, std::nullopt, false);
     ASSERT_TRUE(account) << account.error().message;
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : account->as_object()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"id", "email", "name", "picture", "id_token", "access_token",
-                                              "access_token_expires_at", "granted_scopes", "refresh_token"}));
-    ASSERT_NE(account->find("email"), nullptr);
-    ASSERT_NE(account->find("refresh_token"), nullptr);
-    EXPECT_EQ(account->find("email")->as_string(), kAlice.email);
+    EXPECT_EQ(account->id, kAlice.id);
+    EXPECT_EQ(account->name, kAlice.name);
+    EXPECT_EQ(account->picture, kAlice.picture);
+    EXPECT_FALSE(account->id_token.empty());
+    EXPECT_FALSE(account->access_token.empty());
+    EXPECT_TRUE(account->access_token_expires_at);
+    EXPECT_TRUE(account->granted_scopes);
+    ASSERT_TRUE(account->refresh_token);
+    EXPECT_EQ(account->email, kAlice.email);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_NE(opened[0].find("&scope=openid%20email%20profile&state="), std::string::npos);
     EXPECT_NE(opened[0].find("&access_type=offline&prompt=consent&include_granted_scopes=false"), std::string::npos);
     // The stand-in exchanges a code issued for a challenge only against its verifier.
     EXPECT_NE(opened[0].find("&code_challenge_method=S256"), std::string::npos);
 
-    const std::string first = account->find("refresh_token")->as_string();
+    const std::string first = *account->refresh_token;
     auto refreshed = google_refresh(settings, first);
     ASSERT_TRUE(refreshed) << refreshed.error().message;
-    ASSERT_NE(refreshed->find("refresh_token"), nullptr);
-    const std::string second = refreshed->find("refresh_token")->as_string();
+    ASSERT_TRUE(refreshed->refresh_token);
+    const std::string second = *refreshed->refresh_token;
     EXPECT_NE(second, first);
     EXPECT_FALSE(server.refresh_token_valid(first));
     EXPECT_TRUE(google_refresh(settings, first).error().message.starts_with("Token refresh failed: "));
@@ -64,10 +67,9 @@ TEST_F(Flows, GoogleSignInThenRefreshRotates) {
     server.omit("id_token");
     auto kept = google_refresh(settings, second);
     ASSERT_TRUE(kept);
-    ASSERT_NE(kept->find("refresh_token"), nullptr);
-    ASSERT_NE(kept->find("id_token"), nullptr);
-    EXPECT_EQ(kept->find("refresh_token")->as_string(), second) << "without a new one the old one is kept";
-    EXPECT_EQ(kept->find("id_token")->as_string(), "");
+    ASSERT_TRUE(kept->refresh_token);
+    EXPECT_EQ(*kept->refresh_token, second) << "without a new one the old one is kept";
+    EXPECT_EQ(kept->id_token, "");
 }
 
 TEST_F(Flows, GoogleFailuresSayWhere) {
@@ -115,7 +117,10 @@ TEST_F(Flows, DiscordSignInAndItsFailures) {
     settings.discord_port = free_port();
     auto account = discord_sign_in(settings, host);
     ASSERT_TRUE(account) << account.error().message;
-    EXPECT_EQ(json::write(*account).find(R"({"id":"g-1","username":"Alice","global_name":null,"avatar":null,)"), 0u);
+    EXPECT_EQ(account->id, "g-1");
+    EXPECT_EQ(account->username, "Alice");
+    EXPECT_FALSE(account->global_name);
+    EXPECT_FALSE(account->avatar);
     EXPECT_NE(opened[0].find(
                   fmt::format("redirect_uri=http%3A%2F%2F127.0.0.1%3A{}&scope=identify&state=", settings.discord_port)),
               std::string::npos);
@@ -174,11 +179,11 @@ TEST_F(Flows, AStalledProviderEndsInATimeOut) {
     EXPECT_TRUE(stalled.error().message.starts_with("Token exchange failed: ")) << stalled.error().message;
     // Google's two requests are bounded the same way, or a stalled provider holds the sign-in open.
     server.stall("/oauth2/v2/userinfo");
-    stalled = google_sign_in(settings, host, std::nullopt, false);
-    EXPECT_TRUE(stalled.error().message.starts_with("Profile fetch failed: ")) << stalled.error().message;
+    auto google_stalled = google_sign_in(settings, host, std::nullopt, false);
+    EXPECT_TRUE(google_stalled.error().message.starts_with("Profile fetch failed: ")) << google_stalled.error().message;
     server.stall("/token");
-    stalled = google_refresh(settings, "rt");
-    EXPECT_TRUE(stalled.error().message.starts_with("Token refresh failed: ")) << stalled.error().message;
+    google_stalled = google_refresh(settings, "rt");
+    EXPECT_TRUE(google_stalled.error().message.starts_with("Token refresh failed: ")) << google_stalled.error().message;
 }
 
 TEST_F(Flows, AnAnswerWithAMemberTwiceOrMissingIsUnreadable) {
@@ -214,7 +219,7 @@ TEST_F(Flows, NoRedirectOrAServiceThatIsDownEndInAClearMessage) {
 TEST_F(Flows, TheWebServiceStandInSignsUpAndRotatesItsRefreshToken) {
     auto account = google_sign_in(settings, host, std::nullopt, false);
     ASSERT_TRUE(account);
-    ASSERT_NE(account->find("id_token"), nullptr);
+    ASSERT_FALSE(account->id_token.empty());
     auto post = [&](const std::string& path, const json::Value& body) {
         return http_client::perform({.method = http_client::Request::Method::post,
                                      .url = server.address() + "/api/v1/" + path,
@@ -223,9 +228,8 @@ TEST_F(Flows, TheWebServiceStandInSignsUpAndRotatesItsRefreshToken) {
                                      .timeout = std::nullopt})
             .value();
     };
-    const json::Value login = json::object({{"id_token", account->find("id_token")->as_string()},
-                                            {"device_fingerprint", "fp_0"},
-                                            {"device_label", "test"}});
+    const json::Value login =
+        json::object({{"id_token", account->id_token}, {"device_fingerprint", "fp_0"}, {"device_label", "test"}});
     EXPECT_EQ(post("auth/login", login).status, 404);
     auto signed_up = post("auth/signup", login);
     ASSERT_EQ(signed_up.status, 200);

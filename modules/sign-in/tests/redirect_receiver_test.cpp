@@ -1,39 +1,29 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <future>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "vantor/http/loopback_client.hpp"
 #include "vantor/sign-in/redirect_receiver.hpp"
 
 namespace vantor::sign_in {
 namespace {
 
 using namespace std::chrono_literals;
+using http::client::RawConnection;
 
-int connect_to(std::uint16_t port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    return fd;
+/// A browser's connection to the receiver.
+RawConnection connect_to(std::uint16_t port) {
+    auto connection = RawConnection::open(port);
+    EXPECT_TRUE(connection) << connection.error().message;
+    return std::move(connection).value();
 }
 
-/// What the browser received after sending `request`.
-std::string browse(int fd, std::string_view request) {
-    (void)::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-    std::string answer;
-    char chunk[1024];
-    ssize_t got = 0;
-    while ((got = ::recv(fd, chunk, sizeof chunk, 0)) > 0) answer.append(chunk, static_cast<std::size_t>(got));
-    ::close(fd);
-    return answer;
+/// What the browser received after sending `request`, up to the receiver's close.
+std::string browse(RawConnection connection, std::string_view request) {
+    EXPECT_TRUE(connection.send(request));
+    auto answer = connection.read_to_close(10s);
+    return answer ? *answer : "(still open: " + answer.error().message + ")";
 }
 
 struct Receiver {
@@ -96,9 +86,11 @@ TEST(RedirectReceiver, OtherRequestsAreRefusedAndTheWaitGoesOn) {
              "GET /?code=abc HTTP/1.1\r\n\r\n",
              "GET /?code=x?state=S HTTP/1.1\r\n\r\n",
          }) {
-        const int fd = connect_to(receiver.port);
-        if (request.empty()) ::shutdown(fd, SHUT_WR);
-        EXPECT_TRUE(browse(fd, request).starts_with("HTTP/1.1 400 Bad Request\r\n")) << request;
+        auto connection = connect_to(receiver.port);
+        if (request.empty()) {
+            EXPECT_TRUE(connection.end_sending());
+        }
+        EXPECT_TRUE(browse(std::move(connection), request).starts_with("HTTP/1.1 400 Bad Request\r\n")) << request;
         EXPECT_EQ(receiver.outcome.wait_for(0s), std::future_status::timeout) << request;
         EXPECT_FALSE(Listener::bind_loopback(receiver.port)) << "the port was let go after " << request;
     }
@@ -119,15 +111,13 @@ TEST(RedirectReceiver, AtTheDeadlineItSaysWhetherACodeCameWithAWrongState) {
 
 TEST(RedirectReceiver, APeerThatSendsNothingDoesNotHoldUpTheRedirect) {
     auto receiver = start();
-    const int silent = connect_to(receiver.port);
-    const int slow = connect_to(receiver.port);
-    (void)::send(slow, "GET /?co", 8, MSG_NOSIGNAL);
+    const auto silent = connect_to(receiver.port);
+    auto slow = connect_to(receiver.port);
+    EXPECT_TRUE(slow.send("GET /?co"));
     const std::string answer = browse(connect_to(receiver.port), "GET /?code=c&state=S HTTP/1.1\r\n\r\n");
     ASSERT_EQ(receiver.outcome.wait_for(3s), std::future_status::ready);
     EXPECT_EQ(receiver.outcome.get(), Result<std::string>("c"));
     expect_success_page(answer);
-    ::close(silent);
-    ::close(slow);
 }
 
 TEST(RedirectReceiver, TimesOutAndFreesThePort) {
@@ -148,21 +138,19 @@ TEST(RedirectReceiver, ACancelEndsTheWaitAtOnceAndFreesThePort) {
 
     std::stop_source cancel;
     auto receiver = start(60s, 0, cancel.get_token());
-    const int silent = connect_to(receiver.port);  // a connection being read does not hold it up
+    const auto silent = connect_to(receiver.port);  // a connection being read does not hold it up
     ASSERT_EQ(receiver.outcome.wait_for(200ms), std::future_status::timeout);
     cancel.request_stop();
     ASSERT_EQ(receiver.outcome.wait_for(2s), std::future_status::ready) << "the cancel is not noticed";
     EXPECT_EQ(receiver.outcome.get().error().message, kCancelledText);
     EXPECT_TRUE(Listener::bind_loopback(receiver.port)) << "the port stays taken";
-    ::close(silent);
 }
 
 TEST(RedirectReceiver, ASilentPeerEndsAtTheDeadline) {
     auto receiver = start(400ms);
-    const int silent = connect_to(receiver.port);
+    const auto silent = connect_to(receiver.port);
     ASSERT_EQ(receiver.outcome.wait_for(3s), std::future_status::ready);
     EXPECT_EQ(receiver.outcome.get().error().message, kTimeoutText);
-    ::close(silent);
     EXPECT_TRUE(Listener::bind_loopback(receiver.port));
 }
 

@@ -97,9 +97,19 @@ Status RawConnection::send(std::string_view bytes) {
     return send_all(fd_, bytes);
 }
 
+Status RawConnection::end_sending() {
+    if (::shutdown(fd_, SHUT_WR) != 0) return fail("shutdown: {}", std::strerror(errno));
+    return ok();
+}
+
 bool RawConnection::closed_by_server(milliseconds timeout) {
-    std::string ignored;
-    return read_to_end(fd_, ignored, timeout);
+    return read_to_close(timeout).has_value();
+}
+
+Result<std::string> RawConnection::read_to_close(milliseconds timeout) {
+    std::string out;
+    if (!read_to_end(fd_, out, timeout)) return fail("the server did not close within {} ms", timeout.count());
+    return out;
 }
 
 Result<std::string> RawConnection::read_until(std::string_view end, milliseconds timeout) {

@@ -100,7 +100,7 @@ Response Router::answer(Request& request) const {
         }
     }
     const bool socket = socket_at(request.path) != nullptr;
-    if (best == nullptr && !socket) return Response::bare(404);
+    if (best == nullptr && !socket) return otherwise_ ? otherwise_(request) : Response::bare(404);
     if (request.method != "GET" && request.method != "HEAD") {
         return {405, {{"Allow", "GET, HEAD"}}, {}};
     }

@@ -38,6 +38,15 @@ constexpr log::Target kLog{"http::server"};
 
 class ServerImpl;
 
+/// The answer with its length; `version` is the request's, 11 for HTTP/1.1.
+bhttp::response<bhttp::string_body> framed(Response answer, unsigned version) {
+    bhttp::response<bhttp::string_body> response{static_cast<bhttp::status>(answer.status), version};
+    for (const auto& header : answer.headers) response.set(header.name, header.value);
+    response.body() = std::move(answer.body);
+    response.prepare_payload();
+    return response;
+}
+
 /// One WebSocket connection after the handshake. Hands each whole message to its peer.
 class SocketConnection final : public Socket, public std::enable_shared_from_this<SocketConnection> {
 public:
@@ -71,6 +80,9 @@ public:
 
 private:
     void answer();
+    /// After a failed read: the server's answer to an unreadable request when it has one and the
+    /// client sent something or asked nothing before; else the connection is closed.
+    void refuse(beast::error_code error);
     void write(bhttp::response<bhttp::string_body> response, bool keep_alive);
 
     ServerImpl& server_;
@@ -79,6 +91,7 @@ private:
     std::optional<bhttp::request_parser<bhttp::string_body>> parser_;
     bhttp::response<bhttp::string_body> response_;
     bool reading_ = false, closed_ = false;
+    bool served_ = false;  ///< a request was answered on this connection
 };
 
 class ServerImpl final : public Server {
@@ -193,7 +206,7 @@ void HttpConnection::read() {
     stream_.expires_after(server_.options().header_timeout);
     bhttp::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
         self->reading_ = false;
-        if (error) return self->close();
+        if (error) return self->refuse(error);
         self->answer();
     });
 }
@@ -209,6 +222,15 @@ void HttpConnection::close() {
     stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
     stream_.socket().close(ignored);
     server_.remove(this);
+}
+
+void HttpConnection::refuse(beast::error_code error) {
+    const auto& unreadable = server_.options().unreadable;
+    const bool idle_end = error == bhttp::error::end_of_stream && served_;
+    if (!unreadable || closed_ || server_.stopping() || idle_end || error == beast::error::timeout ||
+        error == asio::error::operation_aborted)
+        return close();
+    write(framed(*unreadable, 11), false);
 }
 
 void HttpConnection::answer() {
@@ -238,17 +260,16 @@ void HttpConnection::answer() {
         return write(std::move(refused), false);
     }
     Response answer = server_.router().answer(plain);
-
-    bhttp::response<bhttp::string_body> response{static_cast<bhttp::status>(answer.status), request.version()};
-    for (const auto& header : answer.headers) response.set(header.name, header.value);
-    response.body() = std::move(answer.body);
-    response.prepare_payload();
+    if (answer.ending == Response::Ending::unanswered) return close();
+    const bool keep_alive = answer.ending == Response::Ending::as_asked && request.keep_alive() && !server_.stopping();
+    auto response = framed(std::move(answer), request.version());
     if (request.method() == bhttp::verb::head) response.body().clear();
-    write(std::move(response), request.keep_alive() && !server_.stopping());
+    write(std::move(response), keep_alive);
 }
 
 void HttpConnection::write(bhttp::response<bhttp::string_body> response, bool keep_alive) {
     response.keep_alive(keep_alive);
+    served_ = true;
     response_ = std::move(response);
     stream_.expires_after(server_.options().header_timeout);
     bhttp::async_write(stream_, response_,

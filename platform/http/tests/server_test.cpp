@@ -52,6 +52,37 @@ TEST(Server, RefusesGarbageAndKeepsServing) {
     EXPECT_TRUE(client::get(running.port, "/small").value().ends_with("small"));
 }
 
+TEST(Server, AnAnswerMayEndItsConnectionAndUnreadableRequestsGetTheServersRefusal) {
+    auto router = std::make_shared<Router>();
+    router->get("/close", [](const Request&) { return Response{200, {}, "bye", Response::Ending::close}; });
+    router->otherwise([](const Request&) { return Response::unanswered(); });
+    auto listener = Listener::bind_loopback(0);
+    ASSERT_TRUE(listener) << listener.error().message;
+    const auto port = listener->port();
+    ServerOptions options;
+    options.unreadable = Response::bare(400, "unreadable");
+    auto server = Server::start(std::move(*listener), router, std::move(options));
+    ASSERT_TRUE(server) << server.error().message;
+
+    // HTTP/1.1 keeps a connection open unless the answer ends it.
+    const auto closed = client::exchange(port, "GET /close HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(closed) << closed.error().message;
+    EXPECT_TRUE(closed->starts_with("HTTP/1.1 200 OK\r\n")) << *closed;
+    EXPECT_NE(closed->find("Connection: close\r\n"), std::string::npos) << *closed;
+    EXPECT_TRUE(closed->ends_with("\r\n\r\nbye"));
+    EXPECT_EQ(client::exchange(port, "POST /anything HTTP/1.1\r\n\r\n"), Result<std::string>(""));
+    for (std::string_view bytes : {"\x16\x03\x01 binary\r\n\r\n", "GET /close HTTP/1.1\r\nHo"}) {
+        auto connection = client::RawConnection::open(port);
+        ASSERT_TRUE(connection);
+        ASSERT_TRUE(connection->send(bytes));
+        ASSERT_TRUE(connection->end_sending());
+        const auto refused = connection->read_to_close(3s);
+        ASSERT_TRUE(refused) << refused.error().message;
+        EXPECT_TRUE(refused->starts_with("HTTP/1.1 400 Bad Request\r\n")) << bytes;
+        EXPECT_TRUE(refused->ends_with("unreadable")) << bytes;
+    }
+}
+
 TEST(Server, HalfSentRequestsAndStalledReadersHoldUpNeitherOthersNorTheStop) {
     auto running = start();
     auto half = client::RawConnection::open(running.port);

@@ -16,7 +16,6 @@
 
 #include "vantor/audio-engine/blocks/karaoke_source.hpp"
 #include "vantor/base/guarded.hpp"
-#include "vantor/base/json.hpp"
 #include "vantor/base/result.hpp"
 #include "vantor/bgm-player/bgm_shared.hpp"
 #include "vantor/bgm-player/track_ring.hpp"
@@ -41,8 +40,6 @@ struct BgmState {
 };
 
 [[nodiscard]] std::string_view state_name(PlaybackState state) noexcept;
-/// The reply record: state, position_sec, duration_sec, volume, loop_enabled, track_name.
-[[nodiscard]] json::Value to_json(const BgmState& state);
 /// Reads the shared atomics only; safe from any thread at any time.
 [[nodiscard]] BgmState read_status(const BgmShared& shared);
 

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
-#include "vantor/base/json.hpp"
 #include "vantor/base/result.hpp"
 #include "vantor/bgm-player/bgm_player.hpp"
 
@@ -15,8 +14,7 @@ namespace vantor::bgm_player {
 
 /// Runs `fn` on the installed player, installing one at the pipeline's rate first when there is
 /// none or when the one there was made for another rate (see `fit_to_rate`).
-Result<json::Value> with_player(audio_engine::AudioPipeline& pipeline,
-                                const std::function<Result<json::Value>(BgmPlayer&)>& fn);
+Status with_player(audio_engine::AudioPipeline& pipeline, const std::function<Status(BgmPlayer&)>& fn);
 
 /// After a start: a player made for another rate than the effective one is replaced, and its
 /// last track reloaded at its position, in its state, with its volume and loop, so that it keeps

@@ -85,7 +85,6 @@ struct MelodexStats {
 [[nodiscard]] json::Value to_json(const std::vector<SongEntry>& songs);
 /// Moves the songs' texts into the reply instead of copying them; `songs` is left empty.
 [[nodiscard]] json::Value to_json(std::vector<SongEntry>&& songs);
-[[nodiscard]] json::Value to_json(const MelodexStats& stats);
 /// The compact text of the library, as sealed in songs.enc.
 [[nodiscard]] std::string serialize_database(const MelodexDatabase& database);
 

@@ -71,6 +71,5 @@ struct SetlistSummary {
 /// Every key present in table order, a missing value as null.
 [[nodiscard]] json::Value to_json(const Setlist& setlist);
 [[nodiscard]] json::Value to_json(const SetlistEntry& entry);
-[[nodiscard]] json::Value to_json(const SetlistSummary& summary);
 
 }  // namespace vantor::session_manager

@@ -10,8 +10,8 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <vector>
 
-#include "vantor/base/json.hpp"
 #include "vantor/base/result.hpp"
 
 namespace vantor::sign_in {
@@ -79,12 +79,28 @@ struct SignInHost {
     std::stop_token cancel = {};
 };
 
-/// The `GoogleAccount` record, keys in their order, absent ones left out.
-[[nodiscard]] Result<json::Value> google_sign_in(const SignInSettings& settings, const SignInHost& host,
-                                                 std::optional<std::string> prompt, bool youtube);
-[[nodiscard]] Result<json::Value> google_refresh(const SignInSettings& settings, const std::string& refresh_token);
-/// The `DiscordAccount` record.
-[[nodiscard]] Result<json::Value> discord_sign_in(const SignInSettings& settings, const SignInHost& host);
+/// A Google account's profile and tokens, after a sign-in or a refresh.
+struct GoogleAccount {
+    std::string id, email, name, picture;
+    std::string id_token;  ///< empty after a refresh that brought none
+    std::string access_token;
+    std::optional<std::int64_t> access_token_expires_at;  ///< milliseconds since 1970
+    std::optional<std::vector<std::string>> granted_scopes;
+    std::optional<std::string> refresh_token;
+};
+
+/// A Discord account's profile and access token; Discord's refresh token is not kept.
+struct DiscordAccount {
+    std::string id, username;
+    std::optional<std::string> global_name, avatar;
+    std::string access_token;
+};
+
+[[nodiscard]] Result<GoogleAccount> google_sign_in(const SignInSettings& settings, const SignInHost& host,
+                                                   const std::optional<std::string>& prompt, bool youtube);
+/// The account with a new access token; the refresh token given is kept unless Google sent another.
+[[nodiscard]] Result<GoogleAccount> google_refresh(const SignInSettings& settings, const std::string& refresh_token);
+[[nodiscard]] Result<DiscordAccount> discord_sign_in(const SignInSettings& settings, const SignInHost& host);
 
 /// 32 characters from A-Z a-z 0-9, uniform (rejection sampling of secure random bytes).
 [[nodiscard]] Result<std::string> make_state();

@@ -45,8 +45,8 @@ enum class Refusal {
 /// carries `expected_state`. It answers that request with the page and returns its decoded
 /// code. Every other request is answered 400 and the wait goes on, so that no other program on
 /// the computer can end it and take the port over; at the deadline the message says whether a
-/// code with a wrong state was among them. Several connections are read at once, a request at
-/// most 4096 bytes, and one that has not arrived whole within 10 s is dropped. Returns
+/// code with a wrong state was among them. Several connections are read at once, and one whose
+/// request has not arrived whole within 10 s is dropped. Returns
 /// the code or one bare message. Blocks its thread, which a stop of `cancel` wakes at once: the
 /// wait then ends with `kCancelledText`. The listener is closed whatever the outcome.
 [[nodiscard]] Result<std::string> wait_for_oauth_redirect(Listener listener, std::string expected_state,

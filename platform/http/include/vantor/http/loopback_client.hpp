@@ -31,11 +31,15 @@ public:
     RawConnection& operator=(const RawConnection&) = delete;
     ~RawConnection();
     Status send(std::string_view bytes);
+    /// Ends this side's sending, as a client with nothing more to say: the server reads end of file.
+    Status end_sending();
     /// True once the server has closed the connection (reads until then, at most `timeout`).
     bool closed_by_server(milliseconds timeout);
     /// What arrived up to and including the first `end` (such as the blank line after an
     /// answer's header), or up to the server's close; fails when neither comes within `timeout`.
     Result<std::string> read_until(std::string_view end, milliseconds timeout);
+    /// What arrives until the server closes; fails when it has not closed within `timeout`.
+    Result<std::string> read_to_close(milliseconds timeout);
 
 private:
     explicit RawConnection(int fd) : fd_(fd) {}

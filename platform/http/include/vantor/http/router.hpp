@@ -19,12 +19,22 @@ struct Header {
 };
 
 struct Response {
+    /// What becomes of the connection after the answer.
+    enum class Ending {
+        as_asked,    ///< kept open when the client asks for it, as HTTP/1.1 does by default
+        close,       ///< closed once the answer is sent, which "Connection: close" tells the client
+        unanswered,  ///< closed at once; nothing is sent
+    };
+
     unsigned status = 200;
     std::vector<Header> headers;  ///< besides the framing headers that the server adds
     std::string body;
+    Ending ending = Ending::as_asked;
 
     /// A bare answer: no content type, no caching header.
     static Response bare(unsigned status, std::string body = {}) { return {status, {}, std::move(body)}; }
+    /// No answer: the connection is closed.
+    static Response unanswered() { return {200, {}, {}, Ending::unanswered}; }
     /// 200 with the given content type and "Cache-Control: no-store".
     static Response no_store(std::string content_type, std::string body);
 };
@@ -80,9 +90,12 @@ public:
     void socket(std::string path, SocketRoute route);
     /// A route that admits every handshake.
     void socket(std::string path, std::function<std::shared_ptr<SocketPeer>()> route);
+    /// Answers every request that no route or socket path matches, whatever its method, in
+    /// place of the 404.
+    void otherwise(Handler handler) { otherwise_ = std::move(handler); }
 
     /// The answer to a request that is not a WebSocket handshake on a socket path: the route's,
-    /// 404 (empty body) when no route matches, 405 with "Allow: GET, HEAD" for another method,
+    /// `otherwise`'s or 404 (empty body) when no route matches, 405 with "Allow: GET, HEAD" for another method,
     /// 400 when a parameter does not decode to UTF-8 text. HEAD keeps the body for its length.
     [[nodiscard]] Response answer(Request& request) const;
     [[nodiscard]] const SocketRoute* socket_at(std::string_view path) const noexcept;
@@ -94,6 +107,7 @@ private:
     };
     std::vector<Route> routes_;
     std::vector<std::pair<std::string, SocketRoute>> sockets_;
+    Handler otherwise_;
 };
 
 /// Percent-decoding; nullopt for a broken escape. `plus_is_space` for URL-form queries.

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "vantor/base/result.hpp"
@@ -30,6 +31,9 @@ struct ServerOptions {
     /// How long accepting waits when the system has no descriptor (or memory) for a new
     /// connection; the waiting connections stay queued meanwhile.
     std::chrono::milliseconds accept_pause{100};
+    /// Sent, and the connection closed, when a request does not parse or the client ends its side
+    /// before a request is whole. Without it such a connection is closed unanswered.
+    std::optional<Response> unreadable;
     /// Runs on the server thread as it ends, whether stopped or failed.
     std::function<void()> on_exit;
 };

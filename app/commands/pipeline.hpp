@@ -1,0 +1,22 @@
+#pragma once
+/// The form of every command on the audio pipeline: the body runs on it under the audio state's
+/// lock, and its record's JSON is the answer.
+
+#include "commands/handlers.hpp"
+#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
+
+namespace vantor::commands {
+
+/// Runs `body(pipeline)` under the audio state's lock (poisoned: the lock's error).
+template <class Body>
+Result<json::Value> on_pipeline(Context& context, Body&& body) {
+    return context.states.audio().with([&](audio_engine::AudioPipeline& p) -> Result<json::Value> { return body(p); });
+}
+
+/// Null for a step that succeeded, else its error.
+inline Result<json::Value> done(const Status& step) {
+    if (!step) return tl::unexpected(step.error());
+    return nullptr;
+}
+
+}  // namespace vantor::commands
