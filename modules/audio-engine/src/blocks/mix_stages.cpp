@@ -98,11 +98,13 @@ bool mix_backing(OutputProcessContext& c, float* out, std::size_t n, bool collab
         auto method = pitch->method.load() == 0 ? oke_pitch::PitchMethod::two_tap : oke_pitch::PitchMethod::wsola;
         oke_pitch::PitchShifter& shifter = c.pitch_shifter;
         dsp::process_soundly(
-            bus, n, [&] { shifter.process(bus, n, {pitch->semitones.load(), method}); }, [&] { shifter.reset(); });
+            bus, n, [&] { shifter.process(dsp::StereoBlock::of_samples(bus, n), {pitch->semitones.load(), method}); },
+            [&] { shifter.reset(); });
     }
     if (c.normalizer) {
         auto& normalizer = *c.normalizer;
-        dsp::process_soundly(bus, n, [&] { normalizer.process(bus, n); }, [&] { normalizer.reset(); });
+        dsp::process_soundly(
+            bus, n, [&] { normalizer.process(dsp::StereoBlock::of_samples(bus, n)); }, [&] { normalizer.reset(); });
     }
     if (m.muted_of(Channel::Karaoke)) {
         publish(stats, kKaraoke, {});

@@ -50,7 +50,10 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
     if (c.leveler) {
         auto& leveler = *c.leveler;
         dsp::process_soundly(
-            out, n, [&] { leveler.process(out, n, c.karaoke_level_db); },  // the bus's level of the previous block
+            out, n,
+            [&] {
+                leveler.process(dsp::StereoBlock::of_samples(out, n), c.karaoke_level_db);
+            },  // the bus's level of the previous block
             [&] { leveler.reset(); });
     }
     publish(stats, kVocal, measure(out, n));
@@ -98,7 +101,7 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
     }
     limit(c, c.limiter, out, n, true);
     publish(stats, kMaster, measure(broadcast, n));
-    stats.set_loudness(c.meter.process(broadcast, n));
+    stats.set_loudness(c.meter.process(dsp::ConstStereoBlock::of_samples(broadcast, n)));
 
     const bool output_muted = m.main_output_muted.load();
     if (c.bus) {

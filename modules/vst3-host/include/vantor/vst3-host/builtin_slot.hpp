@@ -24,7 +24,7 @@ public:
         return ok();
     }
     bool process(float* interleaved, std::size_t frames) noexcept override {
-        processor_->process(interleaved, frames);
+        processor_->process({interleaved, frames});
         return true;
     }
     [[nodiscard]] bool resets_on_resume() const noexcept override { return resets_on_resume_; }
