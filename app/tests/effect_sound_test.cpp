@@ -29,7 +29,7 @@ public:
     void prepare(std::uint32_t, std::size_t) override {}
     void reset() noexcept override {}
     void process(dsp::StereoBlock block) noexcept override {
-        run([&](vst3_host::EffectChain& c) { c.process(block.data(), block.samples()); });
+        run([&](vst3_host::EffectChain& c) { c.process(block); });
     }
 
     /// Plays `input` (stereo) through the chain in blocks and returns what came out.

@@ -39,7 +39,7 @@ public:
     std::string_view display_name() const noexcept override { return "pass"; }
     std::string_view format_name() const noexcept override { return "Built-in"; }
     Status prepare(std::uint32_t, std::size_t) override { return ok(); }
-    bool process(float*, std::size_t) noexcept override { return true; }
+    bool process(dsp::StereoBlock) noexcept override { return true; }
 };
 
 class ConstantBacking final : public BackingSource {

@@ -202,8 +202,8 @@ TEST(OutputBlockTest, APluginBypassedForBrokenOutputShowsInTheDiagnostics) {
         std::string_view display_name() const noexcept override { return "Broken"; }
         std::string_view format_name() const noexcept override { return "VST3"; }
         Status prepare(std::uint32_t, std::size_t) override { return ok(); }
-        bool process(float* x, std::size_t) noexcept override {
-            x[0] = std::numeric_limits<float>::quiet_NaN();
+        bool process(dsp::StereoBlock block) noexcept override {
+            block.left(0) = std::numeric_limits<float>::quiet_NaN();
             return true;
         }
     };

@@ -50,7 +50,7 @@ bool run_send(OutputProcessContext& c, std::size_t which, float level, bool pre_
             std::memcpy(block, pre_insert ? c.dry.data() : out, n * sizeof(float));
             float step = (target - previous) / static_cast<float>(n);
             for (std::size_t i = 0; i < n; ++i) block[i] *= previous + static_cast<float>(i) * step;
-            if (!fx.empty()) fx.process(block, n);
+            if (!fx.empty()) fx.process(dsp::StereoBlock::of_samples(block, n));
             c.shared.stats->auto_bypassed_slots[which].store(fx.auto_bypassed());
             for (std::size_t i = 0; i < n; ++i) out[i] += block[i];
         }

@@ -43,7 +43,7 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
     }
     std::memcpy(c.dry.data(), out, n * sizeof(float));
     c.shared.insert->try_with([&](vst3_host::EffectChain& fx) {
-        fx.process(out, n);
+        fx.process(dsp::StereoBlock::of_samples(out, n));
         stats.auto_bypassed_slots[0].store(fx.auto_bypassed());
         return true;
     });

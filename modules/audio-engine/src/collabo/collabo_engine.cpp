@@ -71,7 +71,7 @@ void CollaboEngine::process(const float* vocal, std::size_t vocal_samples, const
     }
     p.send_rms.store(static_cast<float>(std::sqrt(energy / static_cast<double>(n))));
 
-    instance_->process(send, n / 2);
+    instance_->process({send, n / 2});
 
     for (std::size_t j = 0; j < member_buses_.size(); ++j) {
         const float gain = p.member_gain[j].load();
