@@ -76,7 +76,7 @@ public:
 
     /// Audio thread: fills all `samples` (silence where the ring is short) and advances the
     /// position by the frames taken. One try-lock, no allocation, no wait.
-    void fill_buffer(float* out, std::size_t samples) noexcept override;
+    void fill_buffer(dsp::StereoBlock out) noexcept override;
 
 private:
     void end_decoder();
