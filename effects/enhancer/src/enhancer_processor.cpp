@@ -88,7 +88,7 @@ void EnhancerProcessor::process(dsp::StereoBlock block) noexcept {
         const float power = std::max(left * left, right * right);
         const float k = power > envelope_ ? attack_ : release_;
         envelope_ = (1 - k) * power + k * envelope_ + 1e-24f;  // never quite 0: the level stays finite
-        const float level_db = std::clamp(10.0f * std::log10(envelope_ + 1e-20f), -60.0f, 0.0f);
+        const float level_db = std::clamp(dsp::power_to_db(envelope_ + 1e-20f), -60.0f, 0.0f);
         leveller_db = smoothed_.compression * leveller_curve_db(level_db);
         const float g = dsp::db_to_gain(leveller_db);
 

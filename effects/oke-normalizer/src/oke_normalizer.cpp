@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vantor/base/dsp/decibels.hpp"
+
 namespace vantor::oke_normalizer {
 namespace {
 constexpr double kTimeConstantSeconds = 0.4;
@@ -53,7 +55,7 @@ void OkeNormalizer::process(dsp::StereoBlock block) noexcept {
             energy_ = energy_ * smoothing_ + (yl * yl + yr * yr) / 2 * (1 - smoothing_);
             float desired = gain_db_;
             if (energy_ > 0) {
-                double level = 10 * std::log10(energy_) - 0.691;
+                double level = dsp::power_to_db(energy_) - 0.691;
                 if (level > kSilenceLufs) desired = std::clamp(static_cast<float>(target - level), -range, range);
             }
             gain_db_ = effects::slew_db(gain_db_, desired, up, down);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vantor/base/dsp/decibels.hpp"
+
 namespace vantor::vocal_leveler {
 namespace {
 constexpr double kTimeConstantSeconds = 0.06;
@@ -46,7 +48,7 @@ float VocalLeveler::desired_gain(double power, float target, float boost, float 
         voice_ = false;
         return gain_db_;
     }
-    double level = 10 * std::log10(power);
+    double level = dsp::power_to_db(power);
     if (voice_ && level < kOffDb) {
         voice_ = false;
         return gain_db_;
