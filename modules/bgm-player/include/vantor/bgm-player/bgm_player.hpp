@@ -74,7 +74,7 @@ public:
     /// Samples waiting in the ring; takes the ring's lock (not for the audio thread).
     [[nodiscard]] std::size_t buffered_samples() const;
 
-    /// Audio thread: fills all `samples` (silence where the ring is short) and advances the
+    /// Audio thread: fills the whole block (silence where the ring is short) and advances the
     /// position by the frames taken. One try-lock, no allocation, no wait.
     void fill_buffer(dsp::StereoBlock out) noexcept override;
 
