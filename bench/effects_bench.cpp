@@ -65,12 +65,12 @@ struct Chain {
 
     /// `karaoke` is the backing on the karaoke bus; it arrives as the voice does.
     void process(std::vector<float>& vocal, std::vector<float>& send, std::vector<float>& karaoke) noexcept {
-        for (auto& p : insert) p->process(vocal.data(), kFrames);
-        leveler.process(vocal.data(), vocal.size(), -20.0f);
+        for (auto& p : insert) p->process({vocal.data(), kFrames});
+        leveler.process({vocal.data(), kFrames}, -20.0f);
         std::copy(vocal.begin(), vocal.end(), send.begin());
-        reverb->process(send.data(), kFrames);
-        shifter.process(karaoke.data(), karaoke.size(), {3.0f, oke_pitch::PitchMethod::wsola});
-        normalizer.process(karaoke.data(), karaoke.size());
+        reverb->process({send.data(), kFrames});
+        shifter.process({karaoke.data(), kFrames}, {3.0f, oke_pitch::PitchMethod::wsola});
+        normalizer.process({karaoke.data(), kFrames});
     }
 };
 
@@ -104,7 +104,7 @@ double measure_alone(effects::Processor& p) {
         fill_voice(block, n);
         spent_total += bench::thread_seconds_of([&] {
                            realtime::AudioThreadScope audio_thread;
-                           p.process(block.data(), kFrames);
+                           p.process({block.data(), kFrames});
                        }) -
                        clock_cost;
     }

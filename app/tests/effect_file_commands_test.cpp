@@ -24,7 +24,7 @@ protected:
                         seed = seed * 1664525u + 1013904223u;
                         x = 0.01f * (static_cast<float>(seed >> 8) / 16777216.0f - 0.5f);
                     }
-                    chain.process(block.data(), block.size());
+                    chain.process({block.data(), block.size() / 2});
                 }
             });
         });

@@ -28,13 +28,13 @@ public:
     }
     void prepare(std::uint32_t, std::size_t) override {}
     void reset() noexcept override {}
-    void process(float* interleaved, std::size_t frames) noexcept override {
-        run([&](vst3_host::EffectChain& c) { c.process(interleaved, 2 * frames); });
+    void process(dsp::StereoBlock block) noexcept override {
+        run([&](vst3_host::EffectChain& c) { c.process(block); });
     }
 
     /// Plays `input` (stereo) through the chain in blocks and returns what came out.
     std::vector<float> play(std::vector<float> input) {
-        for (std::size_t at = 0; at + 2 * kFrames <= input.size(); at += 2 * kFrames) process(&input[at], kFrames);
+        for (std::size_t at = 0; at + 2 * kFrames <= input.size(); at += 2 * kFrames) process({&input[at], kFrames});
         return input;
     }
 

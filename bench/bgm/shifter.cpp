@@ -71,7 +71,7 @@ void shifter(Verdict& verdict) {
         st.setChannels(2);
         st.setPitchSemiTones(semitones);
         const auto [ours, theirs] = run(
-            input, [&](float* b) { wsola.process(b, 2 * kBlock, {semitones, oke_pitch::PitchMethod::wsola}); },
+            input, [&](float* b) { wsola.process({b, kBlock}, {semitones, oke_pitch::PitchMethod::wsola}); },
             [&](float* b) {
                 st.putSamples(b, kBlock);
                 st.receiveSamples(b, kBlock);

@@ -56,7 +56,7 @@ long kib_after_long_play(const std::filesystem::path& file) {
     std::vector<float> block(kBlockSamples);
     for (std::size_t played = 0; played < kPlayedSamples; played += block.size()) {
         while (player.buffered_samples() < kBlockSamples) std::this_thread::yield();
-        player.fill_buffer(block.data(), block.size());
+        player.fill_buffer({block.data(), block.size() / 2});
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     return resident_kib();

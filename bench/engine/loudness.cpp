@@ -37,7 +37,7 @@ void loudness(Verdict& verdict, bool long_run) {
 
     auto ours = [&] {
         lufs_meter::LufsMeter meter(kRate);
-        for (std::size_t b = 0; b < blocks; ++b) meter.process(block.data(), block.size());
+        for (std::size_t b = 0; b < blocks; ++b) meter.process({block.data(), kFrames});
     };
     // The meter renews its loudness readings once every 100 ms step and its true peak after every
     // block; the reference is asked at the same rate, so that both do the same work.
@@ -82,10 +82,10 @@ void loudness(Verdict& verdict, bool long_run) {
     // alike; the fastest run of each counts.
     lufs_meter::LufsMeter late(kRate);
     const std::size_t per_hour = 3600 * kRate / kFrames;
-    for (std::size_t b = 0; b < 7 * per_hour + per_hour / 2; ++b) late.process(block.data(), block.size());
+    for (std::size_t b = 0; b < 7 * per_hour + per_hour / 2; ++b) late.process({block.data(), kFrames});
     constexpr std::size_t kRun = 1000;
     auto run_of = [&](lufs_meter::LufsMeter& meter) {
-        for (std::size_t b = 0; b < kRun; ++b) meter.process(block.data(), block.size());
+        for (std::size_t b = 0; b < kRun; ++b) meter.process({block.data(), kFrames});
     };
     double first_minute = 1e30, eighth_hour = 1e30;
     for (int run = 0; run < 11; ++run) {

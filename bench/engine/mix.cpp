@@ -43,7 +43,7 @@ double share_of_period(audio_engine::SharedCollabo collabo, std::shared_ptr<audi
     double seconds = seconds_of([&] {
         for (int b = 0; b < blocks; ++b) {
             input.writer.push(mic.data(), mic.size());
-            audio_engine::process_output_block(context, out.data(), out.size());
+            audio_engine::process_output_block(context, {out.data(), out.size() / 2});
         }
     });
     return seconds / blocks / (static_cast<double>(kFrames) / kRate) * 100.0;

@@ -144,7 +144,7 @@ Outcome run(effects::Processor& processor, std::vector<float> signal, std::size_
         const std::size_t n = std::min(block, frames - start);
         {
             realtime::AudioThreadScope audio_thread;
-            processor.process(signal.data() + 2 * start, n);
+            processor.process({signal.data() + 2 * start, n});
         }
         for (std::size_t i = 2 * start; i < 2 * (start + n); ++i) {
             outcome.finite = outcome.finite && std::isfinite(signal[i]);
@@ -191,7 +191,7 @@ TEST_P(EffectSweepTest, StaysFiniteBoundedAndAllocationFree) {
                 // sound was, or than full scale (a reverb with a long pre-delay is silent at first).
                 EXPECT_LE(outcome.largest_at_end, std::max(outcome.largest_while_sounding, 1.0f));
                 processor->reset();
-                processor->process(nullptr, 0);
+                processor->process({});
             }
         }
     }
@@ -219,7 +219,7 @@ struct Burst {
 template <class Processor>
 Stage stage_of(std::shared_ptr<Processor> p) {
     return [p](float* x, std::size_t n) {
-        dsp::process_soundly(x, n, [&] { p->process(x, n / 2); }, [&] { p->reset(); });
+        dsp::process_soundly(x, n, [&] { p->process({x, n / 2}); }, [&] { p->reset(); });
     };
 }
 
@@ -248,7 +248,7 @@ std::vector<Burst> burst_subjects() {
              shared->set_bypass(false);
              auto p = std::make_shared<oke_normalizer::OkeNormalizer>(shared, 48000);
              return Stage([p](float* x, std::size_t n) {
-                 dsp::process_soundly(x, n, [&] { p->process(x, n); }, [&] { p->reset(); });
+                 dsp::process_soundly(x, n, [&] { p->process({x, n / 2}); }, [&] { p->reset(); });
              });
          }},
         {"VocalLeveler",
@@ -257,7 +257,7 @@ std::vector<Burst> burst_subjects() {
              shared->bypass.store(false);
              auto p = std::make_shared<vocal_leveler::VocalLeveler>(shared, 48000);
              return Stage([p](float* x, std::size_t n) {
-                 dsp::process_soundly(x, n, [&] { p->process(x, n, -20); }, [&] { p->reset(); });
+                 dsp::process_soundly(x, n, [&] { p->process({x, n / 2}, -20); }, [&] { p->reset(); });
              });
          }},
     };
@@ -271,7 +271,7 @@ std::vector<Burst> burst_subjects() {
             {method == oke_pitch::PitchMethod::wsola ? "PitchShifter wsola" : "PitchShifter two_tap", [method] {
                  auto p = std::make_shared<oke_pitch::PitchShifter>(method);
                  return Stage([p, method](float* x, std::size_t n) {
-                     dsp::process_soundly(x, n, [&] { p->process(x, n, {3.0f, method}); }, [&] { p->reset(); });
+                     dsp::process_soundly(x, n, [&] { p->process({x, n / 2}, {3.0f, method}); }, [&] { p->reset(); });
                  });
              }});
     }

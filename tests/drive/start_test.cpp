@@ -21,7 +21,7 @@ public:
         rate_ = rate;
         return ok();
     }
-    bool process(float*, std::size_t) noexcept override { return true; }
+    bool process(dsp::StereoBlock) noexcept override { return true; }
 
 private:
     std::uint32_t& rate_;

@@ -111,7 +111,7 @@ TEST(AddPolicy, AVettedPluginRunsInAChainAndComesOutAgain) {
         c.set_bypass(false);
         EXPECT_EQ(c.slot_infos().at(0).format, "VST3");
         std::vector<float> block(2 * 512, 0.5F);
-        c.process(block.data(), block.size());
+        c.process({block.data(), block.size() / 2});
         return c.remove(admitted->index);
     }));
     EXPECT_FALSE(load_plugin({kFixtures / "no_factory.so"}, {48000, 256}));
@@ -153,7 +153,7 @@ TEST(AddPolicy, AHundredAddAndRemoveRoundsLeakNoDescriptorAndNoChild) {
         auto admitted = admit_plugin(chain, request);
         ASSERT_TRUE(admitted);
         ASSERT_TRUE(chain.with([&](EffectChain& c) {
-            c.process(block.data(), block.size());
+            c.process({block.data(), block.size() / 2});
             return c.remove(admitted->index);
         }));
     }

@@ -82,7 +82,7 @@ TEST(PluginAdmission, TheInsertChainKeepsCompressingWhileAnotherSlotsPluginLoads
     for (int round = 0; round < 40; ++round) {
         for (std::size_t i = 0; i < block.size(); ++i) block[i] = 0.9F * std::sin(0.06F * static_cast<float>(i / 2));
         auto ran = pipeline.insert_chain()->try_with([&](EffectChain& c) {
-            c.process(block.data(), block.size());
+            c.process({block.data(), block.size() / 2});
             return true;
         });
         if (!ran) ++skipped;
@@ -152,7 +152,7 @@ TEST(PluginAdmission, AVst2PluginIsSetUpAndSwitchedOnOnceAndToldTheChainsRate) {
     ASSERT_TRUE(calls && time_rate);
 
     std::vector<float> block(2 * 256, 0.5F);
-    ASSERT_TRUE(pipeline.insert_chain()->with([&](EffectChain& c) { c.process(block.data(), block.size()); }));
+    ASSERT_TRUE(pipeline.insert_chain()->with([&](EffectChain& c) { c.process({block.data(), block.size() / 2}); }));
     EXPECT_EQ(block[0], 0.25F);
     EXPECT_EQ(time_rate(), 44100.0);
 

@@ -18,7 +18,7 @@ TEST(Bridge, SplitsTheSendIntoTheMembersBusesAndLeavesTheSendAlone) {
         send[2 * i + 1] = -0.5F;
     }
     const auto before = send;
-    (*bridge)->process(send.data(), 300);  // longer than the block: cut to it
+    (*bridge)->process({send.data(), 300});  // longer than the block: cut to it
     EXPECT_EQ(send, before);
     for (std::size_t bus = 0; bus < 4; ++bus) {
         auto out = (*bridge)->output_bus(bus);
@@ -26,7 +26,7 @@ TEST(Bridge, SplitsTheSendIntoTheMembersBusesAndLeavesTheSendAlone) {
         EXPECT_FLOAT_EQ(out.left[255], 0.1F * static_cast<float>(bus + 1));
         EXPECT_FLOAT_EQ(out.right[0], -0.05F * static_cast<float>(bus + 1));
     }
-    (*bridge)->process(send.data(), 0);
+    (*bridge)->process({send.data(), 0});
     EXPECT_TRUE((*bridge)->output_bus(0).left.empty());
 }
 

@@ -56,7 +56,7 @@ TEST(CollaboEngine, MixesEachMemberWithItsGainAndMetersSendAndMembers) {
 
     const std::size_t n = 2 * 256;
     std::vector<float> vocal(n, 0.4f), oke(n, 0.2f), main(n, 0.0f);
-    (*engine)->process(vocal.data(), n, oke.data(), n, main.data(), n);
+    (*engine)->process({vocal.data(), n / 2}, {oke.data(), n / 2}, {main.data(), n / 2});
     const float send = 0.4f * 0.5f + 0.2f;
     EXPECT_FLOAT_EQ(params->send_rms.load(), send);
     EXPECT_FLOAT_EQ(main[0], send * (0.1f * 2.0f + 0.4f));
@@ -75,8 +75,8 @@ TEST(CollaboEngine, AnEmptyOrOversizedBlockTouchesNothing) {
     ASSERT_TRUE(engine) << engine.error().message;
     params->send_rms.store(5.0f);
     std::vector<float> stems(2 * 65, 1.0f), main(2 * 65, 0.25f);
-    (*engine)->process(stems.data(), 0, stems.data(), stems.size(), main.data(), main.size());
-    (*engine)->process(stems.data(), stems.size(), stems.data(), stems.size(), main.data(), main.size());
+    (*engine)->process({stems.data(), 0}, {stems.data(), 65}, {main.data(), 65});
+    (*engine)->process({stems.data(), 65}, {stems.data(), 65}, {main.data(), 65});
     EXPECT_EQ(params->send_rms.load(), 5.0f);
     EXPECT_EQ(main, std::vector<float>(2 * 65, 0.25f));
 }
@@ -134,7 +134,8 @@ TEST(CollaboPipeline, TheBridgeTakesBlocksUpToFourBuffersAndAtLeast8192Frames) {
             std::vector<float> stem(2 * frames, 0.5f), main(2 * frames, 0.0f);
             p.collabo().send_rms.store(-1.0f);
             (void)p.collabo_engine()->with([&](CollaboSlot& s) {
-                s->process(stem.data(), stem.size(), stem.data(), stem.size(), main.data(), main.size());
+                s->process({stem.data(), stem.size() / 2}, {stem.data(), stem.size() / 2},
+                           {main.data(), main.size() / 2});
             });
             return p.collabo().send_rms.load();
         };
@@ -182,7 +183,7 @@ TEST(CollaboMix, MixingWithTheBridgeAllocatesNothing) {
     realtime::reset_audio_allocations();
     for (int i = 0; i < 20; ++i) {
         mix.mic.push(in.data(), in.size());
-        process_output_block(*mix.context, out.data(), out.size());
+        process_output_block(*mix.context, {out.data(), out.size() / 2});
     }
     EXPECT_EQ(realtime::audio_allocations(), 0u);
     EXPECT_EQ(realtime::audio_frees(), 0u);

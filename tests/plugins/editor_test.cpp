@@ -92,7 +92,7 @@ double level_after(Guarded<EffectChain>& chain) {
             double t = static_cast<double>(round * 480 + i) / 48000;
             block[2 * i] = block[2 * i + 1] = static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * 1000 * t));
         }
-        chain.with([&](EffectChain& c) { c.process(block.data(), block.size()); });
+        chain.with([&](EffectChain& c) { c.process({block.data(), block.size() / 2}); });
         if (round < 50) continue;
         for (float sample : block) energy += static_cast<double>(sample) * sample;
         counted += block.size();

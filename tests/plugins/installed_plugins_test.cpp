@@ -39,7 +39,7 @@ TEST(InstalledPlugins, EveryBundleLoadsProcessesAndUnloads) {
                 float sample = static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * 440 * t));
                 block[2 * i] = block[2 * i + 1] = sample;
             }
-            (*instance)->process(block.data(), kBlock);
+            (*instance)->process({block.data(), kBlock});
             for (float sample : block) {
                 ASSERT_TRUE(std::isfinite(sample));
                 energy += static_cast<double>(sample) * sample;

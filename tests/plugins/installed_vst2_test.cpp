@@ -33,7 +33,7 @@ TEST(InstalledVst2Plugins, EveryEffectLoadsProcessesAndUnloads) {
             for (std::size_t i = 0; i < kBlock; ++i) {
                 block[2 * i] = block[2 * i + 1] = 0.3F * std::sin(0.0576F * static_cast<float>(round * kBlock + i));
             }
-            (*instance)->process(block.data(), kBlock);
+            (*instance)->process({block.data(), kBlock});
             for (float sample : block) {
                 ASSERT_TRUE(std::isfinite(sample));
                 energy += static_cast<double>(sample) * sample;

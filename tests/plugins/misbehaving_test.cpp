@@ -46,7 +46,7 @@ protected:
         realtime::AudioThreadScope audio_thread;
         for (int b = 0; b < blocks; ++b) {
             std::fill(block.begin(), block.end(), 0.5f);
-            chain_.process(block.data(), block.size());
+            chain_.process({block.data(), block.size() / 2});
             for (float x : block) EXPECT_TRUE(std::isfinite(x));
         }
         return block;
@@ -109,10 +109,10 @@ TEST_F(Misbehaving, APluginThatThrowsIsStoppedAtItsOwnCallAndBypassed) {
     ASSERT_TRUE(bridge) << bridge.error().message;
     const std::vector<float> send(2 * kFrames, 0.5f);
     realtime::AudioThreadScope audio_thread;
-    (*bridge)->process(send.data(), kFrames);
+    (*bridge)->process({send.data(), kFrames});
     EXPECT_FLOAT_EQ((*bridge)->output_bus(0).left[0], 0.05f);
     misbehave_(3);
-    (*bridge)->process(send.data(), kFrames);
+    (*bridge)->process({send.data(), kFrames});
     EXPECT_EQ((*bridge)->output_bus(0).left[0], 0.0f);
 }
 

@@ -62,7 +62,8 @@ EnhancerProcessor::Smoothed EnhancerProcessor::targets() const noexcept {
             dsp::db_to_gain(s.output_gain_db.load())};
 }
 
-void EnhancerProcessor::process(float* interleaved, std::size_t frames) noexcept {
+void EnhancerProcessor::process(dsp::StereoBlock block) noexcept {
+    const std::size_t frames = block.frames();
     if (!prepared_) return;
     EnhancerShared& s = *shared_;
     if (s.bypass.load()) return;
@@ -83,11 +84,11 @@ void EnhancerProcessor::process(float* interleaved, std::size_t frames) noexcept
         smoothed_.compression = a * smoothed_.compression + (1 - a) * target.compression;
         smoothed_.output = a * smoothed_.output + (1 - a) * target.output;
 
-        const float left = interleaved[2 * i], right = interleaved[2 * i + 1];
+        const float left = block.left(i), right = block.right(i);
         const float power = std::max(left * left, right * right);
         const float k = power > envelope_ ? attack_ : release_;
         envelope_ = (1 - k) * power + k * envelope_ + 1e-24f;  // never quite 0: the level stays finite
-        const float level_db = std::clamp(10.0f * std::log10(envelope_ + 1e-20f), -60.0f, 0.0f);
+        const float level_db = std::clamp(dsp::power_to_db(envelope_ + 1e-20f), -60.0f, 0.0f);
         leveller_db = smoothed_.compression * leveller_curve_db(level_db);
         const float g = dsp::db_to_gain(leveller_db);
 
@@ -105,8 +106,8 @@ void EnhancerProcessor::process(float* interleaved, std::size_t frames) noexcept
         };
         const float out_left = smoothed_.output * (smoothed_.dry * left + smoothed_.wet * wet(left_, left));
         const float out_right = smoothed_.output * (smoothed_.dry * right + smoothed_.wet * wet(right_, right));
-        interleaved[2 * i] = out_left;
-        interleaved[2 * i + 1] = out_right;
+        block.left(i) = out_left;
+        block.right(i) = out_right;
         input_peak = dsp::peak_with(dsp::peak_with(input_peak, left), right);
         output_peak = dsp::peak_with(dsp::peak_with(output_peak, out_left), out_right);
     }

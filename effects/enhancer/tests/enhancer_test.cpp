@@ -62,11 +62,11 @@ TEST(EnhancerTest, WetPathCarriesTheVoicingOfEachModel) {
 TEST(EnhancerTest, LevellerLiftsSilenceAndTamesFullScale) {
     Rig rig;
     std::vector<float> block(512, 0.0f);
-    for (int b = 0; b < 20; ++b) rig.processor.process(block.data(), 256);
+    for (int b = 0; b < 20; ++b) rig.processor.process({block.data(), 256});
     EXPECT_NEAR(rig.shared->leveler_db.load(), 0.4f * 3.7f, 1e-4f);
     for (int b = 0; b < 20; ++b) {
         std::fill(block.begin(), block.end(), 1.0f);
-        rig.processor.process(block.data(), 256);
+        rig.processor.process({block.data(), 256});
     }
     EXPECT_NEAR(rig.shared->leveler_db.load(), 0.4f * -16.3f, 1e-3f);
     EXPECT_NEAR(leveller_curve_db(-33), (7.22f + 3.98f) / 2 - 6.8f, 1e-5f);
@@ -82,7 +82,7 @@ TEST(EnhancerTest, SaturationBoundsTheWetPathAtAnyDrive) {
     float largest = 0;
     for (int b = 0; b < 100; ++b) {
         for (std::size_t i = 0; i < 512; ++i) block[i] = 4.0f * std::sin(0.05f * static_cast<float>(b * 512 + int(i)));
-        rig.processor.process(block.data(), 256);
+        rig.processor.process({block.data(), 256});
         for (float x : block) largest = std::max(largest, std::fabs(x));
     }
     // v − k3·v³ peaks at (2/3) · limit = (2/3) / √(3 · k3).
@@ -96,7 +96,7 @@ TEST(EnhancerTest, BypassLeavesBlockAndMetersAsTheyWere) {
     const float peak = rig.shared->output_peak.load();
     rig.shared->bypass.store(true);
     std::vector<float> block{0.1f, 0.7f};
-    rig.processor.process(block.data(), 1);
+    rig.processor.process({block.data(), 1});
     EXPECT_EQ(block, (std::vector<float>{0.1f, 0.7f}));
     EXPECT_EQ(rig.shared->output_peak.load(), peak);
 }

@@ -15,12 +15,11 @@ LufsMeter::LufsMeter(std::uint32_t sample_rate)
       left_(k_weighting_for(sample_rate)),
       right_(k_weighting_for(sample_rate)) {}
 
-LoudnessReadings LufsMeter::process(const float* block, std::size_t samples) noexcept {
-    std::size_t frames = samples / 2;
-    true_peak_.process(block, frames);
-    for (std::size_t j = 0; j < frames; ++j) {
-        double l = left_.process(block[2 * j]);
-        double r = right_.process(block[2 * j + 1]);
+LoudnessReadings LufsMeter::process(dsp::ConstStereoBlock block) noexcept {
+    true_peak_.process(block);
+    for (std::size_t j = 0; j < block.frames(); ++j) {
+        double l = left_.process(block.left(j));
+        double r = right_.process(block.right(j));
         step_sum_ += l * l + r * r;
         if (++step_count_ == step_frames_) close_step();
     }

@@ -93,17 +93,16 @@ float TruePeakEstimator::chunk_peak(std::array<float, kHistory + kChunk>& line, 
     return peak;
 }
 
-void TruePeakEstimator::process(const float* interleaved, std::size_t frames) noexcept {
-    while (frames > 0) {
-        std::size_t n = std::min(frames, kChunk);
+void TruePeakEstimator::process(dsp::ConstStereoBlock block) noexcept {
+    while (!block.empty()) {
+        std::size_t n = std::min(block.frames(), kChunk);
         for (std::size_t j = 0; j < n; ++j) {
-            left_[kHistory + j] = interleaved[2 * j];
-            right_[kHistory + j] = interleaved[2 * j + 1];
+            left_[kHistory + j] = block.left(j);
+            right_[kHistory + j] = block.right(j);
         }
         peak_ =
             std::max({peak_, static_cast<double>(chunk_peak(left_, n)), static_cast<double>(chunk_peak(right_, n))});
-        interleaved += 2 * n;
-        frames -= n;
+        block = block.after(n);
     }
 }
 

@@ -18,7 +18,7 @@ LoudnessReadings measure(LufsMeter& meter, const std::vector<float>& programme, 
     LoudnessReadings r;
     for (std::size_t at = 0; at < programme.size(); at += 2 * block_frames) {
         std::size_t n = std::min(2 * block_frames, programme.size() - at);
-        r = meter.process(programme.data() + at, n);
+        r = meter.process({programme.data() + at, n / 2});
     }
     return r;
 }
@@ -68,7 +68,7 @@ TEST(LufsMeterTest, ShortTermOfTech3341Case9StaysConstant) {
     LufsMeter meter(48000);
     std::size_t settled = 2 * 48000 * 3;
     for (std::size_t at = 0; at < signal.size(); at += 4800) {
-        auto r = meter.process(signal.data() + at, 4800);
+        auto r = meter.process({signal.data() + at, 2400});
         if (at >= settled) {
             EXPECT_NEAR(r.short_term, -23 + kChannelAverage, 0.1) << "at frame " << at / 2;
         }

@@ -45,7 +45,7 @@ TEST(TruePeakTest, Tech3341TruePeakCasesWithinItsTolerance) {
         for (const auto& c : cases) {
             LufsMeter meter(rate);
             auto signal = sine(rate, c.fraction_of_rate * rate, c.phase_degrees, c.amplitude, 1.0);
-            auto r = meter.process(signal.data(), signal.size());
+            auto r = meter.process({signal.data(), signal.size() / 2});
             double expected = 20 * std::log10(c.amplitude);
             EXPECT_LE(r.true_peak, expected + 0.2) << c.name << " at " << rate;
             EXPECT_GE(r.true_peak, expected - 0.4) << c.name << " at " << rate;
@@ -56,9 +56,9 @@ TEST(TruePeakTest, Tech3341TruePeakCasesWithinItsTolerance) {
 TEST(TruePeakTest, BlockSizeDoesNotChangeTheEstimate) {
     auto signal = sine(48000, 11025, 33, 0.8, 0.5);
     TruePeakEstimator whole, pieces;
-    whole.process(signal.data(), signal.size() / 2);
+    whole.process({signal.data(), signal.size() / 2});
     for (std::size_t at = 0; at < signal.size(); at += 2 * 37) {
-        pieces.process(signal.data() + at, std::min<std::size_t>(37, (signal.size() - at) / 2));
+        pieces.process({signal.data() + at, std::min<std::size_t>(37, (signal.size() - at) / 2)});
     }
     EXPECT_DOUBLE_EQ(whole.peak(), pieces.peak());
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vantor/base/dsp/decibels.hpp"
+
 namespace vantor::oke_normalizer {
 namespace {
 constexpr double kTimeConstantSeconds = 0.4;
@@ -31,26 +33,25 @@ void OkeNormalizer::reset() noexcept {
     *this = OkeNormalizer(shared_, static_cast<std::uint32_t>(rate_));
 }
 
-void OkeNormalizer::process(float* block, std::size_t samples) noexcept {
+void OkeNormalizer::process(dsp::StereoBlock block) noexcept {
     OkeNormalizerShared& s = *shared_;
     if (s.bypass.load()) return;
     const float target = s.target_lufs.load(), range = s.max_gain_db.load(), speed = s.speed.load();
     const float up = (1 + 9 * speed) / rate_, down = 1.5f * (1 + 9 * speed) / rate_;
     const float g0 = std::pow(10.0f, gain_db_ / 20);
-    const std::size_t frames = samples / 2;
-    if (frames > 0) {
-        for (std::size_t f = 0; f < frames; ++f) {
-            double yl = left_.process(block[2 * f]), yr = right_.process(block[2 * f + 1]);
+    if (!block.empty()) {
+        for (std::size_t f = 0; f < block.frames(); ++f) {
+            double yl = left_.process(block.left(f)), yr = right_.process(block.right(f));
             energy_ = energy_ * smoothing_ + (yl * yl + yr * yr) / 2 * (1 - smoothing_);
             float desired = gain_db_;
             if (energy_ > 0) {
-                double level = 10 * std::log10(energy_) - 0.691;
+                double level = dsp::power_to_db(energy_) - 0.691;
                 if (level > kSilenceLufs) desired = std::clamp(static_cast<float>(target - level), -range, range);
             }
             gain_db_ = effects::slew_db(gain_db_, desired, up, down);
         }
-        effects::ramp_gain(block, frames, g0, std::pow(10.0f, gain_db_ / 20));
-        guard_.process(block, frames);
+        effects::ramp_gain(block, g0, std::pow(10.0f, gain_db_ / 20));
+        guard_.process(block);
     }
     float in = lufs_of(energy_);
     s.in_lufs.store(in);

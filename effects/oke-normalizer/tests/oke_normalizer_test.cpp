@@ -25,7 +25,7 @@ float feed(OkeNormalizer& n, double dbfs, double seconds, std::size_t& phase) {
         for (std::size_t f = 0; f < kBlock; ++f, ++phase)
             block[2 * f] = block[2 * f + 1] = static_cast<float>(
                 amplitude * std::sin(2 * std::numbers::pi * 1000 * static_cast<double>(phase) / kRate));
-        n.process(block.data(), block.size());
+        n.process({block.data(), block.size() / 2});
         if (b + kRate / kBlock >= blocks)
             for (float x : block) peak = std::max(peak, std::fabs(x));
     }
@@ -36,7 +36,7 @@ TEST(OkeNormalizer, BypassedByDefaultTheBusIsUntouchedAndTheMetersRest) {
     auto shared = std::make_shared<OkeNormalizerShared>();
     OkeNormalizer n(shared, kRate);
     std::vector<float> block(2 * kBlock, 0.3f);
-    n.process(block.data(), block.size());
+    n.process({block.data(), block.size() / 2});
     EXPECT_EQ(block, std::vector<float>(2 * kBlock, 0.3f));
     auto s = shared->snapshot();
     EXPECT_EQ(s.in_lufs, -120);
@@ -82,7 +82,7 @@ TEST(OkeNormalizer, TheGuardHoldsAFullScaleSquareAtTheCeiling) {
     float peak = 0;
     for (std::size_t b = 0; b < 20; ++b) {
         for (std::size_t f = 0; f < kBlock; ++f) block[2 * f] = block[2 * f + 1] = (f / 24) % 2 == 0 ? 1.0f : -1.0f;
-        n.process(block.data(), block.size());
+        n.process({block.data(), block.size() / 2});
         if (b > 0)
             for (float x : block) peak = std::max(peak, std::fabs(x));
     }
@@ -94,7 +94,7 @@ TEST_F(Running, AnEmptyBlockPublishesTheStoredMeasurement) {
     feed(n, -20, 1.0, phase);
     shared->in_lufs.store(0);
     float none = 0;
-    n.process(&none, 0);
+    n.process({&none, 0});
     EXPECT_NEAR(shared->in_lufs.load(), -20, 0.5);
 }
 

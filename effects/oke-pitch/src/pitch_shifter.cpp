@@ -15,18 +15,17 @@ void PitchShifter::reset(PitchMethod method) noexcept {
     last_method_ = method;
 }
 
-void PitchShifter::process(float* block, std::size_t samples, PitchSetting setting) noexcept {
+void PitchShifter::process(dsp::StereoBlock block, PitchSetting setting) noexcept {
     const PitchMethod method = setting.method;
     const float semitones = setting.semitones;
     if (method != last_method_) reset(method);
     const bool on = std::fabs(semitones) >= kOffBelowSemitones;
     const float ratio = std::exp2(semitones / 12.0f);
-    const std::size_t frames = samples / 2;
 
     if (method == PitchMethod::two_tap) {
-        for (std::size_t f = 0; f < frames; ++f) {
-            float& l = block[2 * f];
-            float& r = block[2 * f + 1];
+        for (std::size_t f = 0; f < block.frames(); ++f) {
+            float& l = block.left(f);
+            float& r = block.right(f);
             if (on) {
                 l = left_.process_sample(l, ratio);
                 r = right_.process_sample(r, ratio);
@@ -45,7 +44,7 @@ void PitchShifter::process(float* block, std::size_t samples, PitchSetting setti
         return;
     }
     wsola_active_ = true;
-    wsola_.process(block, frames, ratio);
+    wsola_.process(block, ratio);
 }
 
 }  // namespace vantor::oke_pitch

@@ -33,14 +33,15 @@ void Wsola::clear() noexcept {
     owed_drop_ = 0;
 }
 
-void Wsola::process(float* block, std::size_t frames, float ratio) noexcept {
-    left_.input.push(block, frames, 2);
-    right_.input.push(block + 1, frames, 2);
+void Wsola::process(dsp::StereoBlock block, float ratio) noexcept {
+    const std::size_t frames = block.frames(), stride = dsp::StereoBlock::kChannels;
+    left_.input.push(block.data(), frames, stride);
+    right_.input.push(block.data() + 1, frames, stride);
     drop_owed_input();
     stretch(ratio);
     resample(ratio);
-    left_.output.pop(block, frames, 2);
-    right_.output.pop(block + 1, frames, 2);
+    left_.output.pop(block.data(), frames, stride);
+    right_.output.pop(block.data() + 1, frames, stride);
 }
 
 void Wsola::drop_owed_input() noexcept {

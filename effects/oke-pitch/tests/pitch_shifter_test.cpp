@@ -31,7 +31,7 @@ struct Rig {
         realtime::AudioThreadScope audio;
         for (std::size_t first = 0; first + kBlock <= signal.size(); first += kBlock) {
             for (std::size_t f = 0; f < kBlock; ++f) block[2 * f] = block[2 * f + 1] = signal[first + f];
-            shifter.process(block.data(), block.size(), setting);
+            shifter.process({block.data(), block.size() / 2}, setting);
             for (std::size_t f = 0; f < kBlock; ++f) out[first + f] = block[2 * f];
         }
         return out;
@@ -110,9 +110,9 @@ TEST(PitchShifter, NoShiftPassesTheBlockBitForBitAndLeavesAnOddLastSample) {
         std::vector<float> block(2 * kBlock + 1);
         for (std::size_t i = 0; i < block.size(); ++i) block[i] = std::sin(0.37f * static_cast<float>(i));
         auto before = block;
-        shifter.process(block.data(), block.size(), {0.0009f, method});
+        shifter.process({block.data(), block.size() / 2}, {0.0009f, method});
         EXPECT_EQ(block, before);
-        shifter.process(block.data(), block.size(), {7, method});
+        shifter.process({block.data(), block.size() / 2}, {7, method});
         EXPECT_EQ(block.back(), before.back());
     }
 }
@@ -123,11 +123,11 @@ TEST(PitchShifter, TwoTapSwitchedOnMidStreamPlaysTheRingWithoutSilence) {
     std::vector<float> block(2 * kBlock);
     for (std::size_t first = 0; first < 8 * kBlock; first += kBlock) {
         for (std::size_t f = 0; f < kBlock; ++f) block[2 * f] = block[2 * f + 1] = input[first + f];
-        rig.shifter.process(block.data(), block.size(), rig.setting);
+        rig.shifter.process({block.data(), block.size() / 2}, rig.setting);
     }
     rig.setting.semitones = 3;
     for (std::size_t f = 0; f < kBlock; ++f) block[2 * f] = block[2 * f + 1] = input[8 * kBlock + f];
-    rig.shifter.process(block.data(), block.size(), rig.setting);
+    rig.shifter.process({block.data(), block.size() / 2}, rig.setting);
     float peak = 0;
     for (float x : block) peak = std::max(peak, std::fabs(x));
     EXPECT_GT(peak, 0.4f);

@@ -54,7 +54,8 @@ void PitchTuneProcessor::reset() noexcept {
     last_mark_ = -1;
 }
 
-void PitchTuneProcessor::process(float* interleaved, std::size_t frames) noexcept {
+void PitchTuneProcessor::process(dsp::StereoBlock block) noexcept {
+    const std::size_t frames = block.frames();
     if (!prepared_) return;
     PitchTuneShared& s = *shared_;
     if (s.bypass.load()) {
@@ -70,11 +71,11 @@ void PitchTuneProcessor::process(float* interleaved, std::size_t frames) noexcep
         retune_ms_ = retune;
     }
     for (std::size_t i = 0; i < frames; ++i) {
-        take_input((interleaved[2 * i] + interleaved[2 * i + 1]) * 0.5f);
+        take_input((block.left(i) + block.right(i)) * 0.5f);
         place_analysis_marks();
         float out = 0;
         if (position_ > kLatencyFrames) out = output_sample(static_cast<std::int64_t>(position_) - 1025);
-        interleaved[2 * i] = interleaved[2 * i + 1] = out;
+        block.left(i) = block.right(i) = out;
     }
     analyse(frames, s.scale_mask.load(), s.engine.load());
 }

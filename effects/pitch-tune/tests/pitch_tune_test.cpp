@@ -27,7 +27,7 @@ struct Rig {
                 block[2 * i] = block[2 * i + 1] =
                     amplitude * static_cast<float>(std::sin(2 * M_PI * hz * double(start + i) / kRate));
             }
-            processor.process(block.data(), 256);
+            processor.process({block.data(), 256});
             for (std::size_t i = 0; i < 256; ++i) out.push_back(block[2 * i]);
         }
         return out;
@@ -113,7 +113,7 @@ TEST(PitchTuneTest, MixZeroGivesTheMonoInputDelayedBy1024Frames) {
         block[2 * i] = input[i] + 0.2f;  // the channels differ; the output is their mean
         block[2 * i + 1] = input[i] - 0.2f;
     }
-    rig.processor.process(block.data(), 3000);
+    rig.processor.process({block.data(), 3000});
     for (std::size_t i = 0; i < 3000; ++i) {
         const float expected = i < 1024 ? 0.0f : input[i - 1024];
         ASSERT_NEAR(block[2 * i], expected, 1e-6f) << i;
@@ -136,7 +136,7 @@ TEST(PitchTuneTest, BypassFreezesAndZeroesTheMeters) {
     rig.play_sine(440.0, 0.5);
     rig.shared->bypass.store(true);
     std::vector<float> block{0.3f, -0.3f};
-    rig.processor.process(block.data(), 1);
+    rig.processor.process({block.data(), 1});
     EXPECT_EQ(block, (std::vector<float>{0.3f, -0.3f}));
     EXPECT_FALSE(rig.shared->voiced.load());
     EXPECT_EQ(rig.shared->target_midi.load(), 0.0f);

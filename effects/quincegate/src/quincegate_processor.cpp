@@ -66,14 +66,15 @@ void QuinceGateProcessor::zero_meters() noexcept {
     for (auto& gr : s.band_gr_db) gr.store(0);
 }
 
-void QuinceGateProcessor::process(float* interleaved, std::size_t frames) noexcept {
+void QuinceGateProcessor::process(dsp::StereoBlock block) noexcept {
+    const std::size_t frames = block.frames();
     if (!prepared_) return;
     QuinceGateShared& s = *shared_;
     if (s.bypass.load()) return zero_meters();
-    const BlockSettings block{.master_threshold_db = s.master_threshold_db.load(),
-                              .reduction_db = s.reduction_db.load(),
-                              .sensitivity = s.sensitivity.load(),
-                              .adaptive = s.noise_mode.load() == 1};
+    const BlockSettings settings{.master_threshold_db = s.master_threshold_db.load(),
+                                 .reduction_db = s.reduction_db.load(),
+                                 .sensitivity = s.sensitivity.load(),
+                                 .adaptive = s.noise_mode.load() == 1};
     const float attack_ms = s.attack_ms.load(), release_ms = s.release_ms.load();
     const bool learn_requested = s.learn_active.load();
     update_time_coefficients(attack_ms, release_ms, s.optimize_mode.load() == 1);
@@ -82,7 +83,7 @@ void QuinceGateProcessor::process(float* interleaved, std::size_t frames) noexce
 
     float input_peak = 0, output_peak = 0;
     for (std::size_t i = 0; i < frames; ++i) {
-        float left = interleaved[2 * i], right = interleaved[2 * i + 1];
+        float left = block.left(i), right = block.right(i);
         const float mono = (left + right) * 0.5f;
         detectors_.process(mono, detector_release);
         if (learning_) learn_frame();
@@ -91,11 +92,11 @@ void QuinceGateProcessor::process(float* interleaved, std::size_t frames) noexce
         for (auto& band : bands_) pair = band.cut_state.process(band.cut, pair);
         left = pair[0];
         right = pair[1];
-        interleaved[2 * i] = left;
-        interleaved[2 * i + 1] = right;
+        block.left(i) = left;
+        block.right(i) = right;
         output_peak = dsp::peak_with(dsp::peak_with(output_peak, left), right);
     }
-    update_gains(block, frames);
+    update_gains(settings, frames);
 
     float sum = 0;
     for (std::size_t k = 0; k < kBandCount; ++k) sum += s.band_gr_db[k].load();
@@ -105,10 +106,10 @@ void QuinceGateProcessor::process(float* interleaved, std::size_t frames) noexce
     s.output_peak.store(output_peak);
 }
 
-void QuinceGateProcessor::update_gains(const BlockSettings& block, std::size_t frames) noexcept {
+void QuinceGateProcessor::update_gains(const BlockSettings& settings, std::size_t frames) noexcept {
     QuinceGateShared& s = *shared_;
-    const float knee = 6.0f * (1.0f - block.sensitivity / 200.0f), half = knee / 2;
-    const float margin = 6.0f * (1.0f - block.sensitivity / 150.0f);
+    const float knee = 6.0f * (1.0f - settings.sensitivity / 200.0f), half = knee / 2;
+    const float margin = 6.0f * (1.0f - settings.sensitivity / 150.0f);
     std::array<float, kBandCount> target{};
     const float max_rise = std::pow(10.0f, kFloorRiseDbPerSecond * static_cast<float>(frames) / sample_rate_ / 10.0f);
     for (std::size_t k = 0; k < kBandCount; ++k) {
@@ -116,17 +117,17 @@ void QuinceGateProcessor::update_gains(const BlockSettings& block, std::size_t f
         const float envelope = detectors_.envelopes()[k];
         const float level = dsp::gain_to_db(envelope, 1e-9f, kSilenceDb);
         float reference = kSilenceDb;
-        if (block.adaptive) {
+        if (settings.adaptive) {
             reference = band.track_noise(envelope, max_rise);
             s.live_noise_db[k].store(reference);
         } else if (const float profile = s.profile_db[k].load(); profile > -99.0f) {
             reference = profile;
         }
-        const float d = level - (reference + margin + block.master_threshold_db);
+        const float d = level - (reference + margin + settings.master_threshold_db);
         // A quadratic knee from no cut at d = +half to the full depth at d = −half.
         target[k] = d >= half    ? 0.0f
-                    : d <= -half ? block.reduction_db
-                                 : block.reduction_db * ((half - d) / knee) * ((half - d) / knee);
+                    : d <= -half ? settings.reduction_db
+                                 : settings.reduction_db * ((half - d) / knee) * ((half - d) / knee);
     }
     for (std::size_t k = 0; k < kBandCount; ++k) {
         const float below = target[k == 0 ? 0 : k - 1], above = target[k + 1 == kBandCount ? k : k + 1];

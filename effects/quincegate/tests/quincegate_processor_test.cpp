@@ -46,7 +46,7 @@ struct Rig {
                 block[2 * i] = block[2 * i + 1] = source.noise() + source.sine();
             }
             const auto input = block;
-            processor.process(block.data(), kFrames);
+            processor.process({block.data(), kFrames});
             if (start < total - long(measured * kRate)) continue;
             for (std::size_t i = 0; i < block.size(); ++i)
                 in_power += input[i] * input[i], out_power += block[i] * block[i];
@@ -106,7 +106,7 @@ TEST(QuinceGateTest, LearnsAProfileInOneSecondAndGatesAgainstItInManualMode) {
     int blocks = 0;
     while (rig.shared->learn_active.load() && blocks < 400) {
         for (std::size_t i = 0; i < kFrames; ++i) block[2 * i] = block[2 * i + 1] = source.noise();
-        rig.processor.process(block.data(), kFrames);
+        rig.processor.process({block.data(), kFrames});
         ++blocks;
     }
     EXPECT_EQ(blocks, 188) << "48000 frames end inside the 188th block of 256";
@@ -142,7 +142,7 @@ TEST(QuinceGateTest, BypassPassesTheBlockZeroesMetersAndHoldsALearnRequest) {
     rig.shared->bypass.store(true);
     rig.shared->start_learning();
     std::vector<float> block{0.25f, -0.5f};
-    for (int i = 0; i < 50000; ++i) rig.processor.process(block.data(), 1);
+    for (int i = 0; i < 50000; ++i) rig.processor.process({block.data(), 1});
     EXPECT_EQ(block, (std::vector<float>{0.25f, -0.5f}));
     EXPECT_EQ(rig.shared->avg_gr_db.load(), 0.0f);
     EXPECT_EQ(rig.shared->band_gr_db[0].load(), 0.0f);

@@ -32,7 +32,8 @@ void TesselEqProcessor::reset() noexcept {
     auto_gain_value_ = 1;
 }
 
-void TesselEqProcessor::process(float* interleaved, std::size_t frames) noexcept {
+void TesselEqProcessor::process(dsp::StereoBlock block) noexcept {
+    const std::size_t frames = block.frames();
     if (!prepared_) return;
     TesselEqShared& s = *shared_;
     if (s.bypass.load()) return publish_meters(0, 0, 0);
@@ -44,8 +45,8 @@ void TesselEqProcessor::process(float* interleaved, std::size_t frames) noexcept
     float input_peak = 0, output_peak = 0;
     double sum_in = 0, sum_out = 0;
     for (std::size_t i = 0; i < frames; ++i) {
-        float& left = interleaved[2 * i];
-        float& right = interleaved[2 * i + 1];
+        float& left = block.left(i);
+        float& right = block.right(i);
         const float x = (left + right) * 0.5f;
         float y = x;
         for (auto& band : bands_) y = band.process(y);
@@ -61,8 +62,8 @@ void TesselEqProcessor::process(float* interleaved, std::size_t frames) noexcept
     const float g = update_auto_gain(sum_in, sum_out, frames);
     if (std::fabs(g - 1.0f) > kUnityTolerance) {
         output_peak = 0;
-        for (std::size_t i = 0; i < 2 * frames; ++i) interleaved[i] *= g;
-        for (std::size_t i = 0; i < frames; ++i) output_peak = dsp::peak_with(output_peak, interleaved[2 * i]);
+        for (float& x : block.interleaved()) x *= g;
+        for (std::size_t i = 0; i < frames; ++i) output_peak = dsp::peak_with(output_peak, block.left(i));
     }
     publish_meters(input_peak, output_peak, 20.0f * std::log10(g));
 }

@@ -68,19 +68,19 @@ TEST(TesselEqTest, FlatBandsAreLeftOutAndPassTypesIgnoreTheGain) {
     Rig rig;
     for (std::size_t i = 0; i < kBandCount; ++i) EXPECT_FALSE(rig.processor.band(i).design().first_active);
     std::vector<float> block{0.5f, 0.25f, -1.0f, 0.0f};
-    rig.processor.process(block.data(), 2);
+    rig.processor.process({block.data(), 2});
     EXPECT_EQ(block, (std::vector<float>{0.375f, 0.375f, -0.5f, -0.5f})) << "the mono sum, untouched";
 
     rig.set_band(1, FilterType::peak, 1000, 0.005f, 1);
     rig.set_band(3, FilterType::highpass, 100, 0, 1);
     rig.set_band(4, FilterType::lowpass24, 5000, 0, 1);
-    rig.processor.process(block.data(), 0);
+    rig.processor.process({block.data(), 0});
     EXPECT_FALSE(rig.processor.band(1).design().first_active);
     EXPECT_TRUE(rig.processor.band(3).design().first_active);
     EXPECT_TRUE(rig.processor.band(4).design().second_active);
 
     rig.set_band(4, FilterType::peak, 5000, 3, 1);
-    rig.processor.process(block.data(), 0);
+    rig.processor.process({block.data(), 0});
     EXPECT_TRUE(rig.processor.band(4).design().first_active);
     EXPECT_FALSE(rig.processor.band(4).design().second_active);
 }
@@ -112,7 +112,7 @@ TEST(TesselEqTest, AutomaticGainDriftsBackToUnityInSilence) {
     EXPECT_GT(rig.shared->auto_gain_db.load(), 11.0f);
     // The input RMS must first fall below 0.001 at the same slow pace before the gain returns.
     std::vector<float> silence(32, 0.0f);
-    for (int b = 0; b < 60 * 3000; ++b) rig.processor.process(silence.data(), 16);
+    for (int b = 0; b < 60 * 3000; ++b) rig.processor.process({silence.data(), 16});
     EXPECT_LT(std::fabs(rig.shared->auto_gain_db.load()), 0.05f);
 }
 
@@ -122,7 +122,7 @@ TEST(TesselEqTest, BypassKeepsStereoAndZeroesTheMeters) {
     rig.response_db(1000);
     rig.shared->bypass.store(true);
     std::vector<float> block{0.5f, -0.25f};
-    rig.processor.process(block.data(), 1);
+    rig.processor.process({block.data(), 1});
     EXPECT_EQ(block, (std::vector<float>{0.5f, -0.25f}));
     EXPECT_EQ(rig.shared->input_peak.load(), 0.0f);
     EXPECT_EQ(rig.shared->output_peak.load(), 0.0f);

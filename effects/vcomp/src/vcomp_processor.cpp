@@ -40,15 +40,16 @@ void VCompProcessor::reset() noexcept {
     limiter_.clear();
 }
 
-float VCompProcessor::release_coefficient(const BlockSettings& block) const noexcept {
+float VCompProcessor::release_coefficient(const BlockSettings& settings) const noexcept {
     const float g = gain_state_db_;
-    if (!block.punchy) return dsp::ms_coefficient(smooth_release_ms(block.release_ms, g), sample_rate_);
-    if (g > -3.0f) return block.punchy_coef;
-    return block.release_manual ? release_coef_
-                                : dsp::ms_coefficient(auto_release_ms(block.release_ms, g), sample_rate_);
+    if (!settings.punchy) return dsp::ms_coefficient(smooth_release_ms(settings.release_ms, g), sample_rate_);
+    if (g > -3.0f) return settings.punchy_coef;
+    return settings.release_manual ? release_coef_
+                                   : dsp::ms_coefficient(auto_release_ms(settings.release_ms, g), sample_rate_);
 }
 
-void VCompProcessor::process(float* interleaved, std::size_t frames) noexcept {
+void VCompProcessor::process(dsp::StereoBlock block) noexcept {
+    const std::size_t frames = block.frames();
     if (!prepared_) return;
     VCompShared& s = *shared_;
     if (s.bypass.load()) return publish_meters(0, 0, 0, false);
@@ -62,40 +63,40 @@ void VCompProcessor::process(float* interleaved, std::size_t frames) noexcept {
         release_coef_ = dsp::ms_coefficient(release_ms, sample_rate_);
         last_release_ms_ = release_ms;
     }
-    const BlockSettings block{.threshold_db = s.threshold_db.load(),
-                              .slope = 1.0f - 1.0f / std::max(s.ratio.load(), 1.0f),
-                              .makeup = dsp::db_to_gain(s.output_gain_db.load()),
-                              .release_ms = release_ms,
-                              .punchy_coef = dsp::ms_coefficient(punchy_release_ms(release_ms), sample_rate_),
-                              .release_manual = s.release_manual.load(),
-                              .punchy = s.char_punchy.load(),
-                              .warm = s.char_warm.load()};
+    const BlockSettings settings{.threshold_db = s.threshold_db.load(),
+                                 .slope = 1.0f - 1.0f / std::max(s.ratio.load(), 1.0f),
+                                 .makeup = dsp::db_to_gain(s.output_gain_db.load()),
+                                 .release_ms = release_ms,
+                                 .punchy_coef = dsp::ms_coefficient(punchy_release_ms(release_ms), sample_rate_),
+                                 .release_manual = s.release_manual.load(),
+                                 .punchy = s.char_punchy.load(),
+                                 .warm = s.char_warm.load()};
     if (frames == 0) return publish_meters(0, 0, 0, false);
 
     float input_peak = 0, output_peak = 0, reduction_sum = 0;
     bool limited = false;
     for (std::size_t i = 0; i < frames; ++i) {
-        float& left = interleaved[2 * i];
-        float& right = interleaved[2 * i + 1];
+        float& left = block.left(i);
+        float& right = block.right(i);
         input_peak = dsp::peak_with(dsp::peak_with(input_peak, left), right);
 
         detector_state_ = dsp::one_pole_step(detector_state_, (left * left + right * right) * 0.5f, detector_coef_);
         const float level = dsp::gain_to_db(std::sqrt(detector_state_), 1e-9f, kSilenceDb);
-        const float target = -gain_reduction_db(level - block.threshold_db, block.slope);
-        const float coef = target < gain_state_db_ ? attack_coef_ : release_coefficient(block);
+        const float target = -gain_reduction_db(level - settings.threshold_db, settings.slope);
+        const float coef = target < gain_state_db_ ? attack_coef_ : release_coefficient(settings);
         gain_state_db_ = std::clamp(dsp::one_pole_step(gain_state_db_, target, coef), kDeepestGainDb, 0.0f);
         reduction_sum -= gain_state_db_;
 
         const float g = dsp::db_to_gain(gain_state_db_);
         float y_left = g * left, y_right = g * right;
-        if (block.warm && gain_state_db_ < -0.01f) {
+        if (settings.warm && gain_state_db_ < -0.01f) {
             // Adds y² − y in proportion to the reduction: even harmonics that grow as it works.
             const float a = kWarmth * std::clamp(1.0f - g, 0.0f, 1.0f);
             y_left += a * (y_left * y_left - y_left);
             y_right += a * (y_right * y_right - y_right);
         }
-        left = block.makeup * y_left;
-        right = block.makeup * y_right;
+        left = settings.makeup * y_left;
+        right = settings.makeup * y_right;
         limiter_.process(left, right);
         limited = limited || limiter_.gain() < 0.999f;
         output_peak = dsp::peak_with(dsp::peak_with(output_peak, left), right);

@@ -21,7 +21,7 @@ struct Rig {
         const auto blocks = static_cast<int>(seconds * rate / 256);
         for (int b = 0; b < blocks; ++b) {
             std::fill(block.begin(), block.end(), level);
-            processor.process(block.data(), 256);
+            processor.process({block.data(), 256});
         }
         return block;
     }
@@ -62,7 +62,7 @@ TEST(VCompTest, OutputIsTheInputDelayedByTheLookahead) {
         std::vector<float> block(2 * 400, 0.0f);
         block[0] = 0.001f;  // far below the threshold: the compressor passes it unchanged
         block[1] = -0.001f;
-        rig.processor.process(block.data(), 400);
+        rig.processor.process({block.data(), 400});
         for (std::size_t i = 0; i < 400; ++i) {
             const float expected = i == lookahead ? 0.001f : 0.0f;
             ASSERT_FLOAT_EQ(block[2 * i], expected) << rate << " Hz, frame " << i;
@@ -84,7 +84,7 @@ TEST(VCompTest, LimiterHoldsTheCeilingAtFullMakeUp) {
             block[2 * i] = block[2 * i + 1] =
                 level * std::sin(0.3f * static_cast<float>(b * 256) + 0.3f * static_cast<float>(i));
         }
-        rig.processor.process(block.data(), 256);
+        rig.processor.process({block.data(), 256});
         for (float x : block) largest = std::max(largest, std::fabs(x));
     }
     EXPECT_LE(largest, 0.99f);
@@ -97,7 +97,7 @@ TEST(VCompTest, BypassLeavesSamplesAndZeroesTheMeters) {
     rig.hold(0.5f, 0.1);
     rig.shared->bypass.store(true);
     std::vector<float> block{0.5f, -0.25f, 0.125f};
-    rig.processor.process(block.data(), 1);
+    rig.processor.process({block.data(), 1});
     EXPECT_EQ(block, (std::vector<float>{0.5f, -0.25f, 0.125f}));
     const VCompState expected{.bypass = true, .input_peak = 0, .gr_db = 0, .output_peak = 0};
     EXPECT_EQ(rig.shared->snapshot(), expected);
@@ -116,7 +116,7 @@ TEST(VCompTest, ReleaseSlowsWithTheDepthOfTheReduction) {
         int blocks = 0;
         std::vector<float> block(2 * 48, 0.0f);
         for (; blocks < 2000; ++blocks) {
-            rig.processor.process(block.data(), 48);
+            rig.processor.process({block.data(), 48});
             if (rig.shared->gr_db.load() < start * 0.37f) break;
         }
         return static_cast<float>(blocks);  // 48-frame blocks are milliseconds at 48 kHz

@@ -75,7 +75,8 @@ StereoSample VelourVerbProcessor::wet_for(float input, float depth) noexcept {
     return {active.left * c + other.left * (1 - c), active.right * c + other.right * (1 - c)};
 }
 
-void VelourVerbProcessor::process(float* interleaved, std::size_t frames) noexcept {
+void VelourVerbProcessor::process(dsp::StereoBlock block) noexcept {
+    const std::size_t frames = block.frames();
     if (!prepared_) return;
     VelourVerbShared& s = *shared_;
     if (s.bypass.load()) {
@@ -110,7 +111,7 @@ void VelourVerbProcessor::process(float* interleaved, std::size_t frames) noexce
     const float r = sample_rate_;
     float input_peak = 0, output_peak = 0;
     for (std::size_t i = 0; i < frames; ++i) {
-        const float dry_left = interleaved[2 * i], dry_right = interleaved[2 * i + 1];
+        const float dry_left = block.left(i), dry_right = block.right(i);
         pre_delay_left_.write(high_pass_left_.process(high_pass_, dry_left));
         pre_delay_right_.write(high_pass_right_.process(high_pass_, dry_right));
         const float pre_delay = glides_.pre_delay.next();
@@ -132,8 +133,8 @@ void VelourVerbProcessor::process(float* interleaved, std::size_t frames) noexce
             right *= std::min(swell_right_, 1.0f);
         }
         const float out_left = (1 - mix) * dry_left + mix * left, out_right = (1 - mix) * dry_right + mix * right;
-        interleaved[2 * i] = out_left;
-        interleaved[2 * i + 1] = out_right;
+        block.left(i) = out_left;
+        block.right(i) = out_right;
         input_peak = dsp::peak_with(dsp::peak_with(input_peak, dry_left), dry_right);
         output_peak = dsp::peak_with(dsp::peak_with(output_peak, out_left), out_right);
     }

@@ -23,7 +23,7 @@ struct Rig {
         for (std::size_t start = 0; start < total; start += 256) {
             std::fill(block.begin(), block.end(), 0.0f);
             if (start == 0) block[0] = block[1] = 1.0f;
-            processor.process(block.data(), 256);
+            processor.process({block.data(), 256});
             for (std::size_t i = 0; i < 256; ++i) out.push_back(block[2 * i]);
         }
         return out;
@@ -52,7 +52,7 @@ TEST(VelourVerbTest, DecayTimeFollowsTheDecaySettingInEveryPlateAndHallMode) {
         for (int i = 0; i < 2; ++i) {
             Rig rig;
             rig.shared->set_mode(mode);
-            rig.processor.process(nullptr, 0);
+            rig.processor.process({});
             rig.shared->set_high_mult(1);
             rig.shared->set_high_freq(16000);
             rig.shared->set_decay(i == 0 ? 1.0f : 2.0f);
@@ -88,14 +88,14 @@ TEST(VelourVerbTest, ModeChangeCrossfadesOver80Milliseconds) {
     rig.shared->set_mode(5);
     std::vector<float> frame(2, 0.0f);
     int frames = 0;
-    rig.processor.process(frame.data(), 1);
+    rig.processor.process({frame.data(), 1});
     while (rig.processor.crossfading() && frames < 10000) {
-        rig.processor.process(frame.data(), 1);
+        rig.processor.process({frame.data(), 1});
         ++frames;
     }
     EXPECT_EQ(frames + 1, 3841);
     rig.shared->set_color(2);  // a colour change restarts the tail the same way
-    rig.processor.process(frame.data(), 1);
+    rig.processor.process({frame.data(), 1});
     EXPECT_TRUE(rig.processor.crossfading());
 }
 
@@ -106,12 +106,12 @@ TEST(VelourVerbTest, DryOnlyMixAndBypassLeaveTheInput) {
     std::vector<float> block(512);
     for (std::size_t i = 0; i < 512; ++i) block[i] = 0.5f * std::sin(0.01f * float(i));
     const auto input = block;
-    rig.processor.process(block.data(), 256);
+    rig.processor.process({block.data(), 256});
     for (std::size_t i = 0; i < 512; ++i) ASSERT_NEAR(block[i], input[i], 1e-5f);
 
     rig.shared->set_bypass(true);
     const auto before = block;
-    rig.processor.process(block.data(), 256);
+    rig.processor.process({block.data(), 256});
     EXPECT_EQ(block, before) << "untouched";
     EXPECT_EQ(rig.shared->input_peak.load(), 0.0f);
     EXPECT_EQ(rig.shared->output_peak.load(), 0.0f);
@@ -122,7 +122,7 @@ TEST(VelourVerbTest, ConstantInputLeavesNoLastingWetSignal) {
     std::vector<float> block(512, 0.5f);
     for (int b = 0; b < 1500; ++b) {
         std::fill(block.begin(), block.end(), 0.5f);
-        rig.processor.process(block.data(), 256);
+        rig.processor.process({block.data(), 256});
     }
     for (float x : block) EXPECT_LT(std::fabs(x), 1e-3f);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vantor/base/dsp/decibels.hpp"
+
 namespace vantor::vocal_leveler {
 namespace {
 constexpr double kTimeConstantSeconds = 0.06;
@@ -33,7 +35,7 @@ float VocalLeveler::desired_gain(double power, float target, float boost, float 
         voice_ = false;
         return gain_db_;
     }
-    double level = 10 * std::log10(power);
+    double level = dsp::power_to_db(power);
     if (voice_ && level < kOffDb) {
         voice_ = false;
         return gain_db_;
@@ -50,7 +52,7 @@ float VocalLeveler::desired_gain(double power, float target, float boost, float 
     return std::clamp(static_cast<float>(target - level), -cut, boost);
 }
 
-void VocalLeveler::process(float* block, std::size_t samples, float karaoke_db) noexcept {
+void VocalLeveler::process(dsp::StereoBlock block, float karaoke_db) noexcept {
     VocalLevelerShared& s = *shared_;
     if (s.bypass.load()) return;
     float target = s.target_dbfs.load();
@@ -58,19 +60,19 @@ void VocalLeveler::process(float* block, std::size_t samples, float karaoke_db) 
         target = std::clamp(karaoke_db + s.oke_offset_db.load(), -30.0f, -6.0f);
     const float boost = s.max_boost_db.load(), cut = s.max_cut_db.load(), speed = s.speed.load();
     const float down = (3 + 17 * speed) / rate_, up = 0.4f * down;
-    const std::size_t frames = samples / 2;
+    const std::size_t frames = block.frames();
     if (frames == 0) return;
     const float g0 = std::pow(10.0f, gain_db_ / 20);
     double sum = 0;
     for (std::size_t f = 0; f < frames; ++f) {
-        double m = (static_cast<double>(block[2 * f]) + block[2 * f + 1]) * 0.5;
+        double m = (static_cast<double>(block.left(f)) + block.right(f)) * 0.5;
         double p = m * m;
         sum += p;
         power_ = power_ * smoothing_ + p * (1 - smoothing_);
         gain_db_ = effects::slew_db(gain_db_, desired_gain(power_, target, boost, cut), up, down);
     }
-    effects::ramp_gain(block, frames, g0, std::pow(10.0f, gain_db_ / 20));
-    guard_.process(block, frames);
+    effects::ramp_gain(block, g0, std::pow(10.0f, gain_db_ / 20));
+    guard_.process(block);
     double mean = sum / static_cast<double>(frames);
     float in = mean > kFloorPower ? static_cast<float>(10 * std::log10(mean)) : -120.0f;
     s.in_dbfs.store(in);

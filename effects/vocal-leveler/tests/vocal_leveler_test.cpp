@@ -30,7 +30,7 @@ struct Rig {
             for (std::size_t f = 0; f < kBlock; ++f, ++phase)
                 block[2 * f] = block[2 * f + 1] = static_cast<float>(
                     amplitude * std::sin(2 * std::numbers::pi * 300 * static_cast<double>(phase) / kRate));
-            leveler.process(block.data(), block.size(), karaoke_db);
+            leveler.process({block.data(), block.size() / 2}, karaoke_db);
         }
     }
     float gain() const { return shared->gain_db.load(); }
@@ -40,7 +40,7 @@ TEST(VocalLeveler, BypassedByDefaultTheVoiceIsUntouched) {
     auto shared = std::make_shared<VocalLevelerShared>();
     VocalLeveler leveler(shared, kRate);
     std::vector<float> block(2 * kBlock, 0.2f);
-    leveler.process(block.data(), block.size(), -20);
+    leveler.process({block.data(), block.size() / 2}, -20);
     EXPECT_EQ(block, std::vector<float>(2 * kBlock, 0.2f));
     EXPECT_EQ(shared->snapshot().in_dbfs, -120);
 }

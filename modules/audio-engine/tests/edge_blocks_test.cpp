@@ -43,20 +43,20 @@ TEST(MonitorBlockTest, MasterFaderOnceOnVoiceAndBacking) {
     std::vector<float> voice(kSamples, 0.6f), backing(kSamples, 0.3f), out(kSamples);
     process_input_block(*e.input, voice.data(), voice.size());
     e.backing_writer.push(backing.data(), backing.size());
-    process_monitor_block(*e.monitor, out.data(), out.size());
+    process_monitor_block(*e.monitor, {out.data(), out.size() / 2});
     EXPECT_FLOAT_EQ(out[0], (0.6f + 0.3f) * 0.5f);
 
     e.mixer->set_muted(Channel::Vocal, true);
     process_input_block(*e.input, voice.data(), voice.size());
     e.backing_writer.push(backing.data(), backing.size());
-    process_monitor_block(*e.monitor, out.data(), out.size());
+    process_monitor_block(*e.monitor, {out.data(), out.size() / 2});
     EXPECT_FLOAT_EQ(out[0], 0.3f * 0.5f) << "a muted voice is queued as zeros, keeping its timing";
 
     e.stats->monitor_vocal.store(false);
     e.mixer->set_muted(Channel::Vocal, false);
     process_input_block(*e.input, voice.data(), voice.size());
     e.backing_writer.push(backing.data(), backing.size());
-    process_monitor_block(*e.monitor, out.data(), out.size());
+    process_monitor_block(*e.monitor, {out.data(), out.size() / 2});
     EXPECT_FLOAT_EQ(out[0], 0.3f * 0.5f) << "only the backing";
 }
 
@@ -66,7 +66,7 @@ TEST(MonitorBlockTest, SoftClipsTheMonitorMix) {
     std::vector<float> backing(kSamples, 1.5f), out(kSamples);
     e.stats->monitor_vocal.store(false);
     e.backing_writer.push(backing.data(), backing.size());
-    process_monitor_block(*e.monitor, out.data(), out.size());
+    process_monitor_block(*e.monitor, {out.data(), out.size() / 2});
     EXPECT_GT(out[0], 0.95f);
     EXPECT_LE(out[0], 1.0f);
 }

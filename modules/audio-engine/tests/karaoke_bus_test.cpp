@@ -14,11 +14,11 @@ namespace {
 
 class ToneBacking final : public BackingSource {
 public:
-    void fill_buffer(float* out, std::size_t samples) noexcept override {
-        for (std::size_t f = 0; f < samples / 2; ++f, ++frame_) {
+    void fill_buffer(dsp::StereoBlock out) noexcept override {
+        for (std::size_t f = 0; f < out.frames(); ++f, ++frame_) {
             auto x =
                 static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(frame_) / kRate));
-            out[2 * f] = out[2 * f + 1] = x;
+            out.left(f) = out.right(f) = x;
         }
     }
 

@@ -26,7 +26,7 @@ float run(MasterLimiter& limiter, std::vector<float>& block, float threshold = 1
     float gr = 0;
     for (std::size_t at = 0; at < block.size(); at += 2 * chunk) {
         std::size_t n = std::min(2 * chunk, block.size() - at);
-        gr = std::min(gr, limiter.process(block.data() + at, n, kCeiling, threshold, kRate));
+        gr = std::min(gr, limiter.process({block.data() + at, n / 2}, kCeiling, threshold, kRate));
     }
     return gr;
 }
@@ -91,7 +91,7 @@ TEST(MasterLimiterTest, RateChangesRederiveTheLookAhead) {
     MasterLimiter limiter;
     std::vector<float> block(512, 0.1f);
     for (auto [rate, frames] : {std::pair{44100u, 66u}, {96000u, 144u}, {4000u, 12u}}) {
-        limiter.process(block.data(), block.size(), kCeiling, 1.0f, rate);
+        limiter.process({block.data(), block.size() / 2}, kCeiling, 1.0f, rate);
         EXPECT_EQ(limiter.look_ahead_frames(), frames) << rate;
     }
 }
@@ -100,6 +100,6 @@ TEST(MasterLimiterTest, NotANumberBecomesSilence) {
     MasterLimiter limiter;
     std::vector<float> block(2048, std::nanf(""));
     block[100] = INFINITY;
-    limiter.process(block.data(), block.size(), kCeiling, 1.0f, kRate);
+    limiter.process({block.data(), block.size() / 2}, kCeiling, 1.0f, kRate);
     for (float x : block) ASSERT_FALSE(std::isnan(x));
 }

@@ -26,7 +26,9 @@ class Capture final : public BroadcastSink {
 public:
     explicit Capture(std::vector<float>& into) : into_(into) { into_.reserve(1 << 20); }
     const std::string& name() const noexcept override { return name_; }
-    void write(const float* block, std::size_t n) noexcept override { into_.assign(block, block + n); }
+    void write(dsp::ConstStereoBlock block) noexcept override {
+        into_.assign(block.data(), block.data() + block.samples());
+    }
     void shutdown() noexcept override {}
 
 private:
@@ -39,13 +41,13 @@ public:
     std::string_view display_name() const noexcept override { return "pass"; }
     std::string_view format_name() const noexcept override { return "Built-in"; }
     Status prepare(std::uint32_t, std::size_t) override { return ok(); }
-    bool process(float*, std::size_t) noexcept override { return true; }
+    bool process(dsp::StereoBlock) noexcept override { return true; }
 };
 
 class ConstantBacking final : public BackingSource {
 public:
     explicit ConstantBacking(float value) : value_(value) {}
-    void fill_buffer(float* out, std::size_t n) noexcept override { std::fill_n(out, n, value_); }
+    void fill_buffer(dsp::StereoBlock out) noexcept override { std::fill_n(out.data(), out.samples(), value_); }
 
 private:
     float value_;
@@ -95,7 +97,7 @@ struct MixFixture {
             for (std::size_t i = 0; i < kSamples; ++i) in[i] = (i / 16) % 2 == 0 ? mic_level : -mic_level;
         }
         mic.push(in.data(), in.size());
-        process_output_block(*context, out.data(), out.size());
+        process_output_block(*context, {out.data(), out.size() / 2});
         return out;
     }
 

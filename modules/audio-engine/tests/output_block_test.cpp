@@ -35,10 +35,10 @@ TEST(OutputBlockTest, VocalAndMasterFadersAndMutes) {
 TEST(OutputBlockTest, AnEmptyInputRingIsSilenceCountedOncePerBlock) {
     MixFixture mix;
     std::vector<float> out(kSamples, 1.0f);
-    for (int i = 0; i < 3; ++i) process_output_block(*mix.context, out.data(), out.size());
+    for (int i = 0; i < 3; ++i) process_output_block(*mix.context, {out.data(), out.size() / 2});
     EXPECT_EQ(out[0], 0.0f);
     EXPECT_EQ(mix.shared.stats->counter(Counter::main_input_underrun), 3u);
-    process_output_block(*mix.context, out.data(), 0);
+    process_output_block(*mix.context, {out.data(), 0});
     EXPECT_EQ(mix.shared.stats->counter(Counter::main_input_underrun), 3u) << "an empty block is no underrun";
 }
 
@@ -144,7 +144,7 @@ TEST(OutputBlockTest, MixingEverythingAllocatesNothing) {
     realtime::reset_audio_allocations();
     for (int i = 0; i < 50; ++i) {
         mix.mic.push(in.data(), in.size());
-        process_output_block(*mix.context, out.data(), out.size());
+        process_output_block(*mix.context, {out.data(), out.size() / 2});
     }
     EXPECT_EQ(realtime::audio_allocations(), 0u);
     EXPECT_EQ(realtime::audio_frees(), 0u);
@@ -176,7 +176,7 @@ TEST(OutputBlockTest, ABrokenVoiceSampleLeavesNoTraceInTheSendTheMixOrTheLoudnes
             if (block == 10) in[101] = broken;
             mix.mic.push(in.data(), in.size());
             std::vector<float> out(kSamples);
-            process_output_block(*mix.context, out.data(), out.size());
+            process_output_block(*mix.context, {out.data(), out.size() / 2});
             broadcast.push_back(mix.broadcast);
         }
         return broadcast;
@@ -202,8 +202,8 @@ TEST(OutputBlockTest, APluginBypassedForBrokenOutputShowsInTheDiagnostics) {
         std::string_view display_name() const noexcept override { return "Broken"; }
         std::string_view format_name() const noexcept override { return "VST3"; }
         Status prepare(std::uint32_t, std::size_t) override { return ok(); }
-        bool process(float* x, std::size_t) noexcept override {
-            x[0] = std::numeric_limits<float>::quiet_NaN();
+        bool process(dsp::StereoBlock block) noexcept override {
+            block.left(0) = std::numeric_limits<float>::quiet_NaN();
             return true;
         }
     };

@@ -29,8 +29,8 @@ TEST(ResamplerTest, GathersWholeChunksAndYieldsTheRatioOfFrames) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->max_out(), 288u);
     auto block = stereo_sine(44100, 440, 1024);
-    EXPECT_TRUE(r->process_interleaved(block.data(), 2 * 255).empty()) << "less than a chunk";
-    auto rest = r->process_interleaved(block.data() + 2 * 255, 2 * (1024 - 255));
+    EXPECT_TRUE(r->process_interleaved({block.data(), 255}).empty()) << "less than a chunk";
+    auto rest = r->process_interleaved({block.data() + 2 * 255, 1024 - 255});
     EXPECT_NEAR(static_cast<double>(rest.size() / 2), 1024 * 48000.0 / 44100, 3) << "all four chunks now";
     EXPECT_EQ(Resampler::create(48000, 44100, 256).value().max_out(), 245u);
 }
@@ -45,13 +45,14 @@ TEST(ResamplerTest, KeepsPitchAndLevelAndChannelsApartWithoutAllocating) {
             realtime::AudioThreadScope scope;
             realtime::reset_audio_allocations();
             for (std::size_t at = 0; at < in.size(); at += 1024) {
-                r->process(in.data() + at, std::min<std::size_t>(1024, in.size() - at),
-                           [&](const float* chunk, std::size_t n) {
-                               for (std::size_t i = 0; i < n; ++i) out.push_back(chunk[i]);
-                           });
+                r->process(
+                    dsp::ConstStereoBlock::of_samples(in.data() + at, std::min<std::size_t>(1024, in.size() - at)),
+                    [&](const float* chunk, std::size_t n) {
+                        for (std::size_t i = 0; i < n; ++i) out.push_back(chunk[i]);
+                    });
             }
             realtime::reset_audio_allocations();
-            r->process_interleaved(in.data(), 1024);
+            r->process_interleaved({in.data(), 512});
             EXPECT_EQ(realtime::audio_allocations(), 0u);
             EXPECT_EQ(realtime::audio_frees(), 0u);
         }

@@ -32,7 +32,7 @@ struct Rig {
     std::size_t block() {
         std::fill(bus.begin(), bus.end(), 0.0f);
         std::size_t before = fill();
-        reader.read(feed, stats, bus.data(), n);
+        reader.read(feed, stats, {bus.data(), n / 2});
         return before - fill();
     }
     std::uint64_t underruns() const { return stats.counter(Counter::yt_ring_underrun); }
@@ -169,7 +169,7 @@ TEST(YoutubeReaderTest, BusySlotCountsAnUnderrunAndAnEmptySlotNothing) {
             });
         });
         held.get_future().wait();
-        rig.reader.read(rig.feed, rig.stats, rig.bus.data(), 512);
+        rig.reader.read(rig.feed, rig.stats, {rig.bus.data(), 256});
         release.set_value();
         holder.join();
         EXPECT_EQ(rig.underruns(), 1u);

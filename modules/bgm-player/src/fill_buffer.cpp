@@ -42,8 +42,10 @@ void confirm_end(BgmShared& s) noexcept {
 }
 }  // namespace
 
-void BgmPlayer::fill_buffer(float* out, std::size_t samples) noexcept {
+void BgmPlayer::fill_buffer(dsp::StereoBlock block) noexcept {
     BgmShared& s = *shared_;
+    float* const out = block.data();
+    const std::size_t samples = block.samples();
     std::size_t taken = 0;
     // While a seek waits, what the ring holds is from before it.
     if (s.state.load() == PlaybackState::playing && s.pending_seek.load() == kNoFrame) {

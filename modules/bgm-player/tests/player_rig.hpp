@@ -36,7 +36,7 @@ inline Played play_through(BgmPlayer& player, double seconds) {
         if (!settled()) ++played.short_blocks;
         {
             realtime::AudioThreadScope audio;
-            player.fill_buffer(block.data(), block.size());
+            player.fill_buffer({block.data(), block.size() / 2});
         }
         if (player.status().state != PlaybackState::playing) break;
         for (std::size_t f = 0; f < kBlockFrames; ++f) played.left.push_back(block[2 * f]);

@@ -12,7 +12,7 @@ TEST(BgmTransport, PlayWithNothingLoadedIsSilentAndNamesNoTrack) {
     BgmPlayer player(48000);
     player.play();
     std::vector<float> block(512, 1.0f);
-    player.fill_buffer(block.data(), block.size());
+    player.fill_buffer({block.data(), block.size() / 2});
     EXPECT_EQ(block, std::vector<float>(512, 0.0f));
     auto status = player.status();
     EXPECT_EQ(status.state, PlaybackState::playing);

@@ -30,7 +30,7 @@ TEST(BuiltinSlotTest, TheCompressorRunsInTheChainAtTheChainsRate) {
             block[2 * i] = block[2 * i + 1] = x;
             if (b >= 100) in += static_cast<double>(x) * x;
         }
-        chain.process(block.data(), block.size());
+        chain.process({block.data(), block.size() / 2});
         if (b < 100) continue;
         for (std::size_t i = 0; i < 256; ++i) out += static_cast<double>(block[2 * i]) * block[2 * i];
     }

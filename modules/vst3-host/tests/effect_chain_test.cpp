@@ -31,8 +31,8 @@ public:
         return ok();
     }
     // A plug-in that throws is caught where its code is entered, and its slot reports the failure.
-    bool process(float* x, std::size_t frames) noexcept override {
-        for (std::size_t i = 0; i < 2 * frames; ++i) x[i] = x[i] * gain_ + offset_;
+    bool process(dsp::StereoBlock block) noexcept override {
+        for (float& x : block.interleaved()) x = x * gain_ + offset_;
         return !fails_;
     }
     bool resets_on_resume() const noexcept override { return resets_; }
@@ -54,9 +54,9 @@ public:
     std::string_view display_name() const noexcept override { return "Breaker"; }
     std::string_view format_name() const noexcept override { return format_; }
     Status prepare(std::uint32_t, std::size_t) override { return ok(); }
-    bool process(float* x, std::size_t frames) noexcept override {
-        for (std::size_t i = 0; i < 2 * frames; ++i) saw_broken_input |= !std::isfinite(x[i]) || std::fabs(x[i]) > 1e6f;
-        if (broken_blocks_-- > 0) x[1] = std::numeric_limits<float>::quiet_NaN();
+    bool process(dsp::StereoBlock block) noexcept override {
+        for (float x : block.interleaved()) saw_broken_input |= !std::isfinite(x) || std::fabs(x) > 1e6f;
+        if (broken_blocks_-- > 0) block.right(0) = std::numeric_limits<float>::quiet_NaN();
         return true;
     }
     void reset() noexcept override { ++resets; }
@@ -77,13 +77,13 @@ TEST(EffectChainTest, RunsSlotsInOrderOnlyWhenSwitchedOn) {
     ASSERT_TRUE(chain.add(std::make_unique<Probe>("double", 2.0f, 0.0f, log), "builtin:a"));
     ASSERT_TRUE(chain.add(std::make_unique<Probe>("plus one", 1.0f, 1.0f, log), std::nullopt));
     std::vector<float> block(4, 1.0f);
-    chain.process(block.data(), block.size());
+    chain.process({block.data(), block.size() / 2});
     EXPECT_EQ(block[0], 1.0f) << "a new chain is bypassed";
     chain.set_bypass(false);
-    chain.process(block.data(), block.size());
+    chain.process({block.data(), block.size() / 2});
     EXPECT_EQ(block[0], 3.0f) << "(1 × 2) + 1: the second slot gets the first one's output";
     ASSERT_TRUE(chain.set_slot_bypass(0, true));
-    chain.process(block.data(), block.size());
+    chain.process({block.data(), block.size() / 2});
     EXPECT_EQ(block[0], 4.0f);
     EXPECT_FALSE(chain.set_slot_bypass(2, true));
     EXPECT_EQ(chain.remove(5).error().message, "Plugin index 5 out of range");
@@ -97,10 +97,10 @@ TEST(EffectChainTest, ASlotThatFailsIsBypassedAndTheRestStillRun) {
     chain.set_bypass(false);
     std::vector<float> block(4, 1.0f);
     realtime::AudioThreadScope scope;
-    chain.process(block.data(), block.size());
+    chain.process({block.data(), block.size() / 2});
     EXPECT_EQ(block[0], 3.0f) << "the partial write stays and the next slot processes it";
     EXPECT_TRUE(chain.slot_infos()[0].bypassed);
-    chain.process(block.data(), block.size());
+    chain.process({block.data(), block.size() / 2});
     EXPECT_EQ(block[0], 4.0f);
 }
 
@@ -166,7 +166,7 @@ TEST(EffectChainTest, NoSlotSeesABrokenSampleAndABrokenOutputIsSilencedAndReset)
             std::fill(block.begin(), block.end(), 0.5f);
             block[4] = std::array{std::numeric_limits<float>::quiet_NaN(), kInf, -kInf,
                                   1e30f}[static_cast<std::size_t>(n % 4)];
-            chain.process(block.data(), block.size());
+            chain.process({block.data(), block.size() / 2});
             const bool silenced = n < silenced_blocks;
             EXPECT_EQ(block[0], silenced ? 0.0f : 0.5f) << "block " << n;
             EXPECT_EQ(block[4], 0.0f) << "the broken input sample becomes silence";

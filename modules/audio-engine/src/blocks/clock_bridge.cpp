@@ -34,9 +34,10 @@ std::size_t BridgePlan::ring_samples() const noexcept {
     return 2 * (4 * prime_frames + 2 * band_frames + 4096);
 }
 
-ClockBridge::Outcome ClockBridge::read(RingReader& ring, float* out, std::size_t samples) noexcept {
+ClockBridge::Outcome ClockBridge::read(RingReader& ring, dsp::StereoBlock block) noexcept {
     Outcome outcome;
-    const std::size_t frames = samples / 2;
+    float* const out = block.data();
+    const std::size_t frames = block.frames(), samples = block.samples();
     const std::size_t fill = ring.readable() / 2;
     frames_read_ += frames;
 

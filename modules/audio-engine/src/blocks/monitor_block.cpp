@@ -20,24 +20,26 @@ void note_underrun(log::EveryNth& pace, const char* what, std::size_t missing) n
 constexpr float kFadeSeconds = 0.01f;
 
 /// Raises the gain towards 1 once either ring sounds; silence while both prime keeps it at 0.
-void fade_in(MonitorProcessContext& c, float* out, std::size_t n) noexcept {
+void fade_in(MonitorProcessContext& c, dsp::StereoBlock out) noexcept {
     if (c.vocal_bridge.priming() && c.bgm_bridge.priming()) {
-        std::fill_n(out, n, 0.0f);
+        std::fill_n(out.data(), out.samples(), 0.0f);
         return;
     }
     const float step =
         1.0f / (kFadeSeconds * static_cast<float>(std::max<std::uint32_t>(c.vocal_bridge.plan().sample_rate, 1)));
-    for (std::size_t i = 0; i + 1 < n; i += 2) {
+    for (std::size_t i = 0; i < out.frames(); ++i) {
         c.fade = std::min(1.0f, c.fade + step);
-        out[i] *= c.fade;
-        out[i + 1] *= c.fade;
+        out.left(i) *= c.fade;
+        out.right(i) *= c.fade;
     }
 }
 
-void process_piece(MonitorProcessContext& c, float* out, std::size_t n) noexcept {
+void process_piece(MonitorProcessContext& c, dsp::StereoBlock block) noexcept {
+    float* const out = block.data();
+    const std::size_t n = block.samples();
     if (c.stats->monitor_vocal.load()) {
         std::size_t before = c.monitor_vocal.readable();
-        if (c.vocal_bridge.read(c.monitor_vocal, out, n).short_read) {
+        if (c.vocal_bridge.read(c.monitor_vocal, block).short_read) {
             note_underrun(vocal_underruns, "vocal", n - std::min(before, n));
         }
     } else {
@@ -46,7 +48,7 @@ void process_piece(MonitorProcessContext& c, float* out, std::size_t n) noexcept
     }
     float* backing = c.backing.data();
     std::size_t before = c.monitor_bgm.readable();
-    if (c.bgm_bridge.read(c.monitor_bgm, backing, n).short_read) {
+    if (c.bgm_bridge.read(c.monitor_bgm, {backing, block.frames()}).short_read) {
         note_underrun(bgm_underruns, "BGM", n - std::min(before, n));
     }
     for (std::size_t i = 0; i < n; ++i) out[i] += backing[i];
@@ -60,8 +62,8 @@ void process_piece(MonitorProcessContext& c, float* out, std::size_t n) noexcept
     if (!is_unity(master)) {
         for (std::size_t i = 0; i < n; ++i) out[i] *= master;
     }
-    soft_clip(out, n);
-    if (c.fade < 1.0f) fade_in(c, out, n);
+    soft_clip(block);
+    if (c.fade < 1.0f) fade_in(c, block);
 }
 
 }  // namespace
@@ -85,9 +87,11 @@ void MonitorProcessContext::rejoin() noexcept {
     fade = 0;
 }
 
-void process_monitor_block(MonitorProcessContext& context, float* out, std::size_t count) noexcept {
-    const std::size_t piece = context.backing.size();
-    for (std::size_t at = 0; at < count; at += piece) process_piece(context, out + at, std::min(piece, count - at));
+void process_monitor_block(MonitorProcessContext& context, dsp::StereoBlock out) noexcept {
+    const std::size_t piece = context.backing.size() / dsp::StereoBlock::kChannels;
+    for (std::size_t at = 0; at < out.frames(); at += piece) {
+        process_piece(context, out.part(at, std::min(piece, out.frames() - at)));
+    }
 }
 
 }  // namespace vantor::audio_engine

@@ -22,13 +22,15 @@ void apply_gate_controls(OutputProcessContext& c) noexcept {
     });
 }
 
-void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
+void mix_piece(OutputProcessContext& c, dsp::StereoBlock block) noexcept {
     const MixerParams& m = *c.shared.mixer;
     AudioSessionStats& stats = *c.shared.stats;
-    const std::size_t frames = n / 2;
+    const std::size_t frames = block.frames(), n = block.samples();
+    float* const out = block.data();
+    auto scratch = [frames](std::vector<float>& samples) { return dsp::StereoBlock{samples.data(), frames}; };
 
     apply_gate_controls(c);
-    if (c.input_bridge.read(c.main_input, out, n).short_read) stats.count(Counter::main_input_underrun);
+    if (c.input_bridge.read(c.main_input, block).short_read) stats.count(Counter::main_input_underrun);
 
     double energy = 0;
     for (std::size_t i = 0; i < n; ++i) energy += static_cast<double>(out[i]) * out[i];
@@ -39,28 +41,28 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
     if (m.muted_of(Channel::Vocal)) {
         std::fill_n(out, n, 0.0f);
     } else {
-        scale(out, n, m.volume_of(Channel::Vocal));
+        scale(block, m.volume_of(Channel::Vocal));
     }
     std::memcpy(c.dry.data(), out, n * sizeof(float));
     c.shared.insert->try_with([&](vst3_host::EffectChain& fx) {
-        fx.process(out, n);
+        fx.process(block);
         stats.auto_bypassed_slots[0].store(fx.auto_bypassed());
         return true;
     });
     if (c.leveler) {
         auto& leveler = *c.leveler;
         dsp::process_soundly(
-            out, n, [&] { leveler.process(out, n, c.karaoke_level_db); },  // the bus's level of the previous block
+            block, [&] { leveler.process(block, c.karaoke_level_db); },  // the bus's level of the previous block
             [&] { leveler.reset(); });
     }
-    publish(stats, kVocal, measure(out, n));
+    publish(stats, kVocal, measure(block));
     std::memcpy(c.processed.data(), out, n * sizeof(float));
 
     const bool sends = m.sends_active.load();
     const bool send1_active = run_send(c, 1, sends ? m.send1_level.load() : 0.0f, m.send1_pre_insert.load(),
-                                       c.send1_previous, c.send1_block.data(), out, n);
+                                       c.send1_previous, scratch(c.send1_block), block);
     const bool send2_active = run_send(c, 2, sends ? m.send2_level.load() : 0.0f, m.send2_pre_insert.load(),
-                                       c.send2_previous, c.send2_block.data(), out, n);
+                                       c.send2_previous, scratch(c.send2_block), block);
 
     const bool vocal_removed = c.routing.single_stream && !c.routing.output_is_cable && !stats.monitor_vocal.load();
     if (vocal_removed) {
@@ -69,13 +71,13 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
 
     const bool collabo = c.shared.collabo && c.shared.collabo->enabled.load();
     if (collabo) std::fill_n(c.collabo_oke.data(), n, 0.0f);
-    bool bgm_taken = mix_backing(c, out, n, collabo);
+    bool bgm_taken = mix_backing(c, block, collabo);
     if (collabo) {
-        run_collabo(c, out, n);
+        run_collabo(c, block);
         dsp::scrub(out, n);  // the members come over the network
     }
     const bool monitor_plays = c.monitor_bgm && !c.routing.single_stream && (!c.monitor_link || c.monitor_link->load());
-    if (bgm_taken && monitor_plays) feed_monitor(c, n, send1_active, send2_active);
+    if (bgm_taken && monitor_plays) feed_monitor(c, frames, send1_active, send2_active);
 
     // Whatever reached the mix, the limiter, the meters, the loudness meter and the cable's
     // resampler, all of which keep state, only ever see sound samples.
@@ -85,29 +87,29 @@ void mix_piece(OutputProcessContext& c, float* out, std::size_t n) noexcept {
     if (master_muted) {
         std::fill_n(out, n, 0.0f);
     } else {
-        scale(out, n, master);
+        scale(block, master);
     }
 
     // With the voice taken out of the local output, the broadcast puts it back: limited and
     // measured on its own, so the stream keeps the ceiling and its loudness includes the voice.
-    float* broadcast = out;
+    dsp::StereoBlock broadcast = block;
     if (vocal_removed) {
-        broadcast = c.broadcast.data();
-        for (std::size_t i = 0; i < n; ++i) broadcast[i] = out[i] + c.processed[i] * master;
-        limit(c, c.broadcast_limiter, broadcast, n, false);
+        broadcast = scratch(c.broadcast);
+        for (std::size_t i = 0; i < n; ++i) broadcast.data()[i] = out[i] + c.processed[i] * master;
+        limit(c, c.broadcast_limiter, broadcast, false);
     }
-    limit(c, c.limiter, out, n, true);
-    publish(stats, kMaster, measure(broadcast, n));
-    stats.set_loudness(c.meter.process(broadcast, n));
+    limit(c, c.limiter, block, true);
+    publish(stats, kMaster, measure(broadcast));
+    stats.set_loudness(c.meter.process(broadcast));
 
     const bool output_muted = m.main_output_muted.load();
     if (c.bus) {
         if (output_muted) {
             std::fill_n(c.broadcast.data(), n, 0.0f);
-            broadcast = c.broadcast.data();
+            broadcast = scratch(c.broadcast);
         }
         c.bus->try_with([&](BroadcastBus& sinks) {
-            sinks.write(broadcast, n);
+            sinks.write(broadcast);
             return true;
         });
     }
@@ -140,9 +142,10 @@ OutputProcessContext::OutputProcessContext(OutputShared s, const gate_engine::Ga
     if (shared.leveler) leveler.emplace(shared.leveler, rate);
 }
 
-void process_output_block(OutputProcessContext& context, float* out, std::size_t count) noexcept {
-    const std::size_t piece = context.dry.size();
-    for (std::size_t at = 0; at < count; at += piece) mix_piece(context, out + at, std::min(piece, count - at));
+void process_output_block(OutputProcessContext& context, dsp::StereoBlock out) noexcept {
+    const std::size_t piece = context.dry.size() / dsp::StereoBlock::kChannels;
+    for (std::size_t at = 0; at < out.frames(); at += piece)
+        mix_piece(context, out.part(at, std::min(piece, out.frames() - at)));
 }
 
 }  // namespace vantor::audio_engine

@@ -26,8 +26,8 @@ void stretch_linear(const float* s, std::size_t source_len, float* d, std::size_
 YoutubeReader::YoutubeReader(std::size_t max_block_samples)
     : scratch_(max_block_samples + 2, 0.0f), block_(max_block_samples, 0.0f) {}
 
-void YoutubeReader::read(YtFeed& feed, AudioSessionStats& stats, float* bus, std::size_t n) noexcept {
-    n = std::min(n, block_.size());
+void YoutubeReader::read(YtFeed& feed, AudioSessionStats& stats, dsp::StereoBlock bus) noexcept {
+    const std::size_t n = std::min(bus.samples(), block_.size());
     std::fill_n(block_.data(), n, 0.0f);
     std::size_t got = 0;
     auto taken = feed.slot.try_with([&](YtRingSlot& slot) {
@@ -37,7 +37,7 @@ void YoutubeReader::read(YtFeed& feed, AudioSessionStats& stats, float* bus, std
     if (!taken) stats.count(Counter::yt_ring_underrun);
     stats.count(Counter::yt_active_callbacks);
     if (got >= 2 && n > 0) {
-        for (std::size_t i = 0; i < n; ++i) bus[i] += block_[i];
+        for (std::size_t i = 0; i < n; ++i) bus.data()[i] += block_[i];
     }
 }
 

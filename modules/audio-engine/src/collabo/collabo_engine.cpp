@@ -56,9 +56,9 @@ Result<std::unique_ptr<CollaboEngine>> CollaboEngine::load_bridge(const std::fil
     return engine;
 }
 
-void CollaboEngine::process(const float* vocal, std::size_t vocal_samples, const float* oke, std::size_t oke_samples,
-                            float* main, std::size_t main_samples) noexcept {
-    const std::size_t n = std::min({vocal_samples, oke_samples, main_samples});
+void CollaboEngine::process(dsp::ConstStereoBlock vocal, dsp::ConstStereoBlock oke, dsp::StereoBlock main) noexcept {
+    const std::size_t frames = std::min({vocal.frames(), oke.frames(), main.frames()});
+    const std::size_t n = dsp::StereoBlock::kChannels * frames;
     if (n == 0 || n > send_buffer_.size()) return;
     CollaboParams& p = *params_;
 
@@ -66,12 +66,12 @@ void CollaboEngine::process(const float* vocal, std::size_t vocal_samples, const
     float* send = send_buffer_.data();
     double energy = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        send[i] = vocal[i] * to_vocal + oke[i] * to_oke;
+        send[i] = vocal.data()[i] * to_vocal + oke.data()[i] * to_oke;
         energy += static_cast<double>(send[i]) * send[i];
     }
     p.send_rms.store(static_cast<float>(std::sqrt(energy / static_cast<double>(n))));
 
-    instance_->process(send, n / 2);
+    instance_->process({send, frames});
 
     for (std::size_t j = 0; j < member_buses_.size(); ++j) {
         const float gain = p.member_gain[j].load();
@@ -80,19 +80,19 @@ void CollaboEngine::process(const float* vocal, std::size_t vocal_samples, const
             continue;
         }
         const auto bus = instance_->output_bus(member_buses_[j]);
-        const std::size_t frames = std::min({n / 2, bus.left.size(), bus.right.size()});
-        if (frames == 0) {
+        const std::size_t heard = std::min({frames, bus.left.size(), bus.right.size()});
+        if (heard == 0) {
             p.member_rms[j].store(0.0f);
             continue;
         }
         double sum = 0;
-        for (std::size_t k = 0; k < frames; ++k) {
+        for (std::size_t k = 0; k < heard; ++k) {
             const float left = bus.left[k] * gain, right = bus.right[k] * gain;
-            main[2 * k] += left;
-            main[2 * k + 1] += right;
+            main.left(k) += left;
+            main.right(k) += right;
             sum += static_cast<double>(left) * left + static_cast<double>(right) * right;
         }
-        p.member_rms[j].store(static_cast<float>(std::sqrt(sum / static_cast<double>(2 * frames))));
+        p.member_rms[j].store(static_cast<float>(std::sqrt(sum / static_cast<double>(2 * heard))));
     }
 }
 

@@ -50,15 +50,15 @@ float MasterLimiter::gain_for(float required) noexcept {
     return static_cast<float>(box_sum_ / static_cast<double>(look_ahead_));
 }
 
-float MasterLimiter::process(float* block, std::size_t samples, float ceiling, float threshold,
+float MasterLimiter::process(dsp::StereoBlock block, float ceiling, float threshold,
                              std::uint32_t sample_rate) noexcept {
     if (sample_rate != rate_) configure(sample_rate);
     const float drive = 1.0f / std::max(threshold, 1e-3f);
     const bool unity_drive = std::fabs(drive - 1.0f) <= 1.1920929e-7f;
     float smallest = 1.0f;
-    for (std::size_t i = 0; i + 1 < samples; i += 2) {
-        float left = unity_drive ? block[i] : block[i] * drive;
-        float right = unity_drive ? block[i + 1] : block[i + 1] * drive;
+    for (std::size_t i = 0; i < block.frames(); ++i) {
+        float left = unity_drive ? block.left(i) : block.left(i) * drive;
+        float right = unity_drive ? block.right(i) : block.right(i) * drive;
         float peak = std::max(std::isnan(left) ? 0.0f : std::fabs(left), std::isnan(right) ? 0.0f : std::fabs(right));
         float gain = gain_for(peak > ceiling ? ceiling / peak : 1.0f);
         smallest = std::min(smallest, gain);
@@ -69,8 +69,8 @@ float MasterLimiter::process(float* block, std::size_t samples, float ceiling, f
         delayed[1] = right;
         delay_at_ = delay_at_ + 1 == look_ahead_ ? 0 : delay_at_ + 1;
         // The gain already keeps the ceiling; the clamp only catches rounding and NaN.
-        block[i] = std::isnan(out_left) ? 0.0f : std::clamp(out_left, -ceiling, ceiling);
-        block[i + 1] = std::isnan(out_right) ? 0.0f : std::clamp(out_right, -ceiling, ceiling);
+        block.left(i) = std::isnan(out_left) ? 0.0f : std::clamp(out_left, -ceiling, ceiling);
+        block.right(i) = std::isnan(out_right) ? 0.0f : std::clamp(out_right, -ceiling, ceiling);
     }
     return 20.0f * std::log10(std::max(smallest, 1e-6f));
 }

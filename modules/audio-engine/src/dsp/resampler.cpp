@@ -45,9 +45,9 @@ std::size_t Resampler::convert_chunk(const char* entry) noexcept {
     return made;
 }
 
-std::span<const float> Resampler::process_interleaved(const float* block, std::size_t samples) noexcept {
+std::span<const float> Resampler::process_interleaved(dsp::ConstStereoBlock block) noexcept {
     interleaved_out_.clear();
-    gather(block, samples, "process_interleaved", [this](const float* chunk, std::size_t n) {
+    gather(block, "process_interleaved", [this](const float* chunk, std::size_t n) {
         std::size_t room = interleaved_out_.capacity() - interleaved_out_.size();
         interleaved_out_.insert(interleaved_out_.end(), chunk, chunk + std::min(n, room));
     });

@@ -20,9 +20,9 @@ struct RenderState {
     ClockBridge bridge;
     std::shared_ptr<AudioSessionStats> stats;
 
-    void render(float* out, std::size_t frames) noexcept {
-        std::size_t samples = 2 * frames, before = ring.readable();
-        auto outcome = bridge.read(ring, out, samples);
+    void render(dsp::StereoBlock out) noexcept {
+        std::size_t samples = out.samples(), before = ring.readable();
+        auto outcome = bridge.read(ring, out);
         std::uint32_t events = 0;
         if (outcome.correction != 0) {
             stats->count(Counter::vb_cable_drift_corrections);
@@ -79,7 +79,7 @@ Result<std::unique_ptr<CableSink>> CableSink::open(audio_device::Backend& backen
     audio_device::StreamConfig config{device, sink->device_rate_,
                                       block_frames == 0 ? 0 : static_cast<std::uint32_t>(read_frames)};
     auto stream = backend.open_output(
-        config, [state](float* out, std::size_t frames) { state->render(out, frames); },
+        config, [state](float* out, std::size_t frames) { state->render({out, frames}); },
         [stats](std::string_view what) {
             stats->cable_lost.store(true);
             kLog.error("[VbCableSink] stream error: {}", what);
@@ -92,9 +92,9 @@ Result<std::unique_ptr<CableSink>> CableSink::open(audio_device::Backend& backen
     return sink;
 }
 
-void CableSink::write(const float* block, std::size_t samples) noexcept {
-    std::span<const float> data(block, samples);
-    if (resampler_) data = resampler_->process_interleaved(block, samples);
+void CableSink::write(dsp::ConstStereoBlock block) noexcept {
+    std::span<const float> data = block.interleaved();
+    if (resampler_) data = resampler_->process_interleaved(block);
     std::size_t fit = ring_.push(data.data(), data.size());
     if (fit < data.size()) {
         stats_->count(Counter::vb_cable_overflow);

@@ -136,7 +136,7 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
             config,
             [input, output](const float* in, float* out, std::size_t frames) {
                 process_input_block(*input, in, 2 * frames);
-                process_output_block(*output, out, 2 * frames);
+                process_output_block(*output, {out, frames});
             },
             restart_on_error(r.shared.stats, "[MasterClock] duplex stream error: ", true));
         if (!stream) {
@@ -172,7 +172,7 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
 
     auto out_stream = backend.open_output(
         {plan->output.name, r.sample_rate, r.buffer_frames, true},
-        [output](float* out, std::size_t frames) { process_output_block(*output, out, 2 * frames); },
+        [output](float* out, std::size_t frames) { process_output_block(*output, {out, frames}); },
         restart_on_error(r.shared.stats,
                          master ? "[MasterClock] output stream error: " : "Output stream error: ", master));
     if (!out_stream) return tl::unexpected(out_stream.error());
@@ -200,7 +200,7 @@ Status StreamSet::open_monitor() {
     };
     auto stream = backend_->open_output(
         {monitor_name_, sample_rate_, requested_buffer_, false},
-        [monitor = monitor_](float* out, std::size_t frames) { process_monitor_block(*monitor, out, 2 * frames); },
+        [monitor = monitor_](float* out, std::size_t frames) { process_monitor_block(*monitor, {out, frames}); },
         std::move(lost));
     if (!stream) return tl::unexpected(stream.error());
     monitor_stream_ = std::move(*stream);

@@ -111,7 +111,7 @@ private:
         }
         if (shared_->pipeline_rate.load() != pipeline_) set_rate(rate_);
         if (to_pipeline_) {
-            to_pipeline_->process(samples_.data(), count,
+            to_pipeline_->process(dsp::ConstStereoBlock::of_samples(samples_.data(), count),
                                   [&](const float* s, std::size_t n) { ring_push(*shared_, s, n); });
         } else {
             ring_push(*shared_, samples_.data(), count);

@@ -19,12 +19,12 @@ constexpr std::uint32_t kBrokenBlocksBeforeBypass = 3;
 EffectChain::EffectChain(std::uint32_t sample_rate, std::size_t max_block_frames)
     : bypass_(std::make_shared<std::atomic<bool>>(true)), sample_rate_(sample_rate), max_block_(max_block_frames) {}
 
-void EffectChain::process(float* interleaved, std::size_t samples) noexcept {
+void EffectChain::process(dsp::StereoBlock block) noexcept {
     if (is_bypassed()) return;
     for (ChainSlot& slot : slots_) {
         if (slot.bypassed) continue;
-        const bool sound = dsp::process_soundly(
-            interleaved, samples, [&] { run_slot(slot, interleaved, samples); }, [&] { slot.processor->reset(); });
+        const bool sound =
+            dsp::process_soundly(block, [&] { run_slot(slot, block); }, [&] { slot.processor->reset(); });
         if (sound) {
             slot.broken_blocks = 0;
         } else {
@@ -33,8 +33,8 @@ void EffectChain::process(float* interleaved, std::size_t samples) noexcept {
     }
 }
 
-void EffectChain::run_slot(ChainSlot& slot, float* interleaved, std::size_t samples) noexcept {
-    if (slot.processor->process(interleaved, samples / 2)) return;
+void EffectChain::run_slot(ChainSlot& slot, dsp::StereoBlock block) noexcept {
+    if (slot.processor->process(block)) return;
     slot.bypassed = true;
     ++auto_bypassed_;
     kAudioLog.error("Plugin '{}' panicked during audio callback — auto-bypassed to prevent pipeline crash",

@@ -93,13 +93,13 @@ MultibusInstance::~MultibusInstance() {
     processor_.reset();
 }
 
-void MultibusInstance::process(const float* interleaved, std::size_t frames) noexcept {
+void MultibusInstance::process(dsp::ConstStereoBlock send) noexcept {
     if (!active_) return;
-    last_frames_ = std::min(max_block_, frames);
+    last_frames_ = std::min(max_block_, send.frames());
     if (last_frames_ == 0) return;
     for (std::size_t i = 0; i < last_frames_; ++i) {
-        inputs_[0][i] = interleaved[2 * i];
-        inputs_[1][i] = interleaved[2 * i + 1];
+        inputs_[0][i] = send.left(i);
+        inputs_[1][i] = send.right(i);
     }
     vst3::ProcessData data{};
     data.processMode = vst3::kRealtime;

@@ -145,27 +145,26 @@ Status Vst2Instance::prepare(std::uint32_t sample_rate, std::size_t max_block_fr
     return ok();
 }
 
-bool Vst2Instance::process(float* interleaved, std::size_t frames) noexcept {
+bool Vst2Instance::process(dsp::StereoBlock block) noexcept {
     if (!resumed_ || effect_->process_replacing == nullptr) return true;
     bool mono_out = effect_->num_outputs == 1;
-    for (std::size_t done = 0; done < frames; done += max_block_) {
-        std::size_t run = std::min(max_block_, frames - done);
-        float* block = interleaved + 2 * done;
-        for (std::size_t i = 0; i < run; ++i) {
-            inputs_[0][i] = block[2 * i];
-            inputs_[1][i] = block[2 * i + 1];
+    for (std::size_t done = 0; done < block.frames(); done += max_block_) {
+        const dsp::StereoBlock run = block.part(done, std::min(max_block_, block.frames() - done));
+        for (std::size_t i = 0; i < run.frames(); ++i) {
+            inputs_[0][i] = run.left(i);
+            inputs_[1][i] = run.right(i);
         }
         try {
             effect_->process_replacing(effect_, input_pointers_.data(), output_pointers_.data(),
-                                       static_cast<std::int32_t>(run));
+                                       static_cast<std::int32_t>(run.frames()));
         } catch (...) {
             kAudioLog.error("{}: processReplacing threw", name_);
             return false;
         }
         const float* right = outputs_[mono_out ? 0 : 1].data();
-        for (std::size_t i = 0; i < run; ++i) {
-            block[2 * i] = outputs_[0][i];
-            block[2 * i + 1] = right[i];
+        for (std::size_t i = 0; i < run.frames(); ++i) {
+            run.left(i) = outputs_[0][i];
+            run.right(i) = right[i];
         }
     }
     return true;

@@ -147,11 +147,11 @@ Status Vst3Instance::prepare(std::uint32_t sample_rate, std::size_t max_block_fr
     return ok();
 }
 
-bool Vst3Instance::process(float* interleaved, std::size_t frames) noexcept {
+bool Vst3Instance::process(dsp::StereoBlock block) noexcept {
     if (!processing_ || outputs_.buffers.empty()) return true;
     // The plug-in was promised blocks of at most `max_block_` frames: longer ones go in runs.
-    for (std::size_t done = 0; done < frames; done += max_block_) {
-        if (!run(interleaved + 2 * done, std::min(max_block_, frames - done))) return false;
+    for (std::size_t done = 0; done < block.frames(); done += max_block_) {
+        if (!run(block.part(done, std::min(max_block_, block.frames() - done)))) return false;
     }
     return true;
 }
@@ -164,12 +164,13 @@ void Vst3Instance::reset() noexcept {
     parts_.processor->setProcessing(1);
 }
 
-bool Vst3Instance::run(float* interleaved, std::size_t frames) noexcept {
+bool Vst3Instance::run(dsp::StereoBlock block) noexcept {
+    const std::size_t frames = block.frames();
     int in_channels = inputs_.main_channels();
     if (in_channels > 0) {
         float** in = inputs_.buffers[0].channelBuffers32;
         for (std::size_t i = 0; i < frames; ++i) {
-            float left = interleaved[2 * i], right = interleaved[2 * i + 1];
+            float left = block.left(i), right = block.right(i);
             if (in_channels == 1) {
                 in[0][i] = 0.5F * (left + right);
             } else {
@@ -212,8 +213,8 @@ bool Vst3Instance::run(float* interleaved, std::size_t frames) noexcept {
     float** out = outputs_.buffers[0].channelBuffers32;
     float* right = out[out_channels > 1 ? 1 : 0];
     for (std::size_t i = 0; i < frames; ++i) {
-        interleaved[2 * i] = out[0][i];
-        interleaved[2 * i + 1] = right[i];
+        block.left(i) = out[0][i];
+        block.right(i) = right[i];
     }
     return true;
 }

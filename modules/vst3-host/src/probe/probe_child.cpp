@@ -44,7 +44,7 @@ std::string exercise(SlotProcessor& processor, std::size_t max_block_frames) {
             noise = noise * 1664525U + 1013904223U;
             sample = index < kSilentBlocks ? 0.0F : static_cast<float>(noise >> 8) / 16777216.0F - 0.5F;
         }
-        processor.process(block.data(), frames);
+        processor.process({block.data(), frames});
         auto end = block.begin() + static_cast<std::ptrdiff_t>(2 * frames);
         if (!std::all_of(block.begin(), end, [](float sample) { return std::isfinite(sample); })) {
             return fmt::format("output is not finite (NaN or infinity) in block {} ({})", index + 1,

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
+
+#include "vantor/base/dsp/stereo_block.hpp"
 
 namespace vantor::dsp {
 
@@ -51,6 +54,12 @@ bool process_soundly(float* x, std::size_t n, Process&& process, Reset&& reset) 
     std::fill_n(x, n, 0.0f);
     reset();
     return false;
+}
+
+/// As above, over a stereo block.
+template <class Process, class Reset>
+bool process_soundly(StereoBlock block, Process&& process, Reset&& reset) noexcept {
+    return process_soundly(block.data(), block.samples(), std::forward<Process>(process), std::forward<Reset>(reset));
 }
 
 }  // namespace vantor::dsp

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "vantor/base/dsp/stereo_block.hpp"
+
 namespace vantor::effects {
 
 /// Moves `gain` (dB) towards `desired` by at most `up` or `down`; a NaN result keeps the gain.
@@ -14,13 +16,13 @@ namespace vantor::effects {
     return std::isnan(next) ? gain : next;
 }
 
-/// Multiplies frame k (1 … frames) of an interleaved stereo block by g0 + k·(g1 − g0)/frames.
-inline void ramp_gain(float* block, std::size_t frames, float g0, float g1) noexcept {
-    const float step = (g1 - g0) / static_cast<float>(frames);
-    for (std::size_t f = 0; f < frames; ++f) {
+/// Multiplies frame k (1 … n) of an n-frame block by g0 + k·(g1 − g0)/n.
+inline void ramp_gain(dsp::StereoBlock block, float g0, float g1) noexcept {
+    const float step = (g1 - g0) / static_cast<float>(block.frames());
+    for (std::size_t f = 0; f < block.frames(); ++f) {
         float g = g0 + static_cast<float>(f + 1) * step;
-        block[2 * f] *= g;
-        block[2 * f + 1] *= g;
+        block.left(f) *= g;
+        block.right(f) *= g;
     }
 }
 
@@ -33,15 +35,15 @@ public:
     explicit PeakGuard(float sample_rate) noexcept
         : attack_(std::exp(-1.0f / (0.0001f * sample_rate))), release_(std::exp(-1.0f / (0.05f * sample_rate))) {}
 
-    void process(float* block, std::size_t frames) noexcept {
-        for (std::size_t f = 0; f < frames; ++f) {
-            float l = std::fabs(block[2 * f]), r = std::fabs(block[2 * f + 1]);
+    void process(dsp::StereoBlock block) noexcept {
+        for (std::size_t f = 0; f < block.frames(); ++f) {
+            float l = std::fabs(block.left(f)), r = std::fabs(block.right(f));
             float peak = std::isnan(l) ? (std::isnan(r) ? 0.0f : r) : (std::isnan(r) ? l : std::max(l, r));
             float needed = peak > kCeiling ? kCeiling / peak : 1.0f;
             float k = gain_ > needed ? attack_ : release_;
             gain_ = (1.0f - k) * needed + gain_ * k;
-            block[2 * f] *= gain_;
-            block[2 * f + 1] *= gain_;
+            block.left(f) *= gain_;
+            block.right(f) *= gain_;
         }
     }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "vantor/base/dsp/stereo_block.hpp"
 #include "vantor/base/realtime.hpp"
 
 namespace vantor::effects {
@@ -23,9 +24,9 @@ public:
     /// Until it has been called, `process` leaves blocks untouched.
     virtual void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) = 0;
 
-    /// Processes `frames` interleaved stereo frames (left, right, …) in place. Real-time safe:
-    /// never allocates, frees, waits, throws or logs.
-    virtual void process(float* interleaved, std::size_t frames) noexcept = 0;
+    /// Processes the block in place, at most `max_block_frames` frames. Real-time safe: never
+    /// allocates, frees, waits, throws or logs.
+    virtual void process(dsp::StereoBlock block) noexcept = 0;
 
     /// Clears the signal state (filter histories, envelopes, delay lines, tails); parameters and
     /// coefficients stay. Runs under the chain's lock, never during `process`.

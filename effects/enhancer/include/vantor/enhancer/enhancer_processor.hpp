@@ -33,7 +33,7 @@ public:
     using RecordProcessor::RecordProcessor;
 
     void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
-    void process(float* interleaved, std::size_t frames) noexcept override;
+    void process(dsp::StereoBlock block) noexcept override;
     /// Clears filter states and the envelope; the next block starts its smoothed values at their targets.
     void reset() noexcept override;
 

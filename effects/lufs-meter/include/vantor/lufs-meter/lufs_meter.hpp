@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "vantor/base/dsp/stereo_block.hpp"
 #include "vantor/lufs-meter/gated_blocks.hpp"
 #include "vantor/lufs-meter/k_weighting.hpp"
 #include "vantor/lufs-meter/true_peak.hpp"
@@ -44,8 +45,8 @@ public:
 
     explicit LufsMeter(std::uint32_t sample_rate);
 
-    /// Consumes one interleaved stereo block of `samples` floats; returns the current readings.
-    LoudnessReadings process(const float* block, std::size_t samples) noexcept;
+    /// Consumes one block; returns the current readings.
+    LoudnessReadings process(dsp::ConstStereoBlock block) noexcept;
 
     [[nodiscard]] const LoudnessReadings& readings() const noexcept { return readings_; }
     [[nodiscard]] std::uint32_t sample_rate() const noexcept { return sample_rate_; }

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstddef>
 
+#include "vantor/base/dsp/stereo_block.hpp"
+
 namespace vantor::lufs_meter {
 
 class TruePeakEstimator {
@@ -18,8 +20,8 @@ public:
 
     TruePeakEstimator() noexcept;
 
-    /// Feeds an interleaved stereo block; raises the running maximum.
-    void process(const float* interleaved, std::size_t frames) noexcept;
+    /// Feeds a block; raises the running maximum.
+    void process(dsp::ConstStereoBlock block) noexcept;
 
     /// The largest magnitude seen so far (linear; 0 before any signal).
     [[nodiscard]] double peak() const noexcept { return peak_; }

@@ -36,8 +36,8 @@ class OkeNormalizer {
 public:
     OkeNormalizer(std::shared_ptr<OkeNormalizerShared> shared, std::uint32_t sample_rate);
 
-    /// `samples` interleaved stereo samples, in place.
-    void process(float* block, std::size_t samples) noexcept;
+    /// Levels the block in place.
+    void process(dsp::StereoBlock block) noexcept;
     /// Starts the measurement, the gain (0 dB) and the peak guard afresh, as at construction.
     void reset() noexcept;
 

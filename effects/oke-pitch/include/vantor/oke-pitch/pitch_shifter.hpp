@@ -23,10 +23,9 @@ class PitchShifter {
 public:
     explicit PitchShifter(PitchMethod method = PitchMethod::wsola) : last_method_(method) {}
 
-    /// Shifts `samples` interleaved stereo samples in place; an odd last sample is left as it is.
-    /// A shift under 0.001 semitones passes the block bit for bit. A change of method clears
-    /// the state of both methods.
-    void process(float* block, std::size_t samples, PitchSetting setting) noexcept;
+    /// Shifts the block in place. A shift under 0.001 semitones passes the block bit for bit. A
+    /// change of method clears the state of both methods.
+    void process(dsp::StereoBlock block, PitchSetting setting) noexcept;
     /// Clears the rings and queues of both methods; the bus is silent again until WSOLA refills.
     void reset() noexcept { reset(last_method_); }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 
+#include "vantor/base/dsp/stereo_block.hpp"
 #include "vantor/oke-pitch/sample_queue.hpp"
 
 namespace vantor::oke_pitch {
@@ -34,8 +35,8 @@ public:
 
 class Wsola {
 public:
-    /// Shifts `frames` interleaved stereo frames of `block` in place.
-    void process(float* block, std::size_t frames, float ratio) noexcept;
+    /// Shifts the block in place.
+    void process(dsp::StereoBlock block, float ratio) noexcept;
     void clear() noexcept;
 
     /// Input samples queued per channel: stays bounded at every ratio.

@@ -29,7 +29,7 @@ public:
     using RecordProcessor::RecordProcessor;
 
     void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
-    void process(float* interleaved, std::size_t frames) noexcept override;
+    void process(dsp::StereoBlock block) noexcept override;
     /// Clears rings, detector and glide, and zeroes the meters; the next 1024 frames are silent.
     void reset() noexcept override;
     [[nodiscard]] std::size_t latency_frames() const noexcept override { return kLatencyFrames; }

@@ -25,7 +25,7 @@ public:
     using RecordProcessor::RecordProcessor;
 
     void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
-    void process(float* interleaved, std::size_t frames) noexcept override;
+    void process(dsp::StereoBlock block) noexcept override;
     /// Clears the filters and envelopes and abandons a learning run; gains and the noise tracker stay.
     void reset() noexcept override;
 
@@ -42,7 +42,7 @@ private:
     void control_learning(bool requested) noexcept;
     void learn_frame() noexcept;
     void finish_learning() noexcept;
-    void update_gains(const BlockSettings& block, std::size_t frames) noexcept;
+    void update_gains(const BlockSettings& settings, std::size_t frames) noexcept;
     void zero_meters() noexcept;
 
     DetectorBank detectors_;

@@ -21,7 +21,7 @@ public:
     using RecordProcessor::RecordProcessor;
 
     void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
-    void process(float* interleaved, std::size_t frames) noexcept override;
+    void process(dsp::StereoBlock block) noexcept override;
     /// Clears the band filters and the automatic gain (back to 1).
     void reset() noexcept override;
 

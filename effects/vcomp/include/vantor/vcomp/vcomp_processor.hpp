@@ -20,7 +20,7 @@ public:
     using RecordProcessor::RecordProcessor;
 
     void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
-    void process(float* interleaved, std::size_t frames) noexcept override;
+    void process(dsp::StereoBlock block) noexcept override;
     void reset() noexcept override;
 
     /// The limiter's look-ahead: 1.5 ms.
@@ -29,7 +29,7 @@ public:
 private:
     struct BlockSettings;
 
-    [[nodiscard]] float release_coefficient(const BlockSettings& block) const noexcept;
+    [[nodiscard]] float release_coefficient(const BlockSettings& settings) const noexcept;
     void publish_meters(float input_peak, float gr_db, float output_peak, bool limited) noexcept;
 
     LookaheadLimiter limiter_;

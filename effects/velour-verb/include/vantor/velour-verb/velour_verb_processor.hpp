@@ -25,7 +25,7 @@ public:
     using RecordProcessor::RecordProcessor;
 
     void prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
-    void process(float* interleaved, std::size_t frames) noexcept override;
+    void process(dsp::StereoBlock block) noexcept override;
     /// Silences both networks, the pre-delay and the filters; the glides stay where they are.
     void reset() noexcept override;
 

@@ -40,9 +40,9 @@ class VocalLeveler {
 public:
     VocalLeveler(std::shared_ptr<VocalLevelerShared> shared, std::uint32_t sample_rate);
 
-    /// `samples` interleaved stereo samples of voice, in place; `karaoke_db` is the karaoke
-    /// bus's RMS level in dBFS in the previous block (−120 when muted or silent).
-    void process(float* block, std::size_t samples, float karaoke_db) noexcept;
+    /// A block of voice, in place; `karaoke_db` is the karaoke bus's RMS level in dBFS in the
+    /// previous block (−120 when muted or silent).
+    void process(dsp::StereoBlock block, float karaoke_db) noexcept;
     /// Starts the measurement, the gain (0 dB), the voice detector and the peak guard afresh.
     void reset() noexcept;
 

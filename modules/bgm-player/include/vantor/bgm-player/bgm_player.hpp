@@ -71,9 +71,9 @@ public:
     /// Samples waiting in the ring; takes the ring's lock (not for the audio thread).
     [[nodiscard]] std::size_t buffered_samples() const;
 
-    /// Audio thread: fills all `samples` (silence where the ring is short) and advances the
+    /// Audio thread: fills the whole block (silence where the ring is short) and advances the
     /// position by the frames taken. One try-lock, no allocation, no wait.
-    void fill_buffer(float* out, std::size_t samples) noexcept override;
+    void fill_buffer(dsp::StereoBlock out) noexcept override;
 
 private:
     void end_decoder();

@@ -23,8 +23,8 @@ public:
         processor_->prepare(sample_rate, max_block_frames);
         return ok();
     }
-    bool process(float* interleaved, std::size_t frames) noexcept override {
-        processor_->process(interleaved, frames);
+    bool process(dsp::StereoBlock block) noexcept override {
+        processor_->process(block);
         return true;
     }
     [[nodiscard]] bool resets_on_resume() const noexcept override { return resets_on_resume_; }

@@ -63,7 +63,7 @@ public:
     /// sees a sample that is not a number or beyond +120 dBFS: such samples become silence. When
     /// a slot puts one out, its block becomes silence and its state is reset (counted, logged at
     /// most once a second); a plug-in that does so three blocks in a row is bypassed. Audio thread.
-    void process(float* interleaved, std::size_t samples) noexcept;
+    void process(dsp::StereoBlock block) noexcept;
     /// Blocks whose output a slot broke and the chain silenced, since the chain was made.
     [[nodiscard]] std::uint64_t silenced_blocks() const noexcept { return silenced_blocks_.total(); }
     /// Slots the chain has bypassed by itself (one that threw, or a plug-in that kept breaking its
@@ -126,7 +126,7 @@ public:
 private:
     Status fit(PreparedSlot& slot);
     std::size_t push(PreparedSlot& slot);
-    void run_slot(ChainSlot& slot, float* interleaved, std::size_t samples) noexcept;
+    void run_slot(ChainSlot& slot, dsp::StereoBlock block) noexcept;
     void silenced(ChainSlot& slot) noexcept;
 
     std::vector<ChainSlot> slots_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "vantor/base/dsp/stereo_block.hpp"
 #include "vantor/base/result.hpp"
 #include "vantor/vst3-host/vst3_module.hpp"
 
@@ -25,9 +26,9 @@ public:
     MultibusInstance(const MultibusInstance&) = delete;
     MultibusInstance& operator=(const MultibusInstance&) = delete;
 
-    /// Feeds the send (interleaved stereo, up to the maximum block; the rest is not used) to the
-    /// plug-in. The send itself is left as it is.
-    void process(const float* interleaved, std::size_t frames) noexcept;
+    /// Feeds the send (up to the maximum block; the rest is not used) to the plug-in. The send
+    /// itself is left as it is.
+    void process(dsp::ConstStereoBlock send) noexcept;
 
     struct Bus {
         std::span<const float> left, right;  // the last block's frames; valid until the next call

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "vantor/base/dsp/stereo_block.hpp"
 #include "vantor/base/result.hpp"
 
 namespace vantor::vst3_host {
@@ -24,10 +25,10 @@ public:
     /// never on an audio thread.
     virtual Status prepare(std::uint32_t sample_rate, std::size_t max_block_frames) = 0;
 
-    /// Processes interleaved stereo frames in place on the audio thread, without allocating,
-    /// waiting or throwing. Returns false when the processor can no longer be trusted to run (a
+    /// Processes the block in place on the audio thread, without allocating, waiting or
+    /// throwing. Returns false when the processor can no longer be trusted to run (a
     /// plug-in whose code threw): the chain then bypasses the slot.
-    virtual bool process(float* interleaved, std::size_t frames) noexcept = 0;
+    virtual bool process(dsp::StereoBlock block) noexcept = 0;
 
     /// Whether switching the chain from pass-through back to processing clears this processor's
     /// state (compressor, enhancer, pitch correction), so it does not resume with a stale tail.

@@ -31,7 +31,7 @@ public:
     /// Runs the plug-in in runs of at most the prepared block. It gets as many channels as it
     /// declares, at least two: extra inputs are silent, extra outputs dropped, and a single
     /// output feeds both sides. False when the plug-in threw.
-    bool process(float* interleaved, std::size_t frames) noexcept override;
+    bool process(dsp::StereoBlock block) noexcept override;
 
     [[nodiscard]] bool has_editor() const noexcept override;
     [[nodiscard]] Status editor_refusal() const override;

@@ -43,7 +43,7 @@ public:
     Status prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
     /// Runs the plug-in in runs of at most the prepared block. A failing call leaves the run dry;
     /// failures are counted and logged at most once a second. False when the plug-in threw.
-    bool process(float* interleaved, std::size_t frames) noexcept override;
+    bool process(dsp::StereoBlock block) noexcept override;
     /// Clears the plug-in's signal state by leaving processing and entering it again.
     void reset() noexcept override;
     /// Calls of the plug-in's `process` that failed, since the instance was made.
@@ -61,7 +61,7 @@ public:
 
 private:
     void deactivate() noexcept;
-    bool run(float* interleaved, std::size_t frames) noexcept;
+    bool run(dsp::StereoBlock block) noexcept;
 
     std::shared_ptr<const Vst3Module> module_;  // declared first: released last
     Vst3Parts parts_;

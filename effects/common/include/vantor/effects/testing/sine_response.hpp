@@ -23,7 +23,7 @@ inline double sine_response_db(Processor& processor, std::uint32_t rate, double 
                 amplitude * static_cast<float>(std::sin(2 * M_PI * hz * double(n) / double(rate)));
         }
         input = block;
-        processor.process(block.data(), frames);
+        processor.process({block.data(), frames});
         if (3 * n < 2 * total) continue;
         for (std::size_t i = 0; i < block.size(); ++i) {
             in_power += double(input[i]) * input[i];

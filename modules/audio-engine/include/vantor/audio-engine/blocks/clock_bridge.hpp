@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "vantor/audio-engine/ring.hpp"
+#include "vantor/base/dsp/stereo_block.hpp"
 
 namespace vantor::audio_engine {
 
@@ -43,7 +44,7 @@ public:
 
     explicit ClockBridge(const BridgePlan& plan = {}) noexcept : plan_(plan) {}
 
-    Outcome read(RingReader& ring, float* out, std::size_t samples) noexcept;
+    Outcome read(RingReader& ring, dsp::StereoBlock block) noexcept;
 
     [[nodiscard]] bool priming() const noexcept { return priming_; }
     [[nodiscard]] double smoothed_fill() const noexcept { return smoothed_; }

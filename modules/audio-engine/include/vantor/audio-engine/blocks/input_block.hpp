@@ -29,6 +29,8 @@ struct InputProcessContext {
     std::vector<float> dual_mono, monitor_block;
 };
 
+/// `count` samples of the device's interleaved stereo input, which go into the rings as dual mono; an odd
+/// last sample goes in as it is.
 void process_input_block(InputProcessContext& context, const float* samples, std::size_t count) noexcept;
 
 }  // namespace vantor::audio_engine

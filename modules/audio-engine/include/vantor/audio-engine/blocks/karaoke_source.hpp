@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "vantor/base/dsp/stereo_block.hpp"
 #include "vantor/base/guarded.hpp"
 
 namespace vantor::audio_engine {
@@ -13,9 +14,9 @@ namespace vantor::audio_engine {
 class BackingSource {
 public:
     virtual ~BackingSource() = default;
-    /// Writes `samples` interleaved stereo samples at the pipeline rate (silence when stopped).
-    /// Audio thread: must not wait or allocate.
-    virtual void fill_buffer(float* out, std::size_t samples) noexcept = 0;
+    /// Fills the block at the pipeline rate (silence when stopped). Audio thread: must not wait
+    /// or allocate.
+    virtual void fill_buffer(dsp::StereoBlock out) noexcept = 0;
 
 protected:
     BackingSource() = default;

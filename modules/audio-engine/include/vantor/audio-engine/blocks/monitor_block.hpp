@@ -41,6 +41,6 @@ struct MonitorProcessContext {
     void rejoin() noexcept;
 };
 
-void process_monitor_block(MonitorProcessContext& context, float* out, std::size_t count) noexcept;
+void process_monitor_block(MonitorProcessContext& context, dsp::StereoBlock out) noexcept;
 
 }  // namespace vantor::audio_engine

@@ -91,6 +91,6 @@ struct OutputProcessContext {
         collabo_oke;
 };
 
-void process_output_block(OutputProcessContext& context, float* out, std::size_t count) noexcept;
+void process_output_block(OutputProcessContext& context, dsp::StereoBlock out) noexcept;
 
 }  // namespace vantor::audio_engine

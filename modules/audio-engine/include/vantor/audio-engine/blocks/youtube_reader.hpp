@@ -54,10 +54,10 @@ public:
     /// `max_block_samples`: the largest `n` that `read` will be given.
     explicit YoutubeReader(std::size_t max_block_samples);
 
-    /// Reads one block of `n` samples and adds it to `bus` when at least one frame came.
+    /// Reads one block and adds it to `bus` when at least one frame came.
     /// Counts yt_active_callbacks every call and yt_ring_underrun for a busy slot, a short read
     /// or a starved block.
-    void read(YtFeed& feed, AudioSessionStats& stats, float* bus, std::size_t n) noexcept;
+    void read(YtFeed& feed, AudioSessionStats& stats, dsp::StereoBlock bus) noexcept;
 
     [[nodiscard]] bool primed() const noexcept { return primed_; }
     [[nodiscard]] float fill_estimate() const noexcept { return fill_estimate_; }

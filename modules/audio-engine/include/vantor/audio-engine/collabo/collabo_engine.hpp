@@ -54,10 +54,9 @@ public:
                                                                             std::size_t max_block_frames,
                                                                             std::shared_ptr<CollaboParams> params);
 
-    /// Adds the members to `main`. The three blocks are interleaved stereo; the shortest sets the
-    /// length in samples. An empty block, or one longer than the send buffer, touches nothing.
-    void process(const float* vocal, std::size_t vocal_samples, const float* oke, std::size_t oke_samples, float* main,
-                 std::size_t main_samples) noexcept;
+    /// Adds the members to `main`; the shortest of the three blocks sets the length. An empty
+    /// block, or one longer than the send buffer, touches nothing.
+    void process(dsp::ConstStereoBlock vocal, dsp::ConstStereoBlock oke, dsp::StereoBlock main) noexcept;
 
     [[nodiscard]] const std::string& name() const noexcept { return instance_->name(); }
     [[nodiscard]] const std::vector<std::string>& out_bus_names() const noexcept { return instance_->out_bus_names(); }

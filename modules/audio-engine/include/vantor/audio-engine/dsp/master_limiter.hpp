@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "vantor/base/dsp/stereo_block.hpp"
+
 namespace vantor::audio_engine {
 
 class MasterLimiter {
@@ -23,10 +25,9 @@ public:
 
     MasterLimiter() noexcept { configure(48000); }
 
-    /// Limits an interleaved stereo block in place. Returns the block's gain reduction in dB:
-    /// 20·log10 of the smallest gain applied, the gain floored at 1e-6, so 0 or below.
-    float process(float* block, std::size_t samples, float ceiling, float threshold,
-                  std::uint32_t sample_rate) noexcept;
+    /// Limits the block in place. Returns the block's gain reduction in dB: 20·log10 of the
+    /// smallest gain applied, the gain floored at 1e-6, so 0 or below.
+    float process(dsp::StereoBlock block, float ceiling, float threshold, std::uint32_t sample_rate) noexcept;
 
     [[nodiscard]] std::size_t look_ahead_frames() const noexcept { return look_ahead_; }
 

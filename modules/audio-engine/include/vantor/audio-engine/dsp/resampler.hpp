@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "vantor/base/dsp/stereo_block.hpp"
 #include "vantor/base/result.hpp"
 #include "vantor/resampler/fixed_ratio.hpp"
 
@@ -24,15 +25,15 @@ public:
     /// Fails with "Failed to create resampler: {}".
     static Result<Resampler> create(std::uint32_t from_rate, std::uint32_t to_rate, std::size_t max_block_frames);
 
-    /// Converts one block of `samples` interleaved floats (an odd last sample is ignored); returns
-    /// the frames converted during this call, possibly none, valid until the next call. Output
-    /// beyond what a block of the construction's largest size makes is dropped.
-    std::span<const float> process_interleaved(const float* block, std::size_t samples) noexcept;
+    /// Converts one block; returns the interleaved frames converted during this call, possibly
+    /// none, valid until the next call. Output beyond what a block of the construction's largest
+    /// size makes is dropped.
+    std::span<const float> process_interleaved(dsp::ConstStereoBlock block) noexcept;
 
     /// As `process_interleaved`, handing each converted chunk to `sink(const float*, samples)`.
     template <class Sink>
-    void process(const float* block, std::size_t samples, Sink&& sink) noexcept {
-        gather(block, samples, "process", [&](const float* chunk, std::size_t n) { sink(chunk, n); });
+    void process(dsp::ConstStereoBlock block, Sink&& sink) noexcept {
+        gather(block, "process", [&](const float* chunk, std::size_t n) { sink(chunk, n); });
     }
 
     [[nodiscard]] std::uint32_t from_rate() const noexcept { return from_; }
@@ -46,11 +47,11 @@ private:
 
     /// `entry` names the entry point in the log line of a chunk that fails.
     template <class Deliver>
-    void gather(const float* block, std::size_t samples, const char* entry, Deliver&& deliver) noexcept {
-        std::size_t frames = samples / 2;
+    void gather(dsp::ConstStereoBlock block, const char* entry, Deliver&& deliver) noexcept {
+        const std::size_t frames = block.frames();
         for (std::size_t f = 0; f < frames;) {
             std::size_t n = std::min(kChunkFrames - gathered_, frames - f);
-            std::copy(block + 2 * f, block + 2 * (f + n),
+            std::copy(block.frame(f), block.frame(f + n),
                       gathered_samples_.begin() + static_cast<std::ptrdiff_t>(2 * gathered_));
             gathered_ += n;
             f += n;

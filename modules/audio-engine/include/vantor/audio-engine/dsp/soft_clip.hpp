@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "vantor/base/dsp/stereo_block.hpp"
+
 namespace vantor::audio_engine {
 
 inline constexpr float kSoftClipKnee = 0.95f;
@@ -18,8 +20,8 @@ inline constexpr float kSoftClipHeadroom = 0.05f;  // the curve's asymptote is k
     return std::copysign(shaped, x);
 }
 
-inline void soft_clip(float* samples, std::size_t count) noexcept {
-    for (std::size_t i = 0; i < count; ++i) samples[i] = soft_clip(samples[i]);
+inline void soft_clip(dsp::StereoBlock block) noexcept {
+    for (float& x : block.interleaved()) x = soft_clip(x);
 }
 
 }  // namespace vantor::audio_engine

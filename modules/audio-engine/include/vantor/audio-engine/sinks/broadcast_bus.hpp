@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "vantor/base/dsp/stereo_block.hpp"
 #include "vantor/base/guarded.hpp"
 
 namespace vantor::audio_engine {
@@ -16,8 +17,8 @@ class BroadcastSink {
 public:
     virtual ~BroadcastSink() = default;
     [[nodiscard]] virtual const std::string& name() const noexcept = 0;
-    /// One interleaved stereo block at the pipeline rate. Audio thread: must not wait or allocate.
-    virtual void write(const float* block, std::size_t samples) noexcept = 0;
+    /// One block at the pipeline rate. Audio thread: must not wait or allocate.
+    virtual void write(dsp::ConstStereoBlock block) noexcept = 0;
     /// Stops the sink's output for good; a second call does nothing.
     virtual void shutdown() noexcept = 0;
 
@@ -34,8 +35,8 @@ public:
 
     /// Logs "[BroadcastBus] adding sink: {}".
     void add_sink(std::unique_ptr<BroadcastSink> sink);
-    void write(const float* block, std::size_t samples) noexcept {
-        for (auto& sink : sinks_) sink->write(block, samples);
+    void write(dsp::ConstStereoBlock block) noexcept {
+        for (auto& sink : sinks_) sink->write(block);
     }
     /// Shuts every sink down in order and drops them.
     void shutdown() noexcept;

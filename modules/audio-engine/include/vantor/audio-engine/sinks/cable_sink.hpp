@@ -31,7 +31,7 @@ public:
     ~CableSink() override { shutdown(); }
 
     [[nodiscard]] const std::string& name() const noexcept override { return name_; }
-    void write(const float* block, std::size_t samples) noexcept override;
+    void write(dsp::ConstStereoBlock block) noexcept override;
     void shutdown() noexcept override;
 
     [[nodiscard]] std::uint32_t device_rate() const noexcept { return device_rate_; }
