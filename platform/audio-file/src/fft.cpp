@@ -10,6 +10,7 @@ extern "C" {
 }
 
 #include "libav.hpp"
+#include "vantor/base/cpu.hpp"
 
 namespace vantor::audio_file {
 
@@ -125,15 +126,15 @@ template <class Vector>
     return k;
 }
 
-// The processors with 256-bit registers run four pairs a step, chosen when the program starts; the
-// others two. Both give the same bins.
-__attribute__((target("avx2"))) std::size_t split(const float* z, float* x, const float* cosines, const float* sines,
-                                                  std::size_t half) noexcept {
+// The processors with 256-bit registers run four pairs a step; the others two. Both give the same
+// bins.
+__attribute__((target("avx2"))) std::size_t split_wide(const float* z, float* x, const float* cosines,
+                                                       const float* sines, std::size_t half) noexcept {
     return split_in<Floats8>(z, x, cosines, sines, half);
 }
 
-__attribute__((target("default"))) std::size_t split(const float* z, float* x, const float* cosines, const float* sines,
-                                                     std::size_t half) noexcept {
+std::size_t split(const float* z, float* x, const float* cosines, const float* sines, std::size_t half) noexcept {
+    if (cpu::has_avx2()) return split_wide(z, x, cosines, sines, half);
     return split_in<Floats4>(z, x, cosines, sines, half);
 }
 
