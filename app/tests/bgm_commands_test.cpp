@@ -151,10 +151,9 @@ protected:
 
 /// Rising zero crossings of the left channel per second of a stereo f32 recording.
 double tone_frequency(const std::string& path, double rate) {
-    auto bytes = files::read(path);
-    if (!bytes) return 0;
-    std::vector<float> samples(bytes->size() / sizeof(float));
-    std::memcpy(samples.data(), bytes->data(), samples.size() * sizeof(float));
+    auto read = files::read_samples(path);
+    if (!read) return 0;
+    const std::vector<float>& samples = *read;
     std::size_t frames = samples.size() / 2, rising = 0, first = 0, last = 0;
     for (std::size_t i = 1; i < frames; ++i) {
         if (samples[2 * (i - 1)] < 0 && samples[2 * i] >= 0) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "vantor/base/realtime.hpp"
 
@@ -157,6 +158,18 @@ tl::expected<std::string, ReadError> read_regular(const fs::path& path, std::uin
     }
     if (static_cast<std::uintmax_t>(status.st_size) > max_bytes) return too_large(path, max_bytes);
     return read_all(fd.get(), path, max_bytes);
+}
+
+Status replace_samples(const fs::path& path, std::span<const float> samples, const ReplaceOptions& options) {
+    return replace(path, {reinterpret_cast<const char*>(samples.data()), samples.size_bytes()}, options);
+}
+
+tl::expected<std::vector<float>, ReadError> read_samples(const fs::path& path) {
+    auto bytes = read(path);
+    if (!bytes) return tl::unexpected(std::move(bytes.error()));
+    std::vector<float> samples(bytes->size() / sizeof(float));
+    std::memcpy(samples.data(), bytes->data(), samples.size() * sizeof(float));
+    return samples;
 }
 
 }  // namespace vantor::files

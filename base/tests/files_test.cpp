@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace vantor;
@@ -79,6 +81,19 @@ TEST_F(FilesTest, ReadRegularRefusesWhatCouldBlockOrExhaustMemory) {
     }
     EXPECT_EQ(files::read_regular(fits, 100).value(), std::string(100, 'x'));
     EXPECT_EQ(files::read_regular(folder_ / "nothing", 100).error().kind, files::ReadFailure::not_found);
+}
+
+TEST_F(FilesTest, SampleFilesKeepEveryBitAndDropAPartialSample) {
+    const std::vector<float> samples{0.5f, -0.0f, 1e-42f, -3.25f};
+    fs::path target = folder_ / "take.f32";
+    ASSERT_TRUE(files::replace_samples(target, samples));
+    EXPECT_EQ(files::read(target).value().size(), samples.size() * sizeof(float));
+    EXPECT_EQ(std::memcmp(files::read_samples(target).value().data(), samples.data(), sizeof(float) * samples.size()),
+              0);
+
+    ASSERT_TRUE(files::replace(target, files::read(target).value() + "xy"));
+    EXPECT_EQ(files::read_samples(target).value().size(), samples.size());
+    EXPECT_EQ(files::read_samples(folder_ / "none.f32").error().kind, files::ReadFailure::not_found);
 }
 
 TEST_F(FilesTest, TemporarySiblingKeepsTheNameBeforeTheExtension) {

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 
 #include "parts.hpp"
@@ -21,12 +20,10 @@ namespace fs = std::filesystem;
 constexpr std::size_t kClickAt = 24000;  // the click's frame in the probe's second
 
 std::size_t onset(const fs::path& file) {
-    auto bytes = files::read(file);
-    if (!bytes) return 0;
-    std::vector<float> samples(bytes->size() / sizeof(float));
-    std::memcpy(samples.data(), bytes->data(), samples.size() * sizeof(float));
-    auto it = std::find_if(samples.begin(), samples.end(), [](float x) { return x != 0.0f; });
-    return static_cast<std::size_t>(it - samples.begin()) / 2;
+    auto samples = files::read_samples(file);
+    if (!samples) return 0;
+    auto it = std::find_if(samples->begin(), samples->end(), [](float x) { return x != 0.0f; });
+    return static_cast<std::size_t>(it - samples->begin()) / 2;
 }
 
 }  // namespace
@@ -48,9 +45,7 @@ void drift(Verdict& verdict, double hours) {
         fs::create_directories(folder);
         std::vector<float> click(2 * 48000, 0.0f);
         click[2 * kClickAt] = click[2 * kClickAt + 1] = 0.5f;
-        std::string bytes(click.size() * sizeof(float), '\0');
-        std::memcpy(bytes.data(), click.data(), bytes.size());
-        (void)files::replace(folder / "click.f32", bytes);
+        (void)files::replace_samples(folder / "click.f32", click);
 
         (void)devices.render({1.0, false, {}, {}});
         pipeline.stats()->reset_counters();

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "vantor/base/files.hpp"
+
 extern char** environ;
 
 namespace vantor::testing {
@@ -97,20 +99,11 @@ void write_wav(const fs::path& path, std::span<const float> interleaved, std::ui
 }
 
 bool write_raw(const fs::path& path, std::span<const float> samples) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size_bytes()));
-    return static_cast<bool>(out.flush());
+    return files::replace_samples(path, samples).has_value();
 }
 
 std::vector<float> read_raw(const fs::path& path) {
-    std::error_code error;
-    const std::uintmax_t bytes = fs::file_size(path, error);
-    if (error) return {};
-    std::vector<float> samples(static_cast<std::size_t>(bytes) / sizeof(float));
-    std::ifstream in(path, std::ios::binary);
-    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
-    if (!in) return {};
-    return samples;
+    return files::read_samples(path).value_or(std::vector<float>{});
 }
 
 bool run_command(const std::vector<std::string>& arguments) {

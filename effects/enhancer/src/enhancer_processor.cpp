@@ -108,8 +108,8 @@ void EnhancerProcessor::process(dsp::StereoBlock block) noexcept {
         const float out_right = smoothed_.output * (smoothed_.dry * right + smoothed_.wet * wet(right_, right));
         block.left(i) = out_left;
         block.right(i) = out_right;
-        input_peak = dsp::peak_with(dsp::peak_with(input_peak, left), right);
-        output_peak = dsp::peak_with(dsp::peak_with(output_peak, out_left), out_right);
+        input_peak = dsp::peak_with(input_peak, left, right);
+        output_peak = dsp::peak_with(output_peak, out_left, out_right);
     }
     s.input_peak.store(input_peak);
     s.output_peak.store(output_peak);

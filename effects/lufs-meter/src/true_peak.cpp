@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
+
+#include "vantor/base/lanes.hpp"
 
 namespace vantor::lufs_meter {
 namespace {
@@ -29,12 +30,6 @@ constexpr std::size_t kCentre = 5;  // the sample at history index 5 is the fram
 // and their sums stay in registers across the taps.
 using Lanes = float __attribute__((vector_size(16)));
 constexpr std::size_t kLanes = 4;
-
-Lanes load(const float* from) noexcept {
-    Lanes lanes;
-    std::memcpy(&lanes, from, sizeof lanes);
-    return lanes;
-}
 
 // The larger of `peak` and |x|, lane by lane. A NaN lane compares false and leaves `peak` as it was.
 Lanes raise(Lanes peak, Lanes x) noexcept {
@@ -69,12 +64,12 @@ float TruePeakEstimator::chunk_peak(std::array<float, kHistory + kChunk>& line, 
     for (; j + kLanes <= frames; j += kLanes) {
         Lanes quarter{}, half{}, three_quarters{};
         for (std::size_t k = 0; k < kTaps; ++k) {
-            const Lanes run = load(x + j + k);
+            const Lanes run = load_lanes<Lanes>(x + j + k);
             quarter += taps_[0][k] * run;
             half += taps_[1][k] * run;
             three_quarters += taps_[2][k] * run;
         }
-        peaks = raise(raise(raise(raise(peaks, load(x + j + kCentre)), quarter), half), three_quarters);
+        peaks = raise(raise(raise(raise(peaks, load_lanes<Lanes>(x + j + kCentre)), quarter), half), three_quarters);
     }
     float peak = 0;
     for (std::size_t lane = 0; lane < kLanes; ++lane) peak = peaks[lane] > peak ? peaks[lane] : peak;

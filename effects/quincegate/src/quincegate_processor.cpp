@@ -87,14 +87,14 @@ void QuinceGateProcessor::process(dsp::StereoBlock block) noexcept {
         const float mono = (left + right) * 0.5f;
         detectors_.process(mono, detector_release);
         if (learning_) learn_frame();
-        input_peak = dsp::peak_with(dsp::peak_with(input_peak, left), right);
+        input_peak = dsp::peak_with(input_peak, left, right);
         StereoTdf2::Pair pair{left, right};
         for (auto& band : bands_) pair = band.cut_state.process(band.cut, pair);
         left = pair[0];
         right = pair[1];
         block.left(i) = left;
         block.right(i) = right;
-        output_peak = dsp::peak_with(dsp::peak_with(output_peak, left), right);
+        output_peak = dsp::peak_with(output_peak, left, right);
     }
     update_gains(settings, frames);
 

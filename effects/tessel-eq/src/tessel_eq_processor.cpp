@@ -51,7 +51,7 @@ void TesselEqProcessor::process(dsp::StereoBlock block) noexcept {
         float y = x;
         for (auto& band : bands_) y = band.process(y);
         y *= makeup;
-        input_peak = dsp::peak_with(dsp::peak_with(input_peak, left), right);
+        input_peak = dsp::peak_with(input_peak, left, right);
         output_peak = dsp::peak_with(output_peak, y);
         sum_in += double(x) * double(x);
         sum_out += double(y) * double(y);

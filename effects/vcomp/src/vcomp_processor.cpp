@@ -78,7 +78,7 @@ void VCompProcessor::process(dsp::StereoBlock block) noexcept {
     for (std::size_t i = 0; i < frames; ++i) {
         float& left = block.left(i);
         float& right = block.right(i);
-        input_peak = dsp::peak_with(dsp::peak_with(input_peak, left), right);
+        input_peak = dsp::peak_with(input_peak, left, right);
 
         detector_state_ = dsp::one_pole_step(detector_state_, (left * left + right * right) * 0.5f, detector_coef_);
         const float level = dsp::gain_to_db(std::sqrt(detector_state_), 1e-9f, kSilenceDb);
@@ -99,7 +99,7 @@ void VCompProcessor::process(dsp::StereoBlock block) noexcept {
         right = settings.makeup * y_right;
         limiter_.process(left, right);
         limited = limited || limiter_.gain() < 0.999f;
-        output_peak = dsp::peak_with(dsp::peak_with(output_peak, left), right);
+        output_peak = dsp::peak_with(output_peak, left, right);
     }
     publish_meters(input_peak, std::max(reduction_sum / static_cast<float>(frames), 0.0f), output_peak, limited);
 }

@@ -135,8 +135,8 @@ void VelourVerbProcessor::process(dsp::StereoBlock block) noexcept {
         const float out_left = (1 - mix) * dry_left + mix * left, out_right = (1 - mix) * dry_right + mix * right;
         block.left(i) = out_left;
         block.right(i) = out_right;
-        input_peak = dsp::peak_with(dsp::peak_with(input_peak, dry_left), dry_right);
-        output_peak = dsp::peak_with(dsp::peak_with(output_peak, out_left), out_right);
+        input_peak = dsp::peak_with(input_peak, dry_left, dry_right);
+        output_peak = dsp::peak_with(output_peak, out_left, out_right);
     }
     s.input_peak.store(input_peak);
     s.output_peak.store(output_peak);

@@ -6,13 +6,15 @@
 /// same values on every machine.
 ///
 /// An eight-float vector is passed differently with 256-bit registers and without, so code built for
-/// them must hand one to nothing but builtins and the functions here, which are always inlined (also
-/// in unoptimised builds): a call to a library function, such as std::bit_cast, would mix the two
-/// conventions. The engine's build turns GCC's note of the difference (-Wpsabi) off.
+/// them must hand one to nothing but builtins and always-inlined functions: those here and the loads
+/// and stores of vantor/base/lanes.hpp. The engine's build turns GCC's note of the difference
+/// (-Wpsabi) off.
 
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
+
+#include "vantor/base/lanes.hpp"
 
 namespace vantor::tonalis_engine {
 
@@ -20,18 +22,6 @@ using Lanes = float __attribute__((vector_size(16)));
 inline constexpr std::size_t kLanes = 4;
 using WideLanes = float __attribute__((vector_size(32)));
 inline constexpr std::size_t kWideLanes = 8;
-
-template <class Vector>
-[[nodiscard, gnu::always_inline]] inline Vector load_lanes(const float* from) noexcept {
-    Vector lanes;
-    std::memcpy(&lanes, from, sizeof lanes);
-    return lanes;
-}
-
-template <class Vector>
-[[gnu::always_inline]] inline void store_lanes(float* to, Vector lanes) noexcept {
-    std::memcpy(to, &lanes, sizeof lanes);
-}
 
 /// ln(x) for x ≥ 1, lane by lane, within 1e-7 of it relative to the larger of ln x and ln 2 (about
 /// one unit in the last place), and never falling as x rises; +∞ and NaN come back as they are.

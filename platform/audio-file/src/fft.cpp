@@ -1,7 +1,6 @@
 #include "vantor/audio-file/fft.hpp"
 
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 extern "C" {
@@ -11,6 +10,7 @@ extern "C" {
 
 #include "libav.hpp"
 #include "vantor/base/cpu.hpp"
+#include "vantor/base/lanes.hpp"
 
 namespace vantor::audio_file {
 
@@ -50,18 +50,6 @@ namespace {
 
 using Floats4 = float __attribute__((vector_size(16)));
 using Floats8 = float __attribute__((vector_size(32)));
-
-template <class Vector>
-[[nodiscard, gnu::always_inline]] inline Vector load(const float* from) noexcept {
-    Vector v;
-    std::memcpy(&v, from, sizeof v);
-    return v;
-}
-
-template <class Vector>
-[[gnu::always_inline]] inline void store(float* to, Vector v) noexcept {
-    std::memcpy(to, &v, sizeof v);
-}
 
 // The complex values of a vector in reverse order, each one's two floats kept in theirs.
 [[nodiscard, gnu::always_inline]] inline Floats4 reversed(Floats4 v) noexcept {
@@ -114,14 +102,15 @@ template <class Vector>
     std::size_t k = 1;
     for (; k + kPairs <= half / 2; k += kPairs) {
         const std::size_t mirror = half - k - (kPairs - 1);  // the lowest of the h − k in this vector
-        const Vector a = load<Vector>(z + 2 * k);
-        const Vector b = reversed(load<Vector>(z + 2 * mirror));
+        const Vector a = load_lanes<Vector>(z + 2 * k);
+        const Vector b = reversed(load_lanes<Vector>(z + 2 * mirror));
         const Vector s = a + b, d = a - b;
         const Vector even = halves * real_of_first_imaginary_of_second(s, d);
         const Vector odd = odd_halves * imaginary_of_first_real_of_second(s, d);
-        const Vector turned = load<Vector>(cosines + 2 * k) * odd + load<Vector>(sines + 2 * k) * swapped(odd);
-        store(x + 2 * k, even + turned);
-        store(x + 2 * mirror, reversed(conjugate * (even - turned)));
+        const Vector turned =
+            load_lanes<Vector>(cosines + 2 * k) * odd + load_lanes<Vector>(sines + 2 * k) * swapped(odd);
+        store_lanes(x + 2 * k, even + turned);
+        store_lanes(x + 2 * mirror, reversed(conjugate * (even - turned)));
     }
     return k;
 }

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vantor/base/result.hpp"
 
@@ -48,5 +50,13 @@ struct ReadError {
 /// one is refused without waiting for a writer, and a file that is or grows larger than the cap
 /// is refused without reading past it, so the caller never blocks or runs out of memory.
 [[nodiscard]] tl::expected<std::string, ReadError> read_regular(const fs::path& path, std::uintmax_t max_bytes);
+
+/// Raw samples are 32-bit floats in the machine's byte order with no header, as the simulated
+/// devices play and record them. `replace_samples` writes them as `replace` does.
+[[nodiscard]] Status replace_samples(const fs::path& path, std::span<const float> samples,
+                                     const ReplaceOptions& options = {});
+
+/// Reads a raw sample file whole; bytes after the last whole sample are ignored.
+[[nodiscard]] tl::expected<std::vector<float>, ReadError> read_samples(const fs::path& path);
 
 }  // namespace vantor::files

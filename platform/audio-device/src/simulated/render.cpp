@@ -144,9 +144,8 @@ Result<RenderReport> SimulatedDevices::render(const RenderRequest& request) {
 
     const std::uint64_t allocations = realtime::audio_allocations() - allocations_before;
     for (const auto& [device, path] : request.record) {
-        const std::vector<float>& samples = tracks.record[device];
-        const std::string_view bytes(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float));
-        if (auto written = files::replace(path, bytes); !written) return tl::unexpected(written.error());
+        if (auto written = files::replace_samples(path, tracks.record[device]); !written)
+            return tl::unexpected(written.error());
     }
     return summarise(durations_us, allocations);
 }

@@ -44,4 +44,9 @@ inline constexpr double kPowerDbPerNeper = 4.34294481903251828;
     return std::max(peak, std::fabs(x));
 }
 
+/// As above, for both samples of a stereo frame.
+[[nodiscard]] inline float peak_with(float peak, float left, float right) noexcept {
+    return peak_with(peak_with(peak, left), right);
+}
+
 }  // namespace vantor::dsp

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "vantor/melodex-bridge/records.hpp"
@@ -61,6 +62,23 @@ struct PatchValue {
     }
 };
 
+/// The members of `SongFields` that adding and updating a song read alike, in their order after the
+/// title and the artist.
+inline constexpr auto kSongFieldMembers = std::tuple{
+    json::member("genre", &SongFields::genre),
+    json::member("era", &SongFields::era),
+    json::member("release_year", &SongFields::release_year),
+    json::member("lyrics_url", &SongFields::lyrics_url),
+    json::member("memo", &SongFields::memo),
+    json::member("credit", &SongFields::credit),
+    json::member("shared_with", &SongFields::shared_with),
+    json::member("local_file_path", &SongFields::local_file_path),
+    json::member("youtube_url", &SongFields::youtube_url),
+    json::member("visibility", &SongFields::visibility),
+    json::member("is_favorite", &SongFields::is_favorite),
+    json::member("tags", &SongFields::tags),
+};
+
 }  // namespace vantor::melodex_bridge
 
 namespace vantor::json {
@@ -69,26 +87,11 @@ template <>
 struct Record<melodex_bridge::AddSongPayload> {
     using P = melodex_bridge::AddSongPayload;
     static constexpr std::string_view name = "AddSongPayload";
-    static constexpr auto members = std::tuple{
-        member("title", &P::title, Presence::required),
-        member("artist", &P::artist, Presence::required),
-        member("genre", &P::genre),
-        member("era", &P::era),
-        member("release_year", &P::release_year),
-        member("lyrics_url", &P::lyrics_url),
-        member("memo", &P::memo),
-        member("credit", &P::credit),
-        member("shared_with", &P::shared_with),
-        member("local_file_path", &P::local_file_path),
-        member("youtube_url", &P::youtube_url),
-        member("visibility", &P::visibility),
-        member("is_favorite", &P::is_favorite),
-        member("tags", &P::tags),
-        member("lowest_note", &P::lowest_note),
-        member("chest_max_note", &P::chest_max_note),
-        member("falsetto_max_note", &P::falsetto_max_note),
-        member("oke_key_offset", &P::oke_key_offset),
-    };
+    static constexpr auto members = std::tuple_cat(
+        std::tuple{member("title", &P::title, Presence::required), member("artist", &P::artist, Presence::required)},
+        melodex_bridge::kSongFieldMembers,
+        std::tuple{member("lowest_note", &P::lowest_note), member("chest_max_note", &P::chest_max_note),
+                   member("falsetto_max_note", &P::falsetto_max_note), member("oke_key_offset", &P::oke_key_offset)});
 };
 
 template <>
@@ -96,27 +99,13 @@ struct Record<melodex_bridge::UpdateSongPayload> {
     using P = melodex_bridge::UpdateSongPayload;
     static constexpr std::string_view name = "UpdateSongPayload";
     // An array must give the first 14 fields; the five after `tags` may be left off its end.
-    static constexpr auto members = std::tuple{
-        member("title", &P::title),
-        member("artist", &P::artist),
-        member("genre", &P::genre),
-        member("era", &P::era),
-        member("release_year", &P::release_year),
-        member("lyrics_url", &P::lyrics_url),
-        member("memo", &P::memo),
-        member("credit", &P::credit),
-        member("shared_with", &P::shared_with),
-        member("local_file_path", &P::local_file_path),
-        member("youtube_url", &P::youtube_url),
-        member("visibility", &P::visibility),
-        member("is_favorite", &P::is_favorite),
-        member("tags", &P::tags),
-        member<melodex_bridge::PatchValue>("tonalis", &P::tonalis, Presence::defaulted),
-        member("lowest_note", &P::lowest_note, Presence::defaulted),
-        member("chest_max_note", &P::chest_max_note, Presence::defaulted),
-        member("falsetto_max_note", &P::falsetto_max_note, Presence::defaulted),
-        member("oke_key_offset", &P::oke_key_offset, Presence::defaulted),
-    };
+    static constexpr auto members = std::tuple_cat(
+        std::tuple{member("title", &P::title), member("artist", &P::artist)}, melodex_bridge::kSongFieldMembers,
+        std::tuple{member<melodex_bridge::PatchValue>("tonalis", &P::tonalis, Presence::defaulted),
+                   member("lowest_note", &P::lowest_note, Presence::defaulted),
+                   member("chest_max_note", &P::chest_max_note, Presence::defaulted),
+                   member("falsetto_max_note", &P::falsetto_max_note, Presence::defaulted),
+                   member("oke_key_offset", &P::oke_key_offset, Presence::defaulted)});
 };
 
 template <>
