@@ -1,5 +1,6 @@
 import { type ReactNode, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
+import { numberOr } from "@/shared/ipc/fields";
 import { EnhancerLeveler } from "./extras/EnhancerLeveler";
 import { EnhancerModel } from "./extras/EnhancerModel";
 import { EqHead } from "./extras/EqBands";
@@ -25,8 +26,6 @@ import {
   useVelourVerbStore,
 } from "./stores";
 
-const num = (value: unknown) => (typeof value === "number" ? value : 0);
-
 function PitchExtra({
   held,
   onHold,
@@ -48,9 +47,9 @@ function PitchExtra({
         <div className="flex flex-col items-center gap-1">
           <PitchDisplay
             voiced={!held && state.voiced === true}
-            detectedHz={held ? 0 : num(state.detected_hz)}
-            targetMidi={num(state.target_midi)}
-            keyRoot={num(state.key)}
+            detectedHz={held ? 0 : numberOr(state.detected_hz)}
+            targetMidi={numberOr(state.target_midi)}
+            keyRoot={numberOr(state.key)}
           />
           <span
             onPointerDown={() => onHold(true)}
@@ -81,7 +80,7 @@ function PitchPanel(props: { open: boolean; onClose: () => void; id: "pitch_tune
 function ReverbFooter() {
   const state = useVelourVerbStore((s) => s.state);
   return state ? (
-    <ReverbFoot bypassed={state.bypass === true} outputPeak={num(state.output_peak)} />
+    <ReverbFoot bypassed={state.bypass === true} outputPeak={numberOr(state.output_peak)} />
   ) : null;
 }
 

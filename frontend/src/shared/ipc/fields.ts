@@ -5,5 +5,6 @@ export const text = (value: unknown) => (typeof value === "string" ? value : "")
 export const textOrNull = (value: unknown) => (typeof value === "string" ? value : null);
 export const numberOrNull = (value: unknown) =>
   typeof value === "number" && Number.isFinite(value) ? value : null;
+export const numberOr = (value: unknown, fallback = 0) => numberOrNull(value) ?? fallback;
 export const texts = (value: unknown) =>
   Array.isArray(value) ? value.filter((v): v is string => typeof v === "string") : [];

@@ -1,11 +1,10 @@
 import { useTranslation } from "@/shared/i18n";
+import { numberOr } from "@/shared/ipc/fields";
 import { EqCurve } from "../panel/EqCurve";
 import { Fader } from "../panel/Fader";
 import { useTesselEqStore } from "../stores";
 import { EqBands } from "./EqBands";
 import { bandsOf, selectBand, setBand, toggleSolo, useEqSelection, useEqSolo } from "./eqBand";
-
-const num = (value: unknown) => (typeof value === "number" ? value : 0);
 
 /** The equaliser's graph, dimmed while bypassed, over its band strip. */
 export function EqExtra() {
@@ -20,7 +19,7 @@ export function EqExtra() {
       <div className={state.bypass === true ? "pointer-events-none opacity-30" : ""}>
         <EqCurve
           bands={bandsOf(state)}
-          outputGainDb={num(state.output_gain_db)}
+          outputGainDb={numberOr(state.output_gain_db)}
           onBandChange={(index, change) => void setBand(index, change)}
           soloBand={soloBand}
           onSolo={(index) => void toggleSolo(index)}
@@ -44,7 +43,7 @@ export function EqOutput() {
       label={t("effects.knob.output")}
       sub=""
       unit="dB"
-      value={num(state.output_gain_db)}
+      value={numberOr(state.output_gain_db)}
       min={-12}
       max={12}
       step={0.1}

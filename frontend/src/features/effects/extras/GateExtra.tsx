@@ -1,5 +1,6 @@
 import { useTranslation } from "@/shared/i18n";
 import { quinceGateClearProfile, quinceGateStartLearn } from "@/shared/ipc/commands";
+import { numberOr } from "@/shared/ipc/fields";
 import { Slider, Toggle } from "../panel/Controls";
 import { Fader } from "../panel/Fader";
 import { GateBands } from "../panel/GateBands";
@@ -8,7 +9,6 @@ import { GateOptions } from "./GateOptions";
 
 const numbers = (value: unknown): number[] =>
   Array.isArray(value) ? value.filter((v) => typeof v === "number") : [];
-const num = (value: unknown) => (typeof value === "number" ? value : 0);
 
 /** Runs a learn or clear command, reads the gate again and, for a clear, saves its state file. */
 function runGateCommand(command: () => Promise<void>, save: boolean) {
@@ -57,12 +57,12 @@ function GateLearn() {
         }}
       >
         {learning
-          ? `${t("effects.learning")} ${Math.round(num(state.learn_progress) * 100)}%`
+          ? `${t("effects.learning")} ${Math.round(numberOr(state.learn_progress) * 100)}%`
           : t("effects.learn")}
         {learning && (
           <span
             className="absolute bottom-0 left-0 h-0.5 bg-[#F7D549]"
-            style={{ width: `${Math.min(100, num(state.learn_progress) * 100)}%` }}
+            style={{ width: `${Math.min(100, numberOr(state.learn_progress) * 100)}%` }}
           />
         )}
       </button>
@@ -104,7 +104,7 @@ function GateFaders() {
         label={t("effects.gate.thresholdSub")}
         sub=""
         unit="dB"
-        value={num(state.master_threshold_db)}
+        value={numberOr(state.master_threshold_db)}
         min={-40}
         max={20}
         step={0.1}
@@ -118,7 +118,7 @@ function GateFaders() {
         label={t("effects.gate.reductionSub")}
         sub=""
         unit="dB"
-        value={num(state.reduction_db)}
+        value={numberOr(state.reduction_db)}
         min={0}
         max={60}
         step={0.5}
@@ -144,7 +144,7 @@ function GateBottom() {
   const { state, set } = useQuinceGateStore();
   if (!state) return null;
   const bypassed = state.bypass === true;
-  const avgGr = num(state.avg_gr_db);
+  const avgGr = numberOr(state.avg_gr_db);
   return (
     <div className="flex items-center gap-3 text-xs" data-testid="gate-bottom">
       <Toggle
@@ -170,7 +170,7 @@ function GateBottom() {
           label={t(`effects.gate.${slider.text}`)}
           sub={t(`effects.gate.${slider.text}Sub`)}
           unit="ms"
-          value={num(state[slider.field])}
+          value={numberOr(state[slider.field])}
           min={slider.min}
           max={slider.max}
           step={slider.step}
@@ -195,7 +195,7 @@ function GateBottom() {
 export function GateExtra() {
   const { state, set } = useQuinceGateStore();
   if (!state) return null;
-  const margin = 6 * (1 - num(state.sensitivity) / 150);
+  const margin = 6 * (1 - numberOr(state.sensitivity) / 150);
   return (
     <>
       <GateLearn />
@@ -209,8 +209,8 @@ export function GateExtra() {
             liveNoiseDb={numbers(state.live_noise_db)}
             reductionDb={numbers(state.band_gr_db)}
             adaptive={state.noise_mode !== "manual"}
-            thresholdOffsetDb={margin + num(state.master_threshold_db)}
-            masterThresholdDb={num(state.master_threshold_db)}
+            thresholdOffsetDb={margin + numberOr(state.master_threshold_db)}
+            masterThresholdDb={numberOr(state.master_threshold_db)}
             onMasterThreshold={(db) => void set({ master_threshold_db: db })}
             bypassed={state.bypass === true}
           />

@@ -1,5 +1,6 @@
 import { useTranslation } from "@/shared/i18n";
 import { PITCH_TUNE_SCALE_CUSTOM, PITCH_TUNE_SCALE_NAMES } from "@/shared/ipc/commands";
+import { numberOr } from "@/shared/ipc/fields";
 import { Select, Toggle } from "../panel/Controls";
 import { NOTE_NAMES } from "../panel/PitchDisplay";
 import { keyChange, noteToggle, type ScaleFields, scaleChange } from "../panel/pitchScale";
@@ -7,7 +8,6 @@ import { usePitchTuneStore } from "../stores";
 import { setAutoKey, setScaleByHand, useAutoKeyApplied } from "./autoKeyTimer";
 
 const FLATS: Record<number, string> = { 1: "Db", 3: "Eb", 6: "Gb", 8: "Ab", 10: "Bb" };
-const num = (value: unknown, fallback: number) => (typeof value === "number" ? value : fallback);
 
 /** Key, scale and the twelve note keys of pitch correction. */
 export function PitchScale() {
@@ -17,11 +17,11 @@ export function PitchScale() {
   if (!state) return null;
   const autoOn = stored.autoKey === true;
   const fields: ScaleFields = {
-    key: num(state.key, 0),
-    scale: num(state.scale, 0),
-    scale_mask: num(state.scale_mask, 4095),
+    key: numberOr(state.key, 0),
+    scale: numberOr(state.scale, 0),
+    scale_mask: numberOr(state.scale_mask, 4095),
   };
-  const target = num(state.target_midi, 0);
+  const target = numberOr(state.target_midi, 0);
   const scales: Array<{ value: number; text: string }> = PITCH_TUNE_SCALE_NAMES.map((_, value) => ({
     value,
     text: t(`effects.scale.${value}`),

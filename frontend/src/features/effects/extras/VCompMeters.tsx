@@ -1,9 +1,8 @@
 import { useTranslation } from "@/shared/i18n";
+import { numberOr } from "@/shared/ipc/fields";
 import { meterColour, peakDb } from "@/shared/ui";
 import { approach, nextPeak, type Peak, useEachFrame } from "../panel/ballistics";
 import { useVCompStore } from "../stores";
-
-const num = (value: unknown) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
 
 /** The arc reads gain reduction from −2 to 28 dB over 220°, in thirty segments. */
 const ARC_MIN_DB = -2;
@@ -155,9 +154,9 @@ export function VCompMeters() {
   if (!state) return null;
   return (
     <div className="flex items-end justify-center gap-3" data-testid="vcomp-meters">
-      <LevelBar id="in" label={t("effects.meter.in")} linear={num(state.input_peak)} />
-      <ReductionArc grDb={num(state.gr_db)} limiting={state.limiter_active === true} />
-      <LevelBar id="out" label={t("effects.meter.out")} linear={num(state.output_peak)} />
+      <LevelBar id="in" label={t("effects.meter.in")} linear={numberOr(state.input_peak)} />
+      <ReductionArc grDb={numberOr(state.gr_db)} limiting={state.limiter_active === true} />
+      <LevelBar id="out" label={t("effects.meter.out")} linear={numberOr(state.output_peak)} />
     </div>
   );
 }

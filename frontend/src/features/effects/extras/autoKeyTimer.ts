@@ -3,6 +3,7 @@ import { audio } from "@/features/audio/store";
 import { setlist } from "@/features/setlist/store";
 import { songs } from "@/features/songs/store";
 import { pitchTuneAbsoluteScaleMask } from "@/shared/ipc/commands";
+import { numberOr } from "@/shared/ipc/fields";
 import { type AnalysedSong, autoScale, keyAt } from "../panel/autoKey";
 import { usePitchTuneStore } from "../stores";
 
@@ -13,8 +14,6 @@ export const AUTO_KEY_PERIOD_MS = 500;
 export const useAutoKeyApplied = create<{ applied: string | null }>()(() => ({ applied: null }));
 
 let timer: ReturnType<typeof setInterval> | undefined;
-
-const num = (value: unknown) => (typeof value === "number" ? value : Number.NaN);
 
 /** The analysed song of the set list's current entry, by title and artist, else by title. */
 function currentSong(): { song: AnalysedSong; offset: number } | null {
@@ -38,7 +37,11 @@ export function autoKeyTick(): void {
   if (!next) return;
   useAutoKeyApplied.setState({ applied: next.applied });
   const shown = pitch.state ?? pitch.stored;
-  if (num(shown.key) === next.key && num(shown.scale) === next.scale) return;
+  if (
+    numberOr(shown.key, Number.NaN) === next.key &&
+    numberOr(shown.scale, Number.NaN) === next.scale
+  )
+    return;
   console.info(`[PitchTune] AUTO KEY: ${next.applied} → key=${next.key} scale=${next.scale}`);
   void pitch.set({
     key: next.key,

@@ -1,5 +1,6 @@
 import type { CSSProperties, ReactNode } from "react";
 import { useTranslation } from "@/shared/i18n";
+import { numberOr } from "@/shared/ipc/fields";
 import { Knob, LevelMeter, type PanelId, peakDb } from "@/shared/ui";
 import type { EffectStoreHook } from "../effectStore";
 import { PanelFrame } from "./PanelFrame";
@@ -38,9 +39,6 @@ const METER_PERIOD_MS = 50;
 /** The nearest multiple of `step`, without the binary fraction's tail (0.30000000000000004). */
 const snap = (value: number, step: number) => Number((Math.round(value / step) * step).toFixed(6));
 
-const num = (state: Fields, field: string) =>
-  typeof state[field] === "number" ? (state[field] as number) : 0;
-
 function ParameterKnob({
   parameter,
   state,
@@ -54,7 +52,7 @@ function ParameterKnob({
 }) {
   const { t } = useTranslation("mixer");
   const enabled = parameter.enabled?.(state) ?? true;
-  const value = num(state, parameter.field);
+  const value = numberOr(state[parameter.field]);
   const step = parameter.step;
   return (
     <div
@@ -212,7 +210,9 @@ export function EffectPanel({
                 key={meter.field}
                 label={t(`effects.meter.${meter.label}`)}
                 db={
-                  meter.label === "gr" ? num(state, meter.field) : peakDb(num(state, meter.field))
+                  meter.label === "gr"
+                    ? numberOr(state[meter.field])
+                    : peakDb(numberOr(state[meter.field]))
                 }
                 reduction={meter.label === "gr"}
               />
