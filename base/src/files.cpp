@@ -168,7 +168,7 @@ tl::expected<std::vector<float>, ReadError> read_samples(const fs::path& path) {
     auto bytes = read(path);
     if (!bytes) return tl::unexpected(std::move(bytes.error()));
     std::vector<float> samples(bytes->size() / sizeof(float));
-    std::memcpy(samples.data(), bytes->data(), samples.size() * sizeof(float));
+    if (!samples.empty()) std::memcpy(samples.data(), bytes->data(), samples.size() * sizeof(float));
     return samples;
 }
 

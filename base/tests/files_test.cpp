@@ -93,6 +93,8 @@ TEST_F(FilesTest, SampleFilesKeepEveryBitAndDropAPartialSample) {
 
     ASSERT_TRUE(files::replace(target, files::read(target).value() + "xy"));
     EXPECT_EQ(files::read_samples(target).value().size(), samples.size());
+    ASSERT_TRUE(files::replace(target, "xyz"));
+    EXPECT_TRUE(files::read_samples(target).value().empty()) << "not one whole sample";
     EXPECT_EQ(files::read_samples(folder_ / "none.f32").error().kind, files::ReadFailure::not_found);
 }
 
