@@ -1,16 +1,54 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "numeric.hpp"
+#include "vantor/base/cpu.hpp"
 #include "vantor/tonalis-engine/decode.hpp"
 
 namespace vantor::tonalis_engine {
 namespace {
 
+constexpr std::int64_t kVectorLimit = std::int64_t{1} << 31;
+constexpr std::int64_t kPiece = 4096;  // outputs
+
 // The output at `position` (in input samples, at least 0) between the input samples k and k + 1,
 // k being the position's whole part.
-float blend(double position, std::uint64_t k, float s0, float s1) noexcept {
+template <class Index>
+float blend(double position, Index k, float s0, float s1) noexcept {
     const auto frac = static_cast<float>(position - static_cast<double>(k));
     return (s1 - s0) * frac + s0;
+}
+
+using Doubles4 = double __attribute__((vector_size(32)));
+using Ints4 = std::int32_t __attribute__((vector_size(16)));
+using Floats4 = float __attribute__((vector_size(16)));
+
+// Outputs n0 .. n0 + count - 1 into `out`, from `input`, which holds the inputs from index `start`
+// on, every k + 1 of them among them; positions below 2^31, so that 32-bit conversions, which the
+// vector instructions have, give the values of the 64-bit ones. Four at a time, each lane in
+// blend's arithmetic: the same outputs. Vectors stay inside (see lanes.hpp).
+__attribute__((target("avx2"))) void blend_run_wide(const float* input, std::int32_t start, double ratio,
+                                                    std::int32_t n0, std::size_t count, float* out) noexcept {
+    const auto first = static_cast<double>(n0);
+    Doubles4 n = {first, first + 1.0, first + 2.0, first + 3.0};  // whole numbers: exact
+    std::size_t j = 0;
+    for (; j + 4 <= count; j += 4, n += 4.0) {
+        const Doubles4 position = n * ratio;
+        const Ints4 k = __builtin_convertvector(position, Ints4);  // truncates, as the cast does
+        const Floats4 frac = __builtin_convertvector(position - __builtin_convertvector(k, Doubles4), Floats4);
+        const Ints4 at = k - start;
+        const Floats4 s0 = {input[at[0]], input[at[1]], input[at[2]], input[at[3]]};
+        const Floats4 s1 = {input[at[0] + 1], input[at[1] + 1], input[at[2] + 1], input[at[3] + 1]};
+        const Floats4 blended = (s1 - s0) * frac + s0;
+        std::memcpy(out + j, &blended, sizeof blended);
+    }
+    for (; j < count; ++j) {
+        const double position = static_cast<double>(n0 + static_cast<std::int32_t>(j)) * ratio;
+        const auto k = static_cast<std::int32_t>(position);
+        out[j] = blend(position, k, input[k - start], input[k - start + 1]);
+    }
 }
 
 }  // namespace
@@ -31,15 +69,46 @@ void LinearResampler::push(std::span<const float> input, std::vector<float>& out
     }
     const std::uint64_t first = consumed_;  // input index of input[0]; last_ is input index first - 1
     consumed_ += input.size();
-    const auto sample = [&](std::uint64_t k) { return k < first ? last_ : input[k - first]; };
     // An output needs input k and k + 1; the final ones, where k + 1 is past the end, wait for finish.
-    // The position is never negative, so its conversion is its floor.
+    // The position is never negative, so its conversion is its floor. First the outputs that need the
+    // sample held from the call before, then those within `input`.
     for (;; ++next_output_) {
         const double position = static_cast<double>(next_output_) * ratio_;
         const auto k = static_cast<std::uint64_t>(position);
-        if (k + 1 >= consumed_) break;
-        out.push_back(blend(position, k, sample(k), sample(k + 1)));
+        if (k + 1 >= consumed_ || k >= first) break;
+        out.push_back(blend(position, k, last_, input[k + 1 - first]));
     }
+    // Counts and positions stay far below 2^63, where the signed conversions, which the processor has
+    // as single instructions, give the unsigned ones' values.
+    const auto end = static_cast<std::int64_t>(consumed_), start = static_cast<std::int64_t>(first);
+    auto n = static_cast<std::int64_t>(next_output_);
+    if (cpu::has_avx2() && end < kVectorLimit) {
+        // The outputs before `stop` have both inputs in `input` (positions never fall as n rises).
+        const auto within = [&](std::int64_t m) {
+            return static_cast<std::int64_t>(static_cast<double>(m) * ratio_) + 1 < end;
+        };
+        auto stop = std::max(n, static_cast<std::int64_t>(static_cast<double>(end - 1) / ratio_));
+        while (within(stop)) ++stop;
+        while (stop > n && !within(stop - 1)) --stop;
+        if (stop < kVectorLimit) {
+            while (n < stop) {  // in pieces, so that resize's zeros land in the cache
+                const auto piece = static_cast<std::size_t>(std::min<std::int64_t>(stop - n, kPiece));
+                const std::size_t at = out.size();
+                out.resize(at + piece);
+                blend_run_wide(input.data(), static_cast<std::int32_t>(start), ratio_, static_cast<std::int32_t>(n),
+                               piece, out.data() + at);
+                n += static_cast<std::int64_t>(piece);
+            }
+        }
+    }
+    for (;; ++n) {
+        const double position = static_cast<double>(n) * ratio_;
+        const auto k = static_cast<std::int64_t>(position);
+        if (k + 1 >= end) break;
+        const auto at = static_cast<std::size_t>(k - start);
+        out.push_back(blend(position, k, input[at], input[at + 1]));
+    }
+    next_output_ = static_cast<std::uint64_t>(n);
     last_ = input.back();
 }
 

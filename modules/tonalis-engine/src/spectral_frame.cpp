@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <span>
 
 #include "lanes.hpp"
@@ -78,6 +79,39 @@ float onset_flux(std::span<const float> magnitude, std::span<float> compressed) 
     return flux;
 }
 
+// The frame times the window, and the magnitudes of the bins below `count`: each value on its own,
+// so the 256-bit copies, which the processors with such registers run, give the same values.
+[[gnu::always_inline]] inline void window_in(const float* samples, const float* window, float* input) noexcept {
+    for (std::size_t i = 0; i < kTransformSize; ++i) input[i] = samples[i] * window[i];
+}
+
+[[gnu::always_inline]] inline void magnitudes_in(const std::complex<float>* bins, float* magnitude,
+                                                 std::size_t count) noexcept {
+    for (std::size_t j = 0; j < count; ++j) {
+        const float re = bins[j].real(), im = bins[j].imag();
+        magnitude[j] = std::sqrt(re * re + im * im);
+    }
+}
+
+__attribute__((target("avx2"))) void window_wide(const float* samples, const float* window, float* input) noexcept {
+    window_in(samples, window, input);
+}
+
+__attribute__((target("avx2"))) void magnitudes_wide(const std::complex<float>* bins, float* magnitude,
+                                                     std::size_t count) noexcept {
+    magnitudes_in(bins, magnitude, count);
+}
+
+void apply_window(const float* samples, const float* window, float* input) noexcept {
+    if (cpu::has_avx2()) return window_wide(samples, window, input);
+    window_in(samples, window, input);
+}
+
+void magnitudes(const std::complex<float>* bins, float* magnitude, std::size_t count) noexcept {
+    if (cpu::has_avx2()) return magnitudes_wide(bins, magnitude, count);
+    magnitudes_in(bins, magnitude, count);
+}
+
 }  // namespace
 
 std::array<std::uint8_t, SpectralFrame::kBins> bin_pitch_classes(float rate) {
@@ -120,16 +154,12 @@ Result<SpectralFrame> SpectralFrame::create(float rate) {
 }
 
 void SpectralFrame::analyse(const float* samples, Chroma& chroma, float& flux) {
-    auto input = fft_.input();
-    for (std::size_t i = 0; i < kTransformSize; ++i) input[i] = samples[i] * window_[i];
+    apply_window(samples, window_.data(), fft_.input().data());
     const auto bins = fft_.transform();
 
     // Separate passes over the bins, so that the compiler can vectorise the magnitudes; the chroma
     // sums keep their bin order, so the values are those of one pass.
-    for (std::size_t j = 0; j < used_bins_; ++j) {
-        const float re = bins[j].real(), im = bins[j].imag();
-        magnitude_[j] = std::sqrt(re * re + im * im);
-    }
+    magnitudes(bins.data(), magnitude_.data(), used_bins_);
     flux = onset_flux(std::span(magnitude_).first(onset_bins_), compressed_);
     chroma = {};
     for (const ClassRun& run : runs_) {

@@ -50,6 +50,29 @@ TEST(Resample, PiecesGiveTheSameSamplesAsTheWhole) {
     }
 }
 
+// Every output against the stated formula worked out here, sample by sample: long enough for the
+// runs of four that most outputs take, down and up, at whole and uneven ratios.
+TEST(Resample, LongInputsFollowTheFormulaAtEverySample) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> value(-1, 1);
+    std::vector<float> input(30011);
+    for (float& sample : input) sample = value(random);
+    for (const auto& [from, to] : {std::pair{44100u, 22050u}, {48000u, 22050u}, {22050u, 44100u}, {8000u, 22050u}}) {
+        SCOPED_TRACE(::testing::Message() << from << " to " << to);
+        const double ratio = static_cast<double>(from) / static_cast<double>(to);
+        const auto length = static_cast<std::size_t>(std::floor(static_cast<double>(input.size()) / ratio));
+        const std::vector<float> out = resample_linear(input, from, to);
+        ASSERT_EQ(out.size(), length);
+        for (std::size_t n = 0; n < length; ++n) {
+            const double position = static_cast<double>(n) * ratio;
+            const auto k = static_cast<std::size_t>(position);
+            const float s0 = input[k], s1 = k + 1 < input.size() ? input[k + 1] : input[k];
+            const float expected = (s1 - s0) * static_cast<float>(position - static_cast<double>(k)) + s0;
+            ASSERT_EQ(out[n], expected) << "output " << n;
+        }
+    }
+}
+
 // Steps of a decoder, in runs: {kind, how many in a row}. Each audio step is one mono packet of
 // `packet` frames.
 using StepRuns = std::vector<std::pair<audio_file::StepKind, std::size_t>>;

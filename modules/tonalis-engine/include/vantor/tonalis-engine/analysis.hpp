@@ -23,7 +23,7 @@ inline constexpr std::string_view kAllNoChord = "音程のある音が検出で�
 
 /// Features, tempo, chords and key of `samples`, in that order. Never fails: what it cannot find
 /// becomes a neutral value and a warning. Pure apart from the key-score dump (DUMP_KEY_SCORES);
-/// any number of analyses may run at once. About 0.4 s of work per 15 minutes of 22,050 Hz audio;
+/// any number of analyses may run at once. About 0.3 s of work per 15 minutes of 22,050 Hz audio;
 /// holds the features (some 2.5 MB for 15 minutes) besides the samples.
 [[nodiscard]] TonalisAnalysis tonalis_analyze(std::span<const float> samples, std::uint32_t sample_rate);
 
