@@ -6,6 +6,7 @@
 
 #include "lanes.hpp"
 #include "numeric.hpp"
+#include "vantor/base/cpu.hpp"
 
 namespace vantor::tonalis_engine {
 namespace {
@@ -46,16 +47,16 @@ template <class Vector, std::size_t Parts>
     for (std::size_t p = 0; p < Parts; ++p) store_lanes(sums + p * kWidth, sum[p]);
 }
 
-// The processors with 256-bit registers run a copy of their own, chosen when the program starts;
-// the others run the eight lanes as two vectors of four (the compiler's split of eight-float
-// vectors into halves is slower). Both give the same sums.
-__attribute__((target("avx2"))) void add_rises(const float* magnitude, float* compressed, std::size_t blocks,
-                                               float* sums) noexcept {
+// The processors with 256-bit registers run a copy of their own; the others run the eight lanes as
+// two vectors of four (the compiler's split of eight-float vectors into halves is slower). Both
+// give the same sums.
+__attribute__((target("avx2"))) void add_rises_wide(const float* magnitude, float* compressed, std::size_t blocks,
+                                                    float* sums) noexcept {
     add_rises_in<WideLanes, 1>(magnitude, compressed, blocks, sums);
 }
 
-__attribute__((target("default"))) void add_rises(const float* magnitude, float* compressed, std::size_t blocks,
-                                                  float* sums) noexcept {
+void add_rises(const float* magnitude, float* compressed, std::size_t blocks, float* sums) noexcept {
+    if (cpu::has_avx2()) return add_rises_wide(magnitude, compressed, blocks, sums);
     add_rises_in<Lanes, 2>(magnitude, compressed, blocks, sums);
 }
 

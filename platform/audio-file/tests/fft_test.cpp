@@ -25,24 +25,32 @@ TEST(RealFft, ACosineLandsInItsBinWithHalfTheSizeAsMagnitude) {
     }
 }
 
+// Sizes whose split runs only the ends and the middle bin (4), pairs one value at a time (12), whole
+// vectors of pairs and then single ones (40), and the analysis's own (4096).
 TEST(RealFft, MatchesTheDirectTransformOfANoise) {
-    constexpr std::size_t kSize = 512;
-    auto fft = RealFft::create(kSize);
-    ASSERT_TRUE(fft);
-    std::uint32_t state = 1;
-    std::vector<double> x(kSize);
-    for (std::size_t i = 0; i < kSize; ++i) {
-        state = state * 1664525u + 1013904223u;
-        x[i] = static_cast<double>(state >> 8) / (1 << 24) - 0.5;
-        fft->input()[i] = static_cast<float>(x[i]);
-    }
-    const auto bins = fft->transform();
-    for (std::size_t k = 0; k <= kSize / 2; ++k) {
-        std::complex<double> direct = 0;
-        for (std::size_t n = 0; n < kSize; ++n)
-            direct += x[n] * std::polar(1.0, -2 * std::numbers::pi * static_cast<double>(k * n) / kSize);
-        EXPECT_NEAR(bins[k].real(), direct.real(), 1e-3) << k;
-        EXPECT_NEAR(bins[k].imag(), direct.imag(), 1e-3) << k;
+    for (const std::size_t size :
+         {std::size_t{4}, std::size_t{12}, std::size_t{40}, std::size_t{512}, std::size_t{4096}}) {
+        SCOPED_TRACE(size);
+        auto fft = RealFft::create(size);
+        ASSERT_TRUE(fft);
+        std::uint32_t state = 1;
+        std::vector<double> x(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            state = state * 1664525u + 1013904223u;
+            x[i] = static_cast<double>(state >> 8) / (1 << 24) - 0.5;
+            fft->input()[i] = static_cast<float>(x[i]);
+        }
+        std::vector<std::complex<double>> turns(size);  // e^(−2πim / size)
+        for (std::size_t m = 0; m < size; ++m)
+            turns[m] = std::polar(1.0, -2 * std::numbers::pi * static_cast<double>(m) / static_cast<double>(size));
+        const auto bins = fft->transform();
+        ASSERT_EQ(bins.size(), size / 2 + 1);
+        for (std::size_t k = 0; k <= size / 2; ++k) {
+            std::complex<double> direct = 0;
+            for (std::size_t n = 0; n < size; ++n) direct += x[n] * turns[k * n % size];
+            EXPECT_NEAR(bins[k].real(), direct.real(), 1e-3) << k;
+            EXPECT_NEAR(bins[k].imag(), direct.imag(), 1e-3) << k;
+        }
     }
 }
 
