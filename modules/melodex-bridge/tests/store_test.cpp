@@ -158,6 +158,7 @@ TEST_F(Store, AProcessKilledWhileSavingLeavesTheOldLibraryOrTheNew) {
             auto bridge = start();
             for (std::size_t n = 1;; n = n % 400 + 1) (void)bridge->library().save(library_of(n));
         }
+        // The kill lands at a random moment of the saves: the wait is the test.
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
         ::kill(child, SIGKILL);
         int status = 0;
