@@ -7,10 +7,10 @@
 #include <cstring>
 #include <fstream>
 #include <numbers>
-#include <thread>
 
 #include "audio_fixtures.hpp"
 #include "dispatcher_fixture.hpp"
+#include "eventually.hpp"
 #include "temporary_home.hpp"
 #include "vantor/audio-device/simulated.hpp"
 #include "vantor/audio-device/system.hpp"
@@ -77,8 +77,8 @@ TEST_F(BgmCommands, TransportAndStatusInTheRecordsKeyOrder) {
     EXPECT_EQ(core.call("bgm_set_loop", R"({"enabled":false})"), "ok null");
     EXPECT_EQ(core.call("bgm_set_volume", R"({"volume":3})"), "ok null");
     EXPECT_EQ(core.call("bgm_play"), "ok null");
-    for (int i = 0; i < 200 && core.call("bgm_status").find(R"("duration_sec":2.0)") == std::string::npos; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(vantor::testing::eventually(
+        [&] { return core.call("bgm_status").find(R"("duration_sec":2.0)") != std::string::npos; }));
     EXPECT_EQ(core.call("bgm_status"),
               R"(ok {"state":"Playing","position_sec":0.0,"duration_sec":2.0,"volume":1.0,"loop_enabled":false,)"
               R"("track_name":"song.wav"})");
@@ -125,22 +125,22 @@ protected:
     }
     /// True once the player's ring holds `seconds` of sound, or all that is left of the track.
     bool buffered(double seconds) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (;;) {
-            bool ready = false;
-            (void)core.states.audio().with([&](AppAudioState& p) {
-                (void)bgm_player::with_player(p, [&](bgm_player::BgmPlayer& player) -> Status {
-                    const bgm_player::BgmShared& shared = *player.shared();
-                    const double wanted = 2 * seconds * player.sample_rate();
-                    ready = shared.pending_seek.load() == bgm_player::kNoFrame &&
+        return vantor::testing::eventually(
+            [&] {
+                bool ready = false;
+                (void)core.states.audio().with([&](AppAudioState& p) {
+                    (void)bgm_player::with_player(p, [&](bgm_player::BgmPlayer& player) -> Status {
+                        const bgm_player::BgmShared& shared = *player.shared();
+                        const double wanted = 2 * seconds * player.sample_rate();
+                        ready =
+                            shared.pending_seek.load() == bgm_player::kNoFrame &&
                             (static_cast<double>(player.buffered_samples()) >= wanted || shared.decoder_done.load());
-                    return ok();
+                        return ok();
+                    });
                 });
-            });
-            if (ready) return true;
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+                return ready;
+            },
+            std::chrono::seconds(10));
     }
     double position() {
         std::string status = core.call("bgm_status");

@@ -125,18 +125,33 @@ Status replace(const fs::path& path, std::string_view bytes, const ReplaceOption
     return sync_folder(path.parent_path());
 }
 
-Status copy_atomically(const fs::path& from, const fs::path& to) {
+Status copy_atomically(const fs::path& from, const fs::path& to, std::optional<fs::perms> mode) {
     auto bytes = read(from);
     if (!bytes) return fail_text(bytes.error().message);
-    std::error_code ec;
-    auto perms = fs::status(from, ec).permissions();
     ReplaceOptions options;
-    if (!ec) options.mode = perms & fs::perms::mask;
+    if (mode) {
+        options.mode = *mode;
+    } else {
+        std::error_code ec;
+        auto perms = fs::status(from, ec).permissions();
+        if (!ec) options.mode = perms & fs::perms::mask;
+    }
     std::string extension = to.extension().string();
     if (!extension.empty()) extension.erase(0, 1);
     std::string temporary_extension = extension.empty() ? "tmp" : extension + ".tmp";
     options.temporary_extension = temporary_extension;
     return replace(to, *bytes, options);
+}
+
+Result<fs::path> claim_free_name(const fs::path& path, std::string_view suffix) {
+    realtime::assert_off_audio_thread();
+    for (int n = 1;; ++n) {
+        fs::path name = path;
+        name += n == 1 ? std::string(suffix) : fmt::format("{}-{}", suffix, n);
+        Descriptor fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (fd.get() >= 0) return name;
+        if (errno != EEXIST) return fail("create {} failed: {}", name.string(), os_error(errno));
+    }
 }
 
 tl::expected<std::string, ReadError> read(const fs::path& path) {

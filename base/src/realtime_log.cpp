@@ -108,12 +108,15 @@ void start_realtime_drain() {
     });
 }
 
+std::int64_t OncePerSecond::steady_ns() noexcept {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 bool OncePerSecond::admit(std::uint64_t& since_last) noexcept {
     constexpr std::int64_t kSecond = 1'000'000'000;
     const std::uint64_t total = total_.fetch_add(1, std::memory_order_relaxed) + 1;
-    const std::int64_t now =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
+    const std::int64_t now = now_ns_();
     std::int64_t last = last_line_ns_.load(std::memory_order_relaxed);
     if (last >= 0 && now - last < kSecond) return false;
     if (!last_line_ns_.compare_exchange_strong(last, now, std::memory_order_relaxed)) return false;

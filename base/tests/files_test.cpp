@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <fstream>
+#include <set>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -110,6 +112,30 @@ TEST_F(FilesTest, CopyAtomicallyCopiesBytesAndMode) {
     EXPECT_EQ(files::read(folder_ / "to.json").value(), "payload");
     EXPECT_EQ(fs::status(folder_ / "to.json").permissions() & fs::perms::mask,
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(FilesTest, EveryClaimOfTheSameNameGetsItsOwnFile) {
+    fs::path damaged = folder_ / "songs.enc";
+    std::vector<std::thread> writers;
+    std::vector<fs::path> claimed(8);
+    writers.reserve(claimed.size());
+    for (auto& name : claimed) {
+        writers.emplace_back([&] { name = files::claim_free_name(damaged, ".corrupt.7").value(); });
+    }
+    for (auto& writer : writers) writer.join();
+    std::set<std::string> names;
+    for (const auto& name : claimed) names.insert(name.filename().string());
+    std::set<std::string> expected{"songs.enc.corrupt.7"};
+    for (int n = 2; n <= 8; ++n) expected.insert("songs.enc.corrupt.7-" + std::to_string(n));
+    EXPECT_EQ(names, expected);
+
+    // A claimed name is filled by a copy; the next claim passes it by.
+    ASSERT_TRUE(files::replace(damaged, "first", {}));
+    ASSERT_TRUE(files::copy_atomically(damaged, folder_ / "songs.enc.corrupt.7", fs::perms::owner_read));
+    EXPECT_EQ(files::read(folder_ / "songs.enc.corrupt.7").value(), "first");
+    EXPECT_EQ(fs::status(folder_ / "songs.enc.corrupt.7").permissions() & fs::perms::mask, fs::perms::owner_read);
+    EXPECT_EQ(files::claim_free_name(damaged, ".corrupt.7").value().filename(), "songs.enc.corrupt.7-9");
+    EXPECT_FALSE(files::claim_free_name(folder_ / "missing" / "x", ".corrupt"));
 }
 
 }  // namespace

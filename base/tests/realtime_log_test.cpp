@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -57,8 +57,15 @@ TEST(RealtimeLogTest, EveryNthAdmitsFirstAndEachNthAfter) {
     EXPECT_EQ(admitted, (std::vector<std::uint32_t>{1, 201, 401}));
 }
 
+namespace {
+std::atomic<std::int64_t> fake_now_ns{0};
+std::int64_t fake_clock() noexcept {
+    return fake_now_ns.load();
+}
+}  // namespace
+
 TEST(RealtimeLogTest, OncePerSecondAdmitsTheFirstEventAndThenOneASecondWithTheCount) {
-    log::OncePerSecond pace;
+    log::OncePerSecond pace(&fake_clock);
     std::vector<std::uint64_t> admitted;
     admitted.reserve(8);
     auto events = [&](int count) {
@@ -69,12 +76,27 @@ TEST(RealtimeLogTest, OncePerSecondAdmitsTheFirstEventAndThenOneASecondWithTheCo
         }
     };
     realtime::reset_audio_allocations();
+    fake_now_ns = 5'000'000'000;
     events(500);
     EXPECT_EQ(admitted, (std::vector<std::uint64_t>{1}));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1010));
+    fake_now_ns += 1'010'000'000;
     events(3);
     EXPECT_EQ(admitted, (std::vector<std::uint64_t>{1, 500}));
     EXPECT_EQ(pace.total(), 503u);
+    fake_now_ns += 999'999'999;
+    events(1);
+    EXPECT_EQ(admitted, (std::vector<std::uint64_t>{1, 500})) << "a nanosecond short of a second";
+    fake_now_ns += 1;
+    events(1);
+    EXPECT_EQ(admitted, (std::vector<std::uint64_t>{1, 500, 4}));
     EXPECT_EQ(realtime::audio_allocations(), 0u);
     EXPECT_EQ(realtime::audio_frees(), 0u);
+}
+
+TEST(RealtimeLogTest, OncePerSecondReadsTheSteadyClockByDefault) {
+    log::OncePerSecond pace;
+    std::uint64_t since_last = 0;
+    EXPECT_TRUE(pace.admit(since_last));
+    EXPECT_FALSE(pace.admit(since_last));
+    EXPECT_GT(log::OncePerSecond::steady_ns(), 0);
 }

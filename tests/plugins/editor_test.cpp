@@ -28,6 +28,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::loop_for;
+using testing::loop_until;
 
 const std::filesystem::path kComp = "/usr/lib/vst3/ZamCompX2.vst3";
 const std::filesystem::path kGate = "/usr/lib/vst3/ZamGateX2.vst3";
@@ -113,7 +114,9 @@ protected:
         chain_.with([](EffectChain& c) {
             while (!c.empty()) (void)c.remove(0);
         });
-        loop_for(700ms);  // the windows' delayed destruction
+        // The windows' delayed destruction, and then a while: an editor opened at once after the display
+        // connection was let go has been seen to fail to open a new one.
+        loop_for(700ms);
     }
 
     std::uint64_t add(const std::filesystem::path& path, PluginFormat format = PluginFormat::Vst3) {
@@ -135,7 +138,10 @@ TEST_F(Editors, ARealEditorShowsAndAKnobTurnedInItChangesTheSound) {
     std::uint64_t id = add(kComp);
     double before = level_after(chain_);
     ASSERT_TRUE(open_slot_editor(chain_, id, 0));
-    loop_for(300ms);
+    (void)loop_until([] {
+        const auto shown = top_levels();
+        return shown.size() == 1 && shown[0].title == "ZamCompX2 — VANTOR" && shown[0].width == 800;
+    });
     auto windows = top_levels();
     ASSERT_EQ(windows.size(), 1U);
     EXPECT_EQ(windows[0].title, "ZamCompX2 — VANTOR");
@@ -148,9 +154,10 @@ TEST_F(Editors, ARealEditorShowsAndAKnobTurnedInItChangesTheSound) {
         for (std::string part : {"sleep", "0.05", "click", "4"}) turn.push_back(part);
     }
     ASSERT_EQ(testing::run_while_looping(turn), 0);
-    loop_for(100ms);
     constexpr vst3::ParamID kMakeup = 8;
-    EXPECT_GT(static_cast<Vst3Instance&>(slot(id)).controller()->getParamNormalized(kMakeup), 0.2);
+    auto makeup = [&] { return static_cast<Vst3Instance&>(slot(id)).controller()->getParamNormalized(kMakeup); };
+    (void)loop_until([&] { return makeup() > 0.2; });
+    EXPECT_GT(makeup(), 0.2);
     double after = level_after(chain_);
     EXPECT_GT(20 * std::log10(after / before), 10.0) << before << " -> " << after;
 }
@@ -178,9 +185,9 @@ TEST_F(Editors, OpenOnceFollowTheSlotAndCloseBeforeTheSlotGoes) {
     EXPECT_EQ(open_slot_editor(chain_, comp, 1).error().message, "ZamCompX2: Editor already open");
 
     // The close button: the window goes, and the editor may be opened again.
-    loop_for(200ms);
+    ASSERT_TRUE(loop_until([] { return !top_levels().empty(); }));
     press_close_button(top_levels().at(0).window);
-    loop_for(200ms);
+    (void)loop_until([&] { return !slot(comp).editor_open(); });
     EXPECT_FALSE(slot(comp).editor_open());
     ASSERT_TRUE(open_slot_editor(chain_, comp, 1));
 
@@ -203,7 +210,7 @@ TEST_F(Editors, AViewThatRefusesToBeAttachedIsReleasedAndLeavesNoWindow) {
     ASSERT_FALSE(opened);
     EXPECT_EQ(opened.error().message, "Editor creation failed: IPlugView::attached returned 1");
     EXPECT_FALSE(slot(id).editor_open());
-    loop_for(700ms);
+    (void)loop_until([] { return top_levels().empty(); });
     EXPECT_TRUE(top_levels().empty());
     auto library = plugin_library::SharedLibrary::open(fixture);
     ASSERT_TRUE(library);
@@ -216,14 +223,17 @@ TEST_F(Editors, FiftyRemovalsWithTheEditorOpenLeaveNoWindowDescriptorOrChild) {
     auto round = [&] {
         std::uint64_t id = add(kComp);
         ASSERT_TRUE(open_slot_editor(chain_, id, 0));
-        loop_for(20ms);
+        loop_for(20ms);  // the editor runs a moment before its slot goes
         ASSERT_TRUE(chain_.with([](EffectChain& c) { return c.remove(0); }));
     };
-    round();  // the libraries' own first-use descriptors
-    loop_for(700ms);
+    round();          // the libraries' own first-use descriptors
+    loop_for(700ms);  // as after each test: the next editor opens a display connection afresh
     const std::size_t before = descriptors();
     for (int i = 0; i < 50; ++i) round();
-    loop_for(700ms);
+    (void)loop_until([&] {
+        return plugin_window::EditorWindow::open_count() == 0 && top_levels().empty() && descriptors() == before &&
+               testing::children_except(display_.pid()) == 0;
+    });
     EXPECT_EQ(plugin_window::EditorWindow::open_count(), 0U);
     EXPECT_TRUE(top_levels().empty());
     EXPECT_EQ(descriptors(), before);
@@ -234,19 +244,25 @@ TEST_F(Editors, AVst2EditorOpensSizesAtThePluginsRequestAndCloses) {
     if (!std::filesystem::exists(kVst2Comp)) GTEST_SKIP() << "no VST2 build of zam-plugins";
     std::uint64_t id = add(kVst2Comp, PluginFormat::Vst2);
     ASSERT_TRUE(open_slot_editor(chain_, id, 0));
-    loop_for(200ms);
+    (void)loop_until([] {
+        const auto shown = top_levels();
+        return shown.size() == 1 && shown[0].title == "ZamCompX2 — VANTOR";
+    });
     ASSERT_EQ(top_levels().size(), 1U);
     EXPECT_EQ(top_levels()[0].title, "ZamCompX2 — VANTOR");
 
     auto* effect = static_cast<Vst2Instance&>(slot(id)).effect();
     EXPECT_EQ(vst2_host_callback(effect, vst2::audioMasterSizeWindow, 640, 480, nullptr, 0), 1);
-    loop_for(200ms);
+    (void)loop_until([] {
+        const auto shown = top_levels();
+        return shown.size() == 1 && shown[0].width == 640 && shown[0].height == 480;
+    });
     EXPECT_EQ(top_levels()[0].width, 640);
     EXPECT_EQ(top_levels()[0].height, 480);
 
     chain_.with([](EffectChain& c) { c.close_editor(0); });
     EXPECT_FALSE(slot(id).editor_open());
-    loop_for(700ms);
+    (void)loop_until([] { return top_levels().empty(); });
     EXPECT_TRUE(top_levels().empty());
 }
 

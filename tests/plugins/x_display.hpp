@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "eventually.hpp"
 #include "vantor/plugin-window/main_loop.hpp"
 
 extern char** environ;
@@ -67,6 +68,17 @@ inline void loop_for(std::chrono::milliseconds length) {
     while (std::chrono::steady_clock::now() < until) {
         if (!plugin_window::iterate(false)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+}
+
+/// Dispatches the main loop until `done` holds or `limit` passes; whether it held.
+template <class Fn>
+bool loop_until(Fn&& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    return vantor::testing::eventually(
+        [&] {
+            (void)plugin_window::iterate(false);
+            return done();
+        },
+        limit);
 }
 
 class XDisplay {

@@ -156,8 +156,11 @@ describe("the sign-in gate", () => {
 
 type ActiveSetlist = NonNullable<ReturnType<typeof useSetlistStore.getState>["activeSetlist"]>;
 
-/** Lets the boot's awaited steps run to their end. */
-const settle = () => act(() => new Promise((resolve) => setTimeout(resolve, 20)));
+/**
+ * Lets every step that the page has begun run to its end. The stand-in shell answers through
+ * promises alone, so these steps are done by the time one turn of the event loop comes round.
+ */
+const settle = () => act(() => new Promise((resolve) => setTimeout(resolve, 0)));
 
 describe("the boot", () => {
   it.each([

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "audio_fixtures.hpp"
+#include "eventually.hpp"
 #include "pitch_measure.hpp"
 #include "player_rig.hpp"
 #include "vantor/audio-file/decoder.hpp"
@@ -13,6 +14,7 @@
 namespace vantor::bgm_player {
 namespace {
 
+using vantor::testing::eventually;
 using vantor::testing::TempDir;
 using namespace vantor::bgm_player::testing;
 
@@ -38,8 +40,14 @@ double measured_hz(const std::vector<float>& x, std::size_t from, std::size_t to
     return vantor::testing::median_pitch_hz(x, from, to, rate);
 }
 
-void wait_for_seek(const BgmPlayer& player) {
-    while (player.shared()->pending_seek.load() != kNoFrame) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+/// Whether the decoder takes up the seek asked for within the wait's limit.
+bool seek_taken(const BgmPlayer& player) {
+    return eventually([&] { return player.shared()->pending_seek.load() == kNoFrame; });
+}
+
+/// Whether the loaded track's length becomes known within the wait's limit.
+bool length_known(const BgmPlayer& player) {
+    return eventually([&] { return player.status().duration_sec != 0; });
 }
 
 struct Format {
@@ -98,7 +106,7 @@ TEST(BgmPlayer, ALengthNotStatedIsMeasuredAndThenCorrectedAtTheEnd) {
     BgmPlayer player(48000);
     ASSERT_TRUE(player.load({file}));
     player.set_loop(false);
-    while (player.status().duration_sec == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(length_known(player));
     EXPECT_NEAR(player.status().duration_sec, kPastTheRing, 0.1) << "the packets' durations, at the engine's rate";
     player.set_volume(1);
     player.play();
@@ -155,7 +163,7 @@ TEST(BgmPlayer, ASeekLandsOnItsTargetWithoutADroppedBlock) {
     player.play();
     play_through(player, 0.5);
     player.seek(3.0);
-    wait_for_seek(player);
+    ASSERT_TRUE(seek_taken(player));
     EXPECT_NEAR(player.status().position_sec, 3.0, 0.01);
     Played after = play_through(player, 0.5);
     EXPECT_EQ(after.short_blocks, 0u);
@@ -163,9 +171,9 @@ TEST(BgmPlayer, ASeekLandsOnItsTargetWithoutADroppedBlock) {
 
     // In the last two seconds, after the decoder has reached the end of the file.
     player.seek(3.9);
-    while (!player.shared()->decoder_done.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(eventually([&] { return player.shared()->decoder_done.load(); }));
     player.seek(2.5);
-    wait_for_seek(player);
+    ASSERT_TRUE(seek_taken(player));
     Played back = play_through(player, 0.3);
     EXPECT_EQ(back.short_blocks, 0u);
     EXPECT_NEAR(player.status().position_sec, 2.8, 0.02);
@@ -214,12 +222,12 @@ TEST(BgmPlayer, ALoadForgetsTheLastTracksSeekAndLength) {
     write_tone(dir / "short.wav", 48000, 1.0, 400);
     BgmPlayer player(48000);
     ASSERT_TRUE(player.load({dir / "long.wav"}));
-    while (player.status().duration_sec == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(length_known(player));
     player.seek(2.5);
     ASSERT_TRUE(player.load({dir / "short.wav"}));
     auto shared = player.shared();
     EXPECT_EQ(shared->pending_seek.load(), kNoFrame);
-    while (player.status().duration_sec == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(length_known(player));
     EXPECT_NEAR(player.status().duration_sec, 1.0, 0.01);
     EXPECT_EQ(player.status().position_sec, 0);
 }
@@ -229,11 +237,11 @@ TEST(BgmPlayer, ASeekToTheEndWithLoopOnGoesRoundAndLaterSeeksStillLand) {
     write_tone(dir / "tone.wav", 48000, 1.0, 400);
     BgmPlayer player(48000);
     ASSERT_TRUE(player.load({dir / "tone.wav"}));
-    while (player.status().duration_sec == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(length_known(player));
     player.play();
     play_through(player, 0.2);
     player.seek_ratio(1.0);  // the slider's end
-    wait_for_seek(player);
+    ASSERT_TRUE(seek_taken(player));
     Played round = play_through(player, 0.3);
     EXPECT_EQ(round.short_blocks, 0u);
     EXPECT_NEAR(measured_hz(round.left, 0, round.left.size(), 48000), 400, 1) << "from the start again";
@@ -242,7 +250,7 @@ TEST(BgmPlayer, ASeekToTheEndWithLoopOnGoesRoundAndLaterSeeksStillLand) {
 
     for (double at : {1.0, 0.75}) {  // past the end, then inside: the decoder still answers
         player.seek(at);
-        wait_for_seek(player);
+        ASSERT_TRUE(seek_taken(player));
     }
     Played later = play_through(player, 0.1);
     EXPECT_EQ(later.short_blocks, 0u);

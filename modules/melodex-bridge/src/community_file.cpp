@@ -35,14 +35,20 @@ json::Value to_json(const YouTubeChannel& channel) {
 void set_aside(const std::filesystem::path& path) {
     std::string stamp = time::utc_now_text();
     std::erase(stamp, ':');
-    auto aside = path;
-    aside += ".corrupt-" + stamp;
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    if (error)
-        kLog.error("Could not set the unreadable community file aside: {}", error.message());
+    auto aside = files::claim_free_name(path, ".corrupt-" + stamp);
+    std::string failure = aside ? std::string() : aside.error().message;
+    if (aside) {
+        std::error_code error;
+        std::filesystem::rename(path, *aside, error);
+        if (error) {
+            failure = error.message();
+            std::filesystem::remove(*aside, error);
+        }
+    }
+    if (!failure.empty())
+        kLog.error("Could not set the unreadable community file aside: {}", failure);
     else
-        kLog.warn("Unreadable community file kept as {}", aside.filename().string());
+        kLog.warn("Unreadable community file kept as {}", aside->filename().string());
 }
 
 }  // namespace

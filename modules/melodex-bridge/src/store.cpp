@@ -135,17 +135,16 @@ bool LibraryStore::back_up_corrupt_file(const fs::path& path) {
     if (!present(path)) return true;
     auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
-    fs::path copy = path;
-    copy += fmt::format(".corrupt.{}", std::max<std::int64_t>(ms.count(), 0));
+    auto copy = files::claim_free_name(path, fmt::format(".corrupt.{}", std::max<std::int64_t>(ms.count(), 0)));
     // The copy is as private as the file it keeps.
-    auto bytes = files::read(path);
-    Status copied = bytes ? files::replace(copy, *bytes, {.temporary_extension = "tmp", .mode = kPrivate})
-                          : fail_text(bytes.error().message);
+    Status copied = copy ? files::copy_atomically(path, *copy, kPrivate) : tl::unexpected(copy.error());
     if (!copied) {
+        std::error_code ignored;
+        if (copy) fs::remove(*copy, ignored);
         kLog.error("Failed to back up corrupt Melodex database: {}", copied.error().message);
         return false;
     }
-    kLog.warn("Backed up corrupt Melodex database ({} bytes) -> {}", bytes->size(), copy.string());
+    kLog.warn("Backed up corrupt Melodex database -> {}", copy->string());
     return true;
 }
 

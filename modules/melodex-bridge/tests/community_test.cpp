@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,24 @@ TEST_F(CommunityFile, AnUnreadableFileIsSetAsideBeforeTheNextSave) {
         }
         EXPECT_EQ(aside, 1u) << broken;
     }
+}
+
+TEST_F(CommunityFile, UnreadableFilesSetAsideWithinOneSecondAreAllKept) {
+    for (std::string_view broken : {"first", "second", "third"}) {
+        write(broken);
+        (void)load_community_database(folder);
+    }
+    std::vector<std::string> kept;
+    std::size_t plain = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const auto name = entry.path().filename().string();
+        ASSERT_TRUE(name.starts_with("community.json.corrupt-")) << name;
+        plain += name.ends_with('Z') ? 1u : 0u;
+        kept.push_back(files::read(entry.path()).value());
+    }
+    std::ranges::sort(kept);
+    EXPECT_EQ(kept, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_GE(plain, 1u) << "the first file of a moment keeps the plain name, ending in the time";
 }
 
 TEST_F(CommunityFile, AFailedSaveKeepsTheFormerFile) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -49,7 +50,6 @@ TEST_F(Store, ADamagedFileIsCopiedAsideAndReplacedByTheNextSave) {
         EXPECT_TRUE(loaded.database.songs.empty());
         EXPECT_FALSE(loaded.save_refusal);
         EXPECT_EQ(read_file("songs.enc"), damaged);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     auto listed = names();
     EXPECT_EQ(corrupt_copies(listed), 3u);
@@ -105,9 +105,37 @@ TEST_F(Store, ADamagedLegacyFileIsCopiedAside) {
         auto loaded = start()->library().load();
         EXPECT_TRUE(loaded.database.songs.empty());
         EXPECT_FALSE(loaded.save_refusal);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(corrupt_copies(names()), 2u);
+}
+
+TEST_F(Store, ACopyMadeInTheSameMillisecondAsAnEarlierOneKeepsBoth) {
+    // Earlier copies stand under every name of the coming two seconds, as they would after
+    // damaged files were copied aside within one tick of the clock.
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    constexpr int kTaken = 2000;
+    for (int ms = 0; ms < kTaken; ++ms) write_file("songs.enc.corrupt." + std::to_string(now + ms), "earlier");
+    auto bridge = start();
+    for (std::string damaged : {"first", "second", "third"}) {
+        write_file("songs.enc", damaged);
+        ASSERT_TRUE(bridge->library().back_up_corrupt_file(folder / "songs.enc"));
+    }
+    std::vector<std::string> copies;
+    for (const auto& name : names()) {
+        if (name.find(".corrupt.") == std::string::npos) continue;
+        std::string bytes = read_file(name);
+        if (bytes == "earlier") continue;
+        copies.push_back(bytes);
+        EXPECT_TRUE(name.ends_with("-2") || name.ends_with("-3") || name.ends_with("-4")) << name;
+        struct stat info{};
+        ASSERT_EQ(::stat((folder / name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+    }
+    std::ranges::sort(copies);
+    EXPECT_EQ(copies, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(corrupt_copies(names()), kTaken + 3u) << "no earlier copy is written over";
 }
 
 TEST_F(Store, ASaveThatCannotWriteLeavesTheOldFile) {
@@ -130,6 +158,7 @@ TEST_F(Store, AProcessKilledWhileSavingLeavesTheOldLibraryOrTheNew) {
             auto bridge = start();
             for (std::size_t n = 1;; n = n % 400 + 1) (void)bridge->library().save(library_of(n));
         }
+        // The kill lands at a random moment of the saves: the wait is the test.
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
         ::kill(child, SIGKILL);
         int status = 0;

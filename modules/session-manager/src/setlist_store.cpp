@@ -112,10 +112,14 @@ Status SetlistStore::keep_aside(std::string_view id, std::string_view why) const
     if (!path) return tl::unexpected(path.error());
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-    fs::path aside = *path;
-    aside += fmt::format(".{}.{}", why, ms);
-    if (auto copied = files::copy_atomically(*path, aside); !copied) return copied;
-    kLog.warn("Set list '{}' kept as {}", id, aside.filename().string());
+    auto aside = files::claim_free_name(*path, fmt::format(".{}.{}", why, ms));
+    if (!aside) return tl::unexpected(aside.error());
+    if (auto copied = files::copy_atomically(*path, *aside); !copied) {
+        std::error_code ignored;
+        fs::remove(*aside, ignored);
+        return copied;
+    }
+    kLog.warn("Set list '{}' kept as {}", id, aside->filename().string());
     return ok();
 }
 

@@ -127,6 +127,7 @@ TEST(KilledDuringSaves, EveryFileIsOldOrNew) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) save_forever(home.path(), first);
+        // The kill lands at a random moment of the saves: the wait is the test.
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(2'000, 60'000)(random)));
         ::kill(child, SIGKILL);
         int status = 0;

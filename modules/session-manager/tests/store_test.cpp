@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "temporary_folder.hpp"
@@ -119,6 +124,36 @@ TEST_F(SetlistStoreTest, StartKeepsADamagedInstantListAside) {
 
     ASSERT_TRUE(store.save(named("instant", "t", 4)));
     EXPECT_EQ(instant_setlist_at_start(store).entries.size(), 4U);
+}
+
+TEST_F(SetlistStoreTest, ACopyKeptInTheSameMillisecondAsAnEarlierOneKeepsBoth) {
+    // Earlier copies stand under every name of the coming two seconds.
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    constexpr std::size_t kTaken = 2000;
+    for (std::size_t ms = 0; ms < kTaken; ++ms) {
+        write_text(folder() / ("instant.json.replaced." + std::to_string(now + static_cast<std::int64_t>(ms))),
+                   "earlier");
+    }
+    for (std::string_view text : {"first", "second"}) {
+        write_text(folder() / "instant.json", text);
+        ASSERT_TRUE(store.keep_aside("instant", "replaced"));
+    }
+    std::vector<std::string> kept;
+    std::size_t earlier = 0;
+    for (const auto& entry : fs::directory_iterator(folder())) {
+        if (!entry.path().filename().string().starts_with("instant.json.replaced.")) continue;
+        std::string text = read_text(entry.path());
+        if (text == "earlier") {
+            ++earlier;
+        } else {
+            kept.push_back(text);
+        }
+    }
+    std::ranges::sort(kept);
+    EXPECT_EQ(kept, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(earlier, kTaken);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(AlsaTest, CarriesAToneInAndOutAtItsLevel) {
     EXPECT_EQ(in->buffer_frames(), 480u);
     ASSERT_TRUE(in->start());
     EXPECT_TRUE(server.speak_into("mic", sine(1000, 0.5, 48000, 48000, 1)));
-    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(eventually([&] { return carries_tone_level(capture.samples()); }, 3s));
     in->close();
     expect_tone_level(capture.samples());
 
@@ -82,10 +82,11 @@ TEST_F(AlsaTest, ReportsADeviceWhoseServerDiesAndClosesWithoutHanging) {
     server.kill();
     EXPECT_TRUE(eventually([&] { return errors.load() == 1; }, 3s));
     const std::size_t after = tone.callbacks();
+    // Watches for callbacks that must not come: the wait is the test.
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(tone.callbacks(), after);
     const double cpu_before = cpu_seconds();
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(300ms);           // the stretch over which the processor time is measured
     EXPECT_LT(cpu_seconds() - cpu_before, 0.05);  // nothing spins on the dead server
     const auto started = std::chrono::steady_clock::now();
     out->close();

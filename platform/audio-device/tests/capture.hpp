@@ -71,13 +71,20 @@ inline double loudest_rms(const std::vector<float>& stereo, int channel, std::si
     return best;
 }
 
-/// RMS of a sine of amplitude 0.5: the level every tone test plays.
+/// RMS of a sine of amplitude 0.5: the level every tone test plays, and how far off it may be (±1 dB).
 inline constexpr double kToneLevel = 0.5 / std::numbers::sqrt2;
+inline constexpr double kToneTolerance = kToneLevel * 0.11;
 
-/// Both channels carry the tone at its level, within ±1 dB.
+/// Whether both channels carry the tone at its level: what a test waits for while a capture fills.
+inline bool carries_tone_level(const std::vector<float>& stereo) {
+    return std::abs(loudest_rms(stereo, 0) - kToneLevel) <= kToneTolerance &&
+           std::abs(loudest_rms(stereo, 1) - kToneLevel) <= kToneTolerance;
+}
+
+/// Both channels carry the tone at its level.
 inline void expect_tone_level(const std::vector<float>& stereo) {
-    EXPECT_NEAR(loudest_rms(stereo, 0), kToneLevel, kToneLevel * 0.11);
-    EXPECT_NEAR(loudest_rms(stereo, 1), kToneLevel, kToneLevel * 0.11);
+    EXPECT_NEAR(loudest_rms(stereo, 0), kToneLevel, kToneTolerance);
+    EXPECT_NEAR(loudest_rms(stereo, 1), kToneLevel, kToneTolerance);
 }
 
 }  // namespace vantor::audio_device::testing

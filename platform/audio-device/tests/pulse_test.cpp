@@ -66,7 +66,7 @@ TEST_F(PulseServerTest, HearsAMonoMicrophoneOnBothChannelsAtItsLevel) {
     ASSERT_TRUE(in) << in.error().message;
     ASSERT_TRUE(in->start());
     EXPECT_TRUE(server.speak_into("mic", sine(1000, 0.5, 48000, 48000, 1)));
-    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(eventually([&] { return carries_tone_level(capture.samples()); }, 3s));
     in->close();
     const auto heard = capture.samples();
     expect_tone_level(heard);
@@ -101,6 +101,7 @@ TEST_F(PulseServerTest, FailsAStreamWhoseDeviceIsUnpluggedInsteadOfMovingIt) {
     ASSERT_TRUE(eventually([&] { return errors.load() == 1; }, 3s));
     EXPECT_NE(what.find("Headphones"), std::string::npos) << what;
     const std::size_t after = tone.callbacks();
+    // Watches for callbacks that must not come: the wait is the test.
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(tone.callbacks(), after);  // not moved to another sink
     EXPECT_FALSE(out->start());
@@ -121,7 +122,7 @@ TEST_F(PulseServerTest, ReportsAServerThatDiesAndClosesWithoutHanging) {
     server.kill();
     EXPECT_TRUE(eventually([&] { return errors.load() == 2; }, 3s));
     const double cpu_before = cpu_seconds();
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(300ms);           // the stretch over which the processor time is measured
     EXPECT_LT(cpu_seconds() - cpu_before, 0.05);  // nothing spins on the dead server
     const auto started = std::chrono::steady_clock::now();
     in->close();

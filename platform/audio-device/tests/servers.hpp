@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "eventually.hpp"
+
 namespace vantor::audio_device::testing {
 
 class TempFolder {
@@ -98,20 +100,6 @@ private:
 void write_floats(const std::string& path, const std::vector<float>& samples);
 [[nodiscard]] std::vector<float> read_floats(const std::string& path);
 
-/// Polls `done` every 10 ms until it holds or `limit` passes.
-template <class Fn>
-bool eventually(Fn&& done, std::chrono::milliseconds limit = std::chrono::seconds(5));
+using vantor::testing::eventually;
 
 }  // namespace vantor::audio_device::testing
-
-#include <thread>
-
-template <class Fn>
-bool vantor::audio_device::testing::eventually(Fn&& done, std::chrono::milliseconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}

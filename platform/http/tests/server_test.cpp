@@ -5,15 +5,19 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <iterator>
 #include <thread>
 #include <vector>
 
+#include "eventually.hpp"
 #include "vantor/http/loopback_client.hpp"
 
 namespace vantor::http {
 namespace {
 
 using namespace std::chrono_literals;
+using vantor::testing::eventually;
 
 struct Running {
     std::unique_ptr<Server> server;
@@ -30,6 +34,12 @@ Running start(std::uint16_t port = 0, ServerOptions options = {}) {
     auto server = Server::start(std::move(*listener), router, std::move(options));
     EXPECT_TRUE(server);
     return {std::move(server.value()), bound};
+}
+
+/// Descriptors the process holds open.
+std::size_t open_descriptors() {
+    const std::filesystem::directory_iterator entries("/proc/self/fd");
+    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
 }
 
 TEST(Server, AnswersHeadWithTheHeadersOfGetAndNoBody) {
@@ -107,6 +117,7 @@ TEST(Server, HalfSentRequestsAndStalledReadersHoldUpNeitherOthersNorTheStop) {
 
 TEST(Server, AClientThatLeavesMidAnswerIsNoSignal) {
     auto running = start();
+    const std::size_t before = open_descriptors();
     for (int i = 0; i < 20; ++i) {
         auto leaving = client::RawConnection::open(running.port);
         ASSERT_TRUE(leaving) << leaving.error().message;
@@ -114,7 +125,8 @@ TEST(Server, AClientThatLeavesMidAnswerIsNoSignal) {
         for (int r = 0; r < 20; ++r) many += "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
         ASSERT_TRUE(leaving->send(many));
     }  // each closes with unread answers queued: the server's next write meets a reset connection
-    std::this_thread::sleep_for(100ms);
+    // The clients' descriptors are closed: the server has met each reset once it has closed its own.
+    EXPECT_TRUE(eventually([&] { return open_descriptors() <= before; })) << "the server let go of each";
     EXPECT_TRUE(client::get(running.port, "/small").value().ends_with("small"));
 }
 
@@ -133,8 +145,7 @@ TEST(Server, AStopAndStartKeepsThePortAndSocketsAreCloseOnExec) {
 TEST(Server, AHandlerMayStopItsOwnServer) {
     auto running = start();
     running.server->post([&server = *running.server] { server.stop(); });
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (running.server->running() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    (void)eventually([&] { return !running.server->running(); });
     EXPECT_FALSE(running.server->running());
     EXPECT_FALSE(client::get(running.port, "/small"));
     running.server->stop();
@@ -170,7 +181,7 @@ TEST(Server, AcceptingWaitsWithoutSpinningWhileDescriptorsRunOut) {
     // The client takes the last descriptor, so the server has none to accept it with.
     auto waiting = client::RawConnection::open(running.port);
     const auto cpu_before = process_cpu_time();
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(300ms);  // the stretch over which the processor time is measured
     const auto cpu_used = process_cpu_time() - cpu_before;
     taken.give_back();
     ASSERT_TRUE(waiting) << waiting.error().message;

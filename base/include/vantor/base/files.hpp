@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,7 +34,15 @@ struct ReplaceOptions {
 [[nodiscard]] Status replace(const fs::path& path, std::string_view bytes, const ReplaceOptions& options = {});
 
 /// Copies `from` to `to` through a temporary sibling of `to`, so that `to` never holds half a copy.
-[[nodiscard]] Status copy_atomically(const fs::path& from, const fs::path& to);
+/// The copy has `mode`, or else the permission bits of `from`.
+[[nodiscard]] Status copy_atomically(const fs::path& from, const fs::path& to,
+                                     std::optional<fs::perms> mode = std::nullopt);
+
+/// Claims a name for a copy of `path` that must not write over an earlier copy: the first free of
+/// "<path><suffix>", "<path><suffix>-2", "<path><suffix>-3", … The name is created empty and
+/// exclusively, so two writers at the same moment never get the same one. Fill it by renaming
+/// over it (`copy_atomically` does), and remove it if that fails.
+[[nodiscard]] Result<fs::path> claim_free_name(const fs::path& path, std::string_view suffix);
 
 enum class ReadFailure { not_found, other };
 

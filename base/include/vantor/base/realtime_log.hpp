@@ -102,10 +102,18 @@ private:
 /// counts them all. The clock is read only when an event comes (a vDSO read: no system call).
 class OncePerSecond {
 public:
+    /// Nanoseconds on a clock that never goes back.
+    using Clock = std::int64_t (*)() noexcept;
+    /// The steady clock of the system.
+    static std::int64_t steady_ns() noexcept;
+
+    constexpr explicit OncePerSecond(Clock now_ns = &steady_ns) noexcept : now_ns_(now_ns) {}
+
     bool admit(std::uint64_t& since_last) noexcept;
     [[nodiscard]] std::uint64_t total() const noexcept { return total_.load(std::memory_order_relaxed); }
 
 private:
+    Clock now_ns_;
     std::atomic<std::int64_t> last_line_ns_{-1};
     std::atomic<std::uint64_t> total_{0}, at_last_line_{0};
 };

@@ -54,21 +54,19 @@ describe("a reply to the support desk", () => {
     render(<ReportThread id="r-1" onClose={() => {}} />);
     await screen.findByText("No messages");
     const chooser = document.body.querySelector('input[type="file"]') as HTMLInputElement;
-    const choose = async (file: File) => {
-      fireEvent.change(chooser, { target: { files: [file] } });
-      await new Promise((r) => setTimeout(r, 20));
-    };
-    await choose(picture(5 * 1024 * 1024 + 1));
-    expect(screen.getByText("Image is too large (max 5MB)")).toBeTruthy();
-    for (let i = 0; i < 5; i++) await choose(picture(10));
-    await waitFor(() =>
-      expect(document.body.querySelectorAll("span.relative img")).toHaveLength(5),
-    );
+    const choose = (file: File) => fireEvent.change(chooser, { target: { files: [file] } });
+    const shown = () => document.body.querySelectorAll("span.relative img");
+    choose(picture(5 * 1024 * 1024 + 1));
+    expect(await screen.findByText("Image is too large (max 5MB)")).toBeTruthy();
+    for (let i = 1; i <= 5; i++) {
+      choose(picture(10));
+      // Each is read before the next is chosen, as a person choosing them one by one would.
+      await waitFor(() => expect(shown()).toHaveLength(i));
+    }
+    await waitFor(() => expect(shown()).toHaveLength(5));
     expect((screen.getByTitle("Attach an image") as HTMLButtonElement).disabled).toBe(true);
     fireEvent.click(screen.getByText("Send"));
-    await waitFor(() =>
-      expect(document.body.querySelectorAll("span.relative img")).toHaveLength(0),
-    );
+    await waitFor(() => expect(shown()).toHaveLength(0));
     const sent = service.sent("POST", "me/reports/r-1/messages").map((r) => r.body);
     expect(sent.map((b) => [b.body, (b.attachments as unknown[]).length])).toEqual([["", 5]]);
   });

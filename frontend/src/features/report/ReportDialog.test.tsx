@@ -41,10 +41,8 @@ describe("the report's pictures", () => {
     const picture = (name: string) =>
       new File([new Uint8Array([1, 2, 3])], name, { type: "image/png" });
     for (const name of ["a.png", "b.png"]) {
-      await act(async () => {
-        if (chooser) fireEvent.change(chooser, { target: { files: [picture(name)] } });
-        await new Promise((done) => setTimeout(done, 20));
-      });
+      if (chooser) fireEvent.change(chooser, { target: { files: [picture(name)] } });
+      await screen.findByAltText(name); // read before the next one is chosen
     }
     expect(screen.getAllByTestId("report-thumbnail").map((img) => img.getAttribute("alt"))).toEqual(
       ["a.png", "b.png"],

@@ -62,8 +62,8 @@ inline constexpr std::string_view kCommunityFile = "community.json";
 [[nodiscard]] json::Read<CommunityDatabase> community_database_from_text(std::string_view text);
 
 /// Never fails: a missing file gives the default store; an unreadable one is logged, renamed
-/// aside ("community.json.corrupt-<time>") so that the next save cannot destroy it, and gives
-/// the default store.
+/// aside ("community.json.corrupt-<time>", then "…-2" within the same second) so that the next
+/// save cannot destroy it, and gives the default store.
 [[nodiscard]] CommunityDatabase load_community_database(const std::filesystem::path& folder);
 /// Writes the whole store through "community.json.tmp"; the error is the file system's text.
 [[nodiscard]] Status save_community_database(const std::filesystem::path& folder, const CommunityDatabase& database);

@@ -37,8 +37,9 @@ public:
     /// Saves the empty library (the clear command).
     [[nodiscard]] Bridged<void> reset();
 
-    /// Copies a file that could not be loaded to "<name>.corrupt.<ms since 1970>" beside it.
-    /// False when the file exists and the copy failed.
+    /// Copies a file that could not be loaded to "<name>.corrupt.<ms since 1970>" beside it, or to
+    /// "….<ms>-2", "-3", … when an earlier copy has that name. False when the file exists and the
+    /// copy failed.
     [[nodiscard]] bool back_up_corrupt_file(const std::filesystem::path& path);
 
     [[nodiscard]] std::filesystem::path folder() const;

@@ -38,8 +38,9 @@ public:
     [[nodiscard]] Status remove(std::string_view id) const;
     /// Whether a file of `id` is there, readable or not.
     [[nodiscard]] bool holds(std::string_view id) const;
-    /// Copies the file of `id` to "<id>.json.<why>.<ms since 1970>" beside it, before a write that
-    /// would take its place; the listing never shows such copies. Fails when no copy could be made.
+    /// Copies the file of `id` to "<id>.json.<why>.<ms since 1970>" beside it ("…-2", "-3", … when
+    /// an earlier copy has that name), before a write that would take its place; the listing never
+    /// shows such copies. Fails when no copy could be made.
     [[nodiscard]] Status keep_aside(std::string_view id, std::string_view why) const;
 
 private:
