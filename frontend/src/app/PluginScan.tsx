@@ -3,7 +3,7 @@ import { useAudioStore } from "@/features/audio/store";
 import { PLUGIN_CACHE_KEY } from "@/features/plugins/store";
 import { useTranslation } from "@/shared/i18n";
 import { readText } from "@/shared/storage/local";
-import { Button, LAYER, useDialogFocus } from "@/shared/ui";
+import { Button, LAYER, Spinner, useDialogFocus } from "@/shared/ui";
 import { useDialogStack, useEscapeToClose } from "@/shared/ui/dialog/useDialogStack";
 
 export { PLUGIN_CACHE_KEY };
@@ -77,7 +77,7 @@ export function PluginScanOverlay() {
       style={{ zIndex: LAYER.overlayTop - 1 }}
     >
       <div className={card}>
-        <span className="inline-block size-8 animate-spin rounded-full border-4 border-primary border-t-transparent" />
+        <Spinner className="size-8 border-4 border-primary" />
         <p className="font-semibold text-slate-800">{t("scanOverlay.scanning")}</p>
         <p className="text-sm text-slate-500">{t("scanOverlay.wait")}</p>
         <Button tone="plain" onClick={() => setBackground(true)}>

@@ -1,4 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
+import { Spinner } from "@/shared/ui";
 
 /** Shown while a stored session is restored. */
 export function SplashScreen() {
@@ -10,7 +11,7 @@ export function SplashScreen() {
     >
       <h1 className="text-6xl font-black tracking-tight text-primary">VANTOR</h1>
       <p className="flex items-center gap-2 text-sm text-slate-500">
-        <span className="inline-block size-4 animate-spin rounded-full border-2 border-primary border-t-transparent" />
+        <Spinner className="size-4 border-2 border-primary" />
         {t("splash.restoring")}
       </p>
     </main>

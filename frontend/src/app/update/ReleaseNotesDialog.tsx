@@ -58,7 +58,7 @@ export function ReleaseNotesDialog(props: {
   if (!props.open) return null;
   const { listed, newCount } = listedNotes(RELEASE_NOTES, props.lastSeenVersion);
   return (
-    <Backdrop onDismiss={props.onClose} layer={9800} dim="bg-black/40 backdrop-blur-sm">
+    <Backdrop onDismiss={props.onClose} layer={9800} dim="bg-black/40">
       <div
         role="dialog"
         aria-modal="true"

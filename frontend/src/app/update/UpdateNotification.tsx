@@ -78,7 +78,7 @@ function UpdatePanel({ children }: { children: React.ReactNode }) {
     <section
       data-testid="update-notification"
       aria-label={t("updateNotification.available")}
-      className="fixed right-4 bottom-4 w-80 rounded-2xl border border-slate-200 bg-white/95 p-4 text-sm text-slate-700 shadow-2xl backdrop-blur"
+      className="fixed right-4 bottom-4 w-80 rounded-2xl border border-slate-200 bg-white/95 p-4 text-sm text-slate-700 shadow-2xl"
       style={{ zIndex: LAYER.notice }}
     >
       {children}

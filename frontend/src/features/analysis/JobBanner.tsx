@@ -1,4 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
+import { Spinner } from "@/shared/ui";
 import { minutesSeconds } from "./format";
 import { MIN_CAPTURE_SECONDS, useTonalisCaptureStore } from "./store";
 import { PRIMARY_BUTTON, SECONDARY_BUTTON } from "./ui";
@@ -13,14 +14,15 @@ export function JobBanner({ songId }: { songId: string }) {
   if (job.songId !== songId) {
     return (
       <div className={`${BANNER} border-slate-300 text-slate-500`}>
-        <Spinner /> {t("tonalisPanel.otherJobBanner", { songTitle: job.songTitle })}
+        <Spinner className="size-3 border-2 border-current" />{" "}
+        {t("tonalisPanel.otherJobBanner", { songTitle: job.songTitle })}
       </div>
     );
   }
   if (job.phase === "finishing") {
     return (
       <div className={`${BANNER} border-violet-400 text-violet-600`}>
-        <Spinner /> {t("tonalisPanel.finishingStatus")}
+        <Spinner className="size-3 border-2 border-current" /> {t("tonalisPanel.finishingStatus")}
       </div>
     );
   }
@@ -46,11 +48,5 @@ export function JobBanner({ songId }: { songId: string }) {
         </button>
       </div>
     </div>
-  );
-}
-
-function Spinner() {
-  return (
-    <span className="inline-block h-3 w-3 animate-spin rounded-full border-2 border-current border-t-transparent" />
   );
 }

@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
-import { Button, CloseButton, LAYER } from "@/shared/ui";
-import { GoogleMark, ModalCard, Spinner, WideButton } from "./ModalCard";
+import { Button, CloseButton, LAYER, Spinner } from "@/shared/ui";
+import { GoogleMark, ModalCard, WideButton } from "./ModalCard";
 import { useAuthStore } from "./store";
 import { useSignInSetUp } from "./useSignInSetUp";
 

@@ -27,11 +27,13 @@ export function ModalCard({
   // A busy card still counts in the dialog stack, so Escape closes nothing beneath it either.
   const id = useDialogStack(true);
   useEscapeToClose(onDismiss !== undefined && !busy, id, () => onDismiss?.());
+  // The shade is not blurred: where the page is painted without a graphics processor, a blur is
+  // worked out again at every repaint beneath or above it, and a spinning wait took two cores.
   return createPortal(
     // biome-ignore lint/a11y/noStaticElementInteractions: the backdrop is a pointer target only
     // biome-ignore lint/a11y/useKeyWithClickEvents: Escape, heard on the window, is its keyboard path
     <div
-      className="fixed inset-0 flex items-center justify-center bg-black/50 p-4 backdrop-blur-sm"
+      className="fixed inset-0 flex items-center justify-center bg-black/50 p-4"
       style={{ zIndex: layer }}
       onClick={(event) => {
         if (event.target === event.currentTarget && !busy) onDismiss?.();
@@ -50,12 +52,6 @@ export function ModalCard({
       </div>
     </div>,
     document.body,
-  );
-}
-
-export function Spinner() {
-  return (
-    <span className="inline-block size-4 animate-spin rounded-full border-2 border-current border-t-transparent" />
   );
 }
 

@@ -7,7 +7,7 @@ import {
   useCommunityStore,
 } from "@/features/community/store";
 import { useTranslation } from "@/shared/i18n";
-import { isComposing } from "@/shared/ui";
+import { isComposing, Spinner } from "@/shared/ui";
 import { ModalCard, WideButton } from "./ModalCard";
 import { useIdCheck } from "./useIdCheck";
 
@@ -118,10 +118,7 @@ function IdField({
           className="min-w-0 flex-1 bg-transparent py-2 pl-1 text-sm text-slate-800 outline-none"
         />
         {checking && (
-          <span
-            data-testid="profile-id-checking"
-            className="size-3 animate-spin rounded-full border-2 border-primary border-t-transparent"
-          />
+          <Spinner testId="profile-id-checking" className="size-3 border-2 border-primary" />
         )}
         {verdict === "available" && <span className="text-green-600">✓</span>}
       </span>

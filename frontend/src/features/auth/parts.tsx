@@ -6,7 +6,7 @@ import {
   SUPPORTED_LANGUAGES,
   useTranslation,
 } from "@/shared/i18n";
-import { Spinner } from "./ModalCard";
+import { Spinner } from "@/shared/ui";
 import { useAuthStore } from "./store";
 
 type Screen = "loginModal" | "signupModal";

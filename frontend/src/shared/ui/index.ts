@@ -26,4 +26,5 @@ export {
 export { ImageFileButton } from "./ImageFileButton";
 export { isComposing, isFieldTarget } from "./keys";
 export { LAYER } from "./layers";
+export { Spinner } from "./Spinner";
 export { usePolling } from "./usePolling";
