@@ -2,7 +2,7 @@ import { type ReactNode, useEffect, useState } from "react";
 import { auth, useAuthStore } from "@/features/auth/store";
 import { useTranslation } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
-import { Backdrop, Button, LAYER, TitledDialog } from "@/shared/ui";
+import { Backdrop, Button, LAYER, Spinner, TitledDialog } from "@/shared/ui";
 import { isWebAddress, openWebAddress, xLinkOf, youTubeLinkOf } from "./links";
 import { AvatarPicker, PublicPageCard, RestoreBlock } from "./MyPageBlocks";
 import { xProfileAddress } from "./mapping";
@@ -147,11 +147,7 @@ function HandleField({
             data-testid="handle-field"
             onChange={(e) => onChange(sanitizeId(e.target.value))}
           />
-          {check.checking && (
-            <span className="animate-spin text-slate-400" aria-hidden="true">
-              ⟳
-            </span>
-          )}
+          {check.checking && <Spinner className="size-3 border-2 border-primary" />}
         </span>
       </label>
       {check.message && (
@@ -521,7 +517,7 @@ export function MyPage() {
             </>
           ) : (
             <p className="text-slate-400">
-              <span className="mr-1 inline-block animate-spin">⟳</span>
+              <Spinner className="mr-1 size-3 border-2 border-current align-[-1px]" />
               {t("myPage.loadingTitle")}
             </p>
           )}
