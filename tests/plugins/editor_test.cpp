@@ -1,6 +1,7 @@
 // Plug-in editors on a private X server: a real editor shows and a knob turned in it changes the
 // sound;
-// an editor opens once, follows its slot by id, and leaves nothing behind when its slot goes.
+// an editor opens once, follows its slot by id, leaves nothing behind when its slot goes, and opens
+// again at once after the last window has gone.
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,20 @@ TEST_F(Editors, FiftyRemovalsWithTheEditorOpenLeaveNoWindowDescriptorOrChild) {
     EXPECT_TRUE(top_levels().empty());
     EXPECT_EQ(descriptors(), before);
     EXPECT_EQ(testing::children_except(display_.pid()), 0U);
+}
+
+TEST_F(Editors, AnEditorReopenedAsSoonAsTheLastWindowHasGoneOpens) {
+    // The last window's delayed destruction lets go of the display connection, and an X server
+    // left without clients resets, dropping a connection made meanwhile. Each round reopens at
+    // once after that: one round in a few meets the reset.
+    std::uint64_t id = add(kComp);
+    for (int round = 0; round < 20; ++round) {
+        auto opened = open_slot_editor(chain_, id, 0);
+        ASSERT_TRUE(opened) << "round " << round << ": " << opened.error().message;
+        chain_.with([](EffectChain& c) { c.close_editor(0); });
+        const std::size_t held = descriptors();  // with the windows' connection, kept until the window is destroyed
+        ASSERT_TRUE(loop_until([&] { return descriptors() < held; })) << "round " << round;
+    }
 }
 
 TEST_F(Editors, AVst2EditorOpensSizesAtThePluginsRequestAndCloses) {

@@ -19,6 +19,11 @@ namespace {
 /// send the removal of its own child, which travels on the plug-in's connection.
 constexpr std::chrono::milliseconds kDestroyDelay{500};
 
+/// An X server whose last client leaves resets itself, and drops a connection made meanwhile
+/// before answering it; ours may be that last client, let go just before the next editor opens.
+/// The reset has begun once it drops one, so a second try waits for it and is answered.
+constexpr int kOpenTries = 3;
+
 struct Connection {
     Display* display = nullptr;
     WatchId watch = 0;
@@ -57,7 +62,8 @@ struct EditorWindow::Native {
 
     static Result<Connection*> acquire() {
         if (connection == nullptr) {
-            Display* display = XOpenDisplay(nullptr);
+            Display* display = nullptr;
+            for (int tries = 0; display == nullptr && tries < kOpenTries; ++tries) display = XOpenDisplay(nullptr);
             if (display == nullptr) {
                 const char* name = std::getenv("DISPLAY");
                 return fail("cannot open the X display {}", name != nullptr ? name : "(DISPLAY is not set)");
