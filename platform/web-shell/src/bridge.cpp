@@ -38,26 +38,18 @@ bool answer_test_command(Shell::Impl& impl, const std::string& name, json::Value
     return true;
 }
 
-/// The script context in which every answer is made; main thread only. Not the message's own:
-/// WebKit lets go of that one once no message has come for some seconds, so an answer given
-/// later (a sign-in waits minutes for the browser) held its last reference, and releasing that
-/// tore down a script engine beneath WebKit, whose main thread then crashed. This one is never
-/// released.
-JSCContext* answer_context() {
-    static JSCContext* const context = jsc_context_new();
-    return context;
-}
-
 /// A reply that answers through WebKit on the main thread. Holds a reference to the message
-/// reply until it is delivered.
-Reply make_reply(std::string name, WebKitScriptMessageReply* message_reply) {
+/// reply and to the page's script context until it is delivered.
+Reply make_reply(std::string name, WebKitScriptMessageReply* message_reply, JSCContext* context) {
     webkit_script_message_reply_ref(message_reply);
-    auto deliver = [message_reply](std::string envelope) {
-        post_to_main([message_reply, envelope = std::move(envelope)] {
-            JSCValue* value = jsc_value_new_string(answer_context(), envelope.c_str());
+    g_object_ref(context);
+    auto deliver = [message_reply, context](std::string envelope) {
+        post_to_main([message_reply, context, envelope = std::move(envelope)] {
+            JSCValue* value = jsc_value_new_string(context, envelope.c_str());
             webkit_script_message_reply_return_value(message_reply, value);
             g_object_unref(value);
             webkit_script_message_reply_unref(message_reply);
+            g_object_unref(context);
         });
     };
     return Reply(std::make_shared<detail::PendingReply>(std::move(name), std::move(deliver)));
@@ -88,8 +80,9 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
                     gpointer data) {
     auto& impl = *static_cast<Shell::Impl*>(data);
     WindowEntry* caller = impl.main_window();
+    JSCContext* context = jsc_value_get_context(message);
     const auto refuse = [&](std::string_view text) {
-        make_reply("call", message_reply).reject(std::string(text));
+        make_reply("call", message_reply, context).reject(std::string(text));
         return TRUE;
     };
     if (caller == nullptr || !caller->bridge || !is_own_page(webkit_web_view_get_uri(caller->view))) {
@@ -107,7 +100,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
 
     if (const json::Value* command = call.find("invoke"); command != nullptr && command->is_string()) {
         const std::string name = command->as_string();
-        Reply reply = make_reply("Command " + name, message_reply);
+        Reply reply = make_reply("Command " + name, message_reply, context);
         if (impl.options.automation && answer_test_command(impl, name, arguments, reply)) return TRUE;
         if (!dispatch(impl, AppCall{name, std::move(arguments), caller->label, reply}) && !reply.settled()) {
             reply.reject("Command " + name + " not found");
@@ -117,7 +110,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
     const std::string plugin = text_of(call.find("plugin"));
     const std::string op = text_of(call.find("op"));
     if (plugin.empty() || op.empty()) return refuse("Malformed call");
-    impl.handle_shell_call(*caller, plugin, op, arguments, make_reply(plugin + "." + op, message_reply));
+    impl.handle_shell_call(*caller, plugin, op, arguments, make_reply(plugin + "." + op, message_reply, context));
     return TRUE;
 }
 

@@ -320,7 +320,9 @@ describe("accounts", () => {
     await standIn.consent({ id: "g-1", email: "alice@example.test", name: "Alice", silent: true });
     await press(driver, "login-google", WAIT);
     await driver.wait(async () => {
-      const text = (await textOf(driver, "login-error")) ?? "";
+      // On a loaded machine a reading taken just as the sign-in's wait ends has been seen to fail
+      // without a message: it is taken again; a page that really went away fails every later one.
+      const text = (await textOf(driver, "login-error").catch(() => null)) ?? "";
       return /2/.test(text) && !text.includes("503");
     }, 150_000);
     await shoot(driver, "accounts-silent-peer");
