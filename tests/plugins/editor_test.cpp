@@ -115,9 +115,7 @@ protected:
         chain_.with([](EffectChain& c) {
             while (!c.empty()) (void)c.remove(0);
         });
-        // The windows' delayed destruction, and then a while: an editor opened at once after the display
-        // connection was let go has been seen to fail to open a new one.
-        loop_for(700ms);
+        loop_for(700ms);  // the windows' delayed destruction
     }
 
     std::uint64_t add(const std::filesystem::path& path, PluginFormat format = PluginFormat::Vst3) {
@@ -228,7 +226,7 @@ TEST_F(Editors, FiftyRemovalsWithTheEditorOpenLeaveNoWindowDescriptorOrChild) {
         ASSERT_TRUE(chain_.with([](EffectChain& c) { return c.remove(0); }));
     };
     round();          // the libraries' own first-use descriptors
-    loop_for(700ms);  // as after each test: the next editor opens a display connection afresh
+    loop_for(700ms);  // that round's display connection closes, so that the count below leaves it out
     const std::size_t before = descriptors();
     for (int i = 0; i < 50; ++i) round();
     (void)loop_until([&] {
