@@ -28,6 +28,7 @@ import { dialogTexts } from "@/shared/ui/dialog/texts";
 import { layoutTexts } from "./layout/texts";
 import { settingsDialogTexts } from "./settings/texts";
 import { frameTexts } from "./texts";
+import { releaseNoteTexts } from "./update/releaseNoteTexts";
 import { updateTexts } from "./update/texts";
 
 /** Every text of the page, in all eight languages; a screen that lands adds its set here. */
@@ -54,6 +55,7 @@ export const TEXT_SETS = [
   songTexts,
   analysisTexts,
   updateTexts,
+  releaseNoteTexts,
   streamTexts,
   streamMessageTexts,
   pluginTexts,
