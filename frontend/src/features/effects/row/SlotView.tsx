@@ -59,22 +59,7 @@ export function SlotView({
       style={tint ? { borderColor: tint, background: `${tint}26` } : undefined}
       className={`flex h-6 shrink-0 items-center gap-1 rounded border pl-1 text-[11px] ${open ? "cursor-pointer" : ""} ${on ? "border-primary" : "border-dashed border-slate-300 opacity-60"}`}
     >
-      <button
-        type="button"
-        data-testid="slot-bypass"
-        aria-pressed={on}
-        title={t(on ? "plugins.bypass" : "plugins.unbypass")}
-        className="grid size-5 shrink-0 place-items-center rounded-full hover:bg-slate-200"
-        onClick={(e) => {
-          e.stopPropagation();
-          toggle();
-        }}
-      >
-        <span
-          style={tint && on ? { background: tint } : undefined}
-          className={`size-2 rounded-full ${on ? "bg-emerald-500" : "bg-gray-400"}`}
-        />
-      </button>
+      <SlotSwitch on={on} toggle={toggle} tint={tint} />
       <span className="shrink-0 tabular-nums text-slate-400" title={t("plugins.position")}>
         {slot.index + 1}
       </span>
@@ -123,6 +108,29 @@ export function SlotView({
         />
       )}
     </span>
+  );
+}
+
+/** The slot's on/off light, a button of its own that opens nothing. */
+function SlotSwitch({ on, toggle, tint }: Pick<SlotActions, "on" | "toggle" | "tint">) {
+  const { t } = useTranslation("mixer");
+  return (
+    <button
+      type="button"
+      data-testid="slot-bypass"
+      aria-pressed={on}
+      title={t(on ? "plugins.bypass" : "plugins.unbypass")}
+      className="grid size-5 shrink-0 place-items-center rounded-full hover:bg-slate-200"
+      onClick={(e) => {
+        e.stopPropagation();
+        toggle();
+      }}
+    >
+      <span
+        style={tint && on ? { background: tint } : undefined}
+        className={`size-2 rounded-full ${on ? "bg-emerald-500" : "bg-gray-400"}`}
+      />
+    </button>
   );
 }
 
