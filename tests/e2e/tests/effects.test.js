@@ -273,6 +273,14 @@ describe("the built-in effects' panels", () => {
       );
       await until(driver, "velour_verb_get_state", (s) => s.mode === "Plate", "the reverb takes its mode");
       for (const effect of EFFECTS) await reopen(driver, effect.id);
+      // Every label of the panels' plots shows at 11 px or more on screen, whatever the drawing's scale.
+      const small = await driver.executeScript(`
+        return [...document.querySelectorAll('[data-testid^="floating-panel-"] svg text')]
+          .filter((t) => t.textContent.trim() !== "")
+          .map((t) => [t.textContent, parseFloat(getComputedStyle(t).fontSize) * Math.hypot(t.getScreenCTM().a, t.getScreenCTM().b)])
+          .filter(([, px]) => px < 10.95)
+          .map(([text, px]) => text + " " + px.toFixed(1) + " px");`);
+      assert.deepEqual(small, [], "plot labels under 11 px");
       await shoot(driver, "effects-panels-ja-light");
 
       // The compressor's and pitch correction's settings are kept by the page and sent again.
