@@ -10,7 +10,6 @@ import { communityTexts } from "@/features/community/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
 import { effectTexts } from "@/features/effects/texts";
 import { loudnessPanelTexts } from "@/features/loudness/panelTexts";
-import { toolsRowTexts } from "@/features/loudness/texts";
 import { notificationTexts } from "@/features/notifications/texts";
 import { overlayTexts } from "@/features/overlay/texts";
 import { pluginTexts } from "@/features/plugins/texts";
@@ -34,7 +33,6 @@ import { updateTexts } from "./update/texts";
 /** Every text of the page, in all eight languages; a screen that lands adds its set here. */
 export const TEXT_SETS = [
   bgmTexts,
-  toolsRowTexts,
   loudnessPanelTexts,
   commonTexts,
   dialogTexts,
