@@ -10,7 +10,6 @@ import { communityTexts } from "@/features/community/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";
 import { effectTexts } from "@/features/effects/texts";
 import { loudnessPanelTexts } from "@/features/loudness/panelTexts";
-import { toolsRowTexts } from "@/features/loudness/texts";
 import { notificationTexts } from "@/features/notifications/texts";
 import { overlayTexts } from "@/features/overlay/texts";
 import { pluginTexts } from "@/features/plugins/texts";
@@ -28,12 +27,12 @@ import { dialogTexts } from "@/shared/ui/dialog/texts";
 import { layoutTexts } from "./layout/texts";
 import { settingsDialogTexts } from "./settings/texts";
 import { frameTexts } from "./texts";
+import { releaseNoteTexts } from "./update/releaseNoteTexts";
 import { updateTexts } from "./update/texts";
 
 /** Every text of the page, in all eight languages; a screen that lands adds its set here. */
 export const TEXT_SETS = [
   bgmTexts,
-  toolsRowTexts,
   loudnessPanelTexts,
   commonTexts,
   dialogTexts,
@@ -54,6 +53,7 @@ export const TEXT_SETS = [
   songTexts,
   analysisTexts,
   updateTexts,
+  releaseNoteTexts,
   streamTexts,
   streamMessageTexts,
   pluginTexts,

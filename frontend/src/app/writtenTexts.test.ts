@@ -12,10 +12,6 @@ const JAPANESE = /[\p{Script=Hiragana}\p{Script=Katakana}\p{Script=Han}]/u;
 
 /** Files with Japanese on purpose: null allows the whole file, a list only those texts. */
 const ALLOWED: Record<string, { why: string; texts: readonly string[] | null }> = {
-  "app/update/releaseNotes.ts": {
-    why: "release notes are written in Japanese for each release",
-    texts: null,
-  },
   "features/analysis/coreWording.ts": {
     why: "the analysis warnings stored with a song, recognised to be reworded",
     texts: null,

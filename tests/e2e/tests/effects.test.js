@@ -54,6 +54,29 @@ async function addFromRow(driver, id) {
   await press(driver, "effect-add");
 }
 
+/** What is wrong with the effect row as drawn: cut names, small slots, controls hidden or overlapping. */
+function rowFaults(driver) {
+  return driver.executeScript(`
+    const faults = [];
+    const row = document.querySelector('[data-testid="effect-row"]');
+    for (const slot of row.querySelectorAll('[draggable]')) {
+      const name = slot.querySelector('[data-testid="slot-name"]');
+      const box = slot.getBoundingClientRect();
+      if (name.scrollWidth > name.clientWidth) faults.push("cut: " + name.textContent);
+      if (box.width < 24 || box.height < 24) faults.push("small: " + name.textContent);
+    }
+    const controls = [...row.querySelectorAll("button, label")].map((c) => [c, c.getBoundingClientRect()]);
+    for (const [c, b] of controls) {
+      const hit = document.elementFromPoint(b.x + b.width / 2, b.y + b.height / 2);
+      if (!hit || !(c === hit || c.contains(hit))) faults.push("covered: " + (c.title || c.textContent));
+    }
+    controls.forEach(([c, a], i) => controls.slice(i + 1).forEach(([d, b]) => {
+      const overlap = a.x < b.right && b.x < a.right && a.y < b.bottom && b.y < a.bottom;
+      if (overlap && !c.contains(d) && !d.contains(c)) faults.push("overlap: " + (c.title || c.textContent) + " / " + (d.title || d.textContent));
+    }));
+    return faults;`);
+}
+
 /** The insert chain as the core has it: each slot's name and its own bypass flag. */
 async function chain(driver) {
   return (await core(driver, "get_effect_chain_info")).map((slot) => [slot.name, slot.bypassed]);
@@ -214,6 +237,13 @@ describe("the built-in effects' panels", () => {
         `return [...document.querySelectorAll('[data-testid="effect-row"] [data-testid^="effect-"][draggable]')].map((slot) => slot.textContent.match(/^\\d+/)?.[0])`,
       );
       assert.deepEqual(numbers, ["1", "2", "3", "4", "5"]);
+      // Five slots fit at the smallest window and at a common one: each name whole, each slot a
+      // target of 24 px or more, every control of the row in view and none under another.
+      for (const [width, height] of [[1024, 600], [1280, 800]]) {
+        await driver.manage().window().setRect({ width, height });
+        assert.deepEqual(await rowFaults(driver), [], `the effect row at ${width} × ${height}`);
+      }
+      await driver.manage().window().setRect({ width: 1024, height: 600 });
       await press(driver, slotPart("vcomp", "bypass"));
       await until(driver, "vcomp_get_state", (s) => s.bypass === true, "the compressor's switch bypasses it");
       assert.deepEqual((await chain(driver))[0], ["VComp", false]);
@@ -243,6 +273,14 @@ describe("the built-in effects' panels", () => {
       );
       await until(driver, "velour_verb_get_state", (s) => s.mode === "Plate", "the reverb takes its mode");
       for (const effect of EFFECTS) await reopen(driver, effect.id);
+      // Every label of the panels' plots shows at 11 px or more on screen, whatever the drawing's scale.
+      const small = await driver.executeScript(`
+        return [...document.querySelectorAll('[data-testid^="floating-panel-"] svg text')]
+          .filter((t) => t.textContent.trim() !== "")
+          .map((t) => [t.textContent, parseFloat(getComputedStyle(t).fontSize) * Math.hypot(t.getScreenCTM().a, t.getScreenCTM().b)])
+          .filter(([, px]) => px < 10.95)
+          .map(([text, px]) => text + " " + px.toFixed(1) + " px");`);
+      assert.deepEqual(small, [], "plot labels under 11 px");
       await shoot(driver, "effects-panels-ja-light");
 
       // The compressor's and pitch correction's settings are kept by the page and sent again.

@@ -79,8 +79,8 @@ function EffectBar() {
     <section
       className={`${card} flex min-h-[104px] shrink-0 items-stretch gap-4 px-4 py-2 short:min-h-16 short:py-1`}
     >
-      {/* The labels' column is as wide as the longest label; the rows scroll sideways rather
-        than run under the sends, so the bar keeps its height and the song list its room. */}
+      {/* The labels' column is as wide as the longest label. A long effect chain wraps onto more
+        lines rather than running under the sends or hiding a slot. */}
       <div className="grid min-w-0 flex-1 grid-cols-[auto_minmax(0,1fr)] content-center items-center gap-x-3 gap-y-1.5">
         <span className={label}>{t("dashboard.effectRowLabel")}</span>
         <PanelBoundary name="effects">

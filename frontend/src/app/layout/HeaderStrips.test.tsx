@@ -35,3 +35,23 @@ describe("the strips' meters", () => {
     expect(renders).toBe(before);
   });
 });
+
+describe("the master strip", () => {
+  it.each([
+    [true, false, false],
+    [true, true, true],
+    [false, false, true],
+  ])(
+    "in rehearsal %s with the main output on %s is shown as sent: %s",
+    (rehearsal, output, sent) => {
+      useAudioStore.setState({ isRunning: true, isRehearsal: rehearsal, rehearsalOutput: output });
+      render(<HeaderStrips />);
+      const levels = screen.getByTestId("strip-master-levels");
+      expect(levels.dataset.sent).toBe(String(sent));
+      expect(levels.title).toBe(
+        sent ? "" : "Not sent to the stream: rehearsal, with the main output off",
+      );
+      expect(screen.getByTestId("strip-vocal-levels").dataset.sent).toBe("true");
+    },
+  );
+});

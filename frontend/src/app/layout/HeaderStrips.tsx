@@ -1,7 +1,7 @@
 import { useShallow } from "zustand/react/shallow";
 import { LimiterControl } from "@/features/audio/master/LimiterControl";
 import type { AudioLevels, ChannelName } from "@/features/audio/records";
-import { useAudioStore } from "@/features/audio/store";
+import { streamHearsOf, useAudioStore } from "@/features/audio/store";
 import { ChannelStrip, StripToggle } from "@/features/audio/strip/ChannelStrip";
 import { useTranslation } from "@/shared/i18n";
 
@@ -53,8 +53,14 @@ function MicActions() {
 
 /** MIC, OKE, BGM and MASTER, centred with 12 px gaps. */
 export function HeaderStrips() {
+  const { t } = useTranslation("mixer");
   const s = useAudioStore(
-    useShallow((a) => ({ channels: a.channels, running: a.isRunning, setVolume: a.setVolume })),
+    useShallow((a) => ({
+      channels: a.channels,
+      running: a.isRunning,
+      setVolume: a.setVolume,
+      sent: streamHearsOf(a),
+    })),
   );
   return (
     <div className="flex min-w-0 flex-1 justify-center gap-3">
@@ -68,6 +74,9 @@ export function HeaderStrips() {
           volume={s.channels[channel].volume}
           onVolumeChange={(v) => s.setVolume(channel, v)}
           isMaster={channel === "master"}
+          notSent={
+            channel === "master" && s.running && !s.sent ? t("dashboard.notSent") : undefined
+          }
           actions={
             channel === "vocal" ? (
               <MicActions />

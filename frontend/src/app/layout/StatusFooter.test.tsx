@@ -37,6 +37,11 @@ describe("the status bar's stream light", () => {
       expect(light.textContent).toBe(`${mode}${hearing}`);
       expect(light.dataset.streamHears).toBe(String(hearing === "The stream hears you"));
       expect(light.title).not.toBe("");
+      // The loudness figures measure what the stream would get: dimmed, with why, while it gets nothing.
+      const lufs = screen.queryByTestId("footer-lufs");
+      if (isRunning) expect(lufs?.dataset.sent).toBe(String(hearing === "The stream hears you"));
+      if (lufs?.dataset.sent === "false") expect(lufs.title).toMatch(/Not sent to the stream/);
+      expect(lufs?.title ?? "").toMatch(/^(|Short-term loudness as the mean of the two channels)/);
     },
   );
 });

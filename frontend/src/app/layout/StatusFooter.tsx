@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { describeAudioError } from "@/features/audio/describeAudioError";
 import { GateIndicator } from "@/features/audio/gate/GateIndicator";
-import { useAudioStore } from "@/features/audio/store";
+import { streamHearsOf, useAudioStore } from "@/features/audio/store";
 import { StreamTimecodeDialog, TimecodeButton } from "@/features/stream";
 import { useTranslation } from "@/shared/i18n";
 import { LoudnessReadout } from "./LoudnessReadout";
@@ -20,9 +20,7 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
   const output = useAudioStore((s) => s.outputDevice);
   const missing = useAudioStore((s) => s.devicesMissing.output ?? s.devicesMissing.input ?? null);
   const cableLost = useAudioStore((s) => s.cableLost);
-  const rehearsalOutput = useAudioStore((s) => s.rehearsalOutput);
-  // Whether the main output, the one the stream takes, carries the voice and the song right now.
-  const streamHears = running && (!isRehearsal || rehearsalOutput);
+  const streamHears = useAudioStore((s) => streamHearsOf(s, isRehearsal));
   const mode = t(isRehearsal ? "header.modeRehearsal" : "header.modeLive");
   const hearing = !running
     ? t("header.engineStopped")
@@ -81,7 +79,7 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
       {/* A problem takes the room of the figures that say least meanwhile: the buffer size, and
           the loudness of an engine that does not run, so that its text is not squeezed. */}
       <span className="ml-auto flex shrink-0 items-center gap-4">
-        {(running || !described) && <LoudnessReadout />}
+        {(running || !described) && <LoudnessReadout sent={streamHears || !running} />}
         {!described && (
           <span data-testid="footer-buffer">{t("dashboard.footerBuffer", { count: buffer })}</span>
         )}

@@ -39,6 +39,9 @@ export const layoutTexts = defineTexts({
         closeError: "このエラーを閉じる",
         notConfigured: "未設定",
         footerBuffer: "バッファ: {{count}} サンプル",
+        notSent: "配信に送られていません: リハーサル中で、メイン出力がオフです",
+        lufsHelp:
+          "短期ラウドネス（左右チャンネルの平均）。BS.1770 準拠のメーターより 3 LU 低く表示されます。配信先の目標に合わせるときは、ここで 3 LU 低い値を目安にしてください（目標 −14 LUFS ならここで −17）。",
         footerOutput: "出力: {{name}}",
         ytLinked: "YT 連動済",
         ytLocalClock: "ローカル時計 (YT 未連動)",
@@ -86,6 +89,9 @@ export const layoutTexts = defineTexts({
         closeError: "Dismiss this error",
         notConfigured: "Not set",
         footerBuffer: "BUFFER: {{count}} samples",
+        notSent: "Not sent to the stream: rehearsal, with the main output off",
+        lufsHelp:
+          "Short-term loudness as the mean of the two channels: it reads 3 LU below a BS.1770 meter. To meet a platform's target, aim 3 LU lower here (a target of −14 LUFS reads −17 here).",
         footerOutput: "OUTPUT: {{name}}",
         ytLinked: "Synced with YouTube",
         ytLocalClock: "Local clock (not synced with YouTube)",
@@ -133,6 +139,9 @@ export const layoutTexts = defineTexts({
         closeError: "關閉此錯誤",
         notConfigured: "未設定",
         footerBuffer: "緩衝：{{count}} 取樣",
+        notSent: "未送到直播：彩排中，主輸出已關閉",
+        lufsHelp:
+          "短期響度（左右聲道的平均），比 BS.1770 響度計低 3 LU。要符合平台的目標時，請在此以低 3 LU 的數值為準（目標 −14 LUFS 在此為 −17）。",
         footerOutput: "輸出：{{name}}",
         ytLinked: "已連動 YT",
         ytLocalClock: "本機時鐘（未連動 YT）",
@@ -179,6 +188,9 @@ export const layoutTexts = defineTexts({
         closeError: "이 오류 닫기",
         notConfigured: "미설정",
         footerBuffer: "버퍼: {{count}} 샘플",
+        notSent: "방송으로 보내지 않음: 리허설 중이며 메인 출력이 꺼져 있습니다",
+        lufsHelp:
+          "단기 라우드니스(좌우 채널의 평균)로, BS.1770 미터보다 3 LU 낮게 표시됩니다. 플랫폼 목표에 맞출 때는 여기서 3 LU 낮은 값을 기준으로 하세요(목표 −14 LUFS는 여기서 −17).",
         footerOutput: "출력: {{name}}",
         ytLinked: "YT 연동됨",
         ytLocalClock: "로컬 시계 (YT 미연동)",
@@ -226,6 +238,9 @@ export const layoutTexts = defineTexts({
         closeError: "Tutup kesalahan ini",
         notConfigured: "Belum diatur",
         footerBuffer: "BUFFER: {{count}} sampel",
+        notSent: "Tidak dikirim ke siaran: latihan, dengan keluaran utama mati",
+        lufsHelp:
+          "Kenyaringan jangka pendek sebagai rata-rata kedua kanal: terbaca 3 LU di bawah meter BS.1770. Untuk target platform, bidik 3 LU lebih rendah di sini (target −14 LUFS terbaca −17 di sini).",
         footerOutput: "KELUARAN: {{name}}",
         ytLinked: "Tertaut ke YT",
         ytLocalClock: "Jam lokal (tidak tertaut YT)",
@@ -273,6 +288,9 @@ export const layoutTexts = defineTexts({
         closeError: "Cerrar este error",
         notConfigured: "Sin configurar",
         footerBuffer: "BÚFER: {{count}} muestras",
+        notSent: "No se envía a la emisión: ensayo, con la salida principal apagada",
+        lufsHelp:
+          "Sonoridad a corto plazo como media de los dos canales: marca 3 LU menos que un medidor BS.1770. Para el objetivo de una plataforma, apunta 3 LU más bajo aquí (un objetivo de −14 LUFS se lee −17 aquí).",
         footerOutput: "SALIDA: {{name}}",
         ytLinked: "Vinculado a YT",
         ytLocalClock: "Reloj local (sin YT)",
@@ -320,6 +338,9 @@ export const layoutTexts = defineTexts({
         closeError: "Diesen Fehler schließen",
         notConfigured: "Nicht gesetzt",
         footerBuffer: "PUFFER: {{count}} Samples",
+        notSent: "Nicht an den Stream gesendet: Probe, Hauptausgang aus",
+        lufsHelp:
+          "Kurzzeit-Lautheit als Mittel der beiden Kanäle: Sie liegt 3 LU unter einem BS.1770-Messgerät. Für die Zielvorgabe einer Plattform hier 3 LU tiefer zielen (−14 LUFS dort sind hier −17).",
         footerOutput: "AUSGANG: {{name}}",
         ytLinked: "Mit YT verknüpft",
         ytLocalClock: "Lokale Uhr (nicht mit YT)",
@@ -367,6 +388,9 @@ export const layoutTexts = defineTexts({
         closeError: "Fermer cette erreur",
         notConfigured: "Non défini",
         footerBuffer: "TAMPON : {{count}} échantillons",
+        notSent: "Non envoyé au stream : répétition, sortie principale coupée",
+        lufsHelp:
+          "Sonie à court terme, moyenne des deux canaux : elle affiche 3 LU de moins qu'un sonomètre BS.1770. Pour la cible d'une plateforme, visez 3 LU plus bas ici (une cible de −14 LUFS se lit −17 ici).",
         footerOutput: "SORTIE : {{name}}",
         ytLinked: "Lié à YT",
         ytLocalClock: "Horloge locale (non liée à YT)",

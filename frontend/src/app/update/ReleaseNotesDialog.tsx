@@ -8,6 +8,9 @@ const SECTIONS = [
   { field: "knownIssues", key: "releaseNotes.knownIssues", icon: "⚠", tone: "text-rose-600" },
 ] as const;
 
+/** The text key of one of a note's items. */
+const item = (key: string) => `releaseNotes.items.${key}`;
+
 function NoteCard({ note, isNew }: { note: ReleaseNote; isNew: boolean }) {
   const { t } = useTranslation("app");
   return (
@@ -27,7 +30,7 @@ function NoteCard({ note, isNew }: { note: ReleaseNote; isNew: boolean }) {
         )}
         <span className="text-slate-400">{note.date}</span>
       </div>
-      {note.summary && <p className="mb-2 font-bold text-slate-800">{note.summary}</p>}
+      {note.summary && <p className="mb-2 font-bold text-slate-800">{t(item(note.summary))}</p>}
       {SECTIONS.map(({ field, key, icon, tone }) => {
         const items = note[field];
         if (!items || items.length === 0) return null;
@@ -37,8 +40,8 @@ function NoteCard({ note, isNew }: { note: ReleaseNote; isNew: boolean }) {
               <span aria-hidden>{icon}</span> {t(key)}
             </h4>
             <ul className="mt-1 list-disc pl-5 text-sm text-slate-700">
-              {items.map((item) => (
-                <li key={item}>{item}</li>
+              {items.map((key) => (
+                <li key={key}>{t(item(key))}</li>
               ))}
             </ul>
           </section>

@@ -1,4 +1,7 @@
-/** One released version's notes, written in Japanese for each release and not translated. */
+/**
+ * One released version's notes. Its texts are keys below "releaseNotes.items" of the text tables,
+ * which word each release in every language.
+ */
 export interface ReleaseNote {
   version: string;
   /** YYYY-MM-DD */
@@ -14,14 +17,9 @@ export const RELEASE_NOTES: ReleaseNote[] = [
   {
     version: "0.7.11",
     date: "2026-12-29",
-    summary: "Linux 版の最初のリリースです。",
-    features: [
-      "マイクとカラオケ音源をリアルタイムにミックスし、内蔵エフェクトと VST3 プラグインで声を整えられます",
-      "セットリストと楽曲ライブラリを管理し、配信ソフトのブラウザソースにセットリストのオーバーレイを表示できます",
-      "楽曲ファイルのキー・テンポ・コードを解析できます",
-      "新しいバージョンは署名を確かめてからダウンロードし、インストールして再起動します",
-    ],
-    knownIssues: ["プラグインごとの設定（ノブやプリセット）は次回の起動に引き継がれません"],
+    summary: "v0_7_11.summary",
+    features: ["v0_7_11.mix", "v0_7_11.setlists", "v0_7_11.analysis", "v0_7_11.update"],
+    knownIssues: ["v0_7_11.pluginSettings"],
   },
 ];
 

@@ -1,9 +1,10 @@
 import { act, fireEvent, render, renderHook, screen, waitFor } from "@testing-library/react";
 import { beforeAll, describe, expect, it } from "vitest";
-import { initTranslation } from "@/shared/i18n";
+import { changeLanguage, initTranslation, SUPPORTED_LANGUAGES } from "@/shared/i18n";
 import { installShell } from "@/test/standIn";
 import { TEXT_TABLES } from "../textTables";
-import { listedNotes, type ReleaseNote } from "./releaseNotes";
+import { ReleaseNotesDialog } from "./ReleaseNotesDialog";
+import { listedNotes, RELEASE_NOTES, type ReleaseNote } from "./releaseNotes";
 import { UpdateNotification } from "./UpdateNotification";
 import { advance, percentOf, UPDATE_PROGRESS_EVENT } from "./updater";
 import { useReleaseNotes } from "./useReleaseNotes";
@@ -69,6 +70,32 @@ describe("the release notes", () => {
     expect(renderHook(() => useReleaseNotes()).result.current.open).toBe(false);
     localStorage.setItem("last_seen_release_notes_version", "0.7.10");
     expect(renderHook(() => useReleaseNotes()).result.current.open).toBe(true);
+  });
+
+  it("are worded in every language, and shown in the user's", () => {
+    const keys = RELEASE_NOTES.flatMap((n) => [
+      n.summary ?? [],
+      n.features ?? [],
+      n.fixes ?? [],
+      n.knownIssues ?? [],
+    ]).flat();
+    for (const { id } of SUPPORTED_LANGUAGES) {
+      const items = (TEXT_TABLES[id].app.releaseNotes as Record<string, unknown>).items;
+      for (const key of keys) {
+        const text = key
+          .split(".")
+          .reduce<unknown>((at, k) => (at as Record<string, unknown>)?.[k], items);
+        expect(typeof text, `${id}: ${key}`).toBe("string");
+      }
+    }
+    changeLanguage("de");
+    try {
+      render(<ReleaseNotesDialog open onClose={() => {}} lastSeenVersion={null} />);
+      expect(screen.getByText("Die erste Version für Linux.")).toBeTruthy();
+      expect(screen.queryByText(/[\p{Script=Hiragana}\p{Script=Katakana}]/u)).toBeNull();
+    } finally {
+      changeLanguage("en");
+    }
   });
 
   const notes: ReleaseNote[] = ["1.0.5", "1.0.4", "1.0.3", "1.0.2", "1.0.1", "1.0.0"].map(

@@ -1,6 +1,7 @@
 import { useTranslation } from "@/shared/i18n";
 import type { SongEntry } from "@/shared/ipc/records";
 import { ResizableDialog } from "@/shared/ui";
+import { songLine } from "@/shared/ui/songLine";
 import { JobBanner } from "./JobBanner";
 import { ResultView } from "./ResultView";
 import { SourceRow } from "./SourceRow";
@@ -38,7 +39,7 @@ export function TonalisPanel({ song, onClose }: TonalisPanelProps) {
         <header className="flex items-center gap-2">
           <span className="font-bold tracking-widest text-violet-500">TONALIS</span>
           <span className="min-w-0 flex-1 truncate text-sm">
-            {song.title} / {song.artist}
+            {songLine(song.title, song.artist)}
           </span>
           <button
             type="button"
@@ -86,10 +87,11 @@ function EmptyHint({ song }: { song: SongEntry }) {
     : song.youtube_url
       ? t("tonalisPanel.emptyYoutubeHint")
       : "";
+  // Two sentences, each on its line: some languages put a space between sentences, some do not.
   return (
-    <p className="text-sm text-slate-500">
-      {t("tonalisPanel.emptyStateHint")}
-      {how}
-    </p>
+    <div className="text-sm text-slate-500">
+      <p>{t("tonalisPanel.emptyStateHint")}</p>
+      {how && <p>{how}</p>}
+    </div>
   );
 }

@@ -30,7 +30,8 @@ describe("the profile setup", () => {
     await act(() => vi.advanceTimersByTimeAsync(399));
     expect(shell.named("community_check_id_available")).toHaveLength(0);
     await act(() => vi.advanceTimersByTimeAsync(1));
-    expect(message()).toBe("This ID is available ✓");
+    // Free among the profiles this computer knows; with no web service nobody can say more.
+    expect(message()).toBe("This ID is kept on this computer only");
   });
 
   it("drops the spinner of a check that an edit overtook", async () => {

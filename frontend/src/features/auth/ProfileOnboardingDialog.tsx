@@ -28,7 +28,11 @@ export function ProfileOnboardingDialog({ initialName, onComplete, onClose }: Pr
   const [name, setName] = useState(initialName);
   const [submitting, setSubmitting] = useState(false);
   const check = useIdCheck(id);
-  const ready = id !== "" && name.trim() !== "" && check.verdict === "available" && !submitting;
+  const ready =
+    id !== "" &&
+    name.trim() !== "" &&
+    (check.verdict === "available" || check.verdict === "local") &&
+    !submitting;
   const submit = async () => {
     if (!ready) return;
     setSubmitting(true);
@@ -128,7 +132,14 @@ function IdField({
         }
         data-testid="profile-id-message"
       >
-        {message ?? (verdict === "available" ? t("profile.idAvailable") : t("profile.userIdHint"))}
+        {message ??
+          t(
+            verdict === "available"
+              ? "profile.idAvailable"
+              : verdict === "local"
+                ? "profile.idLocal"
+                : "profile.userIdHint",
+          )}
       </span>
     </label>
   );

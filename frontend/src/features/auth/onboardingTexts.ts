@@ -15,6 +15,7 @@ export const onboardingTexts = defineTexts({
         displayNamePlaceholder: "ニックネーム",
         submit: "プロフィールを作成",
         idAvailable: "このIDは利用可能です ✓",
+        idLocal: "この ID はこのコンピューターの中だけで使われます",
         errors: {
           tooShort: "3文字以上必要です",
           tooLong: "20文字以内にしてください",
@@ -38,6 +39,7 @@ export const onboardingTexts = defineTexts({
         displayNamePlaceholder: "Nickname",
         submit: "Create profile",
         idAvailable: "This ID is available ✓",
+        idLocal: "This ID is kept on this computer only",
         errors: {
           tooShort: "Must be 3 or more characters",
           tooLong: "Must be 20 characters or fewer",
@@ -61,6 +63,7 @@ export const onboardingTexts = defineTexts({
         displayNamePlaceholder: "暱稱",
         submit: "建立個人資料",
         idAvailable: "此 ID 可以使用 ✓",
+        idLocal: "此 ID 只保存在這台電腦上",
         errors: {
           tooShort: "至少需要 3 個字元",
           tooLong: "請在 20 個字元以內",
@@ -84,6 +87,7 @@ export const onboardingTexts = defineTexts({
         displayNamePlaceholder: "닉네임",
         submit: "프로필 만들기",
         idAvailable: "사용할 수 있는 ID입니다 ✓",
+        idLocal: "이 ID는 이 컴퓨터에만 저장됩니다",
         errors: {
           tooShort: "3자 이상이어야 합니다",
           tooLong: "20자 이내로 해 주세요",
@@ -107,6 +111,7 @@ export const onboardingTexts = defineTexts({
         displayNamePlaceholder: "Nama panggilan",
         submit: "Buat profil",
         idAvailable: "ID ini tersedia ✓",
+        idLocal: "ID ini hanya disimpan di komputer ini",
         errors: {
           tooShort: "Minimal 3 karakter",
           tooLong: "Maksimal 20 karakter",
@@ -130,6 +135,7 @@ export const onboardingTexts = defineTexts({
         displayNamePlaceholder: "Apodo",
         submit: "Crear perfil",
         idAvailable: "Este ID está disponible ✓",
+        idLocal: "Este ID solo se guarda en este ordenador",
         errors: {
           tooShort: "Debe tener 3 caracteres o más",
           tooLong: "Debe tener 20 caracteres o menos",
@@ -153,6 +159,7 @@ export const onboardingTexts = defineTexts({
         displayNamePlaceholder: "Spitzname",
         submit: "Profil erstellen",
         idAvailable: "Diese ID ist verfügbar ✓",
+        idLocal: "Diese ID wird nur auf diesem Computer gespeichert",
         errors: {
           tooShort: "Mindestens 3 Zeichen",
           tooLong: "Höchstens 20 Zeichen",
@@ -176,6 +183,7 @@ export const onboardingTexts = defineTexts({
         displayNamePlaceholder: "Pseudo",
         submit: "Créer le profil",
         idAvailable: "Cet ID est disponible ✓",
+        idLocal: "Cet ID n'est gardé que sur cet ordinateur",
         errors: {
           tooShort: "3 caractères minimum",
           tooLong: "20 caractères maximum",

@@ -1,9 +1,11 @@
 import { useEffect, useState } from "react";
 import { community, type IdProblem, idProblem } from "@/features/community/store";
+import { auth } from "./store";
 
 const CHECK_DELAY_MS = 400;
 
-export type Verdict = "undecided" | "available" | "taken";
+/** "local": free among the profiles this computer knows, where no web service keeps ids. */
+export type Verdict = "undecided" | "available" | "local" | "taken";
 
 /** Too short shows at once; from 3 characters the id is checked 400 ms after the last change. */
 export function useIdCheck(id: string) {
@@ -27,7 +29,10 @@ export function useIdCheck(id: string) {
       const free = await community.checkIdAvailable(id);
       if (!live) return;
       setChecking(false);
-      if (free !== null) setVerdict(free ? "available" : "taken");
+      if (free === null) return;
+      // Only the web service can say that an id is free for everyone.
+      const local = auth.mode() !== "remote";
+      setVerdict(free ? (local ? "local" : "available") : "taken");
     }, CHECK_DELAY_MS);
     return () => {
       live = false;

@@ -3,6 +3,7 @@ import { beforeAll, describe, expect, it, vi } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
 import { useAuthStore } from "@/features/auth/store";
 import { initTranslation } from "@/shared/i18n";
+import { setOnlineSettings } from "@/shared/service";
 import { installService, sealedFiles } from "@/test/serviceStandIn";
 import { installShell } from "@/test/standIn";
 import { handleProblem, MyPage } from "./MyPage";
@@ -123,5 +124,22 @@ describe("a guest's My page", () => {
     expect(card.textContent).toContain("kiko_sings");
     expect(card.textContent).toContain("kept on this computer only");
     expect(screen.queryByText("My Page is not available in guest mode.")).toBeNull();
+  });
+
+  it("offers only the sign-ins this build has, and shows no failure from another screen", () => {
+    useAuthStore.setState({ mode: "guest", sessionRestored: true, error: "left from before" });
+    useCommunityStore.setState({ myPageOpen: true, myProfile: null });
+    setOnlineSettings(null);
+    const page = render(<MyPage />);
+    expect(screen.getByTestId("sign-in-not-offered").textContent).toMatch(/no web service/);
+    expect(screen.queryByRole("button", { name: /Google|Discord/ })).toBeNull();
+    page.unmount();
+
+    setOnlineSettings({ webServiceUrl: "http://127.0.0.1:9", googleReady: true });
+    render(<MyPage />);
+    expect(screen.queryByTestId("sign-in-not-offered")).toBeNull();
+    expect(screen.getByRole("button", { name: /Google/ })).toBeTruthy();
+    expect(screen.queryByRole("button", { name: /Discord/ })).toBeNull();
+    expect(screen.queryByText(/left from before/)).toBeNull();
   });
 });

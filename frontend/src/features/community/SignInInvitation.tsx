@@ -1,9 +1,12 @@
-import type { ReactNode } from "react";
+import { type ReactNode, useState } from "react";
 import { auth, useAuthStore } from "@/features/auth/store";
+import { useTranslation } from "@/shared/i18n";
+import { onlineSettingsNow, signInsOf } from "@/shared/service";
 import { Button } from "@/shared/ui";
 
 /** What a guest sees in place of a screen that needs an account: why, what signing in brings,
-    and the two sign-in buttons, with the session's last failure. Texts come translated. */
+    and the sign-in buttons that this build offers, with the failure of a sign-in started here.
+    A build that offers none says so once instead. Texts come translated. */
 export function SignInInvitation(props: {
   lines: string[];
   title: string;
@@ -14,8 +17,22 @@ export function SignInInvitation(props: {
   discord: string;
   failed: (error: string) => string;
 }) {
+  const { t } = useTranslation("community");
+  const offered = signInsOf(onlineSettingsNow());
   const busy = useAuthStore((s) => s.isAuthenticating);
   const error = useAuthStore((s) => s.error);
+  // A failure of a sign-in started on another screen is not this screen's to show.
+  const [tried, setTried] = useState(false);
+  if (!offered.google && !offered.discord)
+    return (
+      <p data-testid="sign-in-not-offered" className="text-sm text-slate-600">
+        {t("myPage.noService")}
+      </p>
+    );
+  const signIn = (provider: () => Promise<unknown>) => () => {
+    setTried(true);
+    void provider();
+  };
   return (
     <div className="flex flex-col gap-3">
       {props.lines.map((line) => (
@@ -34,16 +51,20 @@ export function SignInInvitation(props: {
         {props.note && <p className="mt-2 text-xs text-slate-500">{props.note}</p>}
       </div>
       <div className="flex gap-2">
-        <Button tone="primary" disabled={busy} onClick={() => void auth.loginWithGoogle()}>
-          {busy ? "⟳ " : ""}
-          {props.google}
-        </Button>
-        <Button tone="plain" disabled={busy} onClick={() => void auth.loginWithDiscord()}>
-          {busy ? "⟳ " : ""}
-          {props.discord}
-        </Button>
+        {offered.google && (
+          <Button tone="primary" disabled={busy} onClick={signIn(auth.loginWithGoogle)}>
+            {busy ? "⟳ " : ""}
+            {props.google}
+          </Button>
+        )}
+        {offered.discord && (
+          <Button tone="plain" disabled={busy} onClick={signIn(auth.loginWithDiscord)}>
+            {busy ? "⟳ " : ""}
+            {props.discord}
+          </Button>
+        )}
       </div>
-      {error && <p className="text-xs text-red-600">{props.failed(error)}</p>}
+      {tried && error && <p className="text-xs text-red-600">{props.failed(error)}</p>}
     </div>
   );
 }

@@ -58,6 +58,8 @@ export const communityTexts = defineTexts({
         open: "開く",
       },
       myPage: {
+        noService:
+          "このビルドにはウェブサービスが設定されていないため、サインインとオンラインの機能はここでは使えません。",
         guestLocalProfile:
           "このプロフィールはこのパソコンにだけ保存されています。ログインするとアカウントに引き継がれます。",
         avatarUpload: "画像をアップロード",
@@ -186,6 +188,8 @@ export const communityTexts = defineTexts({
         open: "Open",
       },
       myPage: {
+        noService:
+          "This build has no web service set up, so signing in and the online features are not available here.",
         guestLocalProfile:
           "This profile is kept on this computer only. Signing in carries it over to your account.",
         avatarUpload: "Upload image",
@@ -312,6 +316,7 @@ export const communityTexts = defineTexts({
         open: "開啟",
       },
       myPage: {
+        noService: "此版本未設定網路服務，因此無法在此登入或使用線上功能。",
         guestLocalProfile: "此個人檔案只保存在這台電腦上。登入後會轉移到您的帳號。",
         avatarUpload: "上傳圖片",
         avatarDelete: "刪除圖片",
@@ -438,6 +443,8 @@ export const communityTexts = defineTexts({
         open: "열기",
       },
       myPage: {
+        noService:
+          "이 빌드에는 웹 서비스가 설정되어 있지 않아 로그인과 온라인 기능을 여기서 사용할 수 없습니다.",
         guestLocalProfile: "이 프로필은 이 컴퓨터에만 저장됩니다. 로그인하면 계정으로 옮겨집니다.",
         avatarUpload: "이미지 업로드",
         avatarDelete: "이미지 삭제",
@@ -564,6 +571,8 @@ export const communityTexts = defineTexts({
         open: "Buka",
       },
       myPage: {
+        noService:
+          "Build ini tidak memiliki layanan web, jadi masuk dan fitur daring tidak tersedia di sini.",
         guestLocalProfile:
           "Profil ini hanya disimpan di komputer ini. Masuk akan memindahkannya ke akun Anda.",
         avatarUpload: "Unggah gambar",
@@ -692,6 +701,8 @@ export const communityTexts = defineTexts({
         open: "Abrir",
       },
       myPage: {
+        noService:
+          "Esta versión no tiene un servicio web configurado, así que aquí no se puede iniciar sesión ni usar las funciones en línea.",
         guestLocalProfile:
           "Este perfil solo se guarda en este ordenador. Al iniciar sesión pasa a tu cuenta.",
         avatarUpload: "Subir imagen",
@@ -821,6 +832,8 @@ export const communityTexts = defineTexts({
         open: "Öffnen",
       },
       myPage: {
+        noService:
+          "In dieser Version ist kein Webdienst eingerichtet; Anmelden und die Online-Funktionen gibt es hier daher nicht.",
         guestLocalProfile:
           "Dieses Profil liegt nur auf diesem Computer. Bei der Anmeldung wird es in dein Konto übernommen.",
         avatarUpload: "Bild hochladen",
@@ -951,6 +964,8 @@ export const communityTexts = defineTexts({
         open: "Ouvrir",
       },
       myPage: {
+        noService:
+          "Cette version n'a pas de service web configuré : la connexion et les fonctions en ligne ne sont pas disponibles ici.",
         guestLocalProfile:
           "Ce profil n'est conservé que sur cet ordinateur. Il passe à votre compte lorsque vous vous connectez.",
         avatarUpload: "Envoyer une image",

@@ -30,19 +30,13 @@ export function EffectRow({ fxAlwaysOn, setFxAlwaysOn, pluginAdd }: EffectRowPro
   const { t } = useTranslation("mixer");
   const slots = useChainWatch("insert");
   return (
-    <div className="flex min-w-0 items-center gap-1" data-testid="effect-row">
+    <div className="flex min-w-0 flex-wrap items-center gap-1" data-testid="effect-row">
       {INSERT_EFFECTS.map((effect) => (
         <EffectWatch key={effect.id} effect={effect} />
       ))}
-      {/* One line: a long chain scrolls sideways, so that a narrow window keeps its height for
-          the song list and the song form, and the add buttons and the switch stay in view. Its
-          scroll bar runs below the slots, not across them. */}
-      <div
-        className="scrollbar-thin flex min-w-0 flex-nowrap items-center gap-1 overflow-x-auto pb-2"
-        data-testid="effect-chain"
-      >
-        <ChainSlots slots={slots} />
-      </div>
+      {/* A long chain wraps onto more lines: every slot, its name and its cross stay in view, and
+          nothing lies under the add buttons. */}
+      <ChainSlots slots={slots} />
       <AddEffectMenu />
       {pluginAdd}
       <label

@@ -99,7 +99,7 @@ export const effectTexts = defineTexts({
         },
         gate: {
           optimizeFor: "用途:",
-          optimizeForSub: "(用途)",
+          optimizeForSub: "(話し声か音楽か)",
           filterTypeSub: "(感度)",
           adaptiveDesc: "ノイズ床を自動追従",
           dialogue: "トーク",
@@ -518,7 +518,7 @@ export const effectTexts = defineTexts({
         },
         gate: {
           optimizeFor: "用途：",
-          optimizeForSub: "（用途）",
+          optimizeForSub: "（說話或音樂）",
           filterTypeSub: "（靈敏度）",
           adaptiveDesc: "自動追蹤噪音底",
           dialogue: "對話",
@@ -723,7 +723,7 @@ export const effectTexts = defineTexts({
         },
         gate: {
           optimizeFor: "용도:",
-          optimizeForSub: "(용도)",
+          optimizeForSub: "(말소리 또는 음악)",
           filterTypeSub: "(감도)",
           adaptiveDesc: "노이즈 플로어를 자동 추적",
           dialogue: "대화",

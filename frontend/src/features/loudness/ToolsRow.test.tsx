@@ -64,22 +64,12 @@ describe("the loudness tools' panels", () => {
   });
 });
 
-describe("the menu of tools to come", () => {
-  it("opens outside the row's card and closes on Escape and on a click outside", async () => {
-    render(
-      <div className="overflow-hidden" data-testid="card">
-        <ToolsRow />
-      </div>,
-    );
-    const menu = () => screen.queryByRole("menu");
-    fireEvent.click(screen.getByTestId("tools-add"));
-    expect(screen.getByTestId("card").contains(menu())).toBe(false);
-    expect(screen.getAllByTestId("tools-coming")).toHaveLength(2);
-    fireEvent.keyDown(menu() as HTMLElement, { key: "Escape" });
-    expect(menu()).toBeNull();
-    fireEvent.click(screen.getByTestId("tools-add"));
-    await act(() => new Promise((resolve) => setTimeout(resolve, 0)));
-    fireEvent.click(document.body);
-    expect(menu()).toBeNull();
+describe("the tools row", () => {
+  it("offers only the tools this version has", () => {
+    render(<ToolsRow />);
+    expect(screen.getAllByRole("button").map((b) => b.dataset.testid)).toEqual([
+      "tool-normalizer",
+      "tool-leveler",
+    ]);
   });
 });

@@ -23,7 +23,17 @@ export function matchesSearch(plugin: VstPluginInfo, search: string): boolean {
     .every((word) => haystack.includes(word));
 }
 
+/** The words the core stores for a plug-in it knows nothing more of, and their texts. */
+const UNKNOWN_VENDOR = "Unknown";
+const KIND_TEXT: Record<string, string> = {
+  Effect: "plugins.kind.effect",
+  Instrument: "plugins.kind.instrument",
+  "Audio Module": "plugins.kind.audioModule",
+};
+
 function PluginLine({ plugin, onPick }: { plugin: VstPluginInfo; onPick: () => void }) {
+  const { t } = useTranslation("mixer");
+  const kind = KIND_TEXT[plugin.category];
   return (
     <li>
       <button
@@ -34,9 +44,11 @@ function PluginLine({ plugin, onPick }: { plugin: VstPluginInfo; onPick: () => v
         onClick={onPick}
       >
         <span className="truncate font-medium text-slate-800">{plugin.name}</span>
-        <span className="truncate text-xs text-slate-500">{plugin.vendor}</span>
+        <span className="truncate text-xs text-slate-500">
+          {plugin.vendor === UNKNOWN_VENDOR ? t("plugins.unknownVendor") : plugin.vendor}
+        </span>
         <span className="ml-auto shrink-0 truncate text-[11px] text-slate-400">
-          {plugin.sub_categories || plugin.category}
+          {plugin.sub_categories || (kind ? t(kind) : plugin.category)}
         </span>
       </button>
     </li>

@@ -25,7 +25,12 @@ describe("a report without a web service", () => {
     expect(screen.queryByTestId("report-submit")).toBeNull();
     expect(screen.getByText(/Copy it and send it/)).toBeTruthy();
     await act(async () => fireEvent.click(screen.getByTestId("report-copy")));
-    expect(writeText.mock.calls[0]?.[0]).toContain("The tuner jumps an octave");
+    // The copy carries what a send would: the kind, the answers, the program's and system's facts.
+    const copied = writeText.mock.calls[0]?.[0] ?? "";
+    expect(copied).toMatch(/^\[other\]\n/);
+    expect(copied).toContain("The tuner jumps an octave");
+    for (const fact of ["app_version", "os", "audio_api", "is_running", "locale", "timezone"])
+      expect(copied).toMatch(new RegExp(`^${fact}: `, "m"));
     expect(screen.getByTestId("report-copy").textContent).toContain("Copied");
   });
 });

@@ -35,6 +35,8 @@ interface ReportState {
   clearReceipt: () => void;
   /** Resolves with the service's message; rejects with the error as it came. */
   submit: (content: ReportContent) => Promise<string>;
+  /** The report as plain text, with everything that a send would carry but the pictures' data. */
+  copyText: (content: ReportContent) => Promise<string>;
 }
 
 let pending: { content: string; key: string } | null = null;
@@ -78,6 +80,24 @@ async function systemInfo(): Promise<Record<string, unknown>> {
   };
 }
 
+/**
+ * What a send carries, as text for the makers: the kind and field of the report, its answers, then
+ * the program's and the system's facts one per line, and the pictures by name.
+ */
+export function reportText(content: ReportContent, info: Record<string, unknown>): string {
+  const heading = [content.kind, content.category, content.subcategory].filter(Boolean).join(" / ");
+  const facts = Object.entries(info).map(([key, value]) => `${key}: ${value ?? "-"}`);
+  const pictures = content.attachments.map((a) => a.filename);
+  return [
+    `[${heading}]`,
+    content.body,
+    ["[System]", ...facts].join("\n"),
+    pictures.length ? ["[Pictures, not copied]", ...pictures].join("\n") : "",
+  ]
+    .filter(Boolean)
+    .join("\n\n");
+}
+
 export const useReportStore = create<ReportState>()((set) => ({
   open: false,
   setOpen: (open) => set({ open }),
@@ -102,6 +122,7 @@ export const useReportStore = create<ReportState>()((set) => ({
       throw error;
     }
   },
+  copyText: async (content) => reportText(content, await systemInfo()),
 }));
 
 export const reportSender = () => auth.userName();

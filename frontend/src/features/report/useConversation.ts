@@ -96,17 +96,15 @@ export function useConversation(open: boolean) {
     return () => window.removeEventListener("paste", onPaste);
   }, [open]);
 
+  /** What Send carries, and what Copy copies. */
+  const content = () => {
+    const { kind = "other", category, subcategory } = answers;
+    return { kind, category, subcategory, body: reportBody(answers, t), attachments: state.images };
+  };
   const submit = async () => {
     dispatch({ type: "sending" });
-    const { kind = "other", category, subcategory } = answers;
     try {
-      await useReportStore.getState().submit({
-        kind,
-        category,
-        subcategory,
-        body: reportBody(answers, t),
-        attachments: state.images,
-      });
+      await useReportStore.getState().submit(content());
       clearDraft();
       dispatch({ type: "sent" });
     } catch (error) {
@@ -115,7 +113,7 @@ export function useConversation(open: boolean) {
   };
   const copy = async () => {
     try {
-      await navigator.clipboard.writeText(reportBody(answers, t));
+      await navigator.clipboard.writeText(await useReportStore.getState().copyText(content()));
       dispatch({ type: "copied" });
     } catch (error) {
       // The thread stays selectable for copying by hand.

@@ -2,6 +2,7 @@ import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { Setlist } from "@/shared/ipc/records";
 import { ConfirmDialog } from "@/shared/ui";
+import { songLine } from "@/shared/ui/songLine";
 import { useSetlistLinks } from "./links";
 import { useSetlistStore } from "./store";
 
@@ -33,8 +34,8 @@ export function OverlayRow({ list }: { list: Setlist | null }) {
         </button>
       </div>
       {running && current && (
-        <div className="truncate pt-0.5 pl-3" title={`${current.title} / ${current.artist}`}>
-          {current.title} / {current.artist}
+        <div className="truncate pt-0.5 pl-3" title={songLine(current.title, current.artist)}>
+          {songLine(current.title, current.artist)}
         </div>
       )}
     </div>

@@ -35,10 +35,12 @@ describe("the shortcuts tab", () => {
     });
     render(<ShortcutsTab />);
     fireEvent.click(await screen.findByRole("button", { name: "Break-lock" }));
+    // The screen writes Ctrl; the stored list keeps its own name for the key.
+    fireEvent.change(screen.getByDisplayValue("F9"), { target: { value: "ctrl+K" } });
     fireEvent.click(screen.getByTestId("shortcuts-save"));
     expect((await screen.findByText("Saved ✓")).textContent).toBe("Saved ✓");
     expect(shell.named("save_shortcut_bindings")[0]?.args).toEqual({
-      bindings: [{ ...LIST[0], enabled: false }],
+      bindings: [{ ...LIST[0], accelerator: "CmdOrCtrl+K", enabled: false }],
     });
   });
 
@@ -48,10 +50,10 @@ describe("the shortcuts tab", () => {
     expect(screen.getByTestId("shortcuts-stored-only").textContent).toContain("does not act");
     const field = (await screen.findByDisplayValue("F9")) as HTMLInputElement;
     const cases: [KeyboardEventInit, string, boolean][] = [
-      [{ key: "M", code: "KeyM", ctrlKey: true, shiftKey: true }, "CmdOrCtrl+Shift+M", true],
-      [{ key: "Shift", code: "ShiftLeft", shiftKey: true }, "CmdOrCtrl+Shift+M", true],
+      [{ key: "M", code: "KeyM", ctrlKey: true, shiftKey: true }, "Ctrl+Shift+M", true],
+      [{ key: "Shift", code: "ShiftLeft", shiftKey: true }, "Ctrl+Shift+M", true],
       [{ key: "ArrowRight", code: "ArrowRight", altKey: true }, "Alt+Right", true],
-      [{ key: "!", code: "Digit1", metaKey: true, shiftKey: true }, "CmdOrCtrl+Shift+1", true],
+      [{ key: "!", code: "Digit1", metaKey: true, shiftKey: true }, "Ctrl+Shift+1", true],
       [{ key: "F5", code: "F5" }, "F5", true],
       [{ key: "Tab", code: "Tab" }, "F5", false],
       [{ key: "Backspace", code: "Backspace" }, "", true],

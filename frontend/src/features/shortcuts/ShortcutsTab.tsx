@@ -1,5 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
-import { acceleratorOf } from "./accelerator";
+import { acceleratorOf, shownAccelerator, storedAccelerator } from "./accelerator";
 import { MicMuteShortcutSetting } from "./MicMuteShortcutSetting";
 import { useShortcutList } from "./useShortcutList";
 
@@ -56,10 +56,10 @@ export function ShortcutsTab() {
             </button>
             <span className="w-44 shrink-0 truncate text-sm text-slate-700">{label(b.action)}</span>
             <input
-              value={b.accelerator}
+              value={shownAccelerator(b.accelerator)}
               aria-label={label(b.action)}
               data-testid={`accelerator-${i}`}
-              onChange={(e) => list.edit(i, { accelerator: e.target.value })}
+              onChange={(e) => list.edit(i, { accelerator: storedAccelerator(e.target.value) })}
               onKeyDown={(e) => {
                 const pressed = acceleratorOf(e.nativeEvent);
                 if (pressed === null) return;

@@ -36,3 +36,20 @@ export function acceleratorOf(event: KeyboardEvent): string | "keep" | null {
   if (modifiers.length === 0 && (event.key === "Backspace" || event.key === "Delete")) return "";
   return [...modifiers, keyName(event)].join("+");
 }
+
+/** Stored accelerators name the Ctrl key "CmdOrCtrl"; the screen writes it "Ctrl". */
+const STORED_CTRL = "CmdOrCtrl";
+
+/** An accelerator as the screen shows it. */
+export const shownAccelerator = (stored: string) =>
+  stored
+    .split("+")
+    .map((key) => (key === STORED_CTRL ? "Ctrl" : key))
+    .join("+");
+
+/** An accelerator typed as the screen shows it, as it is stored. */
+export const storedAccelerator = (shown: string) =>
+  shown
+    .split("+")
+    .map((key) => (key.toLowerCase() === "ctrl" ? STORED_CTRL : key))
+    .join("+");

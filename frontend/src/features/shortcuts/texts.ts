@@ -12,7 +12,7 @@ export const shortcutTexts = defineTexts({
         saved: "保存済み ✓",
         saveFailed: "保存できませんでした: {{message}}",
         acceleratorHintLine1: "欄をクリックしてキーを押すと設定されます。Backspace で消去します。",
-        acceleratorHintLine2: "例: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        acceleratorHintLine2: "例: Ctrl+Right, Ctrl+Shift+M, F5",
         inAppTitle: "アプリ内ショートカット",
         actions: {
           NextSong: "次の曲",
@@ -34,7 +34,7 @@ export const shortcutTexts = defineTexts({
         modeOff: "無効",
         modeOffDesc: "ショートカットを完全にオフ (= M キー押下でも何も起きない)",
         footnote:
-          "※ 入力フィールドにフォーカス中 / Ctrl・Alt・Meta との同時押しでは発火しません。\nMixerHeader の M ボタン (= マウスクリック) はモードに関係なく常にトグル動作。",
+          "※ 入力フィールドにフォーカス中 / Ctrl・Alt・Meta との同時押しでは発火しません。\nMIC の M ボタン (= マウスクリック) はモードに関係なく常にトグル動作。",
       },
     },
   },
@@ -48,7 +48,7 @@ export const shortcutTexts = defineTexts({
         saved: "Saved ✓",
         saveFailed: "Could not save: {{message}}",
         acceleratorHintLine1: "Click a field and press the keys; Backspace clears it.",
-        acceleratorHintLine2: "Examples: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        acceleratorHintLine2: "Examples: Ctrl+Right, Ctrl+Shift+M, F5",
         inAppTitle: "In-app shortcuts",
         actions: {
           NextSong: "Next song",
@@ -70,7 +70,7 @@ export const shortcutTexts = defineTexts({
         modeOff: "Disabled",
         modeOffDesc: "Shortcut fully off (M key does nothing)",
         footnote:
-          "* The shortcut won't fire while an input is focused or while Ctrl/Alt/Meta is held.\nThe M button on the MixerHeader (mouse click) always acts as a toggle.",
+          "* The shortcut won't fire while an input is focused or while Ctrl/Alt/Meta is held.\nThe M button of MIC (mouse click) always acts as a toggle.",
       },
     },
   },
@@ -84,7 +84,7 @@ export const shortcutTexts = defineTexts({
         saved: "已儲存 ✓",
         saveFailed: "無法儲存：{{message}}",
         acceleratorHintLine1: "點擊欄位後按下按鍵即可設定；按 Backspace 清除。",
-        acceleratorHintLine2: "例：CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        acceleratorHintLine2: "例：Ctrl+Right, Ctrl+Shift+M, F5",
         inAppTitle: "應用程式內快捷鍵",
         actions: {
           NextSong: "下一首",
@@ -106,7 +106,7 @@ export const shortcutTexts = defineTexts({
         modeOff: "停用",
         modeOffDesc: "完全關閉快捷鍵（按 M 鍵也不會有反應）",
         footnote:
-          "※ 焦點在輸入欄位時，或同時按住 Ctrl／Alt／Meta 時不會觸發。\nMixerHeader 上的 M 按鈕（滑鼠點擊）不論模式都以切換方式動作。",
+          "※ 焦點在輸入欄位時，或同時按住 Ctrl／Alt／Meta 時不會觸發。\nMIC 的 M 按鈕（滑鼠點擊）不論模式都以切換方式動作。",
       },
     },
   },
@@ -120,7 +120,7 @@ export const shortcutTexts = defineTexts({
         saved: "저장됨 ✓",
         saveFailed: "저장하지 못했습니다: {{message}}",
         acceleratorHintLine1: "칸을 클릭하고 키를 누르면 설정됩니다. Backspace로 지웁니다.",
-        acceleratorHintLine2: "예: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        acceleratorHintLine2: "예: Ctrl+Right, Ctrl+Shift+M, F5",
         inAppTitle: "앱 내 단축키",
         actions: {
           NextSong: "다음 곡",
@@ -142,7 +142,7 @@ export const shortcutTexts = defineTexts({
         modeOff: "사용 안 함",
         modeOffDesc: "단축키를 완전히 끔 (M 키를 눌러도 아무 일도 없음)",
         footnote:
-          "※ 입력 필드에 포커스가 있거나 Ctrl·Alt·Meta를 함께 누르면 작동하지 않습니다.\nMixerHeader의 M 버튼(마우스 클릭)은 모드와 관계없이 항상 토글로 동작합니다.",
+          "※ 입력 필드에 포커스가 있거나 Ctrl·Alt·Meta를 함께 누르면 작동하지 않습니다.\nMIC의 M 버튼(마우스 클릭)은 모드와 관계없이 항상 토글로 동작합니다.",
       },
     },
   },
@@ -156,7 +156,7 @@ export const shortcutTexts = defineTexts({
         saved: "Tersimpan ✓",
         saveFailed: "Tidak dapat menyimpan: {{message}}",
         acceleratorHintLine1: "Klik kolom lalu tekan tombolnya; Backspace menghapusnya.",
-        acceleratorHintLine2: "Contoh: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        acceleratorHintLine2: "Contoh: Ctrl+Right, Ctrl+Shift+M, F5",
         inAppTitle: "Pintasan dalam aplikasi",
         actions: {
           NextSong: "Lagu berikutnya",
@@ -179,7 +179,7 @@ export const shortcutTexts = defineTexts({
         modeOff: "Nonaktif",
         modeOffDesc: "Pintasan mati sepenuhnya (tombol M tidak melakukan apa pun)",
         footnote:
-          "* Pintasan tidak aktif saat kolom isian sedang fokus atau saat Ctrl/Alt/Meta ditahan.\nTombol M di MixerHeader (klik mouse) selalu berfungsi sebagai toggle.",
+          "* Pintasan tidak aktif saat kolom isian sedang fokus atau saat Ctrl/Alt/Meta ditahan.\nTombol M pada MIC (klik mouse) selalu berfungsi sebagai toggle.",
       },
     },
   },
@@ -193,7 +193,7 @@ export const shortcutTexts = defineTexts({
         saved: "Guardado ✓",
         saveFailed: "No se pudo guardar: {{message}}",
         acceleratorHintLine1: "Haz clic en un campo y pulsa las teclas; Retroceso lo borra.",
-        acceleratorHintLine2: "Ejemplos: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        acceleratorHintLine2: "Ejemplos: Ctrl+Right, Ctrl+Shift+M, F5",
         inAppTitle: "Atajos dentro de la aplicación",
         actions: {
           NextSong: "Canción siguiente",
@@ -215,7 +215,7 @@ export const shortcutTexts = defineTexts({
         modeOff: "Desactivado",
         modeOffDesc: "Atajo totalmente apagado (la tecla M no hace nada)",
         footnote:
-          "* El atajo no actúa mientras un campo tiene el foco ni con Ctrl/Alt/Meta pulsadas.\nEl botón M del MixerHeader (clic) siempre alterna, sea cual sea el modo.",
+          "* El atajo no actúa mientras un campo tiene el foco ni con Ctrl/Alt/Meta pulsadas.\nEl botón M de MIC (clic) siempre alterna, sea cual sea el modo.",
       },
     },
   },
@@ -229,7 +229,7 @@ export const shortcutTexts = defineTexts({
         saved: "Gespeichert ✓",
         saveFailed: "Speichern fehlgeschlagen: {{message}}",
         acceleratorHintLine1: "Feld anklicken und die Tasten drücken; die Rücktaste leert es.",
-        acceleratorHintLine2: "Beispiele: CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        acceleratorHintLine2: "Beispiele: Ctrl+Right, Ctrl+Shift+M, F5",
         inAppTitle: "Tastaturkürzel in der App",
         actions: {
           NextSong: "Nächster Song",
@@ -251,7 +251,7 @@ export const shortcutTexts = defineTexts({
         modeOff: "Deaktiviert",
         modeOffDesc: "Kürzel ganz aus (die Taste M bewirkt nichts)",
         footnote:
-          "* Das Kürzel greift nicht, solange ein Eingabefeld den Fokus hat oder Strg/Alt/Meta gedrückt ist.\nDie M-Taste im MixerHeader (Mausklick) schaltet immer um, unabhängig vom Modus.",
+          "* Das Kürzel greift nicht, solange ein Eingabefeld den Fokus hat oder Strg/Alt/Meta gedrückt ist.\nDie M-Taste bei MIC (Mausklick) schaltet immer um, unabhängig vom Modus.",
       },
     },
   },
@@ -266,7 +266,7 @@ export const shortcutTexts = defineTexts({
         saveFailed: "Enregistrement impossible : {{message}}",
         acceleratorHintLine1:
           "Cliquez sur un champ et appuyez sur les touches ; Retour arrière l’efface.",
-        acceleratorHintLine2: "Exemples : CmdOrCtrl+Right, CmdOrCtrl+Shift+M, F5",
+        acceleratorHintLine2: "Exemples : Ctrl+Right, Ctrl+Shift+M, F5",
         inAppTitle: "Raccourcis dans l'application",
         actions: {
           NextSong: "Titre suivant",
@@ -289,7 +289,7 @@ export const shortcutTexts = defineTexts({
         modeOff: "Désactivé",
         modeOffDesc: "Raccourci entièrement désactivé (la touche M ne fait rien)",
         footnote:
-          "* Le raccourci ne se déclenche pas quand un champ a le focus ni avec Ctrl/Alt/Meta enfoncée.\nLe bouton M du MixerHeader (clic) bascule toujours, quel que soit le mode.",
+          "* Le raccourci ne se déclenche pas quand un champ a le focus ni avec Ctrl/Alt/Meta enfoncée.\nLe bouton M de MIC (clic) bascule toujours, quel que soit le mode.",
       },
     },
   },

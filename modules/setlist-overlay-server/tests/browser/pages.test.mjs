@@ -129,3 +129,48 @@ test("a late answer to the first fetch does not undo a pushed state", async () =
   await new Promise((resolve) => setTimeout(resolve, 300));
   assert.equal(await page.evaluate(nowTitle), "Last Train");
 });
+
+/**
+ * In the page: for each played row, the contrast of its text with the nearest ground under it that
+ * covers at least half (its alpha), and whether that ground is light. A row over the scene itself
+ * (no such ground) is left out: the streamer's picture decides it.
+ */
+function playedContrasts() {
+  const rgba = (text) => {
+    const [r, g, b, a = 1] = text.match(/[\d.]+/g).map(Number);
+    return { r, g, b, a };
+  };
+  const channel = (c) => {
+    const v = c / 255;
+    return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+  };
+  const luminance = ({ r, g, b }) => 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+  const over = (top, ground) => ({
+    r: top.r * top.a + ground.r * (1 - top.a),
+    g: top.g * top.a + ground.g * (1 - top.a),
+    b: top.b * top.a + ground.b * (1 - top.a),
+  });
+  return [...document.querySelectorAll(".played-list .song-item")].flatMap((item) => {
+    let ground = null;
+    for (let at = item; at && !ground; at = at.parentElement) {
+      const colour = rgba(getComputedStyle(at).backgroundColor);
+      if (colour.a >= 0.5) ground = colour;
+    }
+    if (!ground) return [];
+    const text = luminance(over(rgba(getComputedStyle(item).color), ground));
+    const back = luminance(ground);
+    return [{ light: back > 0.5, ratio: (Math.max(text, back) + 0.05) / (Math.min(text, back) + 0.05) }];
+  });
+}
+
+test("played rows on a light ground stand out from it at 4.5:1 or more", async () => {
+  await stand.publish(setlist(SONGS, 2));
+  const faint = [];
+  for (const name of TEMPLATES) {
+    await page.goto(overlayUrl(stand.port, name));
+    await page.until(`document.querySelectorAll(".played-list .song-item").length === 2`, name);
+    for (const { light, ratio } of await page.evaluate(`(${playedContrasts})()`))
+      if (light && ratio < 4.5) faint.push(`${name} ${ratio.toFixed(2)}`);
+  }
+  assert.deepEqual(faint, []);
+});

@@ -16,3 +16,7 @@ export const useAudioStore = create<AudioStore>()((...a) => ({
   ...createSessionSlice(...a),
   ...createPollingSlice(...a),
 }));
+
+/** Whether the main output, the one the stream takes, carries the voice and the song right now. */
+export const streamHearsOf = (s: AudioStore, rehearsal = s.isRehearsal) =>
+  s.isRunning && (!rehearsal || s.rehearsalOutput);

@@ -1,5 +1,5 @@
 export { audio } from "./actions";
-export { useAudioStore } from "./audioStore";
+export { streamHearsOf, useAudioStore } from "./audioStore";
 export type { DeviceRole, MonitorFallback } from "./devices";
 export type { LiveHooks, LivePhase } from "./live";
 export type { Channel } from "./mixer";

@@ -14,6 +14,8 @@ export interface ChannelStripProps {
   isMaster?: boolean;
   /** Buttons at the right of the label row (mute, monitor, limiter). */
   actions?: ReactNode;
+  /** Why the stream gets nothing of this channel now; its meter is dimmed meanwhile. */
+  notSent?: string;
   testId: string;
 }
 
@@ -41,7 +43,12 @@ export function ChannelStrip(props: ChannelStripProps) {
         label={label}
         testId={`${props.testId}-fader`}
       />
-      <div className="flex items-center gap-1.5">
+      <div
+        className={`flex items-center gap-1.5 ${props.notSent ? "opacity-40" : ""}`}
+        title={props.notSent}
+        data-testid={`${props.testId}-levels`}
+        data-sent={!props.notSent}
+      >
         <div className="min-w-0 flex-1">
           <LevelMeter
             pick={props.meter}

@@ -40,6 +40,7 @@ function ReductionArc({ grDb, limiting }: { grDb: number; limiting: boolean }) {
   const step = (ARC_MAX_DB - ARC_MIN_DB) / SEGMENTS;
   const [nx, ny] = at(angleOf(shown), NEEDLE);
   return (
+    // Drawn 1.04 pixels a unit: the 11-unit labels show at 11.4 px.
     <svg viewBox="0 0 200 122" className="h-32 w-52" role="img" aria-label={caption}>
       {Array.from({ length: SEGMENTS }, (_, i) => {
         const db = ARC_MIN_DB + (i + 0.5) * step;
@@ -56,14 +57,14 @@ function ReductionArc({ grDb, limiting }: { grDb: number; limiting: boolean }) {
       {TICKS_DB.map((db) => {
         const [x, y] = at(angleOf(db), LABEL);
         return (
-          <text key={db} x={x} y={y + 3} textAnchor="middle" fontSize={8} fill="currentColor">
+          <text key={db} x={x} y={y + 4} textAnchor="middle" fontSize={11} fill="currentColor">
             {db}
           </text>
         );
       })}
       <line x1={CX} y1={CY} x2={nx} y2={ny} stroke={needleColour(shown)} strokeWidth={2} />
       <circle cx={CX} cy={CY} r={4} fill={needleColour(shown)} />
-      <text x={CX} y={106} textAnchor="middle" fontSize={7} letterSpacing={1} fill="currentColor">
+      <text x={CX} y={106} textAnchor="middle" fontSize={11} fill="currentColor">
         {caption}
       </text>
       <text
@@ -77,12 +78,12 @@ function ReductionArc({ grDb, limiting }: { grDb: number; limiting: boolean }) {
       >
         {reductionText(shown)}
       </text>
-      <rect x={172} y={0} width={26} height={14} rx={3} fill={limiting ? "#dc2626" : "none"} />
+      <rect x={166} y={0} width={32} height={16} rx={3} fill={limiting ? "#dc2626" : "none"} />
       <text
-        x={185}
-        y={10}
+        x={182}
+        y={12}
         textAnchor="middle"
-        fontSize={8}
+        fontSize={11}
         fontWeight={700}
         fill={limiting ? "#fff" : "currentColor"}
         fillOpacity={limiting ? 1 : 0.3}

@@ -4,6 +4,7 @@ import { ContextMenu, ContextMenuItem } from "@/shared/ui";
 import { BAND_COLOURS, BAND_LABELS, FILTER_TYPES, usesGain } from "./bandValues";
 import { x, y } from "./eqGraph";
 import type { Band } from "./eqResponse";
+import { LABEL_PX } from "./pixelUnits";
 
 /**
  * One band's handle on the curve: pressed to drag, the wheel for Q, a double-click puts the gain
@@ -13,6 +14,7 @@ export function BandHandle({
   band,
   index,
   hint,
+  unit,
   selected,
   soloed,
   onPress,
@@ -23,6 +25,8 @@ export function BandHandle({
   band: Band;
   index: number;
   hint: string;
+  /** The graph's units per pixel: the handle keeps its size on screen. */
+  unit: number;
   selected: boolean;
   soloed: boolean;
   onPress: (event: PointerEvent) => void;
@@ -52,15 +56,23 @@ export function BandHandle({
       }}
     >
       <title>{hint}</title>
-      {selected && <circle r={12} fill="none" stroke="var(--color-accent)" strokeOpacity={0.6} />}
+      {selected && (
+        <circle r={12 * unit} fill="none" stroke="var(--color-accent)" strokeOpacity={0.6} />
+      )}
       <circle
-        r={9}
+        r={9 * unit}
         fill={band.enabled ? BAND_COLOURS[index] : "gray"}
         fillOpacity={0.85}
         stroke={soloed ? "var(--color-text)" : "var(--color-accent)"}
         strokeWidth={soloed ? 2 : 1}
       />
-      <text y={3.5} textAnchor="middle" fontSize={10} fontWeight={700} fill="#000">
+      <text
+        dominantBaseline="central"
+        textAnchor="middle"
+        fontSize={LABEL_PX * unit}
+        fontWeight={700}
+        fill="#000"
+      >
         {index + 1}
       </text>
     </g>

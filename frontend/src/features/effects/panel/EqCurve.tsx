@@ -4,6 +4,7 @@ import { BandHandle, BandMenu } from "./EqBand";
 import { dbAt, GRID_DB, GRID_HZ, H, hzAt, hzLabel, RANGE_DB, trace, W, x, y } from "./eqGraph";
 import { type Band, bandResponseDb, responseDb } from "./eqResponse";
 import { PlotGrid } from "./PlotGrid";
+import { LABEL_PX, useUnitsPerPixel } from "./pixelUnits";
 
 export interface EqCurveProps {
   bands: Band[];
@@ -36,7 +37,7 @@ export const crosshairText = (px: number, py: number) => {
   return `${Math.round(hzAt(px))}Hz · ${db > 0 ? "+" : ""}${db.toFixed(1)}dB`;
 };
 
-function Grid() {
+function Grid({ unit }: { unit: number }) {
   return (
     <PlotGrid
       area={{ left: 0, top: 0, width: W, height: H }}
@@ -48,8 +49,8 @@ function Grid() {
         label: Math.abs(db) < RANGE_DB ? (db > 0 ? `+${db}` : db) : undefined,
       }))}
       rowLabel={(at) => ({ x: 3, y: at - 2 })}
-      fontSize={9}
-      labelOpacity={0.5}
+      fontSize={LABEL_PX * unit}
+      labelOpacity={0.7}
     />
   );
 }
@@ -108,8 +109,11 @@ export function EqCurve({
     if (band && event.deltaY !== 0) onBandChange(index, { q: wheelQ(band.q, event.deltaY < 0) });
   };
   const menuBand = menu ? bands[menu.index] : undefined;
+  const unit = useUnitsPerPixel(svg, W);
   return (
     <>
+      {/* Above the graph, where it can wrap in any language. */}
+      <p className="pb-0.5 text-right text-[11px] text-slate-500">{hint}</p>
       <svg
         ref={svg}
         viewBox={`0 0 ${W} ${H}`}
@@ -122,20 +126,9 @@ export function EqCurve({
           dragging.current = null;
         }}
       >
-        <Grid />
+        <Grid unit={unit} />
         <Curves bands={bands} outputGainDb={outputGainDb} />
-        {pointer && <Crosshair at={pointer} />}
-        <text
-          x={W - 4}
-          y={12}
-          textAnchor="end"
-          fontSize={9}
-          fill="currentColor"
-          fillOpacity={0.5}
-          pointerEvents="none"
-        >
-          {hint}
-        </text>
+        {pointer && <Crosshair at={pointer} unit={unit} />}
         {bands.map((band, index) => (
           <BandHandle
             // biome-ignore lint/suspicious/noArrayIndexKey: the six bands are fixed places
@@ -143,6 +136,7 @@ export function EqCurve({
             band={band}
             index={index}
             hint={hint}
+            unit={unit}
             selected={selected === index}
             soloed={soloBand === index}
             onPress={(event) => {
@@ -172,7 +166,7 @@ export function EqCurve({
 }
 
 /** Two lines through the pointer, and what the graph reads there. */
-function Crosshair({ at }: { at: { x: number; y: number } }) {
+function Crosshair({ at, unit }: { at: { x: number; y: number }; unit: number }) {
   // Near the right edge the reading goes to the left of the pointer.
   const readsLeft = at.x > W - 130;
   return (
@@ -181,9 +175,9 @@ function Crosshair({ at }: { at: { x: number; y: number } }) {
       <line x1={0} x2={W} y1={at.y} y2={at.y} stroke="currentColor" strokeOpacity={0.35} />
       <text
         x={at.x + (readsLeft ? -6 : 6)}
-        y={Math.max(12, at.y - 6)}
+        y={Math.max(LABEL_PX * unit, at.y - 6)}
         textAnchor={readsLeft ? "end" : "start"}
-        fontSize={11}
+        fontSize={LABEL_PX * unit}
         fill="currentColor"
       >
         {crosshairText(at.x, at.y)}

@@ -1,6 +1,7 @@
 import { type PointerEvent, useRef } from "react";
 import { GATE } from "./gatePalette";
 import { PlotGrid } from "./PlotGrid";
+import { LABEL_PX, useUnitsPerPixel } from "./pixelUnits";
 
 export interface GateBandsProps {
   /** Band centres in Hz, and per band the learned profile, the tracked noise and the cut, in dB. */
@@ -17,10 +18,11 @@ export interface GateBandsProps {
   bypassed: boolean;
 }
 
-/** The plot is 720 × 280 inside a 770 × 310 drawing, 50 Hz to 16 kHz across, 0 to −120 dB down. */
+/** The plot is 696 × 280 inside a 770 × 310 drawing, 50 Hz to 16 kHz across, 0 to −120 dB down;
+    the margins hold the axes' labels. */
 const VIEW_W = 770;
 const VIEW_H = 310;
-const [LEFT, TOP, W, H] = [36, 8, 720, 280];
+const [LEFT, TOP, W, H] = [60, 8, 696, 280];
 const [MIN_HZ, MAX_HZ, FLOOR_DB] = [50, 16000, -120];
 const clamp = (v: number, lo: number, hi: number) => Math.min(hi, Math.max(lo, v));
 const x = (hz: number) =>
@@ -56,7 +58,7 @@ export function smoothPath(points: ReadonlyArray<readonly [number, number]>): st
   return path;
 }
 
-function Grid() {
+function Grid({ unit }: { unit: number }) {
   return (
     <PlotGrid
       area={{ left: LEFT, top: TOP, width: W, height: H }}
@@ -64,15 +66,15 @@ function Grid() {
         ...MINOR_HZ.map((hz) => ({ at: x(hz), opacity: 0.06 })),
         ...MAJOR_HZ.map(([hz, label]) => ({ at: x(hz), opacity: 0.18, label })),
       ]}
-      columnLabel={(at) => ({ x: at, y: VIEW_H - 6, anchor: "middle" })}
-      rows={GRID_DB.map((db) => ({ at: y(db), opacity: 0.12, label: -db }))}
-      rowLabel={(at) => ({ x: LEFT - 4, y: at + 3, anchor: "end" })}
+      columnLabel={(at) => ({ x: at, y: VIEW_H - 3, anchor: "middle" })}
+      rows={GRID_DB.map((db) => ({ at: y(db), opacity: 0.12, label: db }))}
+      rowLabel={(at) => ({ x: LEFT - 4, y: at + 4 * unit, anchor: "end" })}
       notes={[
-        { x: LEFT + W, y: VIEW_H - 6, anchor: "end", text: "Hz" },
-        { x: LEFT - 4, y: TOP + 10, anchor: "end", text: "dB" },
+        { x: LEFT + W, y: VIEW_H - 3, anchor: "end", text: "Hz" },
+        { x: LEFT - 4, y: TOP + LABEL_PX * unit, anchor: "end", text: "dB" },
       ]}
-      fontSize={10}
-      labelOpacity={0.6}
+      fontSize={LABEL_PX * unit}
+      labelOpacity={0.75}
     />
   );
 }
@@ -84,6 +86,7 @@ function Grid() {
 export function GateBands(props: GateBandsProps) {
   const { centres, reductionDb } = props;
   const svg = useRef<SVGSVGElement>(null);
+  const unit = useUnitsPerPixel(svg, VIEW_W);
   const press = useRef<{ y: number; db: number } | null>(null);
   const reference = centres.map((_, i) => {
     const db = (props.adaptive ? props.liveNoiseDb : props.profileDb)[i] ?? FLOOR_DB;
@@ -118,7 +121,7 @@ export function GateBands(props: GateBandsProps) {
         press.current = null;
       }}
     >
-      <Grid />
+      <Grid unit={unit} />
       {first && last && (
         <path
           d={`${outputPath}L${last[0]},${TOP + H}L${first[0]},${TOP + H}Z`}
@@ -146,8 +149,14 @@ export function GateBands(props: GateBandsProps) {
             press.current = { y: event.clientY, db: props.masterThresholdDb };
           }}
         >
-          <circle r={8} fill={GATE.accent} stroke={GATE.darkAccent} strokeWidth={1.5} />
-          <text y={3.5} textAnchor="middle" fontSize={10} fontWeight={700} fill={GATE.background}>
+          <circle r={9 * unit} fill={GATE.accent} stroke={GATE.darkAccent} strokeWidth={1.5} />
+          <text
+            dominantBaseline="central"
+            textAnchor="middle"
+            fontSize={LABEL_PX * unit}
+            fontWeight={700}
+            fill={GATE.background}
+          >
             {n + 1}
           </text>
         </g>

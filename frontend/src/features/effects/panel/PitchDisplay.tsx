@@ -39,16 +39,17 @@ export function PitchDisplay({ voiced, detectedHz, targetMidi, keyRoot }: PitchD
     ? noteName(targetMidi > 0 ? targetMidi : 69 + 12 * Math.log2(detectedHz / 440))
     : NOTES[keyRoot % 12];
   return (
-    <svg viewBox="0 -10 120 100" className="mx-auto h-24" role="img" aria-label="tuner">
+    // Drawn 1.28 pixels a unit: the 9-unit labels show at 11.5 px.
+    <svg viewBox="0 -10 120 100" className="mx-auto h-32" role="img" aria-label="tuner">
       {SCALE_MARKS.map(([text, x, y]) => (
         <text
           key={text}
           x={x}
           y={y}
           textAnchor="middle"
-          fontSize={7}
+          fontSize={9}
           fill="currentColor"
-          fillOpacity={0.55}
+          fillOpacity={0.75}
         >
           {text}
         </text>
@@ -79,7 +80,7 @@ export function PitchDisplay({ voiced, detectedHz, targetMidi, keyRoot }: PitchD
           fill={Math.abs(cents) < 10 ? "#10b981" : "#f59e0b"}
         />
       )}
-      <text x={60} y={86} textAnchor="middle" fontSize={9} fill="currentColor">
+      <text x={60} y={86} textAnchor="middle" fontSize={10} fill="currentColor">
         {sung ? `${cents > 0 ? "+" : ""}${cents.toFixed(0)}¢` : ""}
       </text>
     </svg>

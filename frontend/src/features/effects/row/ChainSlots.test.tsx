@@ -43,7 +43,12 @@ describe("the effect row's slots", () => {
     fireEvent.click(part("plugin-slot", "bypass"));
     expect(setBypass).toHaveBeenLastCalledWith("insert", slots[2], true);
 
-    // A built-in's name opens its panel, a plug-in's its window; a built-in goes by its store.
+    // The switches open nothing; anywhere else on a slot opens a built-in's panel or a plug-in's
+    // window, and a built-in goes by its store.
+    expect(useOpenPanels.getState().open.tessel_eq).toBeFalsy();
+    fireEvent.click(within(screen.getByTestId("effect-tessel_eq")).getByText("2"));
+    expect(useOpenPanels.getState().open.tessel_eq).toBe(true);
+    useOpenPanels.setState({ open: {} });
     fireEvent.click(part("effect-tessel_eq", "name"));
     expect(useOpenPanels.getState().open.tessel_eq).toBe(true);
     fireEvent.click(part("plugin-slot", "name"));

@@ -39,32 +39,27 @@ export function SlotView({
   const [asking, setAsking] = useState(false);
   const { name, badge, on, toggle, open, openTitle, remove, tint } = actions;
   const ask = () => setAsking(true);
-  // A narrow row shortens the name and scrolls; the slot never gets narrower than its light,
-  // number, badge and cross, which would otherwise run over the next slot.
+  // The whole slot opens the effect; its switch and its cross are buttons of their own on it. A
+  // slot never shrinks: a long chain wraps onto another line instead of hiding a slot or cutting
+  // its name. Only a plug-in's name, which its maker chooses, is held to a width.
   return (
-    // biome-ignore lint/a11y/noStaticElementInteractions: a drag and a right-click are the pointer's ways; each has a button too
+    // biome-ignore lint/a11y/noStaticElementInteractions: the name inside is the keyboard's button; a drag and a right-click are the pointer's ways
+    // biome-ignore lint/a11y/useKeyWithClickEvents: the name inside is the keyboard's button
     <span
       data-testid={testId}
       data-bypassed={!on}
       draggable
-      title={t("plugins.dragToMove")}
+      title={`${openTitle} · ${t("plugins.dragToMove")}`}
       {...dragHandlers(slot, onMove)}
+      onClick={() => open?.()}
       onContextMenu={(e) => {
         e.preventDefault();
         setMenu({ x: e.clientX, y: e.clientY });
       }}
       style={tint ? { borderColor: tint, background: `${tint}26` } : undefined}
-      className={`flex min-w-[4.75rem] max-w-44 shrink items-center gap-0.5 rounded border px-1 py-0.5 text-[11px] ${on ? "border-primary" : "border-dashed border-slate-300 opacity-60"}`}
+      className={`flex h-6 shrink-0 items-center gap-1 rounded border pl-1 text-[11px] ${open ? "cursor-pointer" : ""} ${on ? "border-primary" : "border-dashed border-slate-300 opacity-60"}`}
     >
-      <button
-        type="button"
-        data-testid="slot-bypass"
-        aria-pressed={on}
-        title={t(on ? "plugins.bypass" : "plugins.unbypass")}
-        style={tint && on ? { background: tint } : undefined}
-        className={`size-2 shrink-0 rounded-full ${on ? "bg-emerald-500" : "bg-gray-400"}`}
-        onClick={toggle}
-      />
+      <SlotSwitch on={on} toggle={toggle} tint={tint} />
       <span className="shrink-0 tabular-nums text-slate-400" title={t("plugins.position")}>
         {slot.index + 1}
       </span>
@@ -75,8 +70,11 @@ export function SlotView({
         type="button"
         data-testid="slot-name"
         title={openTitle}
-        className="min-w-0 truncate font-medium"
-        onClick={() => open?.()}
+        className="max-w-40 truncate whitespace-nowrap font-medium"
+        onClick={(e) => {
+          e.stopPropagation();
+          open?.();
+        }}
       >
         {name}
       </button>
@@ -85,8 +83,11 @@ export function SlotView({
         data-testid="slot-remove"
         aria-label={t("plugins.remove")}
         title={t("plugins.remove")}
-        className="shrink-0 rounded px-0.5 text-xs leading-none text-slate-500 hover:bg-slate-200 hover:text-slate-800"
-        onClick={ask}
+        className="grid h-full w-5 shrink-0 place-items-center rounded-r text-xs leading-none text-slate-500 hover:bg-slate-200 hover:text-slate-800"
+        onClick={(e) => {
+          e.stopPropagation();
+          ask();
+        }}
       >
         ×
       </button>
@@ -107,6 +108,29 @@ export function SlotView({
         />
       )}
     </span>
+  );
+}
+
+/** The slot's on/off light, a button of its own that opens nothing. */
+function SlotSwitch({ on, toggle, tint }: Pick<SlotActions, "on" | "toggle" | "tint">) {
+  const { t } = useTranslation("mixer");
+  return (
+    <button
+      type="button"
+      data-testid="slot-bypass"
+      aria-pressed={on}
+      title={t(on ? "plugins.bypass" : "plugins.unbypass")}
+      className="grid size-5 shrink-0 place-items-center rounded-full hover:bg-slate-200"
+      onClick={(e) => {
+        e.stopPropagation();
+        toggle();
+      }}
+    >
+      <span
+        style={tint && on ? { background: tint } : undefined}
+        className={`size-2 rounded-full ${on ? "bg-emerald-500" : "bg-gray-400"}`}
+      />
+    </button>
   );
 }
 

@@ -32,8 +32,14 @@ describe("adding a song", () => {
     expect((screen.getByTestId("song-fields") as HTMLFieldSetElement).disabled).toBe(false);
     fireEvent.change(screen.getByTestId("artist-input"), { target: { value: "<b>Y</b>" } });
     fireEvent.click(screen.getByTestId("submit-song"));
+    // Nobody online could see the song: no choice is offered, and it is kept for friends.
+    expect(screen.queryByRole("button", { name: "Public" })).toBeNull();
     expect(onSubmit).toHaveBeenCalledWith(
-      expect.objectContaining({ title: "夜に駆ける", artist: "<b>Y</b>" }),
+      expect.objectContaining({
+        title: "夜に駆ける",
+        artist: "<b>Y</b>",
+        visibility: "friends_only",
+      }),
     );
     await act(async () => {});
     expect(calls).toEqual([]);

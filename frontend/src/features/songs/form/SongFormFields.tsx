@@ -1,5 +1,6 @@
 import { useTranslation } from "@/shared/i18n";
 import type { Visibility } from "@/shared/ipc/records";
+import { onlineSettingsNow } from "@/shared/service";
 import { readArtistYomi } from "../caches";
 import { isValidYomi, signedOffset, VISIBILITIES } from "../text";
 import { Field, GenreField, INPUT } from "./Field";
@@ -172,8 +173,11 @@ function KeyFields({ values, update }: Section) {
   );
 }
 
+/** Who may see the song online; a build that names no web service shows it to no one, and so
+    offers no choice. */
 function VisibilityField({ values, update }: Section) {
   const { t } = useTranslation("melodex");
+  if (!onlineSettingsNow().webServiceUrl) return null;
   return (
     <Field label={t("form.visibilityLabel")} hint={t(VISIBILITY_HINT[values.visibility])}>
       <div className="flex gap-1">

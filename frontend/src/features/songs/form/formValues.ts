@@ -43,7 +43,7 @@ export const NO_RANGE: VocalRange = { lowest: null, chestMax: null, falsettoMax:
 
 function lastVisibility(): Visibility {
   const stored = readText(LAST_VISIBILITY_KEY);
-  return VISIBILITIES.find((v) => v === stored) ?? "public";
+  return VISIBILITIES.find((v) => v === stored) ?? "friends_only";
 }
 
 export function startValues(song: SongEntry | null): FormValues {

@@ -15,7 +15,7 @@ interface SongBarProps {
 const unsorted = { sort_by: undefined, sort_asc: undefined };
 
 const toggle = (on: boolean) =>
-  `flex h-7 min-w-7 items-center justify-center gap-0.5 rounded-md px-1.5 text-xs font-semibold ${on ? "bg-primary text-white" : "bg-slate-100 text-slate-600 hover:bg-slate-200"}`;
+  `flex h-7 min-w-7 shrink-0 items-center whitespace-nowrap justify-center gap-0.5 rounded-md px-1.5 text-xs font-semibold ${on ? "bg-primary text-white" : "bg-slate-100 text-slate-600 hover:bg-slate-200"}`;
 
 /** Search, the three sorts, favourites only and the filter drawer's button, with tag chips. */
 export function SongBar(props: SongBarProps) {
@@ -102,7 +102,8 @@ function SortToggles({
           )
         }
       >
-        ★↑
+        <span aria-hidden>★↑</span>
+        {t("panel.sortFavoriteName")}
       </button>
       <button
         type="button"
@@ -125,7 +126,8 @@ function SortToggles({
           )
         }
       >
-        ♪
+        <span aria-hidden>♪</span>
+        {t("panel.sortSungName")}
         {sungOrder !== "off" && (
           <span className="text-[11px]">
             {t(sungOrder === "desc" ? "panel.sortSungBadgeDesc" : "panel.sortSungBadgeAsc")}
@@ -145,7 +147,8 @@ function SortToggles({
           )
         }
       >
-        {t("panel.kanaSortBadge")}
+        <span aria-hidden>{t("panel.kanaSortBadge")}</span>
+        {t("panel.sortKanaName")}
         {kanaOn && <span className="text-[11px]">↑</span>}
       </button>
     </>

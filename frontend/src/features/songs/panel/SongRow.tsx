@@ -1,6 +1,7 @@
 import { type DragEvent, memo } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { SongEntry } from "@/shared/ipc/records";
+import { songLine } from "@/shared/ui/songLine";
 import { signedOffset } from "../text";
 import { Cell, sungText } from "./cells";
 import type { ColumnId } from "./columns";
@@ -34,7 +35,7 @@ function startDrag(event: DragEvent, song: SongEntry) {
   event.dataTransfer.setData("application/x-melodex-id", id);
   event.dataTransfer.setData("text/plain", JSON.stringify({ kind: "melodex", id, title, artist }));
   const pill = document.createElement("div");
-  pill.textContent = `${title} / ${artist}`;
+  pill.textContent = songLine(title, artist);
   pill.className = "fixed -top-96 rounded-full bg-slate-800 px-3 py-1 text-xs text-white";
   document.body.append(pill);
   event.dataTransfer.setDragImage(pill, 12, 12);
