@@ -1,5 +1,5 @@
 // vantor-drive: the real core without a window, driven through standard input and output; see
-// DESIGN.md. Tests and benchmarks that span modules run the program through it.
+// docs/drive.md. Tests and benchmarks that span modules run the program through it.
 //
 //     vantor-drive [--system-audio]
 
