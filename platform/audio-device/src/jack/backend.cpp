@@ -30,6 +30,7 @@ public:
                                    {rate},
                                    rate,
                                    false,
+                                   false,
                                    false});
             }
         }

@@ -33,7 +33,11 @@ struct DeviceInfo {
     std::uint32_t default_rate = 48000;       ///< Hz
     bool is_default = false;                  ///< the system's default for this direction
     bool is_cable = false;                    ///< a virtual cable: a null sink whose name holds "Cable"
+    bool is_virtual = false;                  ///< plays to no one but its monitor: a null sink, cables included
 };
+
+/// The name of the virtual cable the program makes on the sound server when none is there.
+inline constexpr std::string_view kCableName = "Vantor Cable";
 
 struct DefaultNames {
     std::optional<std::string> input;
@@ -146,6 +150,11 @@ public:
     /// backends offer it; the others fail with a text saying so.
     [[nodiscard]] virtual Result<Stream> open_duplex(const DuplexConfig& config, DuplexCallback data,
                                                      ErrorCallback error) = 0;
+
+    /// Makes the virtual cable `kCableName` unless an output of that name is listed: a null sink
+    /// at 48 kHz, which lasts until the sound server ends. True when it made one. Only a sound
+    /// server makes one; the other backends fail with a text saying so.
+    [[nodiscard]] virtual Result<bool> make_cable();
 };
 
 /// Finds a device of the list by exact name and direction.
