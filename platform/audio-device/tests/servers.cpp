@@ -1,5 +1,7 @@
 #include "servers.hpp"
 
+#include <jack/jack.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -7,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -175,6 +178,32 @@ std::vector<float> read_floats(const std::string& path) {
     std::vector<float> samples(bytes.size() / 4);
     std::memcpy(samples.data(), bytes.data(), samples.size() * 4);
     return samples;
+}
+
+struct JackListener::Ports {
+    jack_client_t* client = nullptr;
+    std::array<jack_port_t*, 2> inputs{};
+};
+
+JackListener::JackListener(const std::string& name) : ports_(std::make_unique<Ports>()) {
+    ports_->client = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
+    if (ports_->client == nullptr) return;
+    for (std::size_t c = 0; c < 2; ++c) {
+        const std::string port = "in_" + std::to_string(c + 1);
+        ports_->inputs[c] =
+            jack_port_register(ports_->client, port.c_str(), JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
+    }
+    jack_activate(ports_->client);
+}
+
+JackListener::~JackListener() {
+    if (ports_->client != nullptr) jack_client_close(ports_->client);
+}
+
+bool JackListener::fed_by(const std::string& client) const {
+    return ports_->client != nullptr &&
+           jack_port_connected_to(ports_->inputs[0], (client + ":out_left").c_str()) != 0 &&
+           jack_port_connected_to(ports_->inputs[1], (client + ":out_right").c_str()) != 0;
 }
 
 }  // namespace vantor::audio_device::testing

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,22 @@ private:
     TempFolder folder_;
     Child server_;
     bool ready_ = false;
+};
+
+/// Another program's JACK client with two input ports "in_1" and "in_2", as headphones or the
+/// streaming software would have; it goes when the object goes.
+class JackListener {
+public:
+    explicit JackListener(const std::string& name);
+    ~JackListener();
+    JackListener(const JackListener&) = delete;
+    JackListener& operator=(const JackListener&) = delete;
+    /// Both inputs connected, to the left and right outputs of `client`.
+    [[nodiscard]] bool fed_by(const std::string& client) const;
+
+private:
+    struct Ports;
+    std::unique_ptr<Ports> ports_;
 };
 
 /// CPU time this process has used, user and system, in seconds.

@@ -1,5 +1,7 @@
 #include "arrangement.hpp"
 
+#include "vantor/audio-device/system.hpp"
+
 namespace vantor::audio_engine::streams {
 namespace {
 
@@ -45,14 +47,23 @@ Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& back
     const DeviceInfo* interface_out = output_of_interface(list, *input);
     const DeviceInfo* output =
         config.output_device ? find_named(list, config.output_device, Direction::output) : nullptr;
-    if (config.output_device && output == nullptr) return fail("Output device not found: {}", *config.output_device);
 
     if (api == audio_device::Api::asio) {
         plan.arrangement = Arrangement::duplex;
         plan.output = monitor != nullptr ? *monitor : interface_out != nullptr ? *interface_out : plan.input;
-        if (output != nullptr && output->name != plan.output.name) plan.cable = output->name;
+        if (output != nullptr && output->name != plan.output.name) {
+            plan.cable = output->name;
+            plan.cable_api = api;
+        } else if (output == nullptr && config.output_device) {
+            // Not a JACK client's ports: the sound server's cable, played on its own clock.
+            auto shared = audio_device::backend(audio_device::Api::wasapi_shared).list_devices();
+            if (!shared || audio_device::find_device(*shared, *config.output_device, Direction::output) == nullptr)
+                return fail("Output device not found: {}", *config.output_device);
+            plan.cable = *config.output_device;
+        }
         return plan;
     }
+    if (config.output_device && output == nullptr) return fail("Output device not found: {}", *config.output_device);
 
     const DeviceInfo* interface_monitor = monitor != nullptr ? monitor : plan.monitor_missing ? nullptr : interface_out;
     const bool monitor_on_interface =

@@ -59,6 +59,12 @@ struct DeviceConfig {
     std::uint32_t preferred_buffer_frames = 0;       ///< the device's own period; 0 when unknown
 };
 
+/// Runs off the audio threads when the ports that a stream plays to or hears go away (`present`
+/// false), and when they are back and connected again (true). Only JACK streams call it: such a
+/// stream runs on the server's clock, which outlives another program's ports, and connects to
+/// them again by itself. A stream of another backend fails instead.
+using RouteCallback = std::function<void(Direction side, bool present)>;
+
 struct StreamConfig {
     std::string device;                 ///< exact name from the list; empty opens the system default
     std::uint32_t sample_rate = 48000;  ///< Hz; the stream runs at exactly this rate or fails to open
@@ -66,6 +72,10 @@ struct StreamConfig {
     /// Marks the stream whose callback is the pipeline's clock. Only the simulated devices read
     /// it: their `render` counts and times this stream's callbacks.
     bool master_clock = false;
+    /// What the stream is called where other programs connect to it (a JACK client's name);
+    /// empty: "Vantor Studio".
+    std::string client_name{};
+    RouteCallback on_route{};
 };
 
 struct DuplexConfig {
@@ -74,6 +84,7 @@ struct DuplexConfig {
     std::uint32_t sample_rate = 48000;
     std::uint32_t buffer_frames = 0;
     bool master_clock = true;
+    RouteCallback on_route{};
 };
 
 /// Callbacks run on the stream's own thread with its real-time mark set. They must not throw,
