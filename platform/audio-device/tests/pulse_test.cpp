@@ -154,9 +154,8 @@ TEST_F(PulseServerTest, AnswerTheDeviceCommandsOnTheRealDevices) {
         R"({"api":"wasapi_shared","label":"WASAPI Shared","served_by":"PulseAudio / PipeWire","available":true})");
 }
 
-TEST(PulseCable, IsMadeOnceAt48kHzUnderItsPlainName) {
-    PulseServer server({kScript[0], kScript[1], "set-default-sink headphones"});
-    ASSERT_TRUE(server.ready()) << "pulseaudio did not start";
+/// The cable made on a server that has none, then found there.
+void expect_cable_made_once() {
     auto pulse = pulse::make_backend();
     auto made = pulse->make_cable();
     ASSERT_TRUE(made) << made.error().message;
@@ -176,6 +175,18 @@ TEST(PulseCable, IsMadeOnceAt48kHzUnderItsPlainName) {
     auto again = pulse->list_devices();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->size(), list->size());
+}
+
+TEST(PulseCable, IsMadeOnceAt48kHzUnderItsPlainName) {
+    PulseServer server({kScript[0], kScript[1], "set-default-sink headphones"});
+    ASSERT_TRUE(server.ready()) << "pulseaudio did not start";
+    expect_cable_made_once();
+}
+
+TEST(PipeWireCable, IsMadeOnceAt48kHzUnderItsPlainName) {
+    PipeWireServer server;
+    ASSERT_TRUE(server.ready()) << "pipewire did not start";
+    expect_cable_made_once();
 }
 
 TEST(PulseWithoutServer, FailsAtOnceWithAClearError) {

@@ -118,6 +118,24 @@ std::vector<float> PulseServer::listen_to(const std::string& source, std::chrono
     return read_floats(file);
 }
 
+PipeWireServer::PipeWireServer() {
+    const std::string runtime = folder_.file("run");
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("PIPEWIRE_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("XDG_STATE_HOME", folder_.file("state").c_str(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    // The PulseAudio service makes its socket where libpulse's clients look for it.
+    setenv("PULSE_RUNTIME_PATH", (runtime + "/pulse").c_str(), 1);
+    setenv("PULSE_SERVER", ("unix:" + runtime + "/pulse/native").c_str(), 1);
+    pipewire_ = Child({"pipewire"}, folder_.file("pipewire.log"));
+    if (!eventually([&] { return std::filesystem::exists(runtime + "/pipewire-0"); })) return;
+    session_ = Child({"wireplumber"}, folder_.file("wireplumber.log"));
+    pulse_ = Child({"pipewire-pulse"}, folder_.file("pipewire-pulse.log"));
+    ready_ = eventually([&] { return run({"pactl", "info"}) == 0; }, std::chrono::seconds(15));
+}
+
 JackServer::JackServer(unsigned rate, unsigned period) : name_("vantor-test-" + std::to_string(getpid())) {
     setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
     setenv("JACK_NO_START_SERVER", "1", 1);

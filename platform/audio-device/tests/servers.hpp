@@ -69,6 +69,19 @@ private:
     bool ready_ = false;
 };
 
+/// PipeWire with its session manager and its PulseAudio service, in a runtime folder of its own
+/// and with no devices; sets PULSE_SERVER.
+class PipeWireServer {
+public:
+    PipeWireServer();
+    [[nodiscard]] bool ready() const { return ready_; }
+
+private:
+    TempFolder folder_;
+    Child pipewire_, session_, pulse_;
+    bool ready_ = false;
+};
+
 /// jackd with the dummy driver, at `rate` with `period` frames; sets JACK_DEFAULT_SERVER.
 class JackServer {
 public:
