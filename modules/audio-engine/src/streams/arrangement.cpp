@@ -1,5 +1,7 @@
 #include "arrangement.hpp"
 
+#include <algorithm>
+
 #include "vantor/audio-device/system.hpp"
 
 namespace vantor::audio_engine::streams {
@@ -8,6 +10,13 @@ namespace {
 using audio_device::DeviceInfo;
 using audio_device::Direction;
 
+/// A cable, or the monitor of one: recording the broadcast mix as the microphone would feed it back.
+bool is_cable_side(const std::vector<DeviceInfo>& list, const DeviceInfo& device) {
+    return std::any_of(list.begin(), list.end(), [&](const DeviceInfo& d) {
+        return d.is_cable && (&d == &device || d.interface_id == device.interface_id);
+    });
+}
+
 const DeviceInfo* find_named(const std::vector<DeviceInfo>& list, const std::optional<std::string>& name,
                              Direction direction) {
     if (name) return audio_device::find_device(list, *name, direction);
@@ -15,14 +24,16 @@ const DeviceInfo* find_named(const std::vector<DeviceInfo>& list, const std::opt
         if (d.direction == direction && d.is_default) return &d;
     }
     for (const auto& d : list) {
-        if (d.direction == direction && !d.is_cable) return &d;
+        if (d.direction == direction && !is_cable_side(list, d)) return &d;
     }
     return nullptr;
 }
 
+/// The output of the microphone's card. A null sink has none: the microphone would be its own
+/// monitor, and the headphone feed would be sung back on air.
 const DeviceInfo* output_of_interface(const std::vector<DeviceInfo>& list, const DeviceInfo& input) {
     for (const auto& d : list) {
-        if (d.direction == Direction::output && d.interface_id == input.interface_id) return &d;
+        if (d.direction == Direction::output && d.interface_id == input.interface_id && !d.is_virtual) return &d;
     }
     return nullptr;
 }
