@@ -102,7 +102,8 @@ json::Value diagnostics(const audio_engine::commands::AudioDiagnostics& d) {
     out.set("cable", json::object({{"device", optional_text(c.device)},
                                    {"open", c.open},
                                    {"lost", c.lost},
-                                   {"error", optional_text(c.error)}}));
+                                   {"error", optional_text(c.error)},
+                                   {"made", c.made}}));
     return out;
 }
 

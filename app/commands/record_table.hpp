@@ -38,7 +38,7 @@ inline constexpr std::array kAudioRecords = {
                      "format_supported: bool; sample_rate: u32; buffer_size: u32; input_channels: u32; "
                      "output_channels: u32; fail_reason: text?"),
     notation::record("CableStatus", "The virtual cable's stream: its device, whether it plays, and why not.",
-                     "device: text?; open: bool; lost: bool; error: text?"),
+                     "device: text?; open: bool; lost: bool; error: text?; made: bool"),
     notation::record("AudioDiagnostics", "The session's counters and what became of the devices asked for.",
                      "vb_cable_underrun: u32; vb_cable_overflow: u32; vb_cable_drift_corrections: u32; "
                      "monitor_vocal_overflow: u32; main_input_underrun: u32; yt_ring_underrun: u32; "
@@ -51,7 +51,7 @@ inline constexpr std::array kAudioRecords = {
                      "input_device: text?; output_device: text?; monitor_device: text?; obs_route: text; "
                      "exclusive_input: bool; exclusive_output: bool; ndi_source_name: text"),
     notation::record("AudioDeviceInfo", "One device as an audio API lists it.",
-                     "name: text; is_input: bool; is_output: bool; is_default: bool; is_vb_cable: bool; "
+                     "name: text; is_input: bool; is_output: bool; is_default: bool; is_vb_cable: bool; is_virtual: bool; "
                      "max_channels: u32; sample_rates: list of u32; default_sample_rate: u32; interface_id: text"),
     notation::record("DeviceList", "The devices that one API offers; `error` says why the list is empty, when it is.",
                      "api: AudioApi; inputs: list of AudioDeviceInfo; outputs: list of AudioDeviceInfo; "

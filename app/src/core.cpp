@@ -100,6 +100,7 @@ void Core::setup_app(WatchdogTiming watchdog_timing) {
         pipeline.set_main_thread(std::this_thread::get_id(), [this](std::function<void()> task) {
             if (!app_.post_to_main(task)) task();
         });
+        pipeline.choose_unnamed_devices();
         if (auto started = pipeline.start(); started) {
             kLog.info("Audio pipeline auto-started successfully");
         } else {

@@ -88,14 +88,20 @@ void PipelineWatchdog::run() {
 }
 
 bool PipelineWatchdog::check_sample_rate_drift() {
-    auto noted = audio_->try_with(
-        [](AudioPipeline& p) { return p.running() ? p.noted_default_rates() : std::vector<NotedRate>{}; });
+    auto noted = audio_->try_with([](AudioPipeline& p) {
+        return p.running() ? std::pair{p.noted_default_rates(), p.config().sample_rate}
+                           : std::pair{std::vector<NotedRate>{}, std::uint32_t{0}};
+    });
     if (!noted) return false;
-    for (const NotedRate& device : *noted) {
+    const auto& [rates, running_rate] = *noted;
+    for (const NotedRate& device : rates) {
         if (device.rate == 0) continue;
         auto now =
             audio_device::backend(audio_device::Api::wasapi_shared).default_config(device.device, device.direction);
         if (!now || !*now || (*now)->sample_rate == 0 || (*now)->sample_rate == device.rate) continue;
+        // An idle sound-server device takes the rate of the first stream on it, ours included: a
+        // device now at the rate the streams run at was moved by them, not by its driver.
+        if ((*now)->sample_rate == running_rate) continue;
         kLog.warn("[recovery] {} device '{}' default {}Hz != {}Hz at the last start — vendor-driver SR change?",
                   device.direction == audio_device::Direction::input ? "input" : "monitor", device.device,
                   (*now)->sample_rate, device.rate);

@@ -77,7 +77,8 @@ TEST_F(AudioCommands, PollAndDiagnosticsThroughThePollState) {
     EXPECT_NE(poll.find(R"("gate":{"state":"Idle")"), std::string::npos);
     std::string stats = core.call("get_audio_session_stats");
     EXPECT_NE(stats.find(R"("main_input_underrun":0)"), std::string::npos) << stats;
-    EXPECT_NE(stats.find(R"("cable":{"device":null,"open":false,"lost":false,"error":null})"), std::string::npos);
+    EXPECT_NE(stats.find(R"("cable":{"device":null,"open":false,"lost":false,"error":null,"made":false})"),
+              std::string::npos);
     EXPECT_EQ(core.call("reset_audio_session_stats"), "ok null");
 }
 

@@ -4,6 +4,7 @@
 
 #include "servers.hpp"
 #include "vantor/app/watchdog.hpp"
+#include "vantor/audio-engine/sinks/cable_sink.hpp"
 
 using namespace vantor;
 using namespace vantor::audio_engine;
@@ -44,4 +45,60 @@ TEST(JackPipeline, RunsTheDuplexAtTheServersPeriodAndFailsCleanlyWhenItDies) {
     server.kill();
     ASSERT_TRUE(eventually([&] { return failures.load() == 1; }, 20s)) << "no hang";
     EXPECT_FALSE(audio->with([](AudioPipeline& p) { return p.running(); }).value());
+}
+
+TEST(JackPipeline, PlaysTheBroadcastToAnotherProgramsPortsAndFollowsPortsThatGoAndReturn) {
+    JackServer server(48000, 256);
+    ASSERT_TRUE(server.ready()) << "jackd did not start";
+    auto phones = std::make_unique<JackListener>("phones");
+    auto recorder = std::make_unique<JackListener>("recorder");
+    AudioConfig config;
+    config.audio_api = audio_device::Api::asio;
+    config.input_device = "system";
+    config.monitor_device = "phones";
+    config.output_device = "recorder";
+    auto audio = new_shared_pipeline(config);
+    ASSERT_TRUE(audio->with([](AudioPipeline& p) { return p.start(); }));
+    auto stats = audio->with([](AudioPipeline& p) { return p.stats(); }).value();
+    auto monitor = [&] { return stats->monitor.with_even_if_poisoned([](MonitorResolution& m) { return m; }); };
+    auto cable = [&] { return stats->cable.with_even_if_poisoned([](CableStatus& c) { return c; }); };
+    EXPECT_TRUE(cable().open) << cable().error.value_or("");
+    EXPECT_TRUE(eventually([&] { return recorder->fed_by(CableSink::kJackClient); }, 3s)) << "the broadcast's ports";
+    EXPECT_TRUE(eventually([&] { return phones->fed_by("Vantor Studio"); }, 3s));
+    EXPECT_EQ(monitor().actual, "phones");
+
+    phones.reset();
+    ASSERT_TRUE(eventually([&] { return !monitor().actual; }, 3s)) << "a monitor without its ports is off";
+    EXPECT_EQ(monitor().reason, "device_not_found");
+    phones = std::make_unique<JackListener>("phones");
+    ASSERT_TRUE(eventually([&] { return monitor().actual == "phones" && phones->fed_by("Vantor Studio"); }, 3s))
+        << "back within 3 s";
+    EXPECT_FALSE(monitor().fell_back);
+
+    recorder.reset();
+    ASSERT_TRUE(eventually([&] { return cable().lost; }, 3s));
+    recorder = std::make_unique<JackListener>("recorder");
+    ASSERT_TRUE(eventually([&] { return cable().open && recorder->fed_by(CableSink::kJackClient); }, 3s));
+    EXPECT_TRUE(audio->with([](AudioPipeline& p) { return p.running(); }).value()) << "no restart needed";
+}
+
+TEST(JackPipeline, CarriesTheBroadcastToTheSoundServersCable) {
+    JackServer server(48000, 256);
+    ASSERT_TRUE(server.ready()) << "jackd did not start";
+    PulseServer pulse(
+        {R"(load-module module-null-sink sink_name=vantor_cable rate=48000 sink_properties="device.description='Vantor Cable'" norewinds=1)"});
+    ASSERT_TRUE(pulse.ready()) << "pulseaudio did not start";
+    AudioConfig config;
+    config.audio_api = audio_device::Api::asio;
+    config.output_device = "Vantor Cable";
+    auto audio = new_shared_pipeline(config);
+    ASSERT_TRUE(audio->with([](AudioPipeline& p) { return p.start(); }));
+    auto cable = audio
+                     ->with([](AudioPipeline& p) {
+                         return p.stats()->cable.with_even_if_poisoned([](CableStatus& c) { return c; });
+                     })
+                     .value();
+    EXPECT_TRUE(cable.open) << cable.error.value_or("");
+    EXPECT_EQ(cable.device, "Vantor Cable");
+    EXPECT_EQ(audio->with([](AudioPipeline& p) { return p.config().audio_api; }).value(), audio_device::Api::asio);
 }

@@ -174,3 +174,19 @@ TEST_F(PulsePipeline, AKilledServerEndsInTheFailureEventAndANewServerStartsAgain
     ASSERT_TRUE(server->ready());
     EXPECT_TRUE(start());
 }
+
+TEST(FirstStart, TakesTheCableAndNeverTheMicrophonesNullSinkForTheHeadphones) {
+    // The microphone's null sink is the server's default sink, at 44.1 kHz, and there is no cable.
+    std::string mic_at_44k = kMicModule;
+    mic_at_44k.replace(mic_at_44k.find("rate=48000"), 10, "rate=44100");
+    PulseServer server({"load-module " + mic_at_44k, "set-default-source mic.monitor", "set-default-sink mic"});
+    ASSERT_TRUE(server.ready()) << "pulseaudio did not start";
+    AudioPipeline p{AudioConfig{}};
+    p.choose_unnamed_devices();
+    EXPECT_EQ(p.config().output_device, "Vantor Cable") << "made, and the main output";
+    EXPECT_EQ(p.config().monitor_device, std::nullopt) << "the headphone feed would be sung back";
+    ASSERT_TRUE(p.start());
+    EXPECT_EQ(p.running_devices().output, "Vantor Cable");
+    EXPECT_EQ(p.running_devices().monitor, "");
+    EXPECT_TRUE(p.stats()->cable.with_even_if_poisoned([](CableStatus& c) { return c.made; }));
+}

@@ -103,6 +103,43 @@ TEST_F(SimulatedPipeline, GateSettingsReachTheRunningGateAndALostCableShowsInThe
     EXPECT_TRUE(after.lost);
 }
 
+TEST_F(SimulatedPipeline, WithNoDevicesChosenTheCableIsTheMainOutputAndTheDefaultOutputTheMonitor) {
+    auto p = quick_pipeline({});
+    p->choose_unnamed_devices();
+    EXPECT_EQ(p->config().output_device, "Virtual Cable");
+    EXPECT_EQ(p->config().monitor_device, "Interface");
+    ASSERT_TRUE(p->start());
+    EXPECT_EQ(p->arrangement(), Arrangement::master_clock);
+    const CableStatus cable = commands::diagnostics(*p->stats()).cable;
+    EXPECT_TRUE(cable.open);
+    EXPECT_FALSE(cable.made) << "the cable was there";
+
+    AudioConfig chosen;
+    chosen.output_device = "Headphones";
+    auto q = quick_pipeline(chosen);
+    q->choose_unnamed_devices();
+    EXPECT_EQ(q->config(), chosen) << "a choice is the singer's";
+}
+
+TEST_F(SimulatedPipeline, TheProgramsCableIsMadeWhenMissingAndTheStartSaysSo) {
+    ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 48000, 0}, {"Headphones", false, true, 44100, 0}}));
+    auto p = quick_pipeline({});
+    p->choose_unnamed_devices();
+    EXPECT_EQ(p->config().output_device, audio_device::kCableName);
+    ASSERT_TRUE(p->start());
+    CableStatus cable = commands::diagnostics(*p->stats()).cable;
+    EXPECT_TRUE(cable.open && cable.made);
+    EXPECT_EQ(cable.device, audio_device::kCableName);
+
+    // The sound server restarted: the cable went with it, and the next start makes it again.
+    ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 48000, 0}, {"Headphones", false, true, 44100, 0}}));
+    ASSERT_TRUE(p->restart(p->config()));
+    cable = commands::diagnostics(*p->stats()).cable;
+    EXPECT_TRUE(cable.open && cable.made);
+    ASSERT_TRUE(p->restart(p->config()));
+    EXPECT_FALSE(commands::diagnostics(*p->stats()).cable.made) << "found this time";
+}
+
 TEST_F(SimulatedPipeline, AMonitorThatIsGoneIsOffRatherThanMovedToTheMainOutput) {
     AudioConfig config;
     config.monitor_device = "Studio Monitors";

@@ -220,7 +220,15 @@ TEST_F(Recovery, EachDeviceIsComparedWithItsOwnRate) {
     ASSERT_TRUE(clock->advance(300ms));
     EXPECT_EQ(log.size(), 0u) << "a 44.1 kHz microphone beside a 48 kHz output is no change";
 
+    // The sound server moves an idle device to the rate of the stream opened on it: the
+    // program's own doing, no driver's.
     ASSERT_TRUE(devices_->set_devices({{"Mic", true, false, 48000, 0},
+                                       {"Speakers", false, true, 48000, 0},
+                                       {"Virtual Cable", false, true, 48000, 0}}));
+    ASSERT_TRUE(clock->advance(kQuick.tick * kQuick.rate_check_every + kQuick.settle)) << "the next look at the rates";
+    EXPECT_EQ(log.size(), 0u) << "a device moved to the streams' own rate is no driver's change";
+
+    ASSERT_TRUE(devices_->set_devices({{"Mic", true, false, 96000, 0},
                                        {"Speakers", false, true, 48000, 0},
                                        {"Virtual Cable", false, true, 48000, 0}}));
     ASSERT_TRUE(clock->advance(kQuick.tick * kQuick.rate_check_every + kQuick.settle)) << "the next look at the rates";

@@ -34,6 +34,10 @@ std::uint32_t Stream::buffer_frames() const noexcept {
     return impl_ ? impl_->buffer_frames() : 0;
 }
 
+Result<bool> Backend::make_cable() {
+    return fail("{} makes no virtual cable", served_by());
+}
+
 const DeviceInfo* find_device(const std::vector<DeviceInfo>& devices, std::string_view name,
                               Direction direction) noexcept {
     for (const DeviceInfo& device : devices) {

@@ -32,10 +32,11 @@ TEST_F(DeviceCommands, ListTheThreeApisAndTheSharedDevices) {
     auto devices = get_audio_devices();
     ASSERT_TRUE(devices);
     ASSERT_EQ(devices->as_array().size(), 4u);
-    EXPECT_EQ(text(devices->as_array()[3]),
-              R"({"name":"Virtual Cable","is_input":false,"is_output":true,"is_default":false,"is_vb_cable":true,)"
-              R"("max_channels":2,"sample_rates":[44100,48000,88200,96000],"default_sample_rate":48000,)"
-              R"("interface_id":"simulated:Virtual Cable"})");
+    EXPECT_EQ(
+        text(devices->as_array()[3]),
+        R"({"name":"Virtual Cable","is_input":false,"is_output":true,"is_default":false,"is_vb_cable":true,"is_virtual":true,)"
+        R"("max_channels":2,"sample_rates":[44100,48000,88200,96000],"default_sample_rate":48000,)"
+        R"("interface_id":"simulated:Virtual Cable"})");
     const json::Value shared = get_audio_devices_for_api(Api::wasapi_shared);
     ASSERT_NE(shared.find("default_input"), nullptr);
     ASSERT_NE(shared.find("outputs"), nullptr);

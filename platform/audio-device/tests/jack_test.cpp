@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <jack/jack.h>
 
+#include <mutex>
 #include <thread>
 
 #include "capture.hpp"
@@ -122,6 +123,52 @@ TEST_F(JackServerTest, ReportsAServerThatDiesAndClosesWithoutHanging) {
     duplex->close();
     EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
     EXPECT_FALSE(jack->list_devices());
+}
+
+TEST_F(JackServerTest, AnotherProgramsPortsAreADeviceThatIsConnectedAgainWhenItReturns) {
+    auto phones = std::make_unique<JackListener>("phones");
+    auto list = jack->list_devices();
+    ASSERT_TRUE(list) << list.error().message;
+    ASSERT_NE(find_device(*list, "phones", Direction::output), nullptr);
+    EXPECT_EQ(list->front().name, "system") << "the physical ports first";
+
+    std::mutex mutex;
+    std::vector<std::pair<Direction, bool>> routes;
+    auto present = [&] {
+        std::lock_guard lock(mutex);
+        return routes;
+    };
+    DuplexConfig config{"system", "phones", 48000, 0, true};
+    config.on_route = [&](Direction side, bool there) {
+        std::lock_guard lock(mutex);
+        routes.emplace_back(side, there);
+    };
+    auto duplex = jack->open_duplex(config, [](const float*, float*, std::size_t) {}, [](std::string_view) {});
+    ASSERT_TRUE(duplex) << duplex.error().message;
+    ASSERT_TRUE(duplex->start());
+    EXPECT_TRUE(eventually([&] { return phones->fed_by("Vantor Studio"); }, 2s)) << "connected at the start";
+    EXPECT_FALSE(find_device(jack->list_devices().value(), "Vantor Studio", Direction::input)) << "never its own";
+
+    phones.reset();
+    ASSERT_TRUE(eventually([&] { return present().size() == 1; }, 3s)) << "the loss is told";
+    EXPECT_EQ(present().back(), std::pair(Direction::output, false));
+    const auto returned = std::chrono::steady_clock::now();
+    phones = std::make_unique<JackListener>("phones");
+    ASSERT_TRUE(eventually([&] { return present().size() == 2 && phones->fed_by("Vantor Studio"); }, 3s))
+        << "connected again within 3 s";
+    EXPECT_LT(std::chrono::steady_clock::now() - returned, 3s);
+    EXPECT_EQ(present().back(), std::pair(Direction::output, true));
+    duplex->close();
+}
+
+TEST_F(JackServerTest, AnOutputStreamTakesTheClientNameItIsGiven) {
+    JackListener recorder("recorder");
+    StreamConfig config{"recorder", 48000, 0, false};
+    config.client_name = "Vantor Studio broadcast";
+    auto out = jack->open_output(config, [](float*, std::size_t) {}, [](std::string_view) {});
+    ASSERT_TRUE(out) << out.error().message;
+    ASSERT_TRUE(out->start());
+    EXPECT_TRUE(eventually([&] { return recorder.fed_by("Vantor Studio broadcast"); }, 2s));
 }
 
 TEST(JackWithoutServer, FailsAtOnceWithAClearError) {

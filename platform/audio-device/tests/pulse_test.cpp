@@ -154,6 +154,41 @@ TEST_F(PulseServerTest, AnswerTheDeviceCommandsOnTheRealDevices) {
         R"({"api":"wasapi_shared","label":"WASAPI Shared","served_by":"PulseAudio / PipeWire","available":true})");
 }
 
+/// The cable made on a server that has none, then found there.
+void expect_cable_made_once() {
+    auto pulse = pulse::make_backend();
+    auto made = pulse->make_cable();
+    ASSERT_TRUE(made) << made.error().message;
+    EXPECT_TRUE(*made);
+    auto list = pulse->list_devices();
+    ASSERT_TRUE(list) << list.error().message;
+    const DeviceInfo* cable = find_device(*list, "Vantor Cable", Direction::output);
+    ASSERT_NE(cable, nullptr) << "named as written, without an escape";
+    EXPECT_TRUE(cable->is_cable);
+    EXPECT_FALSE(cable->is_default);
+    EXPECT_EQ(cable->default_rate, 48000u);
+    EXPECT_NE(find_device(*list, "Monitor of Vantor Cable", Direction::input), nullptr);
+
+    made = pulse->make_cable();
+    ASSERT_TRUE(made) << made.error().message;
+    EXPECT_FALSE(*made) << "found, not made again";
+    auto again = pulse->list_devices();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->size(), list->size());
+}
+
+TEST(PulseCable, IsMadeOnceAt48kHzUnderItsPlainName) {
+    PulseServer server({kScript[0], kScript[1], "set-default-sink headphones"});
+    ASSERT_TRUE(server.ready()) << "pulseaudio did not start";
+    expect_cable_made_once();
+}
+
+TEST(PipeWireCable, IsMadeOnceAt48kHzUnderItsPlainName) {
+    PipeWireServer server;
+    ASSERT_TRUE(server.ready()) << "pipewire did not start";
+    expect_cable_made_once();
+}
+
 TEST(PulseWithoutServer, FailsAtOnceWithAClearError) {
     TempFolder folder;
     setenv("PULSE_SERVER", ("unix:" + folder.file("none")).c_str(), 1);

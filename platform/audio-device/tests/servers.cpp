@@ -1,5 +1,7 @@
 #include "servers.hpp"
 
+#include <jack/jack.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -7,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -115,6 +118,24 @@ std::vector<float> PulseServer::listen_to(const std::string& source, std::chrono
     return read_floats(file);
 }
 
+PipeWireServer::PipeWireServer() {
+    const std::string runtime = folder_.file("run");
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("PIPEWIRE_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("XDG_STATE_HOME", folder_.file("state").c_str(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    // The PulseAudio service makes its socket where libpulse's clients look for it.
+    setenv("PULSE_RUNTIME_PATH", (runtime + "/pulse").c_str(), 1);
+    setenv("PULSE_SERVER", ("unix:" + runtime + "/pulse/native").c_str(), 1);
+    pipewire_ = Child({"pipewire"}, folder_.file("pipewire.log"));
+    if (!eventually([&] { return std::filesystem::exists(runtime + "/pipewire-0"); })) return;
+    session_ = Child({"wireplumber"}, folder_.file("wireplumber.log"));
+    pulse_ = Child({"pipewire-pulse"}, folder_.file("pipewire-pulse.log"));
+    ready_ = eventually([&] { return run({"pactl", "info"}) == 0; }, std::chrono::seconds(15));
+}
+
 JackServer::JackServer(unsigned rate, unsigned period) : name_("vantor-test-" + std::to_string(getpid())) {
     setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
     setenv("JACK_NO_START_SERVER", "1", 1);
@@ -175,6 +196,32 @@ std::vector<float> read_floats(const std::string& path) {
     std::vector<float> samples(bytes.size() / 4);
     std::memcpy(samples.data(), bytes.data(), samples.size() * 4);
     return samples;
+}
+
+struct JackListener::Ports {
+    jack_client_t* client = nullptr;
+    std::array<jack_port_t*, 2> inputs{};
+};
+
+JackListener::JackListener(const std::string& name) : ports_(std::make_unique<Ports>()) {
+    ports_->client = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
+    if (ports_->client == nullptr) return;
+    for (std::size_t c = 0; c < 2; ++c) {
+        const std::string port = "in_" + std::to_string(c + 1);
+        ports_->inputs[c] =
+            jack_port_register(ports_->client, port.c_str(), JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
+    }
+    jack_activate(ports_->client);
+}
+
+JackListener::~JackListener() {
+    if (ports_->client != nullptr) jack_client_close(ports_->client);
+}
+
+bool JackListener::fed_by(const std::string& client) const {
+    return ports_->client != nullptr &&
+           jack_port_connected_to(ports_->inputs[0], (client + ":out_left").c_str()) != 0 &&
+           jack_port_connected_to(ports_->inputs[1], (client + ":out_right").c_str()) != 0;
 }
 
 }  // namespace vantor::audio_device::testing

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,19 @@ private:
     bool ready_ = false;
 };
 
+/// PipeWire with its session manager and its PulseAudio service, in a runtime folder of its own
+/// and with no devices; sets PULSE_SERVER.
+class PipeWireServer {
+public:
+    PipeWireServer();
+    [[nodiscard]] bool ready() const { return ready_; }
+
+private:
+    TempFolder folder_;
+    Child pipewire_, session_, pulse_;
+    bool ready_ = false;
+};
+
 /// jackd with the dummy driver, at `rate` with `period` frames; sets JACK_DEFAULT_SERVER.
 class JackServer {
 public:
@@ -85,6 +99,22 @@ private:
     TempFolder folder_;
     Child server_;
     bool ready_ = false;
+};
+
+/// Another program's JACK client with two input ports "in_1" and "in_2", as headphones or the
+/// streaming software would have; it goes when the object goes.
+class JackListener {
+public:
+    explicit JackListener(const std::string& name);
+    ~JackListener();
+    JackListener(const JackListener&) = delete;
+    JackListener& operator=(const JackListener&) = delete;
+    /// Both inputs connected, to the left and right outputs of `client`.
+    [[nodiscard]] bool fed_by(const std::string& client) const;
+
+private:
+    struct Ports;
+    std::unique_ptr<Ports> ports_;
 };
 
 /// CPU time this process has used, user and system, in seconds.

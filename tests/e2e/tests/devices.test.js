@@ -7,9 +7,9 @@ import { startPulse } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
 import { press, startAsNewGuest } from "../lib/ui.js";
 
-// The window on a sound server whose devices come and go: with none at all, with the cable gone
-// while the engine runs, and after a recovery that cannot succeed, the window says what is wrong,
-// and the audio tab starts the engine again once the devices are back.
+// The window on a sound server whose devices come and go: with none at all (the program makes its
+// cable), with the cable gone while the engine runs, and after a recovery that cannot succeed, the
+// window says what is wrong, and the audio tab starts the engine again once the devices are back.
 const dataHome = path.join(process.env.XDG_DATA_HOME, "devices");
 const sink = (name, description) => [
   "module-null-sink",
@@ -41,8 +41,8 @@ describe("the window without its devices", () => {
       assert.equal(await engineRunning(driver), false);
       await shoot(driver, "devices-none");
 
+      // The program made its cable, and never took the cable's monitor for the microphone.
       let mic = await pulse.pactl("load-module", ...sink("mic", "Test Microphone"));
-      let cable = await pulse.pactl("load-module", ...sink("cable", "Vantor Cable"));
       await press(driver, "open-settings");
       await choose(driver, "device-input", "Monitor of Test Microphone");
       await choose(driver, "device-output", "Vantor Cable");
@@ -50,15 +50,19 @@ describe("the window without its devices", () => {
       await startFromAudioTab(driver);
       assert.equal(await footerError(driver), "");
 
-      // The cable goes while the engine runs: the stream software would hear nothing.
-      await pulse.pactl("unload-module", cable);
-      await waitForFooter(driver, /Vantor Cable/, "cable-gone");
-      await shoot(driver, "devices-cable-gone");
-      cable = await pulse.pactl("load-module", ...sink("cable", "Vantor Cable"));
-      await startFromAudioTab(driver);
-      await driver.wait(async () => (await footerError(driver)) === "", 10_000, "the cable's notice stays");
-      const stats = await call(driver, "invoke", "get_audio_session_stats", {});
-      assert.equal(stats.ok?.cable?.open, true, JSON.stringify(stats.ok?.cable));
+      // The cable goes while the engine plays on it (the sound server restarted, say): the recovery
+      // makes it again, and the stream hears the mix once more without the singer's help.
+      await pulse.unplug("vantor_cable");
+      await driver.wait(
+        async () => (await pulse.pactl("list", "short", "sinks")).includes("vantor_cable"),
+        10_000,
+        "the cable is not made again",
+      );
+      await driver.wait(async () => await engineRunning(driver), 10_000, "the engine stays stopped");
+      await shoot(driver, "devices-cable-made-again");
+      assert.equal(await footerError(driver), "");
+      const effective = await call(driver, "invoke", "get_effective_audio_config", {});
+      assert.equal(effective.ok?.output_device, "Vantor Cable", JSON.stringify(effective.ok));
 
       // The microphone goes: the watchdog's restart cannot succeed, and the window says so.
       await pulse.pactl("unload-module", mic);

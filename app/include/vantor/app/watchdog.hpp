@@ -10,8 +10,9 @@
 /// it again within a pass of the device's return.
 ///
 /// A device is compared with its own default rate as noted at the last successful start, so a
-/// 44.1 kHz microphone beside a 48 kHz output is no change. A stream error found after the user
-/// stopped the audio is dropped under the lock instead of starting it again.
+/// 44.1 kHz microphone beside a 48 kHz output is no change; nor is a device that has taken the
+/// rate the streams run at, which is what the program's own stream does to an idle device. A stream error found after
+/// the user stopped the audio is dropped under the lock instead of starting it again.
 
 #include <array>
 #include <chrono>

@@ -126,6 +126,21 @@ describe("the recovery notices", () => {
     expect(result.current.messages).toHaveLength(1);
   });
 
+  it("says once that the engine made the cable, naming what the streaming software records", async () => {
+    const made = (flag: boolean) => ({
+      audio_api_fell_back: false,
+      monitor: null,
+      cable: { device: "Vantor Cable", open: true, lost: false, error: null, made: flag },
+    });
+    const replies = [made(true), made(true), made(false)];
+    installShell({ get_audio_session_stats: () => replies.shift() ?? null });
+    const { result } = renderHook(() => useRecoveryMessages());
+    await act(() => vi.advanceTimersByTimeAsync(STATS_PERIOD_MS * 2 + 10));
+    expect(result.current.messages.map((m) => m.text)).toEqual([
+      "The virtual cable \u201cVantor Cable\u201d was missing, so it was made. Let the streaming software record \u201cMonitor of Vantor Cable\u201d",
+    ]);
+  });
+
   it("says each time the engine bypassed a broken plug-in, and reads the chains again", async () => {
     const replies = [0, 1, 1, 2].map((count) => ({
       audio_api_fell_back: false,

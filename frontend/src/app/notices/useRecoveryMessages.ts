@@ -34,11 +34,13 @@ export function useRecoveryMessages() {
     fellBack: boolean;
     monitorKey: string | null;
     cableKey: string | null;
+    madeCable: string | null;
     autoBypassed: number;
   }>({
     fellBack: false,
     monitorKey: null,
     cableKey: null,
+    madeCable: null,
     autoBypassed: 0,
   });
   const dismiss = useCallback(
@@ -117,6 +119,12 @@ export function useRecoveryMessages() {
       }
       last.current.cableKey = key;
       if (audio.cableLost() !== broken) audio.setCableLost(broken);
+      // The engine made the cable at its last start: the streaming software may not know it yet.
+      const made = cable?.made && cable.device ? cable.device : null;
+      if (made !== null && made !== last.current.madeCable) {
+        add(translate("mixer:recovery.cableMade", { device: made }));
+      }
+      last.current.madeCable = made;
     };
     /** A slot the engine bypassed: say so, and show the chains' rows as they are now. */
     const onAutoBypass = (count: number) => {

@@ -387,6 +387,7 @@ export type CableStatus = {
   open: boolean;
   lost: boolean;
   error: string | null;
+  made: boolean;
 };
 
 /** The session's counters and what became of the devices asked for. */
@@ -430,6 +431,7 @@ export type AudioDeviceInfo = {
   is_output: boolean;
   is_default: boolean;
   is_vb_cable: boolean;
+  is_virtual: boolean;
   max_channels: number;
   sample_rates: number[];
   default_sample_rate: number;

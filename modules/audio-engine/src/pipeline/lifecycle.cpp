@@ -30,7 +30,59 @@ void add_device(std::vector<Candidate>& list, const std::optional<std::string>& 
     add(list, {d.sample_rate, base_buffer});
 }
 
+bool carries_cable(const AudioConfig& config) {
+    return config.obs_route != ObsRoute::Ndi && config.audio_api != Api::asio;
+}
+
 }  // namespace
+
+void AudioPipeline::remake_cable() {
+    if (!carries_cable(config_) || config_.output_device != audio_device::kCableName) return;
+    auto made = audio_device::backend(Api::wasapi_shared).make_cable();
+    if (!made) {
+        kLog.warn("The virtual cable \"{}\" could not be made: {}", audio_device::kCableName, made.error().message);
+    } else if (*made) {
+        kLog.info("Made the virtual cable \"{}\": the streaming software records \"Monitor of {}\"",
+                  audio_device::kCableName, audio_device::kCableName);
+        cable_made_ = true;
+    }
+}
+
+void AudioPipeline::choose_unnamed_devices() {
+    if (!carries_cable(config_) || config_.output_device) return;
+    auto& backend = audio_device::backend(Api::wasapi_shared);
+    auto listed = backend.list_devices();
+    if (!listed) return;
+    auto is_cable = [](const audio_device::DeviceInfo& d) {
+        return d.direction == audio_device::Direction::output && d.is_cable;
+    };
+    const auto cable = std::find_if(listed->begin(), listed->end(), is_cable);
+    if (cable != listed->end()) {
+        config_.output_device = cable->name;
+    } else {
+        config_.output_device = std::string(audio_device::kCableName);
+        remake_cable();
+        if (!cable_made_) {
+            config_.output_device.reset();
+            return;
+        }
+    }
+    if (config_.monitor_device) return;
+    std::string microphone;  // the interface of the input the start will use
+    for (const auto& d : *listed) {
+        const bool chosen = config_.input_device ? d.name == *config_.input_device : d.is_default;
+        if (d.direction == audio_device::Direction::input && chosen) microphone = d.interface_id;
+    }
+    for (const auto& d : *listed) {
+        // The null sink the microphone records: the headphone feed there would be sung back.
+        const bool feeds_microphone = d.is_virtual && d.interface_id == microphone;
+        if (d.direction == audio_device::Direction::output && d.is_default && !d.is_cable && !feeds_microphone) {
+            config_.monitor_device = d.name;
+        }
+    }
+    kLog.info("No devices chosen yet: main output {}, monitor {}", *config_.output_device,
+              config_.monitor_device.value_or("(none)"));
+}
 
 std::vector<Candidate> AudioPipeline::candidates() const {
     const bool asio = config_.audio_api == Api::asio;
@@ -80,6 +132,7 @@ Status AudioPipeline::start() {
     (void)stats_->asio.with_even_if_poisoned([](AsioStatus& s) { s = {}; });
     (void)stats_->monitor.with_even_if_poisoned([](MonitorResolution& m) { m = {}; });
     config_.buffer_size = audio_device::auto_adjust_buffer_size(config_.buffer_size);
+    remake_cable();
 
     const auto list = candidates();
     std::unique_ptr<StreamSet> set;
@@ -136,6 +189,13 @@ Status AudioPipeline::start() {
 
     stream_ = std::move(set);
     running_ = true;
+    if (cable_made_) {
+        (void)stats_->cable.with_even_if_poisoned([&](CableStatus& s) {
+            s.made = true;
+            if (!s.device) s.device = config_.output_device;
+        });
+        cable_made_ = false;
+    }
     noted_rates_.clear();
     const auto& devices = stream_->devices();
     noted_rates_.push_back({devices.input, audio_device::Direction::input, devices.input_default_rate});

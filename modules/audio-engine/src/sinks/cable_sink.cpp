@@ -78,6 +78,20 @@ Result<std::unique_ptr<CableSink>> CableSink::open(audio_device::Backend& backen
 
     audio_device::StreamConfig config{device, sink->device_rate_,
                                       block_frames == 0 ? 0 : static_cast<std::uint32_t>(read_frames)};
+    // On JACK the streaming software may also connect to these ports itself.
+    config.client_name = kJackClient;
+    config.on_route = [stats, device](audio_device::Direction, bool present) {
+        (void)stats->cable.with_even_if_poisoned([&](CableStatus& s) {
+            s.open = present;
+            s.lost = !present;
+            s.error = present ? std::nullopt : std::optional<std::string>("the cable's ports went away");
+        });
+        if (present) {
+            kLog.info("[VbCableSink] '{}' is back", device);
+        } else {
+            kLog.warn("[VbCableSink] '{}' went away — the stream hears nothing until it returns", device);
+        }
+    };
     auto stream = backend.open_output(
         config, [state](float* out, std::size_t frames) { state->render({out, frames}); },
         [stats](std::string_view what) {

@@ -1,10 +1,21 @@
 #include "arrangement.hpp"
 
+#include <algorithm>
+
+#include "vantor/audio-device/system.hpp"
+
 namespace vantor::audio_engine::streams {
 namespace {
 
 using audio_device::DeviceInfo;
 using audio_device::Direction;
+
+/// A cable, or the monitor of one: recording the broadcast mix as the microphone would feed it back.
+bool is_cable_side(const std::vector<DeviceInfo>& list, const DeviceInfo& device) {
+    return std::any_of(list.begin(), list.end(), [&](const DeviceInfo& d) {
+        return d.is_cable && (&d == &device || d.interface_id == device.interface_id);
+    });
+}
 
 const DeviceInfo* find_named(const std::vector<DeviceInfo>& list, const std::optional<std::string>& name,
                              Direction direction) {
@@ -13,14 +24,16 @@ const DeviceInfo* find_named(const std::vector<DeviceInfo>& list, const std::opt
         if (d.direction == direction && d.is_default) return &d;
     }
     for (const auto& d : list) {
-        if (d.direction == direction && !d.is_cable) return &d;
+        if (d.direction == direction && !is_cable_side(list, d)) return &d;
     }
     return nullptr;
 }
 
+/// The output of the microphone's card. A null sink has none: the microphone would be its own
+/// monitor, and the headphone feed would be sung back on air.
 const DeviceInfo* output_of_interface(const std::vector<DeviceInfo>& list, const DeviceInfo& input) {
     for (const auto& d : list) {
-        if (d.direction == Direction::output && d.interface_id == input.interface_id) return &d;
+        if (d.direction == Direction::output && d.interface_id == input.interface_id && !d.is_virtual) return &d;
     }
     return nullptr;
 }
@@ -45,14 +58,23 @@ Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& back
     const DeviceInfo* interface_out = output_of_interface(list, *input);
     const DeviceInfo* output =
         config.output_device ? find_named(list, config.output_device, Direction::output) : nullptr;
-    if (config.output_device && output == nullptr) return fail("Output device not found: {}", *config.output_device);
 
     if (api == audio_device::Api::asio) {
         plan.arrangement = Arrangement::duplex;
         plan.output = monitor != nullptr ? *monitor : interface_out != nullptr ? *interface_out : plan.input;
-        if (output != nullptr && output->name != plan.output.name) plan.cable = output->name;
+        if (output != nullptr && output->name != plan.output.name) {
+            plan.cable = output->name;
+            plan.cable_api = api;
+        } else if (output == nullptr && config.output_device) {
+            // Not a JACK client's ports: the sound server's cable, played on its own clock.
+            auto shared = audio_device::backend(audio_device::Api::wasapi_shared).list_devices();
+            if (!shared || audio_device::find_device(*shared, *config.output_device, Direction::output) == nullptr)
+                return fail("Output device not found: {}", *config.output_device);
+            plan.cable = *config.output_device;
+        }
         return plan;
     }
+    if (config.output_device && output == nullptr) return fail("Output device not found: {}", *config.output_device);
 
     const DeviceInfo* interface_monitor = monitor != nullptr ? monitor : plan.monitor_missing ? nullptr : interface_out;
     const bool monitor_on_interface =

@@ -10,16 +10,17 @@ namespace {
 constexpr log::Target kLog{"audio_engine::stream"};
 }
 
-Status add_cable_sink(const std::string& device, std::uint32_t sample_rate, std::uint32_t buffer_frames,
-                      const std::shared_ptr<AudioSessionStats>& stats, const SharedBus& bus) {
-    auto sink = CableSink::open(audio_device::backend(audio_device::Api::wasapi_shared), device, sample_rate,
-                                buffer_frames, stats);
+Status add_cable_sink(audio_device::Api api, const std::string& device, std::uint32_t sample_rate,
+                      std::uint32_t buffer_frames, const std::shared_ptr<AudioSessionStats>& stats,
+                      const SharedBus& bus) {
+    auto sink = CableSink::open(audio_device::backend(api), device, sample_rate, buffer_frames, stats);
     if (!sink) return tl::unexpected(sink.error());
     (void)bus->with([&](BroadcastBus& b) { b.add_sink(std::move(*sink)); });
     return ok();
 }
 
-bool open_cable(const StreamRequest& r, const std::optional<std::string>& cable, const SharedBus& bus) {
+bool open_cable(const StreamRequest& r, const std::optional<std::string>& cable, audio_device::Api api,
+                const SharedBus& bus) {
     auto& stats = *r.shared.stats;
     stats.cable_lost.store(false);
     CableStatus status;
@@ -33,7 +34,7 @@ bool open_cable(const StreamRequest& r, const std::optional<std::string>& cable,
             kLog.warn("[MasterClock setup] obs_route requested VB-Cable but no output_device set — skipping");
         } else {
             status.device = *cable;
-            auto added = add_cable_sink(*cable, r.sample_rate, r.buffer_frames, r.shared.stats, bus);
+            auto added = add_cable_sink(api, *cable, r.sample_rate, r.buffer_frames, r.shared.stats, bus);
             if (added) {
                 status.open = true;
             } else {

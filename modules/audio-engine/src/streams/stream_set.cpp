@@ -31,6 +31,34 @@ audio_device::ErrorCallback restart_on_error(std::shared_ptr<AudioSessionStats> 
     };
 }
 
+/// What a duplex stream's lost and returning ports mean: a silent microphone, or a monitor off
+/// until its device returns. The clock and the broadcast go on either way.
+audio_device::RouteCallback jack_route_watch(std::shared_ptr<AudioSessionStats> stats, std::string input,
+                                             std::string monitor) {
+    return [stats = std::move(stats), input = std::move(input), monitor = std::move(monitor)](
+               audio_device::Direction side, bool present) {
+        if (side == audio_device::Direction::input) {
+            if (present) {
+                kLog.info("Input back on {}", input);
+            } else {
+                kLog.warn("Input device lost: {} — the microphone is silent until it returns", input);
+            }
+            return;
+        }
+        (void)stats->monitor.with_even_if_poisoned([&](MonitorResolution& m) {
+            m.actual = present ? std::optional(monitor) : std::nullopt;
+            m.mode = present ? "asio_integrated" : "off";
+            m.fell_back = !present;
+            m.reason = present ? std::nullopt : std::optional<std::string>("device_not_found");
+        });
+        if (present) {
+            kLog.info("Monitor back on {}", monitor);
+        } else {
+            kLog.warn("Monitor device lost: {} — monitor off until it returns", monitor);
+        }
+    };
+}
+
 }  // namespace
 
 StreamSet::~StreamSet() {
@@ -91,7 +119,7 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
 
     if (plan->arrangement != Arrangement::separate_streams) {
         set->bus_ = std::make_shared<Guarded<BroadcastBus>>();
-        if (streams::open_cable(r, plan->cable, set->bus_)) set->cable_name_ = *plan->cable;
+        if (streams::open_cable(r, plan->cable, plan->cable_api, set->bus_)) set->cable_name_ = *plan->cable;
     } else {
         (void)r.shared.stats->cable.with_even_if_poisoned([](CableStatus& s) { s = {}; });
     }
@@ -132,6 +160,7 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
     const bool master = plan->arrangement == Arrangement::master_clock;
     if (plan->arrangement == Arrangement::duplex) {
         audio_device::DuplexConfig config{plan->input.name, plan->output.name, r.sample_rate, r.buffer_frames, true};
+        config.on_route = jack_route_watch(r.shared.stats, plan->input.name, plan->output.name);
         auto stream = backend.open_duplex(
             config,
             [input, output](const float* in, float* out, std::size_t frames) {
@@ -258,7 +287,10 @@ void StreamSet::release_lost_monitor() {
 Status StreamSet::rejoin_cable() {
     if (waiting_cable_.empty()) return ok();
     // The bus is empty since the loss: the new sink starts with a fresh ring and primes again.
-    if (auto added = streams::add_cable_sink(cable_name_, sample_rate_, requested_buffer_, stats_, bus_); !added) {
+    // Only a sound-server cable waits: a JACK cable's stream connects again by itself.
+    if (auto added =
+            streams::add_cable_sink(Api::wasapi_shared, cable_name_, sample_rate_, requested_buffer_, stats_, bus_);
+        !added) {
         return added;
     }
     waiting_cable_.clear();

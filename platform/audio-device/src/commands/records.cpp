@@ -10,6 +10,7 @@ json::Value device_record(const DeviceInfo& device) {
                          {"is_output", device.direction == Direction::output},
                          {"is_default", device.is_default},
                          {"is_vb_cable", device.is_cable},
+                         {"is_virtual", device.is_virtual},
                          {"max_channels", unsigned{device.max_channels}},
                          {"sample_rates", std::move(rates)},
                          {"default_sample_rate", device.default_rate},

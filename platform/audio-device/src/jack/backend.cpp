@@ -1,5 +1,6 @@
-// ASIO's place: a JACK client. The server's physical ports, grouped by their client ("system"),
-// are the devices; one process callback captures and renders on the server's clock.
+// ASIO's place: a JACK client. The server's ports, grouped by their client (the physical
+// "system" first, then other programs'), are the devices; one process callback captures and
+// renders on the server's clock.
 
 #include "jack/backend.hpp"
 
@@ -20,7 +21,7 @@ public:
         const std::uint32_t rate = jack_get_sample_rate(client->get());
         std::vector<DeviceInfo> devices;
         for (Direction direction : {Direction::input, Direction::output}) {
-            for (const PortGroup& g : physical_port_groups(client->get())) {
+            for (const PortGroup& g : port_groups(client->get())) {
                 const auto& ports = direction == Direction::input ? g.captures : g.playbacks;
                 if (ports.empty()) continue;
                 devices.push_back({g.device,
@@ -29,6 +30,7 @@ public:
                                    static_cast<std::uint16_t>(ports.size()),
                                    {rate},
                                    rate,
+                                   false,
                                    false,
                                    false});
             }
@@ -42,7 +44,7 @@ public:
     Result<std::optional<DeviceConfig>> default_config(std::string_view name, Direction direction) override {
         auto client = open_client("Vantor Studio device list");
         if (!client) return tl::unexpected(client.error());
-        const auto groups = physical_port_groups(client->get());
+        const auto groups = port_groups(client->get());
         const PortGroup* g = find_group(groups, name, direction);
         if (g == nullptr || name.empty()) return std::optional<DeviceConfig>{};
         const std::uint32_t period = jack_get_buffer_size(client->get());
@@ -55,7 +57,7 @@ public:
     std::optional<float> latency_ms(std::string_view name, Direction direction) override {
         auto client = open_client("Vantor Studio device list");
         if (!client) return std::nullopt;
-        const auto groups = physical_port_groups(client->get());
+        const auto groups = port_groups(client->get());
         const PortGroup* g = find_group(groups, name, direction);
         if (g == nullptr || name.empty()) return std::nullopt;
         const auto& ports = direction == Direction::input ? g->captures : g->playbacks;
@@ -71,6 +73,8 @@ public:
     Result<Stream> open_input(const StreamConfig& config, InputCallback data, ErrorCallback error) override {
         auto ports = resolve(config.device, std::nullopt, config.sample_rate);
         if (!ports) return tl::unexpected(ports.error());
+        ports->client_name = config.client_name;
+        ports->on_route = config.on_route;
         return open_stream(
             *ports, [data = std::move(data)](const float* in, float*, std::size_t n) { data(in, n); },
             std::move(error));
@@ -79,6 +83,8 @@ public:
     Result<Stream> open_output(const StreamConfig& config, OutputCallback data, ErrorCallback error) override {
         auto ports = resolve(std::nullopt, config.device, config.sample_rate);
         if (!ports) return tl::unexpected(ports.error());
+        ports->client_name = config.client_name;
+        ports->on_route = config.on_route;
         return open_stream(
             *ports, [data = std::move(data)](const float*, float* out, std::size_t n) { data(out, n); },
             std::move(error));
@@ -87,6 +93,7 @@ public:
     Result<Stream> open_duplex(const DuplexConfig& config, DuplexCallback data, ErrorCallback error) override {
         auto ports = resolve(config.input_device, config.output_device, config.sample_rate);
         if (!ports) return tl::unexpected(ports.error());
+        ports->on_route = config.on_route;
         return open_stream(*ports, std::move(data), std::move(error));
     }
 
@@ -97,7 +104,7 @@ private:
                                          const std::optional<std::string>& output, std::uint32_t rate) {
         auto client = open_client("Vantor Studio device list");
         if (!client) return tl::unexpected(client.error());
-        const auto groups = physical_port_groups(client->get());
+        const auto groups = port_groups(client->get());
         StreamRequest request{{}, {}, rate};
         if (input) {
             const PortGroup* g = find_group(groups, *input, Direction::input);

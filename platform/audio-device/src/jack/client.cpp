@@ -8,11 +8,12 @@ namespace {
 void silence_jack_messages(const char*) {}
 
 void collect(jack_client_t* client, unsigned long flags, std::vector<PortGroup>& groups, bool capture) {
-    const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | flags);
+    const char** ports = jack_get_ports(client, nullptr, JACK_DEFAULT_AUDIO_TYPE, flags);
     if (ports == nullptr) return;
     for (const char** p = ports; *p != nullptr; ++p) {
         const std::string port = *p;
         const std::string device = port.substr(0, port.find(':'));
+        if (device.rfind(kOwnClientPrefix, 0) == 0) continue;
         auto group = std::find_if(groups.begin(), groups.end(), [&](const PortGroup& g) { return g.device == device; });
         if (group == groups.end()) group = groups.insert(groups.end(), PortGroup{device, {}, {}});
         (capture ? group->captures : group->playbacks).push_back(port);
@@ -35,10 +36,21 @@ Result<Client> open_client(const char* name) {
     return client;
 }
 
-std::vector<PortGroup> physical_port_groups(jack_client_t* client) {
+std::vector<PortGroup> port_groups(jack_client_t* client) {
     std::vector<PortGroup> groups;
+    collect(client, JackPortIsPhysical | JackPortIsOutput, groups, true);
+    collect(client, JackPortIsPhysical | JackPortIsInput, groups, false);
     collect(client, JackPortIsOutput, groups, true);
     collect(client, JackPortIsInput, groups, false);
+    for (PortGroup& g : groups) {
+        for (auto* ports : {&g.captures, &g.playbacks}) {
+            std::vector<std::string> unique;
+            for (std::string& port : *ports) {
+                if (std::find(unique.begin(), unique.end(), port) == unique.end()) unique.push_back(std::move(port));
+            }
+            *ports = std::move(unique);
+        }
+    }
     return groups;
 }
 

@@ -18,14 +18,19 @@ using Client = std::unique_ptr<jack_client_t, ClientClose>;
 
 [[nodiscard]] Result<Client> open_client(const char* name);
 
-/// The physical ports of one JACK client ("system"), seen as one interface.
+/// Every client of this program is named with this prefix; its own ports are no device.
+inline constexpr const char* kOwnClientPrefix = "Vantor Studio";
+
+/// The audio ports of one JACK client, seen as one interface: the server's physical ports
+/// ("system"), or another program's, such as the streaming software's inputs.
 struct PortGroup {
     std::string device;                  ///< the client part of the port names
     std::vector<std::string> captures;   ///< ports that deliver sound to us
     std::vector<std::string> playbacks;  ///< ports that take sound from us
 };
 
-[[nodiscard]] std::vector<PortGroup> physical_port_groups(jack_client_t* client);
+/// The physical clients first, then the others in the server's order; this program's own are left out.
+[[nodiscard]] std::vector<PortGroup> port_groups(jack_client_t* client);
 
 /// The group of that name with ports in that direction; with an empty name, the first such.
 [[nodiscard]] const PortGroup* find_group(const std::vector<PortGroup>& groups, std::string_view name,

@@ -66,6 +66,22 @@ public:
         return fail("The sound server offers no duplex stream: open an input and an output");
     }
 
+    Result<bool> make_cable() override {
+        auto connection = Connection::open("Vantor Studio cable");
+        if (!connection) return tl::unexpected(connection.error());
+        auto listing = list(**connection);
+        if (!listing) return tl::unexpected(listing.error());
+        if (find(*listing, kCableName, Direction::output) != nullptr) return false;
+        if (auto loaded = load_null_sink(**connection, kCableSink, kCableName, 48000); !loaded) {
+            return tl::unexpected(loaded.error());
+        }
+        listing = list(**connection);
+        if (!listing) return tl::unexpected(listing.error());
+        if (find(*listing, kCableName, Direction::output) == nullptr)
+            return fail("The sound server made no output named \"{}\"", kCableName);
+        return true;
+    }
+
 private:
     /// The named device, or the default; a stream opened on "the default" is pinned to the
     /// device that is the default now, so it fails rather than follow a later change.

@@ -16,7 +16,7 @@ struct Raw {
         std::uint32_t rate = 48000;
         std::uint64_t latency_us = 0;
         std::uint32_t index = 0, card = PA_INVALID_INDEX, monitor_of = PA_INVALID_INDEX;
-        bool is_cable = false;
+        bool is_cable = false, is_null = false;
     };
     pa_threaded_mainloop* loop = nullptr;
     std::string default_sink, default_source;
@@ -69,7 +69,8 @@ void on_sink(pa_context*, const pa_sink_info* info, int eol, void* userdata) {
     auto* raw = static_cast<Raw*>(userdata);
     if (eol == 0 && info != nullptr) {
         Raw::Device d = device_of(*info, "sink");
-        d.is_cable = is_null_sink(*info) &&
+        d.is_null = is_null_sink(*info);
+        d.is_cable = d.is_null &&
                      (d.description.find("Cable") != std::string::npos || d.name.find("Cable") != std::string::npos);
         raw->sinks.push_back(std::move(d));
     }
@@ -126,7 +127,8 @@ Endpoint endpoint_of(const Raw::Device& d, Direction direction, std::string name
                     {},
                     d.rate,
                     is_default,
-                    direction == Direction::output && d.is_cable};
+                    direction == Direction::output && d.is_cable,
+                    direction == Direction::output && d.is_null};
     info.sample_rates.assign(std::begin(kOfferedRates), std::end(kOfferedRates));
     if (std::find(info.sample_rates.begin(), info.sample_rates.end(), d.rate) == info.sample_rates.end()) {
         info.sample_rates.push_back(d.rate);
@@ -171,6 +173,28 @@ Result<Listing> list(Connection& connection) {
         if (is_default) listing.defaults.output = listing.endpoints.back().info.name;
     }
     return listing;
+}
+
+Status load_null_sink(Connection& connection, std::string_view sink_name, std::string_view description,
+                      std::uint32_t rate) {
+    const std::string arguments =
+        fmt::format("sink_name={} rate={} sink_properties=\"device.description='{}'\"", sink_name, rate, description);
+    struct Loaded {
+        pa_threaded_mainloop* loop;
+        std::uint32_t index = PA_INVALID_INDEX;
+    } loaded{connection.loop()};
+    auto on_loaded = [](pa_context*, std::uint32_t index, void* userdata) {
+        auto* l = static_cast<Loaded*>(userdata);
+        l->index = index;
+        pa_threaded_mainloop_signal(l->loop, 0);
+    };
+    Connection::Lock lock(connection);
+    if (!connection.finish_locked(
+            pa_context_load_module(connection.context(), "module-null-sink", arguments.c_str(), on_loaded, &loaded)) ||
+        loaded.index == PA_INVALID_INDEX) {
+        return fail("The sound server did not load a null sink: {}", connection.last_error());
+    }
+    return ok();
 }
 
 const Endpoint* find(const Listing& listing, std::string_view name, Direction direction) noexcept {

@@ -29,4 +29,12 @@ struct Listing {
 
 [[nodiscard]] const Endpoint* find(const Listing& listing, std::string_view name, Direction direction) noexcept;
 
+/// The sink name of the cable the program makes.
+inline constexpr const char* kCableSink = "vantor_cable";
+
+/// Loads a null sink. Its description is quoted so that PulseAudio and PipeWire's PulseAudio
+/// service both show it as written: an escaped space keeps its backslash on the latter.
+[[nodiscard]] Status load_null_sink(Connection& connection, std::string_view sink_name, std::string_view description,
+                                    std::uint32_t rate);
+
 }  // namespace vantor::audio_device::pulse

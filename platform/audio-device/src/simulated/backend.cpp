@@ -33,6 +33,7 @@ DeviceInfo info_of(const SimulatedDevice& device, Direction direction, bool is_d
         std::sort(info.sample_rates.begin(), info.sample_rates.end());
     }
     info.is_cable = direction == Direction::output && is_cable_name(device.name);
+    info.is_virtual = info.is_cable;
     return info;
 }
 
@@ -103,6 +104,14 @@ public:
         s.input_device = *in;
         s.output_device = *out;
         return open(std::move(s), config.sample_rate, config.buffer_frames, config.master_clock, std::move(error));
+    }
+
+    /// Like the sound server's: a cable device at 48 kHz joins the list.
+    Result<bool> make_cable() override {
+        std::lock_guard lock(state_->mutex);
+        if (find(kCableName, Direction::output) != nullptr) return false;
+        state_->devices.push_back({std::string(kCableName), false, true, 48000, 0});
+        return true;
     }
 
 private:

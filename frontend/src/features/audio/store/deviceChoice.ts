@@ -11,7 +11,7 @@ const listed = (list: DeviceInfo[], name: string | null) =>
  * What a fresh device list changes. Each role not chosen yet takes the saved device when it is
  * listed, else: the default input; the cable (else the default output) for the main output, so
  * the stream hears the mix; and the default output for the monitor unless it is a cable, so the
- * headphone feed never goes on air. Saved devices that are gone are named.
+ * headphone feed never goes on air, or the null sink whose monitor is the microphone. Saved devices that are gone are named.
  */
 export function devicesFromList(
   list: DeviceList,
@@ -22,8 +22,13 @@ export function devicesFromList(
   const inputs = list.inputs ?? [];
   const outputs = list.outputs ?? [];
   const cable = outputs.find((d) => d.is_vb_cable)?.name ?? null;
+  const input = listed(inputs, current.inputDevice ?? saved.inputDevice) ?? list.default_input;
+  const microphone = inputs.find((d) => d.name === input)?.interface_id;
+  // The null sink that the microphone records would sing the headphone feed back.
+  const feedsMicrophone = (d: DeviceInfo) => d.is_virtual && d.interface_id === microphone;
   const defaultMonitor =
-    outputs.find((d) => d.name === list.default_output && !d.is_vb_cable)?.name ?? null;
+    outputs.find((d) => d.name === list.default_output && !d.is_vb_cable && !feedsMicrophone(d))
+      ?.name ?? null;
   const gone = (names: DeviceInfo[], name: string | null) =>
     name !== null && listed(names, name) === null;
   const change: Partial<DevicesSlice> = {

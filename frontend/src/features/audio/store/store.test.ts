@@ -125,6 +125,23 @@ describe("choosing devices", () => {
     ]);
   });
 
+  it("never takes the null sink that the microphone records as the monitor", async () => {
+    installShell({
+      get_audio_devices_for_api: () => ({
+        ...list,
+        inputs: [{ name: "Monitor of Mic Sink", is_vb_cable: false, interface_id: "sink:mic" }],
+        outputs: [
+          { name: "Mic Sink", is_vb_cable: false, is_virtual: true, interface_id: "sink:mic" },
+          ...list.outputs,
+        ],
+        default_input: "Monitor of Mic Sink",
+        default_output: "Mic Sink",
+      }),
+    });
+    await state().refreshDevices();
+    expect([state().outputDevice, state().monitorDevice]).toEqual(["Virtual Cable", null]);
+  });
+
   it("notes a saved monitor that is gone", async () => {
     localStorage.setItem(
       AUDIO_PREFS_KEY,

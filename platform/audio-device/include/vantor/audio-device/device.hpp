@@ -33,7 +33,11 @@ struct DeviceInfo {
     std::uint32_t default_rate = 48000;       ///< Hz
     bool is_default = false;                  ///< the system's default for this direction
     bool is_cable = false;                    ///< a virtual cable: a null sink whose name holds "Cable"
+    bool is_virtual = false;                  ///< plays to no one but its monitor: a null sink, cables included
 };
+
+/// The name of the virtual cable the program makes on the sound server when none is there.
+inline constexpr std::string_view kCableName = "Vantor Cable";
 
 struct DefaultNames {
     std::optional<std::string> input;
@@ -55,6 +59,12 @@ struct DeviceConfig {
     std::uint32_t preferred_buffer_frames = 0;       ///< the device's own period; 0 when unknown
 };
 
+/// Runs off the audio threads when the ports that a stream plays to or hears go away (`present`
+/// false), and when they are back and connected again (true). Only JACK streams call it: such a
+/// stream runs on the server's clock, which outlives another program's ports, and connects to
+/// them again by itself. A stream of another backend fails instead.
+using RouteCallback = std::function<void(Direction side, bool present)>;
+
 struct StreamConfig {
     std::string device;                 ///< exact name from the list; empty opens the system default
     std::uint32_t sample_rate = 48000;  ///< Hz; the stream runs at exactly this rate or fails to open
@@ -62,6 +72,10 @@ struct StreamConfig {
     /// Marks the stream whose callback is the pipeline's clock. Only the simulated devices read
     /// it: their `render` counts and times this stream's callbacks.
     bool master_clock = false;
+    /// What the stream is called where other programs connect to it (a JACK client's name);
+    /// empty: "Vantor Studio".
+    std::string client_name{};
+    RouteCallback on_route{};
 };
 
 struct DuplexConfig {
@@ -70,6 +84,7 @@ struct DuplexConfig {
     std::uint32_t sample_rate = 48000;
     std::uint32_t buffer_frames = 0;
     bool master_clock = true;
+    RouteCallback on_route{};
 };
 
 /// Callbacks run on the stream's own thread with its real-time mark set. They must not throw,
@@ -146,6 +161,11 @@ public:
     /// backends offer it; the others fail with a text saying so.
     [[nodiscard]] virtual Result<Stream> open_duplex(const DuplexConfig& config, DuplexCallback data,
                                                      ErrorCallback error) = 0;
+
+    /// Makes the virtual cable `kCableName` unless an output of that name is listed: a null sink
+    /// at 48 kHz, which lasts until the sound server ends. True when it made one. Only a sound
+    /// server makes one; the other backends fail with a text saying so.
+    [[nodiscard]] virtual Result<bool> make_cable();
 };
 
 /// Finds a device of the list by exact name and direction.

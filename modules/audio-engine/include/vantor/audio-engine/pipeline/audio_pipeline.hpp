@@ -55,6 +55,13 @@ public:
     /// last requested, whatever the devices then give.
     Status restart_as_requested(AudioConfig config);
 
+    /// For a configuration that names no main output (the first start, before the singer chose
+    /// any) on the sound server: the virtual cable, found or made, becomes the main output, and the
+    /// server's default sink the monitor when none is named, unless that is a cable or the null
+    /// sink whose monitor is the microphone.
+    /// Without a cable nothing changes.
+    void choose_unnamed_devices();
+
     /// The candidates of the stored configuration (after the memory advice), in the order tried.
     [[nodiscard]] std::vector<Candidate> candidates() const;
 
@@ -170,6 +177,9 @@ public:
 
 private:
     Result<std::unique_ptr<StreamSet>> attempt(const Candidate& candidate, audio_device::Api api);
+    /// Makes the program's own cable again when the start plays on it and the sound server has
+    /// lost it (restarted, or the computer rebooted). Another device never takes its place.
+    void remake_cable();
     void set_up_chains(std::uint32_t rate, std::uint32_t block);
     void drop_stream() noexcept;
     void close_streams();
@@ -196,6 +206,8 @@ private:
     gate_engine::GateConfig gate_config_;
     bool running_ = false;
     bool rehearsal_ = false;
+    /// The program made its cable since the last start: the next start's cable status says so.
+    bool cable_made_ = false;
     std::vector<NotedRate> noted_rates_;
 
     std::optional<std::thread::id> main_thread_;

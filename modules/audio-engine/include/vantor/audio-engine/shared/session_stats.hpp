@@ -54,6 +54,7 @@ struct CableStatus {
     bool open = false;                  // the sink plays
     std::optional<std::string> error;   // why it could not be opened, or how it was lost
     bool lost = false;                  // its device went while it played; it comes back with it
+    bool made = false;                  // the program made the cable for this start: it was missing
 };
 
 /// Linear RMS and peak of the four strips.

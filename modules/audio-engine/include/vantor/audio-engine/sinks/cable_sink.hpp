@@ -21,6 +21,9 @@ namespace vantor::audio_engine {
 
 class CableSink final : public BroadcastSink {
 public:
+    /// The JACK client whose ports carry the broadcast: the streaming software records them.
+    static constexpr const char* kJackClient = "Vantor Studio broadcast";
+
     /// Opens and starts the cable's stream. `block_frames` is the master clock's block (0: the
     /// device's default). Fails with "VB-Cable device not found: {}", "VB-Cable resampler
     /// {}→{}Hz init failed: {}" or the device layer's text.
