@@ -135,6 +135,15 @@ Status Shell::destroy_window(std::string_view label) {
     return ok();
 }
 
+Status Shell::present_window(std::string_view label) {
+    impl_->require_main_thread("present_window");
+    WindowEntry* entry = impl_->find(label);
+    if (entry == nullptr) return fail("No window labelled {}", label);
+    gtk_window_deiconify(entry->window);
+    gtk_window_present(entry->window);
+    return ok();
+}
+
 Result<std::string> Shell::window_title(std::string_view label) const {
     impl_->require_main_thread("window_title");
     WindowEntry* entry = impl_->find(label);
