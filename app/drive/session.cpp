@@ -95,6 +95,8 @@ void Session::serve(std::string_view line) {
     const json::Value* args = request->find("args");
     app::Call call{command->as_string(), args != nullptr ? *args : json::Value(nullptr),
                    std::make_unique<DriveReply>(*this, id, command->as_string())};
+    // A call that no command takes comes back untouched (see `Dispatcher::dispatch`).
+    // NOLINTNEXTLINE(bugprone-use-after-move)
     if (!dispatcher_->dispatch(std::move(call))) call.reply->reject(app::not_found(command->as_string()));
 }
 
