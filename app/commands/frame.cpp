@@ -123,6 +123,20 @@ Result<json::Value> get_app_state(Context& context, const Arguments&) {
     });
 }
 
+/// Each page in the window "main" says so as it reaches a step of its start; the answer is true
+/// when a page reached it before in this run, so that this one joins what runs rather than set
+/// it up again.
+Result<json::Value> page_start(Context& context, const Arguments& args) {
+    const std::string& step = args.text("step");
+    std::atomic<bool>* reached = step == "session"  ? &context.states.page_restored_session
+                                 : step == "engine" ? &context.states.page_started_engine
+                                                    : nullptr;
+    if (reached == nullptr) return fail("Unknown start step: {}", step);
+    const bool joined = reached->exchange(true);
+    if (joined) kLog.info("[page] a page started again: it joins the running {}", step);
+    return joined;
+}
+
 }  // namespace
 
 void bind_frame_commands(HandlerTable& table) {
@@ -131,6 +145,7 @@ void bind_frame_commands(HandlerTable& table) {
     table.bind("save_report_image", save_report_image);
     table.bind("collect_system_info", collect_system_info);
     table.bind("get_app_state", get_app_state);
+    table.bind("page_start", page_start);
 }
 
 }  // namespace vantor::commands

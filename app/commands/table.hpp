@@ -46,6 +46,7 @@ inline constexpr std::array kCommands = {
     rows::sync("save_report_image", "path: text; mime: text; base64: text", "", "null"),
     rows::sync_reading_through_poison("collect_system_info", "", "audio", "SystemInfo"),
     rows::sync_reading_through_poison("get_app_state", "", "audio, overlay", "AppState"),
+    rows::sync("page_start", "step: text", "", "bool"),
     rows::sync("get_shortcut_bindings", "", "", "list of ShortcutBinding"),
     rows::sync("save_shortcut_bindings", "bindings: list of ShortcutBinding", "", "null"),
 

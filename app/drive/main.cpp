@@ -14,7 +14,10 @@
 #include "drive/session.hpp"
 #include "vantor/app/child_modes.hpp"
 #include "vantor/app/core.hpp"
+#include "vantor/app/data_folder.hpp"
+#include "vantor/app/single_copy.hpp"
 #include "vantor/audio-device/system.hpp"
+#include "vantor/base/log.hpp"
 
 int main(int argc, char** argv) {
     using namespace vantor;
@@ -33,8 +36,18 @@ int main(int argc, char** argv) {
         std::perror("vantor-drive: setting up the reply stream failed");
         return 1;
     }
-    app::start_logging();
     drive::Output output(replies);
+    auto lock = app::FolderLock::take(app::app_data_dir());
+    if (lock && !lock->has_value()) {
+        app::start_logging_beside_first_copy();
+        vantor::log::Target{"vantor_desk"}.info("another copy runs on {}; every command is refused",
+                                                app::app_data_dir().string());
+        drive::Session refusing(app::already_running_message(), output);
+        refusing.run(std::cin);
+        return 0;
+    }
+    app::start_logging();
+    if (!lock) vantor::log::Target{"vantor_desk"}.warn("{}; other copies are not kept out", lock.error().message);
     drive::DriveHandle handle(output);
     app::Core core(app::load_settings(), handle);
     core.setup_app();

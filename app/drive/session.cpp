@@ -64,6 +64,10 @@ void Session::serve(std::string_view line) {
     }
     const json::Value* found_id = request->find("id");
     json::Value id = found_id != nullptr ? *found_id : json::Value(nullptr);
+    if (dispatcher_ == nullptr) {
+        output_.line(json::object({{"id", id}, {"err", refusal_}}));
+        return;
+    }
     const json::Value* command = request->find("cmd");
     if (const json::Value* drive = request->find("drive"); drive != nullptr && command == nullptr) {
         std::string name = drive->is_string() ? drive->as_string() : json::write(*drive);
@@ -91,7 +95,9 @@ void Session::serve(std::string_view line) {
     const json::Value* args = request->find("args");
     app::Call call{command->as_string(), args != nullptr ? *args : json::Value(nullptr),
                    std::make_unique<DriveReply>(*this, id, command->as_string())};
-    if (!dispatcher_.dispatch(std::move(call))) call.reply->reject(app::not_found(command->as_string()));
+    // A call that no command takes comes back untouched (see `Dispatcher::dispatch`).
+    // NOLINTNEXTLINE(bugprone-use-after-move)
+    if (!dispatcher_->dispatch(std::move(call))) call.reply->reject(app::not_found(command->as_string()));
 }
 
 void Session::answered() {

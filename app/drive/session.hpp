@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <istream>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 #include "vantor/app/app_handle.hpp"
@@ -43,7 +44,10 @@ private:
 
 class Session {
 public:
-    Session(app::Dispatcher& dispatcher, Output& output) : dispatcher_(dispatcher), output_(output) {}
+    Session(app::Dispatcher& dispatcher, Output& output) : dispatcher_(&dispatcher), output_(output) {}
+    /// A session of a drive that found another copy on its data folder: every request, a drive
+    /// request too, is refused with `refusal`.
+    Session(std::string refusal, Output& output) : refusal_(std::move(refusal)), output_(output) {}
 
     /// Serves `input` until it ends, then waits until every taken call has been answered.
     void run(std::istream& input);
@@ -55,7 +59,8 @@ private:
     friend class DriveReply;
     void answered();
 
-    app::Dispatcher& dispatcher_;
+    app::Dispatcher* dispatcher_ = nullptr;
+    std::string refusal_;
     Output& output_;
     std::mutex mutex_;
     std::condition_variable all_answered_;

@@ -11,6 +11,7 @@
 #include "vantor/app/child_modes.hpp"
 #include "vantor/app/core.hpp"
 #include "vantor/app/data_folder.hpp"
+#include "vantor/app/single_copy.hpp"
 #include "vantor/base/log.hpp"
 
 namespace vantor::app {
@@ -28,6 +29,19 @@ std::filesystem::path own_executable() {
     auto path = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) kLog.warn("[update] the program's own file is unknown: {}", error.message());
     return error ? std::filesystem::path() : path;
+}
+
+/// A start on a data folder that another copy holds: that copy's window comes to the front, and
+/// this one says so and ends, having read nothing of the folder.
+int hand_over() {
+    start_logging_beside_first_copy();
+    const std::string message = already_running_message();
+    const bool answered = hand_over_to_first_copy(app_data_dir());
+    kLog.info("another copy runs on {}; {}", app_data_dir().string(),
+              answered ? "its window was brought to the front" : "it did not answer");
+    kLog.info("{}", message);
+    web_shell::show_message_alone({.title = "Vantor Studio", .message = message});
+    return 0;
 }
 
 /// Builds the application around the core and runs the window event loop until it ends.
@@ -59,6 +73,11 @@ int run(int argc, char** argv) {
         return kFatal;
     }
     handle.attach(**shell);
+    HandOverListener later_starts(app_data_dir(), [&handle, &shell = **shell] {
+        handle.post_to_main([&shell] {
+            if (auto shown = shell.present_window("main"); !shown) kLog.warn("{}", shown.error().message);
+        });
+    });
     int code = (*shell)->run(context->main_window);
     handle.detach();
     return code;
@@ -70,7 +89,10 @@ int app_main(int argc, char** argv) {
     std::vector<std::string_view> arguments(argv, argv + argc);
     ChildMode mode = child_mode(arguments);
     if (!std::holds_alternative<std::monostate>(mode)) return run_child_mode(mode);
+    auto lock = FolderLock::take(app_data_dir());
+    if (lock && !lock->has_value()) return hand_over();
     start_logging();
+    if (!lock) kLog.warn("{}; other copies are not kept out", lock.error().message);
     return run(argc, argv);
 }
 

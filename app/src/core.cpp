@@ -52,22 +52,45 @@ void raise_descriptor_limit() {
     kEntryLog.info("descriptor limit raised from {} to {}", before, limit.rlim_cur);
 }
 
+std::filesystem::path run_log(const std::filesystem::path& folder, unsigned runs_ago) {
+    return folder / (runs_ago == 0 ? std::string("vantor.log") : fmt::format("vantor.{}.log", runs_ago));
+}
+
+/// Moves each earlier run's log one place back ("vantor.log" becomes "vantor.1.log"), the oldest
+/// of those kept dropping out.
+void keep_earlier_runs(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::remove(run_log(folder, kEarlierRunsKept), ignored);
+    for (unsigned runs_ago = kEarlierRunsKept; runs_ago > 0; --runs_ago) {
+        std::filesystem::rename(run_log(folder, runs_ago - 1), run_log(folder, runs_ago), ignored);
+    }
+}
+
+void open_log(bool new_run) {
+    LogSettings settings = log_settings_from_environment();
+    const std::filesystem::path folder = app_data_dir() / "logs";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    if (new_run) keep_earlier_runs(folder);
+    log::install(run_log(folder, 0).string(), settings.filter, settings.style);
+}
+
 }  // namespace
 
 void start_logging() {
     const Status private_folder = make_data_folder_private();
     std::optional<MergeCounts> merged = migrate_legacy_data_dir();
-    LogSettings settings = log_settings_from_environment();
-    std::filesystem::path file = app_data_dir() / "logs" / "vantor.log";
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    log::install(file.string(), settings.filter, settings.style);
+    open_log(true);
     if (!private_folder) kEntryLog.warn("{}", private_folder.error().message);
     raise_descriptor_limit();
     if (merged && (merged->copied != 0 || merged->errors != 0)) {
         kEntryLog.info("[migrate] Norvika → NORVYKA: {} file(s) copied, {} error(s) (legacy folder kept intact)",
                        merged->copied, merged->errors);
     }
+}
+
+void start_logging_beside_first_copy() {
+    open_log(false);
 }
 
 Settings load_settings() {

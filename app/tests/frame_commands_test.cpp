@@ -25,6 +25,15 @@ TEST_F(FrameCommands, SystemInfoAndAppStateOfAFreshStart) {
               R"("overlay_port":null})");
 }
 
+TEST_F(FrameCommands, OnlyTheFirstPageOfARunSetsEachStepUp) {
+    EXPECT_EQ(core.call("page_start", R"({"step":"session"})"), "ok false");
+    EXPECT_EQ(core.call("page_start", R"({"step":"session"})"), "ok true")
+        << "a page reloaded, or after its process ended";
+    EXPECT_EQ(core.call("page_start", R"({"step":"engine"})"), "ok false") << "the sign-in page starts no engine";
+    EXPECT_EQ(core.call("page_start", R"({"step":"engine"})"), "ok true");
+    EXPECT_EQ(core.call("page_start", R"({"step":"mix"})"), "err Unknown start step: mix");
+}
+
 TEST_F(FrameCommands, AReportPictureIsSavedOnlyAsAPictureWhereTheUserChose) {
     const auto call = [&](const std::filesystem::path& path, std::string_view mime, std::string_view base64) {
         return core.call("save_report_image", R"({"path":")" + path.string() + R"(","mime":")" + std::string(mime) +

@@ -25,13 +25,48 @@ protected:
     }
 };
 
-TEST_F(LogFile, EachStartEmptiesTheFileAndTheConsoleGetsTheSameLines) {
-    std::string first = start_and_log("first run");
-    EXPECT_NE(read(log_file()).find("INFO  vantor_desk] first run\n"), std::string::npos);
-    std::string second = start_and_log("second run");
-    std::string text = read(log_file());
-    EXPECT_EQ(text.find("first run"), std::string::npos);
-    EXPECT_EQ(text, second);
+TEST_F(LogFile, EachStartBeginsAFileOfItsOwnAndTheLastRunsAreKept) {
+    const unsigned starts = kEarlierRunsKept + 2;
+    std::string console;
+    for (unsigned run = 1; run <= starts; ++run) console = start_and_log(fmt::format("run {}", run).c_str());
+    const std::string text = read(log_file());
+    EXPECT_EQ(text, console) << "the console gets the same lines";
+    EXPECT_NE(text.find("] run 6\n"), std::string::npos);
+    for (unsigned runs_ago = 1; runs_ago <= kEarlierRunsKept; ++runs_ago) {
+        const std::string earlier = read(data() / "logs" / fmt::format("vantor.{}.log", runs_ago));
+        EXPECT_NE(earlier.find(fmt::format("] run {}\n", starts - runs_ago)), std::string::npos) << earlier;
+        EXPECT_EQ(earlier.find("] run", earlier.find("] run") + 1), std::string::npos) << "one run a file";
+    }
+    EXPECT_FALSE(std::filesystem::exists(data() / "logs" / fmt::format("vantor.{}.log", kEarlierRunsKept + 1)));
+}
+
+TEST_F(LogFile, AStartBesideTheFirstCopyAppendsToItsLogAndMovesNothing) {
+    start_and_log("the first copy");
+    ::testing::internal::CaptureStderr();
+    start_logging_beside_first_copy();
+    constexpr log::Target kLog{"vantor_desk"};
+    kLog.info("the second start");
+    ::testing::internal::GetCapturedStderr();
+    const std::string text = read(log_file());
+    EXPECT_LT(text.find("the first copy"), text.find("the second start")) << text;
+    EXPECT_FALSE(std::filesystem::exists(data() / "logs" / "vantor.1.log"));
+}
+
+TEST_F(LogFile, AFullFileSaysSoOnceAndTheConsoleGoesOn) {
+    const std::filesystem::path file = data() / "full.log";
+    write(file, std::string(100, 'x') + "\n");  // counted against the limit: the file is appended to
+    ::testing::internal::CaptureStderr();
+    log::install(file.string(), "info", log::Style::never, 400);
+    constexpr log::Target kLog{"t"};
+    for (int line = 0; line < 20; ++line) kLog.info("line {:02}", line);
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    const std::string text = read(file);
+    EXPECT_TRUE(text.starts_with(std::string(100, 'x') + "\n"));
+    EXPECT_LE(text.size(), 400u + 120u) << "one short line past the limit";
+    EXPECT_NE(text.find("the log file is full"), std::string::npos) << text;
+    EXPECT_EQ(text.find("line 19"), std::string::npos);
+    EXPECT_NE(console.find("line 19"), std::string::npos);
+    EXPECT_EQ(console.find("the log file is full"), std::string::npos) << "the console is not full";
 }
 
 TEST_F(LogFile, ReportsAMergeThatDidSomething) {

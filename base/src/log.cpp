@@ -1,6 +1,7 @@
 #include "vantor/base/log.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -81,6 +82,7 @@ struct Logger {
 
     std::mutex output_mutex;
     int file = -1;
+    std::size_t file_room = 0;  // bytes the file still takes
     bool colour = false;
 };
 
@@ -181,18 +183,25 @@ void set_filter(std::string_view filter) {
     logger().directives = std::move(directives);
 }
 
-void install(const std::string& file_path, std::string_view filter, Style style) {
+void install(const std::string& file_path, std::string_view filter, Style style, std::size_t file_limit) {
     Logger& log = logger();
     set_filter(filter);
     log.style = style;
 
     int fd = -1;
+    std::size_t room = 0;
     if (!file_path.empty()) {
-        fd = ::open(file_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_APPEND, 0644);
+        fd = ::open(file_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_APPEND, 0644);
+        struct stat status{};
+        if (fd >= 0 && ::fstat(fd, &status) == 0) {
+            const auto size = static_cast<std::size_t>(status.st_size);
+            room = size < file_limit ? file_limit - size : 0;
+        }
     }
     std::lock_guard lock(log.output_mutex);
     if (log.file >= 0) ::close(log.file);
     log.file = fd;
+    log.file_room = room;
     // With a file beside the console, "auto" writes no colour codes: they would land in the file.
     log.colour = log.style == Style::always || (log.style == Style::automatic && fd < 0 && console_has_colour());
 }
@@ -204,6 +213,7 @@ void install_stderr(std::string_view filter, Style style) {
     std::lock_guard lock(log.output_mutex);
     if (log.file >= 0) ::close(log.file);
     log.file = -1;
+    log.file_room = 0;
     log.colour = style == Style::always || (style == Style::automatic && console_has_colour());
 }
 
@@ -241,7 +251,17 @@ void write(Level level, std::string_view target, std::string_view message) {
     std::lock_guard lock(log.output_mutex);
     std::string line = render(level, target, message, seconds, log.colour);
     write_all(STDERR_FILENO, line);
-    if (log.file >= 0) write_all(log.file, line);
+    if (log.file < 0) return;
+    if (line.size() < log.file_room) {
+        write_all(log.file, line);
+        log.file_room -= line.size();
+        return;
+    }
+    // One short line past the limit says why the file ends; the console goes on.
+    write_all(log.file, render(Level::warn, "vantor_desk", "the log file is full: later records go to the console only",
+                               seconds, false));
+    ::close(log.file);
+    log.file = -1;
 }
 
 }  // namespace vantor::log

@@ -112,6 +112,43 @@ TEST_F(Drive, KeepsItsFilesInTheDataFolder) {
     EXPECT_EQ(read("opened"), "https://example.org/?a=1&b=2\n");
 }
 
+TEST_F(Drive, ASecondCopyOnTheSameFolderRefusesEverythingAndLeavesTheFirstAlone) {
+    // The first copy keeps running on its open input while the second comes and goes.
+    const std::string first_command = "cd '" + root_.string() + "' && XDG_DATA_HOME='" + (root_ / "share").string() +
+                                      "' '" VANTOR_DRIVE "' > first.jsonl 2> first-err.txt";
+    std::FILE* first = ::popen(first_command.c_str(), "w");
+    ASSERT_NE(first, nullptr);
+    std::fputs(R"({"id":1,"cmd":"setlist_add_entry","args":{"payload":{"title":"First","artist":"A"}}})"
+               "\n",
+               first);
+    std::fflush(first);
+    for (int i = 0; i < 1000 && read("first.jsonl").find("\"id\":1") == std::string::npos; ++i) ::usleep(10000);
+    ASSERT_NE(read("first.jsonl").find("{\"id\":1,\"ok\""), std::string::npos) << read("first.jsonl");
+
+    environment_ = "LANGUAGE= LC_ALL= LC_MESSAGES= LANG='de_DE.UTF-8'";
+    const std::string second =
+        run(R"({"id":1,"cmd":"get_app_state","args":{}})"
+            "\n"
+            R"({"id":2,"cmd":"setlist_add_entry","args":{"payload":{"title":"Second","artist":"B"}}})"
+            "\n"
+            R"({"id":3,"drive":"render","args":{"seconds":1}})"
+            "\n");
+    const std::string refusal = "Vantor Studio läuft bereits. Bitte verwenden Sie das geöffnete Fenster.";
+    EXPECT_EQ(second, "{\"id\":1,\"err\":\"" + refusal + "\"}\n{\"id\":2,\"err\":\"" + refusal +
+                          "\"}\n{\"id\":3,\"err\":\"" + refusal + "\"}\n");
+
+    std::fputs(R"({"id":2,"cmd":"setlist_get_active"})"
+               "\n",
+               first);
+    EXPECT_EQ(::pclose(first), 0);
+    const std::string list = read("first.jsonl");
+    EXPECT_NE(list.find("\"First\""), std::string::npos) << list;
+    EXPECT_EQ(list.find("\"Second\""), std::string::npos) << list;
+    const std::string log = read("share/NORVYKA/VantorStudio/logs/vantor.log");
+    EXPECT_LT(log.find("Vantor Studio started"), log.find("another copy runs on")) << "appended, not emptied:\n" << log;
+    EXPECT_FALSE(fs::exists(root_ / "share/NORVYKA/VantorStudio/logs/vantor.1.log")) << "the first's log stays";
+}
+
 }  // namespace
 
 namespace {

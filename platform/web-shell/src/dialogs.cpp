@@ -92,6 +92,13 @@ bool show_message(GtkWindow* parent, const MessageOptions& options, GtkButtonsTy
     return response == GTK_RESPONSE_OK || response == GTK_RESPONSE_YES;
 }
 
+bool show_message_alone(const MessageOptions& options) {
+    gdk_set_allowed_backends("x11");
+    if (gtk_init_check(nullptr, nullptr) == FALSE) return false;
+    show_message(nullptr, options, GTK_BUTTONS_OK);
+    return true;
+}
+
 void Shell::message(const MessageOptions& options) {
     impl_->require_main_thread("message");
     WindowEntry* main = impl_->main_window();

@@ -67,6 +67,13 @@ Status Shell::create_window(const WindowOptions& o) {
     WebKitSettings* settings = webkit_settings_new_with_settings(
         "enable-developer-extras", impl.options.automation ? TRUE : FALSE, "javascript-can-open-windows-automatically",
         FALSE, "enable-back-forward-navigation-gestures", FALSE, nullptr);
+    if (is_main) {
+        // The main page paints its meters many times a second. Composited through GL, each of those
+        // frames redrew the whole window on the threads of the graphics driver, several cores' worth
+        // where that driver renders in software (and its faults ended the page); painted directly,
+        // a frame repaints only what changed. The player windows keep compositing for their video.
+        webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    }
     if (o.allow_insecure_loopback) {
         if (Status allowed = allow_loopback_from_secure_page(settings); !allowed) {
             kLog.warn("Window {}: {}", o.label, allowed.error().message);
@@ -132,6 +139,15 @@ Status Shell::destroy_window(std::string_view label) {
     WindowEntry* entry = impl_->find(label);
     if (entry == nullptr) return fail("No window labelled {}", label);
     gtk_widget_destroy(GTK_WIDGET(entry->window));
+    return ok();
+}
+
+Status Shell::present_window(std::string_view label) {
+    impl_->require_main_thread("present_window");
+    WindowEntry* entry = impl_->find(label);
+    if (entry == nullptr) return fail("No window labelled {}", label);
+    gtk_window_deiconify(entry->window);
+    gtk_window_present(entry->window);
     return ok();
 }
 

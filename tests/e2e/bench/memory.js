@@ -2,8 +2,9 @@
 // the main window polls the engine, sampled over a run of VANTOR_BENCH_MINUTES (30 by default).
 // Prints one JSON record: the tree's PSS and RSS at each sample, and the growth from the first
 // sample after the warm-up to the last; RSS is the figure that must stay flat. Run through `tests/e2e/run --bench memory`.
-import { readdirSync, readFileSync } from "node:fs";
-import { startPulse } from "../lib/pulse.js";
+import { readFileSync } from "node:fs";
+import { nameOf, processesBelow } from "../lib/processes.js";
+import { DEFAULT_DEVICE_SINKS, startPulse } from "../lib/pulse.js";
 import { openSession } from "../lib/session.js";
 import { startAsNewGuest, waitFor } from "../lib/ui.js";
 
@@ -11,42 +12,16 @@ const minutes = Number(process.env.VANTOR_BENCH_MINUTES ?? 30);
 const everySeconds = Number(process.env.VANTOR_BENCH_SAMPLE_SECONDS ?? 30);
 const warmupSeconds = Number(process.env.VANTOR_BENCH_WARMUP_SECONDS ?? 60);
 
-const SINKS = [
-  String.raw`load-module module-null-sink sink_name=mic rate=48000 sink_properties=device.description="Test\ Microphone" norewinds=1`,
-  String.raw`load-module module-null-sink sink_name=cable rate=48000 sink_properties=device.description="Vantor\ Cable" norewinds=1`,
-  "set-default-sink cable",
-  "set-default-source mic.monitor",
-];
 
-/** Each process below `root` (itself included) with its parent, name and memory in KiB. */
+/** Each process below `root` (itself included) with its name and memory in KiB. */
 function tree(root) {
-  const parents = new Map();
-  for (const entry of readdirSync("/proc")) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
-      const ppid = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
-      parents.set(Number(entry), ppid);
-    } catch {
-      // The process ended while the list was read.
-    }
-  }
-  const inside = new Set([root]);
-  for (let grew = true; grew; ) {
-    grew = false;
-    for (const [pid, ppid] of parents) {
-      if (!inside.has(pid) && inside.has(ppid)) {
-        inside.add(pid);
-        grew = true;
-      }
-    }
-  }
+  const inside = processesBelow(root);
   const processes = [];
   for (const pid of inside) {
     try {
       const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
       const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, "m").exec(rollup)?.[1] ?? 0);
-      const name = readFileSync(`/proc/${pid}/comm`, "utf8").trim();
+      const name = nameOf(pid);
       processes.push({ pid, name, pss_kib: field("Pss"), rss_kib: field("Rss") });
     } catch {
       // Gone, or a process whose memory cannot be read: it is not counted.
@@ -75,7 +50,7 @@ function slope(xs, ys) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-const pulse = await startPulse(SINKS);
+const pulse = await startPulse(DEFAULT_DEVICE_SINKS);
 const session = await openSession({ env: pulse.env });
 try {
   const { driver } = session;

@@ -15,6 +15,14 @@ export const TEST_SINKS = [
   "set-default-sink web",
 ];
 
+/** A microphone and the cable as the server's defaults, so that the engine's own start finds them. */
+export const DEFAULT_DEVICE_SINKS = [
+  String.raw`load-module module-null-sink sink_name=mic rate=48000 sink_properties=device.description="Test\ Microphone" norewinds=1`,
+  String.raw`load-module module-null-sink sink_name=cable rate=48000 sink_properties=device.description="Vantor\ Cable" norewinds=1`,
+  "set-default-sink cable",
+  "set-default-source mic.monitor",
+];
+
 export async function startPulse(sinkLines) {
   const dir = mkdtempSync(path.join(os.tmpdir(), "vantor-pulse-"));
   const socket = path.join(dir, "native");

@@ -14,10 +14,19 @@
 
 namespace vantor::app {
 
-/// The steps of a normal start that come before the core: merges the legacy data folder, opens
-/// logs/vantor.log (truncated) beside the console, reports the merge when it did anything and
-/// raises the soft limit of open descriptors to the hard one.
+/// How many runs' logs are kept beside the current one ("vantor.1.log" the latest of them), each
+/// at most `log::kFileLimitBytes`.
+inline constexpr unsigned kEarlierRunsKept = 4;
+
+/// The steps of a normal start that come before the core, once the data folder's lock is held:
+/// merges the legacy data folder, moves the earlier runs' logs along and starts logs/vantor.log
+/// afresh beside the console, reports the merge when it did anything and raises the soft limit
+/// of open descriptors to the hard one.
 void start_logging();
+
+/// The logging of a start that found another copy on the data folder: the console, and lines
+/// appended to the running copy's log. Nothing else in the folder is touched.
+void start_logging_beside_first_copy();
 
 /// Seeds the environment from the ".env" files of this build and reads the settings.
 [[nodiscard]] Settings load_settings();

@@ -88,6 +88,12 @@ public:
     /// before the first call, if at all: a test shortens it so that hanging plug-ins fail fast.
     vst3_host::ProbeLimits probe_limits;
 
+    /// The steps of a page's start ("session": the snapshot's restore, "engine": the audio
+    /// start-up) that a page in the window "main" has reached during this run. A page that starts
+    /// after it (reloaded, or after its web process ended) finds what they set up running.
+    std::atomic<bool> page_restored_session{false};
+    std::atomic<bool> page_started_engine{false};
+
 private:
     audio_engine::AppAudioState audio_;
     std::unique_ptr<Guarded<AppSetlistState>> setlist_;

@@ -9,6 +9,7 @@
 /// Any thread may log except an audio thread, which uses the real-time log (`realtime_log.hpp`);
 /// records of different threads never interleave.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,16 @@ enum class Level { off = 0, error, warn, info, debug, trace };
 
 enum class Style { automatic, always, never };
 
-/// Sets the filter and style and opens the log file at `file_path`, truncating it. With an empty
-/// path, or when the file cannot be opened, records go to the standard error stream only. Safe to
-/// call again; the last call wins.
-void install(const std::string& file_path, std::string_view filter, Style style);
+/// Records stop going to the log file once it holds this many bytes; the console still gets them.
+inline constexpr std::size_t kFileLimitBytes = std::size_t{8} << 20;
+
+/// Sets the filter and style and opens the log file at `file_path` for appending, so that another
+/// process writing the same file loses nothing. The file takes records until it holds
+/// `file_limit` bytes, its earlier content counted, and then one line saying that it stops. With
+/// an empty path, or when the file cannot be opened, records go to the standard error stream only.
+/// Safe to call again; the last call wins.
+void install(const std::string& file_path, std::string_view filter, Style style,
+             std::size_t file_limit = kFileLimitBytes);
 
 /// Installs the standard-error-only logger with an explicit filter and style (tests, child modes).
 void install_stderr(std::string_view filter, Style style);

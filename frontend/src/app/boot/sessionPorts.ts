@@ -4,14 +4,18 @@ import { ALL_EFFECT_STORES } from "@/features/effects/stores";
 import { createSessionKeeper, type MixValues } from "@/features/session/sessionKeeper";
 import { setlist } from "@/features/setlist/store";
 import {
+  fxSend2GetLevel,
   fxSend2SetLevel,
+  fxSendGetLevel,
   fxSendSetLevel,
+  getMonitorVocal,
   setChannelVolume,
   setMonitorVocal,
   setRehearsalMode,
   setSendActive,
 } from "@/shared/ipc/commands";
 import { invoke, isInShell } from "@/shared/ipc/invoke";
+import { joinsRunningCore } from "@/shared/ipc/pageStart";
 import type { SessionSnapshot } from "@/shared/ipc/records";
 
 const CHANNELS = ["vocal", "karaoke", "bgm", "master"] as const;
@@ -54,6 +58,39 @@ export function installSessionKeeper(): void {
       // what the page keeps for it.
       await Promise.all(ALL_EFFECT_STORES.map((store) => store.getState().initialize()));
       await audio.getState().syncEffectBypass();
+    },
+    joinsRunningCore: () => joinsRunningCore("session"),
+    joinMix: async (stored) => {
+      const ask = <T>(what: string, read: () => Promise<T>) =>
+        read().catch((error: unknown) => {
+          console.warn(`[audioStore] reading ${what} failed:`, error);
+          return null;
+        });
+      const [send1, send2, monitor] = await Promise.all([
+        ask("send 1", fxSendGetLevel),
+        ask("send 2", fxSend2GetLevel),
+        ask("monitor", getMonitorVocal),
+      ]);
+      const channels = { ...audio.getState().channels };
+      for (const c of CHANNELS) channels[c] = { volume: stored.volumes[c], muted: false };
+      // A send that is off runs at level 0; the level kept for it is the stored one.
+      const send = (level: number | null, kept: number) =>
+        level !== null && level > 0
+          ? { active: true, level: Math.round(level * 100) }
+          : { active: false, level: kept };
+      const one = send(send1, stored.sendLevel);
+      const two = send(send2, stored.send2Level);
+      audio.setState({
+        channels,
+        fxAlwaysOn: stored.fxAlwaysOn,
+        isRehearsal: stored.isRehearsal,
+        monitorVocal: monitor ?? stored.monitorVocal,
+        send1Active: one.active,
+        sendLevel: one.level,
+        send2Active: two.active,
+        send2Level: two.level,
+      });
+      await Promise.all(ALL_EFFECT_STORES.map((store) => store.getState().initialize()));
     },
     showSkipped: (plugins) =>
       audio.setState({

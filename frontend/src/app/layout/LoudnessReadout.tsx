@@ -2,6 +2,7 @@ import { useEffect, useRef } from "react";
 import type { LoudnessReadings } from "@/features/audio/records";
 import { audio } from "@/features/audio/store";
 import { useTranslation } from "@/shared/i18n";
+import { writeData, writeText } from "@/shared/ui";
 
 const SHORT_TERM_FLOOR = -60;
 const PEAK_WARNING_DBTP = -1;
@@ -18,13 +19,11 @@ export function LoudnessReadout({ sent }: { sent: boolean }) {
     const paint = (loudness: LoudnessReadings, isRunning: boolean) => {
       const shown = (v: number) => isRunning && Number.isFinite(v) && v > SHORT_TERM_FLOOR;
       if (lufs.current)
-        lufs.current.textContent = shown(loudness.short_term)
-          ? loudness.short_term.toFixed(1)
-          : "-∞";
+        writeText(lufs.current, shown(loudness.short_term) ? loudness.short_term.toFixed(1) : "-∞");
       if (peak.current) {
         const tp = loudness.true_peak;
-        peak.current.textContent = shown(tp) ? `${tp.toFixed(1)}dB` : "-∞";
-        peak.current.dataset.hot = String(isRunning && tp > PEAK_WARNING_DBTP);
+        writeText(peak.current, shown(tp) ? `${tp.toFixed(1)}dB` : "-∞");
+        writeData(peak.current, "hot", String(isRunning && tp > PEAK_WARNING_DBTP));
       }
     };
     paint(audio.loudness(), audio.isRunning());

@@ -83,3 +83,76 @@ describe("the audio start-up", () => {
     expect(order).toEqual(["reset", "load"]);
   });
 });
+
+describe("a page that joins a running engine", () => {
+  const LIST = {
+    id: "instant",
+    name: "Show",
+    current_index: 1,
+    entries: [
+      { id: "a", title: "A", artist: "x", key_offset: 0, is_played: true, played_at: 1 },
+      { id: "b", title: "B", artist: "y", key_offset: 2, is_played: false, played_at: null },
+    ],
+  };
+  /** The core of a show in its second song, after its page's process ended. */
+  const runningCore = (track: string, state = "Playing") => ({
+    page_start: () => true,
+    get_audio_devices_for_api: () => DEVICES,
+    get_audio_levels: () => ({}),
+    get_effective_audio_config: () => ({
+      running: true,
+      audio_api: "WasapiShared",
+      sample_rate: 48000,
+      buffer_size: 256,
+    }),
+    poll_all: () => ({}),
+    get_oke_pitch_method: () => 1,
+    get_rehearsal_mode: () => false,
+    bgm_status: () => ({
+      state,
+      position_sec: 83.5,
+      duration_sec: 240,
+      volume: 0.7,
+      loop_enabled: false,
+      track_name: track,
+    }),
+    setlist_get_active: () => LIST,
+  });
+
+  it("changes nothing that sounds and takes the song, its place and the list from the core", async () => {
+    // Saved choices that a first page would re-apply.
+    window.localStorage.setItem("bgm_standby_path", "/music/standby.mp3");
+    useAudioStore.setState({ outputDevice: "Headphones", isRehearsal: true });
+    const shell = installShell(runningCore("song-b.wav"));
+    await runAudioStartup();
+    await vi.advanceTimersByTimeAsync(1000);
+    const sent = shell.calls.map((c) => c.cmd);
+    for (const cmd of [
+      "start_audio",
+      "set_rehearsal_mode",
+      "set_channel_mute",
+      "set_oke_pitch_method",
+      "bgm_load",
+      "setlist_load",
+    ])
+      expect(sent).not.toContain(cmd);
+    const s = useAudioStore.getState();
+    expect(s.isRunning).toBe(true);
+    expect(s.pitchMethod).toBe("wsola");
+    expect(s.isRehearsal).toBe(false);
+    expect(s.livePhase).toBe("singing");
+    expect(s.songJoined).toBe(true);
+    expect(Date.now() - (s._singingStartedAt ?? 0)).toBeGreaterThanOrEqual(83_500);
+    expect(useSetlistStore.getState().activeSetlist?.current_index).toBe(1);
+    expect(useSetlistStore.getState().activeSetlist?.entries[0]?.is_played).toBe(true);
+    useAudioStore.getState().stopLevelPolling();
+  });
+
+  it("takes the standby music that plays for no song", async () => {
+    window.localStorage.setItem("bgm_standby_path", "/music/standby.mp3");
+    installShell(runningCore("standby.mp3"));
+    await runAudioStartup();
+    expect(useAudioStore.getState().livePhase).toBe("standby");
+    useAudioStore.getState().stopLevelPolling();
+  });
+});

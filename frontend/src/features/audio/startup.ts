@@ -3,11 +3,15 @@ import { setlist } from "@/features/setlist/store";
 import { messageOf } from "@/shared/ipc/bridge";
 import {
   getAudioLevels,
+  getOkePitchMethod,
+  getRehearsalMode,
   isInShell,
+  logFrontend,
   setChannelMute,
   setOkePitchMethod,
   setRehearsalMode,
 } from "@/shared/ipc/commands";
+import { joinsRunningCore } from "@/shared/ipc/pageStart";
 import { isDefaultConfig } from "./prefs";
 import { useAudioStore } from "./store";
 import { pitchMethodCode } from "./store/mixer";
@@ -52,7 +56,9 @@ export async function runAudioStartup({
     await store().refreshDevices();
     const ready = await waitForCore(live);
     if (!live()) return;
-    if (ready) {
+    if (ready && (await joinsRunningCore("engine"))) {
+      await joinRunningEngine();
+    } else if (ready) {
       useAudioStore.setState({ isRunning: true });
       store().startLevelPolling();
       await reapplySavedConfig();
@@ -77,10 +83,39 @@ export async function runAudioStartup({
     useAudioStore.setState({ isRunning: true });
     store().startLevelPolling();
   }
-  setTimeout(() => void bgm.restoreStandbyBgm().catch(() => {}), STANDBY_BGM_DELAY_MS);
-  // The guest reset empties the page's list; "instant" is loaded over it, never under it.
+  const joined = await joinsRunningCore("engine");
+  if (!joined) setTimeout(() => void bgm.restoreStandbyBgm().catch(() => {}), STANDBY_BGM_DELAY_MS);
+  // The guest reset empties the page's list; "instant" is loaded over it, never under it. A page
+  // that joins takes the list that the core and the overlay show, position and marks included.
   await setlistReady?.catch(() => {});
-  if (live()) await setlist.loadSetlist("instant").catch(() => {});
+  if (live())
+    await (joined ? setlist.joinActive() : setlist.loadSetlist("instant")).catch(() => {});
+}
+
+/**
+ * A page that starts while an earlier page's engine runs (a reload, or its web process ended)
+ * reads what runs and sends nothing: no re-open, no key or mute reset, no standby track.
+ */
+async function joinRunningEngine(): Promise<void> {
+  const store = useAudioStore.getState;
+  await store().refreshEffectiveConfig();
+  const [method, rehearsal] = await Promise.all([
+    getOkePitchMethod().catch(() => null),
+    getRehearsalMode().catch(() => null),
+  ]);
+  if (method !== null) useAudioStore.setState({ pitchMethod: method === 1 ? "wsola" : "two_tap" });
+  if (rehearsal !== null) useAudioStore.setState({ isRehearsal: rehearsal });
+  const player = await bgm.joinPlayer();
+  // A track other than the standby music is the song that the earlier page played.
+  if (player && player.state !== "Stopped" && player.track_name !== bgm.standbyName()) {
+    store().joinSong(player.position_sec);
+  }
+  // In the program's log too: a page that came back in the middle of a show is worth finding there.
+  const joined = `[Audio] Joined the running engine (running=${store().isRunning}, song=${
+    store().songJoined ? `${player?.track_name} at ${player?.position_sec.toFixed(1)} s` : "none"
+  })`;
+  console.info(joined);
+  await logFrontend("info", joined).catch(() => {});
 }
 
 async function reapplySavedConfig(): Promise<void> {

@@ -11,6 +11,7 @@ import {
   bgmStop,
   listAudioFilesInFolder,
 } from "@/shared/ipc/commands";
+import type { BgmState as BgmRecord } from "@/shared/ipc/records";
 import { openFile } from "@/shared/shell/dialogs";
 import { readText, removeKey, writeText } from "@/shared/storage/local";
 import { publicActions } from "@/shared/store/actions";
@@ -65,6 +66,11 @@ export interface BgmStore {
   setLoop: (loop: boolean) => Promise<void>;
   /** Reloads the standby track remembered from the last run; nothing when none was kept. */
   restoreStandbyBgm: () => Promise<void>;
+  /**
+   * Takes the player as the core has it, for a page that joins a running core; null when it
+   * cannot be read.
+   */
+  joinPlayer: () => Promise<BgmRecord | null>;
   startPolling: () => void;
   stopPolling: () => void;
   markStopped: () => void;
@@ -172,6 +178,24 @@ export const useBgmStore = create<BgmStore>()((set, get) => {
       }
     },
 
+    joinPlayer: async () => {
+      try {
+        const s = await bgmGetStatus();
+        set({
+          playbackState: s.state,
+          positionSec: s.position_sec,
+          durationSec: s.duration_sec,
+          volume: Math.round(s.volume * 100),
+          loop: s.loop_enabled,
+          trackName: s.track_name,
+        });
+        return s;
+      } catch (error) {
+        console.warn("[bgm] the player's state could not be read:", error);
+        return null;
+      }
+    },
+
     startPolling: () => {
       if (pollTimer !== null) return;
       pollTimer = setInterval(() => {
@@ -196,7 +220,12 @@ export const useBgmStore = create<BgmStore>()((set, get) => {
 
 /** What the mixer does with the standby music when a song takes over and when it hands back. */
 export const bgm = {
-  ...publicActions(useBgmStore, ["markStopped", "restoreStandbyBgm", "stopPolling"]),
+  ...publicActions(useBgmStore, ["joinPlayer", "markStopped", "restoreStandbyBgm", "stopPolling"]),
+  /** The file name of the standby track kept from the last choice; null when none is kept. */
+  standbyName: () => {
+    const path = readText(STANDBY_PATH_KEY);
+    return path ? nameOf(path) : null;
+  },
   isPlaying: () => useBgmStore.getState().playbackState === "Playing",
   /** 0..100. */
   volume: () => useBgmStore.getState().volume,

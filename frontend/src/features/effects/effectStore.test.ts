@@ -1,4 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
+import { installShell } from "@/test/standIn";
 import { createEffectStore } from "./effectStore";
 import { bandResponseDb } from "./panel/eqResponse";
 import { deviationCents, noteName } from "./panel/PitchDisplay";
@@ -113,6 +114,21 @@ describe("stored parameters", () => {
     expect(second.getState().state).toEqual({ ratio: 9, bypass: false });
     await second.getState().remove();
     expect(chainChanged).toHaveBeenCalledTimes(1);
+  });
+
+  it("stay in the page when it joins an engine that an earlier page set up", async () => {
+    installShell({ page_start: () => true });
+    const { commands } = fakeEffect();
+    const first = createEffectStore<S, Partial<S>>("VComp", commands, { stored });
+    await first.getState().add();
+    await first.getState().set({ ratio: 9 });
+    // What the core runs now, set after the page kept 9 (another screen, a preset).
+    await commands.setParams({ ratio: 3 });
+    commands.setParams.mockClear();
+    const joined = createEffectStore<S, Partial<S>>("VComp", commands, { stored });
+    await joined.getState().initialize();
+    expect(commands.setParams).not.toHaveBeenCalled();
+    expect(joined.getState().state).toEqual({ ratio: 3, bypass: false });
   });
 
   it.each([

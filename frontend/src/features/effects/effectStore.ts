@@ -1,4 +1,5 @@
 import { create } from "zustand";
+import { joinsRunningCore } from "@/shared/ipc/pageStart";
 import { isRecord, readJson, writeJson } from "@/shared/storage/local";
 
 /** The five commands every built-in effect answers, as its typed wrappers. */
@@ -155,7 +156,8 @@ export function createEffectStore<S extends object, P extends object>(
           .inChain()
           .then(async (present) => {
             if (!present) return set({ inChain: false, state: null });
-            await sendStored().catch(() => {});
+            // An effect that an earlier page of this run set up keeps what it runs.
+            if (!(await joinsRunningCore("session"))) await sendStored().catch(() => {});
             await read();
           })
           .then(() => get().refreshPresets())

@@ -31,6 +31,7 @@ describe("the loudness tools' stores", () => {
     );
     await useOkeNormStore.persist.rehydrate();
     const core = installShell({
+      page_start: () => false,
       oke_norm_set_bypass: () => null,
       oke_norm_set_target_lufs: () => {
         throw "busy";
@@ -42,6 +43,7 @@ describe("the loudness tools' stores", () => {
     await useOkeNormStore.getState().initialize();
     await useOkeNormStore.getState().initialize();
     expect(core.calls.map((c) => [c.cmd, Object.values(c.args ?? {})[0]])).toEqual([
+      ["page_start", "session"],
       ["oke_norm_set_bypass", false],
       ["oke_norm_set_target_lufs", -14],
       ["oke_norm_set_max_gain_db", 6],
@@ -50,6 +52,26 @@ describe("the loudness tools' stores", () => {
     expect(warn).toHaveBeenCalledTimes(1);
     expect(String(warn.mock.calls[0]?.[0])).toContain("target_lufs");
     warn.mockRestore();
+  });
+
+  it("show what the tool runs, sending nothing, on a page that joins a running engine", async () => {
+    localStorage.setItem(
+      "vantor.normalizer_params",
+      JSON.stringify({ version: 1, state: { params: { bypass: false, target_lufs: -14 } } }),
+    );
+    await useOkeNormStore.persist.rehydrate();
+    const core = installShell({
+      page_start: () => true,
+      oke_norm_get_state: () => ({ bypass: true, target_lufs: -18, max_gain_db: 9, speed: 0.5 }),
+    });
+    await useOkeNormStore.getState().initialize();
+    expect(core.calls.map((c) => c.cmd)).toEqual(["page_start", "oke_norm_get_state"]);
+    expect(useOkeNormStore.getState().params).toEqual({
+      bypass: true,
+      target_lufs: -18,
+      max_gain_db: 9,
+      speed: 0.5,
+    });
   });
 
   it("copy the meters from the state reply and keep them when it fails", async () => {

@@ -1,6 +1,7 @@
 import { create } from "zustand";
 import { persist } from "zustand/middleware";
 import { isInShell } from "@/shared/ipc/commands";
+import { joinsRunningCore } from "@/shared/ipc/pageStart";
 import { persistedOptions } from "@/shared/store/persisted";
 
 // What the two loudness tools' stores share: parameters kept in local storage, each setter
@@ -82,6 +83,21 @@ export function createToolStore<
         initialize: async () => {
           if (get().initialized || !isInShell()) return;
           set({ initialized: true });
+          if (await joinsRunningCore("session")) {
+            // An earlier page of this run set the tool up: the panel shows what it runs.
+            try {
+              const reply: Record<string, unknown> = { ...(await readState()) };
+              const params = { ...get().params };
+              for (const k of keys) {
+                const v = reply[k as string];
+                if (typeof v === typeof defaults[k]) params[k] = v as P[typeof k];
+              }
+              set({ params });
+            } catch (error) {
+              console.warn(`[${storageKey}] the running state could not be read:`, error);
+            }
+            return;
+          }
           // One refused parameter leaves the others to be sent: what the panel shows is what the
           // core does for all but that one, which is named in the console.
           for (const k of keys) {

@@ -33,9 +33,13 @@ const SNAPSHOT: SessionSnapshot = {
   monitor_vocal: true,
 };
 
-/** `guest` has no account trace; `chainsDropped` as the account rule answers for the build. */
-function ports(guest: boolean, chainsDropped = guest) {
+/**
+ * `guest` has no account trace; `chainsDropped` as the account rule answers for the build;
+ * `joined`: the page joins a core that an earlier page set up.
+ */
+function ports(guest: boolean, chainsDropped = guest, joined = false) {
   let mix = MIX;
+  const joinedWith: MixValues[] = [];
   const calls: [string, Record<string, unknown> | undefined][] = [];
   const invoke = vi.fn(async (cmd: string, args?: Record<string, unknown>) => {
     calls.push([cmd, args]);
@@ -55,15 +59,32 @@ function ports(guest: boolean, chainsDropped = guest) {
     guestWithoutTrace: async () => guest,
     chainsDropped: async () => chainsDropped,
     afterChains: async () => undefined,
+    joinsRunningCore: async () => joined,
+    joinMix: async (stored) => {
+      joinedWith.push(stored);
+    },
     showSkipped: () => undefined,
     showState: () => undefined,
   };
-  return { p, calls, mix: () => mix };
+  return { p, calls, mix: () => mix, joinedWith };
 }
 
 describe("session keeper", () => {
   beforeEach(() => vi.useFakeTimers());
   afterEach(() => vi.useRealTimers());
+
+  it("joins a running engine without sending the snapshot or rebuilding a chain", async () => {
+    const { p, calls, joinedWith } = ports(false, false, true);
+    const sendMix = vi.spyOn(p, "sendMix");
+    const afterChains = vi.spyOn(p, "afterChains");
+    await createSessionKeeper(p).restoreSession();
+    expect(calls.map(([cmd]) => cmd)).toEqual(["load_session_snapshot"]);
+    expect(sendMix).not.toHaveBeenCalled();
+    expect(afterChains).not.toHaveBeenCalled();
+    expect(joinedWith).toHaveLength(1);
+    expect(joinedWith[0]?.volumes.vocal).toBeCloseTo(74.6);
+    expect(joinedWith[0]?.sendLevel).toBe(50);
+  });
 
   it("restores the mix and both sends' plug-ins, then saves once after a burst", async () => {
     const { p, calls, mix } = ports(false);

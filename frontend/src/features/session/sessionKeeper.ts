@@ -50,6 +50,13 @@ export interface SessionPorts {
   chainsDropped: () => Promise<boolean>;
   /** Refreshes the chain views, re-initialises the built-in effects' panels and syncs the bypass. */
   afterChains: () => Promise<void>;
+  /** Whether an earlier page of this run restored the session already (see `joinsRunningCore`). */
+  joinsRunningCore: () => Promise<boolean>;
+  /**
+   * For a page that joins a running core: puts `stored` into the audio store with what the core
+   * runs in its place wherever the core can be asked, and reads the effects' panels. Sends nothing.
+   */
+  joinMix: (stored: MixValues) => Promise<void>;
   /** Shows the saved plug-ins that were left out at start because they did not answer. */
   showSkipped: (plugins: SkippedPlugin[]) => void;
   /** Told at every change of `SessionState`. */
@@ -59,6 +66,23 @@ export interface SessionPorts {
 const percent = (gain: number | undefined) => Math.floor((gain ?? 0) * 100 + 0.5);
 /** A fader keeps its fraction: a whole percent is several dB near the bottom of its scale. */
 const faderVolume = (gain: number) => Math.min(100, Math.max(0, gain * 100));
+
+function mixOf(snapshot: SessionSnapshot): MixValues {
+  const levels = snapshot.fader_levels;
+  return {
+    volumes: {
+      vocal: faderVolume(levels.vocal),
+      karaoke: faderVolume(levels.karaoke),
+      bgm: faderVolume(levels.bgm),
+      master: faderVolume(levels.master),
+    },
+    isRehearsal: snapshot.is_rehearsal,
+    fxAlwaysOn: snapshot.fx_always_on ?? false,
+    sendLevel: percent(snapshot.send_level),
+    send2Level: percent(snapshot.send2_level),
+    monitorVocal: snapshot.monitor_vocal ?? true,
+  };
+}
 
 export function createSessionKeeper(ports: SessionPorts) {
   let timer: ReturnType<typeof setTimeout> | null = null;
@@ -198,21 +222,14 @@ export function createSessionKeeper(ports: SessionPorts) {
       restoreStarted = true;
       try {
         const snapshot = await ports.invoke<SessionSnapshot | null>("load_session_snapshot");
-        if (snapshot) {
-          const levels = snapshot.fader_levels;
-          ports.applyMix({
-            volumes: {
-              vocal: faderVolume(levels.vocal),
-              karaoke: faderVolume(levels.karaoke),
-              bgm: faderVolume(levels.bgm),
-              master: faderVolume(levels.master),
-            },
-            isRehearsal: snapshot.is_rehearsal,
-            fxAlwaysOn: snapshot.fx_always_on ?? false,
-            sendLevel: percent(snapshot.send_level),
-            send2Level: percent(snapshot.send2_level),
-            monitorVocal: snapshot.monitor_vocal ?? true,
-          });
+        const stored = snapshot ? mixOf(snapshot) : ports.readMix();
+        if (await ports.joinsRunningCore()) {
+          // The engine runs as the page before this one left it: the snapshot only fills in
+          // what the core cannot be asked for, and nothing is sent or rebuilt.
+          await ports.joinMix(stored);
+          console.info("Session joined: the running engine's mix and chains are kept");
+        } else if (snapshot) {
+          ports.applyMix(stored);
           ports.sendMix(snapshot);
           const noChains = await ports.chainsDropped().catch(() => false);
           const tried = noChains ? { insert: 0, send: 0 } : await restoreChains(snapshot);

@@ -175,6 +175,38 @@ describe("playing an entry", () => {
   });
 });
 
+describe("a page that starts while a song plays", () => {
+  beforeEach(() => {
+    initTranslation(TEXT_TABLES);
+    changeLanguage("ja");
+    shell();
+  });
+
+  it("shows the current entry as the playing row, with its controls and time", async () => {
+    const stopSinging = vi.fn(async () => connectSetlistLinks({ livePhase: "standby" }));
+    useSetlistStore.setState({ activeSetlist: { ...listOf("A", "B", "C"), current_index: 1 } });
+    connectSetlistLinks({ livePhase: "standby", songJoined: false, stopSinging });
+    render(<SetlistPanel />);
+    expect(screen.queryByTestId("setlist-stop")).toBeNull();
+    act(() =>
+      connectSetlistLinks({
+        livePhase: "singing",
+        songJoined: true,
+        songSoundHeard: true,
+        bgmState: "Playing",
+        bgmPositionSec: 83,
+        bgmDurationSec: 240,
+      }),
+    );
+    const rows = screen.getAllByTestId("setlist-row");
+    expect(rows[1]?.querySelector('[data-testid="setlist-stop"]')).not.toBeNull();
+    expect(screen.getAllByTestId("setlist-stop")).toHaveLength(1);
+    expect(screen.getByTestId("setlist-panel").textContent).toContain("1:23");
+    await act(async () => fireEvent.click(screen.getByTestId("setlist-stop")));
+    expect(stopSinging).toHaveBeenCalledTimes(1);
+  });
+});
+
 describe("loading a set-list file", () => {
   const mine = { ...listOf("Mine"), id: "instant", name: "My show" };
   const theirs = { ...listOf("Theirs", "Other"), id: "instant", name: "Friend's show" };

@@ -9,6 +9,7 @@ import { SetlistHeader } from "./SetlistHeader";
 import { type RowMenuPlace, SetlistRowMenu } from "./SetlistRowMenu";
 import { ErrorRow, NavigationRow, OverlayRow } from "./StatusRows";
 import { useSetlistStore } from "./store";
+import { useJoinedSong } from "./useJoinedSong";
 import { type PlayFailure, useRowActions } from "./useRowActions";
 import { useRowDrag } from "./useRowDrag";
 
@@ -39,6 +40,7 @@ export function SetlistPanel() {
     previousPhase.current = phase;
   }, [phase]);
 
+  useJoinedSong(list, setMarks);
   const count = entries.length;
   const drag = useRowDrag(actions, list);
   const stop = () => {

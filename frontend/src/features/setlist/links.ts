@@ -22,6 +22,8 @@ export interface SetlistLinks {
   librarySongs: LibrarySong[];
   /** Whether the playing song's own sound has been heard yet. */
   songSoundHeard: boolean;
+  /** The song was playing when the page started: it is the list's current entry. */
+  songJoined: boolean;
   /** Why the last song could not play; null once another starts. */
   songFailure: string | null;
   /** `onSound` is told once the song's own sound plays; a song that never sounds is not sung. */
@@ -51,6 +53,7 @@ export const useSetlistLinks = create<SetlistLinks>()(() => ({
   overlayRunning: false,
   librarySongs: [],
   songSoundHeard: false,
+  songJoined: false,
   songFailure: null,
   startSinging: idle,
   pauseSinging: idle,

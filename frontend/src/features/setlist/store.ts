@@ -38,6 +38,8 @@ interface SetlistState {
   refreshSavedList: () => Promise<void>;
   createSetlist: (name: string) => Promise<void>;
   loadSetlist: (id: string) => Promise<void>;
+  /** Takes the core's active list as it is (position and marks included), loading nothing. */
+  joinActive: () => Promise<void>;
   deleteSetlist: (id: string) => Promise<void>;
   addEntry: (payload: AddEntryPayload) => Promise<void>;
   removeEntry: (index: number) => Promise<void>;
@@ -142,6 +144,15 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
         set({ isLoading: false });
       }
     },
+    joinActive: async () => {
+      if (!isInShell()) return;
+      try {
+        const list = readSetlist(await setlistGetActive());
+        if (list) set({ activeSetlist: list });
+      } catch (message) {
+        set({ error: String(message) });
+      }
+    },
     deleteSetlist: async (id) => {
       if (isInShell()) {
         try {
@@ -222,7 +233,7 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
 
 /** What the mixer's start and the automatic scale ask of the set list outside a component. */
 export const setlist = {
-  ...publicActions(useSetlistStore, ["addEntry", "loadSetlist", "startEmpty"]),
+  ...publicActions(useSetlistStore, ["addEntry", "joinActive", "loadSetlist", "startEmpty"]),
   active: () => useSetlistStore.getState().activeSetlist,
   /** The entry being sung, if the active list has one. */
   currentEntry: () => {

@@ -43,6 +43,7 @@ export type CommandName =
   | "save_report_image"
   | "collect_system_info"
   | "get_app_state"
+  | "page_start"
   | "get_shortcut_bindings"
   | "save_shortcut_bindings"
   | "list_audio_apis"
@@ -767,6 +768,10 @@ export function collectSystemInfo(): Promise<SystemInfo> {
 
 export function getAppState(): Promise<AppState> {
   return invoke<AppState>("get_app_state");
+}
+
+export function pageStart(step: string): Promise<boolean> {
+  return invoke<boolean>("page_start", { step });
 }
 
 export function getShortcutBindings(): Promise<ShortcutBinding[]> {

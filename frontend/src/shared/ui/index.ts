@@ -26,5 +26,6 @@ export {
 export { ImageFileButton } from "./ImageFileButton";
 export { isComposing, isFieldTarget } from "./keys";
 export { LAYER } from "./layers";
+export { writeData, writeStyle, writeText } from "./quietWrites";
 export { Spinner } from "./Spinner";
 export { usePolling } from "./usePolling";

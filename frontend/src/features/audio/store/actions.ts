@@ -49,6 +49,7 @@ export const audio = {
       bgmPositionSec: s.bgmPositionSec,
       bgmDurationSec: s.bgmDurationSec,
       songSoundHeard: s.songSoundHeard,
+      songJoined: s.songJoined,
       songFailure: s.songFailure,
     };
   },

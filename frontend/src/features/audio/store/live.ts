@@ -59,6 +59,10 @@ export interface LiveSlice {
   setLiveHooks: (hooks: Partial<LiveHooks>) => void;
   /** Whether the current song's own sound has been heard; false until then and in standby. */
   songSoundHeard: boolean;
+  /** The current song was already playing when this page started (it joined a running core). */
+  songJoined: boolean;
+  /** Takes a backing track that plays as the song of an earlier page, with its place in it. */
+  joinSong: (positionSec: number) => void;
   /** Why the last song could not play; null once another starts. */
   songFailure: string | null;
   _videoLoaded: boolean;
@@ -88,6 +92,7 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
   _stopBgmOnVideoPlay: false,
   _adSeen: false,
   songSoundHeard: false,
+  songJoined: false,
   songFailure: null,
   _videoLoaded: false,
   _onSongSound: null,
@@ -106,6 +111,7 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
     set({
       livePhase: "transition",
       songSoundHeard: false,
+      songJoined: false,
       songFailure: null,
       _videoLoaded: false,
       _onSongSound: onSound ?? null,
@@ -156,6 +162,17 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
     }
   },
 
+  joinSong: (positionSec) =>
+    set({
+      livePhase: "singing",
+      isYouTubeMode: false,
+      songJoined: true,
+      // Counted as sung by the page that started it, once it was heard.
+      songSoundHeard: true,
+      _onSongSound: null,
+      _singingStartedAt: Date.now() - positionSec * 1000,
+    }),
+
   hearSong: (heard) => {
     const s = get();
     if (s.livePhase === "standby" || s.songSoundHeard) return;
@@ -189,6 +206,7 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
       _adSeen: false,
       _stopBgmOnVideoPlay: false,
       songSoundHeard: false,
+      songJoined: false,
       _onSongSound: null,
     });
     void get().syncEffectBypass();

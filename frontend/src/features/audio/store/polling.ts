@@ -56,6 +56,16 @@ export interface PollingSlice {
   applySnapshot: (snapshot: MetersSnapshot) => void;
 }
 
+/** `previous` itself when `next` holds the same values, so that it compares equal. */
+function sameValues<T extends object>(previous: T, next: T): T {
+  const a = previous as Record<string, unknown>;
+  const b = next as Record<string, unknown>;
+  const keys = Object.keys(b);
+  return keys.length === Object.keys(a).length && keys.every((k) => Object.is(a[k], b[k]))
+    ? previous
+    : next;
+}
+
 export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
   const tick = () => {
     if (!get().isRunning) {
@@ -107,18 +117,24 @@ export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
       // A song's video stands alone: the standby music's length and place are not the video's.
       let position = s.isYouTubeMode ? (yt?.current_time ?? 0) : bgm.position_sec;
       if (now < s._seekLockUntil) position = s.bgmPositionSec;
-      set({
-        levels: readLevels(snap.levels),
-        loudness: readLoudness(snap.loudness),
+      const next: Partial<PollingSlice> = {
+        levels: sameValues(s.levels, readLevels(snap.levels)),
+        loudness: sameValues(s.loudness, readLoudness(snap.loudness)),
         gateState: gate.state,
         gateLocked: gate.state === "Locked",
         gateSilenceSec: gate.silence_duration_sec,
-        gateActiveLayers: GATE_LAYERS.filter(([k]) => layers[k]).map(([, name]) => name),
+        gateActiveLayers: sameValues(
+          s.gateActiveLayers,
+          GATE_LAYERS.filter(([k]) => layers[k]).map(([, name]) => name),
+        ),
         bgmState:
           now < s._bgmStateLockUntil ? s.bgmState : ((yt && VIDEO_STATES[yt.state]) ?? bgm.state),
         bgmPositionSec: position,
         bgmDurationSec: s.isYouTubeMode ? Math.max(yt?.duration ?? 0, 0) : bgm.duration_sec,
-      });
+      };
+      // A reply that changes nothing wakes no subscriber: at rest the page does no work at all.
+      const changed = (Object.keys(next) as (keyof PollingSlice)[]).some((k) => next[k] !== s[k]);
+      if (changed) set(next);
       react(snap, now);
     },
   };

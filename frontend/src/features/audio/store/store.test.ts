@@ -37,6 +37,22 @@ describe("the meter poll", () => {
     expect(state().gateLocked).toBe(false);
   });
 
+  it("wakes no subscriber with a reply that changes nothing", () => {
+    state().applySnapshot(SNAPSHOT as never);
+    const { levels, loudness, gateActiveLayers } = state();
+    const woken = vi.fn();
+    const stop = useAudioStore.subscribe(woken);
+    state().applySnapshot(structuredClone(SNAPSHOT) as never);
+    expect(woken).not.toHaveBeenCalled();
+    state().applySnapshot({ ...SNAPSHOT, levels: { ...SNAPSHOT.levels, vocal_rms: 0.6 } } as never);
+    stop();
+    expect(woken).toHaveBeenCalledTimes(1);
+    expect(state().levels.vocal_rms).toBe(0.6);
+    expect(state().loudness).toBe(loudness);
+    expect(state().gateActiveLayers).toBe(gateActiveLayers);
+    expect(state().levels).not.toBe(levels);
+  });
+
   it("shows a song's video as the player's state and position, after a hold runs out", () => {
     const yt = {
       state: "paused",

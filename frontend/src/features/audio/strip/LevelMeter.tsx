@@ -1,4 +1,11 @@
-import { METER_RED_FROM_DB, meterClip, meterFraction, meterGradient } from "@/shared/ui";
+import {
+  METER_RED_FROM_DB,
+  meterClip,
+  meterFraction,
+  meterGradient,
+  writeData,
+  writeStyle,
+} from "@/shared/ui";
 import type { AudioLevels } from "../records";
 import { useLevelDrawing } from "./useLevelDrawing";
 
@@ -16,11 +23,11 @@ function drawMeter(bar: HTMLDivElement, rms: number, peak: number) {
   const fill = bar.firstElementChild as HTMLElement | null;
   const tick = bar.lastElementChild as HTMLElement | null;
   if (!fill || !tick) return;
-  fill.style.clipPath = meterClip(levelFraction(rms), "left");
+  writeStyle(fill, "clipPath", meterClip(levelFraction(rms), "left"));
   const p = levelFraction(peak);
-  tick.style.left = `calc(${p * 100}% - 2px)`;
-  tick.style.opacity = p > 0 ? "1" : "0";
-  tick.dataset.hot = String(p >= HOT_FRACTION);
+  writeStyle(tick, "left", `calc(${p * 100}% - 2px)`);
+  writeStyle(tick, "opacity", p > 0 ? "1" : "0");
+  writeData(tick, "hot", String(p >= HOT_FRACTION));
 }
 
 /** A horizontal RMS bar with a peak tick, drawn from the poll without React. */

@@ -31,4 +31,8 @@ struct FileDialogOptions {
     bool directory = false;              ///< open only: choose folders
 };
 
+/// A message box of a program that has no window (yet), waiting until it is dismissed. False when
+/// there is no display to show it on. Before a shell exists, on the thread that will run it.
+bool show_message_alone(const MessageOptions& options);
+
 }  // namespace vantor::web_shell

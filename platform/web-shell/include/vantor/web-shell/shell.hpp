@@ -113,6 +113,8 @@ public:
     [[nodiscard]] Status close_window(std::string_view label);
     /// Destroys the window at once, raising no close request.
     [[nodiscard]] Status destroy_window(std::string_view label);
+    /// Shows the window above the others, out of the task bar if it was minimised.
+    [[nodiscard]] Status present_window(std::string_view label);
     [[nodiscard]] Result<std::string> window_title(std::string_view label) const;
     /// The address of the page the window shows or is loading; empty before its first load.
     [[nodiscard]] Result<std::string> window_address(std::string_view label) const;
