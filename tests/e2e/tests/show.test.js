@@ -3,7 +3,7 @@ import { mkdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { Browser } from "../../../modules/setlist-overlay-server/tests/browser/harness.mjs";
-import { engineRunning, startFromAudioTab, waitForFooter } from "../lib/devices.js";
+import { engineRunning } from "../lib/devices.js";
 import { levelOf, playTone, settledPitchOf, writeToneWav } from "../lib/levels.js";
 import { addFromPicker, addReverbFromPicker, scanFromPicker } from "../lib/plugins.js";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
@@ -47,8 +47,11 @@ const LIST = [
 const TRACK_HZ = 440;
 const keyed = (semitones) => TRACK_HZ * 2 ** (semitones / 12);
 
+/** The sink of the cable that the stream takes: the rig's, until the program makes its own. */
+let cableSink = "cable";
+
 async function assertHeard(env, semitones) {
-  const hz = await settledPitchOf(env, "cable.monitor", keyed(semitones));
+  const hz = await settledPitchOf(env, `${cableSink}.monitor`, keyed(semitones));
   assert.ok(Math.abs(hz / keyed(semitones) - 1) < 0.015, `a key of ${semitones} plays the track at ${hz} Hz`);
   return hz;
 }
@@ -158,11 +161,17 @@ describe("a whole show", () => {
       t.diagnostic(`a key of +3 heard at ${await assertHeard(pulse.env, 3)} Hz`);
       await shoot(driver, "show-first-song");
 
-      // The cable goes in the middle of the show and comes back; the singer starts the engine again.
-      const plugBack = await pulse.unplug("cable");
-      await waitForFooter(driver, /Vantor Cable/, "show-cable-gone");
-      await plugBack();
-      await startFromAudioTab(driver);
+      // The cable goes in the middle of the show (the sound server restarted, say): the program
+      // makes its own again and plays on, without the singer's help.
+      await pulse.unplug("cable");
+      await driver.wait(
+        async () => (await pulse.pactl("list", "short", "sinks")).includes("vantor_cable"),
+        15_000,
+        "the cable is not made again",
+      );
+      cableSink = "vantor_cable";
+      await driver.wait(() => engineRunning(driver), 15_000, "the engine plays on the new cable");
+      await shoot(driver, "show-cable-made-again");
 
       await playRow(driver, 1);
       await overlay.until(`${nowSinging} === ${JSON.stringify(SONGS[1][0])}`, "the overlay follows to the second song");

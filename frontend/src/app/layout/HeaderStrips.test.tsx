@@ -46,12 +46,13 @@ describe("the master strip", () => {
     (rehearsal, output, sent) => {
       useAudioStore.setState({ isRunning: true, isRehearsal: rehearsal, rehearsalOutput: output });
       render(<HeaderStrips />);
-      const levels = screen.getByTestId("strip-master-levels");
-      expect(levels.dataset.sent).toBe(String(sent));
-      expect(levels.title).toBe(
+      const levels = screen.getByTestId("strip-master").querySelector<HTMLElement>("[data-sent]");
+      expect(levels?.dataset.sent).toBe(String(sent));
+      expect(levels?.title).toBe(
         sent ? "" : "Not sent to the stream: rehearsal, with the main output off",
       );
-      expect(screen.getByTestId("strip-vocal-levels").dataset.sent).toBe("true");
+      const vocal = screen.getByTestId("strip-vocal").querySelector<HTMLElement>("[data-sent]");
+      expect(vocal?.dataset.sent).toBe("true");
     },
   );
 });

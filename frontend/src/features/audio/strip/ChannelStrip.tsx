@@ -46,7 +46,6 @@ export function ChannelStrip(props: ChannelStripProps) {
       <div
         className={`flex items-center gap-1.5 ${props.notSent ? "opacity-40" : ""}`}
         title={props.notSent}
-        data-testid={`${props.testId}-levels`}
         data-sent={!props.notSent}
       >
         <div className="min-w-0 flex-1">
