@@ -1,5 +1,6 @@
 #include "vantor/app/shortcut_store.hpp"
 #include "dispatcher_fixture.hpp"
+#include "failing_writes.hpp"
 #include "temporary_home.hpp"
 
 namespace vantor::app {
@@ -75,10 +76,12 @@ TEST_F(ShortcutStore, SaveRefusesIncompleteBindingsBeforeWriting) {
 
 TEST_F(ShortcutStore, AFailedSaveKeepsTheOldFile) {
     write(file(), "[]");
-    std::filesystem::create_directories(data() / "shortcuts.json.tmp");
-    std::string answer = core.call("save_shortcut_bindings",
-                                   R"({"bindings":[{"action":"NextSong","accelerator":"F2","enabled":true}]})");
-    EXPECT_TRUE(answer.starts_with("err create ")) << answer;
+    std::string answer = [&] {
+        vantor::testing::FailingWrites blocked;
+        return core.call("save_shortcut_bindings",
+                         R"({"bindings":[{"action":"NextSong","accelerator":"F2","enabled":true}]})");
+    }();
+    EXPECT_TRUE(answer.starts_with("err write ")) << answer;
     EXPECT_EQ(read(file()), "[]");
 }
 

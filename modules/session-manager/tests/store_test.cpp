@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "failing_writes.hpp"
 #include "temporary_folder.hpp"
 #include "vantor/session-manager/setlist_store.hpp"
 
@@ -92,8 +93,10 @@ TEST_F(SetlistStoreTest, ListsStoredListsNewestFirstAndSkipsTheRest) {
 TEST_F(SetlistStoreTest, AFailedSaveKeepsTheEarlierFile) {
     ASSERT_TRUE(store.save(named("keep", "old", 1)));
     const std::string before = read_text(folder() / "keep.json");
-    fs::create_directories(folder() / "keep.json.tmp" / "blocker");
-    EXPECT_FALSE(store.save(named("keep", "new", 3)));
+    {
+        vantor::testing::FailingWrites blocked;
+        EXPECT_FALSE(store.save(named("keep", "new", 3)));
+    }
     EXPECT_EQ(read_text(folder() / "keep.json"), before);
 }
 
