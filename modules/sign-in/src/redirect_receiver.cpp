@@ -11,8 +11,10 @@ namespace vantor::sign_in {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-/// How long a connection may take to deliver its request before it is dropped.
-constexpr auto kRequestLimit = std::chrono::seconds(10);
+/// How long a connection may take to deliver its request before it is dropped: connections that
+/// are held open cannot keep the browser's redirect out for longer (at the cap, the oldest waiting
+/// one also makes room).
+constexpr auto kRequestLimit = std::chrono::seconds(2);
 /// How long the answer to the redirect, or a request still arriving, may keep the wait from ending.
 constexpr auto kStopWait = std::chrono::milliseconds(500);
 constexpr std::string_view kMismatchText = "CSRF state mismatch";

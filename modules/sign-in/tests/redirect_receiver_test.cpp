@@ -1,4 +1,5 @@
 #include <future>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -59,6 +60,17 @@ TEST(RedirectReceiver, AnswersThePageAndReturnsTheCode) {
     const std::string discord = success_page(SuccessPage::discord);
     EXPECT_NE(discord, success_page(SuccessPage::google));
     EXPECT_EQ(discord.size(), success_page(SuccessPage::google).size()) << "the same page under its own sign";
+}
+
+TEST(RedirectReceiver, HeldConnectionsCannotKeepTheRedirectOut) {
+    auto receiver = start(10s);
+    std::vector<RawConnection> held;
+    for (int i = 0; i < 256; ++i) held.push_back(connect_to(receiver.port));
+    ASSERT_TRUE(held.back().send("GET /?code=x"));  // half a request, never finished
+    const auto began = std::chrono::steady_clock::now();
+    expect_success_page(browse(connect_to(receiver.port), "GET /?code=c0de&state=S HTTP/1.1\r\n\r\n"));
+    EXPECT_EQ(receiver.outcome.get(), Result<std::string>("c0de"));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 3s);
 }
 
 TEST(RedirectReceiver, ADeclinedConsentEndsTheWaitWithoutAnAnswer) {
