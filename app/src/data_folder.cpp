@@ -45,6 +45,10 @@ std::optional<MergeCounts> migrate_legacy_data_dir() {
     if (!fs::is_directory(legacy, error)) return std::nullopt;
     MergeCounts counts;
     copy_missing_files(legacy, app_data_dir(), counts, 0);
+    // The old folder stays as it was but for its mode: it holds the same cookies and sealed files
+    // as the new one, and earlier versions left it open to other users.
+    fs::permissions(legacy, fs::perms::owner_all, fs::perm_options::replace, error);
+    if (error) ++counts.errors;
     return counts;
 }
 

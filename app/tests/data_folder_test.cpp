@@ -58,6 +58,16 @@ TEST_F(DataFolder, CopiesWhatIsMissingAndNeverOverwrites) {
     EXPECT_EQ(migrate_legacy_data_dir().value().copied, 1u);
 }
 
+TEST_F(DataFolder, TheLegacyFolderIsMadePrivateAtTheMove) {
+    write(legacy() / "webview" / "cookies.sqlite", "cookies");
+    fs::permissions(legacy(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_TRUE(migrate_legacy_data_dir());
+    EXPECT_EQ(fs::status(legacy()).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(read(legacy() / "webview" / "cookies.sqlite"), "cookies");
+    EXPECT_EQ(read(data() / "webview" / "cookies.sqlite"), "cookies");
+}
+
 TEST_F(DataFolder, StopsEightFoldersBelowTheLegacyFolder) {
     fs::path eight = legacy() / "1" / "2" / "3" / "4" / "5" / "6" / "7" / "8";
     write(eight / "kept.txt", "eight deep");

@@ -29,8 +29,9 @@ struct MergeCounts {
 
 /// Copies into the data folder every file of the legacy folder that it lacks (top-level "logs"
 /// excepted, eight folder levels deep at most). Nothing is overwritten, moved or deleted; each copy
-/// goes through a temporary file, so a file is either whole or absent. nullopt when there is no
-/// legacy folder. Runs before logging exists and logs nothing.
+/// goes through a temporary file, so a file is either whole or absent. The legacy folder is then
+/// made the user's alone (mode 0700). nullopt when there is no legacy folder. Runs before logging
+/// exists and logs nothing.
 [[nodiscard]] std::optional<MergeCounts> migrate_legacy_data_dir();
 
 /// The recursive step: `source` entries at `depth` (0 for the legacy folder itself).
