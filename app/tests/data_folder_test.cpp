@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "temporary_home.hpp"
@@ -89,6 +91,42 @@ TEST_F(DataFolder, CountsEachFailureAndGoesOn) {
     ASSERT_TRUE(counts);
     EXPECT_EQ(counts->copied, 0u);
     EXPECT_EQ(counts->errors, 2u);
+}
+
+// Another user who made the data folder first, or planted links in it, would read the log and
+// the set lists written there.
+TEST_F(DataFolder, IsRefusedWhenAnotherUserCouldReadOrRedirectWhatIsWrittenThere) {
+    ASSERT_TRUE(refuse_foreign_data_folder());
+    EXPECT_TRUE(fs::is_directory(data()));
+
+    const fs::path elsewhere = base() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directory_symlink(elsewhere, data() / "logs");
+    auto refused = refuse_foreign_data_folder();
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message, (data() / "logs").string() +
+                                           " in the data folder is a link, and nothing is written through one: "
+                                           "remove the link");
+    fs::remove(data() / "logs");
+
+    fs::create_directories(data() / "setlists");
+    ASSERT_EQ(::chown((data() / "setlists").c_str(), 4242, 4242), 0);
+    refused = refuse_foreign_data_folder();
+    ASSERT_FALSE(refused);
+    EXPECT_NE(
+        refused.error().message.find((data() / "setlists").string() + " in the data folder belongs to another user"),
+        std::string::npos)
+        << refused.error().message;
+    fs::remove(data() / "setlists");
+
+    ASSERT_EQ(::chown(data().c_str(), 4242, 4242), 0);
+    refused = refuse_foreign_data_folder();
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message, "the data folder " + data().string() +
+                                           " belongs to another user, so it is not used: remove it, or choose "
+                                           "another data location with XDG_DATA_HOME");
+    ASSERT_EQ(::chown(data().c_str(), ::geteuid(), ::getegid()), 0);
+    EXPECT_TRUE(refuse_foreign_data_folder());
 }
 
 TEST_F(DataFolder, IsMadePrivateWithTheWebViewProfileWhetherNewOrLeftOpenByAnEarlierVersion) {
