@@ -110,6 +110,31 @@ TEST(RedirectReceiver, OtherRequestsAreRefusedAndTheWaitGoesOn) {
     EXPECT_EQ(receiver.outcome.get(), Result<std::string>("c"));
 }
 
+TEST(RedirectReceiver, TheEndOfAnotherSignInIsToldSoInTheBrowsersLanguage) {
+    auto receiver = start();
+    struct Case {
+        std::string_view request, says;
+    };
+    for (const auto& [request, says] : {
+             Case{"GET /?code=abc&state=T HTTP/1.1\r\nAccept-Language: de-AT,de;q=0.9,en;q=0.8\r\n\r\n",
+                  "Dieser Link gehört nicht zu der Anmeldung, auf die Vantor Studio wartet"},
+             Case{"GET /?error=access_denied&state=T HTTP/1.1\r\nAccept-Language: ja\r\n\r\n",
+                  "このリンクは、Vantor Studio が待っているログインのものではありません"},
+             Case{"GET /?code=abc HTTP/1.1\r\nAccept-Language: sv-SE, ZH-tw;q=0.5\r\n\r\n",
+                  "這個連結不是 Vantor Studio 正在等待的登入"},
+             Case{"GET /?code=abc&state=T HTTP/1.1\r\n\r\n",
+                  "This link is not the sign-in Vantor Studio is waiting for"},
+             Case{"GET /favicon.ico HTTP/1.1\r\nAccept-Language: de\r\n\r\n", "400 Bad Request"},
+         }) {
+        const std::string answer = browse(connect_to(receiver.port), request);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 400 Bad Request\r\n")) << answer;
+        EXPECT_NE(answer.find(says), std::string::npos) << answer;
+    }
+    EXPECT_EQ(receiver.outcome.wait_for(0s), std::future_status::timeout) << "the wait goes on";
+    browse(connect_to(receiver.port), "GET /?code=c&state=S HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(receiver.outcome.get(), Result<std::string>("c"));
+}
+
 TEST(RedirectReceiver, AtTheDeadlineItSaysWhetherACodeCameWithAWrongState) {
     for (const auto& [request, message] : std::vector<std::pair<std::string_view, std::string_view>>{
              {"GET /?code=abc&state=T HTTP/1.1\r\n\r\n", "CSRF state mismatch"},
