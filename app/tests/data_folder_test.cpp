@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "temporary_files.hpp"
 #include "temporary_home.hpp"
 #include "vantor/app/data_folder.hpp"
 
@@ -50,7 +51,7 @@ TEST_F(DataFolder, CopiesWhatIsMissingAndNeverOverwrites) {
     EXPECT_TRUE(fs::exists(data() / "Logs" / "kept.txt"));
     EXPECT_FALSE(fs::exists(data() / "logs"));
     EXPECT_FALSE(fs::exists(data() / "empty"));
-    EXPECT_FALSE(fs::exists(data() / "setlists" / "instant.json.tmp"));
+    EXPECT_FALSE(vantor::testing::holds_temporary_file(data() / "setlists"));
     EXPECT_EQ(read(legacy() / "shortcuts.json"), "legacy bindings");
 
     auto again = migrate_legacy_data_dir();

@@ -1,6 +1,7 @@
 #include "vantor/app/shortcut_store.hpp"
 #include "dispatcher_fixture.hpp"
 #include "failing_writes.hpp"
+#include "temporary_files.hpp"
 #include "temporary_home.hpp"
 
 namespace vantor::app {
@@ -56,7 +57,7 @@ TEST_F(ShortcutStore, SavesPrettyJsonThatReadsBackEqual) {
         << text;
     EXPECT_TRUE(text.ends_with("\"enabled\": true\n  }\n]")) << text;
     EXPECT_EQ(load_shortcut_bindings(), default_shortcut_bindings());
-    EXPECT_FALSE(std::filesystem::exists(data() / "shortcuts.json.tmp"));
+    EXPECT_FALSE(vantor::testing::holds_temporary_file(data()));
 
     EXPECT_EQ(core.call("save_shortcut_bindings", R"({"bindings":[]})"), "ok null");
     EXPECT_EQ(read(file()), "[]");

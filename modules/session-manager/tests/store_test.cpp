@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "failing_writes.hpp"
+#include "temporary_files.hpp"
 #include "temporary_folder.hpp"
 #include "vantor/session-manager/setlist_store.hpp"
 
@@ -46,7 +47,7 @@ TEST_F(SetlistStoreTest, WritesTheIndentedLayoutThroughATemporaryFile) {
     EXPECT_TRUE(text.starts_with("{\n  \"id\": \"instant\",\n"));
     EXPECT_NE(text.find("\"entries\": [],\n"), std::string::npos);
     EXPECT_TRUE(text.ends_with("\n}"));
-    EXPECT_FALSE(fs::exists(folder() / "instant.json.tmp"));
+    EXPECT_FALSE(vantor::testing::holds_temporary_file(folder()));
 
     ASSERT_TRUE(store.save(named("x", "t", 1)));
     EXPECT_NE(read_text(folder() / "x.json").find("\n    {\n      \"id\": "), std::string::npos);
