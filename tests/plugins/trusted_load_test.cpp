@@ -35,6 +35,13 @@ TEST(TrustedLoad, CodeThatAnotherUserCouldHaveSwappedInIsNeverOpened) {
     fs::create_symlink(open_folder, linked);
 
     EXPECT_TRUE(SharedLibrary::open(mine)) << "a folder of the user's own";
+    // A file that is not there is the system's to report, unless someone else could put it there.
+    EXPECT_NE(SharedLibrary::open(root / "mine" / "gone.so").error().message.find("cannot open shared object file"),
+              std::string::npos);
+    EXPECT_NE(SharedLibrary::open(root / "open" / "gone" / "gone.so")
+                  .error()
+                  .message.find((root / "open").string() + " is writable by other users"),
+              std::string::npos);
     struct Case {
         fs::path path, culprit;
         std::string_view why;
