@@ -60,6 +60,7 @@ TEST_F(FilesTest, WritersOfOneFileAtOnceEachReplaceItWhole) {
     fs::path target = folder_ / "instant.json";
     std::vector<std::thread> writers;
     std::vector<Status> results(8, ok());
+    writers.reserve(results.size());
     for (size_t w = 0; w < results.size(); ++w) {
         writers.emplace_back([&, w] {
             for (int round = 0; round < 20 && results[w]; ++round) {

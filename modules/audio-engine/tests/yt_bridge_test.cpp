@@ -73,6 +73,7 @@ TEST(YtBridgeTest, AdmitsOnlyTheConnectionThatPresentsTheToken) {
 TEST(YtBridgeTest, ConnectionsThatNeverShowTheTokenCannotKeepThePlayerOut) {
     BridgeRig rig;
     std::vector<http::client::RawConnection> held;
+    held.reserve(256);
     for (int i = 0; i < 256; ++i) held.push_back(std::move(http::client::RawConnection::open(rig.port).value()));
     auto player = rig.player();
     ASSERT_TRUE(player) << player.error().message;

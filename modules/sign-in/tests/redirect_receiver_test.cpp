@@ -65,6 +65,7 @@ TEST(RedirectReceiver, AnswersThePageAndReturnsTheCode) {
 TEST(RedirectReceiver, HeldConnectionsCannotKeepTheRedirectOut) {
     auto receiver = start(10s);
     std::vector<RawConnection> held;
+    held.reserve(256);
     for (int i = 0; i < 256; ++i) held.push_back(connect_to(receiver.port));
     ASSERT_TRUE(held.back().send("GET /?code=x"));  // half a request, never finished
     const auto began = std::chrono::steady_clock::now();
