@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -23,6 +25,8 @@ constexpr log::Target kLog{"vantor_desk_lib"};
 
 /// Workers mostly wait on locks, the network or the main thread; blocking work gets its own.
 constexpr unsigned kBlockingWorkers = 8;
+/// Exit code of a start refused because the data folder is not the user's alone.
+constexpr int kForeignDataFolder = 101;
 
 /// The key of sealed files: the Secret Service, or the key file that the settings name. The
 /// program never turns to a key file by itself.
@@ -78,6 +82,12 @@ void open_log(bool new_run) {
 }  // namespace
 
 void start_logging() {
+    // Another user's folder, or links planted in ours, would receive the log and every file
+    // after it: nothing is written until the folder is known to be the user's.
+    if (const Status ours = refuse_foreign_data_folder(); !ours) {
+        std::fprintf(stderr, "Vantor Studio: %s\n", ours.error().message.c_str());
+        std::exit(kForeignDataFolder);
+    }
     const Status private_folder = make_data_folder_private();
     std::optional<MergeCounts> merged = migrate_legacy_data_dir();
     open_log(true);

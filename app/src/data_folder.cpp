@@ -1,5 +1,11 @@
 #include "vantor/app/data_folder.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "vantor/base/files.hpp"
 #include "vantor/process/environment.hpp"
 
@@ -10,12 +16,17 @@ namespace {
 /// Folders below the legacy folder that are still merged; deeper entries are left out silently.
 constexpr std::uint32_t kDeepestLevel = 8;
 
-fs::path base_folder() {
+std::optional<fs::path> known_base_folder() {
     if (auto data_home = process::variable("XDG_DATA_HOME"); data_home && fs::path(*data_home).is_absolute()) {
         return *data_home;
     }
-    if (auto home = process::home_folder()) return *home / ".local" / "share";
-    return ".";
+    if (auto home = process::home_folder(); home && home->is_absolute()) return *home / ".local" / "share";
+    return std::nullopt;
+}
+
+/// Without a known base the path is one that no start uses: `refuse_foreign_data_folder` stops it.
+fs::path base_folder() {
+    return known_base_folder().value_or("/nonexistent");
 }
 
 }  // namespace
@@ -26,6 +37,39 @@ fs::path app_data_dir() {
 
 fs::path legacy_app_data_dir() {
     return base_folder() / "Norvika" / "VantorStudio";
+}
+
+Status refuse_foreign_data_folder() {
+    if (!known_base_folder()) {
+        return fail_text(
+            "no home folder is known, so there is no data folder to use: set HOME, or XDG_DATA_HOME to an absolute "
+            "path");
+    }
+    const fs::path folder = app_data_dir();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    struct stat status{};
+    if (::stat(folder.c_str(), &status) != 0) {
+        return fail("the data folder {} cannot be checked: {}", folder.string(), std::strerror(errno));
+    }
+    const auto advice = "remove it, or choose another data location with XDG_DATA_HOME";
+    if (status.st_uid != ::geteuid()) {
+        return fail("the data folder {} belongs to another user, so it is not used: {}", folder.string(), advice);
+    }
+    std::error_code listing;
+    for (fs::directory_iterator entry(folder, listing), end; !listing && entry != end; entry.increment(listing)) {
+        if (entry->is_symlink(error)) {
+            return fail("{} in the data folder is a link, and nothing is written through one: {}",
+                        entry->path().string(), "remove the link");
+        }
+        if (!entry->is_directory(error)) continue;
+        if (::lstat(entry->path().c_str(), &status) == 0 && status.st_uid != ::geteuid()) {
+            return fail("{} in the data folder belongs to another user, so the folder is not used: {}",
+                        entry->path().string(), advice);
+        }
+    }
+    if (listing) return fail("the data folder {} cannot be listed: {}", folder.string(), listing.message());
+    return ok();
 }
 
 Status make_data_folder_private() {
@@ -45,6 +89,10 @@ std::optional<MergeCounts> migrate_legacy_data_dir() {
     if (!fs::is_directory(legacy, error)) return std::nullopt;
     MergeCounts counts;
     copy_missing_files(legacy, app_data_dir(), counts, 0);
+    // The old folder stays as it was but for its mode: it holds the same cookies and sealed files
+    // as the new one, and earlier versions left it open to other users.
+    fs::permissions(legacy, fs::perms::owner_all, fs::perm_options::replace, error);
+    if (error) ++counts.errors;
     return counts;
 }
 

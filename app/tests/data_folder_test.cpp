@@ -1,5 +1,8 @@
+#include <unistd.h>
+
 #include <cstdlib>
 
+#include "temporary_files.hpp"
 #include "temporary_home.hpp"
 #include "vantor/app/data_folder.hpp"
 
@@ -48,7 +51,7 @@ TEST_F(DataFolder, CopiesWhatIsMissingAndNeverOverwrites) {
     EXPECT_TRUE(fs::exists(data() / "Logs" / "kept.txt"));
     EXPECT_FALSE(fs::exists(data() / "logs"));
     EXPECT_FALSE(fs::exists(data() / "empty"));
-    EXPECT_FALSE(fs::exists(data() / "setlists" / "instant.json.tmp"));
+    EXPECT_FALSE(vantor::testing::holds_temporary_file(data() / "setlists"));
     EXPECT_EQ(read(legacy() / "shortcuts.json"), "legacy bindings");
 
     auto again = migrate_legacy_data_dir();
@@ -56,6 +59,16 @@ TEST_F(DataFolder, CopiesWhatIsMissingAndNeverOverwrites) {
     EXPECT_EQ(again->copied, 0u);
     fs::remove(data() / "session_snapshot.json");
     EXPECT_EQ(migrate_legacy_data_dir().value().copied, 1u);
+}
+
+TEST_F(DataFolder, TheLegacyFolderIsMadePrivateAtTheMove) {
+    write(legacy() / "webview" / "cookies.sqlite", "cookies");
+    fs::permissions(legacy(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_TRUE(migrate_legacy_data_dir());
+    EXPECT_EQ(fs::status(legacy()).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(read(legacy() / "webview" / "cookies.sqlite"), "cookies");
+    EXPECT_EQ(read(data() / "webview" / "cookies.sqlite"), "cookies");
 }
 
 TEST_F(DataFolder, StopsEightFoldersBelowTheLegacyFolder) {
@@ -79,6 +92,42 @@ TEST_F(DataFolder, CountsEachFailureAndGoesOn) {
     ASSERT_TRUE(counts);
     EXPECT_EQ(counts->copied, 0u);
     EXPECT_EQ(counts->errors, 2u);
+}
+
+// Another user who made the data folder first, or planted links in it, would read the log and
+// the set lists written there.
+TEST_F(DataFolder, IsRefusedWhenAnotherUserCouldReadOrRedirectWhatIsWrittenThere) {
+    ASSERT_TRUE(refuse_foreign_data_folder());
+    EXPECT_TRUE(fs::is_directory(data()));
+
+    const fs::path elsewhere = base() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directory_symlink(elsewhere, data() / "logs");
+    auto refused = refuse_foreign_data_folder();
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message, (data() / "logs").string() +
+                                           " in the data folder is a link, and nothing is written through one: "
+                                           "remove the link");
+    fs::remove(data() / "logs");
+
+    fs::create_directories(data() / "setlists");
+    ASSERT_EQ(::chown((data() / "setlists").c_str(), 4242, 4242), 0);
+    refused = refuse_foreign_data_folder();
+    ASSERT_FALSE(refused);
+    EXPECT_NE(
+        refused.error().message.find((data() / "setlists").string() + " in the data folder belongs to another user"),
+        std::string::npos)
+        << refused.error().message;
+    fs::remove(data() / "setlists");
+
+    ASSERT_EQ(::chown(data().c_str(), 4242, 4242), 0);
+    refused = refuse_foreign_data_folder();
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message, "the data folder " + data().string() +
+                                           " belongs to another user, so it is not used: remove it, or choose "
+                                           "another data location with XDG_DATA_HOME");
+    ASSERT_EQ(::chown(data().c_str(), ::geteuid(), ::getegid()), 0);
+    EXPECT_TRUE(refuse_foreign_data_folder());
 }
 
 TEST_F(DataFolder, IsMadePrivateWithTheWebViewProfileWhetherNewOrLeftOpenByAnEarlierVersion) {

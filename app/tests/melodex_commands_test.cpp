@@ -2,6 +2,7 @@
 
 #include "commands/melodex_records.hpp"
 #include "dispatcher_fixture.hpp"
+#include "failing_writes.hpp"
 #include "temporary_home.hpp"
 #include "vantor/credential-store/credential_store.hpp"
 
@@ -95,11 +96,12 @@ TEST_F(MelodexCommands, AStartWithTheKeyStoreGoneLosesNothing) {
 TEST_F(MelodexCommands, AChangeWhoseSaveFailedStaysInMemoryForTheNextSave) {
     auto core = start(key());
     (void)core->call("melodex_add", R"({"payload":{"title":"first","artist":"a"}})");
-    fs::create_directories(data() / "melodex" / "songs.enc.tmp");  // the next save cannot write
-    EXPECT_TRUE(core->call("melodex_add", R"({"payload":{"title":"second","artist":"a"}})").starts_with("err "));
+    {
+        vantor::testing::FailingWrites blocked;
+        EXPECT_TRUE(core->call("melodex_add", R"({"payload":{"title":"second","artist":"a"}})").starts_with("err "));
+    }
     EXPECT_NE(core->call("melodex_list").find("second"), std::string::npos);
     EXPECT_EQ(start(key())->call("melodex_list").find("second"), std::string::npos);
-    fs::remove(data() / "melodex" / "songs.enc.tmp");
     EXPECT_EQ(core->call("melodex_get_stats").substr(0, 20), R"(ok {"total_songs":2,)");
     (void)core->call("melodex_add", R"({"payload":{"title":"third","artist":"a"}})");
     std::string listed = start(key())->call("melodex_list");

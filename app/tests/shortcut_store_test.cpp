@@ -1,5 +1,7 @@
 #include "vantor/app/shortcut_store.hpp"
 #include "dispatcher_fixture.hpp"
+#include "failing_writes.hpp"
+#include "temporary_files.hpp"
 #include "temporary_home.hpp"
 
 namespace vantor::app {
@@ -55,7 +57,7 @@ TEST_F(ShortcutStore, SavesPrettyJsonThatReadsBackEqual) {
         << text;
     EXPECT_TRUE(text.ends_with("\"enabled\": true\n  }\n]")) << text;
     EXPECT_EQ(load_shortcut_bindings(), default_shortcut_bindings());
-    EXPECT_FALSE(std::filesystem::exists(data() / "shortcuts.json.tmp"));
+    EXPECT_FALSE(vantor::testing::holds_temporary_file(data()));
 
     EXPECT_EQ(core.call("save_shortcut_bindings", R"({"bindings":[]})"), "ok null");
     EXPECT_EQ(read(file()), "[]");
@@ -75,10 +77,12 @@ TEST_F(ShortcutStore, SaveRefusesIncompleteBindingsBeforeWriting) {
 
 TEST_F(ShortcutStore, AFailedSaveKeepsTheOldFile) {
     write(file(), "[]");
-    std::filesystem::create_directories(data() / "shortcuts.json.tmp");
-    std::string answer = core.call("save_shortcut_bindings",
-                                   R"({"bindings":[{"action":"NextSong","accelerator":"F2","enabled":true}]})");
-    EXPECT_TRUE(answer.starts_with("err create ")) << answer;
+    std::string answer = [&] {
+        vantor::testing::FailingWrites blocked;
+        return core.call("save_shortcut_bindings",
+                         R"({"bindings":[{"action":"NextSong","accelerator":"F2","enabled":true}]})");
+    }();
+    EXPECT_TRUE(answer.starts_with("err write ")) << answer;
     EXPECT_EQ(read(file()), "[]");
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <utility>
 
 #include "vantor/base/realtime.hpp"
@@ -82,6 +83,23 @@ tl::expected<std::string, ReadError> read_all(int fd, const fs::path& path, std:
     return content;
 }
 
+/// Creates a new file "<base>-XXXXXX" with a random tail and returns its descriptor, or -1 with
+/// errno set. Never opens what is already there: a link or file planted under any name is passed
+/// by, and two writers of the same target each get their own temporary file.
+int create_unique(const fs::path& base, mode_t mode, fs::path& created) {
+    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<size_t> pick(0, kLetters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = base.string() + '-';
+        for (int i = 0; i < 6; ++i) name += kLetters[pick(random)];
+        created = name;
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 }  // namespace
 
 fs::path temporary_sibling(const fs::path& path, std::string_view extension) {
@@ -92,9 +110,9 @@ fs::path temporary_sibling(const fs::path& path, std::string_view extension) {
 
 Status replace(const fs::path& path, std::string_view bytes, const ReplaceOptions& options) {
     realtime::assert_off_audio_thread();
-    const fs::path temporary = temporary_sibling(path, options.temporary_extension);
     auto mode = static_cast<mode_t>(options.mode);
-    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
+    fs::path temporary;
+    Descriptor fd(create_unique(temporary_sibling(path, options.temporary_extension), mode, temporary));
     if (fd.get() < 0) return fail("create {} failed: {}", temporary.string(), os_error(errno));
     // The mode given to open() is reduced by the umask; sealed files must be exactly 0600.
     if (::fchmod(fd.get(), mode) != 0) {

@@ -145,6 +145,29 @@ void write_all(int fd, std::string_view bytes) {
     }
 }
 
+/// Appends `message` so that it cannot forge a line or steer a terminal: a newline continues the
+/// record on an indented line, and every other control character (C0, DEL and the two-byte UTF-8
+/// forms of C1) is written as a visible escape.
+void append_escaped(std::string& line, std::string_view message) {
+    for (size_t i = 0; i < message.size(); ++i) {
+        auto c = static_cast<unsigned char>(message[i]);
+        if (c == '\n') {
+            line += "\n    ";
+        } else if (c == '\r') {
+            line += "\\r";
+        } else if (c == '\t') {
+            line += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            line += fmt::format("\\x{:02x}", c);
+        } else if (c == 0xc2 && i + 1 < message.size() && static_cast<unsigned char>(message[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(message[i + 1]) <= 0x9f) {
+            line += fmt::format("\\u{:04x}", static_cast<unsigned char>(message[++i]));
+        } else {
+            line += static_cast<char>(c);
+        }
+    }
+}
+
 std::string render(Level level, std::string_view target, std::string_view message, long long unix_seconds,
                    bool colour) {
     std::time_t t = static_cast<std::time_t>(unix_seconds);
@@ -164,10 +187,7 @@ std::string render(Level level, std::string_view target, std::string_view messag
     line += ' ';
     line += target;
     line += "] ";
-    for (char c : message) {
-        line += c;
-        if (c == '\n') line += "    ";
-    }
+    append_escaped(line, message);
     line += '\n';
     return line;
 }

@@ -26,12 +26,54 @@ protected:
     fs::path folder_;
 };
 
+/// The names in `folder` other than `keep`.
+std::set<std::string> others_in(const fs::path& folder, const std::set<std::string>& keep) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (!keep.contains(entry.path().filename().string())) names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
 TEST_F(FilesTest, ReplaceWritesNewContentAndLeavesNoSibling) {
     fs::path target = folder_ / "settings.json";
     ASSERT_TRUE(files::replace(target, "old"));
     ASSERT_TRUE(files::replace(target, "new", {.temporary_extension = "json.tmp"}));
     EXPECT_EQ(files::read(target).value(), "new");
-    EXPECT_FALSE(fs::exists(folder_ / "settings.json.tmp"));
+    EXPECT_EQ(others_in(folder_, {"settings.json"}), std::set<std::string>{});
+}
+
+TEST_F(FilesTest, ReplaceNeverWritesThroughAPlantedLink) {
+    fs::path victim = folder_ / "private.key";
+    ASSERT_TRUE(files::replace(victim, "secret", {.mode = fs::perms::owner_read | fs::perms::owner_write}));
+    fs::path target = folder_ / "instant.json";
+    fs::create_symlink(victim, folder_ / "instant.json.tmp");
+
+    ASSERT_TRUE(files::replace(target, "{}", {.temporary_extension = "json.tmp"}));
+    EXPECT_EQ(files::read(target).value(), "{}");
+    EXPECT_EQ(files::read(victim).value(), "secret");
+    EXPECT_EQ(fs::status(victim).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(others_in(folder_, {"private.key", "instant.json", "instant.json.tmp"}), std::set<std::string>{});
+}
+
+TEST_F(FilesTest, WritersOfOneFileAtOnceEachReplaceItWhole) {
+    fs::path target = folder_ / "instant.json";
+    std::vector<std::thread> writers;
+    std::vector<Status> results(8, ok());
+    writers.reserve(results.size());
+    for (size_t w = 0; w < results.size(); ++w) {
+        writers.emplace_back([&, w] {
+            for (int round = 0; round < 20 && results[w]; ++round) {
+                results[w] = files::replace(target, std::string(1000, static_cast<char>('a' + w)),
+                                            {.temporary_extension = "json.tmp"});
+            }
+        });
+    }
+    for (auto& writer : writers) writer.join();
+    for (const auto& result : results) EXPECT_TRUE(result) << result.error().message;
+    const std::string content = files::read(target).value();
+    EXPECT_EQ(content, std::string(1000, content.front()));
+    EXPECT_EQ(others_in(folder_, {"instant.json"}), std::set<std::string>{});
 }
 
 TEST_F(FilesTest, ReplaceSetsExactModeWhateverTheUmask) {

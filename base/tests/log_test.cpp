@@ -12,6 +12,26 @@ TEST(LogTest, LineLayoutAndContinuationIndent) {
               "[1970-01-01T00:00:00Z ERROR t] a\n    b\n    c\n");
 }
 
+TEST(LogTest, ControlCharactersAreWrittenAsEscapes) {
+    // A title from a friend's list must not start a line of its own or steer the terminal.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"T\r[forged line]", "T\\r[forged line]"},
+        {"a\x1b[2Jb", "a\\x1b[2Jb"},
+        {"tab\there", "tab\\there"},
+        {std::string_view("nul\0!", 5), "nul\\x00!"},
+        {"del\x7f", "del\\x7f"},
+        {"csi\xc2\x9b"
+         "31m",
+         "csi\\u009b31m"},
+        {"caf\xc3\xa9 \xe2\x99\xaa", "caf\xc3\xa9 \xe2\x99\xaa"},
+    };
+    for (auto [message, written] : cases) {
+        EXPECT_EQ(log::format_line(log::Level::info, "t", message, 0),
+                  fmt::format("[1970-01-01T00:00:00Z INFO  t] {}\n", written))
+            << message;
+    }
+}
+
 TEST(LogTest, FilterByDefaultLevelAndTargetPrefix) {
     log::set_filter("info");
     EXPECT_TRUE(log::enabled(log::Level::warn, "x"));

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "stand_in.hpp"
+#include "temporary_files.hpp"
 #include "vantor/base/files.hpp"
 #include "vantor/base/json.hpp"
 
@@ -13,7 +14,7 @@ namespace vantor::self_update {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::HasSubstr;
+using ::testing::HasSubstr;
 
 // A release signed with Debian's minisign 0.11 by the key below, and once by another key.
 constexpr std::string_view kReleaseKey = "RWT7XHfQLPppkVFxHggyn5wM4TnZ6A1zln06D0vPUTdY97TO6xqYex0Z";
@@ -38,11 +39,11 @@ std::string manifest(std::string_view version, std::string_view signature, std::
                                      {"signature", signature}}));
 }
 
-class SelfUpdateTest : public testing::Test {
+class SelfUpdateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() / ("self-update-" + std::to_string(::getpid()) + "-" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name());
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         executable_ = folder_ / "vantor-desk";
@@ -82,7 +83,7 @@ TEST_F(SelfUpdateTest, InstallsANewerSignedReleaseWithProgressAndKeepsItRunnable
     EXPECT_TRUE(finished);
     EXPECT_EQ(program(), kFile);
     EXPECT_TRUE((fs::status(executable_).permissions() & fs::perms::owner_exec) != fs::perms::none);
-    EXPECT_FALSE(fs::exists(folder_ / "vantor-desk.update.tmp"));
+    EXPECT_FALSE(vantor::testing::holds_temporary_file(folder_));
 }
 
 TEST_F(SelfUpdateTest, OffersNothingThatIsNotNewer) {
@@ -115,7 +116,7 @@ TEST_F(SelfUpdateTest, AFlippedByteAnotherKeyOrACutDownloadLeavesTheProgramAsItW
         ASSERT_FALSE(installed);
         EXPECT_THAT(installed.error().message, HasSubstr(c.error));
         EXPECT_EQ(program(), kOldProgram);
-        EXPECT_FALSE(fs::exists(folder_ / "vantor-desk.update.tmp"));
+        EXPECT_FALSE(vantor::testing::holds_temporary_file(folder_));
     }
 }
 
@@ -131,7 +132,7 @@ TEST_F(SelfUpdateTest, RefusesAFileSignedForAnotherVersionThanTheManifestOffers)
     ASSERT_FALSE(installed);
     EXPECT_THAT(installed.error().message, HasSubstr("signed as vantor-desk 0.7.12, not as release 9.9.9"));
     EXPECT_EQ(program(), kOldProgram);
-    EXPECT_FALSE(fs::exists(folder_ / "vantor-desk.update.tmp"));
+    EXPECT_FALSE(vantor::testing::holds_temporary_file(folder_));
 }
 
 TEST_F(SelfUpdateTest, WithoutAKeyNothingIsFetchedOrInstalled) {

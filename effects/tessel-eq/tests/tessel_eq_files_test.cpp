@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "temporary_files.hpp"
 #include "vantor/base/files.hpp"
 #include "vantor/effects/testing/temp_folder.hpp"
 #include "vantor/tessel-eq/tessel_eq_files.hpp"
@@ -116,7 +117,7 @@ TEST_F(TesselEqFilesTest, StateIsWrittenPrettyWithFloatsInTheirShortestForm) {
               "{\n  \"bands\": [\n    {\n      \"freq\": 80.0,\n      \"gain_db\": -3.0,\n      \"q\": 0.71,\n"
               "      \"filter_type\": \"lowshelf\",\n      \"enabled\": true\n    }\n  ],\n"
               "  \"output_gain_db\": 0.0,\n  \"auto_gain\": true\n}");
-    EXPECT_FALSE(fs::exists(dir_ / "tessel_eq_state.json.tmp"));
+    EXPECT_FALSE(vantor::testing::holds_temporary_file(dir_));
     EXPECT_EQ(load_tessel_eq_state(dir_).value(), data);
 }
 

@@ -70,6 +70,23 @@ TEST(YtBridgeTest, AdmitsOnlyTheConnectionThatPresentsTheToken) {
     EXPECT_EQ(rig.bridge.start(48'000, std::string(kOrigin)).value(), rig.port);  // running: the same port
 }
 
+TEST(YtBridgeTest, ConnectionsThatNeverShowTheTokenCannotKeepThePlayerOut) {
+    BridgeRig rig;
+    std::vector<http::client::RawConnection> held;
+    held.reserve(256);
+    for (int i = 0; i < 256; ++i) held.push_back(std::move(http::client::RawConnection::open(rig.port).value()));
+    auto player = rig.player();
+    ASSERT_TRUE(player) << player.error().message;
+    ASSERT_TRUE(player->send_binary(frames_of(2'000)));
+    EXPECT_EQ(rig.fill_reaching(4'000), 4'000u);
+    // Those that have not proved themselves are closed at the deadline, the player stays.
+    const auto opened = std::chrono::steady_clock::now();
+    EXPECT_TRUE(held.back().closed_by_server(std::chrono::seconds(5)));
+    EXPECT_LT(std::chrono::steady_clock::now() - opened, std::chrono::seconds(3));
+    ASSERT_TRUE(player->send_binary(frames_of(1'000)));
+    EXPECT_EQ(rig.fill_reaching(6'000), 6'000u);
+}
+
 // The token reaches whatever page the player window shows; only the video service's pages may
 // use it. A client that keeps knocking is reported once a second, not once a knock.
 TEST(YtBridgeTest, AdmitsOnlyPagesOfTheVideoServiceAndReportsRefusalsOnceASecond) {

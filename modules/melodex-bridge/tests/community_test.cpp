@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "failing_writes.hpp"
 #include "vantor/base/files.hpp"
 #include "vantor/melodex-bridge/community_operations.hpp"
 
@@ -89,9 +90,9 @@ TEST_F(CommunityFile, UnreadableFilesSetAsideWithinOneSecondAreAllKept) {
 TEST_F(CommunityFile, AFailedSaveKeepsTheFormerFile) {
     ASSERT_TRUE(save_community_database(folder, {}));
     const std::string before = read();
-    fs::create_directory(folder / "community.json.tmp");  // the temporary file cannot be created
     CommunityDatabase db;
     ASSERT_TRUE(create_profile(db, "alice", "Alice"));
+    vantor::testing::FailingWrites blocked;
     EXPECT_FALSE(save_community_database(folder, db).error().message.empty());
     EXPECT_EQ(read(), before);
 }

@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "failing_writes.hpp"
 #include "fixture.hpp"
 
 namespace vantor::melodex_bridge::testing {
@@ -141,8 +142,10 @@ TEST_F(Store, ACopyMadeInTheSameMillisecondAsAnEarlierOneKeepsBoth) {
 TEST_F(Store, ASaveThatCannotWriteLeavesTheOldFile) {
     auto bridge = start();
     ASSERT_TRUE(bridge->library().save(library_of(1)));
-    std::filesystem::create_directories(folder / "songs.enc.tmp");  // the temporary cannot be created
-    auto saved = bridge->library().save(library_of(2));
+    auto saved = [&] {
+        vantor::testing::FailingWrites blocked;
+        return bridge->library().save(library_of(2));
+    }();
     ASSERT_FALSE(saved);
     EXPECT_NE(saved.error().message.find("songs.enc.tmp"), std::string::npos);
     EXPECT_EQ(start()->library().load().database, library_of(1));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "failing_writes.hpp"
 #include "temporary_folder.hpp"
 #include "vantor/base/files.hpp"
 #include "vantor/session-manager/active_setlist.hpp"
@@ -26,8 +27,6 @@ protected:
         published.clear();
     }
     Setlist stored() const { return store.load("instant").value(); }
-    /// A folder where the temporary file belongs: every save fails.
-    void block_saves() { fs::create_directories(home.path() / "setlists" / "instant.json.tmp" / "x"); }
 };
 
 TEST_F(ActiveSetlistTest, WithoutAListNothingIsWrittenOrShown) {
@@ -83,14 +82,15 @@ TEST_F(ActiveSetlistTest, KeyOffsetsAreClampedWithoutStampingTheList) {
 TEST_F(ActiveSetlistTest, AFailedSaveKeepsTheChangeInMemoryOnly) {
     activate(3);
     const Setlist before = stored();
-    block_saves();
+    {
+        vantor::testing::FailingWrites blocked;
+        EXPECT_FALSE(commands.next_song());
+        EXPECT_EQ(published.size(), 1U) << "a step is shown before it is saved";
+        EXPECT_EQ(commands.get().value().current_index, 0U);
 
-    EXPECT_FALSE(commands.next_song());
-    EXPECT_EQ(published.size(), 1U) << "a step is shown before it is saved";
-    EXPECT_EQ(commands.get().value().current_index, 0U);
-
-    EXPECT_FALSE(commands.remove_entry(0));
-    EXPECT_EQ(published.size(), 1U) << "an edit is shown only once saved";
+        EXPECT_FALSE(commands.remove_entry(0));
+        EXPECT_EQ(published.size(), 1U) << "an edit is shown only once saved";
+    }
     EXPECT_EQ(commands.get().value().entries.size(), 2U);
     EXPECT_EQ(stored(), before);
 }

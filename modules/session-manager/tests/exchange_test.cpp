@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "failing_writes.hpp"
 #include "temporary_folder.hpp"
 #include "vantor/session-manager/exchange.hpp"
 
@@ -59,10 +60,12 @@ TEST(SetlistExchange, ExportReplacesWholeOrNotAtAll) {
     ASSERT_TRUE(export_file(target, "first"));
     ASSERT_TRUE(export_file(target, "second"));
     EXPECT_EQ(testing::read_text(target), "second");
-    EXPECT_FALSE(fs::exists(home.path() / "show.vmsl.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.path()), fs::directory_iterator()), 1);
 
-    fs::create_directories(home.path() / "show.vmsl.tmp" / "blocker");
-    auto failed = export_file(target, "third");
+    auto failed = [&] {
+        vantor::testing::FailingWrites blocked;
+        return export_file(target, "third");
+    }();
     ASSERT_FALSE(failed);
     EXPECT_TRUE(failed.error().message.starts_with("書き出し失敗: "));
     EXPECT_EQ(testing::read_text(target), "second");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "temporary_files.hpp"
 #include "temporary_folder.hpp"
 #include "vantor/session-manager/snapshot.hpp"
 
@@ -78,7 +79,7 @@ TEST_F(SnapshotTest, SavesThePayloadAsTheFileFormatWants) {
     EXPECT_NE(text.find("\"send_chain\": [],"), std::string::npos);
     EXPECT_NE(text.find("\"vst_preset\": null"), std::string::npos);
     EXPECT_TRUE(text.ends_with("\n}"));
-    EXPECT_FALSE(fs::exists(home.path() / "data" / "session_snapshot.json.tmp"));
+    EXPECT_FALSE(vantor::testing::holds_temporary_file(home.path() / "data"));
 
     auto no_rehearsal = json::parse(R"({"fader_vocal":1,"fader_karaoke":1,"fader_bgm":1,"fader_master":1})");
     ASSERT_TRUE(no_rehearsal) << no_rehearsal.error().text();

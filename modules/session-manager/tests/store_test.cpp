@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "failing_writes.hpp"
+#include "temporary_files.hpp"
 #include "temporary_folder.hpp"
 #include "vantor/session-manager/setlist_store.hpp"
 
@@ -45,7 +47,7 @@ TEST_F(SetlistStoreTest, WritesTheIndentedLayoutThroughATemporaryFile) {
     EXPECT_TRUE(text.starts_with("{\n  \"id\": \"instant\",\n"));
     EXPECT_NE(text.find("\"entries\": [],\n"), std::string::npos);
     EXPECT_TRUE(text.ends_with("\n}"));
-    EXPECT_FALSE(fs::exists(folder() / "instant.json.tmp"));
+    EXPECT_FALSE(vantor::testing::holds_temporary_file(folder()));
 
     ASSERT_TRUE(store.save(named("x", "t", 1)));
     EXPECT_NE(read_text(folder() / "x.json").find("\n    {\n      \"id\": "), std::string::npos);
@@ -92,8 +94,10 @@ TEST_F(SetlistStoreTest, ListsStoredListsNewestFirstAndSkipsTheRest) {
 TEST_F(SetlistStoreTest, AFailedSaveKeepsTheEarlierFile) {
     ASSERT_TRUE(store.save(named("keep", "old", 1)));
     const std::string before = read_text(folder() / "keep.json");
-    fs::create_directories(folder() / "keep.json.tmp" / "blocker");
-    EXPECT_FALSE(store.save(named("keep", "new", 3)));
+    {
+        vantor::testing::FailingWrites blocked;
+        EXPECT_FALSE(store.save(named("keep", "new", 3)));
+    }
     EXPECT_EQ(read_text(folder() / "keep.json"), before);
 }
 

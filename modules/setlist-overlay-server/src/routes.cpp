@@ -33,12 +33,13 @@ http::Handler guarded(std::uint16_t port, http::Handler handler) {
 }
 
 /// Browsers send the Origin of the page that opens a socket, and let any site open one: the push
-/// goes only to browser sources (which send none, "null" or a loopback page's origin) and to the
-/// program's own page.
+/// goes only to browser sources (which send none, or the overlay page's own origin) and to the
+/// program's own page. "null" is what a sandboxed frame of any page sends, and a page of another
+/// loopback server belongs to someone else: both would read the set list.
 bool admits_socket(const Request& request, std::uint16_t port) {
     if (!for_this_server(request, port)) return false;
     const auto origin = request.header("origin");
-    return !origin || *origin == "null" || *origin == kOwnPageOrigin || http::is_loopback_origin(*origin);
+    return !origin || *origin == kOwnPageOrigin || http::is_loopback_origin(*origin, port);
 }
 
 Response serve_page(const Request& request) {

@@ -8,6 +8,8 @@ namespace vantor::setlist_overlay_server {
 namespace {
 
 constexpr log::Target kLog{"setlist_overlay_server"};
+constexpr auto kRequestDeadline = std::chrono::seconds(2);
+constexpr auto kPingAfter = std::chrono::seconds(30);
 
 Result<http::Listener> bind(std::optional<std::uint16_t> preferred) {
     if (preferred && *preferred != 0) {
@@ -42,6 +44,12 @@ Result<std::uint16_t> OverlayServer::launch(std::optional<std::uint16_t> preferr
     auto hub = std::make_shared<SocketHub>();
     http::ServerOptions options;
     options.thread_name = "overlay-server";
+    // Pages that hold sockets open and say nothing must not keep out a browser source that
+    // reloads: the request and handshake have a short deadline, a socket that does not answer a
+    // ping goes, and the oldest idle connection makes room for a new one.
+    options.header_timeout = kRequestDeadline;
+    options.socket_ping_after = kPingAfter;
+    options.idle_sockets_make_room = true;
     // A thread that ends on its own leaves the object stopped, so the next launch starts afresh.
     options.on_exit = [this] {
         running_.store(false, std::memory_order_release);

@@ -148,10 +148,14 @@ TEST_F(Routes, OpensSocketsOnlyForBrowserSourcesAndTheProgramsOwnPage) {
     };
     for (const auto& [host, origin_field, status] : {
              Case{"127.0.0.1:" + port, "", 101},
-             Case{"127.0.0.1:" + port, "Origin: null", 101},
              Case{"127.0.0.1:" + port, "Origin: http://127.0.0.1:" + port, 101},
-             Case{"localhost:" + port, "Origin: http://localhost:8080", 101},
+             Case{"localhost:" + port, "Origin: http://localhost:" + port, 101},
+             Case{"127.0.0.1:" + port, "Origin: http://[::1]:" + port, 101},
              Case{"127.0.0.1:" + port, "Origin: vantor://app", 101},
+             Case{"127.0.0.1:" + port, "Origin: null", 403},
+             Case{"127.0.0.1:" + port, "Origin: http://127.0.0.1:8080", 403},
+             Case{"127.0.0.1:" + port, "Origin: http://localhost", 403},
+             Case{"127.0.0.1:" + port, "Origin: http://[::1]:3000", 403},
              Case{"127.0.0.1:" + port, "Origin: https://evil.test", 403},
              Case{"127.0.0.1:" + port, "Origin: http://127.0.0.1.evil.test", 403},
              Case{"127.0.0.1:" + port, "Origin: vantor://app.evil.test", 403},

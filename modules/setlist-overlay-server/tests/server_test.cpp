@@ -57,6 +57,38 @@ TEST(OverlayServer, LaunchesOnceAndStopsCleanly) {
     EXPECT_EQ(server.launch(*port), port);
 }
 
+TEST(OverlayServer, HeldSocketsAndSilentConnectionsCannotLockABrowserSourceOut) {
+    OverlayServer server;
+    const auto port = server.launch(std::nullopt).value();
+    server.publish(titled("on stage"));
+    // Every slot taken by a socket with no Origin that listens and never reads.
+    std::vector<client::RawConnection> held;
+    for (int i = 0; i < 256; ++i) {
+        auto connection = client::RawConnection::open(port).value();
+        ASSERT_TRUE(
+            connection.send(fmt::format("GET /ws HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nUpgrade: websocket\r\n"
+                                        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                        "Sec-WebSocket-Version: 13\r\n\r\n",
+                                        port)));
+        ASSERT_NE(connection.read_until("\r\n\r\n", 2s).value_or("").find(" 101 "), std::string::npos) << i;
+        held.push_back(std::move(connection));
+    }
+    const auto state = client::exchange(port, fmt::format("GET /api/state HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n"
+                                                          "Connection: close\r\n\r\n",
+                                                          port));
+    ASSERT_TRUE(state) << state.error().message;
+    EXPECT_NE(state->find("on stage"), std::string::npos) << *state;
+    auto page = client::WebSocketClient::connect(port);
+    ASSERT_TRUE(page) << page.error().message;
+    EXPECT_EQ(first_title(parsed(page->read())), "on stage");
+
+    // A connection that sends no request is closed at the deadline, not held.
+    auto silent = client::RawConnection::open(port).value();
+    const auto opened = std::chrono::steady_clock::now();
+    EXPECT_TRUE(silent.closed_by_server(5s));
+    EXPECT_LT(std::chrono::steady_clock::now() - opened, 3s);
+}
+
 TEST(OverlayServer, ABusyPreferredPortGivesWayToAnotherOne) {
     auto taken = http::Listener::bind_loopback(0);
     ASSERT_TRUE(taken) << taken.error().message;
@@ -148,7 +180,7 @@ TEST(OverlayServer, AFloodOfConnectionsLeavesTheOpenPageServedAndDescriptorsToSp
     constexpr std::ptrdiff_t kFlood = 400;
     std::vector<client::RawConnection> flood;
     for (std::ptrdiff_t i = 0; i < kFlood; ++i) flood.push_back(std::move(client::RawConnection::open(port).value()));
-    EXPECT_TRUE(flood.back().closed_by_server(2s)) << "a connection beyond the cap is closed";
+    EXPECT_TRUE(flood.front().closed_by_server(2s)) << "the oldest that asked nothing made room";
     EXPECT_LE(open_descriptors() - before - kFlood, 256) << "the server holds no more than its cap";
     server.publish(titled("after the flood"));
     EXPECT_EQ(first_title(parsed(page.read())), "after the flood");

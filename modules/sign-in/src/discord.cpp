@@ -58,10 +58,13 @@ namespace vantor::sign_in {
 Result<DiscordAccount> discord_sign_in(const SignInSettings& settings, const SignInHost& host) {
     if (!settings.discord.configured()) return fail(fmt::runtime(kNotSetUp), "Discord");
     auto listener = Listener::bind_loopback(settings.discord_port);
+    // Restarting does not free a port that another program holds: the user must end that program
+    // or move the redirect (the Discord application's redirect address names the port too).
     if (!listener)
         return fail(
-            "Discord 認証用ポート {} を確保できませんでした ({}). 既に同じ認証が走っている可能性があります — "
-            "一旦アプリを再起動してください。",
+            "Discord 認証用ポート {} は他のプログラムが使っています ({})。そのプログラムを終了するか、"
+            "VANTOR_DISCORD_REDIRECT_PORT で別のポートを選び、Discord アプリのリダイレクト先 "
+            "http://127.0.0.1:<ポート> にも登録してください。",
             settings.discord_port, listener.error().message);
     const std::uint16_t port = listener->port();
     auto consent = detail::prepare_consent(port);

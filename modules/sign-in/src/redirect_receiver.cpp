@@ -1,5 +1,6 @@
 #include "vantor/sign-in/redirect_receiver.hpp"
 
+#include <cctype>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -11,8 +12,10 @@ namespace vantor::sign_in {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-/// How long a connection may take to deliver its request before it is dropped.
-constexpr auto kRequestLimit = std::chrono::seconds(10);
+/// How long a connection may take to deliver its request before it is dropped: connections that
+/// are held open cannot keep the browser's redirect out for longer (at the cap, the oldest waiting
+/// one also makes room).
+constexpr auto kRequestLimit = std::chrono::seconds(2);
 /// How long the answer to the redirect, or a request still arriving, may keep the wait from ending.
 constexpr auto kStopWait = std::chrono::milliseconds(500);
 constexpr std::string_view kMismatchText = "CSRF state mismatch";
@@ -34,6 +37,58 @@ std::string page_with(std::string_view symbol, std::string_view heading, std::st
 /// What a request that is not the sign-in's redirect gets; its connection is closed after it.
 http::Response refusal() {
     return answer(400, page_with("\u26A0", "400 Bad Request", ""));
+}
+
+struct NotAwaitedText {
+    std::string_view language, heading, line;
+};
+
+/// In the languages of the program, the first being the one for a browser that asks for none of them.
+constexpr NotAwaitedText kNotAwaited[] = {
+    {"en", "This link is not the sign-in Vantor Studio is waiting for",
+     "It may come from an older tab or another sign-in. Close this tab and sign in again from Vantor Studio."},
+    {"ja", "このリンクは、Vantor Studio が待っているログインのものではありません",
+     "古いタブやほかのログインのリンクかもしれません。このタブを閉じて、Vantor Studio "
+     "からもう一度ログインしてください。"},
+    {"zh", "這個連結不是 Vantor Studio 正在等待的登入",
+     "它可能來自較舊的分頁或其他登入。請關閉此分頁，再從 Vantor Studio 重新登入。"},
+    {"ko", "이 링크는 Vantor Studio가 기다리는 로그인이 아닙니다",
+     "이전 탭이나 다른 로그인의 링크일 수 있습니다. 이 탭을 닫고 Vantor Studio에서 다시 로그인해 주세요."},
+    {"id", "Tautan ini bukan proses masuk yang ditunggu Vantor Studio",
+     "Mungkin berasal dari tab lama atau proses masuk lain. Tutup tab ini dan masuk lagi dari Vantor Studio."},
+    {"es", "Este enlace no es el inicio de sesión que espera Vantor Studio",
+     "Puede venir de una pestaña antigua o de otro inicio de sesión. Cierra esta pestaña e inicia sesión de nuevo "
+     "desde Vantor Studio."},
+    {"de", "Dieser Link gehört nicht zu der Anmeldung, auf die Vantor Studio wartet",
+     "Er stammt vielleicht aus einem älteren Tab oder einer anderen Anmeldung. Schließe diesen Tab und melde dich in "
+     "Vantor Studio erneut an."},
+    {"fr", "Ce lien n’est pas la connexion qu’attend Vantor Studio",
+     "Il vient peut-être d’un ancien onglet ou d’une autre connexion. Fermez cet onglet et reconnectez-vous depuis "
+     "Vantor Studio."},
+};
+
+/// The text for the first language of an Accept-Language field ("de-AT,de;q=0.9,en;q=0.8") that
+/// the program speaks, by its primary tag; weights are not weighed, as browsers list by preference.
+const NotAwaitedText& not_awaited_text(std::string_view accepted) {
+    while (!accepted.empty()) {
+        const auto comma = accepted.find(',');
+        std::string_view item = accepted.substr(0, comma);
+        accepted = comma == std::string_view::npos ? std::string_view{} : accepted.substr(comma + 1);
+        while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+        std::string primary(item.substr(0, item.find_first_of("-_; ")));
+        for (char& c : primary) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const auto& text : kNotAwaited) {
+            if (primary == text.language) return text;
+        }
+    }
+    return kNotAwaited[0];
+}
+
+/// What the end of another sign-in gets (a stale tab, a second sign-in begun meanwhile): the wait
+/// for this one goes on, and the page says why nothing happened.
+http::Response not_awaited(const http::Request& request) {
+    const NotAwaitedText& text = not_awaited_text(request.header("accept-language").value_or(""));
+    return answer(400, page_with("\u26A0", text.heading, fmt::format("<p style=\"color:#666\">{}</p>", text.line)));
 }
 
 /// What the server's thread learns for the waiting one.
@@ -69,7 +124,8 @@ Result<std::string> wait_for_oauth_redirect(Listener listener, std::string expec
         const std::lock_guard lock(outcome->mutex);
         if (!redirect || outcome->ended || outcome->result) {
             outcome->forged = outcome->forged || (!code && code.error() == Refusal::forged);
-            return refusal();
+            const bool of_another = !code && (code.error() == Refusal::forged || code.error() == Refusal::other_state);
+            return of_another ? not_awaited(request) : refusal();
         }
         outcome->result = code ? Result<std::string>(std::move(*code)) : fail_text("認証コードが見つかりません");
         outcome->changed.notify_all();

@@ -11,7 +11,9 @@ tl::expected<std::string, Refusal> read_redirect_request(std::string_view bytes,
     if (!target || target->substr(0, target->find('?')) != "/") return tl::unexpected(Refusal::foreign);
     auto code = parse_query_string(request, "code");
     auto state = parse_query_string(request, "state");
-    if (!state || *state != expected_state) return tl::unexpected(code ? Refusal::forged : Refusal::foreign);
+    if (!state || *state != expected_state) {
+        return tl::unexpected(code ? Refusal::forged : state ? Refusal::other_state : Refusal::foreign);
+    }
     if (!code) return tl::unexpected(Refusal::no_code);
     return std::move(*code);
 }

@@ -166,9 +166,12 @@ TEST_F(Flows, ASecondDiscordSignInFindsThePortTaken) {
     ASSERT_TRUE(held);
     settings.discord_port = held->port();
     auto refused = discord_sign_in(settings, host);
-    EXPECT_TRUE(refused.error().message.starts_with(
-        fmt::format("Discord 認証用ポート {} を確保できませんでした", settings.discord_port)))
-        << refused.error().message;
+    const std::string& says = refused.error().message;
+    EXPECT_TRUE(
+        says.starts_with(fmt::format("Discord 認証用ポート {} は他のプログラムが使っています", settings.discord_port)))
+        << says;
+    EXPECT_NE(says.find("VANTOR_DISCORD_REDIRECT_PORT"), std::string::npos) << "says how to choose another";
+    EXPECT_EQ(says.find("再起動"), std::string::npos) << "a restart frees nothing";
     EXPECT_TRUE(opened.empty());
 }
 

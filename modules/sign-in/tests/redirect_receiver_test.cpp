@@ -1,4 +1,5 @@
 #include <future>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -61,6 +62,18 @@ TEST(RedirectReceiver, AnswersThePageAndReturnsTheCode) {
     EXPECT_EQ(discord.size(), success_page(SuccessPage::google).size()) << "the same page under its own sign";
 }
 
+TEST(RedirectReceiver, HeldConnectionsCannotKeepTheRedirectOut) {
+    auto receiver = start(10s);
+    std::vector<RawConnection> held;
+    held.reserve(256);
+    for (int i = 0; i < 256; ++i) held.push_back(connect_to(receiver.port));
+    ASSERT_TRUE(held.back().send("GET /?code=x"));  // half a request, never finished
+    const auto began = std::chrono::steady_clock::now();
+    expect_success_page(browse(connect_to(receiver.port), "GET /?code=c0de&state=S HTTP/1.1\r\n\r\n"));
+    EXPECT_EQ(receiver.outcome.get(), Result<std::string>("c0de"));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 3s);
+}
+
 TEST(RedirectReceiver, ADeclinedConsentEndsTheWaitWithoutAnAnswer) {
     for (std::string_view request :
          {"GET /?error=access_denied&state=S HTTP/1.1\r\n\r\n", "GET /?code&code=x&state=S HTTP/1.1\r\n\r\n"}) {
@@ -94,6 +107,31 @@ TEST(RedirectReceiver, OtherRequestsAreRefusedAndTheWaitGoesOn) {
         EXPECT_EQ(receiver.outcome.wait_for(0s), std::future_status::timeout) << request;
         EXPECT_FALSE(Listener::bind_loopback(receiver.port)) << "the port was let go after " << request;
     }
+    browse(connect_to(receiver.port), "GET /?code=c&state=S HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(receiver.outcome.get(), Result<std::string>("c"));
+}
+
+TEST(RedirectReceiver, TheEndOfAnotherSignInIsToldSoInTheBrowsersLanguage) {
+    auto receiver = start();
+    struct Case {
+        std::string_view request, says;
+    };
+    for (const auto& [request, says] : {
+             Case{"GET /?code=abc&state=T HTTP/1.1\r\nAccept-Language: de-AT,de;q=0.9,en;q=0.8\r\n\r\n",
+                  "Dieser Link gehört nicht zu der Anmeldung, auf die Vantor Studio wartet"},
+             Case{"GET /?error=access_denied&state=T HTTP/1.1\r\nAccept-Language: ja\r\n\r\n",
+                  "このリンクは、Vantor Studio が待っているログインのものではありません"},
+             Case{"GET /?code=abc HTTP/1.1\r\nAccept-Language: sv-SE, ZH-tw;q=0.5\r\n\r\n",
+                  "這個連結不是 Vantor Studio 正在等待的登入"},
+             Case{"GET /?code=abc&state=T HTTP/1.1\r\n\r\n",
+                  "This link is not the sign-in Vantor Studio is waiting for"},
+             Case{"GET /favicon.ico HTTP/1.1\r\nAccept-Language: de\r\n\r\n", "400 Bad Request"},
+         }) {
+        const std::string answer = browse(connect_to(receiver.port), request);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 400 Bad Request\r\n")) << answer;
+        EXPECT_NE(answer.find(says), std::string::npos) << answer;
+    }
+    EXPECT_EQ(receiver.outcome.wait_for(0s), std::future_status::timeout) << "the wait goes on";
     browse(connect_to(receiver.port), "GET /?code=c&state=S HTTP/1.1\r\n\r\n");
     EXPECT_EQ(receiver.outcome.get(), Result<std::string>("c"));
 }

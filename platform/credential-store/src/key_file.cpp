@@ -1,10 +1,13 @@
 #include "vantor/base/files.hpp"
+#include "vantor/base/log.hpp"
 #include "vantor/credential-store/credential_store.hpp"
 
 namespace vantor::credential_store {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr log::Target kLog{"credential_store"};
 
 class KeyFile final : public CredentialStore {
 public:
@@ -16,6 +19,9 @@ public:
         const fs::perms mode = fs::status(path_, error).permissions();
         if (!error && fs::is_regular_file(path_, error) &&
             (mode & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
+            // The log names the file and its mode, never a byte of what it holds.
+            kLog.error("key file {} refused: its mode {:o} lets other users read or change it", path_.string(),
+                       static_cast<unsigned>(mode & fs::perms::mask));
             return fail(
                 "the key file {} can be read or changed by other users, so it is not used: make it "
                 "yours alone with chmod 600 {}",

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "vantor/base/log.hpp"
 #include "vantor/credential-store/credential_store.hpp"
 
 namespace fs = std::filesystem;
@@ -39,12 +40,20 @@ TEST_F(KeyFile, TakesAHandWrittenLineAndReportsAnUnreadableFile) {
 TEST_F(KeyFile, RefusesAFileThatOtherUsersCanReadOrWrite) {
     fs::create_directories(folder);
     std::ofstream(folder / "key") << "c2VjcmV0\n";
+    vantor::log::install_stderr("warn", vantor::log::Style::never);
     for (fs::perms open : {fs::perms::others_read, fs::perms::group_read, fs::perms::group_write}) {
         fs::permissions(folder / "key", fs::perms::owner_read | fs::perms::owner_write | open);
+        ::testing::internal::CaptureStderr();
         auto secret = vantor::credential_store::key_file(folder / "key")->read();
+        const std::string logged = ::testing::internal::GetCapturedStderr();
         ASSERT_FALSE(secret);
         EXPECT_NE(secret.error().message.find("other users"), std::string::npos) << secret.error().message;
         EXPECT_NE(secret.error().message.find("chmod 600"), std::string::npos) << secret.error().message;
+        // The refusal is in the log, with the file's name and never its content.
+        EXPECT_NE(logged.find("ERROR credential_store] key file " + (folder / "key").string() + " refused"),
+                  std::string::npos)
+            << logged;
+        EXPECT_EQ(logged.find("c2VjcmV0"), std::string::npos) << logged;
     }
 }
 

@@ -44,14 +44,9 @@ bool is_loopback_host(std::string_view host, std::uint16_t port) noexcept {
     return is_loopback_name(name) && parse_port(digits) == port;
 }
 
-bool is_loopback_origin(std::string_view origin) noexcept {
-    for (std::string_view scheme : {std::string_view{"http://"}, std::string_view{"https://"}}) {
-        if (!origin.starts_with(scheme)) continue;
-        const auto [name, digits] = split_port(origin.substr(scheme.size()));
-        if (name.size() + scheme.size() == origin.size()) return is_loopback_name(name);
-        return is_loopback_name(name) && parse_port(digits).has_value();
-    }
-    return false;
+bool is_loopback_origin(std::string_view origin, std::uint16_t port) noexcept {
+    constexpr std::string_view kScheme = "http://";
+    return origin.starts_with(kScheme) && is_loopback_host(origin.substr(kScheme.size()), port);
 }
 
 }  // namespace vantor::http

@@ -57,6 +57,9 @@ public:
     void send(std::shared_ptr<const std::string> text, std::function<void(bool)> done) override;
     /// Tells the peer and closes the connection; any later call does nothing.
     void finish();
+    /// Open and not sending: it may make room for a newcomer.
+    [[nodiscard]] bool idle() const noexcept { return open_ && !outgoing_; }
+    std::uint64_t serial = 0;  ///< when it opened, in the order of the server's connections
 
 private:
     void read();
@@ -77,6 +80,9 @@ public:
     /// Closes at once when no request has begun to arrive; otherwise after its answer.
     void stop_when_idle();
     void close();
+    /// Waiting for a request, or receiving one: it may make room for a newcomer.
+    [[nodiscard]] bool waiting() const noexcept { return reading_ && !closed_; }
+    std::uint64_t serial = 0;  ///< when it was accepted, in the order of the server's connections
 
 private:
     void answer();
@@ -116,8 +122,14 @@ public:
     const ServerOptions& options() const noexcept { return options_; }
     asio::io_context& context() noexcept { return *context_; }
     bool stopping() const noexcept { return stopping_; }
-    void add(const std::shared_ptr<HttpConnection>& c) { http_.emplace(c.get(), c); }
-    void add(const std::shared_ptr<SocketConnection>& c) { sockets_.emplace(c.get(), c); }
+    void add(const std::shared_ptr<HttpConnection>& c) {
+        c->serial = ++serials_;
+        http_.emplace(c.get(), c);
+    }
+    void add(const std::shared_ptr<SocketConnection>& c) {
+        c->serial = ++serials_;
+        sockets_.emplace(c.get(), c);
+    }
     void remove(HttpConnection* c);
     void remove(SocketConnection* c) { sockets_.erase(c); }
 
@@ -126,6 +138,9 @@ private:
     /// Takes every waiting connection; false when the system refused one for want of resources.
     bool accept_waiting();
     void pause_accepting();
+    /// Closes the oldest connection that may make room (see `ServerOptions::max_connections`);
+    /// false when none may.
+    bool make_room();
     void begin_stop();
     void serve();
 
@@ -142,13 +157,22 @@ private:
     std::atomic<bool> running_{false};
     bool stopping_ = false;  ///< server thread only
     bool refusing_ = false;  ///< logged that the cap or the system turned connections away; server thread only
+    bool evicting_ = false;  ///< logged that connections are closed to make room; server thread only
+    std::uint64_t serials_ = 0;
 };
 
 // ---- WebSocket ----
 
 void SocketConnection::accept(bhttp::request<bhttp::string_body> request) {
     beast::get_lowest_layer(stream_).expires_never();
-    stream_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+    auto timeout = websocket::stream_base::timeout::suggested(beast::role_type::server);
+    timeout.handshake_timeout = server_.options().header_timeout;
+    if (const auto ping = server_.options().socket_ping_after; ping.count() > 0) {
+        // The stream pings after half its idle time and closes after the whole of it.
+        timeout.idle_timeout = 2 * ping;
+        timeout.keep_alive_pings = true;
+    }
+    stream_.set_option(timeout);
     stream_.read_message_max(peer_->max_message_bytes());
     stream_.async_accept(request, [self = shared_from_this()](beast::error_code error) {
         if (error) {
@@ -348,13 +372,15 @@ bool ServerImpl::accept_waiting() {
             refusing_ = true;
             return false;
         }
-        if (http_.size() + sockets_.size() >= options_.max_connections) {
+        const bool full = http_.size() + sockets_.size() >= options_.max_connections;
+        if (full && !make_room()) {
             if (!refusing_) kLog.warn("{} connections open; further ones are closed", options_.max_connections);
             refusing_ = true;
             ::close(fd);
             continue;
         }
         refusing_ = false;
+        evicting_ = evicting_ && full;
         tcp::socket socket(*context_);
         beast::error_code assigned;
         socket.assign(tcp::v4(), fd, assigned);
@@ -368,6 +394,33 @@ bool ServerImpl::accept_waiting() {
         add(connection);
         connection->read();
     }
+}
+
+bool ServerImpl::make_room() {
+    std::shared_ptr<HttpConnection> oldest_http;
+    for (const auto& [raw, weak] : http_) {
+        auto connection = weak.lock();
+        if (connection && connection->waiting() && (!oldest_http || connection->serial < oldest_http->serial))
+            oldest_http = std::move(connection);
+    }
+    std::shared_ptr<SocketConnection> oldest_socket;
+    if (!oldest_http && options_.idle_sockets_make_room) {
+        for (const auto& [raw, weak] : sockets_) {
+            auto socket = weak.lock();
+            if (socket && socket->idle() && (!oldest_socket || socket->serial < oldest_socket->serial))
+                oldest_socket = std::move(socket);
+        }
+    }
+    if (!oldest_http && !oldest_socket) return false;
+    if (!evicting_) kLog.warn("{} connections open; the oldest idle ones make room", options_.max_connections);
+    evicting_ = true;
+    // One that has not even asked goes before a page that listens.
+    if (oldest_http) {
+        oldest_http->close();
+    } else {
+        oldest_socket->finish();
+    }
+    return true;
 }
 
 void ServerImpl::pause_accepting() {

@@ -30,18 +30,23 @@ TEST(Loopback, HostMustNameTheLoopbackServerAndItsPort) {
     }
 }
 
-TEST(Loopback, OriginMustBeAPageOfTheLoopbackAddress) {
+TEST(Loopback, OriginMustBeAPageOfTheServerItself) {
     struct Case {
         std::string_view origin;
         bool accepted;
     };
     for (const auto& [origin, accepted] : {
              Case{"http://127.0.0.1:4321", true},
-             Case{"http://127.0.0.1", true},
-             Case{"https://localhost:8443", true},
-             Case{"http://[::1]:80", true},
-             Case{"http://[::1]", true},
-             Case{"http://evil.test", false},
+             Case{"http://LOCALHOST:4321", true},
+             Case{"http://[::1]:4321", true},
+             Case{"http://127.0.0.1", false},
+             Case{"http://127.0.0.1:8080", false},
+             Case{"http://localhost", false},
+             Case{"http://[::1]:3000", false},
+             Case{"https://localhost:4321", false},
+             Case{"http://127.0.0.2:4321", false},
+             Case{"http://127.0.0.1:4321/", false},
+             Case{"http://evil.test:4321", false},
              Case{"http://127.0.0.1.evil.test", false},
              Case{"http://localhost@evil.test", false},
              Case{"http://127.0.0.1:", false},
@@ -50,7 +55,7 @@ TEST(Loopback, OriginMustBeAPageOfTheLoopbackAddress) {
              Case{"127.0.0.1", false},
              Case{"null", false},
          }) {
-        EXPECT_EQ(is_loopback_origin(origin), accepted) << origin;
+        EXPECT_EQ(is_loopback_origin(origin, 4321), accepted) << origin;
     }
 }
 

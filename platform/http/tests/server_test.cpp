@@ -151,20 +151,80 @@ TEST(Server, AHandlerMayStopItsOwnServer) {
     running.server->stop();
 }
 
-TEST(Server, ConnectionsBeyondTheCapAreClosedWhileTheOpenOnesAreServed) {
+TEST(Server, AtTheCapTheOldestWaitingConnectionMakesRoomAndBusyOnesStay) {
     ServerOptions options;
     options.max_connections = 3;
     auto running = start(0, options);
     std::vector<client::RawConnection> held;
     for (int i = 0; i < 3; ++i) held.push_back(std::move(client::RawConnection::open(running.port).value()));
+    ASSERT_TRUE(client::get(running.port, "/small").value_or("").ends_with("small"));
+    EXPECT_TRUE(held[0].closed_by_server(2s)) << "the oldest one that asked nothing went first";
+    EXPECT_FALSE(held[1].closed_by_server(100ms));
+    EXPECT_TRUE(client::get(running.port, "/small").value().ends_with("small"));
+
+    // Clients that asked for large answers and do not read them are being served: none of them
+    // is taken for idle, so a newcomer is turned away instead.
+    std::vector<client::RawConnection> busy;
+    for (int i = 0; i < 3; ++i) {
+        busy.push_back(std::move(client::RawConnection::open(running.port).value()));
+        std::string many;
+        for (int r = 0; r < 40; ++r) many += "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
+        ASSERT_TRUE(busy.back().send(many));
+        std::this_thread::sleep_for(50ms);  // taken in before the next one
+    }
     auto extra = client::RawConnection::open(running.port);
     ASSERT_TRUE(extra) << extra.error().message;
     EXPECT_TRUE(extra->closed_by_server(2s));
-    ASSERT_TRUE(held[0].send("GET /small HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
-    EXPECT_TRUE(held[0].closed_by_server(2s)) << "answered, then closed as asked";
-    const auto freed = client::get(running.port, "/small");
-    ASSERT_TRUE(freed) << freed.error().message;
-    EXPECT_TRUE(freed->ends_with("small")) << "the closed one made room";
+    EXPECT_FALSE(busy[0].closed_by_server(100ms));
+}
+
+/// A page that listens and never writes, as the overlay's do.
+class Listening final : public SocketPeer {
+public:
+    void opened(Socket&) override {}
+    void closed() override {}
+};
+
+Running start_with_socket(ServerOptions options) {
+    auto router = std::make_shared<Router>();
+    router->get("/small", [](const Request&) { return Response::bare(200, "small"); });
+    router->socket("/ws", [] { return std::make_shared<Listening>(); });
+    auto listener = Listener::bind_loopback(0).value();
+    const auto bound = listener.port();
+    return {std::move(Server::start(std::move(listener), router, std::move(options)).value()), bound};
+}
+
+/// A WebSocket handshake sent by hand, after which the client neither reads nor answers pings.
+client::RawConnection upgraded(std::uint16_t port) {
+    auto connection = client::RawConnection::open(port).value();
+    EXPECT_TRUE(
+        connection.send("GET /ws HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n"));
+    EXPECT_NE(connection.read_until("\r\n\r\n", 2s).value_or("").find(" 101 "), std::string::npos);
+    return connection;
+}
+
+TEST(Server, IdleSocketsMakeRoomOnlyWhereAllowedAndAnUnansweredPingEndsOne) {
+    for (const bool sockets_make_room : {false, true}) {
+        ServerOptions options;
+        options.max_connections = 2;
+        options.idle_sockets_make_room = sockets_make_room;
+        auto running = start_with_socket(options);
+        std::vector<client::RawConnection> sockets;
+        sockets.push_back(upgraded(running.port));
+        sockets.push_back(upgraded(running.port));
+        EXPECT_EQ(client::get(running.port, "/small").value_or("").ends_with("small"), sockets_make_room);
+        EXPECT_EQ(sockets[0].closed_by_server(1s), sockets_make_room);
+        EXPECT_FALSE(sockets[1].closed_by_server(100ms));
+    }
+
+    ServerOptions options;
+    options.socket_ping_after = 200ms;
+    auto running = start_with_socket(options);
+    auto deaf = upgraded(running.port);
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_TRUE(deaf.closed_by_server(3s));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 1500ms);
 }
 
 std::chrono::nanoseconds process_cpu_time() {

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "vantor/plugin-library/trusted_location.hpp"
+
 namespace vantor::plugin_library {
 
 SharedLibrary::SharedLibrary(SharedLibrary&& other) noexcept
@@ -23,6 +25,16 @@ Result<SharedLibrary> SharedLibrary::open(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(file, error);
     if (error) absolute = file;
+    // Whatever named the file (a scan, a stored chain, the user), code that another user could
+    // have swapped in is never run. For a file that is not there, the nearest folder that is
+    // must be safe, so that nobody can put it there before it is opened; the load then fails as
+    // the system says.
+    std::filesystem::path checked = absolute;
+    while (!std::filesystem::exists(checked, error) && checked.has_relative_path()) checked = checked.parent_path();
+    if (auto reason = untrusted_location(checked)) {
+        return fail("{} is not loaded: {}. Keep plug-ins where only you can change them, such as ~/.vst3",
+                    absolute.string(), *reason);
+    }
     SharedLibrary library;
     {
         std::lock_guard hold(load_lock());

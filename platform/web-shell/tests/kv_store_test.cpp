@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "scratch_mounts.hpp"
+#include "temporary_files.hpp"
 #include "vantor/base/files.hpp"
 
 namespace vantor::web_shell {
@@ -36,7 +37,7 @@ TEST_F(KeyValueStoreTest, ValuesSurviveSaveAndLoad) {
     KeyValueStores again(folder_);
     EXPECT_EQ(json::write(again.get("settings.json", "port").value()), "8081");
     EXPECT_EQ(json::write(again.get("settings.json", "theme").value()), R"({"name":"dark","size":3})");
-    EXPECT_FALSE(fs::exists(folder_ / "settings.json.tmp"));
+    EXPECT_FALSE(vantor::testing::holds_temporary_file(folder_));
 }
 
 TEST_F(KeyValueStoreTest, ASaveKeepsTheFilesMemberOrderAtEveryDepth) {
@@ -95,7 +96,7 @@ TEST_F(KeyValueStoreTest, AnUnwritableFolderFailsTheSaveAndLosesNothing) {
         ASSERT_FALSE(refused);
         EXPECT_NE(refused.error().message.find("settings.json.tmp"), std::string::npos) << refused.error().message;
         EXPECT_EQ(files::read(folder_ / "settings.json").value(), saved);
-        EXPECT_FALSE(fs::exists(folder_ / "settings.json.tmp"));
+        EXPECT_FALSE(vantor::testing::holds_temporary_file(folder_));
         EXPECT_EQ(stores.get("settings.json", "theme").value(), json::Value("dark"));
         if (full) {
             fs::remove(folder_ / "filler");

@@ -1,7 +1,9 @@
 #pragma once
 /// Files the program rewrites are replaced whole: written to a temporary sibling, flushed to
 /// the disk, put in place by one rename, and the folder flushed, so that a crash at any moment
-/// leaves either the old content or the new.
+/// leaves either the old content or the new. The sibling is a new file with a name of its own
+/// ("songs.enc.tmp-k3XwQ9"), so that a planted link is never written through and two writers
+/// of one file never share a sibling.
 
 #include <cstdint>
 #include <filesystem>
@@ -18,15 +20,15 @@ namespace vantor::files {
 namespace fs = std::filesystem;
 
 struct ReplaceOptions {
-    /// The temporary sibling is the target with this extension ("settings.json" ->
-    /// "settings.json.tmp" for ".json.tmp" on a ".json" file; see `temporary_sibling`).
+    /// The temporary sibling is the target with this extension and a random tail ("settings.json"
+    /// -> "settings.json.tmp-k3XwQ9" for "json.tmp" on a ".json" file; see `temporary_sibling`).
     std::string_view temporary_extension = "tmp";
     /// Permission bits of the new file (0600 for sealed files).
     fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
 };
 
-/// The path of the temporary sibling: `path` with its extension replaced by `extension`
-/// ("songs.enc" with "enc.tmp" gives "songs.enc.tmp").
+/// The stem of the temporary sibling's name: `path` with its extension replaced by `extension`
+/// ("songs.enc" with "enc.tmp" gives "songs.enc.tmp"); `replace` adds the random tail.
 [[nodiscard]] fs::path temporary_sibling(const fs::path& path, std::string_view extension);
 
 /// Replaces `path` by `bytes` as described above. The folder must exist. On failure the old file

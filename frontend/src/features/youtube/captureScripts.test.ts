@@ -1,4 +1,4 @@
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { ytCaptureScript, ytCaptureTeardownScript, ytPreMuteScript } from "./captureScripts";
 
 // Stand-ins for what the player page offers: a Web Audio graph that records its wiring and a
@@ -49,6 +49,7 @@ class FakeSocket {
   binaryType = "";
   sent: unknown[] = [];
   onopen: (() => void) | null = null;
+  onclose: (() => void) | null = null;
   constructor(public url: string) {
     FakeSocket.made.push(this);
   }
@@ -182,6 +183,48 @@ describe("player window scripts", () => {
     Object.defineProperty(video, "currentTime", { value: 12.5, configurable: true });
     run(capture(4321));
     expect(plays).toBe(1);
+  });
+
+  it("connects again after a refusal or a loss, backing off, and stops once torn down", () => {
+    vi.useFakeTimers();
+    try {
+      run(capture(4321));
+      const lose = () => {
+        const ws = FakeSocket.made.at(-1) as FakeSocket;
+        ws.readyState = 3;
+        ws.onclose?.();
+      };
+      // Refused three times: attempts 250, 500 and 1000 ms apart.
+      for (const wait of [250, 500, 1000]) {
+        const before = FakeSocket.made.length;
+        lose();
+        vi.advanceTimersByTime(wait - 1);
+        expect(FakeSocket.made).toHaveLength(before);
+        vi.advanceTimersByTime(1);
+        expect(FakeSocket.made).toHaveLength(before + 1);
+      }
+      // In at last: it handshakes, and a later loss starts again from 250 ms.
+      const admitted = FakeSocket.made.at(-1) as FakeSocket;
+      admitted.readyState = 1;
+      admitted.onopen?.();
+      expect(JSON.parse(admitted.sent[0] as string)).toEqual({ type: "rate", rate: 44100 });
+      expect((globals.__ytAudioCapture as { ws: unknown }).ws).toBe(admitted);
+      lose();
+      vi.advanceTimersByTime(250);
+      expect(FakeSocket.made).toHaveLength(5);
+      for (let i = 0; i < 10; i++) {
+        lose();
+        vi.advanceTimersByTime(5000);
+      }
+      expect(FakeSocket.made).toHaveLength(15); // the wait stops growing at 5 s
+
+      lose();
+      run(ytCaptureTeardownScript);
+      vi.advanceTimersByTime(60_000);
+      expect(FakeSocket.made).toHaveLength(15);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it("tears down the socket, the graph and the global, and runs harmlessly without one", () => {

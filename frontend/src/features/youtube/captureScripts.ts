@@ -6,7 +6,9 @@
 // reaches the bridge and nothing else, because the graph ends in a gain node at 0 (on WebKitGTK
 // the element's `muted` and `volume` do not silence what `createMediaElementSource` takes, so
 // they cannot be relied on). Audio leaves in blocks of 1024 frames (21 ms at 48 kHz) as
-// interleaved stereo 32-bit floats; the first message is the rate handshake.
+// interleaved stereo 32-bit floats; the first message of each connection is the rate handshake.
+// A connection that is refused or lost is made again, after 250 ms at first and twice as long
+// each time it fails again, up to 5 s: the bridge may be busy turning other clients away.
 
 /** Keeps every video element silent until the capture has attached. Harmless when run again. */
 export const ytPreMuteScript = `(() => {
@@ -47,8 +49,10 @@ export const ytCaptureScript = `(() => {
   tap.connect(silence);
   silence.connect(ctx.destination);
 
-  const ws = new WebSocket("ws://127.0.0.1:__PORT__/audio?token=__TOKEN__");
-  ws.binaryType = "arraybuffer";
+  let ws = null;
+  let retry = null;
+  let delay = 250; // ms before the next attempt
+  let stopped = false;
   const maxQueued = 1 << 20; // bytes: about 2.7 s at 48 kHz; beyond it blocks are dropped
   const loggedIn = () => {
     if (document.querySelector("#avatar-btn, ytm-topbar-menu-button-renderer img")) return true;
@@ -72,10 +76,23 @@ export const ytCaptureScript = `(() => {
       loggedIn: loggedIn(),
     }));
   };
-  ws.onopen = () => {
-    ws.send(JSON.stringify({ type: "rate", rate: ctx.sampleRate }));
-    sendState();
+  const connect = () => {
+    retry = null;
+    const socket = new WebSocket("ws://127.0.0.1:__PORT__/audio?token=__TOKEN__");
+    socket.binaryType = "arraybuffer";
+    socket.onopen = () => {
+      delay = 250;
+      socket.send(JSON.stringify({ type: "rate", rate: ctx.sampleRate }));
+      sendState();
+    };
+    socket.onclose = () => {
+      if (stopped || socket !== ws || retry !== null) return;
+      retry = setTimeout(connect, delay);
+      delay = Math.min(2 * delay, 5000);
+    };
+    ws = socket;
   };
+  connect();
   tap.onaudioprocess = (event) => {
     if (ws.readyState !== 1 || ws.bufferedAmount > maxQueued) return;
     // An advertisement stays home from its first block: the bridge hears of it at once, not at
@@ -102,8 +119,10 @@ export const ytCaptureScript = `(() => {
   const events = ["play", "pause", "seeked", "ended", "waiting", "playing"];
   for (const e of events) video.addEventListener(e, sendState);
   window.__ytAudioCapture = {
-    ws,
+    get ws() { return ws; },
     teardown() {
+      stopped = true;
+      clearTimeout(retry);
       clearInterval(timer);
       for (const e of events) video.removeEventListener(e, sendState);
       tap.onaudioprocess = null;

@@ -14,6 +14,10 @@ describe("translating the core's messages", () => {
     ],
     ["refresh_token が空です", "The sign-in token is empty"],
     [
+      "Auth error: Discord 認証用ポート 53917 は他のプログラムが使っています (Address already in use)。そのプログラムを終了するか、VANTOR_DISCORD_REDIRECT_PORT で別のポートを選び、Discord アプリのリダイレクト先 http://127.0.0.1:<ポート> にも登録してください。",
+      "Port 53917, which the Discord sign-in uses, is held by another program. Close that program, or choose another port with the VANTOR_DISCORD_REDIRECT_PORT environment variable and register it as a redirect of the Discord application too",
+    ],
+    [
       "オーバーレイサーバー起動失敗: Too many open files (os error 24)",
       "The overlay server could not start: Too many open files (os error 24)",
     ],

@@ -53,6 +53,11 @@ const TECHNICAL: readonly [RegExp, string][] = [
 ];
 const COMMAND_FAILED = /^\w+ failed: /;
 
+/** The core's messages that name a port, with the key of their text. */
+const WITH_PORT: readonly [RegExp, string][] = [
+  [/^Discord 認証用ポート (\d+) は他のプログラムが使っています/, "signInPortHeld"],
+];
+
 /** The texts the web view's fetch fails with when no answer came: WebKit's, Chromium's, Gecko's. */
 const UNREACHABLE =
   /^(Load failed|Failed to fetch|NetworkError when attempting to fetch resource\.?|Could not connect to the server\.?)$/;
@@ -72,6 +77,10 @@ export function translateBackendError(error: unknown): string {
     if (text.startsWith(prefix)) {
       return translate(`app:backendError.${key}`, { detail: text.slice(prefix.length).trim() });
     }
+  }
+  for (const [pattern, key] of WITH_PORT) {
+    const match = pattern.exec(text);
+    if (match) return translate(`app:backendError.${key}`, { port: match[1] });
   }
   const reason = text.replace(COMMAND_FAILED, "");
   for (const [pattern, key] of TECHNICAL) {

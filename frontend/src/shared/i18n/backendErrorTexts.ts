@@ -50,6 +50,8 @@ export const backendErrorTexts = defineTexts({
         network:
           "オンラインサービスに接続できませんでした。インターネット接続を確認して、もう一度お試しください",
         timeout: "オンラインサービスから時間内に応答がありませんでした。もう一度お試しください",
+        signInPortHeld:
+          "Discord のログインに使うポート {{port}} は他のプログラムが使っています。そのプログラムを終了するか、環境変数 VANTOR_DISCORD_REDIRECT_PORT で別のポートを選び、Discord アプリのリダイレクト先にも同じポートを登録してください",
       },
     },
   },
@@ -98,6 +100,8 @@ export const backendErrorTexts = defineTexts({
         network:
           "The online service could not be reached. Check your internet connection and try again",
         timeout: "The online service did not answer in time. Please try again",
+        signInPortHeld:
+          "Port {{port}}, which the Discord sign-in uses, is held by another program. Close that program, or choose another port with the VANTOR_DISCORD_REDIRECT_PORT environment variable and register it as a redirect of the Discord application too",
       },
     },
   },
@@ -136,6 +140,8 @@ export const backendErrorTexts = defineTexts({
         outOfMemory: "記憶體不足，無法執行。請關閉其他程式後再試一次",
         network: "無法連線到線上服務。請確認網路連線後再試一次",
         timeout: "線上服務沒有及時回應。請再試一次",
+        signInPortHeld:
+          "Discord 登入使用的連接埠 {{port}} 正被其他程式占用。請關閉該程式，或以環境變數 VANTOR_DISCORD_REDIRECT_PORT 選擇其他連接埠，並在 Discord 應用程式的重新導向位址中登錄同一個連接埠",
       },
     },
   },
@@ -184,6 +190,8 @@ export const backendErrorTexts = defineTexts({
         outOfMemory: "메모리가 부족해 실행하지 못했습니다. 다른 프로그램을 닫고 다시 시도해 주세요",
         network: "온라인 서비스에 연결할 수 없습니다. 인터넷 연결을 확인하고 다시 시도해 주세요",
         timeout: "온라인 서비스가 제때 응답하지 않았습니다. 다시 시도해 주세요",
+        signInPortHeld:
+          "Discord 로그인에 쓰는 포트 {{port}}를 다른 프로그램이 사용하고 있습니다. 그 프로그램을 종료하거나, 환경 변수 VANTOR_DISCORD_REDIRECT_PORT로 다른 포트를 고르고 Discord 앱의 리디렉션 주소에도 같은 포트를 등록해 주세요",
       },
     },
   },
@@ -231,6 +239,8 @@ export const backendErrorTexts = defineTexts({
         outOfMemory: "Memori tidak cukup untuk ini. Tutup program lain lalu coba lagi",
         network: "Layanan daring tidak dapat dihubungi. Periksa koneksi internet lalu coba lagi",
         timeout: "Layanan daring tidak menjawab tepat waktu. Silakan coba lagi",
+        signInPortHeld:
+          "Port {{port}} yang dipakai masuk Discord sedang dipegang program lain. Tutup program itu, atau pilih port lain dengan variabel lingkungan VANTOR_DISCORD_REDIRECT_PORT dan daftarkan juga sebagai alamat pengalihan aplikasi Discord",
       },
     },
   },
@@ -279,6 +289,8 @@ export const backendErrorTexts = defineTexts({
         network:
           "No se pudo conectar con el servicio en línea. Comprueba tu conexión a internet e inténtalo de nuevo",
         timeout: "El servicio en línea no respondió a tiempo. Inténtalo de nuevo",
+        signInPortHeld:
+          "El puerto {{port}}, que usa el inicio de sesión de Discord, lo ocupa otro programa. Cierra ese programa o elige otro puerto con la variable de entorno VANTOR_DISCORD_REDIRECT_PORT y regístralo también como redirección de la aplicación de Discord",
       },
     },
   },
@@ -330,6 +342,8 @@ export const backendErrorTexts = defineTexts({
         network:
           "Der Online-Dienst ist nicht erreichbar. Prüfe deine Internetverbindung und versuche es erneut",
         timeout: "Der Online-Dienst hat nicht rechtzeitig geantwortet. Bitte versuche es erneut",
+        signInPortHeld:
+          "Port {{port}}, den die Discord-Anmeldung nutzt, belegt ein anderes Programm. Beende dieses Programm oder wähle mit der Umgebungsvariable VANTOR_DISCORD_REDIRECT_PORT einen anderen Port und trage ihn auch als Weiterleitung der Discord-Anwendung ein",
       },
     },
   },
@@ -379,6 +393,8 @@ export const backendErrorTexts = defineTexts({
         network:
           "Le service en ligne est injoignable. Vérifiez votre connexion Internet et réessayez",
         timeout: "Le service en ligne n’a pas répondu à temps. Veuillez réessayer",
+        signInPortHeld:
+          "Le port {{port}}, qu’utilise la connexion Discord, est occupé par un autre programme. Fermez ce programme, ou choisissez un autre port avec la variable d’environnement VANTOR_DISCORD_REDIRECT_PORT et enregistrez-le aussi comme redirection de l’application Discord",
       },
     },
   },

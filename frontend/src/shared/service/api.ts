@@ -79,6 +79,7 @@ export class VantorStudioApi {
   private refreshToken: string | null = null;
   private refreshInFlight: { token: string; done: Promise<void> } | null = null;
   private rotated: ((token: string) => void) | null = null;
+  private refused: ((token: string) => Promise<void>) | null = null;
 
   constructor(options: ApiOptions = {}) {
     this.fixedBase = options.baseUrl;
@@ -105,6 +106,11 @@ export class VantorStudioApi {
   /** Told of every token the service rotated in, after it was persisted. */
   onTokenRotated(listener: ((token: string) => void) | null): void {
     this.rotated = listener;
+  }
+
+  /** Told of a token the service refused at a refresh, after its sealed file was removed. */
+  onTokenRefused(listener: ((token: string) => Promise<void>) | null): void {
+    this.refused = listener;
   }
 
   login = (idToken: string) => this.signIn("auth/login", { id_token: idToken });
@@ -181,6 +187,7 @@ export class VantorStudioApi {
         if (isRefusal(error)) {
           this.refreshToken = null;
           await authTokenStore.persist(null);
+          await this.refused?.(token);
         }
       }
       throw error;

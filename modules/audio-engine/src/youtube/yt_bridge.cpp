@@ -14,6 +14,7 @@ namespace {
 
 constexpr log::Target kLog{"audio_engine::yt_bridge"};
 constexpr std::string_view kSocketPath = "/audio";
+constexpr auto kProofDeadline = std::chrono::seconds(2);
 
 /// 128 bits from the system's entropy source, as 32 hexadecimal digits.
 std::string draw_token() {
@@ -104,6 +105,9 @@ Result<std::uint16_t> YtAudioBridge::start(std::uint32_t pipeline_rate, std::str
                    });
     http::ServerOptions options;
     options.thread_name = "yt-bridge";
+    // A connection proves itself by the token in its handshake, within this deadline; at the cap
+    // the oldest one that has not makes room, so held connections cannot keep the player out.
+    options.header_timeout = kProofDeadline;
     auto server = http::Server::start(std::move(*listener), std::move(router), std::move(options));
     if (!server) return fail("YT audio bridge: {}", server.error().message);
 

@@ -1,11 +1,9 @@
 // The folder walk and the look-up of a bundle's shared object.
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "vantor/base/log.hpp"
+#include "vantor/plugin-library/trusted_location.hpp"
 #include "vantor/process/environment.hpp"
 #include "vantor/vst3-host/scanner.hpp"
 
@@ -39,41 +37,10 @@ void walk_for_bundles(const fs::path& folder, int depth, std::vector<fs::path>& 
     }
 }
 
-/// Why `path` could be changed by someone other than its owner, or none. `holds_bundle` is false
-/// for the folders further up, where a sticky folder of root's is accepted.
-std::optional<std::string> open_to_others(const fs::path& path, bool holds_bundle) {
-    struct stat status{};
-    if (::stat(path.c_str(), &status) != 0) return fmt::format("{} cannot be checked", path.string());
-    if (status.st_uid != 0 && status.st_uid != ::geteuid()) {
-        return fmt::format("{} belongs to another user, who could have placed or changed its code", path.string());
-    }
-    if ((status.st_mode & (S_IWGRP | S_IWOTH)) == 0) return std::nullopt;
-    const bool sticky_of_root = S_ISDIR(status.st_mode) && (status.st_mode & S_ISVTX) != 0 && status.st_uid == 0;
-    if (sticky_of_root && !holds_bundle) return std::nullopt;
-    return fmt::format("{} is writable by other users, who could have placed or changed its code", path.string());
-}
-
-/// Checks the bundle and every folder above it, up to the root.
-std::optional<std::string> chain_open_to_others(const fs::path& bundle) {
-    if (auto reason = open_to_others(bundle, true)) return reason;
-    int level = 0;
-    for (fs::path folder = bundle.parent_path(); !folder.empty(); folder = folder.parent_path()) {
-        if (auto reason = open_to_others(folder, level++ == 0)) return reason;
-        if (folder == folder.root_path()) break;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<std::string> untrusted_location(const fs::path& bundle) {
-    const fs::path absolute = fs::absolute(bundle).lexically_normal();
-    if (auto reason = chain_open_to_others(absolute)) return reason;
-    std::error_code error;
-    const fs::path real = fs::canonical(absolute, error);
-    if (error) return fmt::format("{} cannot be resolved", bundle.string());
-    if (real != absolute) return chain_open_to_others(real);
-    return std::nullopt;
+    return plugin_library::untrusted_location(bundle);
 }
 
 std::optional<fs::path> find_bundle_dll(const fs::path& plugin) {

@@ -115,16 +115,20 @@ describe("the start-up restore", () => {
     expect(sealed.files.youtube).toBeNull();
   });
 
-  it("ends signed out when the service refuses the token, and forgets it", async () => {
+  it("ends signed out when the service refuses the token, and forgets both its copies", async () => {
     const service = installService();
     const { sealed } = desk();
     sealed.files.auth = "spent";
+    sealed.accounts.set("p1", "spent");
+    sealed.accounts.set("p2", "other");
     localStorage.setItem(USER_PROFILE_KEY, guest);
     localStorage.setItem(ACTIVE_ACCOUNT_KEY, "p1");
     localStorage.setItem(ME_PROFILE_KEY, JSON.stringify({ public_id: "p1" }));
     await restore();
     expect(store().mode).toBe("loggedOut");
     expect(sealed.files.auth).toBeNull();
+    expect(sealed.accounts.has("p1")).toBe(false);
+    expect(sealed.accounts.get("p2")).toBe("other");
     expect(localStorage.getItem(ME_PROFILE_KEY)).toBeNull();
     expect(service.sent("POST", "auth/refresh")).toHaveLength(1);
   });

@@ -245,6 +245,11 @@ export const useAuthStore = create<AuthState>()((set, get) => {
           const id = storedActiveAccount();
           if (id) void sealedTokens.save(id, token);
         });
+        // A refused token is dead wherever it is kept; a newer one saved for the account stays.
+        api().onTokenRefused(async (token) => {
+          const id = storedActiveAccount();
+          if (id && (await sealedTokens.load(id)) === token) await sealedTokens.remove(id);
+        });
         await loadOnlineSettings();
         await sealStoredTokens();
         if (isInShell() && !api().isLoggedIn()) {

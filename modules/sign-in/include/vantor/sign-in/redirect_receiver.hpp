@@ -32,6 +32,9 @@ enum class Refusal {
     no_code,
     /// A code with another `state`, or none. Answered 400; the wait goes on.
     forged,
+    /// "/" with another `state` and no code: the end of another sign-in, as an older tab gives.
+    /// Answered 400; the wait goes on.
+    other_state,
     /// Not a redirect of this sign-in at all. Answered 400; the wait goes on.
     foreign,
 };

@@ -29,12 +29,8 @@ struct VstPluginInfo {
 [[nodiscard]] std::vector<std::filesystem::path> collect_vst3_bundles(
     const std::vector<std::filesystem::path>& folders);
 
-/// Why a bundle found on disk must not be loaded, or none: another user (not root) owns it, the
-/// folder that holds it or a folder above it, or can write to one of them, so that they could
-/// have placed or replaced its code. Above the holding folder a sticky folder that root owns
-/// (such as /tmp) is accepted, as others may add to it but not replace what is in it; the folder
-/// that holds the bundle may not even be that. Links are followed, and the folders of the path
-/// they lead to are checked too.
+/// Why a bundle found on disk must not be loaded, or none (see `plugin_library::untrusted_location`,
+/// which every load applies again to the bundle's shared object).
 [[nodiscard]] std::optional<std::string> untrusted_location(const std::filesystem::path& bundle);
 
 /// One description per bundle, named by its stem. Empty for a shell bundle.

@@ -11,8 +11,9 @@ namespace vantor::http {
 /// (letters in any case), then ":" and the port in decimal.
 [[nodiscard]] bool is_loopback_host(std::string_view host, std::uint16_t port) noexcept;
 
-/// Whether an Origin field is a page served from the loopback address: "http://" or "https://",
-/// one of the names above, and an optional port.
-[[nodiscard]] bool is_loopback_origin(std::string_view origin) noexcept;
+/// Whether an Origin field is a page of the loopback server on `port` itself: "http://", then what
+/// `is_loopback_host` accepts. A page of another loopback server (another port, another scheme)
+/// is someone else's.
+[[nodiscard]] bool is_loopback_origin(std::string_view origin, std::uint16_t port) noexcept;
 
 }  // namespace vantor::http

@@ -22,12 +22,21 @@ namespace vantor::http {
 struct ServerOptions {
     std::string thread_name = "http-server";  ///< at most 15 bytes are shown by the system
     std::chrono::milliseconds stop_wait{1000};
-    /// How long a connection may take to send one request's header before it is closed.
+    /// How long a connection may take to send one request, or wait for the next, before it is
+    /// closed; also how long a WebSocket handshake may take.
     std::chrono::milliseconds header_timeout{10000};
-    /// Open connections at most, HTTP and WebSocket together; one more is closed as soon as it
-    /// is accepted. The overlay pages and the bridge need a handful: the cap only keeps a local
-    /// process that opens connections without end from taking the program's descriptors.
+    /// Open connections at most, HTTP and WebSocket together. The overlay pages and the bridge
+    /// need a handful: the cap only keeps a local process that opens connections without end from
+    /// taking the program's descriptors. When one more arrives, the oldest connection that is
+    /// waiting for a request is closed to make room for it; failing one, with
+    /// `idle_sockets_make_room`, the oldest WebSocket that is not sending; the newcomer is closed
+    /// when neither is there.
+    /// Held connections thus cannot keep out a client that comes to ask.
     std::size_t max_connections = 256;
+    bool idle_sockets_make_room = false;
+    /// A WebSocket silent this long is pinged, and closed when the ping is not answered within as
+    /// long again. Zero sends no pings and closes one that is silent for 300 s.
+    std::chrono::milliseconds socket_ping_after{0};
     /// How long accepting waits when the system has no descriptor (or memory) for a new
     /// connection; the waiting connections stay queued meanwhile.
     std::chrono::milliseconds accept_pause{100};

@@ -20,7 +20,8 @@ public:
     ~SharedLibrary() { close(); }
 
     /// Loads `file` (made absolute against the current folder first) with its symbols resolved
-    /// at once and kept local. Runs the library's own initialisers: plug-in code.
+    /// at once and kept local. Runs the library's own initialisers: plug-in code. A file in a
+    /// place that another user could change (`untrusted_location`) is refused unopened.
     [[nodiscard]] static Result<SharedLibrary> open(const std::filesystem::path& file);
 
     /// The address of an exported symbol, or nullptr.
