@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     drive::Output output(replies);
+    app::refuse_foreign_data_folder_or_exit();
     auto lock = app::FolderLock::take(app::app_data_dir());
     if (lock && !lock->has_value()) {
         app::start_logging_beside_first_copy();

@@ -89,6 +89,7 @@ int app_main(int argc, char** argv) {
     std::vector<std::string_view> arguments(argv, argv + argc);
     ChildMode mode = child_mode(arguments);
     if (!std::holds_alternative<std::monostate>(mode)) return run_child_mode(mode);
+    refuse_foreign_data_folder_or_exit();
     auto lock = FolderLock::take(app_data_dir());
     if (lock && !lock->has_value()) return hand_over();
     start_logging();

@@ -81,13 +81,17 @@ void open_log(bool new_run) {
 
 }  // namespace
 
-void start_logging() {
-    // Another user's folder, or links planted in ours, would receive the log and every file
-    // after it: nothing is written until the folder is known to be the user's.
+void refuse_foreign_data_folder_or_exit() {
+    // Another user's folder, or links planted in ours, would receive the lock, the log and every
+    // file after them: nothing is written until the folder is known to be the user's.
     if (const Status ours = refuse_foreign_data_folder(); !ours) {
         std::fprintf(stderr, "Vantor Studio: %s\n", ours.error().message.c_str());
         std::exit(kForeignDataFolder);
     }
+}
+
+void start_logging() {
+    refuse_foreign_data_folder_or_exit();
     const Status private_folder = make_data_folder_private();
     std::optional<MergeCounts> merged = migrate_legacy_data_dir();
     open_log(true);

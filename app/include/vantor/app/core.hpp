@@ -18,6 +18,10 @@ namespace vantor::app {
 /// at most `log::kFileLimitBytes`.
 inline constexpr unsigned kEarlierRunsKept = 4;
 
+/// Ends the process with a message on the error stream when the data folder, or a folder or link
+/// in it, is not the user's own; called before anything is written there, the lock included.
+void refuse_foreign_data_folder_or_exit();
+
 /// The steps of a normal start that come before the core, once the data folder's lock is held:
 /// merges the legacy data folder, moves the earlier runs' logs along and starts logs/vantor.log
 /// afresh beside the console, reports the merge when it did anything and raises the soft limit
