@@ -1,8 +1,8 @@
-import { useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { AddSongPayload, SongEntry, UpdateSongPayload } from "@/shared/ipc/records";
 import { writeText } from "@/shared/storage/local";
-import { DialogHeader } from "@/shared/ui";
+import { DialogHeader, firstTextField, isComposing, useKeyboardHold } from "@/shared/ui";
 import { storeYomi } from "../caches";
 import { catalog } from "../seams";
 import { isValidYomi } from "../text";
@@ -29,6 +29,13 @@ export function SongForm(props: SongFormProps) {
   const form = useSongForm(editingSong);
   const { values, unlocked } = form;
   const [confirming, setConfirming] = useState(false);
+  // What is typed goes into the form from the start, and never to a shortcut behind it.
+  const box = useRef<HTMLFormElement>(null);
+  useKeyboardHold(true);
+  useEffect(() => {
+    const element = box.current;
+    if (element && !element.contains(document.activeElement)) firstTextField(element)?.focus();
+  }, []);
   const adding = editingSong === null;
   const yomiBad = adding && !(isValidYomi(values.titleYomi) && isValidYomi(values.artistYomi));
   const blocked = values.title.trim() === "" || (adding && !unlocked) || yomiBad;
@@ -59,10 +66,19 @@ export function SongForm(props: SongFormProps) {
 
   return (
     <form
+      ref={box}
       data-testid="song-form"
       onSubmit={(e) => {
         e.preventDefault();
         submit();
+      }}
+      onKeyDown={(e) => {
+        // Escape leaves the form as its cancel does, from a field too; a dialog opened from the
+        // form (its events pass through here) closes on its own.
+        if (e.key !== "Escape" || isComposing(e.nativeEvent) || confirming) return;
+        if (!box.current?.contains(e.target as Node)) return;
+        e.preventDefault();
+        onCancel();
       }}
       className="relative flex h-full min-h-0 flex-col gap-2"
     >

@@ -1,0 +1,22 @@
+import { useEffect } from "react";
+
+// While a dialog, a menu or a form is open the keyboard is its: what is typed there belongs to
+// it, and the page's single-key shortcuts stand aside, whichever element has the focus.
+
+let holders = 0;
+
+/** Holds the keyboard for as long as `open` is true and the caller is mounted. */
+export function useKeyboardHold(open: boolean): void {
+  useEffect(() => {
+    if (!open) return;
+    holders += 1;
+    return () => {
+      holders -= 1;
+    };
+  }, [open]);
+}
+
+/** Whether a dialog, menu or form holds the keyboard now. */
+export function keyboardHeld(): boolean {
+  return holders > 0;
+}
