@@ -91,7 +91,12 @@ describe("typing never mutes the microphone", () => {
     ],
   ])("while %s without a field is open, with the focus on its box", (_, open) => {
     const { unmount } = render(open);
-    expect(document.activeElement?.tagName).toBe("DIV");
+    const box = document.activeElement as HTMLElement;
+    expect(box.tagName).toBe("DIV");
+    // Shift+Tab from the box itself wraps round to its last control, never out to the page.
+    fireEvent.keyDown(box, { key: "Tab", shiftKey: true });
+    expect(document.activeElement?.tagName).toBe("BUTTON");
+    box.focus();
     typeM();
     expect(muted()).toBe(false);
     unmount();

@@ -64,13 +64,14 @@ export function useDialogFocus(box: RefObject<HTMLElement | null>, open: boolean
       const items = [...element.querySelectorAll<HTMLElement>(FOCUSABLE)].filter(shown);
       const first = items[0];
       const last = items[items.length - 1];
-      const active = document.activeElement;
+      // −1 where the box or the dialog itself has the focus: before the first control.
+      const at = items.indexOf(document.activeElement as HTMLElement);
       if (!first || !last) {
         event.preventDefault();
-      } else if (event.shiftKey && (active === first || active === element)) {
+      } else if (event.shiftKey && at <= 0) {
         event.preventDefault();
         last.focus();
-      } else if (!event.shiftKey && active === last) {
+      } else if (!event.shiftKey && (at === -1 || at === items.length - 1)) {
         event.preventDefault();
         first.focus();
       }
