@@ -1,4 +1,4 @@
-import { type RefObject, useEffect } from "react";
+import { type RefObject, useLayoutEffect } from "react";
 import { useKeyboardHold } from "../keyboardHold";
 
 const FOCUSABLE =
@@ -37,7 +37,8 @@ export function firstTextField(element: HTMLElement): HTMLElement | undefined {
  */
 export function useDialogFocus(box: RefObject<HTMLElement | null>, open: boolean): void {
   useKeyboardHold(open);
-  useEffect(() => {
+  // Before paint, so that a key typed as soon as the box shows lands inside it.
+  useLayoutEffect(() => {
     const element = box.current;
     if (!open || !element) return;
     const before = document.activeElement instanceof HTMLElement ? document.activeElement : null;
