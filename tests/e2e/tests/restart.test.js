@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
-import { Key } from "selenium-webdriver";
+import { By, Key } from "selenium-webdriver";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { openSession, shoot } from "../lib/session.js";
 import { chooseTestDevices, closeAsGuest, faderValue, press, sendLevel, setValue, startAsNewGuest, waitFor } from "../lib/ui.js";
@@ -24,6 +24,10 @@ const SEND_SWITCH = (send) => `box("send-${send}").querySelector('input[type="ch
 const ALWAYS_ON = `box("effect-chain").parentElement.querySelector('label input[type="checkbox"]')`;
 const BGM_VOLUME = `box("bgm-panel").querySelector('input[type="range"][max="100"]')`;
 const BGM_LOOP = `box("bgm-panel").querySelector('input[type="checkbox"]')`;
+
+/** The first knob of the compressor's panel, which is opened first where it is not. */
+const PANEL_KNOB_VALUE = `(box("floating-panel-vcomp") ?? box("effect-vcomp")?.querySelector('[data-testid="slot-name"]').click())
+  ?.querySelector('[role="slider"]')?.getAttribute("aria-valuenow") ?? null`;
 
 /** Presses a knob's up arrow `steps` times. */
 async function raiseKnob(driver, css, steps) {
@@ -73,6 +77,17 @@ const CONTROLS = [
     name: "that effect's bypass",
     set: (driver) => click(driver, `box("effect-vcomp").querySelector('[data-testid="slot-bypass"]')`),
     read: (driver) => read(driver, `box("effect-vcomp")?.querySelector('[data-testid="slot-bypass"]').getAttribute("aria-pressed")`),
+  },
+  {
+    name: "a knob of that effect's panel",
+    set: async (driver) => {
+      await read(driver, PANEL_KNOB_VALUE);
+      const knob = await waitFor(driver, By.css(`[data-testid="floating-panel-vcomp"] [role="slider"]`));
+      const before = await knob.getAttribute("aria-valuenow");
+      for (let i = 0; i < 5; i++) await knob.sendKeys(Key.ARROW_UP);
+      await driver.wait(async () => (await knob.getAttribute("aria-valuenow")) !== before, 5_000);
+    },
+    read: (driver) => read(driver, PANEL_KNOB_VALUE),
   },
   {
     name: "the master limiter",
