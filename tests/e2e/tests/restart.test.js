@@ -4,7 +4,7 @@ import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { By, Key } from "selenium-webdriver";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
-import { openSession, shoot } from "../lib/session.js";
+import { call, openSession, shoot } from "../lib/session.js";
 import { chooseTestDevices, closeAsGuest, faderValue, press, sendLevel, setValue, startAsNewGuest, waitFor } from "../lib/ui.js";
 
 // What the singer sets comes back after a restart, as the quit question promises: every control of
@@ -157,6 +157,11 @@ describe("a restart", () => {
         (c) => `${c.name}: left ${JSON.stringify(left[c.name])}, found ${JSON.stringify(found[c.name])}`,
       );
       assert.deepEqual(lost, [], "every control comes back");
+      // The sends are heard again, not only drawn switched on.
+      for (const [send, cmd] of [[1, "fx_send_get_level"], [2, "fx_send2_get_level"]]) {
+        const { ok } = await call(driver, "invoke", cmd);
+        assert.ok(Math.abs(ok - Number(left[`send ${send} level`]) / 100) < 1e-6, `the engine's send ${send} is at ${ok}`);
+      }
     } finally {
       await closeAsGuest(second).catch(() => second.close());
     }
