@@ -87,6 +87,7 @@ describe("the form and the keyboard", () => {
       render(<SongForm editingSong={editing} onSubmit={() => {}} onCancel={onCancel} />);
       const title = screen.getByTestId("title-input");
       expect(document.activeElement).toBe(title);
+      expect(screen.queryByTestId("register-new"), "the list waits for typing").toBeNull();
       fireEvent.keyDown(title, { key: "Escape", isComposing: true });
       expect(onCancel).not.toHaveBeenCalled();
       fireEvent.keyDown(title, { key: "Escape" });

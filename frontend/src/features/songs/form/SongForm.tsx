@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from "react";
+import { type RefObject, useEffect, useRef, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { AddSongPayload, SongEntry, UpdateSongPayload } from "@/shared/ipc/records";
 import { writeText } from "@/shared/storage/local";
@@ -31,10 +31,15 @@ export function SongForm(props: SongFormProps) {
   const [confirming, setConfirming] = useState(false);
   // What is typed goes into the form from the start, and never to a shortcut behind it.
   const box = useRef<HTMLFormElement>(null);
+  // The focus placed on opening does not open the title's list over the form: typing does.
+  const placing = useRef(false);
   useKeyboardHold(true);
   useEffect(() => {
     const element = box.current;
-    if (element && !element.contains(document.activeElement)) firstTextField(element)?.focus();
+    if (!element || element.contains(document.activeElement)) return;
+    placing.current = true;
+    firstTextField(element)?.focus();
+    placing.current = false;
   }, []);
   const adding = editingSong === null;
   const yomiBad = adding && !(isValidYomi(values.titleYomi) && isValidYomi(values.artistYomi));
@@ -90,7 +95,7 @@ export function SongForm(props: SongFormProps) {
           closeLabel={t("form.cancelButton")}
           onClose={adding ? undefined : onCancel}
         />
-        <TitleField form={form} adding={adding} />
+        <TitleField form={form} adding={adding} placing={placing} />
         {i18n.language !== "ja" && (
           <p className="shrink-0 rounded-md bg-amber-50 px-3 py-2 text-[11px] text-amber-800 short:py-1">
             {t("form.originalLanguageNotice")}
@@ -123,7 +128,8 @@ export function SongForm(props: SongFormProps) {
 type Form = ReturnType<typeof useSongForm>;
 
 /** The title, and while adding, the library's songs and the catalog's that it matches. */
-function TitleField({ form, adding }: { form: Form; adding: boolean }) {
+function TitleField(props: { form: Form; adding: boolean; placing: RefObject<boolean> }) {
+  const { form, adding, placing } = props;
   const { t } = useTranslation("melodex");
   const { values, unlocked } = form;
   return (
@@ -142,7 +148,7 @@ function TitleField({ form, adding }: { form: Form; adding: boolean }) {
           value={values.title}
           placeholder={t("form.titlePlaceholder")}
           onChange={(e) => form.setTitle(e.target.value)}
-          onFocus={() => adding && !unlocked && form.setListOpen(true)}
+          onFocus={() => adding && !unlocked && !placing.current && form.setListOpen(true)}
           className={INPUT}
         />
       </Field>
