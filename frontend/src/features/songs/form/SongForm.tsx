@@ -1,4 +1,4 @@
-import { type RefObject, useEffect, useRef, useState } from "react";
+import { type KeyboardEvent, type RefObject, useEffect, useRef, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { AddSongPayload, SongEntry, UpdateSongPayload } from "@/shared/ipc/records";
 import { writeText } from "@/shared/storage/local";
@@ -29,18 +29,7 @@ export function SongForm(props: SongFormProps) {
   const form = useSongForm(editingSong);
   const { values, unlocked } = form;
   const [confirming, setConfirming] = useState(false);
-  // What is typed goes into the form from the start, and never to a shortcut behind it.
-  const box = useRef<HTMLFormElement>(null);
-  // The focus placed on opening does not open the title's list over the form: typing does.
-  const placing = useRef(false);
-  useKeyboardHold(true);
-  useEffect(() => {
-    const element = box.current;
-    if (!element || element.contains(document.activeElement)) return;
-    placing.current = true;
-    firstTextField(element)?.focus();
-    placing.current = false;
-  }, []);
+  const { box, placing, onKeyDown } = useFormKeyboard(onCancel, confirming);
   const adding = editingSong === null;
   const yomiBad = adding && !(isValidYomi(values.titleYomi) && isValidYomi(values.artistYomi));
   const blocked = values.title.trim() === "" || (adding && !unlocked) || yomiBad;
@@ -77,14 +66,7 @@ export function SongForm(props: SongFormProps) {
         e.preventDefault();
         submit();
       }}
-      onKeyDown={(e) => {
-        // Escape leaves the form as its cancel does, from a field too; a dialog opened from the
-        // form (its events pass through here) closes on its own.
-        if (e.key !== "Escape" || isComposing(e.nativeEvent) || confirming) return;
-        if (!box.current?.contains(e.target as Node)) return;
-        e.preventDefault();
-        onCancel();
-      }}
+      onKeyDown={onKeyDown}
       className="relative flex h-full min-h-0 flex-col gap-2"
     >
       {/* Header, title, notice and fields scroll as one: a short panel still shows the title first. */}
@@ -123,6 +105,32 @@ export function SongForm(props: SongFormProps) {
       )}
     </form>
   );
+}
+
+/**
+ * What is typed goes into the form from the start, and never to a shortcut behind it; Escape
+ * leaves the form as its cancel does, from a field too. The focus placed on opening leaves the
+ * title's list closed: typing opens it.
+ */
+function useFormKeyboard(onCancel: () => void, confirming: boolean) {
+  const box = useRef<HTMLFormElement>(null);
+  const placing = useRef(false);
+  useKeyboardHold(true);
+  useEffect(() => {
+    const element = box.current;
+    if (!element || element.contains(document.activeElement)) return;
+    placing.current = true;
+    firstTextField(element)?.focus();
+    placing.current = false;
+  }, []);
+  const onKeyDown = (e: KeyboardEvent<HTMLFormElement>) => {
+    // A dialog opened from the form (its events pass through here) closes on its own.
+    if (e.key !== "Escape" || isComposing(e.nativeEvent) || confirming) return;
+    if (!box.current?.contains(e.target as Node)) return;
+    e.preventDefault();
+    onCancel();
+  };
+  return { box, placing, onKeyDown };
 }
 
 type Form = ReturnType<typeof useSongForm>;
