@@ -21,7 +21,7 @@ const read = (driver, expression) => driver.executeScript(`${FIND} return ${expr
 const click = (driver, expression) => driver.executeScript(`${FIND} ${expression}.click();`);
 
 const SEND_SWITCH = (send) => `box("send-${send}").querySelector('input[type="checkbox"]')`;
-const ALWAYS_ON = `box("effect-chain").parentElement.querySelector('label input[type="checkbox"]')`;
+const ALWAYS_ON = `box("effect-row").querySelector(':scope > label input[type="checkbox"]')`;
 const BGM_VOLUME = `box("bgm-panel").querySelector('input[type="range"][max="100"]')`;
 const BGM_LOOP = `box("bgm-panel").querySelector('input[type="checkbox"]')`;
 
