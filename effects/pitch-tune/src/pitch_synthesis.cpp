@@ -42,10 +42,12 @@ void PitchTuneProcessor::place_analysis_marks() noexcept {
     }
 }
 
-std::int64_t PitchTuneProcessor::nearest_mark(std::int64_t position) const noexcept {
-    std::int64_t best = marks_[marks_oldest_], best_distance = INT64_MAX;
+std::int64_t PitchTuneProcessor::nearest_mark(std::int64_t position, std::int64_t low,
+                                              std::int64_t high) const noexcept {
+    std::int64_t best = -1, best_distance = INT64_MAX;
     for (std::size_t i = 0; i < marks_count_; ++i) {
         const std::int64_t mark = marks_[(marks_oldest_ + i) % kMarks];
+        if (mark < low || mark > high) continue;
         const std::int64_t distance = mark > position ? mark - position : position - mark;
         if (distance < best_distance) best = mark, best_distance = distance;  // the older wins a tie
     }
@@ -67,21 +69,25 @@ void PitchTuneProcessor::place_grains(std::int64_t u) noexcept {
     const std::int64_t half = std::clamp<std::int64_t>(rounded(period_), 32, 512);
     const float f = 440.0f * std::exp2((correction_ + detected_midi_ - 69.0f) / 12.0f);
     const float synthesis_period = f > 0 ? std::clamp(sample_rate_ / f, 24.0f, 1024.0f) : period_;
-    const std::int64_t hop = std::max<std::int64_t>(rounded(synthesis_period), 24);
     if (next_synthesis_mark_ < u) next_synthesis_mark_ = u + half;
     const auto s = static_cast<std::int64_t>(position_);
+    // The grain's source span stays inside the input ring's valid history.
+    const std::int64_t lowest = std::max(half, s + half - std::int64_t(kRing)), highest = std::max(half, s - 1 - half);
     for (std::size_t n = 0; n < kMaxGrainsPerFrame && u >= next_synthesis_mark_ - half; ++n) {
-        std::int64_t source = 0;
-        if (marks_count_ > 0) {
-            source = nearest_mark(next_synthesis_mark_);
-        } else {
+        // A low voice's nearest mark can lie too close to the newest sample for a whole grain; the
+        // nearest mark inside the history is a period away and keeps the grains on the waveform's
+        // peaks, where a clamped position would copy the input through at its own pitch.
+        std::int64_t source = nearest_mark(next_synthesis_mark_, lowest, highest);
+        if (source < 0) {
             const float q = std::max(period_, 1.0f);
-            source = rounded(std::round(float(next_synthesis_mark_) / q) * q);
+            source = std::clamp(rounded(std::round(float(next_synthesis_mark_) / q) * q), lowest, highest);
         }
-        // The grain's source span stays inside the input ring's valid history.
-        source = std::clamp(source, std::max(half, s + half - std::int64_t(kRing)), std::max(half, s - 1 - half));
         add_grain(u, source, half);
-        next_synthesis_mark_ += hop;
+        // Grains start on whole samples; the fraction left over is carried to the next hop, so the
+        // marks lie synthesis_period apart on average and high notes keep their pitch.
+        const float hop = std::floor(synthesis_period + hop_carry_);
+        hop_carry_ += synthesis_period - hop;
+        next_synthesis_mark_ += static_cast<std::int64_t>(hop);
     }
 }
 

@@ -43,6 +43,7 @@ void PitchTuneProcessor::reset() noexcept {
     decimation_sum_ = 0;
     position_ = 0;
     next_synthesis_mark_ = 0;
+    hop_carry_ = 0;
     voiced_ = false;
     vibrato_.clear();
     median_count_ = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <vector>
 
 #include "vantor/pitch-tune/pitch_tune_processor.hpp"
@@ -49,6 +50,32 @@ double measured_hz(const std::vector<float>& x, std::size_t from) {
     return double(crossings - 1) * kRate / (last - first);
 }
 
+/// Frequency of the strongest line of `x[from..]` within ±60 cents of `near`, found to 0.05 cents on
+/// its Hann-windowed spectrum. Unlike zero crossings it reads the fundamental of a PSOLA output
+/// whose grains still carry the sung frequency.
+double strongest_hz(const std::vector<float>& x, std::size_t from, double near) {
+    std::vector<double> windowed(x.size() - from);
+    for (std::size_t i = 0; i < windowed.size(); ++i) {
+        windowed[i] = x[from + i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(windowed.size())));
+    }
+    auto magnitude = [&](double cents) {
+        const std::complex<double> turn = std::polar(1.0, 2 * M_PI * near * std::exp2(cents / 1200) / kRate);
+        std::complex<double> phasor = 1, sum = 0;
+        for (double v : windowed) sum += v * phasor, phasor *= turn;
+        return std::norm(sum);
+    };
+    double best = -60;
+    for (double c = -60; c <= 60; c += 2) best = magnitude(c) > magnitude(best) ? c : best;
+    for (double step = 1; step >= 0.05; step /= 2) {
+        const double up = magnitude(best + step), down = magnitude(best - step), here = magnitude(best);
+        if (up > here)
+            best += step;
+        else if (down > here)
+            best -= step;
+    }
+    return near * std::exp2(best / 1200);
+}
+
 }  // namespace
 
 TEST(PitchTuneTest, TheNearestAllowedNoteIsChosenByDistanceToTheSungPitch) {
@@ -80,7 +107,6 @@ TEST(PitchTuneTest, CorrectsA430HertzSineTo440InAWithEitherDetector) {
         EXPECT_TRUE(rig.shared->voiced.load());
         EXPECT_NEAR(rig.shared->detected_hz.load(), 430.0f, 1.0f);
         EXPECT_EQ(rig.shared->target_midi.load(), 69.0f);
-        // Grains are spaced by whole samples: 48000 / 109 = 440.4 Hz.
         EXPECT_NEAR(measured_hz(out, kRate), 440.0, 1.0);
     }
 }
@@ -102,6 +128,23 @@ TEST(PitchTuneTest, ASineOnANoteKeepsItsPitch) {
     const auto out = rig.play_sine(440.0, 1.5);
     EXPECT_EQ(rig.shared->target_midi.load(), 69.0f);
     EXPECT_NEAR(measured_hz(out, kRate / 2), 440.0, 1.0);
+}
+
+// High notes have periods of few samples, so whole-sample grain spacing alone would leave them
+// up to about 18 cents off.
+TEST(PitchTuneTest, EveryChromaticNoteFrom80HzTo1200HzLandsInTune) {
+    auto hz_of = [](double midi) { return 440.0 * std::exp2((midi - 69.0) / 12.0); };
+    auto cents = [](double hz, double reference) { return 1200.0 * std::log2(hz / reference); };
+    for (int note = 40; hz_of(note) <= 1200.0; ++note) {  // E2 (82.4 Hz) to D6 (1174.7 Hz)
+        const double target = hz_of(note);
+        for (double off : {-0.3, 0.0, 0.3}) {
+            Rig rig;
+            const auto out = rig.play_sine(hz_of(note + off), 1.5);
+            SCOPED_TRACE(testing::Message() << "note " << note << ", " << off * 100 << " cents off");
+            EXPECT_EQ(rig.shared->target_midi.load(), float(note));
+            EXPECT_NEAR(cents(strongest_hz(out, kRate / 4, target), target), 0.0, off == 0.0 ? 1.0 : 2.0);
+        }
+    }
 }
 
 TEST(PitchTuneTest, MixZeroGivesTheMonoInputDelayedBy1024Frames) {

@@ -62,6 +62,8 @@ json::Value to_json(const SessionSnapshot& snapshot) {
         {"insert_chain", chain_json(snapshot.insert_chain)},
         {"send_chain", chain_json(snapshot.send_chain)},
         {"monitor_vocal", snapshot.monitor_vocal},
+        {"send1_active", snapshot.send1_active},
+        {"send2_active", snapshot.send2_active},
     });
 }
 
@@ -106,6 +108,8 @@ Result<SessionSnapshot> SnapshotFile::save(const SessionSnapshotPayload& payload
     snapshot.insert_chain = payload.insert_chain;
     snapshot.send_chain = payload.send_chain;
     snapshot.monitor_vocal = payload.monitor_vocal;
+    snapshot.send1_active = payload.send1_active;
+    snapshot.send2_active = payload.send2_active;
     if (auto written = write(snapshot); !written) return tl::unexpected(written.error());
     return snapshot;
 }

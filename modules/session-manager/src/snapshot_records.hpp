@@ -48,6 +48,8 @@ struct Record<session_manager::SessionSnapshot> {
         member("insert_chain", &S::insert_chain, Presence::defaulted),
         member("send_chain", &S::send_chain, Presence::defaulted),
         member("monitor_vocal", &S::monitor_vocal, Presence::defaulted),
+        member("send1_active", &S::send1_active, Presence::defaulted),
+        member("send2_active", &S::send2_active, Presence::defaulted),
     };
 };
 
@@ -69,6 +71,8 @@ struct Record<session_manager::SessionSnapshotPayload> {
         member("insert_chain", &P::insert_chain, Presence::defaulted),
         member("send_chain", &P::send_chain, Presence::defaulted),
         member("monitor_vocal", &P::monitor_vocal, Presence::defaulted),
+        member("send1_active", &P::send1_active, Presence::defaulted),
+        member("send2_active", &P::send2_active, Presence::defaulted),
     };
 };
 

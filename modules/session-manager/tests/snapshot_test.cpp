@@ -48,6 +48,7 @@ TEST_F(SnapshotTest, ReadsMissingFieldsAsDefaultsAndRefusesNulls) {
     EXPECT_TRUE(read->monitor_vocal);
     EXPECT_TRUE(read->insert_chain.empty());
     EXPECT_EQ(read->vst_preset, "kept");
+    EXPECT_FALSE(read->send1_active || read->send2_active) << "older snapshots had both sends off";
 
     for (std::string bad : {std::string(kMinimal) + R"(,"send_level":null})",
                             std::string(kMinimal).replace(kMinimal.find(R"(,"timestamp":0)"), 14, "") + "}",
@@ -60,7 +61,7 @@ TEST_F(SnapshotTest, ReadsMissingFieldsAsDefaultsAndRefusesNulls) {
 TEST_F(SnapshotTest, SavesThePayloadAsTheFileFormatWants) {
     const auto payload = payload_of(
         R"({"fader_vocal":1.5,"fader_karaoke":1,"fader_bgm":0.4,"fader_master":0.8,"is_rehearsal":true,)"
-        R"("setlist_id":null,"send_level":1.5,"send2_level":-0.2,)"
+        R"("setlist_id":null,"send_level":1.5,"send2_level":-0.2,"send1_active":true,"send2_active":false,)"
         R"("insert_chain":[{"path":"builtin:vcomp","format":"Built-in"},{"path":"builtin:vcomp","format":"Built-in"}]})");
     ASSERT_TRUE(file.save(payload));
     auto read = file.read();
@@ -68,6 +69,8 @@ TEST_F(SnapshotTest, SavesThePayloadAsTheFileFormatWants) {
     EXPECT_EQ(read->fader_levels.vocal, 1.5F);
     EXPECT_EQ(read->send_level, 1.0F);
     EXPECT_EQ(read->send2_level, 0.0F);
+    EXPECT_TRUE(read->send1_active);
+    EXPECT_FALSE(read->send2_active);
     EXPECT_EQ(read->insert_chain.size(), 2U);
     EXPECT_EQ(read->current_song_index, 0U);
     EXPECT_TRUE(read->monitor_vocal);
@@ -78,7 +81,7 @@ TEST_F(SnapshotTest, SavesThePayloadAsTheFileFormatWants) {
     EXPECT_NE(text.find("\"karaoke\": 1.0"), std::string::npos);
     EXPECT_NE(text.find("\"send_chain\": [],"), std::string::npos);
     EXPECT_NE(text.find("\"vst_preset\": null"), std::string::npos);
-    EXPECT_TRUE(text.ends_with("\n}"));
+    EXPECT_TRUE(text.ends_with("\n  \"send1_active\": true,\n  \"send2_active\": false\n}"));
     EXPECT_FALSE(vantor::testing::holds_temporary_file(home.path() / "data"));
 
     auto no_rehearsal = json::parse(R"({"fader_vocal":1,"fader_karaoke":1,"fader_bgm":1,"fader_master":1})");

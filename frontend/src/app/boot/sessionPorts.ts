@@ -31,21 +31,31 @@ export function installSessionKeeper(): void {
       const s = audio.getState();
       const volumes = { vocal: 0, karaoke: 0, bgm: 0, master: 0 };
       for (const c of CHANNELS) volumes[c] = s.channels[c].volume;
-      const { isRehearsal, fxAlwaysOn, sendLevel, send2Level, monitorVocal } = s;
-      return { volumes, isRehearsal, fxAlwaysOn, sendLevel, send2Level, monitorVocal };
+      const { isRehearsal, fxAlwaysOn, sendLevel, send2Level, send1Active, send2Active } = s;
+      const { monitorVocal } = s;
+      return {
+        volumes,
+        isRehearsal,
+        fxAlwaysOn,
+        sendLevel,
+        send2Level,
+        send1Active,
+        send2Active,
+        monitorVocal,
+      };
     },
     applyMix: (mix) => {
       const channels = { ...audio.getState().channels };
-      for (const c of CHANNELS) channels[c] = { volume: mix.volumes[c], muted: false };
-      const { isRehearsal, fxAlwaysOn, sendLevel, send2Level, monitorVocal } = mix;
-      audio.setState({ channels, isRehearsal, fxAlwaysOn, sendLevel, send2Level, monitorVocal });
+      const { volumes, ...flags } = mix;
+      for (const c of CHANNELS) channels[c] = { volume: volumes[c], muted: false };
+      audio.setState({ ...flags, channels });
     },
     sendMix: (snapshot: SessionSnapshot) => {
       const s = audio.getState();
       for (const c of CHANNELS) quiet(setChannelVolume(c, snapshot.fader_levels[c]));
       quiet(setRehearsalMode(snapshot.is_rehearsal, s.rehearsalOutput));
       quiet(setMonitorVocal(snapshot.monitor_vocal ?? true));
-      // The sends come back switched off; the store keeps their levels for when they are switched on.
+      // A send switched off keeps its level in the store for when it is switched on again.
       quiet(setSendActive(s.send1Active || s.send2Active));
       quiet(fxSendSetLevel(s.send1Active ? s.sendLevel / 100 : 0));
       quiet(fxSend2SetLevel(s.send2Active ? s.send2Level / 100 : 0));

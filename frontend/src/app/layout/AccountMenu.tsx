@@ -5,6 +5,7 @@ import { community } from "@/features/community/store";
 import { notifications } from "@/features/notifications/store";
 import { useReportStore } from "@/features/report/store";
 import { useTranslation } from "@/shared/i18n";
+import { useKeyboardHold } from "@/shared/ui";
 import { Avatar } from "./Avatar";
 import { useAccountScreens } from "./accountScreens";
 
@@ -18,6 +19,7 @@ interface AccountMenuProps {
 /** The account menu under the avatar; every entry closes it before it acts. */
 export function AccountMenu({ user, count, onClose, onLogout }: AccountMenuProps) {
   const { t } = useTranslation("mixer");
+  useKeyboardHold(true);
   const mode = useAuthStore((s) => s.mode);
   const accounts = useAuthStore((s) => s.accounts);
   const activeId = useAuthStore((s) => s.activeAccountId);

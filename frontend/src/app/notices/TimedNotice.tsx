@@ -1,6 +1,6 @@
 import { useEffect } from "react";
 import { useTranslation } from "@/shared/i18n";
-import { CloseButton } from "@/shared/ui";
+import { CloseButton, hasOpenDialog, isComposing, isFieldTarget } from "@/shared/ui";
 
 interface TimedNoticeProps {
   /** Nothing is drawn while it is null. */
@@ -14,6 +14,8 @@ interface TimedNoticeProps {
   icon: string;
   zIndex: number;
   testId: string;
+  /** Escape closes it before a floating panel, while no dialog is open and no field has the key. */
+  closeOnEscape?: boolean;
 }
 
 const PLACES = {
@@ -27,8 +29,27 @@ const TONES = {
 };
 
 /** One notice with a close cross that closes itself after its lifetime, counted from when it was set. */
-export function TimedNotice({ text, serial, lifetimeMs, onClose, ...look }: TimedNoticeProps) {
+export function TimedNotice({
+  text,
+  serial,
+  lifetimeMs,
+  onClose,
+  closeOnEscape,
+  ...look
+}: TimedNoticeProps) {
   const { t } = useTranslation("common");
+  useEffect(() => {
+    if (text === null || !closeOnEscape) return;
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key !== "Escape" || event.defaultPrevented || isComposing(event)) return;
+      if (isFieldTarget(event.target) || hasOpenDialog()) return;
+      event.preventDefault();
+      onClose();
+    };
+    // Heard while capturing, so that it is the notice's Escape and not also a panel's.
+    window.addEventListener("keydown", onKey, true);
+    return () => window.removeEventListener("keydown", onKey, true);
+  }, [text, closeOnEscape, onClose]);
   // biome-ignore lint/correctness/useExhaustiveDependencies: a new serial restarts the timer
   useEffect(() => {
     if (text === null) return;

@@ -16,6 +16,7 @@ export function TransientErrorBanner() {
       icon="⚠"
       zIndex={LAYER.banner}
       testId="transient-error-banner"
+      closeOnEscape
     />
   );
 }

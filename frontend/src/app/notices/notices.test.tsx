@@ -40,6 +40,21 @@ describe("the timed notices", () => {
     expect(shown("transient-error-banner")).toBeNull();
   });
 
+  it("close the LIVE switch's message on Escape, but not while composing or from a field", () => {
+    render(
+      <>
+        <input aria-label="field" />
+        <TransientErrorBanner />
+      </>,
+    );
+    act(() => useStreamSessionStore.setState({ transientError: "A guest cannot go live" }));
+    fireEvent.keyDown(window, { key: "Escape", isComposing: true });
+    fireEvent.keyDown(screen.getByLabelText("field"), { key: "Escape" });
+    expect(shown("transient-error-banner")).toContain("A guest cannot go live");
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(shown("transient-error-banner")).toBeNull();
+  });
+
   it("keep a second receipt, even one of the same text, for its own 5 s", () => {
     render(<AccountScreensHost />);
     act(() => useAccountScreens.getState().showReceipt("Received #1"));

@@ -7,6 +7,7 @@ import type { AudioApi } from "./records";
 export const AUDIO_PREFS_KEY = "vantor.audio_prefs";
 export const PITCH_METHOD_KEY = "oke_pitch_method";
 export const REHEARSAL_OUTPUT_KEY = "vantorstudio.rehearsal_output";
+export const LIMITER_KEY = "vantorstudio.master_limiter";
 
 export type ObsRoute = "vb_cable" | "ndi" | "ndi_and_vb_cable";
 export type PitchMethod = "wsola" | "two_tap";
@@ -95,3 +96,21 @@ export const savePitchMethod = (m: PitchMethod) => writeText(PITCH_METHOD_KEY, m
 
 export const loadRehearsalOutput = () => readText(REHEARSAL_OUTPUT_KEY) !== "false";
 export const saveRehearsalOutput = (on: boolean) => writeText(REHEARSAL_OUTPUT_KEY, String(on));
+
+/** The master limiter's settings as the singer left them; the core starts each run with its own. */
+export interface LimiterSettings {
+  enabled: boolean;
+  /** Linear gains. */
+  ceiling: number;
+  threshold: number;
+}
+
+export function loadLimiter(): LimiterSettings | null {
+  const v = readJson(LIMITER_KEY);
+  if (!isRecord(v)) return null;
+  const { enabled, ceiling, threshold } = v;
+  if (typeof enabled !== "boolean" || typeof ceiling !== "number" || typeof threshold !== "number")
+    return null;
+  return { enabled, ceiling, threshold };
+}
+export const saveLimiter = (l: LimiterSettings) => writeJson(LIMITER_KEY, l);

@@ -65,6 +65,7 @@ export async function runAudioStartup({
       await setOkePitchMethod(pitchMethodCode(store().pitchMethod)).catch((e: unknown) =>
         console.warn("[Audio] initial pitch method apply failed:", messageOf(e)),
       );
+      await store().restoreLimiter();
       try {
         await setRehearsalMode(false, true);
         await setChannelMute("master", false);

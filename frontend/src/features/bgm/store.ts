@@ -24,6 +24,9 @@ export type PlaybackState = "Playing" | "Paused" | "Stopped";
 
 export const STANDBY_PATH_KEY = "bgm_standby_path";
 export const STANDBY_NAME_KEY = "bgm_standby_name";
+/** The player's volume (0..100) and loop switch, kept for the next start. */
+export const VOLUME_KEY = "bgm_volume";
+export const LOOP_KEY = "bgm_loop";
 export const BGM_POLL_MS = 250;
 const AUDIO_EXTENSIONS = [
   "mp3",
@@ -80,6 +83,12 @@ let pollTimer: ReturnType<typeof setInterval> | null = null;
 
 const nameOf = (path: string) => path.split("/").pop() || path;
 
+function storedVolume(): number {
+  const text = readText(VOLUME_KEY);
+  const v = text ? Number(text) : Number.NaN;
+  return Number.isFinite(v) ? Math.round(Math.min(100, Math.max(0, v))) : 70;
+}
+
 export const useBgmStore = create<BgmStore>()((set, get) => {
   /** Runs a core call; a rejection becomes the store's error and resolves false. */
   const attempt = async (call: () => Promise<unknown>): Promise<boolean> => {
@@ -97,8 +106,8 @@ export const useBgmStore = create<BgmStore>()((set, get) => {
     playbackState: "Stopped",
     positionSec: 0,
     durationSec: 0,
-    volume: 70,
-    loop: true,
+    volume: storedVolume(),
+    loop: readText(LOOP_KEY) !== "false",
     trackPath: null,
     trackName: null,
     error: null,
@@ -161,10 +170,12 @@ export const useBgmStore = create<BgmStore>()((set, get) => {
     setVolume: async (volume) => {
       const v = Math.round(Math.min(100, Math.max(0, volume)));
       set({ volume: v });
+      writeText(VOLUME_KEY, String(v));
       await attempt(() => bgmSetVolume(v / 100));
     },
     setLoop: async (loop) => {
       set({ loop });
+      writeText(LOOP_KEY, String(loop));
       await attempt(() => bgmSetLoop(loop));
     },
 

@@ -10,6 +10,8 @@ const MIX: MixValues = {
   fxAlwaysOn: false,
   sendLevel: 0,
   send2Level: 0,
+  send1Active: false,
+  send2Active: false,
   monitorVocal: true,
 };
 
@@ -31,6 +33,8 @@ const SNAPSHOT: SessionSnapshot = {
     { path: "/delay.vst3", format: "VST3" },
   ],
   monitor_vocal: true,
+  send1_active: true,
+  send2_active: false,
 };
 
 /**
@@ -92,6 +96,7 @@ describe("session keeper", () => {
     await keeper.restoreSession();
     expect(mix().volumes.vocal).toBeCloseTo(74.6);
     expect(mix().sendLevel).toBe(50);
+    expect([mix().send1Active, mix().send2Active]).toEqual([true, false]);
     expect(calls.map(([cmd]) => cmd)).toEqual([
       "load_session_snapshot",
       "add_vst3_plugin",
@@ -109,10 +114,25 @@ describe("session keeper", () => {
     expect(saves).toHaveLength(1);
     const payload = saves[0]?.[1]?.payload as Record<string, unknown>;
     expect(payload.current_song_index).toBe(2);
+    expect([payload.send1_active, payload.send2_active]).toEqual([true, false]);
     expect(payload.send_chain).toEqual([
       { path: "/get_send_chain_info.vst3", format: "VST3", send: 1 },
       { path: "/get_send2_chain_info.vst3", format: "VST3", send: 2 },
     ]);
+  });
+
+  it("brings an older snapshot's sends back switched off", async () => {
+    const { p, mix } = ports(false);
+    const { send1_active: _, ...older } = SNAPSHOT;
+    const invoke = p.invoke;
+    const keeper = createSessionKeeper({
+      ...p,
+      invoke: (async (cmd: CommandName, args?: Record<string, unknown>) =>
+        cmd === "load_session_snapshot" ? older : invoke(cmd, args)) as SessionPorts["invoke"],
+    });
+    await keeper.restoreSession();
+    expect([mix().send1Active, mix().send2Active]).toEqual([false, false]);
+    expect(mix().sendLevel).toBe(50);
   });
 
   it("tells when the restore is over and when a save is due until it is written", async () => {

@@ -31,6 +31,8 @@ export interface MixValues {
   fxAlwaysOn: boolean;
   sendLevel: number;
   send2Level: number;
+  send1Active: boolean;
+  send2Active: boolean;
   monitorVocal: boolean;
 }
 
@@ -80,6 +82,8 @@ function mixOf(snapshot: SessionSnapshot): MixValues {
     fxAlwaysOn: snapshot.fx_always_on ?? false,
     sendLevel: percent(snapshot.send_level),
     send2Level: percent(snapshot.send2_level),
+    send1Active: snapshot.send1_active ?? false,
+    send2Active: snapshot.send2_active ?? false,
     monitorVocal: snapshot.monitor_vocal ?? true,
   };
 }
@@ -138,6 +142,8 @@ export function createSessionKeeper(ports: SessionPorts) {
       insert_chain: noChains ? [] : saved("insert", insert),
       send_chain: noChains ? [] : sendChain(saved("send1", send1), saved("send2", send2)),
       monitor_vocal: mix.monitorVocal,
+      send1_active: mix.send1Active,
+      send2_active: mix.send2Active,
     };
     if (!noChains && kept.length !== skipped.length) setSkipped(kept);
     try {

@@ -1,8 +1,11 @@
 import { audio } from "@/features/audio/store";
-import { isFieldTarget } from "@/shared/ui/keys";
+import { keyboardHeld } from "@/shared/ui/keyboardHold";
+import { isTypingTarget } from "@/shared/ui/keys";
 import { micMuteMode } from "./micMuteMode";
 
-// The "M" key mutes the microphone while the window has the focus. In momentary mode the state
+// The "M" key mutes the microphone while the window has the focus, unless the key is typed into a
+// field or a dialog, menu or form is open: there it is a letter, and a singer typing a name must
+// never be muted for it. In momentary mode the state
 // before the press is remembered for this page, not for one pair of listeners: the root installs
 // the listeners anew when the settings dialog opens or closes, and a release that follows must
 // still unmute.
@@ -12,12 +15,9 @@ let mutedBeforePress: boolean | null = null;
 const isM = (e: KeyboardEvent) => e.key === "m" || e.key === "M";
 const withCommandModifier = (e: KeyboardEvent) => e.ctrlKey || e.altKey || e.metaKey;
 
-function isTypingTarget(target: EventTarget | null): boolean {
-  return isFieldTarget(target) || (target instanceof HTMLElement && target.isContentEditable);
-}
-
 export function onMicKeyDown(event: KeyboardEvent): void {
-  if (!isM(event) || withCommandModifier(event) || event.repeat || isTypingTarget(event.target))
+  if (!isM(event) || withCommandModifier(event) || event.repeat) return;
+  if (isTypingTarget(event.target) || isTypingTarget(document.activeElement) || keyboardHeld())
     return;
   const mode = micMuteMode();
   if (mode === "off") return;

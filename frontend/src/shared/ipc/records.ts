@@ -132,6 +132,9 @@ export interface SessionSnapshot {
   /** Send 1's slots, then send 2's, each naming its send. */
   send_chain: ChainPluginRef[];
   monitor_vocal: boolean;
+  /** Absent in a snapshot written before the switches were kept: both off. */
+  send1_active?: boolean;
+  send2_active?: boolean;
 }
 
 export interface SessionSnapshotPayload {
@@ -148,6 +151,8 @@ export interface SessionSnapshotPayload {
   insert_chain: ChainPluginRef[];
   send_chain: ChainPluginRef[];
   monitor_vocal: boolean;
+  send1_active: boolean;
+  send2_active: boolean;
 }
 
 /** One plug-in found by the scan: one audio class of a bundle, or the bundle as a whole. */

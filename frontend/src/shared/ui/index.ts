@@ -14,9 +14,10 @@ export {
 export { Backdrop } from "./dialog/Backdrop";
 export { ConfirmDialog } from "./dialog/ConfirmDialog";
 export { DialogHeader } from "./dialog/DialogHeader";
+export { hasOpenDialog } from "./dialog/dialogStack";
 export { ResizableDialog, type ResizableDialogProps } from "./dialog/ResizableDialog";
 export { TitledDialog } from "./dialog/TitledDialog";
-export { useDialogFocus } from "./dialog/useDialogFocus";
+export { firstTextField, useDialogFocus } from "./dialog/useDialogFocus";
 export { FloatingPanel, type FloatingPanelProps } from "./floating-panel/FloatingPanel";
 export {
   type PanelId,
@@ -24,7 +25,8 @@ export {
   usePanelLayoutStore,
 } from "./floating-panel/panelLayoutStore";
 export { ImageFileButton } from "./ImageFileButton";
-export { isComposing, isFieldTarget } from "./keys";
+export { keyboardHeld, useKeyboardHold } from "./keyboardHold";
+export { isComposing, isFieldTarget, isTypingTarget } from "./keys";
 export { LAYER } from "./layers";
 export { writeData, writeStyle, writeText } from "./quietWrites";
 export { Spinner } from "./Spinner";

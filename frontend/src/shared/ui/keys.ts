@@ -12,6 +12,11 @@ export function isFieldTarget(target: EventTarget | null): boolean {
   );
 }
 
+/** A field or an editable element: the keys typed there are text, never a shortcut. */
+export function isTypingTarget(target: EventTarget | null): boolean {
+  return isFieldTarget(target) || (target instanceof HTMLElement && target.isContentEditable);
+}
+
 /** Clamps `value` into [low, high]; when high < low the result is low. */
 export function clamp(value: number, low: number, high: number): number {
   return Math.max(low, Math.min(value, high));

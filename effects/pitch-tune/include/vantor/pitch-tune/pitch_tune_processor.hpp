@@ -45,7 +45,8 @@ private:
     void place_analysis_marks() noexcept;
     void place_grains(std::int64_t output_position) noexcept;
     void add_grain(std::int64_t output_position, std::int64_t source, std::int64_t half) noexcept;
-    [[nodiscard]] std::int64_t nearest_mark(std::int64_t position) const noexcept;
+    /// The analysis mark in [low, high] nearest to `position`, or −1 when none lies there.
+    [[nodiscard]] std::int64_t nearest_mark(std::int64_t position, std::int64_t low, std::int64_t high) const noexcept;
     [[nodiscard]] float output_sample(std::int64_t output_position) noexcept;
     void analyse(std::size_t frames, std::uint32_t mask, std::uint32_t engine) noexcept;
     void become_unvoiced() noexcept;
@@ -64,6 +65,7 @@ private:
     std::array<std::int64_t, kMarks> marks_{};
     std::size_t marks_oldest_ = 0, marks_count_ = 0;
     std::int64_t last_mark_ = -1, next_synthesis_mark_ = 0;
+    float hop_carry_ = 0;         ///< samples, 0..1: what whole-sample hops have left of the synthesis period
     std::uint64_t position_ = 0;  ///< samples received since preparation or reset
 
     std::array<float, 5> median_history_{};

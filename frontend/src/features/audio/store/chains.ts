@@ -96,6 +96,7 @@ export const createChainsSlice: Slice<ChainsSlice> = (set, get) => {
     setSendOn: async (send, on) => {
       set(send === 1 ? { send1Active: on } : { send2Active: on });
       await applySend(send);
+      get().saveSession();
     },
     hearSend: async (send) => {
       const s = get();

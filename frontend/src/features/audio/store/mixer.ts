@@ -14,9 +14,11 @@ import {
 } from "@/shared/ipc/commands";
 import { clamp } from "@/shared/ui/keys";
 import {
+  loadLimiter,
   loadPitchMethod,
   loadRehearsalOutput,
   type PitchMethod,
+  saveLimiter,
   savePitchMethod,
   saveRehearsalOutput,
 } from "../prefs";
@@ -46,6 +48,8 @@ export interface MixerSlice {
   setPitchMethod: (method: PitchMethod) => void;
   refreshLimiter: () => Promise<void>;
   setLimiter: (change: Partial<Omit<LimiterState, "gr_db">>) => Promise<void>;
+  /** Puts the limiter settings of the last run back on the core; nothing when none were kept. */
+  restoreLimiter: () => Promise<void>;
   toggleGateLock: () => void;
 }
 
@@ -157,8 +161,16 @@ export const createMixerSlice: Slice<MixerSlice> = (set, get) => {
       } catch (error) {
         set({ error: messageOf(error) });
       }
-      // The core clamps; show what it kept.
+      // The core clamps; show what it kept, and keep that for the next start.
       await get().refreshLimiter();
+      const kept = get().limiter;
+      if (kept)
+        saveLimiter({ enabled: kept.enabled, ceiling: kept.ceiling, threshold: kept.threshold });
+    },
+
+    restoreLimiter: async () => {
+      const saved = loadLimiter();
+      if (saved) await get().setLimiter(saved);
     },
 
     toggleGateLock: () => {

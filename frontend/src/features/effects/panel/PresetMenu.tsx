@@ -1,5 +1,6 @@
 import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
+import { useKeyboardHold } from "@/shared/ui";
 import type { EffectStoreHook } from "../effectStore";
 
 export interface PresetMenuProps {
@@ -17,6 +18,7 @@ const nameOf = (preset: Record<string, unknown>) => String(preset.name ?? "");
 export function PresetMenu({ presets, current, onSave, onLoad, onDelete }: PresetMenuProps) {
   const { t } = useTranslation("mixer");
   const [open, setOpen] = useState(false);
+  useKeyboardHold(open);
   const [name, setName] = useState("");
   const trimmed = name.trim();
   const quiet = (what: string, run: Promise<void>) =>

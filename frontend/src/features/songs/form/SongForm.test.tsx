@@ -76,14 +76,35 @@ describe("adding a song", () => {
   });
 });
 
+describe("the form and the keyboard", () => {
+  it.each([
+    ["adding", null],
+    ["editing", song("7")],
+  ])(
+    "%s: the title has the focus, and Escape leaves the form from there, not while composing",
+    (_, editing) => {
+      const onCancel = vi.fn();
+      render(<SongForm editingSong={editing} onSubmit={() => {}} onCancel={onCancel} />);
+      const title = screen.getByTestId("title-input");
+      expect(document.activeElement).toBe(title);
+      expect(screen.queryByTestId("register-new"), "the list waits for typing").toBeNull();
+      fireEvent.keyDown(title, { key: "Escape", isComposing: true });
+      expect(onCancel).not.toHaveBeenCalled();
+      fireEvent.keyDown(title, { key: "Escape" });
+      expect(onCancel).toHaveBeenCalledOnce();
+    },
+  );
+});
+
 describe("deleting a song", () => {
   it("asks first; Escape keeps the song and the focus goes into the question and back", () => {
     const onDelete = vi.fn();
+    const onCancel = vi.fn();
     render(
       <SongForm
         editingSong={song("7")}
         onSubmit={() => {}}
-        onCancel={() => {}}
+        onCancel={onCancel}
         onDelete={onDelete}
       />,
     );
@@ -94,6 +115,7 @@ describe("deleting a song", () => {
     expect(question.contains(document.activeElement)).toBe(true);
     fireEvent.keyDown(document.activeElement as Element, { key: "Escape" });
     expect(screen.queryByTestId("delete-confirm")).toBeNull();
+    expect(onCancel).not.toHaveBeenCalled();
     expect(document.activeElement).toBe(button);
 
     fireEvent.click(button);

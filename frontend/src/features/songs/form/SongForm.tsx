@@ -1,8 +1,8 @@
-import { useState } from "react";
+import { type KeyboardEvent, type RefObject, useEffect, useRef, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import type { AddSongPayload, SongEntry, UpdateSongPayload } from "@/shared/ipc/records";
 import { writeText } from "@/shared/storage/local";
-import { DialogHeader } from "@/shared/ui";
+import { DialogHeader, firstTextField, isComposing, useKeyboardHold } from "@/shared/ui";
 import { storeYomi } from "../caches";
 import { catalog } from "../seams";
 import { isValidYomi } from "../text";
@@ -29,6 +29,7 @@ export function SongForm(props: SongFormProps) {
   const form = useSongForm(editingSong);
   const { values, unlocked } = form;
   const [confirming, setConfirming] = useState(false);
+  const { box, placing, onKeyDown } = useFormKeyboard(onCancel, confirming);
   const adding = editingSong === null;
   const yomiBad = adding && !(isValidYomi(values.titleYomi) && isValidYomi(values.artistYomi));
   const blocked = values.title.trim() === "" || (adding && !unlocked) || yomiBad;
@@ -59,11 +60,13 @@ export function SongForm(props: SongFormProps) {
 
   return (
     <form
+      ref={box}
       data-testid="song-form"
       onSubmit={(e) => {
         e.preventDefault();
         submit();
       }}
+      onKeyDown={onKeyDown}
       className="relative flex h-full min-h-0 flex-col gap-2"
     >
       {/* Header, title, notice and fields scroll as one: a short panel still shows the title first. */}
@@ -74,7 +77,7 @@ export function SongForm(props: SongFormProps) {
           closeLabel={t("form.cancelButton")}
           onClose={adding ? undefined : onCancel}
         />
-        <TitleField form={form} adding={adding} />
+        <TitleField form={form} adding={adding} placing={placing} />
         {i18n.language !== "ja" && (
           <p className="shrink-0 rounded-md bg-amber-50 px-3 py-2 text-[11px] text-amber-800 short:py-1">
             {t("form.originalLanguageNotice")}
@@ -104,10 +107,37 @@ export function SongForm(props: SongFormProps) {
   );
 }
 
+/**
+ * What is typed goes into the form from the start, and never to a shortcut behind it; Escape
+ * leaves the form as its cancel does, from a field too. The focus placed on opening leaves the
+ * title's list closed: typing opens it.
+ */
+function useFormKeyboard(onCancel: () => void, confirming: boolean) {
+  const box = useRef<HTMLFormElement>(null);
+  const placing = useRef(false);
+  useKeyboardHold(true);
+  useEffect(() => {
+    const element = box.current;
+    if (!element || element.contains(document.activeElement)) return;
+    placing.current = true;
+    firstTextField(element)?.focus();
+    placing.current = false;
+  }, []);
+  const onKeyDown = (e: KeyboardEvent<HTMLFormElement>) => {
+    // A dialog opened from the form (its events pass through here) closes on its own.
+    if (e.key !== "Escape" || isComposing(e.nativeEvent) || confirming) return;
+    if (!box.current?.contains(e.target as Node)) return;
+    e.preventDefault();
+    onCancel();
+  };
+  return { box, placing, onKeyDown };
+}
+
 type Form = ReturnType<typeof useSongForm>;
 
 /** The title, and while adding, the library's songs and the catalog's that it matches. */
-function TitleField({ form, adding }: { form: Form; adding: boolean }) {
+function TitleField(props: { form: Form; adding: boolean; placing: RefObject<boolean> }) {
+  const { form, adding, placing } = props;
   const { t } = useTranslation("melodex");
   const { values, unlocked } = form;
   return (
@@ -126,7 +156,7 @@ function TitleField({ form, adding }: { form: Form; adding: boolean }) {
           value={values.title}
           placeholder={t("form.titlePlaceholder")}
           onChange={(e) => form.setTitle(e.target.value)}
-          onFocus={() => adding && !unlocked && form.setListOpen(true)}
+          onFocus={() => adding && !unlocked && !placing.current && form.setListOpen(true)}
           className={INPUT}
         />
       </Field>

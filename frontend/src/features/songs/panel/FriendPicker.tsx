@@ -2,7 +2,7 @@ import { useEffect, useRef, useState } from "react";
 import { acceptedFriends, community, useCommunityStore } from "@/features/community/store";
 import { useTranslation } from "@/shared/i18n";
 import type { FriendRelation } from "@/shared/ipc/records";
-import { Button, LAYER } from "@/shared/ui";
+import { Button, LAYER, useKeyboardHold } from "@/shared/ui";
 import { useMelodexStore } from "../store";
 
 /** Opens a user's public profile; the panel's host draws it. */
@@ -13,6 +13,7 @@ export function FriendButton({ openProfile }: { openProfile?: OpenProfile | unde
   const { t } = useTranslation("melodex");
   const friends = acceptedFriends(useCommunityStore((s) => s.friends));
   const [open, setOpen] = useState(false);
+  useKeyboardHold(open);
   const box = useRef<HTMLDivElement>(null);
   useEffect(() => {
     if (!open) return;

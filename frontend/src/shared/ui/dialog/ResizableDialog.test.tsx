@@ -107,12 +107,12 @@ describe("ResizableDialog", () => {
     });
   });
 
-  it("takes the focus, keeps Tab inside and gives the focus back when it closes", () => {
+  it("takes the focus on its first field, keeps Tab inside and gives the focus back when it closes", () => {
     render(<Opener />);
     const opener = screen.getByText("open");
     opener.focus();
     fireEvent.click(opener);
-    expect(document.activeElement).toBe(screen.getByTestId("dialog-focus"));
+    expect(document.activeElement).toBe(screen.getByLabelText("first"));
     const last = screen.getByText("last");
     last.focus();
     fireEvent.keyDown(last, { key: "Tab" });

@@ -44,6 +44,9 @@ struct SessionSnapshot {
     /// Send 1's slots, then send 2's; each names its send when the page gave it.
     std::vector<ChainPluginRef> send_chain;
     bool monitor_vocal = true;
+    /// Whether each send was switched on; a snapshot written before the switches were kept reads
+    /// both as off, as such a start always had them.
+    bool send1_active = false, send2_active = false;
     friend bool operator==(const SessionSnapshot&, const SessionSnapshot&) = default;
 };
 
@@ -58,6 +61,7 @@ struct SessionSnapshotPayload {
     std::vector<ChainPluginRef> insert_chain;
     std::vector<ChainPluginRef> send_chain;
     bool monitor_vocal = true;
+    bool send1_active = false, send2_active = false;
 };
 
 [[nodiscard]] Result<SessionSnapshotPayload> snapshot_payload_from_json(const json::Value& value);
