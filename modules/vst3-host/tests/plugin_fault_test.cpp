@@ -61,6 +61,8 @@ TEST(PluginFault, ScopesNest) {
         {
             RunningPlugin inner("/b.so");
             EXPECT_STREQ(RunningPlugin::current(), "/b.so");
+            RunningPlugin unnamed("");
+            EXPECT_STREQ(RunningPlugin::current(), "/b.so");
         }
         EXPECT_STREQ(RunningPlugin::current(), "/a.so");
     }

@@ -18,7 +18,8 @@ void log_foreign_throw(std::string_view name, std::string_view call) noexcept {
     try {
         kLog.error("{}: {} threw; the plug-in is taken out of the sound", name, call);
     } catch (...) {
-        // Out of memory: the record of the throw is lost, the caller still hears of it.
+        // Out of memory: the real-time log formats into a buffer of its own.
+        kAudioLog.error("{}: {} threw; the plug-in is taken out of the sound", name, call);
     }
 }
 

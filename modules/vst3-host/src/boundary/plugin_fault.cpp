@@ -62,7 +62,8 @@ std::string lexical(const std::filesystem::path& path) {
 }  // namespace
 
 RunningPlugin::RunningPlugin(const char* path) noexcept : outer_(running_plugin) {
-    running_plugin = path;
+    // A call made on no plug-in's behalf in particular (a reference let go) keeps the outer name.
+    if (path != nullptr && *path != '\0') running_plugin = path;
 }
 
 RunningPlugin::~RunningPlugin() {

@@ -11,8 +11,8 @@
 namespace vantor::vst3_host {
 
 /// Names the plug-in whose code the calling thread runs, from construction to destruction;
-/// scopes nest. `path` is NUL-terminated and outlives the scope. Real-time safe: two stores to a
-/// thread-local.
+/// scopes nest, and an empty `path` leaves the outer scope's name. `path` is NUL-terminated and
+/// outlives the scope. Real-time safe: two stores to a thread-local.
 class RunningPlugin {
 public:
     explicit RunningPlugin(const char* path) noexcept;
