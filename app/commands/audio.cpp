@@ -31,7 +31,7 @@ Result<json::Value> start_audio(Context& context, const Arguments& args) {
         if (!parsed) return tl::unexpected(args.invalid("config", parsed.error().message));
         config = std::move(*parsed);
     }
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline_through_poison(context, [&](AudioPipeline& p) -> Result<json::Value> {
         auto started = engine::start_audio(p, std::move(config));
         if (started) bgm_player::fit_to_rate(p);
         return line(std::move(started));
@@ -62,7 +62,8 @@ Result<json::Value> reset_audio_session_stats(Context& context, const Arguments&
 }
 
 Result<json::Value> stop_audio(Context& context, const Arguments&) {
-    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> { return line(engine::stop_audio(p)); });
+    return on_pipeline_through_poison(
+        context, [](AudioPipeline& p) -> Result<json::Value> { return line(engine::stop_audio(p)); });
 }
 
 Result<json::Value> get_loudness(Context& context, const Arguments&) {
@@ -77,7 +78,7 @@ Result<json::Value> set_channel_volume(Context& context, const Arguments& args) 
 }
 
 Result<json::Value> set_channel_mute(Context& context, const Arguments& args) {
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
+    return on_pipeline_through_poison(context, [&](AudioPipeline& p) -> Result<json::Value> {
         return done(engine::set_channel_mute(p, args.text("channel"), args.boolean("muted")));
     });
 }

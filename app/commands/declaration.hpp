@@ -51,6 +51,9 @@ struct Command {
     Type result;
     /// Reads that only copy a value out answer even when a state's lock is poisoned.
     bool reads_through_poison = false;
+    /// The singer's controls that answer even on an audio state broken past repair: mute, stop
+    /// and start, the way out of it.
+    bool acts_through_poison = false;
     /// An asynchronous command that may wait minutes on the user (a sign-in waiting for the
     /// browser) runs on a thread of its own, so that it holds none of the runtime's workers.
     bool waits_on_user = false;

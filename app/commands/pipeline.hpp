@@ -13,6 +13,13 @@ Result<json::Value> on_pipeline(Context& context, Body&& body) {
     return context.states.audio().with([&](audio_engine::AudioPipeline& p) -> Result<json::Value> { return body(p); });
 }
 
+/// As `on_pipeline`, also when the lock is poisoned: for the controls that must answer then.
+template <class Body>
+Result<json::Value> on_pipeline_through_poison(Context& context, Body&& body) {
+    return context.states.audio().with_even_if_poisoned(
+        [&](audio_engine::AudioPipeline& p) -> Result<json::Value> { return body(p); });
+}
+
 /// Null for a step that succeeded, else its error.
 inline Result<json::Value> done(const Status& step) {
     if (!step) return tl::unexpected(step.error());

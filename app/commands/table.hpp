@@ -36,6 +36,14 @@ consteval Command sync_reading_through_poison(std::string_view name, std::string
     return command;
 }
 
+/// A control that must answer through a poisoned lock (mute, stop, start).
+consteval Command sync_acting_through_poison(std::string_view name, std::string_view arguments, std::string_view states,
+                                             std::string_view result) {
+    Command command = sync(name, arguments, states, result);
+    command.acts_through_poison = true;
+    return command;
+}
+
 }  // namespace rows
 
 // clang-format off
@@ -70,13 +78,13 @@ inline constexpr std::array kCommands = {
     rows::sync("yt_webview_eval", "js: text", "app", "null"),
 
     // Audio pipeline and mix
-    rows::sync("start_audio", "config: AudioConfigPayload?", "audio", "text"),
-    rows::sync("stop_audio", "", "audio", "text"),
+    rows::sync_acting_through_poison("start_audio", "config: AudioConfigPayload?", "audio", "text"),
+    rows::sync_acting_through_poison("stop_audio", "", "audio", "text"),
     rows::sync("poll_all", "", "poll", "MetersSnapshot"),
     rows::sync_reading_through_poison("get_audio_levels", "", "audio", "AudioLevels"),
     rows::sync("get_loudness", "", "audio", "LoudnessReadings"),
     rows::sync("set_channel_volume", "channel: text; volume: f32", "audio", "null"),
-    rows::sync("set_channel_mute", "channel: text; muted: bool", "audio", "null"),
+    rows::sync_acting_through_poison("set_channel_mute", "channel: text; muted: bool", "audio", "null"),
     rows::sync("get_gate_status", "", "audio", "GateStatus"),
     rows::sync("set_gate_config", "config: GateConfig", "audio", "null"),
     rows::sync("toggle_gate_lock", "", "audio", "null"),

@@ -16,6 +16,7 @@
 #include "vantor/base/log.hpp"
 #include "vantor/base/realtime_log.hpp"
 #include "vantor/credential-store/credential_store.hpp"
+#include "vantor/vst3-host/plugin_fault.hpp"
 
 namespace vantor::app {
 namespace {
@@ -130,6 +131,8 @@ Core::~Core() {
 
 void Core::setup_app(WatchdogTiming watchdog_timing) {
     kLog.info("Vantor Studio started");
+    // Before the session brings back any plug-in: which one the last run died inside.
+    vst3_host::install_plugin_fault_record(app_data_dir() / "plugin_fault.txt");
     restore_snapshot_faders(states_);
     activate_instant_setlist(states_);
     auto handles = states_.audio().with_even_if_poisoned([this](AppAudioState& pipeline) {

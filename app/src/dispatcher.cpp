@@ -63,7 +63,8 @@ void Dispatcher::answer(std::size_t index, Call& call) {
             if (!args) return tl::unexpected(args.error());
             commands::Handler handler = handlers_.at(index);
             if (handler == nullptr) return fail("{}: not built yet", command.name);
-            if (!command.reads_through_poison && any_poisoned(command, states_)) return fail_text(kPoisonedLock);
+            if (!command.reads_through_poison && !command.acts_through_poison && any_poisoned(command, states_))
+                return fail_text(kPoisonedLock);
             commands::Context context{states_, app_, runtime_};
             return handler(context, *args);
         } catch (const std::exception& e) {

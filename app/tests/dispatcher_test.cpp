@@ -150,15 +150,23 @@ TEST_F(DispatcherTest, StatesMustBeRegistered) {
     EXPECT_EQ(core.call("poll_all"), "ok {}");
 }
 
-TEST_F(DispatcherTest, PoisonedStatesRefuseExceptPlainReads) {
+TEST_F(DispatcherTest, PoisonedStatesRefuseExceptPlainReadsAndTheSingersControls) {
+    // A task that throws inside the audio state answers its error and leaves the state usable.
     EXPECT_THROW((void)core.states.audio().with([](AppAudioState&) -> int { throw std::runtime_error("x"); }),
                  std::runtime_error);
+    EXPECT_FALSE(core.states.audio().poisoned());
+    core.states.audio().poison();
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(core.call("set_channel_volume", R"({"channel":"vocal","volume":1})"),
                   std::string("err ") + kPoisonedLock);
     }
     EXPECT_EQ(core.call("collect_system_info"), "ok {}");
     EXPECT_EQ(core.call("melodex_get", R"({"id":"s1"})"), R"(ok {"id":"s1"})");
+    for (auto [control, args] : {std::pair{"set_channel_mute", R"({"channel":"vocal","muted":true})"},
+                                 {"stop_audio", "{}"},
+                                 {"start_audio", "{}"}}) {
+        EXPECT_NE(core.call(control, args), std::string("err ") + kPoisonedLock) << control;
+    }
 }
 
 TEST_F(DispatcherTest, AFailingHandlerIsAnsweredAndPoisonsNothingElse) {

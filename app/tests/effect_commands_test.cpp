@@ -16,12 +16,7 @@ protected:
     void on_insert_chain(Fn&& fn) {
         (void)core.states.audio().with([&](AppAudioState& p) { return p.insert_chain()->with(fn); });
     }
-    void poison_audio_state() {
-        try {
-            (void)core.states.audio().with([](AppAudioState&) -> int { throw std::runtime_error("task failed"); });
-        } catch (const std::runtime_error&) {
-        }
-    }
+    void poison_audio_state() { core.states.audio().poison(); }
 
     testing::DispatcherFixture core{commands::all_handlers()};
 };

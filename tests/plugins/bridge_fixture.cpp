@@ -4,12 +4,15 @@
 // controller too, and its editor view refuses to be attached; `fixture_live_views` counts the
 // views not yet released. Built with FIXTURE_SLOW_LOAD its factory is handed out only once the
 // test calls `fixture_release_load`, so that a test can act while the host is loading it. Built with
-// FIXTURE_MISBEHAVING, `fixture_misbehave` makes its process put out NaN (1), fail (2) or throw (3)
-// from then on, and `fixture_processing_stops` counts the calls that took it out of processing.
+// FIXTURE_MISBEHAVING, `fixture_misbehave` makes it, from then on: put out NaN (1), fail (2) or
+// throw (3) from process; take 50 ms over each block (4); put out NaN and throw from
+// setProcessing (5); throw std::bad_alloc from setupProcessing (6); throw from setActive (7).
+// `fixture_processing_stops` counts the calls that took it out of processing.
 
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <new>
 #include <thread>
 
 #include "fixture_plugin.hpp"
@@ -119,15 +122,31 @@ public:
     }
     tresult setProcessing(TBool state) override {
         if (state == 0) ++processing_stops;
+#if defined(FIXTURE_MISBEHAVING)
+        if (misbehaviour == 5) throw 5;
+#endif
         return kResultOk;
     }
+#if defined(FIXTURE_MISBEHAVING)
+    tresult setupProcessing(ProcessSetup& setup) override {
+        if (misbehaviour == 6) throw std::bad_alloc();
+        return Component::setupProcessing(setup);
+    }
+    tresult setActive(TBool state) override {
+        if (misbehaviour == 7) throw 7;
+        return Component::setActive(state);
+    }
+#endif
     tresult process(ProcessData& data) override {
         if (data.numInputs < 1 || data.numOutputs != kOutputBuses) return kInvalidArgument;
 #if defined(FIXTURE_MISBEHAVING)
         if (misbehaviour == 2) return kResultFalse;
         if (misbehaviour == 3) throw 3;
-        if (misbehaviour == 1) data.outputs[0].channelBuffers32[1][0] = __builtin_nanf("");
-        if (misbehaviour == 1) return kResultOk;
+        if (misbehaviour == 4) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (misbehaviour == 1 || misbehaviour == 5) {
+            data.outputs[0].channelBuffers32[1][0] = __builtin_nanf("");
+            return kResultOk;
+        }
 #endif
         for (int32 bus = 0; bus < kOutputBuses; ++bus) {
             float gain = 0.1F * static_cast<float>(bus + 1);

@@ -8,14 +8,21 @@
 //   INFO_FAULT   faults in getFactoryInfo                CREATE_FAULT  faults in createInstance
 //   SETUP_FAULT  faults in setupProcessing               PROCESS_FAULT faults in process
 //   NAN          answers sound with NaN (silence passes)
+//   RATE_THROW   throws std::bad_alloc from setupProcessing at 96 kHz and above
+//   PROCESSING_THROW  from its 2000th block on answers NaN, and then throws from setProcessing
+//   ACTIVE_THROW throws from setActive when switched off
+//   FAULT_LATER  faults in its 500th call of process
+//   SOMETIMES_NAN     from its 2000th block on answers one block in every hundred with NaN
 //   VST2_GOOD    a sound VST2 effect                     VST2_CRASH  faults in its entry point
 //   VST2_HANG    never returns from its entry point
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <thread>
 
 #include "vantor/vst3-host/abi/vst2_effect.hpp"
@@ -103,6 +110,10 @@ namespace {
 
 using namespace vantor::vst3;
 
+/// Blocks after which the plug-ins that misbehave late start to, past the few seconds of sound
+/// that vetting runs at any rate and block size the tests use.
+[[maybe_unused]] constexpr int kLateBlock = 2000;
+
 class Effect final : public vantor::fixtures::Component {
 public:
     int32 getBusCount(int32 type, int32) override { return type == kAudio ? 1 : 0; }
@@ -116,12 +127,35 @@ public:
     tresult setupProcessing(ProcessSetup& setup) override {
 #if defined(FIXTURE_SETUP_FAULT)
         fault();
+#elif defined(FIXTURE_RATE_THROW)
+        if (setup.sampleRate >= 96000) throw std::bad_alloc();
 #endif
         return Component::setupProcessing(setup);
     }
+    tresult setProcessing(TBool state) override {
+#if defined(FIXTURE_PROCESSING_THROW)
+        if (blocks_ >= kLateBlock) throw 1;
+#endif
+        return Component::setProcessing(state);
+    }
+    tresult setActive(TBool state) override {
+#if defined(FIXTURE_ACTIVE_THROW)
+        if (state == 0) throw 1;
+#endif
+        return Component::setActive(state);
+    }
     tresult process(ProcessData& data) override {
+        ++blocks_;
 #if defined(FIXTURE_PROCESS_FAULT)
         fault();
+#elif defined(FIXTURE_FAULT_LATER)
+        if (blocks_ == 500) fault();
+#endif
+        [[maybe_unused]] bool broken = false;
+#if defined(FIXTURE_PROCESSING_THROW)
+        broken = blocks_ >= kLateBlock;
+#elif defined(FIXTURE_SOMETIMES_NAN)
+        broken = blocks_ >= kLateBlock && blocks_ % 100 == 0;
 #endif
         if (data.numInputs < 1 || data.numOutputs < 1) return kInvalidArgument;
         for (int32 channel = 0; channel < 2; ++channel) {
@@ -131,12 +165,15 @@ public:
 #if defined(FIXTURE_NAN)
                 out[i] = in[i] == 0.0F ? 0.0F : std::numeric_limits<float>::quiet_NaN();
 #else
-                out[i] = kGain * in[i];
+                out[i] = broken ? std::numeric_limits<float>::quiet_NaN() : kGain * in[i];
 #endif
             }
         }
         return kResultOk;
     }
+
+private:
+    std::atomic<int> blocks_{0};
 };
 
 class Factory final : public vantor::fixtures::Factory<Effect> {

@@ -1,5 +1,6 @@
-// A plug-in of our own whose process fails, throws or puts out NaN, run in an insert chain on the audio
-// thread: the stream stays sound and the audio thread neither allocates nor logs every block.
+// A plug-in of our own whose process fails, throws, stalls or puts out NaN, or that throws from its
+// other calls, run in an insert chain on the audio thread: the stream stays sound, the audio thread
+// neither allocates nor logs every block, and nothing the plug-in throws gets past its call.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,8 @@ protected:
     void TearDown() override {
         if (misbehave_) misbehave_(0);
     }
+
+    bool bypassed() { return chain_.slot_infos()[0].bypassed; }
 
     /// Runs `blocks` blocks of 0.5 through the chain on an audio thread; returns the last one.
     std::vector<float> run(int blocks) {
@@ -86,11 +89,11 @@ TEST_F(Misbehaving, NaNOutputIsSilencedAndResetAndAPluginThatKeepsAtItIsBypassed
     EXPECT_FALSE(chain_.slot_infos()[0].bypassed);
 
     misbehave_(1);
-    last = run(3);
-    EXPECT_TRUE(chain_.slot_infos()[0].bypassed);
+    last = run(2);
+    EXPECT_TRUE(chain_.slot_infos()[0].bypassed) << "the third broken block within ten seconds";
     last = run(1);
     EXPECT_EQ(last[0], 0.5f) << "bypassed, the voice passes dry";
-    EXPECT_EQ(chain_.silenced_blocks(), 4u);
+    EXPECT_EQ(chain_.silenced_blocks(), 3u);
     EXPECT_EQ(realtime::audio_allocations(), 0u);
     EXPECT_EQ(realtime::audio_frees(), 0u);
 }
@@ -114,6 +117,83 @@ TEST_F(Misbehaving, APluginThatThrowsIsStoppedAtItsOwnCallAndBypassed) {
     misbehave_(3);
     (*bridge)->process({send.data(), kFrames});
     EXPECT_EQ((*bridge)->output_bus(0).left[0], 0.0f);
+}
+
+TEST_F(Misbehaving, APluginThatBreaksABlockNowAndThenIsBypassedOnlyWhenItDoesSoWithinTenSeconds) {
+    // 48000 Hz and 256 frames a block: 100 blocks are 0.53 s, 2000 blocks are 10.7 s.
+    struct Case {
+        int every;
+        bool bypassed;
+    };
+    for (const Case& c : {Case{100, true}, Case{2000, false}}) {
+        SCOPED_TRACE(c.every);
+        ASSERT_TRUE(chain_.set_slot_bypass(0, false));
+        for (int bad = 0; bad < 3; ++bad) {
+            misbehave_(0);
+            run(c.every - 1);
+            misbehave_(1);
+            EXPECT_EQ(run(1)[0], 0.0f) << "the broken block is silence";
+        }
+        misbehave_(0);
+        EXPECT_EQ(bypassed(), c.bypassed);
+    }
+    // The singer may switch it on again, and it is heard.
+    ASSERT_TRUE(chain_.set_slot_bypass(0, false));
+    EXPECT_FLOAT_EQ(run(1)[0], 0.05f);
+}
+
+TEST_F(Misbehaving, APluginThatKeepsOverrunningTheBlockIsBypassed) {
+    // Each block takes the plug-in 50 ms, ten times what 256 frames at 48000 Hz last.
+    misbehave_(4);
+    run(2);
+    EXPECT_FALSE(bypassed()) << "two late blocks are forgiven";
+    run(1);
+    EXPECT_TRUE(bypassed());
+    EXPECT_EQ(run(1)[0], 0.5f) << "bypassed, the voice passes dry";
+    misbehave_(0);
+    ASSERT_TRUE(chain_.set_slot_bypass(0, false));
+    EXPECT_FLOAT_EQ(run(1)[0], 0.05f);
+    EXPECT_FALSE(bypassed());
+}
+
+TEST_F(Misbehaving, AThrowFromAnyCallIsStoppedThereAndTakesThePluginOut) {
+    // NaN makes the chain reset the plug-in on the audio thread, and its setProcessing throws.
+    misbehave_(5);
+    EXPECT_EQ(run(1)[0], 0.0f);
+    EXPECT_STREQ(instance_->threw(), "IAudioProcessor::setProcessing");
+    misbehave_(0);
+    EXPECT_EQ(run(1)[0], 0.5f) << "taken out, the voice passes dry";
+    EXPECT_TRUE(bypassed());
+    EXPECT_EQ(chain_.auto_bypassed(), 1u);
+    // Switched on again it stays out: a plug-in that threw is not called into again.
+    ASSERT_TRUE(chain_.set_slot_bypass(0, false));
+    EXPECT_EQ(run(1)[0], 0.5f);
+    EXPECT_TRUE(bypassed());
+}
+
+TEST_F(Misbehaving, ASetUpThatThrowsAtANewRateCostsTheSlotAndNotTheChain) {
+    misbehave_(6);  // std::bad_alloc from setupProcessing
+    auto prepared = chain_.prepare(96000, kFrames);
+    ASSERT_FALSE(prepared);
+    EXPECT_NE(prepared.error().message.find("IAudioProcessor::setupProcessing threw"), std::string::npos)
+        << prepared.error().message;
+    EXPECT_TRUE(bypassed());
+    misbehave_(0);
+    EXPECT_EQ(run(1)[0], 0.5f);
+    EXPECT_EQ(chain_.sample_rate(), 96000u);
+}
+
+TEST_F(Misbehaving, ATeardownThatThrowsEndsTheSlotAndNotTheProgram) {
+    misbehave_(7);  // throws from setActive
+    EXPECT_TRUE(chain_.remove(0));
+    EXPECT_TRUE(chain_.empty());
+    misbehave_(0);
+    auto module = load_vst3_module(kFixture);
+    ASSERT_TRUE(module);
+    auto again = make_vst3_instance(*module, 48000, kFrames);
+    ASSERT_TRUE(again);
+    misbehave_(5);  // and from setProcessing
+    again->reset();
 }
 
 }  // namespace

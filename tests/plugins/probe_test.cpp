@@ -79,6 +79,14 @@ TEST(Probe, JudgesMisbehavingPluginsInAChildAndLeavesNothingOpen) {
     EXPECT_EQ(open_descriptors(), before);
 }
 
+/// "crash", "OK:<detail>", the failure's reason, or "other".
+std::string verdict(const ProbeOutcome& got) {
+    return std::holds_alternative<ProbeCrashed>(got)  ? "crash"
+           : std::holds_alternative<ProbeOk>(got)     ? "OK:" + std::get<ProbeOk>(got).detail
+           : std::holds_alternative<ProbeFailed>(got) ? std::get<ProbeFailed>(got).reason
+                                                      : "other";
+}
+
 /// The child takes each plug-in the whole way the program would; a fault at any step is the
 /// child's alone, and a plug-in that answers sound with NaN is refused as well.
 TEST(Probe, TakesThePluginThroughSetUpAndSoundBeforeItAnswers) {
@@ -100,12 +108,32 @@ TEST(Probe, TakesThePluginThroughSetUpAndSoundBeforeItAnswers) {
         {"vst2_good.so", "vst3", "FAIL:GetPluginFactory not found"},
     };
     for (const auto& c : cases) {
-        ProbeOutcome got = run_probe(kChild, kFixtures / c.file, std::string(c.kind), {}, {44100, 512});
-        std::string seen = std::holds_alternative<ProbeCrashed>(got)  ? "crash"
-                           : std::holds_alternative<ProbeOk>(got)     ? "OK:" + std::get<ProbeOk>(got).detail
-                           : std::holds_alternative<ProbeFailed>(got) ? std::get<ProbeFailed>(got).reason
-                                                                      : "other";
+        std::string seen = verdict(run_probe(kChild, kFixtures / c.file, std::string(c.kind), {}, {44100, 512}));
         EXPECT_TRUE(seen.starts_with(c.expected)) << c.file << " as " << c.kind << ": " << seen;
+    }
+}
+
+/// A few seconds of sound and a change of rate: a plug-in that faults after some hundred blocks, or
+/// that throws when set up again, is caught by its vetting. One that misbehaves only much later
+/// gets past it, and is the chain's to deal with.
+TEST(Probe, RunsSecondsOfSoundAndARateChangeBeforeItAnswers) {
+    let_children_crash();
+    struct Case {
+        std::string_view file;
+        ProbeSetup setup;
+        std::string_view expected;  // as above
+    };
+    const Case cases[] = {
+        {"fault_later.so", {48000, 256}, "crash"},
+        {"active_throw.so", {48000, 256}, "FAIL:rate change:Fixture Effect: IComponent::setActive threw"},
+        {"rate_throw.so", {96000, 256}, "FAIL:setup:Fixture Effect: IAudioProcessor::setupProcessing threw"},
+        {"rate_throw.so", {48000, 256}, "OK:VST3"},
+        {"processing_throw.so", {48000, 256}, "OK:VST3"},
+        {"sometimes_nan.so", {44100, 128}, "OK:VST3"},
+    };
+    for (const auto& c : cases) {
+        std::string seen = verdict(run_probe(kChild, kFixtures / c.file, "vst3", {}, c.setup));
+        EXPECT_TRUE(seen.starts_with(c.expected)) << c.file << " at " << c.setup.sample_rate << ": " << seen;
     }
 }
 

@@ -1,8 +1,8 @@
 // The storm that repeats: for each of a few fixed seeds one thread steps the core through random
 // valid and invalid calls, bursts of samples that are not finite, devices that vanish and come
-// back, plug-ins of our own that load, crash or hang while they are vetted, built-in effects put
-// in and taken out, and renders on the simulated devices. Device time moves only in those
-// renders and the watchdog's restarts are waited for, so a seed repeats step for step.
+// back, plug-ins of our own that load, crash, hang or throw while they are vetted or misbehave in
+// the chains after it, built-in effects put in and taken out, and renders on the simulated devices. Device time moves
+// only in those renders and the watchdog's restarts are waited for, so a seed repeats step for step.
 //
 // After every step each call has been answered within 2 s (10 s in the sanitizers' builds) and
 // no shared state reports a poisoned lock; every render leaves only finite samples on the cable.
@@ -394,7 +394,7 @@ private:
     /// rate, a buffer or a device that no device can open.
     json::Value start_config() {
         json::Value config = set_up_config();
-        config.set("sample_rate", pick({48000u, 44100u}));
+        config.set("sample_rate", pick({48000u, 44100u, 96000u}));
         config.set("buffer_size", pick({128u, 256u, 512u}));
         if (coin()) config.set("monitor_device", pick({"Interface", "Headphones"}));
         switch (below(6)) {
@@ -559,17 +559,23 @@ private:
     }
 
     /// One of our own plug-ins through the real add: the probe runs in a child copy of this
-    /// program. One that loads goes in; one that crashes or hangs while vetted is refused, also
-    /// when a saved session brings it back.
+    /// program. One that loads goes in; one that crashes, hangs or throws while vetted is
+    /// refused, also when a saved session brings it back. The others get past the vetting and
+    /// misbehave later, in the chains: they throw at 96 kHz, or after some thousand blocks put
+    /// out NaN and throw from their reset, or put out NaN one block in a hundred.
     void plugin_call() {
         const std::string_view add = pick({"add_vst3_plugin", "add_send_plugin", "add_send2_plugin"});
-        const std::string_view fixture = pick({"good.so", "crash.so", "hang.so"});
+        const std::string_view fixture = pick({"good.so", "crash.so", "hang.so", "fault_later.so", "active_throw.so",
+                                               "rate_throw.so", "processing_throw.so", "sometimes_nan.so"});
         const bool restoring = below(4) == 0;
         std::string reply =
             call_described(add, json::object({{"path", (kFixtures / fixture).string()}, {"fromRestore", restoring}}));
-        if (fixture == "good.so" ? !reply.starts_with("ok ") : !reply.starts_with("err ")) {
-            fail(fixture == "good.so" ? "a plug-in that loads was refused: " + reply
-                                      : "a plug-in that crashes or hangs while vetted was let in: " + reply);
+        const bool loads = fixture == "good.so";
+        const bool refused = fixture == "crash.so" || fixture == "hang.so" || fixture == "fault_later.so" ||
+                             fixture == "active_throw.so";
+        if (loads && !reply.starts_with("ok ")) fail("a plug-in that loads was refused: " + reply);
+        if (refused && !reply.starts_with("err ")) {
+            fail("a plug-in that crashes, hangs or throws while vetted was let in: " + reply);
         }
     }
 

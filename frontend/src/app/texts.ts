@@ -13,6 +13,9 @@ export const frameTexts = defineTexts({
         body: "保存されたチェーンには残してあり、次の起動時にもう一度試します。不要なものは外してください。",
         forget: "保存から外す",
         side: { insert: "エフェクトチェーン", send1: "センド 1", send2: "センド 2" },
+        endedTitle: "前回終了したときに実行中だったプラグインを読み込みませんでした",
+        endedLastRun:
+          "{{name}} の実行中に前回プログラムが終了したため、読み込みませんでした。もう一度追加すると読み込みます。",
       },
       defaultSetlistName: "セットリスト",
       splash: { restoring: "セッションを復元しています…" },
@@ -47,6 +50,9 @@ export const frameTexts = defineTexts({
         body: "They stay in the saved chain and are tried again at the next start. Remove any you no longer want.",
         forget: "Remove from saved chain",
         side: { insert: "effect chain", send1: "send 1", send2: "send 2" },
+        endedTitle: "A plug-in that was running when the program last ended was not loaded",
+        endedLastRun:
+          "{{name}} was running when the program last ended unexpectedly, so it was not loaded. Add it again to load it.",
       },
       defaultSetlistName: "Set list",
       splash: { restoring: "Restoring your session…" },
@@ -81,6 +87,8 @@ export const frameTexts = defineTexts({
         body: "它們仍留在已儲存的效果鏈中，下次啟動時會再試一次。不需要的請移除。",
         forget: "從儲存中移除",
         side: { insert: "效果鏈", send1: "傳送 1", send2: "傳送 2" },
+        endedTitle: "上次程式結束時正在執行的外掛沒有載入",
+        endedLastRun: "上次程式在執行 {{name}} 時意外結束，因此沒有載入它。再次加入即可載入。",
       },
       defaultSetlistName: "歌單",
       splash: { restoring: "正在還原工作階段…" },
@@ -111,6 +119,9 @@ export const frameTexts = defineTexts({
         body: "저장된 체인에는 남아 있으며 다음 시작 때 다시 시도합니다. 필요 없는 것은 제거하세요.",
         forget: "저장에서 제거",
         side: { insert: "이펙트 체인", send1: "센드 1", send2: "센드 2" },
+        endedTitle: "지난번 종료 때 실행 중이던 플러그인을 불러오지 않았습니다",
+        endedLastRun:
+          "지난번에 {{name}} 실행 중 프로그램이 종료되어 불러오지 않았습니다. 다시 추가하면 불러옵니다.",
       },
       defaultSetlistName: "세트리스트",
       splash: { restoring: "세션을 복원하는 중…" },
@@ -145,6 +156,9 @@ export const frameTexts = defineTexts({
         body: "Plugin tersebut tetap ada di rantai tersimpan dan dicoba lagi saat mulai berikutnya. Hapus yang tidak lagi diperlukan.",
         forget: "Hapus dari simpanan",
         side: { insert: "rantai efek", send1: "send 1", send2: "send 2" },
+        endedTitle: "Plugin yang berjalan saat program terakhir berhenti tidak dimuat",
+        endedLastRun:
+          "Program terakhir berhenti tiba-tiba saat {{name}} berjalan, jadi plugin ini tidak dimuat. Tambahkan lagi untuk memuatnya.",
       },
       defaultSetlistName: "Daftar lagu",
       splash: { restoring: "Memulihkan sesi…" },
@@ -179,6 +193,9 @@ export const frameTexts = defineTexts({
         body: "Siguen en la cadena guardada y se volverán a probar en el próximo inicio. Quita los que ya no quieras.",
         forget: "Quitar de lo guardado",
         side: { insert: "cadena de efectos", send1: "envío 1", send2: "envío 2" },
+        endedTitle: "No se cargó un plugin que estaba en marcha cuando el programa se cerró",
+        endedLastRun:
+          "El programa se cerró inesperadamente la última vez mientras {{name}} estaba en marcha, así que no se cargó. Añádelo de nuevo para cargarlo.",
       },
       defaultSetlistName: "Lista de canciones",
       splash: { restoring: "Restaurando la sesión…" },
@@ -213,6 +230,9 @@ export const frameTexts = defineTexts({
         body: "Sie bleiben in der gespeicherten Kette und werden beim nächsten Start erneut versucht. Nicht mehr benötigte bitte entfernen.",
         forget: "Aus der Speicherung entfernen",
         side: { insert: "Effektkette", send1: "Send 1", send2: "Send 2" },
+        endedTitle: "Ein Plug-in, das beim letzten Ende des Programms lief, wurde nicht geladen",
+        endedLastRun:
+          "Das Programm wurde zuletzt unerwartet beendet, während {{name}} lief, daher wurde es nicht geladen. Füge es erneut hinzu, um es zu laden.",
       },
       defaultSetlistName: "Setlist",
       splash: { restoring: "Sitzung wird wiederhergestellt…" },
@@ -248,6 +268,10 @@ export const frameTexts = defineTexts({
         body: "Ils restent dans la chaîne enregistrée et seront réessayés au prochain démarrage. Retirez ceux dont vous ne voulez plus.",
         forget: "Retirer de l'enregistrement",
         side: { insert: "chaîne d'effets", send1: "départ 1", send2: "départ 2" },
+        endedTitle:
+          "Un plug-in qui fonctionnait lors du dernier arrêt du programme n'a pas été chargé",
+        endedLastRun:
+          "Le programme s'est arrêté de façon inattendue la dernière fois pendant que {{name}} fonctionnait ; il n'a donc pas été chargé. Ajoutez-le à nouveau pour le charger.",
       },
       defaultSetlistName: "Setlist",
       splash: { restoring: "Restauration de la session…" },

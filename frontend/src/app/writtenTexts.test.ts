@@ -21,8 +21,11 @@ const ALLOWED: Record<string, { why: string; texts: readonly string[] | null }> 
     texts: null,
   },
   "features/session/chains.ts": {
-    why: "the core's answer to a plug-in that did not answer, recognised to keep that plug-in saved",
-    texts: ["プラグインが応答しないため読み込みを中止しました。"],
+    why: "the core's answers to a plug-in that did not answer or that the program last ended inside, recognised to keep that plug-in saved",
+    texts: [
+      "プラグインが応答しないため読み込みを中止しました。",
+      "前回このプラグインの実行中にプログラムが終了したため、復元しませんでした。もう一度追加すると読み込みます。",
+    ],
   },
   "features/songs/text.ts": { why: "the pattern of a reading written in hiragana", texts: null },
   "features/setlist/preview.ts": {

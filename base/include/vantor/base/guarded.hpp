@@ -3,7 +3,9 @@
 ///
 /// When an exception leaves a `with` call the value may be half changed, so the guard is marked
 /// poisoned for the rest of the run. It can still be locked; operations that care ask
-/// `poisoned()` and refuse with `kPoisonedLock`.
+/// `poisoned()` and refuse with `kPoisonedLock`. A guard made with `kWholeAfterThrow` holds a
+/// value whose operations leave it whole when they throw: the exception passes and the guard
+/// stays usable.
 ///
 /// `with` waits for the lock, which an audio thread never may; it polls with `try_with`.
 
@@ -32,18 +34,26 @@ struct GuardedResult<Result<U>> {
 
 inline constexpr const char* kPoisonedLock = "poisoned lock: another task failed inside";
 
+/// Chooses the guard whose value an exception leaves whole, which no exception poisons.
+struct WholeAfterThrow {
+    explicit WholeAfterThrow() = default;
+};
+inline constexpr WholeAfterThrow kWholeAfterThrow{};
+
 template <class T>
 class Guarded {
 public:
     template <class... Args>
     explicit Guarded(Args&&... args) : value_(std::forward<Args>(args)...) {}
+    template <class... Args>
+    explicit Guarded(WholeAfterThrow, Args&&... args) : poisons_(false), value_(std::forward<Args>(args)...) {}
 
     Guarded(const Guarded&) = delete;
     Guarded& operator=(const Guarded&) = delete;
 
     /// Runs `fn(T&)` under the lock and returns what it returns (a `Result` as it is, any other
     /// value wrapped in one), or the poisoned-lock error without calling it. An exception from
-    /// `fn` poisons the guard and is rethrown.
+    /// `fn` poisons the guard (unless made with `kWholeAfterThrow`) and is rethrown.
     template <class Fn>
     auto with(Fn&& fn) -> typename detail::GuardedResult<std::invoke_result_t<Fn, T&>>::type {
         realtime::assert_off_audio_thread();
@@ -71,6 +81,9 @@ public:
     }
 
     [[nodiscard]] bool poisoned() const noexcept { return poisoned_.load(std::memory_order_relaxed); }
+    /// Marks the value broken past repair (an invariant of it no longer holds), as an exception
+    /// does to a guard made without `kWholeAfterThrow`.
+    void poison() noexcept { poisoned_.store(true, std::memory_order_relaxed); }
 
 private:
     template <class Fn>
@@ -89,13 +102,14 @@ private:
         try {
             return std::forward<Fn>(fn)(value_);
         } catch (...) {
-            poisoned_.store(true, std::memory_order_relaxed);
+            if (poisons_) poisoned_.store(true, std::memory_order_relaxed);
             throw;
         }
     }
 
     std::mutex mutex_;
     std::atomic<bool> poisoned_{false};
+    bool poisons_ = true;
     T value_;
 };
 

@@ -104,7 +104,11 @@ export function installSessionKeeper(): void {
     },
     showSkipped: (plugins) =>
       audio.setState({
-        skippedPlugins: plugins.map(({ side, slot }) => ({ side, path: slot.path })),
+        skippedPlugins: plugins.map(({ side, slot, reason }) => ({
+          side,
+          path: slot.path,
+          reason,
+        })),
       }),
     showState: (sessionState) => audio.setState({ sessionState }),
   });

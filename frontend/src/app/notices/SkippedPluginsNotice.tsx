@@ -7,8 +7,9 @@ import { Button, CloseButton, LAYER } from "@/shared/ui";
 const pluginName = (path: string) => (path.split("/").pop() ?? path).replace(/\.[^.]*$/, "");
 
 /**
- * The saved plug-ins that did not answer at start: each named, kept in the saved chain for the
- * next start, and let go at the user's word. Stays until closed.
+ * The saved plug-ins left out at start, because they did not answer or because the program last
+ * died inside one: each named, kept in the saved chain, and let go at the user's word. Stays until
+ * closed.
  */
 export function SkippedPluginsNotice() {
   const plugins = useAudioStore((s) => s.skippedPlugins);
@@ -17,6 +18,7 @@ export function SkippedPluginsNotice() {
   const { t } = useTranslation("app");
   const { t: common } = useTranslation("common");
   if (closed || plugins.length === 0) return null;
+  const unanswered = plugins.some((plugin) => plugin.reason === "noAnswer");
   return (
     <div
       role="status"
@@ -25,13 +27,20 @@ export function SkippedPluginsNotice() {
       style={{ zIndex: LAYER.overlay + 700 }}
     >
       <div className="min-w-0 flex-1">
-        <p className="font-bold">{t("skippedPlugins.title")}</p>
-        <p className="mt-1 text-xs">{t("skippedPlugins.body")}</p>
+        <p className="font-bold">
+          {t(unanswered ? "skippedPlugins.title" : "skippedPlugins.endedTitle")}
+        </p>
+        {unanswered && <p className="mt-1 text-xs">{t("skippedPlugins.body")}</p>}
         <ul className="mt-2 space-y-2">
           {plugins.map((plugin, index) => (
             <li key={`${plugin.side} ${plugin.path}`} className="flex items-center gap-2">
-              <span className="min-w-0 flex-1 truncate" title={plugin.path}>
-                {pluginName(plugin.path)} ({t(`skippedPlugins.side.${plugin.side}`)})
+              <span
+                className={`min-w-0 flex-1 ${plugin.reason === "endedLastRun" ? "" : "truncate"}`}
+                title={plugin.path}
+              >
+                {plugin.reason === "endedLastRun"
+                  ? t("skippedPlugins.endedLastRun", { name: pluginName(plugin.path) })
+                  : `${pluginName(plugin.path)} (${t(`skippedPlugins.side.${plugin.side}`)})`}
               </span>
               <Button tone="plain" onClick={() => forget(index)} testId="forget-skipped-plugin">
                 {t("skippedPlugins.forget")}

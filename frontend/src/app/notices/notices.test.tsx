@@ -110,8 +110,8 @@ describe("the notice of plug-ins left out at start", () => {
     });
     useAudioStore.setState({
       skippedPlugins: [
-        { side: "insert", path: "/usr/lib/vst3/Hung.vst3" },
-        { side: "send1", path: "/opt/SlowVerb.so" },
+        { side: "insert", path: "/usr/lib/vst3/Hung.vst3", reason: "noAnswer" },
+        { side: "send1", path: "/opt/SlowVerb.so", reason: "noAnswer" },
       ],
     });
     render(<SkippedPluginsNotice />);
@@ -125,5 +125,19 @@ describe("the notice of plug-ins left out at start", () => {
     fireEvent.click(screen.getByRole("button", { name: "Close" }));
     expect(shown("skipped-plugins")).toBeNull();
     expect(useAudioStore.getState().skippedPlugins).toHaveLength(1);
+  });
+
+  it("names the plug-in the program last ended inside, in a sentence of its own", () => {
+    useAudioStore.setState({
+      skippedPlugins: [
+        { side: "send2", path: "/usr/lib/vst3/Crashy.vst3", reason: "endedLastRun" },
+      ],
+    });
+    render(<SkippedPluginsNotice />);
+    const text = shown("skipped-plugins");
+    expect(text).toContain(
+      "Crashy was running when the program last ended unexpectedly, so it was not loaded.",
+    );
+    expect(text).not.toContain("did not answer");
   });
 });

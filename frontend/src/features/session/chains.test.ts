@@ -66,9 +66,9 @@ describe("chain restore", () => {
 
   it("saves a skipped plug-in at its place until the chain or its send takes it back", () => {
     const skipped: SkippedPlugin[] = [
-      { side: "insert", slot: slot("/late.vst3"), place: 3 },
-      { side: "insert", slot: slot("/hung.vst3"), place: 1 },
-      { side: "send1", slot: slot("/verb.vst3"), place: 0 },
+      { side: "insert", slot: slot("/late.vst3"), place: 3, reason: "noAnswer" },
+      { side: "insert", slot: slot("/hung.vst3"), place: 1, reason: "noAnswer" },
+      { side: "send1", slot: slot("/verb.vst3"), place: 0, reason: "noAnswer" },
     ];
     const saved = (side: "insert" | "send1" | "send2", running: ReturnType<typeof slot>[]) => {
       const kept: string[] = [];

@@ -107,16 +107,31 @@ export function restoreCall({ side, slot }: RestoreStep): RestoreCall | null {
 /** The core's answer to an add whose plug-in did not answer its check in time. */
 export const NO_ANSWER = "プラグインが応答しないため読み込みを中止しました。";
 
+/** The core's answer to restoring the plug-in whose code was running when the program last died. */
+export const ENDED_LAST_RUN =
+  "前回このプラグインの実行中にプログラムが終了したため、復元しませんでした。もう一度追加すると読み込みます。";
+
+/** Why a saved plug-in was left out at start. */
+export type SkipReason = "noAnswer" | "endedLastRun";
+
+/** The reason a failed restore leaves its plug-in in the saved chain for, or null for none. */
+export function skipReason(message: string): SkipReason | null {
+  if (message === NO_ANSWER) return "noAnswer";
+  if (message === ENDED_LAST_RUN) return "endedLastRun";
+  return null;
+}
+
 /**
- * A saved plug-in that did not answer its check at start. It stays out of the running chain (a
- * plug-in that hangs would hold every later add) but stays in the saved one, at `place` among its
- * side's slots, until it loads again, the user puts another plug-in on its send, or the user
- * removes it.
+ * A saved plug-in that did not answer its check at start, or that the program last died inside.
+ * It stays out of the running chain (a plug-in that hangs would hold every later add, one that
+ * crashed would end the show again) but stays in the saved one, at `place` among its side's
+ * slots, until it loads again, the user puts another plug-in on its send, or the user removes it.
  */
 export interface SkippedPlugin {
   side: ChainSide;
   slot: ChainPluginRef;
   place: number;
+  reason: SkipReason;
 }
 
 /**

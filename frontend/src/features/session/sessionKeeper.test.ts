@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { CommandName } from "@/shared/ipc/commands";
 import type { SessionSnapshot } from "@/shared/ipc/records";
-import { NO_ANSWER, type SkippedPlugin } from "./chains";
+import { ENDED_LAST_RUN, NO_ANSWER, type SkippedPlugin } from "./chains";
 import { createSessionKeeper, type MixValues, type SessionPorts } from "./sessionKeeper";
 
 const MIX: MixValues = {
@@ -220,33 +220,44 @@ describe("session keeper", () => {
               vst3("/a.vst3"),
               vst3("/hung.vst3"),
               vst3("/broken.vst3"),
+              vst3("/crashed.vst3"),
               vst3("/b.vst3"),
             ],
             send_chain: [vst3("/slow-verb.vst3")],
           };
         if (args?.path === "/hung.vst3" || args?.path === "/slow-verb.vst3") throw NO_ANSWER;
+        if (args?.path === "/crashed.vst3") throw ENDED_LAST_RUN;
         if (args?.path === "/broken.vst3") throw "プラグインの事前チェック中にクラッシュしたため…";
         if (cmd === "get_effect_chain_info") return [vst3("/a.vst3"), vst3("/b.vst3")];
         if (cmd === "save_session_snapshot") saves.push(args?.payload);
         return cmd.endsWith("_chain_info") ? [] : null;
       }) as SessionPorts["invoke"],
       showSkipped: (plugins: SkippedPlugin[]) =>
-        shown.push(plugins.map((s) => `${s.side} ${s.slot.path}`)),
+        shown.push(plugins.map((s) => `${s.side} ${s.slot.path} ${s.reason}`)),
     });
     await keeper.restoreSession();
-    expect(shown).toEqual([["insert /hung.vst3", "send1 /slow-verb.vst3"]]);
+    expect(shown).toEqual([
+      [
+        "insert /hung.vst3 noAnswer",
+        "insert /crashed.vst3 endedLastRun",
+        "send1 /slow-verb.vst3 noAnswer",
+      ],
+    ]);
 
     await keeper.flushSession();
     expect(saves.at(-1)).toMatchObject({
-      insert_chain: [vst3("/a.vst3"), vst3("/hung.vst3"), vst3("/b.vst3")],
+      insert_chain: [vst3("/a.vst3"), vst3("/hung.vst3"), vst3("/crashed.vst3"), vst3("/b.vst3")],
       send_chain: [vst3("/slow-verb.vst3")],
     });
 
     keeper.forgetSkipped(0);
-    expect(shown.at(-1)).toEqual(["send1 /slow-verb.vst3"]);
+    expect(shown.at(-1)).toEqual([
+      "insert /crashed.vst3 endedLastRun",
+      "send1 /slow-verb.vst3 noAnswer",
+    ]);
     await vi.advanceTimersByTimeAsync(2000);
     expect(saves.at(-1)).toMatchObject({
-      insert_chain: [vst3("/a.vst3"), vst3("/b.vst3")],
+      insert_chain: [vst3("/a.vst3"), vst3("/b.vst3"), vst3("/crashed.vst3")],
       send_chain: [vst3("/slow-verb.vst3")],
     });
   });

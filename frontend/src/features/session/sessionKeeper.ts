@@ -4,11 +4,11 @@ import type { ChainSlotInfo, SessionSnapshot, SessionSnapshotPayload } from "@/s
 import {
   type ChainSide,
   chainRefs,
-  NO_ANSWER,
   restoreCall,
   restoreSteps,
   type SkippedPlugin,
   sendChain,
+  skipReason,
   withSkipped,
 } from "./chains";
 
@@ -156,7 +156,7 @@ export function createSessionKeeper(ports: SessionPorts) {
   const restoreChains = async (snapshot: SessionSnapshot) => {
     const steps = restoreSteps(snapshot.insert_chain ?? [], snapshot.send_chain ?? []);
     // Each side's place for the next slot, counting the slots that load and those left out for
-    // not answering: the saved order of a chain survives a start that skipped some of it.
+    // not answering or for having ended the last run: the saved order of a chain survives a start that skipped some of it.
     const places: Record<ChainSide, number> = { insert: 0, send1: 0, send2: 0 };
     const left: SkippedPlugin[] = [];
     for (const step of steps) {
@@ -169,8 +169,9 @@ export function createSessionKeeper(ports: SessionPorts) {
       } catch (error) {
         const side = step.side === "insert" ? "insert" : "send";
         console.warn(`[restoreSession] ${side} ${step.slot.path} restore failed:`, error);
-        if (messageOf(error) === NO_ANSWER) {
-          left.push({ side: step.side, slot: step.slot, place });
+        const reason = skipReason(messageOf(error));
+        if (reason) {
+          left.push({ side: step.side, slot: step.slot, place, reason });
           places[step.side] += 1;
         }
       }

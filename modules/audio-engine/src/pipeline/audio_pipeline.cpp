@@ -7,7 +7,10 @@ namespace {
 constexpr log::Target kLog{"audio_engine::pipeline"};
 
 SharedChain new_chain(const AudioConfig& config) {
-    auto chain = std::make_shared<Guarded<vst3_host::EffectChain>>(config.sample_rate, config.buffer_size);
+    // A chain that threw stays whole (a slot's failed set-up costs the slot): poisoned, the audio
+    // thread would skip it for the rest of the run.
+    auto chain =
+        std::make_shared<Guarded<vst3_host::EffectChain>>(kWholeAfterThrow, config.sample_rate, config.buffer_size);
     (void)chain->with([](vst3_host::EffectChain& c) { c.set_bypass(false); });
     return chain;
 }
@@ -98,7 +101,9 @@ void AudioPipeline::set_up_chains(std::uint32_t rate, std::uint32_t block) {
 }
 
 AppAudioState new_shared_pipeline(AudioConfig config) {
-    return std::make_shared<Guarded<AudioPipeline>>(std::move(config));
+    // Its operations catch what would leave it half changed (a failed stream attempt, a slot
+    // whose set-up throws): a task that fails inside answers its error and the next one runs.
+    return std::make_shared<Guarded<AudioPipeline>>(kWholeAfterThrow, std::move(config));
 }
 
 }  // namespace vantor::audio_engine

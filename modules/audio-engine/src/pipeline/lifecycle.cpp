@@ -102,6 +102,11 @@ std::vector<Candidate> AudioPipeline::candidates() const {
 }
 
 Result<std::unique_ptr<StreamSet>> AudioPipeline::attempt(const Candidate& c, Api api) {
+    // A device may report any number as its rate (4294967295 Hz from a broken driver): the same
+    // bounds hold for it as for a rate the user asks for, and every effect is set up at it.
+    if (c.rate < kMinSampleRate || c.rate > kMaxSampleRate) {
+        return fail("The device's sample rate of {} Hz is outside {}–{} Hz", c.rate, kMinSampleRate, kMaxSampleRate);
+    }
     // The backing-track player is brought to the attempt's rate here once it joins the engine.
     StreamRequest request;
     request.config = &config_;

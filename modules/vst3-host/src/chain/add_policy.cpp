@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "vantor/base/log.hpp"
+#include "vantor/vst3-host/plugin_fault.hpp"
 #include "vantor/vst3-host/vst2_instance.hpp"
 #include "vantor/vst3-host/vst3_instance.hpp"
 
@@ -42,6 +43,16 @@ PluginFormat parse_plugin_format(const std::optional<std::string>& text) {
 Status vet_plugin(const std::filesystem::path& executable, const PluginRequest& request, ProbeLimits limits,
                   ProbeSetup setup) {
     if (auto refused = refuse_shell(request); !refused) return refused;
+    // A plug-in whose code was running when the program died would end the show again at every
+    // start: a saved chain does not bring it back; the user's own add does, and forgives it.
+    if (ended_last_run(request.path)) {
+        if (request.restoring) {
+            kLog.warn("Not restored: the program ended inside this plugin when it last ran: {}", request.path.string());
+            return fail_text(std::string(kEndedLastRun));
+        }
+        kLog.info("Loading again at the user's request a plugin the program ended inside: {}", request.path.string());
+        forgive_plugin_that_ended_last_run();
+    }
     bool vst2 = request.format == PluginFormat::Vst2;
     // Only a file is a plug-in: an empty path would open the program itself, whose own `main`
     // then passes for a VST2 entry point, and a folder, pipe or device is no library. Nothing is

@@ -1,6 +1,7 @@
 #include "vantor/vst3-host/effect_chain.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 #include "vantor/base/dsp/sound_samples.hpp"
 #include "vantor/base/log.hpp"
@@ -11,38 +12,61 @@ namespace vantor::vst3_host {
 namespace {
 constexpr log::Target kLog{"vst3_host::chain"};
 constexpr log::RealtimeTarget kAudioLog{"vst3_host::chain"};
-/// Blocks in a row that a plug-in's output is broken, each followed by a reset, before the slot is
-/// bypassed: a plug-in that comes back from its reset is kept.
-constexpr std::uint32_t kBrokenBlocksBeforeBypass = 3;
+/// How long a plug-in's faults are remembered: three broken or late blocks within it take the
+/// plug-in out. One now and then is forgiven; one that keeps coming back is not.
+constexpr std::uint64_t kFaultWindowSeconds = 10;
+/// A block is late when the slot takes longer than this many times what the block lasts: a
+/// device's buffer absorbs one period's delay, beyond that the listener hears a hole. Scheduling
+/// on a busy machine delays a block by less.
+constexpr std::uint64_t kLatePeriods = 2;
+
+bool is_plugin(const SlotProcessor& processor) noexcept {
+    return processor.format_name() != "Built-in";
+}
+
+/// A set-up that throws (a buffer the machine cannot hold at this rate) is a refused set-up: it
+/// costs the slot, never the chain, whose lock it would otherwise leave poisoned.
+Status set_up(SlotProcessor& processor, std::uint32_t sample_rate, std::size_t max_block_frames) {
+    try {
+        return processor.prepare(sample_rate, max_block_frames);
+    } catch (const std::exception& error) {
+        return fail("{}: set-up failed: {}", processor.display_name(), error.what());
+    } catch (...) {
+        return fail("{}: set-up failed", processor.display_name());
+    }
+}
 }  // namespace
 
 EffectChain::EffectChain(std::uint32_t sample_rate, std::size_t max_block_frames)
     : bypass_(std::make_shared<std::atomic<bool>>(true)), sample_rate_(sample_rate), max_block_(max_block_frames) {}
 
 void EffectChain::process(dsp::StereoBlock block) noexcept {
+    using Clock = std::chrono::steady_clock;
+    clock_ += block.frames();
     if (is_bypassed()) return;
+    const auto late_after = std::chrono::nanoseconds(
+        sample_rate_ == 0 ? 0
+                          : static_cast<std::int64_t>(kLatePeriods * block.frames() * 1'000'000'000ULL / sample_rate_));
     for (ChainSlot& slot : slots_) {
         if (slot.bypassed) continue;
+        // Only plug-ins are timed: the built-in effects' cost is known and measured elsewhere.
+        const bool timed = is_plugin(*slot.processor);
+        const Clock::time_point start = timed ? Clock::now() : Clock::time_point{};
         const bool sound =
             dsp::process_soundly(block, [&] { run_slot(slot, block); }, [&] { slot.processor->reset(); });
-        if (sound) {
-            slot.broken_blocks = 0;
-        } else {
-            silenced(slot);
-        }
+        if (!sound) silenced(slot);
+        if (timed && !slot.bypassed && Clock::now() - start > late_after) late(slot);
     }
 }
 
 void EffectChain::run_slot(ChainSlot& slot, dsp::StereoBlock block) noexcept {
     if (slot.processor->process(block)) return;
-    slot.bypassed = true;
-    ++auto_bypassed_;
+    auto_bypass(slot);
     kAudioLog.error("Plugin '{}' panicked during audio callback — auto-bypassed to prevent pipeline crash",
                     slot.processor->display_name());
 }
 
 void EffectChain::silenced(ChainSlot& slot) noexcept {
-    ++slot.broken_blocks;
     std::uint64_t since_last = 0;
     if (silenced_blocks_.admit(since_last)) {
         kAudioLog.warn(
@@ -51,14 +75,25 @@ void EffectChain::silenced(ChainSlot& slot) noexcept {
             slot.processor->display_name(), since_last);
     }
     // A built-in effect starts clean after its reset; a plug-in that does not is taken out of the sound.
-    if (slot.broken_blocks >= kBrokenBlocksBeforeBypass && slot.processor->format_name() != "Built-in") {
-        slot.bypassed = true;
-        ++auto_bypassed_;
+    if (is_plugin(*slot.processor) && slot.broken_blocks.trips(clock_, kFaultWindowSeconds * sample_rate_)) {
+        auto_bypass(slot);
         kAudioLog.error(
             "Plugin '{}' kept putting out samples that are not numbers — auto-bypassed to protect the "
             "stream",
             slot.processor->display_name());
     }
+}
+
+void EffectChain::late(ChainSlot& slot) noexcept {
+    if (!slot.late_blocks.trips(clock_, kFaultWindowSeconds * sample_rate_)) return;
+    auto_bypass(slot);
+    kAudioLog.error("Plugin '{}' kept taking longer than a block lasts — auto-bypassed to keep the stream running",
+                    slot.processor->display_name());
+}
+
+void EffectChain::auto_bypass(ChainSlot& slot) noexcept {
+    slot.bypassed = true;
+    ++auto_bypassed_;
 }
 
 void EffectChain::set_bypass(bool bypass) noexcept {
@@ -73,8 +108,8 @@ void EffectChain::set_bypass(bool bypass) noexcept {
 
 Result<std::size_t> EffectChain::add(std::unique_ptr<SlotProcessor> processor, std::optional<std::string> path) {
     realtime::assert_off_audio_thread();
-    if (auto ready = processor->prepare(sample_rate_, max_block_); !ready) return tl::unexpected(ready.error());
-    slots_.push_back({next_id_++, std::move(processor), std::move(path), false});
+    if (auto ready = set_up(*processor, sample_rate_, max_block_); !ready) return tl::unexpected(ready.error());
+    slots_.push_back({next_id_++, std::move(processor), std::move(path), false, {}, {}});
     const SlotProcessor& added = *slots_.back().processor;
     // The built-in effects' adds log their own line.
     if (added.format_name() != "Built-in") {
@@ -91,13 +126,13 @@ ProcessorSetup EffectChain::reserve_slot() {
 Status EffectChain::fit(PreparedSlot& slot) {
     // Only a chain set up anew between the load and now costs a second set-up, under the lock.
     if (slot.setup == setup()) return ok();
-    if (auto ready = slot.processor->prepare(sample_rate_, max_block_); !ready) return ready;
+    if (auto ready = set_up(*slot.processor, sample_rate_, max_block_); !ready) return ready;
     slot.setup = setup();
     return ok();
 }
 
 std::size_t EffectChain::push(PreparedSlot& slot) {
-    slots_.push_back({next_id_++, std::move(slot.processor), std::move(slot.path), false});
+    slots_.push_back({next_id_++, std::move(slot.processor), std::move(slot.path), false, {}, {}});
     return slots_.size() - 1;
 }
 
@@ -158,7 +193,7 @@ Status EffectChain::prepare(std::uint32_t sample_rate, std::size_t max_block_fra
     max_block_ = max_block_frames;
     std::string refused;
     for (ChainSlot& slot : slots_) {
-        auto ready = slot.processor->prepare(sample_rate, max_block_frames);
+        auto ready = set_up(*slot.processor, sample_rate, max_block_frames);
         if (ready) continue;
         slot.bypassed = true;
         refused +=

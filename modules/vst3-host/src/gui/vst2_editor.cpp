@@ -21,12 +21,13 @@ std::map<const vst2::AEffect*, Vst2Editor*>& open_editors() {
 
 }  // namespace
 
-Result<std::unique_ptr<Vst2Editor>> Vst2Editor::open(vst2::AEffect& effect, const std::string& name) {
+Result<std::unique_ptr<Vst2Editor>> Vst2Editor::open(vst2::AEffect& effect, const std::string& name,
+                                                     ForeignCalls& calls, ForeignCode code) {
     if (effect.dispatcher == nullptr) return fail_text("No dispatcher for VST2 plugin");
     if (open_editors().contains(&effect)) return fail("{}: Editor already open", name);
     auto window = plugin_window::EditorWindow::create({name + " — VANTOR", kUnreported, false, kSmallest});
     if (!window) return tl::unexpected(window.error());
-    std::unique_ptr<Vst2Editor> editor(new Vst2Editor(effect, name));
+    std::unique_ptr<Vst2Editor> editor(new Vst2Editor(effect, name, calls, code));
     editor->window_ = std::move(*window);
     Vst2Editor* self = editor.get();
     editor->window_->on_close_request([self] { self->close(); });
@@ -40,6 +41,7 @@ Result<std::unique_ptr<Vst2Editor>> Vst2Editor::open(vst2::AEffect& effect, cons
         client = {std::max(rect->right - rect->left, kSmallest.width),
                   std::max(rect->bottom - rect->top, kSmallest.height)};
     }
+    if (calls.failed()) return fail("{}: {} threw", name, calls.threw());  // the editor closes
     editor->window_->resize(client);
     editor->window_->show();
     editor->idle_ = plugin_window::repeat_every(kIdlePeriod, [self] { self->dispatch(vst2::effEditIdle); });
@@ -61,7 +63,8 @@ void Vst2Editor::close() noexcept {
 }
 
 std::intptr_t Vst2Editor::dispatch(std::int32_t opcode, void* ptr) noexcept {
-    return effect_.dispatcher(&effect_, opcode, 0, 0, ptr, 0.0F);
+    return calls_(code_, "AEffect::dispatcher", [&] { return effect_.dispatcher(&effect_, opcode, 0, 0, ptr, 0.0F); })
+        .value_or(0);
 }
 
 void Vst2Editor::request_size(vst2::AEffect* effect, int width, int height) {

@@ -9,12 +9,16 @@
 #include "vantor/plugin-window/editor_window.hpp"
 #include "vantor/plugin-window/main_loop.hpp"
 #include "vantor/vst3-host/abi/vst2_effect.hpp"
+#include "vantor/vst3-host/foreign_call.hpp"
 
 namespace vantor::vst3_host {
 
 class Vst2Editor {
 public:
-    [[nodiscard]] static Result<std::unique_ptr<Vst2Editor>> open(vst2::AEffect& effect, const std::string& name);
+    /// Every call into the plug-in goes through `calls` on behalf of `code`, both of which outlive
+    /// the editor. Fails with "{name}: {call} threw" when opening threw, leaving no window.
+    [[nodiscard]] static Result<std::unique_ptr<Vst2Editor>> open(vst2::AEffect& effect, const std::string& name,
+                                                                  ForeignCalls& calls, ForeignCode code);
     ~Vst2Editor();
     Vst2Editor(const Vst2Editor&) = delete;
     Vst2Editor& operator=(const Vst2Editor&) = delete;
@@ -28,11 +32,14 @@ public:
     static void request_size(vst2::AEffect* effect, int width, int height);
 
 private:
-    Vst2Editor(vst2::AEffect& effect, std::string name) : effect_(effect), name_(std::move(name)) {}
+    Vst2Editor(vst2::AEffect& effect, std::string name, ForeignCalls& calls, ForeignCode code)
+        : effect_(effect), name_(std::move(name)), calls_(calls), code_(code) {}
     std::intptr_t dispatch(std::int32_t opcode, void* ptr = nullptr) noexcept;
 
     vst2::AEffect& effect_;
     std::string name_;
+    ForeignCalls& calls_;
+    ForeignCode code_;
     std::unique_ptr<plugin_window::EditorWindow> window_;
     plugin_window::WatchId idle_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "vantor/plugin-window/main_loop.hpp"
 #include "vantor/vst3-host/abi/vst3_controller.hpp"
 #include "vantor/vst3-host/abi/vst3_view.hpp"
+#include "vantor/vst3-host/foreign_call.hpp"
 
 namespace vantor::vst3_host {
 
@@ -19,9 +20,11 @@ class Vst3Editor final : public vst3::IPlugFrame, public vst3::IRunLoop {
 public:
     /// Asks the controller for its view, sizes a window to it and attaches the view. Fails with
     /// "Plugin does not provide an editor view", "IPlugView::attached returned {}" or the
-    /// window's error, leaving no window behind.
+    /// window's error, or "{name}: {call} threw", leaving no window behind. Every call into the
+    /// plug-in goes through `calls` on behalf of `code`, both of which outlive the editor.
     [[nodiscard]] static Result<std::unique_ptr<Vst3Editor>> open(vst3::IEditController& controller,
-                                                                  const std::string& name);
+                                                                  const std::string& name, ForeignCalls& calls,
+                                                                  ForeignCode code);
     ~Vst3Editor();
     Vst3Editor(const Vst3Editor&) = delete;
     Vst3Editor& operator=(const Vst3Editor&) = delete;
@@ -42,10 +45,18 @@ public:
     vst3::tresult unregisterTimer(vst3::ITimerHandler* handler) override;
 
 private:
-    explicit Vst3Editor(std::string name) : name_(std::move(name)) {}
+    Vst3Editor(std::string name, ForeignCalls& calls, ForeignCode code)
+        : name_(std::move(name)), calls_(calls), code_(code) {}
     void cancel_all() noexcept;
+    /// One call into the plug-in; a throw answers `fallback`.
+    template <class Call, class Fallback>
+    auto call(const char* what, Call&& fn, Fallback fallback) noexcept {
+        return calls_(code_, what, std::forward<Call>(fn)).value_or(fallback);
+    }
 
     std::string name_;
+    ForeignCalls& calls_;
+    ForeignCode code_;
     vst3::IPlugView* view_ = nullptr;  // the one reference, ours
     bool attached_ = false;
     std::unique_ptr<plugin_window::EditorWindow> window_;

@@ -13,7 +13,6 @@ namespace vantor::vst3_host {
 namespace {
 
 constexpr log::Target kLog{"vst3_host::vst2_instance"};
-constexpr log::RealtimeTarget kAudioLog{"vst3_host::vst2_instance"};
 constexpr std::int32_t kHostVersion = 2400;
 constexpr std::intptr_t kRealtimeLevel = 2;
 
@@ -69,7 +68,10 @@ Result<std::unique_ptr<Vst2Instance>> Vst2Instance::load(const std::filesystem::
     auto entry = reinterpret_cast<vst2::EntryPoint>(library->symbol("VSTPluginMain"));
     if (entry == nullptr) entry = reinterpret_cast<vst2::EntryPoint>(library->symbol("main"));
     if (entry == nullptr) return fail_text("No VST2 entry point (VSTPluginMain/main) found");
-    vst2::AEffect* effect = entry(vst2_host_callback);
+    const std::string file = path.string();
+    auto entered = call_foreign({file, file.c_str()}, "VSTPluginMain", [entry] { return entry(vst2_host_callback); });
+    if (!entered) return fail("VSTPluginMain threw for {}", file);
+    vst2::AEffect* effect = *entered;
     if (effect == nullptr) return fail("VSTPluginMain returned NULL for {}", path.string());
     if (effect->magic != vst2::kMagic) {
         return fail("Invalid VST2 magic: 0x{:08x} (expected 0x{:08x})", static_cast<std::uint32_t>(effect->magic),
@@ -78,11 +80,13 @@ Result<std::unique_ptr<Vst2Instance>> Vst2Instance::load(const std::filesystem::
     std::unique_ptr<Vst2Instance> instance(new Vst2Instance());
     instance->library_ = std::move(*library);
     instance->effect_ = effect;
+    instance->path_ = file;
     std::array<char, 256> name{};
     instance->dispatch(vst2::effGetEffectName, 0, 0, name.data(), 0);
     instance->name_ = text_from_fixed_bytes(name.data(), name.size() - 1);
     if (instance->name_.empty()) instance->name_ = path.stem().string();
     instance->dispatch(vst2::effOpen, 0, 0, nullptr, 0);
+    if (instance->calls_.failed()) return fail("{}: {} threw", instance->name_, instance->calls_.threw());
     kLog.info("VST2 loaded: {} ({}i/{}o params:{})", instance->name_, effect->num_inputs, effect->num_outputs,
               effect->num_params);
     return instance;
@@ -95,10 +99,11 @@ Vst2Instance::~Vst2Instance() {
 }
 
 std::intptr_t Vst2Instance::dispatch(std::int32_t opcode, std::int32_t index, std::intptr_t value, void* ptr,
-                                     float opt) {
-    return effect_ != nullptr && effect_->dispatcher != nullptr
-               ? effect_->dispatcher(effect_, opcode, index, value, ptr, opt)
-               : 0;
+                                     float opt) noexcept {
+    if (effect_ == nullptr || effect_->dispatcher == nullptr) return 0;
+    return calls_(code(), "AEffect::dispatcher",
+                  [&] { return effect_->dispatcher(effect_, opcode, index, value, ptr, opt); })
+        .value_or(0);
 }
 
 bool Vst2Instance::has_editor() const noexcept {
@@ -108,6 +113,7 @@ bool Vst2Instance::has_editor() const noexcept {
 Status Vst2Instance::editor_refusal() const {
     if (!has_editor()) return fail("VST2 plugin '{}' has no editor GUI", name_);
     if (effect_->dispatcher == nullptr) return fail_text("No dispatcher for VST2 plugin");
+    if (calls_.failed()) return fail("{}: {} threw", name_, calls_.threw());
     return ok();
 }
 
@@ -119,7 +125,7 @@ Status Vst2Instance::open_editor() {
     if (auto refused = editor_refusal(); !refused) return refused;
     if (editor_open()) return fail("{}: Editor already open", name_);
     editor_.reset();
-    auto opened = Vst2Editor::open(*effect_, name_);
+    auto opened = Vst2Editor::open(*effect_, name_, calls_, code());
     if (!opened) return tl::unexpected(opened.error());
     editor_ = std::move(*opened);
     return ok();
@@ -131,6 +137,7 @@ void Vst2Instance::close_editor() noexcept {
 
 Status Vst2Instance::prepare(std::uint32_t sample_rate, std::size_t max_block_frames) {
     realtime::assert_off_audio_thread();
+    if (calls_.failed()) return fail("{}: {} threw", name_, calls_.threw());
     max_block_ = std::max<std::size_t>(1, max_block_frames);
     host_sample_rate.store(sample_rate, std::memory_order_relaxed);
     host_block_size.store(static_cast<std::uint32_t>(max_block_), std::memory_order_relaxed);
@@ -140,12 +147,14 @@ Status Vst2Instance::prepare(std::uint32_t sample_rate, std::size_t max_block_fr
     dispatch(vst2::effSetSampleRate, 0, 0, nullptr, static_cast<float>(sample_rate));
     dispatch(vst2::effSetBlockSize, 0, static_cast<std::intptr_t>(max_block_), nullptr, 0);
     dispatch(vst2::effMainsChanged, 0, 1, nullptr, 0);
+    if (calls_.failed()) return fail("{}: {} threw", name_, calls_.threw());
     resumed_ = true;
     kLog.info("{}: activated (VST2, {}Hz)", name_, sample_rate);
     return ok();
 }
 
 bool Vst2Instance::process(dsp::StereoBlock block) noexcept {
+    if (calls_.failed()) return false;
     if (!resumed_ || effect_->process_replacing == nullptr) return true;
     bool mono_out = effect_->num_outputs == 1;
     for (std::size_t done = 0; done < block.frames(); done += max_block_) {
@@ -154,11 +163,10 @@ bool Vst2Instance::process(dsp::StereoBlock block) noexcept {
             inputs_[0][i] = run.left(i);
             inputs_[1][i] = run.right(i);
         }
-        try {
-            effect_->process_replacing(effect_, input_pointers_.data(), output_pointers_.data(),
-                                       static_cast<std::int32_t>(run.frames()));
-        } catch (...) {
-            kAudioLog.error("{}: processReplacing threw", name_);
+        if (!calls_(code(), "AEffect::processReplacing", [&] {
+                effect_->process_replacing(effect_, input_pointers_.data(), output_pointers_.data(),
+                                           static_cast<std::int32_t>(run.frames()));
+            })) {
             return false;
         }
         const float* right = outputs_[mono_out ? 0 : 1].data();

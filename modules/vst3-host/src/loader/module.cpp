@@ -25,9 +25,15 @@ std::vector<Vst3AudioClass> audio_classes(vst3::IPluginFactory& factory, std::in
 }  // namespace
 
 Vst3Module::~Vst3Module() {
-    if (factory_ != nullptr) factory_->release();
+    // Loading runs under its caller's guard; letting go runs in a destructor, where a throw ends
+    // the program.
+    const std::string file = path.string();
+    const ForeignCode code{file, file.c_str()};
+    if (factory_ != nullptr) (void)call_foreign(code, "IPluginFactory::release", [this] { factory_->release(); });
     if (entered_) {
-        if (auto exit = reinterpret_cast<vst3::ModuleExitProc>(library_.symbol("ModuleExit"))) exit();
+        if (auto exit = reinterpret_cast<vst3::ModuleExitProc>(library_.symbol("ModuleExit"))) {
+            (void)call_foreign(code, "ModuleExit", [exit] { return exit(); });
+        }
     }
     library_.close();
 }

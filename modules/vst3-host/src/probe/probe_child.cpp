@@ -1,6 +1,6 @@
 // The child's side of the probe: everything here runs in a throw-away process, so a plug-in
 // that crashes or hangs anywhere on the way the program would take it (load, set-up, a few
-// blocks of sound, teardown) takes only this process with it.
+// seconds of sound, a rate change, teardown) takes only this process with it.
 
 #include <fmt/format.h>
 
@@ -27,29 +27,62 @@ int status(std::FILE* stream, const std::string& line, int code) {
     return code;
 }
 
-/// The sound the plug-in is given, in blocks of the largest size: silence, then noise within
-/// ±0.5 (about −6 dBFS peak), then one shorter block, as a device that delivers less may.
+/// The sound the plug-in is given, in blocks of the largest size: silence, then a few seconds of
+/// noise within ±0.5 (about −6 dBFS peak), then one shorter block, as a device that delivers less
+/// may. A plug-in that fails only after some hundred blocks fails here, not on air.
 constexpr int kSilentBlocks = 2;
-constexpr int kNoiseBlocks = 8;
+constexpr double kNoiseSeconds = 3;
+/// At least this many blocks of noise, also when the blocks are long: a fault that comes after
+/// some hundred calls is the child's, not the show's.
+constexpr int kLeastNoiseBlocks = 1000;
+/// After the rate changes, as when a device is restarted at another: blocks at the new rate.
+constexpr int kBlocksAfterRateChange = 16;
 
-/// Runs the processor as the chain's audio thread would; why its output is refused, or empty.
-std::string exercise(SlotProcessor& processor, std::size_t max_block_frames) {
+/// Runs `blocks` blocks through the processor as the chain's audio thread would; why its output
+/// is refused, or empty.
+std::string run_blocks(SlotProcessor& processor, std::size_t max_block_frames, int blocks, int silent,
+                       std::uint32_t& noise) {
     realtime::AudioThreadScope audio;  // denormals flushed, as in the audio callback
     std::vector<float> block(2 * max_block_frames);
-    std::uint32_t noise = 0x12345678;  // a fixed seed: a refusal can be replayed
-    for (int index = 0; index <= kSilentBlocks + kNoiseBlocks; ++index) {
-        bool last = index == kSilentBlocks + kNoiseBlocks;
+    for (int index = 0; index < blocks; ++index) {
+        bool last = index == blocks - 1;
         std::size_t frames = last ? max_block_frames / 2 + 1 : max_block_frames;
         for (float& sample : block) {
             noise = noise * 1664525U + 1013904223U;
-            sample = index < kSilentBlocks ? 0.0F : static_cast<float>(noise >> 8) / 16777216.0F - 0.5F;
+            sample = index < silent ? 0.0F : static_cast<float>(noise >> 8) / 16777216.0F - 0.5F;
         }
-        processor.process({block.data(), frames});
+        if (!processor.process({block.data(), frames})) return fmt::format("the plug-in threw in block {}", index + 1);
         auto end = block.begin() + static_cast<std::ptrdiff_t>(2 * frames);
         if (!std::all_of(block.begin(), end, [](float sample) { return std::isfinite(sample); })) {
             return fmt::format("output is not finite (NaN or infinity) in block {} ({})", index + 1,
-                               index < kSilentBlocks ? "silence" : "noise");
+                               index < silent ? "silence" : "noise");
         }
+    }
+    return {};
+}
+
+/// The rate a restart would most likely move the session to.
+std::uint32_t other_rate(std::uint32_t rate) {
+    return rate == 48000 ? 44100 : 48000;
+}
+
+/// Silence and noise at the session's rate, then the set-up again at another rate and more
+/// noise. The step that failed and why, or empty.
+std::string exercise(SlotProcessor& processor, const ProbeSetup& setup, const char*& step) {
+    const std::size_t frames = std::max<std::size_t>(1, setup.max_block_frames);
+    std::uint32_t noise = 0x12345678;  // a fixed seed: a refusal can be replayed
+    const int noise_blocks =
+        std::max(kLeastNoiseBlocks, static_cast<int>(kNoiseSeconds * setup.sample_rate / static_cast<double>(frames)));
+    step = "process";
+    if (auto refused = run_blocks(processor, frames, kSilentBlocks + noise_blocks + 1, kSilentBlocks, noise);
+        !refused.empty()) {
+        return refused;
+    }
+    step = "rate change";
+    const std::uint32_t rate = other_rate(setup.sample_rate);
+    if (auto prepared = processor.prepare(rate, frames); !prepared) return prepared.error().message;
+    if (auto refused = run_blocks(processor, frames, kBlocksAfterRateChange, 0, noise); !refused.empty()) {
+        return fmt::format("at {} Hz: {}", rate, refused);
     }
     return {};
 }
@@ -72,8 +105,9 @@ std::string check_vst3(const std::string& module_path, const ProbeSetup& setup, 
     step.name = "setup";
     auto instance = make_vst3_instance(std::move(*module), setup.sample_rate, setup.max_block_frames);
     if (!instance) return "FAIL:setup:" + instance.error().message;
-    step.name = "process";
-    if (auto refused = exercise(**instance, setup.max_block_frames); !refused.empty()) return "FAIL:process:" + refused;
+    if (auto refused = exercise(**instance, setup, step.name); !refused.empty()) {
+        return fmt::format("FAIL:{}:{}", step.name, refused);
+    }
     step.name = "teardown";
     instance->reset();  // deactivates, terminates, and lets the module (the last owner) unload
     return "OK:VST3";
@@ -91,8 +125,9 @@ std::string check_vst2(const std::string& module_path, const ProbeSetup& setup, 
     if (auto prepared = (*instance)->prepare(setup.sample_rate, setup.max_block_frames); !prepared) {
         return "FAIL:setup:" + prepared.error().message;
     }
-    step.name = "process";
-    if (auto refused = exercise(**instance, setup.max_block_frames); !refused.empty()) return "FAIL:process:" + refused;
+    if (auto refused = exercise(**instance, setup, step.name); !refused.empty()) {
+        return fmt::format("FAIL:{}:{}", step.name, refused);
+    }
     step.name = "teardown";
     instance->reset();  // switched off, closed and unloaded
     return "OK:VST2";

@@ -15,10 +15,14 @@ export interface SessionKeeper {
   forgetSkipped: (index: number) => void;
 }
 
-/** A saved plug-in left out at start because it did not answer its check; still in the saved chain. */
+/**
+ * A saved plug-in left out at start because it did not answer its check, or because the program
+ * last died inside it; still in the saved chain.
+ */
 export interface SkippedPluginView {
   side: "insert" | "send1" | "send2";
   path: string;
+  reason: "noAnswer" | "endedLastRun";
 }
 
 export interface SessionSlice {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "vantor/base/guarded.hpp"
 #include "vantor/base/result.hpp"
@@ -30,7 +31,13 @@ struct PluginRequest {
 /// absent included, chooses VST3 (so "VST2" loads the file as a VST3 module).
 [[nodiscard]] PluginFormat parse_plugin_format(const std::optional<std::string>& text);
 
-/// Refuses shell plug-ins by name and paths that name no file, then runs the probe at the
+/// The refusal of a saved plug-in whose code was running when the program died.
+inline constexpr std::string_view kEndedLastRun =
+    "前回このプラグインの実行中にプログラムが終了したため、復元しませんでした。もう一度追加すると読み込みます。";
+
+/// Refuses shell plug-ins by name and paths that name no file, and, while a saved chain is
+/// restored, the plug-in the program last ended inside (`plugin_that_ended_last_run`); the
+/// user's own add of that plug-in forgives it. Then runs the probe at the
 /// chain's rate and largest block (`setup`). Anything short of the probe's success refuses the
 /// add, a probe that could not run at all and a time-out while restoring included. Blocks for up
 /// to the probe's deadline: call it with no lock held and off the main and audio threads where

@@ -19,12 +19,36 @@
 
 namespace vantor::vst3_host {
 
+/// A slot's faults of one kind over a sliding stretch of time: the third within the stretch
+/// trips it. Times are the chain's clock, in frames.
+class FaultWindow {
+public:
+    /// Notes a fault at `now`; true when two more fell within `window` frames before it. A trip
+    /// starts the count afresh.
+    bool trips(std::uint64_t now, std::uint64_t window) noexcept {
+        if (count_ == kEarlier && now - earlier_[next_] < window) {
+            count_ = 0;
+            return true;
+        }
+        earlier_[next_] = now;
+        next_ = (next_ + 1) % kEarlier;
+        if (count_ < kEarlier) ++count_;
+        return false;
+    }
+
+private:
+    static constexpr std::size_t kEarlier = 2;
+    std::uint64_t earlier_[kEarlier]{};  // the last faults' times; `next_` is the oldest once full
+    std::size_t next_ = 0, count_ = 0;
+};
+
 struct ChainSlot {
     std::uint64_t id = 0;  // unique in its chain for the whole run; moves keep it
     std::unique_ptr<SlotProcessor> processor;
     std::optional<std::string> path;  // the plug-in's path, or "builtin:" and the effect's id
     bool bypassed = false;
-    std::uint32_t broken_blocks = 0;  // blocks in a row whose output was silenced
+    FaultWindow broken_blocks;  // blocks whose output was silenced
+    FaultWindow late_blocks;    // blocks that took the slot longer than twice what they last
 };
 
 /// The rate (Hz) and largest block (frames) that a processor is set up for.
@@ -62,7 +86,9 @@ public:
     /// A slot that throws is logged, bypassed from then on, and the next slot runs. A slot never
     /// sees a sample that is not a number or beyond +120 dBFS: such samples become silence. When
     /// a slot puts one out, its block becomes silence and its state is reset (counted, logged at
-    /// most once a second); a plug-in that does so three blocks in a row is bypassed. Audio thread.
+    /// most once a second). A plug-in that does so three times within ten seconds of audio, or
+    /// that takes longer than twice what the block lasts three times within ten seconds, is
+    /// bypassed with a notice; the user may switch it on again. Audio thread.
     void process(dsp::StereoBlock block) noexcept;
     /// Blocks whose output a slot broke and the chain silenced, since the chain was made.
     [[nodiscard]] std::uint64_t silenced_blocks() const noexcept { return silenced_blocks_.total(); }
@@ -128,12 +154,15 @@ private:
     std::size_t push(PreparedSlot& slot);
     void run_slot(ChainSlot& slot, dsp::StereoBlock block) noexcept;
     void silenced(ChainSlot& slot) noexcept;
+    void late(ChainSlot& slot) noexcept;
+    void auto_bypass(ChainSlot& slot) noexcept;
 
     std::vector<ChainSlot> slots_;
     std::shared_ptr<std::atomic<bool>> bypass_;
     std::uint32_t sample_rate_;
     std::size_t max_block_;
     std::uint64_t next_id_ = 1;
+    std::uint64_t clock_ = 0;  // frames run through the chain since it was made
     log::OncePerSecond silenced_blocks_;
     std::uint32_t auto_bypassed_ = 0;
 };

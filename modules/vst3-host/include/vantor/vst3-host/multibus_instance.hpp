@@ -1,7 +1,8 @@
 #pragma once
 /// A VST3 plug-in with one input and several stereo output buses: the remote-ensemble bridge,
 /// whose outputs carry the members' audio. Loaded on a command thread, run on the audio thread
-/// without allocating, locking or logging; it shows no editor.
+/// without allocating, locking or logging; it shows no editor. Every call into the plug-in goes
+/// through one boundary: once one has thrown, the members are silent.
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "vantor/base/dsp/stereo_block.hpp"
 #include "vantor/base/result.hpp"
+#include "vantor/vst3-host/foreign_call.hpp"
 #include "vantor/vst3-host/vst3_module.hpp"
 
 namespace vantor::vst3_host {
@@ -41,11 +43,17 @@ public:
 
 private:
     MultibusInstance() = default;
+    [[nodiscard]] ForeignCode code() const noexcept { return {name_, path_.c_str()}; }
+    /// One call into the plug-in; a throw answers `kResultFalse`.
+    template <class Call>
+    vst3::tresult call(const char* what, Call&& fn) noexcept;
 
     std::shared_ptr<Vst3Module> module_;  // declared first: released last
     Vst3Ref<vst3::IComponent> component_;
     Vst3Ref<vst3::IAudioProcessor> processor_;
     std::string name_;
+    std::string path_;  // the module's, for the fault record
+    ForeignCalls calls_;
     std::vector<std::string> bus_names_;
     std::vector<std::vector<float>> inputs_, outputs_;  // two channels per bus
     std::vector<std::vector<float*>> input_pointers_, output_pointers_;

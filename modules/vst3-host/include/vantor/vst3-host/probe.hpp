@@ -57,9 +57,10 @@ struct ProbeSetup {
 [[nodiscard]] ProbeOutcome classify_probe(int exit_code, std::string_view out, std::string_view err);
 
 /// The child's side: loads the module, creates, sets up and activates the plug-in at `setup`,
-/// runs silence and noise through it and refuses output that is not finite, then tears it down
-/// and unloads it; prints one status line ("OK:VST3", "OK:VST2" or "FAIL:<step>:<why>") only
-/// after all that. Returns the exit code, 0 or 1.
+/// runs silence and three seconds of noise (at least 1000 blocks) through it, sets it up again at another rate (44100
+/// Hz, or 48000 Hz when `setup` is not at 48000) and runs more noise, refusing output that is not finite and a plug-in
+/// that throws, then tears it down and unloads it; prints one status line ("OK:VST3", "OK:VST2" or "FAIL:<step>:<why>")
+/// only after all that. Returns the exit code, 0 or 1.
 [[nodiscard]] int probe_child_main(const std::string& module_path, const std::string& kind, ProbeSetup setup = {});
 
 /// The diagnostic child mode: loads the module fully, creates its first class and connects

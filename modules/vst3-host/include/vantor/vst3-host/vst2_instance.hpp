@@ -1,6 +1,7 @@
 #pragma once
 /// One VST2 effect in a chain slot, named by the path of its shared object. Loading, set-up and
-/// teardown run on the main thread; `process` on the audio thread, without allocating.
+/// teardown run on the main thread; `process` on the audio thread, without allocating. Every call
+/// into the plug-in goes through one boundary: a throw stops there and fails the instance.
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "vantor/base/result.hpp"
 #include "vantor/plugin-library/shared_library.hpp"
 #include "vantor/vst3-host/abi/vst2_effect.hpp"
+#include "vantor/vst3-host/foreign_call.hpp"
 #include "vantor/vst3-host/slot_processor.hpp"
 
 namespace vantor::vst3_host {
@@ -26,12 +28,15 @@ public:
 
     [[nodiscard]] std::string_view display_name() const noexcept override { return name_; }
     [[nodiscard]] std::string_view format_name() const noexcept override { return "VST2"; }
-    /// Tells the plug-in the rate and block and switches it on (off first when it was on).
+    /// Tells the plug-in the rate and block and switches it on (off first when it was on). Fails
+    /// with "{name}: {call} threw" once any call into the plug-in has thrown.
     Status prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
     /// Runs the plug-in in runs of at most the prepared block. It gets as many channels as it
     /// declares, at least two: extra inputs are silent, extra outputs dropped, and a single
-    /// output feeds both sides. False when the plug-in threw.
+    /// output feeds both sides. False once the plug-in has thrown from any call.
     bool process(dsp::StereoBlock block) noexcept override;
+    /// The first call into the plug-in that threw, or nullptr.
+    [[nodiscard]] const char* threw() const noexcept { return calls_.threw(); }
 
     [[nodiscard]] bool has_editor() const noexcept override;
     [[nodiscard]] Status editor_refusal() const override;
@@ -43,11 +48,14 @@ public:
 
 private:
     Vst2Instance() = default;
-    std::intptr_t dispatch(std::int32_t opcode, std::int32_t index, std::intptr_t value, void* ptr, float opt);
+    std::intptr_t dispatch(std::int32_t opcode, std::int32_t index, std::intptr_t value, void* ptr, float opt) noexcept;
+    [[nodiscard]] ForeignCode code() const noexcept { return {name_, path_.c_str()}; }
 
     plugin_library::SharedLibrary library_;  // declared first: unloaded last
     vst2::AEffect* effect_ = nullptr;
     std::string name_;
+    std::string path_;  // as loaded, for the fault record
+    ForeignCalls calls_;
     std::unique_ptr<Vst2Editor> editor_;
     std::vector<std::vector<float>> inputs_, outputs_;
     std::vector<float*> input_pointers_, output_pointers_;

@@ -1,7 +1,8 @@
 #pragma once
 /// One VST3 effect in a chain slot. Set-up, activation and teardown run on the main thread
 /// under the chain's lock; `process` runs on the audio thread and neither allocates nor locks:
-/// it logs through the real-time log only, and an exception from the plug-in stops there.
+/// it logs through the real-time log only. Every call into the plug-in goes through one
+/// boundary: an exception from the plug-in stops there, and the instance is failed from then on.
 
 #include <atomic>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "vantor/base/realtime_log.hpp"
+#include "vantor/vst3-host/foreign_call.hpp"
 #include "vantor/vst3-host/parameter_changes.hpp"
 #include "vantor/vst3-host/slot_processor.hpp"
 #include "vantor/vst3-host/vst3_module.hpp"
@@ -40,12 +42,16 @@ public:
     [[nodiscard]] std::string_view display_name() const noexcept override { return name_; }
     [[nodiscard]] std::string_view format_name() const noexcept override { return "VST3"; }
     /// Initialises (once), sets up processing and activates. A second call deactivates first.
+    /// Fails with "{name}: {call} threw" once any call into the plug-in has thrown.
     Status prepare(std::uint32_t sample_rate, std::size_t max_block_frames) override;
     /// Runs the plug-in in runs of at most the prepared block. A failing call leaves the run dry;
-    /// failures are counted and logged at most once a second. False when the plug-in threw.
+    /// failures are counted and logged at most once a second. False once the plug-in has thrown
+    /// from any call, here or elsewhere.
     bool process(dsp::StereoBlock block) noexcept override;
     /// Clears the plug-in's signal state by leaving processing and entering it again.
     void reset() noexcept override;
+    /// The first call into the plug-in that threw, or nullptr.
+    [[nodiscard]] const char* threw() const noexcept { return calls_.threw(); }
     /// Calls of the plug-in's `process` that failed, since the instance was made.
     [[nodiscard]] std::uint64_t process_failures() const noexcept { return process_failures_.total(); }
 
@@ -62,10 +68,17 @@ public:
 private:
     void deactivate() noexcept;
     bool run(dsp::StereoBlock block) noexcept;
+    [[nodiscard]] ForeignCode code() const noexcept { return {name_, path_.c_str()}; }
+    /// One call into the plug-in; a throw answers `kResultFalse` and fails the instance.
+    template <class Call>
+    vst3::tresult call(const char* what, Call&& fn) noexcept;
+    [[nodiscard]] Status threw_error() const;
 
     std::shared_ptr<const Vst3Module> module_;  // declared first: released last
     Vst3Parts parts_;
     std::string name_;
+    std::string path_;  // the module's, for the fault record
+    ForeignCalls calls_;
     std::unique_ptr<Vst3EditQueue> edits_;
     std::unique_ptr<Vst3Editor> editor_;  // once opened; kept after the user closes it
     Vst3Buses inputs_, outputs_;

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "vantor/vst3-host/foreign_call.hpp"
+
 namespace vantor::vst3_host {
 
 template <class Interface>
@@ -23,8 +25,11 @@ public:
     Vst3Ref& operator=(const Vst3Ref&) = delete;
     ~Vst3Ref() { reset(); }
 
+    /// Releases the reference; a plug-in that throws from its `release` is not let through.
     void reset() noexcept {
-        if (pointer_ != nullptr) std::exchange(pointer_, nullptr)->release();
+        if (pointer_ == nullptr) return;
+        Interface* owned = std::exchange(pointer_, nullptr);
+        (void)call_foreign({"a plug-in"}, "FUnknown::release", [owned] { owned->release(); });
     }
     [[nodiscard]] Interface* get() const noexcept { return pointer_; }
     Interface* operator->() const noexcept { return pointer_; }
