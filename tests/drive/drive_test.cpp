@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio_fixtures.hpp"
+#include "busy_cores.hpp"
 
 namespace {
 
@@ -159,6 +160,16 @@ std::string reply_of(const std::string& out, int id) {
     const auto start = out.find(tag);
     if (start == std::string::npos) return "<no reply>";
     return out.substr(start, out.find('\n', start) - start);
+}
+
+/// The request lines that load a track (request `id`) and play it (`id` + 1).
+std::string load_and_play(int id, const fs::path& track) {
+    return R"({"id":)" + std::to_string(id) + R"(,"cmd":"bgm_load","args":{"filePath":")" + track.string() +
+           "\"}}\n"
+           R"({"id":)" +
+           std::to_string(id + 1) +
+           R"(,"cmd":"bgm_play"})"
+           "\n";
 }
 
 TEST_F(Drive, TheSetlistAndTheMixComeBackAfterARestart) {
@@ -331,13 +342,8 @@ TEST_F(Drive, BrokenSamplesOnTheWayNeverSilenceTheCable) {
                           R"({"id":9,"cmd":"set_bgm_route_to_oke","args":{"oke":true}})"
                           "\n"
                           R"({"id":10,"cmd":"set_oke_pitch_semitones","args":{"semitones":2}})"
-                          "\n"
-                          R"({"id":11,"cmd":"bgm_load","args":{"filePath":")" +
-                          (root_ / "backing.wav").string() +
-                          R"("}})"
-                          "\n"
-                          R"({"id":12,"cmd":"bgm_play"})"
-                          "\n"
+                          "\n" +
+                          load_and_play(11, root_ / "backing.wav") +
                           R"({"id":13,"drive":"render","args":{"seconds":3,"play":{"Interface":"mic.f32"},)"
                           R"("record":{"Virtual Cable":"cable.f32"}}})"
                           "\n");
@@ -366,3 +372,31 @@ TEST_F(Drive, BrokenSamplesOnTheWayNeverSilenceTheCable) {
 }
 
 }  // namespace
+
+TEST_F(Drive, ABackingTrackSoundsOnTimeInARenderOnABusyMachine) {
+    // Two bursts 10 s apart; between them silence.
+    constexpr std::size_t kRate = 48000, kFrames = 12 * kRate, kBurst = kRate / 100, kApart = 10 * kRate;
+    std::vector<float> track(2 * kFrames, 0.0f);
+    for (std::size_t from : {std::size_t{0}, kApart}) std::fill_n(track.data() + 2 * from, 2 * kBurst, 0.5f);
+    vantor::testing::write_wav(root_ / "track.wav", track, 2, kRate, vantor::testing::WavEncoding::float32);
+
+    std::string out;
+    {
+        const vantor::testing::BusyCores busy;
+        out = run(R"({"id":1,"cmd":"start_audio","args":{"config":{"output_device":"Virtual Cable"}}})"
+                  "\n" +
+                  load_and_play(2, root_ / "track.wav") +
+                  R"({"id":4,"drive":"render","args":{"seconds":11,"record":{"Virtual Cable":"cable.f32"}}})"
+                  "\n");
+    }
+    for (int id = 2; id <= 4; ++id) ASSERT_NE(reply_of(out, id).find(R"("ok":)"), std::string::npos) << out;
+    const std::vector<float> cable = vantor::testing::read_raw(root_ / "cable.f32");
+    auto sounds_from = [&](std::size_t frame) {
+        for (; 2 * frame < cable.size(); ++frame)
+            if (std::abs(cable[2 * frame]) > 0.01f) return frame;
+        return frame;
+    };
+    const std::size_t first = sounds_from(0);
+    EXPECT_LT(first, kRate / 20) << "the track sounds from the render's first blocks";
+    EXPECT_EQ(sounds_from(first + kBurst + kRate), first + kApart) << "and keeps its time";
+}
