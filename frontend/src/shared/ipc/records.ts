@@ -241,6 +241,7 @@ export type {
   GateConfig,
   GateLayers,
   GateStatus,
+  InputStatus,
   LimiterState,
   LinkXAccountPayload,
   LinkYouTubePayload,
