@@ -372,3 +372,23 @@ TEST_F(Recovery, ALostMicrophoneSilencesOnlyTheVoiceAndIsTakenBackWhenItReturns)
     EXPECT_EQ(log.size(), 0u) << "no restart, no event";
     EXPECT_TRUE(running());
 }
+
+TEST_F(Recovery, AMonitorThatCameBackNeverOverflowsItsVoiceRing) {
+    AudioConfig config;
+    config.monitor_device = "Headphones";
+    start_pipeline(config, WatchdogTiming{});
+    ASSERT_TRUE(render_voice(0.25f, {}));
+    ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 48000, 0}, {"Virtual Cable", false, true, 48000, 0}}));
+    ASSERT_TRUE(within(3000ms, [&] { return waiting_monitor() == "Headphones"; }));
+    ASSERT_TRUE(render_voice(0.25f, {}));
+    // Back on a clock of its own, a little fast.
+    ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 48000, 0},
+                                       {"Headphones", false, true, 48000, 150},
+                                       {"Virtual Cable", false, true, 48000, 0}}));
+    ASSERT_TRUE(within(3000ms, [&] { return waiting_monitor().empty(); }));
+
+    ASSERT_TRUE(render_voice(0.25f, {}));  // the first second may settle
+    const std::uint64_t settled = stats->counter(Counter::monitor_vocal_overflow);
+    for (int second = 0; second < 10; ++second) ASSERT_TRUE(render_voice(0.25f, {}));
+    EXPECT_EQ(stats->counter(Counter::monitor_vocal_overflow), settled);
+}
