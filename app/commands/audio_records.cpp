@@ -104,6 +104,7 @@ json::Value diagnostics(const audio_engine::commands::AudioDiagnostics& d) {
                                    {"lost", c.lost},
                                    {"error", optional_text(c.error)},
                                    {"made", c.made}}));
+    out.set("input", json::object({{"device", optional_text(d.input.device)}, {"lost", d.input.lost}}));
     return out;
 }
 

@@ -39,12 +39,14 @@ inline constexpr std::array kAudioRecords = {
                      "output_channels: u32; fail_reason: text?"),
     notation::record("CableStatus", "The virtual cable's stream: its device, whether it plays, and why not.",
                      "device: text?; open: bool; lost: bool; error: text?; made: bool"),
+    notation::record("InputStatus", "The microphone: the device waited for while it is away.",
+                     "device: text?; lost: bool"),
     notation::record("AudioDiagnostics", "The session's counters and what became of the devices asked for.",
                      "vb_cable_underrun: u32; vb_cable_overflow: u32; vb_cable_drift_corrections: u32; "
                      "monitor_vocal_overflow: u32; main_input_underrun: u32; yt_ring_underrun: u32; "
                      "yt_ring_overflow: u32; yt_active_callbacks: u32; audio_api_fell_back: bool; "
                      "stream_error: bool; plugins_auto_bypassed: u32; monitor: MonitorResolution; "
-                     "asio: AsioStatus; cable: CableStatus"),
+                     "asio: AsioStatus; cable: CableStatus; input: InputStatus"),
     notation::record("EffectiveAudioConfig",
                      "The configuration in effect; the device names are those of the running streams.",
                      "running: bool; audio_api: AudioApi; sample_rate: u32; buffer_size: u32; arrangement: text; "

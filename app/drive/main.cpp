@@ -18,6 +18,7 @@
 #include "vantor/app/single_copy.hpp"
 #include "vantor/audio-device/system.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/bgm-player/installed_player.hpp"
 
 int main(int argc, char** argv) {
     using namespace vantor;
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
     drive::DriveHandle handle(output);
     app::Core core(app::load_settings(), handle);
     core.setup_app();
+    if (audio_device::SimulatedDevices* devices = audio_device::simulated_devices()) {
+        auto backing = core.states().audio().with([](audio_engine::AudioPipeline& p) { return p.backing(); });
+        if (backing) bgm_player::pace_renders_to_decoder(*devices, *backing);
+    }
     drive::Session session(core.dispatcher(), output);
     session.run(std::cin);
     return 0;

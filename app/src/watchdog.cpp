@@ -111,20 +111,22 @@ bool PipelineWatchdog::check_sample_rate_drift() {
 }
 
 void PipelineWatchdog::tend(Rejoinable output) {
-    const bool monitor = output == Rejoinable::monitor;
-    const std::string_view what = monitor ? "monitor" : "virtual cable";
-    std::string& refused = refused_[monitor ? 0 : 1];
-    if ((monitor ? stats_->monitor_lost : stats_->cable_lost).exchange(false)) {
+    const bool cable = output == Rejoinable::cable, input = output == Rejoinable::input;
+    const std::string_view what = cable ? "virtual cable" : input ? "microphone" : "monitor";
+    std::string& refused = refused_[static_cast<std::size_t>(output)];
+    auto& lost = cable ? stats_->cable_lost : input ? stats_->input_lost : stats_->monitor_lost;
+    if (lost.exchange(false)) {
         (void)audio_->with([&](AudioPipeline& p) { p.release_lost(output); });
     }
     auto waiting = audio_->try_with([&](AudioPipeline& p) {
         // The cable plays on the shared-mode host whatever the start's own API.
         return std::pair{p.running() ? p.waiting(output) : std::string(),
-                         monitor ? p.config().audio_api : audio_device::Api::wasapi_shared};
+                         cable ? audio_device::Api::wasapi_shared : p.config().audio_api};
     });
     if (!waiting || waiting->first.empty()) return;
     const auto& [device, api] = *waiting;
-    auto listed = audio_device::backend(api).default_config(device, audio_device::Direction::output);
+    auto listed = audio_device::backend(api).default_config(
+        device, input ? audio_device::Direction::input : audio_device::Direction::output);
     if (!listed || !*listed) return;
     if (refused != device) kLog.info("[recovery] {} device '{}' is back — restoring the {}", what, device, what);
     Status back = ok();
@@ -144,6 +146,7 @@ bool PipelineWatchdog::pass() {
     ++tick_;
     bool error = stats_->stream_error.load();
     if (!error) {
+        tend(Rejoinable::input);
         tend(Rejoinable::monitor);
         tend(Rejoinable::cable);
     }

@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "audio_fixtures.hpp"
+#include "busy_cores.hpp"
 
 namespace {
 
@@ -159,6 +161,16 @@ std::string reply_of(const std::string& out, int id) {
     const auto start = out.find(tag);
     if (start == std::string::npos) return "<no reply>";
     return out.substr(start, out.find('\n', start) - start);
+}
+
+/// The request lines that load a track (request `id`, at the player's default volume unless
+/// `volume` is given), play it (`id` + 1) and wait until both have answered (`id` + 2): a render
+/// that follows plays it from its first block.
+std::string load_and_play(int id, const fs::path& track, std::optional<double> volume = std::nullopt) {
+    auto line = [&](const std::string& body) { return R"({"id":)" + std::to_string(id++) + "," + body + "}\n"; };
+    const std::string at = volume ? R"(,"volume":)" + std::to_string(*volume) : std::string();
+    return line(R"("cmd":"bgm_load","args":{"filePath":")" + track.string() + "\"" + at + "}") +
+           line(R"("cmd":"bgm_play")") + line(R"("drive":"settle")");
 }
 
 TEST_F(Drive, TheSetlistAndTheMixComeBackAfterARestart) {
@@ -331,19 +343,14 @@ TEST_F(Drive, BrokenSamplesOnTheWayNeverSilenceTheCable) {
                           R"({"id":9,"cmd":"set_bgm_route_to_oke","args":{"oke":true}})"
                           "\n"
                           R"({"id":10,"cmd":"set_oke_pitch_semitones","args":{"semitones":2}})"
-                          "\n"
-                          R"({"id":11,"cmd":"bgm_load","args":{"filePath":")" +
-                          (root_ / "backing.wav").string() +
-                          R"("}})"
-                          "\n"
-                          R"({"id":12,"cmd":"bgm_play"})"
-                          "\n"
-                          R"({"id":13,"drive":"render","args":{"seconds":3,"play":{"Interface":"mic.f32"},)"
+                          "\n" +
+                          load_and_play(11, root_ / "backing.wav") +
+                          R"({"id":14,"drive":"render","args":{"seconds":3,"play":{"Interface":"mic.f32"},)"
                           R"("record":{"Virtual Cable":"cable.f32"}}})"
                           "\n");
-    for (int id = 1; id <= 12; ++id) EXPECT_NE(reply_of(out, id).find(R"("ok":null)"), std::string::npos) << out;
+    for (int id = 1; id <= 13; ++id) EXPECT_NE(reply_of(out, id).find(R"("ok":null)"), std::string::npos) << out;
     for (int id : {20, 21}) EXPECT_NE(reply_of(out, id).find(R"("ok":)"), std::string::npos) << out;
-    EXPECT_NE(reply_of(out, 13).find(R"("allocations":0})"), std::string::npos) << out;
+    EXPECT_NE(reply_of(out, 14).find(R"("allocations":0})"), std::string::npos) << out;
 
     ASSERT_TRUE(fs::exists(root_ / "cable.f32"));
     const std::vector<float> cable = vantor::testing::read_raw(root_ / "cable.f32");
@@ -366,3 +373,83 @@ TEST_F(Drive, BrokenSamplesOnTheWayNeverSilenceTheCable) {
 }
 
 }  // namespace
+
+TEST_F(Drive, ABackingTrackSoundsOnTimeInARenderOnABusyMachine) {
+    // Two bursts 10 s apart; between them silence.
+    constexpr std::size_t kRate = 48000, kFrames = 12 * kRate, kBurst = kRate / 100, kApart = 10 * kRate;
+    std::vector<float> track(2 * kFrames, 0.0f);
+    for (std::size_t from : {std::size_t{0}, kApart}) std::fill_n(track.data() + 2 * from, 2 * kBurst, 0.5f);
+    vantor::testing::write_wav(root_ / "track.wav", track, 2, kRate, vantor::testing::WavEncoding::float32);
+
+    std::string out;
+    {
+        const vantor::testing::BusyCores busy;
+        out = run(R"({"id":1,"cmd":"start_audio","args":{"config":{"output_device":"Virtual Cable"}}})"
+                  "\n" +
+                  load_and_play(2, root_ / "track.wav") +
+                  R"({"id":5,"drive":"render","args":{"seconds":11,"record":{"Virtual Cable":"cable.f32"}}})"
+                  "\n");
+    }
+    for (int id = 2; id <= 5; ++id) ASSERT_NE(reply_of(out, id).find(R"("ok":)"), std::string::npos) << out;
+    const std::vector<float> cable = vantor::testing::read_raw(root_ / "cable.f32");
+    auto sounds_from = [&](std::size_t frame) {
+        for (; 2 * frame < cable.size(); ++frame)
+            if (std::abs(cable[2 * frame]) > 0.01f) return frame;
+        return frame;
+    };
+    const std::size_t first = sounds_from(0);
+    EXPECT_LT(first, kRate / 20) << "the track sounds from the render's first blocks";
+    EXPECT_EQ(sounds_from(first + kBurst + kRate), first + kApart) << "and keeps its time";
+}
+
+TEST_F(Drive, ATransposedBackingTrackNeverClicksOnABusyMachine) {
+    constexpr std::uint32_t kRate = 48000;
+    constexpr int kSeconds = 60;
+    const std::vector<float> music = vantor::testing::music_like(std::size_t{kRate} * (kSeconds + 1), kRate);
+    std::vector<float> stereo(2 * music.size());
+    for (std::size_t i = 0; i < music.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = music[i];
+    vantor::testing::write_wav(root_ / "song.wav", stereo, 2, kRate, vantor::testing::WavEncoding::float32);
+    const float limit = 4 * vantor::testing::largest_step(music);
+
+    // The track alone on the cable at its own level, through the karaoke bus and its shifter.
+    std::string requests = R"({"id":1,"cmd":"start_audio","args":{"config":{"output_device":"Virtual Cable"}}})"
+                           "\n"
+                           R"({"id":2,"cmd":"set_bgm_route_to_oke","args":{"oke":true}})"
+                           "\n"
+                           R"({"id":3,"cmd":"set_channel_volume","args":{"channel":"karaoke","volume":1}})"
+                           "\n"
+                           R"({"id":4,"cmd":"set_channel_volume","args":{"channel":"master","volume":1}})"
+                           "\n";
+    int id = 10;
+    auto line = [&](const std::string& body) { requests += R"({"id":)" + std::to_string(id++) + "," + body + "}\n"; };
+    for (int semitones = -12; semitones <= 12; ++semitones) {
+        // Each shift is a song of its own, after a moment of silence.
+        line(R"("cmd":"set_oke_pitch_semitones","args":{"semitones":)" + std::to_string(semitones) + "}");
+        line(R"("drive":"render","args":{"seconds":0.5})");
+        const std::string file = "shift" + std::to_string(semitones) + ".f32";
+        requests += load_and_play(id, root_ / "song.wav", 1.0);
+        id += 3;
+        line(R"("drive":"render","args":{"seconds":)" + std::to_string(kSeconds) + R"(,"record":{"Virtual Cable":")" +
+             file + R"("}})");
+    }
+    std::string out;
+    {
+        const vantor::testing::BusyCores busy;
+        out = run(requests);
+    }
+    for (int reply = 10; reply < id; ++reply)
+        ASSERT_NE(reply_of(out, reply).find(R"("ok":)"), std::string::npos) << out;
+    for (int semitones = -12; semitones <= 12; ++semitones) {
+        const std::vector<float> cable =
+            vantor::testing::read_raw(root_ / ("shift" + std::to_string(semitones) + ".f32"));
+        ASSERT_GE(cable.size(), 2u * kRate * kSeconds - 2 * kRate / 10) << semitones;
+        std::size_t clicks = 0;
+        float loudest = 0;
+        for (std::size_t i = 2; i < cable.size(); ++i) {
+            clicks += std::fabs(cable[i] - cable[i - 2]) > limit;
+            loudest = std::max(loudest, std::fabs(cable[i]));
+        }
+        EXPECT_GT(loudest, 0.2f) << semitones << " semitones: the music plays";
+        EXPECT_EQ(clicks, 0u) << semitones << " semitones";
+    }
+}

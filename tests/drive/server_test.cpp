@@ -105,6 +105,9 @@ protected:
         watchdog->start();
     }
 
+    std::string waiting_microphone() {
+        return audio->with([](AudioPipeline& p) { return p.waiting(Rejoinable::input); }).value();
+    }
     int bring_back_microphone() {
         return server->pactl({"load-module", "module-null-sink", "sink_name=mic", "channels=1", "rate=48000",
                               R"(sink_properties="device.description='Test Microphone'")", "norewinds=1"});
@@ -133,33 +136,34 @@ TEST_F(PulsePipeline, AToneComesOutOfTheCableAtTheFadersLevel) {
     EXPECT_NEAR(cable_level(), kToneLevel * 0.5 * 0.8, kToneLevel * 0.4 * 0.11);
 }
 
-TEST_F(PulsePipeline, AMicrophoneLostAndBackBeforeTheRestartEndsInSoundAgain) {
+TEST_F(PulsePipeline, AMicrophoneLostAndBackAtOnceIsTakenBackWithoutARestart) {
     ASSERT_TRUE(start());
     watch();
     ASSERT_EQ(server->pactl({"unload-module", "1"}), 0);
     ASSERT_EQ(bring_back_microphone(), 0);
-    ASSERT_TRUE(eventually([&] { return events.size() > 0; }, 10s));
-    EXPECT_EQ(events.last(), "audio:auto-recovered");
+    ASSERT_TRUE(eventually([&] { return waiting_microphone().empty(); }, 10s));
     ASSERT_TRUE(running());
     EXPECT_NEAR(cable_level(), kToneLevel * 0.4, kToneLevel * 0.4 * 0.11);
+    EXPECT_EQ(events.size(), 0u) << "no restart";
 }
 
-TEST_F(PulsePipeline, AMicrophoneThatStaysAwayEndsInTheFailureEventWithoutSpinning) {
+TEST_F(PulsePipeline, AMicrophoneThatStaysAwayLeavesTheEngineRunningUntilItReturns) {
     ASSERT_TRUE(start());
     watch();
     ASSERT_EQ(server->pactl({"unload-module", "1"}), 0);
-    ASSERT_TRUE(eventually([&] { return events.size() > 0; }, 10s));
-    EXPECT_EQ(events.last(), "audio:auto-recovery-failed");
-    EXPECT_FALSE(running());
-    // Past the quiet time after the failed restart, counted in the watchdog's own passes: one that
-    // tried again would have said so by then, however slowly the machine let it look.
+    ASSERT_TRUE(eventually([&] { return waiting_microphone() == "Monitor of Test Microphone"; }, 10s));
+    // Past the quiet time of a restart, counted in the watchdog's own passes: one that restarted
+    // would have said so by then, however slowly the machine let it look.
     const int seen = passes.load();
     const int after_quiet = static_cast<int>((kTiming.quiet + 10 * kTiming.tick) / kTiming.tick);
     ASSERT_TRUE(eventually([&] { return passes.load() >= seen + after_quiet; }, 30s));
-    EXPECT_EQ(events.size(), 1u);
+    EXPECT_EQ(events.size(), 0u);
+    EXPECT_TRUE(running()) << "the outputs play on";
 
     ASSERT_EQ(bring_back_microphone(), 0);
-    EXPECT_TRUE(start()) << "a later start works";
+    ASSERT_TRUE(eventually([&] { return waiting_microphone().empty(); }, 10s)) << "taken back by itself";
+    EXPECT_NEAR(cable_level(), kToneLevel * 0.4, kToneLevel * 0.4 * 0.11);
+    EXPECT_EQ(events.size(), 0u);
 }
 
 TEST_F(PulsePipeline, AKilledServerEndsInTheFailureEventAndANewServerStartsAgain) {

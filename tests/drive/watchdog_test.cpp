@@ -328,3 +328,67 @@ TEST_F(Recovery, ARestartKeepsTheDefaultOutputItRanOnRatherThanFollowingANewDefa
     EXPECT_EQ(log.events[0].first, "audio:auto-recovery-failed");
     EXPECT_FALSE(running()) << "the main mix is not moved onto the headphones";
 }
+
+/// A backing that plays a steady level, as a track would.
+class SteadyBacking final : public BackingSource {
+public:
+    void fill_buffer(dsp::StereoBlock out) noexcept override { std::fill_n(out.data(), out.samples(), 0.1f); }
+};
+
+TEST_F(Recovery, ALostMicrophoneSilencesOnlyTheVoiceAndIsTakenBackWhenItReturns) {
+    start_pipeline({}, WatchdogTiming{});  // the real pace: a pass every 500 ms
+    auto slot = audio->with([](AudioPipeline& p) { return p.backing(); }).value();
+    ASSERT_TRUE(slot->with([](BackingSlot& s) { s.player = std::make_unique<SteadyBacking>(); }));
+
+    const float backing = 0.1f * 0.4f * 0.8f, voice = 0.25f * 0.75f * 0.8f;
+    ASSERT_TRUE(render_voice(0.25f, {}));
+
+    // The interface's input goes; its output, the singer's monitor, stays.
+    ASSERT_TRUE(devices_->set_devices({{"Interface", false, true, 48000, 0},
+                                       {"Headphones", false, true, 48000, 0},
+                                       {"Virtual Cable", false, true, 48000, 0}}));
+    auto waiting = [&] { return audio->with([](AudioPipeline& p) { return p.waiting(Rejoinable::input); }).value(); };
+    ASSERT_TRUE(within(3000ms, [&] { return waiting() == "Interface"; })) << "the lost microphone is released";
+    auto input = stats->input.with_even_if_poisoned([](InputStatus& s) { return s; });
+    EXPECT_TRUE(input.lost);
+    EXPECT_EQ(input.device, "Interface") << "the singer is told which";
+    audio_device::RenderRequest away;  // nothing to play: the microphone is gone
+    away.seconds = 1;
+    away.record["Virtual Cable"] = path("cable.f32");
+    ASSERT_TRUE(devices_->render(away));
+    auto cable = read_track(path("cable.f32"));
+    ASSERT_GT(cable.size(), 2u * 47000);
+    const auto from = cable.begin() + 2 * 4800;  // past what the cable's ring held of the voice
+    EXPECT_EQ(std::count(from, cable.end(), backing), cable.end() - from) << "the track goes on, the voice is silent";
+    EXPECT_EQ(stats->counter(Counter::main_input_underrun), 0u) << "a microphone that is away is no underrun";
+
+    ASSERT_TRUE(devices_->set_devices(audio_device::default_simulated_devices()));
+    ASSERT_TRUE(within(3000ms, [&] { return waiting().empty(); })) << "the microphone returns within 3 s";
+    EXPECT_FALSE(stats->input.with_even_if_poisoned([](InputStatus& s) { return s.lost; }));
+    ASSERT_TRUE(render_voice(0.25f, {{"Virtual Cable", "cable.f32"}}));
+    cable = read_track(path("cable.f32"));
+    ASSERT_FALSE(cable.empty());
+    EXPECT_FLOAT_EQ(cable.back(), backing + voice) << "the voice is on the stream again";
+    EXPECT_EQ(log.size(), 0u) << "no restart, no event";
+    EXPECT_TRUE(running());
+}
+
+TEST_F(Recovery, AMonitorThatCameBackNeverOverflowsItsVoiceRing) {
+    AudioConfig config;
+    config.monitor_device = "Headphones";
+    start_pipeline(config, WatchdogTiming{});
+    ASSERT_TRUE(render_voice(0.25f, {}));
+    ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 48000, 0}, {"Virtual Cable", false, true, 48000, 0}}));
+    ASSERT_TRUE(within(3000ms, [&] { return waiting_monitor() == "Headphones"; }));
+    ASSERT_TRUE(render_voice(0.25f, {}));
+    // Back on a clock of its own, a little fast.
+    ASSERT_TRUE(devices_->set_devices({{"Interface", true, true, 48000, 0},
+                                       {"Headphones", false, true, 48000, 150},
+                                       {"Virtual Cable", false, true, 48000, 0}}));
+    ASSERT_TRUE(within(3000ms, [&] { return waiting_monitor().empty(); }));
+
+    ASSERT_TRUE(render_voice(0.25f, {}));  // the first second may settle
+    const std::uint64_t settled = stats->counter(Counter::monitor_vocal_overflow);
+    for (int second = 0; second < 10; ++second) ASSERT_TRUE(render_voice(0.25f, {}));
+    EXPECT_EQ(stats->counter(Counter::monitor_vocal_overflow), settled);
+}

@@ -106,6 +106,35 @@ std::vector<float> read_raw(const fs::path& path) {
     return files::read_samples(path).value_or(std::vector<float>{});
 }
 
+std::vector<float> music_like(std::size_t frames, double rate) {
+    constexpr double kNotes[] = {110, 146.83, 164.81, 196, 220, 261.63, 293.66, 329.63};
+    constexpr double kChordsPerSecond = 2, kSwell = 50;  // 1 / 20 ms at two chords a second
+    std::vector<float> x(frames);
+    std::uint32_t seed = 1;
+    float noise = 0;
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / rate;
+        const auto chord = static_cast<std::size_t>(t * kChordsPerSecond);
+        const double within = t * kChordsPerSecond - static_cast<double>(chord);
+        const double swell = std::min(1.0, within * kSwell) * std::min(1.0, (1 - within) * kSwell);
+        double v = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const double f = kNotes[(chord * 3 + k * 2) % 8];
+            for (int h = 1; h <= 6; ++h) v += 0.05 / h * std::sin(2 * M_PI * f * h * t);
+        }
+        seed = seed * 1664525u + 1013904223u;
+        noise = 0.998f * noise + 0.002f * (static_cast<float>(seed >> 8) / 16777216.0f - 0.5f);
+        x[i] = static_cast<float>(swell * v) + 0.5f * noise;
+    }
+    return x;
+}
+
+float largest_step(std::span<const float> mono) {
+    float largest = 0;
+    for (std::size_t i = 1; i < mono.size(); ++i) largest = std::max(largest, std::abs(mono[i] - mono[i - 1]));
+    return largest;
+}
+
 bool run_command(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

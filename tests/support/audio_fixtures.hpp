@@ -49,6 +49,12 @@ bool write_raw(const fs::path& path, std::span<const float> samples);
 /// trailing part of a sample is left out.
 std::vector<float> read_raw(const fs::path& path);
 
+/// A mono backing track's worth of music, a value per frame: three-note chords of six harmonics
+/// that change every half second with 20 ms swells, over soft coloured noise; about 0.3 at its
+/// peaks, and no one-sample step larger than `largest_step` of what it returns.
+std::vector<float> music_like(std::size_t frames, double rate);
+[[nodiscard]] float largest_step(std::span<const float> mono);
+
 /// Runs a command (no shell) and tells whether it exited with 0. Its output goes to /dev/null.
 bool run_command(const std::vector<std::string>& arguments);
 

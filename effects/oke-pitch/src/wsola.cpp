@@ -31,8 +31,14 @@ void Wsola::clear() noexcept {
     right_.clear();
     hop_remainder_ = read_position_ = 0.0;
     owed_drop_ = 0;
+    playing_ = false;
 }
 
+// What is queued in front of the output only grows by each block and shrinks by each block read
+// out, while a stretch leaves under kNeeded input samples. So once a block is read out only when
+// the queued input and output together hold kNeeded, that block and kCushion more, the output
+// never runs short whatever the ratio, the block size or where the stretches fall: a short output
+// would put zeros into the music, a click at each block's end.
 void Wsola::process(dsp::StereoBlock block, float ratio) noexcept {
     const std::size_t frames = block.frames(), stride = dsp::StereoBlock::kChannels;
     left_.input.push(block.data(), frames, stride);
@@ -40,6 +46,14 @@ void Wsola::process(dsp::StereoBlock block, float ratio) noexcept {
     drop_owed_input();
     stretch(ratio);
     resample(ratio);
+    if (!playing_) {
+        const std::size_t queued = left_.input.size() + left_.output.size();
+        playing_ = queued >= WsolaChannel::kNeeded + owed_drop_ + frames + kCushion;
+        if (!playing_) {
+            std::fill_n(block.data(), block.samples(), 0.0f);
+            return;
+        }
+    }
     left_.output.pop(block.data(), frames, stride);
     right_.output.pop(block.data() + 1, frames, stride);
 }

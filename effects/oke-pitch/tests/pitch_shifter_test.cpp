@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "audio_fixtures.hpp"
 #include "pitch_measure.hpp"
 #include "vantor/base/realtime.hpp"
 #include "vantor/oke-pitch/sample_queue.hpp"
@@ -131,6 +132,30 @@ TEST(PitchShifter, TwoTapSwitchedOnMidStreamPlaysTheRingWithoutSilence) {
     float peak = 0;
     for (float x : block) peak = std::max(peak, std::fabs(x));
     EXPECT_GT(peak, 0.4f);
+}
+
+// A short output between two stretches would end a block in zeros: a click in the music at
+// every block size, wherever the stretches fall.
+TEST(PitchShifter, WsolaNeverStepsFurtherThanTheMusicAtAnyShiftOrBlockSize) {
+    const std::vector<float> music = vantor::testing::music_like(static_cast<std::size_t>(10 * kRate), kRate);
+    const float limit = 4 * vantor::testing::largest_step(music);
+    for (std::size_t frames : {std::size_t{64}, std::size_t{256}, std::size_t{1024}}) {
+        for (int semitones = -12; semitones <= 12; ++semitones) {
+            PitchShifter shifter;
+            const PitchSetting setting{static_cast<float>(semitones), PitchMethod::wsola};
+            std::vector<float> block(2 * frames);
+            float previous = 0, largest = 0;
+            for (std::size_t first = 0; first + frames <= music.size(); first += frames) {
+                for (std::size_t f = 0; f < frames; ++f) block[2 * f] = block[2 * f + 1] = music[first + f];
+                shifter.process({block.data(), frames}, setting);
+                for (std::size_t f = 0; f < frames; ++f) {
+                    largest = std::max(largest, std::fabs(block[2 * f] - previous));
+                    previous = block[2 * f];
+                }
+            }
+            EXPECT_LE(largest, limit) << semitones << " semitones in blocks of " << frames;
+        }
+    }
 }
 
 // A strided push that runs into the end of the storage moves the queue to the front there, and

@@ -67,12 +67,14 @@ Status BgmPlayer::load(const BgmLoadRequest& request) {
     s.volume.store(clamped_volume(request.volume));
     s.loop_enabled.store(true);
     s.stop_decoder.store(false);
+    s.decoder_alive.store(true);
 
     DecoderStart start{request.path,           sample_rate_, request.loop_in_sec, request.loop_out_sec,
                        std::move(ring.writer), shared_,      ring_slot_};
     try {
         decoder_thread_ = std::thread(run_decoder, std::move(start));
     } catch (const std::system_error&) {
+        s.decoder_alive.store(false);
         return fail("failed to spawn thread");
     }
     last_load_ = request;
@@ -84,6 +86,19 @@ Status BgmPlayer::load(const BgmLoadRequest& request) {
 
 std::size_t BgmPlayer::buffered_samples() const {
     return ring_slot_->with_even_if_poisoned([](TrackRing& r) { return r.reader ? r.reader.readable() : 0; });
+}
+
+bool BgmPlayer::holds_next(std::size_t samples) const {
+    const BgmShared& s = *shared_;
+    if (s.state.load() != PlaybackState::playing || !s.decoder_alive.load() || s.decoder_done.load()) return true;
+    if (s.pending_seek.load() != kNoFrame) return false;
+    return ring_slot_->with_even_if_poisoned([&](const TrackRing& r) {
+        if (!r.reader) return true;
+        const std::size_t readable = r.reader.readable();
+        // A track shorter than a block: its decoder waits for the reader to reach the loop's start.
+        const std::uint64_t boundary = s.loop_boundary.load();
+        return readable >= samples || (boundary != kNoFrame && r.popped + readable >= boundary);
+    });
 }
 
 void BgmPlayer::play() noexcept {

@@ -245,23 +245,28 @@ Status TrackDecoder::run() {
 void run_decoder(DecoderStart start) noexcept {
     auto shared = start.shared;
     std::uint64_t frames = 0;
+    bool opened = false;
     try {
         // The header of a file can take long to read; a newer load or the player's end cuts it short.
         auto decoder = audio_file::Decoder::open(start.path, &shared->stop_decoder);
-        if (!decoder) {
-            if (shared->stop_decoder.load()) return;  // cut short: nobody waits for this track
+        if (decoder) {
+            opened = true;
+            TrackDecoder track(std::move(start), std::move(*decoder));
+            if (auto ran = track.run(); !ran) kLog.error("BGM decode thread error: {}", ran.error().message);
+            frames = track.frames_decoded();
+        } else if (!shared->stop_decoder.load()) {  // cut short: nobody waits for this track
             kLog.error("BGM decode thread error: {}", decoder.error().message);
-            return;
         }
-        TrackDecoder track(std::move(start), std::move(*decoder));
-        if (auto ran = track.run(); !ran) kLog.error("BGM decode thread error: {}", ran.error().message);
-        frames = track.frames_decoded();
     } catch (const std::exception& e) {
+        opened = true;
         kLog.error("BGM decode thread error: {}", e.what());
     }
     bool stopped = shared->stop_decoder.load();
-    if (!stopped) shared->decoder_done.store(true);
-    kLog.info("BGM decoder thread exiting ({} total frames, stopped={})", frames, stopped);
+    if (opened) {
+        if (!stopped) shared->decoder_done.store(true);
+        kLog.info("BGM decoder thread exiting ({} total frames, stopped={})", frames, stopped);
+    }
+    shared->decoder_alive.store(false);
 }
 
 }  // namespace vantor::bgm_player

@@ -1,7 +1,9 @@
 #include "vantor/bgm-player/installed_player.hpp"
 
 #include <mutex>
+#include <thread>
 
+#include "vantor/audio-device/simulated.hpp"
 #include "vantor/base/log.hpp"
 
 namespace vantor::bgm_player {
@@ -70,6 +72,32 @@ void fit_to_rate(audio_engine::AudioPipeline& pipeline) {
     const std::uint32_t rate = pipeline.config().sample_rate;
     (void)pipeline.backing()->with([&](audio_engine::BackingSlot& slot) {
         if (slot.player) fitted(slot, rate);
+    });
+}
+
+void pace_renders_to_decoder(audio_device::SimulatedDevices& devices, audio_engine::SharedBacking backing,
+                             std::chrono::milliseconds deadline) {
+    devices.set_before_callback([backing = std::move(backing), deadline, missed = false](std::size_t frames) mutable {
+        auto holds = [&] {
+            return backing->with_even_if_poisoned([&](const audio_engine::BackingSlot& slot) {
+                return !slot.player || slot.player->holds_next(2 * frames);
+            });
+        };
+        if (holds()) {
+            missed = false;
+            return;
+        }
+        if (missed) return;
+        const auto until = std::chrono::steady_clock::now() + deadline;
+        while (!holds()) {
+            if (std::chrono::steady_clock::now() >= until) {
+                kLog.warn("The render went on without the backing track: its decoder gave no block within {} ms",
+                          deadline.count());
+                missed = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
     });
 }
 

@@ -152,10 +152,10 @@ TEST(SimulatedDevices, FailAStreamWhoseDeviceHasGone) {
     EXPECT_FALSE(devices.backend().open_output({"Headphones", 48000, 0, false}, {}, {}));
 }
 
-TEST(SimulatedDevices, CountAllocationsInCallbacksAndGiveTimeBetweenThem) {
+TEST(SimulatedDevices, CountAllocationsInCallbacksAndAskBeforeEach) {
     SimulatedDevices devices;
-    int between = 0;
-    devices.set_between_callbacks([&] { ++between; });
+    std::size_t before = 0;
+    devices.set_before_callback([&](std::size_t frames) { before += frames; });
     auto out = devices.backend().open_output(
         {"Headphones", 48000, 480, false},
         [](float* y, std::size_t) {
@@ -169,7 +169,7 @@ TEST(SimulatedDevices, CountAllocationsInCallbacksAndGiveTimeBetweenThem) {
     ASSERT_TRUE(report);
     EXPECT_EQ(report->blocks, 10u);  // the only output is the clock when none is marked
     EXPECT_EQ(report->allocations, 10u);
-    EXPECT_EQ(between, 10);
+    EXPECT_EQ(before, 10u * 480);
 }
 
 TEST(SimulatedDevices, RefuseBadListsAndBadRenders) {

@@ -5,9 +5,10 @@
 /// as "audio:auto-recovered" (the reason) or "audio:auto-recovery-failed" (the error). After a
 /// restart it keeps quiet for 4 s; a third restart within 60 s starts a 300 s back-off.
 ///
-/// The monitor and the virtual cable are tended on every pass without a restart: one whose device
-/// has gone is closed (the rest of the mix goes on), and one that waits for its device plays on
-/// it again within a pass of the device's return.
+/// The microphone, the monitor and the virtual cable are tended on every pass without a restart:
+/// one whose device has gone is closed (the rest of the mix goes on; without the microphone the
+/// voice is silent), and one that waits for its device plays on it again within a pass of the
+/// device's return.
 ///
 /// A device is compared with its own default rate as noted at the last successful start, so a
 /// 44.1 kHz microphone beside a 48 kHz output is no change; nor is a device that has taken the
@@ -84,8 +85,9 @@ private:
     WatchdogClock::time_point last_restart_;
     std::deque<WatchdogClock::time_point> restart_times_;
     std::optional<WatchdogClock::time_point> backoff_until_;
-    /// For the monitor and the cable: the device that would not open at the last try.
-    std::array<std::string, 2> refused_;
+    /// For the monitor, the cable and the microphone (by `Rejoinable`): the device that would not
+    /// open at the last try.
+    std::array<std::string, 3> refused_;
 
     std::thread thread_;
 };

@@ -20,6 +20,7 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
   const output = useAudioStore((s) => s.outputDevice);
   const missing = useAudioStore((s) => s.devicesMissing.output ?? s.devicesMissing.input ?? null);
   const cableLost = useAudioStore((s) => s.cableLost);
+  const inputLost = useAudioStore((s) => s.inputLost);
   const streamHears = useAudioStore((s) => streamHearsOf(s, isRehearsal));
   const mode = t(isRehearsal ? "header.modeRehearsal" : "header.modeLive");
   const hearing = !running
@@ -29,9 +30,11 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
     ? describeAudioError(t, error)
     : cableLost
       ? t("recovery.cableLost", { device: cableLost })
-      : missing
-        ? t("dashboard.deviceMissing", { name: missing })
-        : null;
+      : inputLost
+        ? t("recovery.inputLost", { device: inputLost })
+        : missing
+          ? t("dashboard.deviceMissing", { name: missing })
+          : null;
   return (
     <footer
       data-testid="status-footer"

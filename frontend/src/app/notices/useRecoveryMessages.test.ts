@@ -97,32 +97,41 @@ describe("the recovery notices", () => {
     expect(shell.named("get_effective_audio_config")).toHaveLength(2);
   });
 
-  it("says once that the cable gets no sound, and holds it until the cable plays again", async () => {
-    const cable = (open: boolean, lost: boolean) => ({
+  it.each([
+    {
+      what: "the cable gets no sound, and holds it until the cable plays again",
+      away: (lost: boolean) => ({
+        cable: {
+          device: "Vantor Cable",
+          open: !lost,
+          lost,
+          error: lost ? "the cable's stream failed" : null,
+        },
+      }),
+      said: "\u201cVantor Cable\u201d gets no sound",
+      held: () => useAudioStore.getState().cableLost,
+      device: "Vantor Cable",
+    },
+    {
+      what: "the microphone has gone, and holds it until it is back",
+      away: (lost: boolean) => ({ input: { device: lost ? "USB Mic" : null, lost } }),
+      said: "\u201cUSB Mic\u201d has gone: the stream goes on without your voice",
+      held: () => useAudioStore.getState().inputLost,
+      device: "USB Mic",
+    },
+  ])("says once that $what", async ({ away, said, held, device }) => {
+    const replies = [false, true, true, false].map((lost) => ({
       audio_api_fell_back: false,
       monitor: null,
-      cable: {
-        device: "Vantor Cable",
-        open,
-        lost,
-        error: lost ? "the cable's stream failed" : null,
-      },
-    });
-    const replies = [
-      cable(true, false),
-      cable(false, true),
-      cable(false, true),
-      cable(true, false),
-    ];
+      ...away(lost),
+    }));
     installShell({ get_audio_session_stats: () => replies.shift() ?? null });
     const { result } = renderHook(() => useRecoveryMessages());
     await act(() => vi.advanceTimersByTimeAsync(STATS_PERIOD_MS * 2 + 10));
-    expect(result.current.messages.map((m) => m.text)).toEqual([
-      expect.stringContaining("\u201cVantor Cable\u201d gets no sound"),
-    ]);
-    expect(useAudioStore.getState().cableLost).toBe("Vantor Cable");
+    expect(result.current.messages.map((m) => m.text)).toEqual([expect.stringContaining(said)]);
+    expect(held()).toBe(device);
     await act(() => vi.advanceTimersByTimeAsync(STATS_PERIOD_MS));
-    expect(useAudioStore.getState().cableLost).toBeNull();
+    expect(held()).toBeNull();
     expect(result.current.messages).toHaveLength(1);
   });
 

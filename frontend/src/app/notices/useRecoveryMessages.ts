@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from "react";
-import type { AudioSessionStats, CableStatus } from "@/features/audio/records";
+import type { AudioSessionStats, CableStatus, InputStatus } from "@/features/audio/records";
 import { audio } from "@/features/audio/store";
 import { plugins } from "@/features/plugins/store";
 import { translate } from "@/shared/i18n";
@@ -25,7 +25,7 @@ function normaliseReason(reason: string | null): string {
 
 /**
  * The audio recovery notices: the watchdog's two events and, every 2 s, the session statistics'
- * fall-backs, the cable's stream and the slots the chains bypassed by themselves. Each change
+ * fall-backs, the cable's stream, the microphone and the slots the chains bypassed by themselves. Each change
  * gives one message, not one per poll.
  */
 export function useRecoveryMessages() {
@@ -35,12 +35,14 @@ export function useRecoveryMessages() {
     monitorKey: string | null;
     cableKey: string | null;
     madeCable: string | null;
+    inputKey: string | null;
     autoBypassed: number;
   }>({
     fellBack: false,
     monitorKey: null,
     cableKey: null,
     madeCable: null,
+    inputKey: null,
     autoBypassed: 0,
   });
   const dismiss = useCallback(
@@ -94,6 +96,7 @@ export function useRecoveryMessages() {
       }
       last.current.monitorKey = key;
       onCable(stats.cable);
+      onInput(stats.input);
       onAutoBypass(stats.plugins_auto_bypassed ?? 0);
       const current = audio.monitorFallback();
       if (m?.fell_back) {
@@ -125,6 +128,15 @@ export function useRecoveryMessages() {
         add(translate("mixer:recovery.cableMade", { device: made }));
       }
       last.current.madeCable = made;
+    };
+    /** A microphone that went: the stream plays on without the voice until it is back. */
+    const onInput = (input: InputStatus | undefined) => {
+      const lost = input?.lost && input.device ? input.device : null;
+      if (lost !== null && lost !== last.current.inputKey) {
+        add(translate("mixer:recovery.inputLost", { device: lost }));
+      }
+      last.current.inputKey = lost;
+      if (audio.inputLost() !== lost) audio.setInputLost(lost);
     };
     /** A slot the engine bypassed: say so, and show the chains' rows as they are now. */
     const onAutoBypass = (count: number) => {

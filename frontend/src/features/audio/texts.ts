@@ -47,6 +47,8 @@ export const mixerTexts = defineTexts({
           "モニターデバイス「{{requested}}」が見つからないため、モニターを止めています。配信は続いています。デバイスが戻るとモニターも戻ります",
         cableMade:
           "仮想ケーブル「{{device}}」がなかったので作りました。配信ソフトでは「Monitor of {{device}}」を録音してください",
+        inputLost:
+          "マイク「{{device}}」が見つかりません。配信は続いていますが、声は入っていません。マイクが戻ると自動で再接続します",
         cableLost:
           "仮想ケーブル「{{device}}」に音が出ていません。配信ソフトには音が届きません。ケーブルを確かめて、設定 → オーディオでエンジンを再起動してください",
         pluginBypassed:
@@ -98,6 +100,8 @@ export const mixerTexts = defineTexts({
           'The monitor device "{{requested}}" is gone, so the monitor is off. The stream goes on, and the monitor comes back with the device',
         cableMade:
           "The virtual cable “{{device}}” was missing, so it was made. Let the streaming software record “Monitor of {{device}}”",
+        inputLost:
+          "The microphone “{{device}}” has gone: the stream goes on without your voice. It is taken back by itself when it returns",
         cableLost:
           "The virtual cable “{{device}}” gets no sound, so the streaming software hears nothing. Check the cable, then restart the engine in Settings → Audio",
         pluginBypassed:
@@ -145,6 +149,8 @@ export const mixerTexts = defineTexts({
           "找不到監聽裝置「{{requested}}」，監聽已關閉。直播仍在進行，裝置恢復後監聽也會恢復",
         cableMade:
           "找不到虛擬線「{{device}}」，已建立一條。請讓直播軟體錄製「Monitor of {{device}}」",
+        inputLost:
+          "找不到麥克風「{{device}}」。直播仍在進行，但沒有人聲。麥克風恢復後會自動重新連接",
         cableLost:
           "虛擬線「{{device}}」沒有聲音輸出，直播軟體收不到聲音。請檢查虛擬線，並在 設定 → 音訊 重新啟動引擎",
         pluginBypassed: "有外掛持續輸出損壞的聲音，已將其旁通。請檢查效果鏈中的該插槽",
@@ -194,6 +200,8 @@ export const mixerTexts = defineTexts({
           "모니터 장치 「{{requested}}」를 찾을 수 없어 모니터를 껐습니다. 방송은 계속되며, 장치가 돌아오면 모니터도 돌아옵니다",
         cableMade:
           "가상 케이블 “{{device}}”이(가) 없어서 새로 만들었습니다. 방송 프로그램에서 “Monitor of {{device}}”를 녹음하세요",
+        inputLost:
+          "마이크 “{{device}}”를 찾을 수 없습니다. 방송은 계속되지만 목소리는 나가지 않습니다. 마이크가 돌아오면 자동으로 다시 연결합니다",
         cableLost:
           "가상 케이블 “{{device}}”에 소리가 나가지 않아 방송 프로그램에 소리가 전달되지 않습니다. 케이블을 확인한 뒤 설정 → 오디오에서 엔진을 다시 시작하세요",
         pluginBypassed:
@@ -246,6 +254,8 @@ export const mixerTexts = defineTexts({
           'Perangkat monitor "{{requested}}" hilang, jadi monitor dimatikan. Siaran tetap berjalan, dan monitor kembali bersama perangkatnya',
         cableMade:
           "Kabel virtual “{{device}}” tidak ada, jadi sudah dibuat. Biarkan aplikasi siaran merekam “Monitor of {{device}}”",
+        inputLost:
+          "Mikrofon “{{device}}” hilang: siaran tetap berjalan tanpa suara Anda. Mikrofon akan tersambung lagi dengan sendirinya saat kembali",
         cableLost:
           "Kabel virtual “{{device}}” tidak menerima suara, jadi aplikasi siaran tidak mendengar apa pun. Periksa kabelnya, lalu mulai ulang mesin di Pengaturan → Audio",
         pluginBypassed:
@@ -298,6 +308,8 @@ export const mixerTexts = defineTexts({
           "El dispositivo de monitor «{{requested}}» ya no está, así que el monitor está apagado. La emisión sigue, y el monitor vuelve con el dispositivo",
         cableMade:
           "Faltaba el cable virtual «{{device}}», así que se ha creado. Haz que el programa de emisión grabe «Monitor of {{device}}»",
+        inputLost:
+          "El micrófono «{{device}}» ha desaparecido: la emisión sigue sin tu voz. Se vuelve a conectar solo cuando regrese",
         cableLost:
           "El cable virtual «{{device}}» no recibe sonido, así que el programa de emisión no oye nada. Revisa el cable y reinicia el motor en Configuración → Audio",
         pluginBypassed:
@@ -350,6 +362,8 @@ export const mixerTexts = defineTexts({
           "Das Monitorgerät „{{requested}}“ ist nicht mehr da, daher ist der Monitor aus. Der Stream läuft weiter, und der Monitor kommt mit dem Gerät zurück",
         cableMade:
           "Das virtuelle Kabel „{{device}}“ fehlte und wurde angelegt. Lass die Streaming-Software „Monitor of {{device}}“ aufnehmen",
+        inputLost:
+          "Das Mikrofon „{{device}}“ ist weg: Der Stream läuft ohne deine Stimme weiter. Es wird von selbst wieder verbunden, sobald es zurück ist",
         cableLost:
           "Das virtuelle Kabel „{{device}}“ bekommt keinen Ton, die Streaming-Software hört nichts. Prüfe das Kabel und starte die Engine unter Einstellungen → Audio neu",
         pluginBypassed:
@@ -402,6 +416,8 @@ export const mixerTexts = defineTexts({
           "Le périphérique de retour « {{requested}} » a disparu : le retour est coupé. Le direct continue, et le retour reviendra avec le périphérique",
         cableMade:
           "Le câble virtuel « {{device}} » manquait : il a été créé. Faites enregistrer « Monitor of {{device}} » au logiciel de diffusion",
+        inputLost:
+          "Le micro « {{device}} » a disparu : la diffusion continue sans votre voix. Il se reconnecte tout seul dès son retour",
         cableLost:
           "Le câble virtuel « {{device}} » ne reçoit aucun son : le logiciel de diffusion n’entend rien. Vérifiez le câble, puis redémarrez le moteur dans Paramètres → Audio",
         pluginBypassed:

@@ -391,6 +391,12 @@ export type CableStatus = {
   made: boolean;
 };
 
+/** The microphone: the device waited for while it is away. */
+export type InputStatus = {
+  device: string | null;
+  lost: boolean;
+};
+
 /** The session's counters and what became of the devices asked for. */
 export type AudioDiagnostics = {
   vb_cable_underrun: number;
@@ -407,6 +413,7 @@ export type AudioDiagnostics = {
   monitor: MonitorResolution;
   asio: AsioStatus;
   cable: CableStatus;
+  input: InputStatus;
 };
 
 /** The configuration in effect; the device names are those of the running streams. */

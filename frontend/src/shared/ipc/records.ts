@@ -246,6 +246,7 @@ export type {
   GateConfig,
   GateLayers,
   GateStatus,
+  InputStatus,
   LimiterState,
   LinkXAccountPayload,
   LinkYouTubePayload,

@@ -38,7 +38,7 @@ ClockBridge::Outcome ClockBridge::read(RingReader& ring, dsp::StereoBlock block)
     Outcome outcome;
     float* const out = block.data();
     const std::size_t frames = block.frames(), samples = block.samples();
-    const std::size_t fill = ring.readable() / 2;
+    std::size_t fill = ring.readable() / 2;
     frames_read_ += frames;
 
     if (priming_) {
@@ -46,6 +46,13 @@ ClockBridge::Outcome ClockBridge::read(RingReader& ring, dsp::StereoBlock block)
             std::memset(out, 0, samples * sizeof(float));
             outcome.short_read = primed_once_ || frames_read_ > plan_.grace_frames;
             return outcome;
+        }
+        // A reader that came late (a device slow to open) finds more than the prime and a block:
+        // it starts from there, or the ring would keep that delay and overflow at every ripple.
+        const std::size_t start_fill = plan_.prime_frames + frames;
+        if (fill > start_fill + plan_.band_frames) {
+            ring.skip(2 * (fill - start_fill));
+            fill = start_fill;
         }
         priming_ = false;
         primed_once_ = true;

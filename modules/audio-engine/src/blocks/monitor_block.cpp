@@ -39,7 +39,8 @@ void process_piece(MonitorProcessContext& c, dsp::StereoBlock block) noexcept {
     const std::size_t n = block.samples();
     if (c.stats->monitor_vocal.load()) {
         std::size_t before = c.monitor_vocal.readable();
-        if (c.vocal_bridge.read(c.monitor_vocal, block).short_read) {
+        const bool input_plays = !c.input_link || c.input_link->load();
+        if (c.vocal_bridge.read(c.monitor_vocal, block).short_read && input_plays) {
             note_underrun(vocal_underruns, "vocal", n - std::min(before, n));
         }
     } else {

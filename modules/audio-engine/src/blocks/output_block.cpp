@@ -30,7 +30,8 @@ void mix_piece(OutputProcessContext& c, dsp::StereoBlock block) noexcept {
     auto scratch = [frames](std::vector<float>& samples) { return dsp::StereoBlock{samples.data(), frames}; };
 
     apply_gate_controls(c);
-    if (c.input_bridge.read(c.main_input, block).short_read) stats.count(Counter::main_input_underrun);
+    const bool input_plays = !c.input_link || c.input_link->load();
+    if (c.input_bridge.read(c.main_input, block).short_read && input_plays) stats.count(Counter::main_input_underrun);
 
     double energy = 0;
     for (std::size_t i = 0; i < n; ++i) energy += static_cast<double>(out[i]) * out[i];

@@ -34,6 +34,7 @@ AudioDiagnostics diagnostics(AudioSessionStats& stats) {
     d.monitor = stats.monitor.with_even_if_poisoned([](const MonitorResolution& m) { return m; });
     d.asio = stats.asio.with_even_if_poisoned([](const AsioStatus& a) { return a; });
     d.cable = stats.cable.with_even_if_poisoned([](const CableStatus& c) { return c; });
+    d.input = stats.input.with_even_if_poisoned([](const InputStatus& i) { return i; });
     if (stats.cable_lost.load() || d.cable.lost) {
         d.cable.lost = true;
         d.cable.open = false;

@@ -134,6 +134,8 @@ Status AudioPipeline::start() {
     stats_->reset_counters();
     stats_->audio_api_fell_back.store(false);
     stats_->monitor_lost.store(false);
+    stats_->input_lost.store(false);
+    (void)stats_->input.with_even_if_poisoned([](InputStatus& s) { s = {}; });
     (void)stats_->asio.with_even_if_poisoned([](AsioStatus& s) { s = {}; });
     (void)stats_->monitor.with_even_if_poisoned([](MonitorResolution& m) { m = {}; });
     config_.buffer_size = audio_device::auto_adjust_buffer_size(config_.buffer_size);
@@ -222,14 +224,16 @@ void AudioPipeline::release_lost(Rejoinable output) {
 Status AudioPipeline::rejoin(Rejoinable output) {
     if (!stream_ || stream_->waiting(output).empty()) return ok();
     if (auto back = stream_->rejoin(output); !back) return back;
-    // The cable's rate is no sign for a restart; the monitor's is compared from now on.
-    if (output != Rejoinable::monitor) return ok();
+    // The cable's rate is no sign for a restart; the monitor's and the microphone's are compared
+    // from now on.
+    if (output == Rejoinable::cable) return ok();
+    const auto direction =
+        output == Rejoinable::input ? audio_device::Direction::input : audio_device::Direction::output;
     const auto& devices = stream_->devices();
-    std::erase_if(noted_rates_, [](const NotedRate& n) { return n.direction == audio_device::Direction::output; });
-    auto config =
-        audio_device::backend(config_.audio_api).default_config(devices.monitor, audio_device::Direction::output);
-    if (config && *config)
-        noted_rates_.push_back({devices.monitor, audio_device::Direction::output, (*config)->sample_rate});
+    const std::string& device = output == Rejoinable::input ? devices.input : devices.monitor;
+    std::erase_if(noted_rates_, [&](const NotedRate& n) { return n.direction == direction; });
+    auto config = audio_device::backend(config_.audio_api).default_config(device, direction);
+    if (config && *config) noted_rates_.push_back({device, direction, (*config)->sample_rate});
     return ok();
 }
 

@@ -63,6 +63,7 @@ audio_device::RouteCallback jack_route_watch(std::shared_ptr<AudioSessionStats> 
 
 StreamSet::~StreamSet() {
     monitor_stream_.close();
+    input_stream_.close();
     streams_.clear();
     bus_.reset();
 }
@@ -149,6 +150,8 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
     auto input = std::make_shared<InputProcessContext>(main_ring.writer, voice_ring.writer, r.shared.stats,
                                                        r.shared.mixer, block);
     input->monitor_link = set->monitor_link_;
+    set->input_link_ = std::make_shared<Relaxed<bool>>(true);
+    if (monitor) monitor->input_link = set->input_link_;
     OutputRouting routing{!monitor, plan->arrangement == Arrangement::separate_streams && plan->output.is_cable};
     if (plan->arrangement == Arrangement::separate_streams && !monitor) {
         kLog.info("Single-stream mode: monitor_vocal integrated into output callback");
@@ -156,6 +159,7 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
     auto output = std::make_shared<OutputProcessContext>(shared, r.gate_config, r.sample_rate, block, routing,
                                                          main_ring.reader, input_plan, backing_ring.writer, set->bus_);
     output->monitor_link = set->monitor_link_;
+    output->input_link = set->input_link_;
 
     const bool master = plan->arrangement == Arrangement::master_clock;
     if (plan->arrangement == Arrangement::duplex) {
@@ -187,13 +191,10 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
                        plan->input.name, plan->output.name, r.sample_rate,
                        r.buffer_frames != 0 ? fmt::format("Fixed({})", r.buffer_frames) : std::string("Default"));
     }
-    auto in_stream = backend.open_input(
-        {plan->input.name, r.sample_rate, r.buffer_frames, false},
-        [input](const float* in, std::size_t frames) { process_input_block(*input, in, 2 * frames); },
-        restart_on_error(r.shared.stats,
-                         master ? "[MasterClock] input stream error: " : "Input stream error: ", master));
-    if (!in_stream) return tl::unexpected(in_stream.error());
-    set->streams_.push_back(std::move(*in_stream));
+    set->input_ = input;
+    set->input_name_ = plan->input.name;
+    set->input_on_master_clock_ = master;
+    if (auto opened = set->open_input(); !opened) return tl::unexpected(opened.error());
     if (master) {
         kClockLog.info("[MasterClock] input stream built OK (api={}, in_ch={}, out_ch={})",
                        audio_device::variant_name(r.api), 2, 2);
@@ -217,6 +218,63 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
         if (auto opened = set->open_monitor(); !opened) return tl::unexpected(opened.error());
     }
     return set;
+}
+
+Status StreamSet::open_input() {
+    // The microphone's loss silences only the voice: the outputs play on without a restart.
+    auto lost = [stats = stats_, link = input_link_, master = input_on_master_clock_](std::string_view what) {
+        if (master) {
+            kClockLog.error("[MasterClock] input stream error: {}", what);
+        } else {
+            kLog.error("Input stream error: {}", what);
+        }
+        link->store(false);
+        stats->input_lost.store(true);
+        kLog.warn("[recovery] input device lost → the voice is silent until it returns");
+    };
+    auto stream = backend_->open_input(
+        {input_name_, sample_rate_, requested_buffer_, false},
+        [input = input_](const float* in, std::size_t frames) { process_input_block(*input, in, 2 * frames); },
+        std::move(lost));
+    if (!stream) return tl::unexpected(stream.error());
+    input_stream_ = std::move(*stream);
+    return ok();
+}
+
+void StreamSet::note_input(bool playing) {
+    (void)stats_->input.with_even_if_poisoned([&](InputStatus& s) {
+        s.device = playing ? std::nullopt : std::optional(input_name_);
+        s.lost = !playing;
+    });
+}
+
+Status StreamSet::play_anew(audio_device::Stream& stream, Status (StreamSet::*open)()) {
+    if (auto opened = (this->*open)(); !opened) return opened;
+    if (auto started = stream.start(); !started) {
+        stream.close();
+        return started;
+    }
+    return ok();
+}
+
+Status StreamSet::rejoin_input() {
+    if (waiting_input_.empty()) return ok();
+    input_stream_.close();
+    if (auto back = play_anew(input_stream_, &StreamSet::open_input); !back) return back;
+    input_link_->store(true);
+    waiting_input_.clear();
+    note_input(true);
+    kLog.info("Microphone back on {}", input_name_);
+    return ok();
+}
+
+void StreamSet::release_lost_input() {
+    if (input_ == nullptr || !waiting_input_.empty()) return;
+    input_link_->store(false);
+    input_stream_.close();
+    waiting_input_ = input_name_;
+    note_input(false);
+    kLog.warn("Input device lost: {} — the voice is silent until it returns", input_name_);
 }
 
 Status StreamSet::open_monitor() {
@@ -248,14 +306,25 @@ void StreamSet::note_monitor(bool playing) {
 }
 
 Status StreamSet::rejoin(Rejoinable output) {
-    return output == Rejoinable::monitor ? rejoin_monitor() : rejoin_cable();
+    switch (output) {
+        case Rejoinable::monitor:
+            return rejoin_monitor();
+        case Rejoinable::cable:
+            return rejoin_cable();
+        case Rejoinable::input:
+            return rejoin_input();
+    }
+    return ok();
 }
 
 void StreamSet::release_lost(Rejoinable output) {
-    if (output == Rejoinable::monitor) {
-        release_lost_monitor();
-    } else {
-        release_lost_cable();
+    switch (output) {
+        case Rejoinable::monitor:
+            return release_lost_monitor();
+        case Rejoinable::cable:
+            return release_lost_cable();
+        case Rejoinable::input:
+            return release_lost_input();
     }
 }
 
@@ -263,11 +332,7 @@ Status StreamSet::rejoin_monitor() {
     if (waiting_monitor_.empty()) return ok();
     monitor_stream_.close();
     monitor_->rejoin();  // no monitor callback runs now
-    if (auto opened = open_monitor(); !opened) return opened;
-    if (auto started = monitor_stream_.start(); !started) {
-        monitor_stream_.close();
-        return started;
-    }
+    if (auto back = play_anew(monitor_stream_, &StreamSet::open_monitor); !back) return back;
     monitor_link_->store(true);
     waiting_monitor_.clear();
     note_monitor(true);
@@ -317,6 +382,9 @@ void StreamSet::release_lost_cable() {
 }
 
 Status StreamSet::start() {
+    if (input_stream_.is_open()) {
+        if (auto started = input_stream_.start(); !started) return started;
+    }
     for (auto& stream : streams_) {
         if (auto started = stream.start(); !started) return started;
     }
@@ -329,7 +397,7 @@ Status StreamSet::start() {
 }
 
 Status StreamSet::stop() {
-    Status result = ok();
+    Status result = input_stream_.is_open() ? input_stream_.pause() : ok();
     for (auto& stream : streams_) {
         if (auto paused = stream.pause(); !paused && result) result = paused;
     }

@@ -76,9 +76,9 @@ std::vector<SimulatedDevice> SimulatedDevices::devices() const {
     return state_->devices;
 }
 
-void SimulatedDevices::set_between_callbacks(std::function<void()> hook) {
+void SimulatedDevices::set_before_callback(std::function<void(std::size_t frames)> hook) {
     std::lock_guard lock(state_->mutex);
-    state_->between_callbacks = std::move(hook);
+    state_->before_callback = std::move(hook);
 }
 
 Backend& SimulatedDevices::backend() noexcept {

@@ -78,7 +78,7 @@ Result<RenderReport> SimulatedDevices::render(const RenderRequest& request) {
         return fail("render needs a number of seconds of 0 or more, not {}", request.seconds);
     }
     Tracks tracks;
-    std::function<void()> between;
+    std::function<void(std::size_t)> before;
     {
         std::lock_guard lock(state_->mutex);
         for (const auto& [device, path] : request.play) {
@@ -89,7 +89,7 @@ Result<RenderReport> SimulatedDevices::render(const RenderRequest& request) {
             const SimulatedDevice* d = state_->find(device);
             if (d == nullptr || !d->output) return fail("record: no simulated output device named \"{}\"", device);
         }
-        between = state_->between_callbacks;
+        before = state_->before_callback;
     }
     for (const auto& [device, path] : request.play) {
         auto samples = simulated::read_play_file(path);
@@ -111,6 +111,16 @@ Result<RenderReport> SimulatedDevices::render(const RenderRequest& request) {
     for (;;) {
         SimStream* s = next_due(state_->streams);
         if (s == nullptr || s->due_s() >= end_s) break;
+        if (before) {
+            const std::uint64_t order = s->order;
+            const std::size_t frames = s->frames;
+            lock.unlock();
+            before(frames);
+            lock.lock();
+            // A stream opened or closed meanwhile may have changed what is due.
+            s = next_due(state_->streams);
+            if (s == nullptr || s->order != order) continue;
+        }
         state_->now_s = s->due_s();
         auto [at, fresh] = cursors.try_emplace(s->order);
         Cursor& cursor = at->second;
@@ -133,11 +143,6 @@ Result<RenderReport> SimulatedDevices::render(const RenderRequest& request) {
 
         if (s->kind != Kind::input) simulated::add_to_record(cursor, s->out, s->frames);
         ++s->block;
-        if (between) {
-            lock.unlock();
-            between();
-            lock.lock();
-        }
     }
     state_->now_s = end_s;
     lock.unlock();

@@ -55,7 +55,7 @@ struct SimulatedDevices::State {
     std::list<simulated::SimStream> streams;  ///< stable addresses: each stream handle points at its entry
     std::uint64_t next_order = 0;
     double now_s = 0;  ///< render time reached so far
-    std::function<void()> between_callbacks;
+    std::function<void(std::size_t frames)> before_callback;
 
     /// The device of that name, or nullptr. Call with the mutex held.
     [[nodiscard]] const SimulatedDevice* find(const std::string& name) const noexcept;

@@ -1,6 +1,6 @@
 #pragma once
 /// Transposes the karaoke bus by up to two octaves, by one of two methods: the two-tap delay line (low delay, some
-/// phasing) or WSOLA (the default; clean, about 2600 frames late). Lives with the output stream; `process` runs on the
+/// phasing) or WSOLA (the default; clean, about 2900 frames late). Lives with the output stream; `process` runs on the
 /// audio thread once per block, never allocates or waits. Construct it off the audio thread (it allocates its queues).
 
 #include <cstddef>

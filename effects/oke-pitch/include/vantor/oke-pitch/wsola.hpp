@@ -4,9 +4,10 @@
 /// previous tail, within 512 samples), then read back `ratio` times faster with cubic
 /// interpolation, so the tempo is kept and the pitch moves by `ratio`.
 ///
-/// Delay: silent until 2560 frames are queued, then a constant delay of about 2600 frames at any
-/// ratio. Memory: fixed queues of 65,536 samples per channel and stage, allocated at construction;
-/// `process` never allocates. Cost: 512 × 512 × 4 multiply-adds per 1536 stretched samples.
+/// Delay: silent until 2560 frames, a block and 64 frames are queued, then a constant delay of
+/// about that much (2880 frames with 256-frame blocks) at any ratio. Memory: fixed queues of 65,536 samples per channel
+/// and stage, allocated at construction; `process` never allocates. Cost: 512 × 512 × 4 multiply-adds per 1536
+/// stretched samples.
 
 #include <array>
 #include <cstddef>
@@ -48,7 +49,13 @@ private:
     void resample(float ratio) noexcept;
     void drop_owed_input() noexcept;
 
+    /// Output samples kept in hand beyond a block: the resampler's look-ahead and the hops'
+    /// fractions move the output's share of the queue by a few samples.
+    static constexpr std::size_t kCushion = 64;
+
     WsolaChannel left_, right_;
+    /// False from a clear until enough is queued for every later block to be read out whole.
+    bool playing_ = false;
     double hop_remainder_ = 0.0;
     double read_position_ = 0.0;
     /// Input samples a hop has consumed but the queue did not yet hold; taken from later input,

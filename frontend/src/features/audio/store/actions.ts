@@ -20,6 +20,7 @@ export const audio = {
     "saveSession",
     "setAudioApi",
     "setCableLost",
+    "setInputLost",
     "setMonitorFallback",
     "setMute",
     "startSinging",
@@ -31,6 +32,7 @@ export const audio = {
   vocalMuted: () => state().channels.vocal.muted,
   error: () => state().error,
   cableLost: () => state().cableLost,
+  inputLost: () => state().inputLost,
   monitorFallback: () => state().monitorFallback,
   loudness: (): LoudnessReadings => state().loudness,
   /** The names each chain's slots show. */

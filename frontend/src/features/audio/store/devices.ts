@@ -33,6 +33,8 @@ export interface DevicesSlice extends AudioPrefs {
   monitorFallback: MonitorFallback | null;
   /** The cable that the running pipeline should feed but cannot (gone, or its stream failed). */
   cableLost: string | null;
+  /** The microphone that the running pipeline waits for: its device went; the voice is silent. */
+  inputLost: string | null;
   /** What the running pipeline reports: Hz and frames; 0 until known. */
   sampleRate: number;
   bufferSize: number;
@@ -54,6 +56,7 @@ export interface DevicesSlice extends AudioPrefs {
   stopEngine: () => Promise<void>;
   setMonitorFallback: (fallback: MonitorFallback | null) => void;
   setCableLost: (device: string | null) => void;
+  setInputLost: (device: string | null) => void;
   /** An engine failure that no command answered (a recovery that failed): shown like a failed start. */
   reportError: (text: string) => void;
   clearError: () => void;
@@ -86,6 +89,7 @@ export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
     devicesMissing: {},
     monitorFallback: null,
     cableLost: null,
+    inputLost: null,
     sampleRate: 0,
     bufferSize: 256,
     effectiveApi: null,
@@ -181,6 +185,7 @@ export const createDevicesSlice: Slice<DevicesSlice> = (set, get) => {
 
     setMonitorFallback: (monitorFallback) => set({ monitorFallback }),
     setCableLost: (cableLost) => set({ cableLost }),
+    setInputLost: (inputLost) => set({ inputLost }),
     reportError: (error) => set({ error }),
     clearError: () => set({ error: null }),
   };

@@ -74,6 +74,9 @@ public:
     /// Audio thread: fills the whole block (silence where the ring is short) and advances the
     /// position by the frames taken. One try-lock, no allocation, no wait.
     void fill_buffer(dsp::StereoBlock out) noexcept override;
+    /// False only while the track plays and its decoder, still at work, has not yet put the next
+    /// `samples` into the ring (nor a waiting seek's new ring in place). Takes the ring's lock.
+    [[nodiscard]] bool holds_next(std::size_t samples) const override;
 
 private:
     void end_decoder();

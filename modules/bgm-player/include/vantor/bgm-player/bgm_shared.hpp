@@ -34,6 +34,8 @@ struct BgmShared {
     std::atomic<bool> loop_enabled{true};
     std::atomic<bool> stop_decoder{false};
     std::atomic<bool> decoder_done{false};
+    /// From a load until its decoder thread ends, whatever ends it.
+    std::atomic<bool> decoder_alive{false};
 
     static_assert(std::atomic<std::uint64_t>::is_always_lock_free && std::atomic<float>::is_always_lock_free);
 

@@ -65,9 +65,10 @@ public:
     /// is no device; the record files are written when the render ends.
     Result<RenderReport> render(const RenderRequest& request);
 
-    /// Called on the render thread between two callbacks, outside the real-time mark, so that a
-    /// helper thread (a decoder) can be given time to keep up. Empty by default.
-    void set_between_callbacks(std::function<void()> hook);
+    /// Called on the render thread before each callback with the frames it is about to move,
+    /// outside the real-time mark and the devices' lock, so that a helper thread (a decoder) can
+    /// be waited for: device time does not move meanwhile. Empty by default.
+    void set_before_callback(std::function<void(std::size_t frames)> hook);
 
     /// The backend that lists these devices and opens streams on them.
     [[nodiscard]] Backend& backend() noexcept;

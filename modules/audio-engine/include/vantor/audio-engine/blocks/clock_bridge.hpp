@@ -1,7 +1,8 @@
 #pragma once
 /// The reading side of a ring that is filled on another device's clock.
 ///
-/// It waits until the ring holds `prime_frames` (playing silence), then reads block by block. The
+/// It waits until the ring holds `prime_frames` (playing silence), then reads block by block; a
+/// reader that finds far more than that and a block when it starts drops the excess unheard. The
 /// fill seen before each read is smoothed (250 ms) and, once settled, held near the level it had
 /// then: when it drifts more than `band_frames` away, one stereo frame is dropped or repeated, at
 /// most once every `min_gap_reads` reads. Equal clocks never drift out of the band, so nothing is

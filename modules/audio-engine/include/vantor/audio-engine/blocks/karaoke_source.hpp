@@ -17,6 +17,12 @@ public:
     /// Fills the block at the pipeline rate (silence when stopped). Audio thread: must not wait
     /// or allocate.
     virtual void fill_buffer(dsp::StereoBlock out) noexcept = 0;
+    /// Whether the next fill of `samples` would be whole, or could not be more so by waiting (a
+    /// source that is stopped or at its end). Off the audio thread: it may take locks.
+    [[nodiscard]] virtual bool holds_next(std::size_t samples) const {
+        (void)samples;
+        return true;
+    }
 
 protected:
     BackingSource() = default;

@@ -34,7 +34,8 @@ struct MonitorProcessContext {
     std::shared_ptr<AudioSessionStats> stats;
     std::shared_ptr<const MixerParams> mixer;
     std::vector<float> backing;
-    float fade = 1;  // gain of the fade-in after a rejoin; 1 once it is over
+    float fade = 1;          // gain of the fade-in after a rejoin; 1 once it is over
+    MonitorLink input_link;  // null: the microphone always plays; while false its silence is no underrun
 
     /// Makes the monitor start afresh: both rings emptied, both bridges priming, the fade at 0.
     /// Only while no monitor stream runs, which makes the caller the rings' reader.

@@ -72,6 +72,7 @@ struct OutputProcessContext {
     ClockBridge input_bridge;
     RingWriter monitor_bgm;    // empty without a separate monitor device
     MonitorLink monitor_link;  // null: the monitor always plays
+    MonitorLink input_link;    // null: the microphone always plays; while false its silence is no underrun
     SharedBus bus;             // null when no sink was opened
 
     MasterLimiter limiter, broadcast_limiter;

@@ -39,6 +39,7 @@ struct AudioDiagnostics {
     MonitorResolution monitor;
     AsioStatus asio;
     CableStatus cable;
+    InputStatus input;
 };
 [[nodiscard]] AudioDiagnostics diagnostics(AudioSessionStats& stats);
 

@@ -87,8 +87,8 @@ public:
     [[nodiscard]] std::optional<Arrangement> arrangement() const;
 
     /// The device that the running streams wait for to play `output` on again: a named monitor
-    /// missing at the start, or either output failed since; empty when it plays, there is none
-    /// or the pipeline is stopped.
+    /// missing at the start, or the microphone or either output failed since; empty when it
+    /// plays, there is none or the pipeline is stopped.
     [[nodiscard]] std::string waiting(Rejoinable output) const;
     [[nodiscard]] std::string waiting_monitor() const { return waiting(Rejoinable::monitor); }
     /// After the output's device has gone: closes it and lets it wait (the monitor silent, the

@@ -57,6 +57,13 @@ struct CableStatus {
     bool made = false;                  // the program made the cable for this start: it was missing
 };
 
+/// The microphone: whether its device has gone while the rest plays on, and which device it waits
+/// for to come back.
+struct InputStatus {
+    std::optional<std::string> device;  // the device waited for; absent while the input plays
+    bool lost = false;
+};
+
 /// Linear RMS and peak of the four strips.
 struct AudioLevels {
     float vocal_rms = 0, vocal_peak = 0, karaoke_rms = 0, karaoke_peak = 0;
@@ -89,6 +96,10 @@ public:
     /// Set by the monitor's error callback: its device has gone and the monitor is silent. The
     /// watchdog closes the stream and brings the monitor back when the device returns.
     Relaxed<bool> monitor_lost{false};
+    /// Set by the input's error callback: the microphone has gone and the voice is silent while
+    /// every output plays on. The watchdog closes the stream and opens it again when the device
+    /// returns.
+    Relaxed<bool> input_lost{false};
     /// Slots each chain (insert, send 1, send 2) has bypassed by itself, copied from the chain by
     /// the output block; they only grow, and a start does not reset them.
     std::array<Relaxed<std::uint32_t>, 3> auto_bypassed_slots{};
@@ -96,6 +107,7 @@ public:
     Guarded<MonitorResolution> monitor;
     Guarded<AsioStatus> asio;
     Guarded<CableStatus> cable;
+    Guarded<InputStatus> input;
 
 private:
     std::array<Relaxed<std::uint64_t>, kCounterCount> counters_{};

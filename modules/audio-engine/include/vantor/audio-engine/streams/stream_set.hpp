@@ -11,7 +11,8 @@
 /// A named monitor device that is missing is never replaced by another output: the set runs as
 /// separate streams with the monitor's feed prepared but silent, and `rejoin_monitor` plays it
 /// once the device is back. A monitor that fails while running goes silent the same way. A
-/// virtual cable that fails while running leaves the bus and comes back to it the same way.
+/// virtual cable that fails while running leaves the bus and comes back to it the same way, and so
+/// does a microphone that fails: the voice is silent meanwhile and every output plays on.
 ///
 /// The duplex API runs input and mix in one callback, with the cable sink beside it.
 /// Streams are built paused; `start` plays them together. Destruction closes the streams first
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "vantor/audio-device/device.hpp"
+#include "vantor/audio-engine/blocks/input_block.hpp"
 #include "vantor/audio-engine/blocks/monitor_block.hpp"
 #include "vantor/audio-engine/blocks/output_block.hpp"
 #include "vantor/audio-engine/pipeline/audio_config.hpp"
@@ -33,7 +35,7 @@ namespace vantor::audio_engine {
 enum class Arrangement { master_clock, separate_streams, duplex };
 
 /// The outputs that may go while the rest plays on, and come back when their device returns.
-enum class Rejoinable { monitor, cable };
+enum class Rejoinable { monitor, cable, input };
 
 struct StreamRequest {
     const AudioConfig* config = nullptr;
@@ -68,7 +70,9 @@ public:
     /// The device that `output` waits for: a named monitor missing at the build, or either
     /// output failed since. Empty while it plays or when there is none.
     [[nodiscard]] const std::string& waiting(Rejoinable output) const noexcept {
-        return output == Rejoinable::monitor ? waiting_monitor_ : waiting_cable_;
+        return output == Rejoinable::monitor ? waiting_monitor_
+               : output == Rejoinable::cable ? waiting_cable_
+                                             : waiting_input_;
     }
     /// Plays the waiting output on its device again (the monitor fading in). Fails with the
     /// device layer's text, and the output goes on waiting.
@@ -87,8 +91,20 @@ private:
     void release_lost_monitor();
     Status rejoin_cable();
     void release_lost_cable();
+    /// Opens the stream with `open` and plays it; one that will not play is closed again.
+    Status play_anew(audio_device::Stream& stream, Status (StreamSet::*open)());
+    Status open_input();
+    void note_input(bool playing);
+    Status rejoin_input();
+    void release_lost_input();
 
     std::vector<audio_device::Stream> streams_;
+    // The input of the arrangements that open it as a stream of its own; closed in the duplex.
+    std::shared_ptr<InputProcessContext> input_;
+    audio_device::Stream input_stream_;
+    MonitorLink input_link_;
+    std::string input_name_, waiting_input_;
+    bool input_on_master_clock_ = false;
     audio_device::Backend* backend_ = nullptr;
     std::shared_ptr<MonitorProcessContext> monitor_;  // null when no separate monitor is named
     MonitorLink monitor_link_;
