@@ -402,7 +402,11 @@ TEST_F(Drive, ABackingTrackSoundsOnTimeInARenderOnABusyMachine) {
     EXPECT_EQ(sounds_from(first + kBurst + kRate), first + kApart) << "and keeps its time";
 }
 
-TEST_F(Drive, ATransposedBackingTrackNeverClicksOnABusyMachine) {
+/// Five shifts a case, so that each case keeps to a test's time: −12 to −8, … +8 to +12.
+class TransposedTrack : public Drive, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TransposedTrack, NeverClicksOnABusyMachine) {
+    const int lowest = GetParam(), highest = GetParam() + 4;
     constexpr std::uint32_t kRate = 48000;
     constexpr int kSeconds = 60;
     const std::vector<float> music = vantor::testing::music_like(std::size_t{kRate} * (kSeconds + 1), kRate);
@@ -422,7 +426,7 @@ TEST_F(Drive, ATransposedBackingTrackNeverClicksOnABusyMachine) {
                            "\n";
     int id = 10;
     auto line = [&](const std::string& body) { requests += R"({"id":)" + std::to_string(id++) + "," + body + "}\n"; };
-    for (int semitones = -12; semitones <= 12; ++semitones) {
+    for (int semitones = lowest; semitones <= highest; ++semitones) {
         // Each shift is a song of its own, after a moment of silence.
         line(R"("cmd":"set_oke_pitch_semitones","args":{"semitones":)" + std::to_string(semitones) + "}");
         line(R"("drive":"render","args":{"seconds":0.5})");
@@ -439,7 +443,7 @@ TEST_F(Drive, ATransposedBackingTrackNeverClicksOnABusyMachine) {
     }
     for (int reply = 10; reply < id; ++reply)
         ASSERT_NE(reply_of(out, reply).find(R"("ok":)"), std::string::npos) << out;
-    for (int semitones = -12; semitones <= 12; ++semitones) {
+    for (int semitones = lowest; semitones <= highest; ++semitones) {
         const std::vector<float> cable =
             vantor::testing::read_raw(root_ / ("shift" + std::to_string(semitones) + ".f32"));
         ASSERT_GE(cable.size(), 2u * kRate * kSeconds - 2 * kRate / 10) << semitones;
@@ -453,3 +457,5 @@ TEST_F(Drive, ATransposedBackingTrackNeverClicksOnABusyMachine) {
         EXPECT_EQ(clicks, 0u) << semitones << " semitones";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FromAnOctaveDownToAnOctaveUp, TransposedTrack, ::testing::Values(-12, -7, -2, 3, 8));
