@@ -1,6 +1,7 @@
 #pragma once
 /// One VST2 effect in a chain slot, named by the path of its shared object. Loading, set-up and
-/// teardown run on the main thread; `process` on the audio thread, without allocating.
+/// teardown run on the plug-in thread, its editor on the main thread; `process` on the audio
+/// thread, without allocating.
 
 #include <filesystem>
 #include <memory>
