@@ -43,6 +43,8 @@ constexpr Target kTargets[] = {
     {"PluginAddSoundPlugin", "9: a sound plug-in added, probe child included", "", "ms", 500},
     {"PluginAddRemoveRounds", "9: memory growth per round of adding and removing two plug-ins", "growth_mib_per_round",
      "MiB", 0.05},
+    {"PluginAddRemoveSamePlugin", "20: memory growth over 100 rounds of adding and removing one reverb plug-in",
+     "growth_mib", "MiB", 20},
 };
 
 /// Google Benchmark's console table, keeping the last run of each benchmark for the figures.

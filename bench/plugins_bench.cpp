@@ -1,6 +1,6 @@
 // The plug-in host: scanning a large plug-in folder (no plug-in code runs), adding a sound
 // plug-in from the command's start to a set-up slot, probe child included, and the memory that
-// adding and removing plug-ins again and again leaves behind. The adds need the plug-in
+// adding and removing plug-ins again and again leaves behind, two in turn and one alone. The adds need the plug-in
 // packages; the first also vantor-desk beside this program, whose child mode runs the probe.
 
 #include <benchmark/benchmark.h>
@@ -13,6 +13,7 @@
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 #include "vantor/process/environment.hpp"
 #include "vantor/vst3-host/add_policy.hpp"
+#include "vantor/vst3-host/plugin_thread.hpp"
 
 namespace fs = std::filesystem;
 namespace vst3_host = vantor::vst3_host;
@@ -61,35 +62,77 @@ void PluginAddSoundPlugin(benchmark::State& state) {
 }
 BENCHMARK(PluginAddSoundPlugin)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-/// Two plug-ins added to the insert chain and removed again, 100 rounds after one to warm up;
-/// the growth of resident memory per round.
-void PluginAddRemoveRounds(benchmark::State& state) {
-    const fs::path bundles[] = {"/usr/lib/vst3/ZamVerb.vst3", "/usr/lib/vst3/ZamDelay.vst3"};
+/// Adds each plug-in to the insert chain and removes it again the way the commands do: loaded
+/// on the plug-in thread, torn down there after its removal; false when one did not load.
+class AddRemoveRounds {
+public:
+    template <std::size_t N>
+    bool round(const fs::path (&bundles)[N]) {
+        for (const auto& bundle : bundles) {
+            auto admitted = thread_.run([&] { return vst3_host::admit_plugin(*pipeline_.insert_chain(), {bundle}); });
+            if (!admitted) return false;
+            auto removed =
+                pipeline_.insert_chain()->with([&](vst3_host::EffectChain& c) { return c.remove(admitted->index); });
+            if (!removed) return false;
+            std::vector<vst3_host::ChainSlot> slots;
+            slots.push_back(std::move(*removed));
+            thread_.retire(std::move(slots));
+        }
+        return thread_.run([] { return true; });  // after the teardowns queued before it
+    }
+
+    /// The growth of resident memory (MiB) over `rounds` rounds after one to warm up; negative
+    /// when a plug-in did not load.
+    template <std::size_t N>
+    double growth(const fs::path (&bundles)[N], int rounds) {
+        if (!round(bundles)) return -1;
+        const double before = vantor::bench::resident_mb();
+        for (int i = 0; i < rounds; ++i) {
+            if (!round(bundles)) return -1;
+        }
+        return vantor::bench::resident_mb() - before;
+    }
+
+private:
+    vantor::audio_engine::AudioPipeline pipeline_{{}};
+    vst3_host::PluginThread thread_;
+};
+
+template <std::size_t N>
+bool installed(benchmark::State& state, const fs::path (&bundles)[N]) {
     for (const auto& bundle : bundles) {
         if (!fs::exists(bundle)) {
             state.SkipWithError("needs zam-plugins");
-            return;
+            return false;
         }
     }
-    vantor::audio_engine::AudioPipeline pipeline({});
-    auto round = [&] {
-        for (const auto& bundle : bundles) {
-            auto index = pipeline.admit_plugin({bundle});
-            if (!index) {
-                state.SkipWithError("a plug-in did not load");
-                return;
-            }
-            (void)pipeline.insert_chain()->with([&](vst3_host::EffectChain& c) { return c.remove(*index); });
-        }
-    };
-    constexpr int kRounds = 100;
+    return true;
+}
+
+constexpr int kRounds = 100;
+
+/// Two plug-ins added and removed in turn, 100 rounds; the growth of resident memory per round.
+void PluginAddRemoveRounds(benchmark::State& state) {
+    const fs::path bundles[] = {"/usr/lib/vst3/ZamVerb.vst3", "/usr/lib/vst3/ZamDelay.vst3"};
+    if (!installed(state, bundles)) return;
     for (auto _ : state) {
-        round();
-        const double before = vantor::bench::resident_mb();
-        for (int i = 0; i < kRounds; ++i) round();
-        state.counters["growth_mib_per_round"] = (vantor::bench::resident_mb() - before) / kRounds;
+        const double growth = AddRemoveRounds().growth(bundles, kRounds);
+        if (growth < 0) state.SkipWithError("a plug-in did not load");
+        state.counters["growth_mib_per_round"] = growth / kRounds;
     }
 }
 BENCHMARK(PluginAddRemoveRounds)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// One reverb plug-in added and removed 100 times; the growth of resident memory over them.
+void PluginAddRemoveSamePlugin(benchmark::State& state) {
+    const fs::path bundles[] = {"/usr/lib/vst3/ZamVerb.vst3"};
+    if (!installed(state, bundles)) return;
+    for (auto _ : state) {
+        const double growth = AddRemoveRounds().growth(bundles, kRounds);
+        if (growth < 0) state.SkipWithError("the plug-in did not load");
+        state.counters["growth_mib"] = growth;
+    }
+}
+BENCHMARK(PluginAddRemoveSamePlugin)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

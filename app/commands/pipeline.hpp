@@ -20,6 +20,11 @@ Result<json::Value> on_pipeline_through_poison(Context& context, Body&& body) {
         [&](audio_engine::AudioPipeline& p) -> Result<json::Value> { return body(p); });
 }
 
+/// Tears down slots that a synchronous command took out of a chain: their editors are closed
+/// here, on the main thread where such a command runs, and the plug-ins are switched off and
+/// unloaded on the plug-in thread, not waited for.
+void retire_slots(Context& context, std::vector<vst3_host::ChainSlot> slots);
+
 /// Null for a step that succeeded, else its error.
 inline Result<json::Value> done(const Status& step) {
     if (!step) return tl::unexpected(step.error());

@@ -1,9 +1,10 @@
 // Plug-in commands: scan, adding, removing and bypassing plug-ins in the three chains, their
 // editor windows, and the sweep that adds and removes every installed one.
-// An add vets the plug-in on its task's thread with no lock held, so the window and the meters
-// go on while a plug-in is probed; loading and set-up then run on the main thread under the
-// audio state's lock, and the chain's lock is taken only to swap the new slot in. Every plug-in
-// is set up, shown and torn down there.
+// An add vets the plug-in on its task's thread and loads and sets it up on the plug-in thread,
+// with no lock held: the window, the meters and every other command go on meanwhile, and the
+// chain's lock is taken only to swap the ready slot in. A removal takes the slot out at once and
+// closes its editor here; the plug-in is switched off and unloaded on the plug-in thread. Editors
+// are shown and closed on the main thread.
 
 #include <fmt/format.h>
 
@@ -77,24 +78,48 @@ auto on_main_thread(Context& context, Job job) -> decltype(job()) {
     return job();
 }
 
+/// Closes the editors of slots that left a chain, on the main thread, where they live: after any
+/// opening that is showing one there now.
+void close_editors(Context& context, std::vector<vst3_host::ChainSlot>& slots) {
+    if (slots.empty()) return;
+    on_main_thread(context, [&slots] {
+        for (auto& slot : slots) slot.processor->close_editor();
+        return true;
+    });
+}
+
+/// Loads the vetted plug-in on the plug-in thread and swaps it into the chain; the slots a send
+/// gave up are closed and torn down without being waited for.
+Result<vst3_host::AdmittedPlugin> admit(Context& context, const vst3_host::PluginRequest& request) {
+    auto chain = context.states.audio().with([&](AudioPipeline& p) { return p.chain(request.target); });
+    if (!chain) return tl::unexpected(chain.error());
+    auto admitted = context.states.plugin_thread().run([&] { return vst3_host::admit_plugin(**chain, request); });
+    if (!admitted) return admitted;
+    close_editors(context, admitted->replaced);
+    context.states.plugin_thread().retire(std::move(admitted->replaced));
+    return admitted;
+}
+
 template <ChainTarget target>
 Result<json::Value> add(Context& context, const Arguments& args) {
     const vst3_host::PluginFormat format = vst3_host::parse_plugin_format(args.optional_text("format"));
     vst3_host::PluginRequest request{args.text("path"), format, args.optional_boolean("fromRestore").value_or(false),
                                      target};
     if (auto vetted = vet(context, request); !vetted) return tl::unexpected(vetted.error());
-    return on_main_thread(context, [&context, &request]() -> Result<json::Value> {
-        return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-            auto index = p.admit_plugin(request);
-            if (!index) return tl::unexpected(index.error());
-            return json::Value(*index);
-        });
-    });
+    auto admitted = admit(context, request);
+    if (!admitted) return tl::unexpected(admitted.error());
+    return json::Value(admitted->index);
 }
 
+/// A plug-in that the sweep took out again, and how the audio ran while it was in.
+struct SweptSlot {
+    std::string status;
+    std::vector<vst3_host::ChainSlot> slots;
+};
+
 /// One line per scanned plug-in: each goes the way of a user's addition to the insert chain and
-/// comes out again at once. The audio state stays locked from the add to the removal, so no
-/// command in between can shift the slot that is removed. The scan has the page's time limit.
+/// comes out again at once, found by its slot's id, so that commands in between may edit the
+/// chain. The scan has the page's time limit.
 Result<json::Value> test_all(Context& context, const Arguments&) {
     constexpr log::Target kLog{"vantor_desk_lib::commands"};
     auto scanned = scan_list_within(context.runtime, kScanLimit, [] { return vst3_host::scan_plugins(); });
@@ -106,21 +131,29 @@ Result<json::Value> test_all(Context& context, const Arguments&) {
         std::string format = plugin.format == vst3_host::PluginFormat::Vst3 ? "Vst3" : "Vst2";
         vst3_host::PluginRequest request{plugin.path, plugin.format};
         Result<std::string> line = vet(context, request).and_then([&]() -> Result<std::string> {
-            return on_main_thread(context, [&]() -> Result<std::string> {
-                return context.states.audio().with([&](AudioPipeline& p) -> Result<std::string> {
-                    auto index = p.admit_plugin(request);
-                    if (!index) return tl::unexpected(index.error());
-                    std::string status = p.running() ? "OK" : "OK (audio stopped?)";
-                    auto removed = p.insert_chain()->with([&](vst3_host::EffectChain& c) { return c.remove(*index); });
-                    if (!removed) {
-                        kLog.warn("[TEST] UNLOAD_FAIL [{}]: {} — {}", format, plugin.name, removed.error().message);
-                        return fmt::format("UNLOAD_FAIL: {} [{}] — {}", plugin.name, format, removed.error().message);
-                    }
-                    kLog.info("[TEST] {} [{}]: {} → loaded at index {} → unloaded", status, format, plugin.name,
-                              *index);
-                    return fmt::format("{}: {} [{}]", status, plugin.name, format);
+            auto admitted = admit(context, request);
+            if (!admitted) return tl::unexpected(admitted.error());
+            auto removed = context.states.audio().with([&](AudioPipeline& p) -> Result<SweptSlot> {
+                SweptSlot taken{p.running() ? "OK" : "OK (audio stopped?)", {}};
+                auto slot = p.insert_chain()->with([&](vst3_host::EffectChain& c) -> Result<vst3_host::ChainSlot> {
+                    auto index = c.slot_index(admitted->id);
+                    if (!index) return fail_text("the slot was removed by another command");
+                    return c.remove(*index);
                 });
+                if (!slot) return tl::unexpected(slot.error());
+                taken.slots.push_back(std::move(*slot));
+                return taken;
             });
+            if (!removed && removed.error().message == kPoisonedLock) return tl::unexpected(removed.error());
+            if (!removed) {
+                kLog.warn("[TEST] UNLOAD_FAIL [{}]: {} — {}", format, plugin.name, removed.error().message);
+                return fmt::format("UNLOAD_FAIL: {} [{}] — {}", plugin.name, format, removed.error().message);
+            }
+            close_editors(context, removed->slots);
+            context.states.plugin_thread().retire(std::move(removed->slots));
+            kLog.info("[TEST] {} [{}]: {} → loaded at index {} → unloaded", removed->status, format, plugin.name,
+                      admitted->index);
+            return fmt::format("{}: {} [{}]", removed->status, plugin.name, format);
         });
         if (!line && line.error().message == kPoisonedLock) return tl::unexpected(line.error());
         if (!line) {
@@ -136,14 +169,15 @@ Result<json::Value> test_all(Context& context, const Arguments&) {
 
 template <ChainTarget target>
 Result<json::Value> remove(Context& context, const Arguments& args) {
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        return p.chain(target)->with([&](vst3_host::EffectChain& chain) -> Result<json::Value> {
-            if (auto removed = chain.remove(args.unsigned_integer("index")); !removed) {
-                return tl::unexpected(removed.error());
-            }
-            return json::Value(nullptr);
-        });
+    auto removed = context.states.audio().with([&](AudioPipeline& p) {
+        return p.chain(target)->with(
+            [&](vst3_host::EffectChain& chain) { return chain.remove(args.unsigned_integer("index")); });
     });
+    if (!removed) return tl::unexpected(removed.error());
+    std::vector<vst3_host::ChainSlot> slots;
+    slots.push_back(std::move(*removed));
+    retire_slots(context, std::move(slots));
+    return json::Value(nullptr);
 }
 
 template <ChainTarget target>
@@ -178,18 +212,21 @@ Result<json::Value> open_editor(Context& context, const Arguments& args) {
 }
 
 /// Closes the slot's editor at once; a slot without one, a built-in slot and an index past the
-/// end answer null all the same.
+/// end answer null all the same. The audio state's lock keeps the slot in place meanwhile.
 template <ChainTarget target>
 Result<json::Value> close_editor(Context& context, const Arguments& args) {
     return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        auto closed = p.chain(target)->with(
-            [&](vst3_host::EffectChain& chain) { chain.close_editor(args.unsigned_integer("index")); });
-        if (!closed) return tl::unexpected(closed.error());
+        vst3_host::close_slot_editor(*p.chain(target), args.unsigned_integer("index"));
         return json::Value(nullptr);
     });
 }
 
 }  // namespace
+
+void retire_slots(Context& context, std::vector<vst3_host::ChainSlot> slots) {
+    for (auto& slot : slots) slot.processor->close_editor();
+    context.states.plugin_thread().retire(std::move(slots));
+}
 
 void bind_plugin_commands(HandlerTable& table) {
     table.bind("scan_vst3_plugins", scan);

@@ -29,15 +29,20 @@ void apply(velour_verb::VelourVerbShared& r, const Arguments& args) {
     given(args.optional_boolean("bypass"), [&](bool v) { r.set_bypass(v); });
 }
 
+/// Whatever send 1 held goes first: a plug-in there is closed and torn down as a removal does.
 Result<json::Value> add_to_send(Context& context, const Arguments&) {
-    return on_pipeline(context, [](audio_engine::AudioPipeline& p) -> Result<json::Value> {
+    std::vector<vst3_host::ChainSlot> cleared;
+    auto answer = on_pipeline(context, [&](audio_engine::AudioPipeline& p) -> Result<json::Value> {
         auto added = p.chain_of<K>()->with([&](vst3_host::EffectChain& chain) {
-            audio_engine::builtin::empty_chain(chain, "[send1] failed to clear existing plugin before add_velour_verb");
+            cleared = audio_engine::builtin::empty_chain(
+                chain, "[send1] failed to clear existing plugin before add_velour_verb");
             return audio_engine::builtin::add_to<K>(chain, p.builtins());
         });
         if (!added) return tl::unexpected(added.error());
         return json::Value();
     });
+    retire_slots(context, std::move(cleared));
+    return answer;
 }
 
 }  // namespace

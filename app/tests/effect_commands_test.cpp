@@ -64,6 +64,11 @@ TEST_F(EffectCommands, AnEffectWhoseSlotGoesAnotherWayIsAbsent) {
     const std::string info = core.call("get_effect_chain_info");
     EXPECT_NE(info.find(R"("is_pitch_tune":true,"is_enhancer":false,"path":"builtin:pitch_tune"})"), std::string::npos)
         << info;
+    // The plug-in removal's way: gone by the time it is answered.
+    EXPECT_EQ(core.call("remove_vst3_plugin", R"({"index":0})"), "ok null");
+    EXPECT_EQ(core.call("get_effect_chain_status"), R"(ok ["[Built-in] PitchTune"])");
+    EXPECT_EQ(core.call("enhancer_in_chain"), "ok false");
+    EXPECT_EQ(core.call("enhancer_get_state"), "ok null");
 }
 
 TEST_F(EffectCommands, APoisonedAudioStateIsReadThroughOnlyByThePresenceQueries) {

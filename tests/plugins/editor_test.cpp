@@ -191,7 +191,7 @@ TEST_F(Editors, OpenOnceFollowTheSlotAndCloseBeforeTheSlotGoes) {
     ASSERT_TRUE(open_slot_editor(chain_, comp, 1));
 
     // Closed by the chain: at once, so it reopens before the main loop has run.
-    chain_.with([](EffectChain& c) { c.close_editor(1); });
+    close_slot_editor(chain_, 1);
     EXPECT_FALSE(slot(comp).editor_open());
     ASSERT_TRUE(open_slot_editor(chain_, comp, 1));
 
@@ -199,7 +199,7 @@ TEST_F(Editors, OpenOnceFollowTheSlotAndCloseBeforeTheSlotGoes) {
     ASSERT_TRUE(chain_.with([](EffectChain& c) { return c.remove(1); }));
     EXPECT_EQ(plugin_window::EditorWindow::open_count(), 0U);
     EXPECT_EQ(open_slot_editor(chain_, comp, 1).error().message, "Plugin index 1 out of range");
-    chain_.with([](EffectChain& c) { c.close_editor(7); });  // nothing to close: nothing happens
+    close_slot_editor(chain_, 7);  // nothing to close: nothing happens
 }
 
 TEST_F(Editors, AViewThatRefusesToBeAttachedIsReleasedAndLeavesNoWindow) {
@@ -247,7 +247,7 @@ TEST_F(Editors, AnEditorReopenedAsSoonAsTheLastWindowHasGoneOpens) {
     for (int round = 0; round < 20; ++round) {
         auto opened = open_slot_editor(chain_, id, 0);
         ASSERT_TRUE(opened) << "round " << round << ": " << opened.error().message;
-        chain_.with([](EffectChain& c) { c.close_editor(0); });
+        close_slot_editor(chain_, 0);
         const std::size_t held = descriptors();  // with the windows' connection, kept until the window is destroyed
         ASSERT_TRUE(loop_until([&] { return descriptors() < held; })) << "round " << round;
     }
@@ -273,7 +273,7 @@ TEST_F(Editors, AVst2EditorOpensSizesAtThePluginsRequestAndCloses) {
     EXPECT_EQ(top_levels()[0].width, 640);
     EXPECT_EQ(top_levels()[0].height, 480);
 
-    chain_.with([](EffectChain& c) { c.close_editor(0); });
+    close_slot_editor(chain_, 0);
     EXPECT_FALSE(slot(id).editor_open());
     (void)loop_until([] { return top_levels().empty(); });
     EXPECT_TRUE(top_levels().empty());

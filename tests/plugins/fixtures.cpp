@@ -13,6 +13,7 @@
 //   ACTIVE_THROW throws from setActive when switched off
 //   FAULT_LATER  faults in its 500th call of process
 //   SOMETIMES_NAN     from its 2000th block on answers one block in every hundred with NaN
+//   SLOW_ACTIVATE    takes long in setActive(1)      SLOW_DEACTIVATE  takes long in setActive(0)
 //   VST2_GOOD    a sound VST2 effect                     VST2_CRASH  faults in its entry point
 //   VST2_HANG    never returns from its entry point
 
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -40,7 +42,36 @@ namespace {
 
 constexpr float kGain = 0.5F;
 
+// The slow switch: it sleeps VANTOR_FIXTURE_DELAY_MS (10 s switching on, 100 ms switching off
+// unless set), or, once a test in this process has called `fixture_hold_switch`, waits until the
+// test calls `fixture_release_switch`. A vetting child never holds.
+[[maybe_unused]] std::atomic<bool> switch_held{false}, switch_released{false};
+[[maybe_unused]] std::atomic<int> switches_entered{0};
+
+[[maybe_unused]] void slow_switch(int default_ms) {
+    ++switches_entered;
+    if (switch_held.load()) {
+        while (!switch_released.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return;
+    }
+    const char* set = std::getenv("VANTOR_FIXTURE_DELAY_MS");
+    std::this_thread::sleep_for(std::chrono::milliseconds(set != nullptr ? std::atoi(set) : default_ms));
+}
+
 }  // namespace
+
+extern "C" __attribute__((visibility("default"))) void fixture_hold_switch() {
+    switch_held.store(true);
+}
+
+extern "C" __attribute__((visibility("default"))) void fixture_release_switch() {
+    switch_released.store(true);
+}
+
+/// Calls of the slow setActive so far, held or not.
+extern "C" __attribute__((visibility("default"))) int fixture_switches_entered() {
+    return switches_entered.load();
+}
 
 #if defined(FIXTURE_CRASH)
 __attribute__((constructor)) static void crash_on_load() {
@@ -141,6 +172,10 @@ public:
     tresult setActive(TBool state) override {
 #if defined(FIXTURE_ACTIVE_THROW)
         if (state == 0) throw 1;
+#elif defined(FIXTURE_SLOW_ACTIVATE)
+        if (state != 0) slow_switch(10'000);
+#elif defined(FIXTURE_SLOW_DEACTIVATE)
+        if (state == 0) slow_switch(100);
 #endif
         return Component::setActive(state);
     }

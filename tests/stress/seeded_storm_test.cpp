@@ -24,6 +24,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <future>
@@ -61,6 +62,9 @@ constexpr auto kAnswerLimit = 2s;
 constexpr auto kProbeDeadline = 1500ms;
 constexpr std::uint64_t kDefaultSteps = 400;
 #endif
+/// How long the slow plug-ins take in setActive, in milliseconds: well inside the answer limit
+/// with their vetting included.
+constexpr const char* kSlowSwitch = "200";
 /// A call still unanswered after this never will be: the core is stuck and the storm ends.
 constexpr auto kStuckLimit = 30s;
 /// Restarts at once after a stream error and never backs off (no restart stays in its window),
@@ -170,6 +174,8 @@ public:
         EXPECT_TRUE(testing::write_raw(tone_file(), tone(kRate)));
         testing::write_wav(folder_ / "tone.wav", tone(kRate / 10), 2, kRate);
         core_.core().states().probe_limits.deadline = kProbeDeadline;
+        // The slow plug-ins take this long to switch on or off, in the vetting child too.
+        ::setenv("VANTOR_FIXTURE_DELAY_MS", kSlowSwitch, 1);
         (void)core_.core().states().audio().with([&](audio_engine::AudioPipeline& p) {
             p.set_pauses(0ms, 0ms);
             stats_ = p.stats();
@@ -559,18 +565,19 @@ private:
     }
 
     /// One of our own plug-ins through the real add: the probe runs in a child copy of this
-    /// program. One that loads goes in; one that crashes, hangs or throws while vetted is
-    /// refused, also when a saved session brings it back. The others get past the vetting and
-    /// misbehave later, in the chains: they throw at 96 kHz, or after some thousand blocks put
-    /// out NaN and throw from their reset, or put out NaN one block in a hundred.
+    /// program. One that loads goes in, also one slow to switch on or off; one that crashes, hangs
+    /// or throws while vetted is refused, also when a saved session brings it back. The others get
+    /// past the vetting and misbehave later, in the chains: they throw at 96 kHz, or after some
+    /// thousand blocks put out NaN and throw from their reset, or put out NaN one block in a hundred.
     void plugin_call() {
         const std::string_view add = pick({"add_vst3_plugin", "add_send_plugin", "add_send2_plugin"});
-        const std::string_view fixture = pick({"good.so", "crash.so", "hang.so", "fault_later.so", "active_throw.so",
-                                               "rate_throw.so", "processing_throw.so", "sometimes_nan.so"});
+        const std::string_view fixture =
+            pick({"good.so", "crash.so", "hang.so", "fault_later.so", "active_throw.so", "rate_throw.so",
+                  "processing_throw.so", "sometimes_nan.so", "slow_activate.so", "slow_deactivate.so"});
         const bool restoring = below(4) == 0;
         std::string reply =
             call_described(add, json::object({{"path", (kFixtures / fixture).string()}, {"fromRestore", restoring}}));
-        const bool loads = fixture == "good.so";
+        const bool loads = fixture == "good.so" || fixture == "slow_activate.so" || fixture == "slow_deactivate.so";
         const bool refused = fixture == "crash.so" || fixture == "hang.so" || fixture == "fault_later.so" ||
                              fixture == "active_throw.so";
         if (loads && !reply.starts_with("ok ")) fail("a plug-in that loads was refused: " + reply);

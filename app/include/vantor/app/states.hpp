@@ -19,6 +19,7 @@
 #include "vantor/session-manager/active_setlist.hpp"
 #include "vantor/setlist-overlay-server/server.hpp"
 #include "vantor/sign-in/providers.hpp"
+#include "vantor/vst3-host/plugin_thread.hpp"
 #include "vantor/vst3-host/probe.hpp"
 
 namespace vantor::app {
@@ -94,6 +95,9 @@ public:
     std::atomic<bool> page_restored_session{false};
     std::atomic<bool> page_started_engine{false};
 
+    /// Where plug-ins are loaded, set up and torn down, away from the commands' thread.
+    vst3_host::PluginThread& plugin_thread() noexcept { return plugin_thread_; }
+
 private:
     audio_engine::AppAudioState audio_;
     std::unique_ptr<Guarded<AppSetlistState>> setlist_;
@@ -105,6 +109,7 @@ private:
     std::mutex poll_mutex_;
     std::unique_ptr<Guarded<AppPollState>> poll_owner_;
     std::atomic<Guarded<AppPollState>*> poll_{nullptr};
+    vst3_host::PluginThread plugin_thread_;  // last: ends before the pipeline, its queue run
 };
 
 }  // namespace vantor::app

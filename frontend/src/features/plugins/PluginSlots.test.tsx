@@ -46,3 +46,29 @@ describe("a failed plug-in edit", () => {
     expect(screen.queryByRole("alert")).toBeNull();
   });
 });
+
+describe("a send's plug-in being added", () => {
+  it("shows by name as loading in place of the choice until the add has ended", async () => {
+    let finish = (_index: number) => {};
+    installShell({
+      get_send2_chain_info: () => [],
+      get_send2_chain_status: () => [],
+      add_send2_plugin: () =>
+        new Promise<number>((resolve) => {
+          finish = resolve;
+        }),
+    });
+    render(<SendPluginSlot send={2} />);
+    let added = Promise.resolve(false);
+    act(() => {
+      added = usePluginStore.getState().add("send2", "/usr/lib/vst3/ZamDelay.vst3");
+    });
+    expect(screen.getByTestId("send2-plugin-loading").textContent).toBe("ZamDelay · Loading…");
+    expect(screen.queryByTestId("send2-plugin-choose")).toBeNull();
+    await act(async () => {
+      finish(0);
+      await added;
+    });
+    expect(screen.queryByTestId("send2-plugin-loading")).toBeNull();
+  });
+});

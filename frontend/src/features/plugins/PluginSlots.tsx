@@ -92,7 +92,7 @@ export function InsertPluginAdd() {
         onClose={() => setPicking(false)}
         onPick={(plugin) => {
           setPicking(false);
-          void usePluginStore.getState().add("insert", plugin.path);
+          void usePluginStore.getState().add("insert", plugin.path, plugin.name);
         }}
       />
     </>
@@ -114,6 +114,7 @@ export function SendPluginSlot({
   const side: ChainSide = send === 1 ? "send1" : "send2";
   const slot = usePluginStore((s) => s.chains[side].find(isPluginSlot));
   const busy = usePluginStore((s) => s.busy === side);
+  const loading = usePluginStore((s) => s.loading[side]);
   const [picking, setPicking] = useState(false);
   const place = useRef<HTMLSpanElement>(null);
   useChainWatch(side);
@@ -124,7 +125,15 @@ export function SendPluginSlot({
       data-testid={`send${send}-plugin`}
       className="flex min-w-0 items-center gap-0.5 text-[11px]"
     >
-      {slot ? (
+      {loading ? (
+        <span
+          data-testid={`send${send}-plugin-loading`}
+          title={t("plugins.loading")}
+          className="min-w-0 truncate rounded border border-dashed px-1 py-0.5 opacity-70"
+        >
+          {loading} · {t("plugins.loading")}
+        </span>
+      ) : slot ? (
         <>
           <button
             type="button"
@@ -165,7 +174,7 @@ export function SendPluginSlot({
         onClose={() => setPicking(false)}
         onPick={(plugin) => {
           setPicking(false);
-          void add(side, plugin.path).then((added) => {
+          void add(side, plugin.path, plugin.name).then((added) => {
             if (added) void audio.hearSend(send);
           });
         }}

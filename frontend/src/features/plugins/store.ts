@@ -46,6 +46,10 @@ function cachedPlugins(): VstPluginInfo[] | null {
   return Array.isArray(stored) ? stored.filter(isPlugin) : null;
 }
 
+/** A plug-in's name as its file tells it: the last part of the path, without its extension. */
+const nameOfPath = (path: string) =>
+  (path.split(/[\\/]/).pop() ?? path).replace(/\.(vst3|so|dll)$/i, "");
+
 /** A slot of another maker's plug-in, as opposed to a built-in effect. */
 export const isPluginSlot = (slot: ChainSlotInfo) =>
   slot.format === "VST3" || slot.format === "VST2";
@@ -87,6 +91,8 @@ export interface PluginState {
   chains: Record<ChainSide, ChainSlotInfo[]>;
   /** The side whose add, remove or move runs; its controls wait meanwhile. */
   busy: ChainSide | null;
+  /** The name of the plug-in each side is loading, shown as its coming slot until the add ends. */
+  loading: Record<ChainSide, string | null>;
   /** The last failure of an edit or a scan, translated, for the row or the picker to show. */
   error: string | null;
   /** The chain whose edit failed; null for a failed scan. */
@@ -96,7 +102,8 @@ export interface PluginState {
   refresh: (side: ChainSide) => Promise<void>;
   /** Re-reads the chain when its labels changed since the last read (a restore or a built-in add). */
   watch: (side: ChainSide) => Promise<void>;
-  add: (side: ChainSide, path: string) => Promise<boolean>;
+  /** Adds the plug-in at `path`; `name` is what its slot shows while it loads. */
+  add: (side: ChainSide, path: string, name?: string) => Promise<boolean>;
   remove: (side: ChainSide, slot: ChainSlotInfo) => Promise<void>;
   /** Moves an insert slot by `step` places (−1 earlier, +1 later). */
   move: (slot: ChainSlotInfo, step: -1 | 1) => Promise<void>;
@@ -153,6 +160,7 @@ export const usePluginStore = create<PluginState>()((set, get) => {
     scanning: false,
     chains: { insert: [], send1: [], send2: [] },
     busy: null,
+    loading: { insert: null, send1: null, send2: null },
     error: null,
     errorSide: null,
     scan: async (force) => {
@@ -192,7 +200,15 @@ export const usePluginStore = create<PluginState>()((set, get) => {
         // The next tick tries again.
       }
     },
-    add: (side, path) => edit(side, () => COMMANDS[side].add(path)),
+    add: async (side, path, name) => {
+      const loading = (value: string | null) =>
+        set((s) => ({ loading: { ...s.loading, [side]: value } }));
+      loading(name ?? nameOfPath(path));
+      // The coming slot stays until the chain has been read again with the plug-in in it.
+      const added = await edit(side, () => COMMANDS[side].add(path));
+      loading(null);
+      return added;
+    },
     remove: async (side, slot) => {
       await editSlot(side, slot, (index) => COMMANDS[side].remove(index));
     },

@@ -13,13 +13,17 @@ std::optional<std::size_t> find_slot(const vst3_host::EffectChain& chain, std::s
     return std::nullopt;
 }
 
-void empty_chain(vst3_host::EffectChain& chain, std::string_view why) {
+std::vector<vst3_host::ChainSlot> empty_chain(vst3_host::EffectChain& chain, std::string_view why) {
+    std::vector<vst3_host::ChainSlot> removed;
     while (!chain.empty()) {
-        if (auto removed = chain.remove(0); !removed) {
-            kLog.warn("{}: {}", why, removed.error().message);
-            return;
+        auto slot = chain.remove(0);
+        if (!slot) {
+            kLog.warn("{}: {}", why, slot.error().message);
+            break;
         }
+        removed.push_back(std::move(*slot));
     }
+    return removed;
 }
 
 }  // namespace vantor::audio_engine::builtin

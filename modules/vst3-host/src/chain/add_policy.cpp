@@ -112,7 +112,7 @@ Result<LoadedPlugin> load_plugin(const PluginRequest& request, ProcessorSetup se
             if (!instance) return fail("このプラグインの読み込みに失敗しました: {}", instance.error().message);
             if (auto prepared = (*instance)->prepare(setup.sample_rate, setup.max_block_frames); !prepared)
                 return tl::unexpected(prepared.error());
-            return LoadedPlugin{std::move(*instance), nullptr};
+            return LoadedPlugin{std::move(*instance)};
         } catch (...) {
             kLog.error("VST2 load panicked{}: {}", chain, path);
             return fail_text(std::string(kLoadCrash));
@@ -130,7 +130,7 @@ Result<LoadedPlugin> load_plugin(const PluginRequest& request, ProcessorSetup se
     try {
         auto instance = make_vst3_instance(*module, setup.sample_rate, setup.max_block_frames);
         if (!instance) return fail("このプラグインの初期化に失敗しました: {}", instance.error().message);
-        return LoadedPlugin{std::move(*instance), std::move(*module)};
+        return LoadedPlugin{std::move(*instance)};
     } catch (...) {
         kLog.error("VST3 instance creation panicked{}: {}", chain, path);
         return fail_text(std::string(kSetupCrash));
@@ -147,16 +147,20 @@ Result<AdmittedPlugin> admit_plugin(Guarded<EffectChain>& chain, const PluginReq
     PreparedSlot slot{std::move(loaded->processor), request.path.string(), *setup, {}};
     if (replaces) slot.replaced.reserve(1);
     const std::string name(slot.processor->display_name()), format(slot.processor->format_name());
-    auto index = chain.with([&](EffectChain& c) { return replaces ? c.replace_all(slot) : c.append(slot); });
-    // What failed to go in, and what a send gave up, are torn down here, with the lock free.
+    std::uint64_t id = 0;
+    auto index = chain.with([&](EffectChain& c) -> Result<std::size_t> {
+        auto at = replaces ? c.replace_all(slot) : c.append(slot);
+        if (at) id = c.slot_id(*at).value_or(0);
+        return at;
+    });
+    // What failed to go in is torn down here, with the lock free.
     if (!index) return tl::unexpected(index.error());
     for (std::size_t at = 0; at < slot.replaced.size(); ++at) {
         const SlotProcessor& gone = *slot.replaced[at].processor;
         kChainLog.info("Removed {} plugin from chain slot {}: {}", gone.format_name(), at, gone.display_name());
     }
-    slot.replaced.clear();
     kChainLog.info("Added {} plugin to chain slot {}: {}", format, *index, name);
-    return AdmittedPlugin{*index, std::move(loaded->module)};
+    return AdmittedPlugin{*index, id, std::move(slot.replaced)};
 }
 
 }  // namespace vantor::vst3_host

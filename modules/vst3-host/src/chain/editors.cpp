@@ -21,14 +21,16 @@ SlotProcessor* EffectChain::find_slot(std::uint64_t id) const noexcept {
     return at == slots_.end() ? nullptr : at->processor.get();
 }
 
+std::optional<std::size_t> EffectChain::slot_index(std::uint64_t id) const noexcept {
+    auto at = std::find_if(slots_.begin(), slots_.end(), [id](const ChainSlot& slot) { return slot.id == id; });
+    if (at == slots_.end()) return std::nullopt;
+    return static_cast<std::size_t>(at - slots_.begin());
+}
+
 Result<std::uint64_t> EffectChain::editor_target(std::size_t index) const {
     if (index >= slots_.size()) return fail("Plugin index {} out of range", index);
     if (auto refused = slots_[index].processor->editor_refusal(); !refused) return tl::unexpected(refused.error());
     return slots_[index].id;
-}
-
-void EffectChain::close_editor(std::size_t index) noexcept {
-    if (index < slots_.size()) slots_[index].processor->close_editor();
 }
 
 Status open_slot_editor(Guarded<EffectChain>& chain, std::uint64_t id, std::size_t index) {
@@ -51,6 +53,14 @@ Status open_slot_editor(Guarded<EffectChain>& chain, std::uint64_t id, std::size
             "プラグイン画面の表示中にエラーが発生したため、中止しました。このプラグインの画面は開けません。");
     }
     return ok();
+}
+
+void close_slot_editor(Guarded<EffectChain>& chain, std::size_t index) {
+    auto found = chain.with([&](EffectChain& c) -> SlotProcessor* {
+        const auto id = c.slot_id(index);
+        return id ? c.find_slot(*id) : nullptr;
+    });
+    if (found && *found != nullptr) (*found)->close_editor();
 }
 
 }  // namespace vantor::vst3_host

@@ -150,16 +150,15 @@ Result<std::size_t> EffectChain::replace_all(PreparedSlot& slot) {
     return push(slot);
 }
 
-Status EffectChain::remove(std::size_t index) {
+Result<ChainSlot> EffectChain::remove(std::size_t index) {
     realtime::assert_off_audio_thread();
     if (index >= slots_.size()) return fail("Plugin index {} out of range", index);
     auto at = slots_.begin() + static_cast<std::ptrdiff_t>(index);
-    at->processor->close_editor();
     ChainSlot removed = std::move(*at);
     slots_.erase(at);
     kLog.info("Removed {} plugin from chain slot {}: {}", removed.processor->format_name(), index,
               removed.processor->display_name());
-    return ok();
+    return removed;
 }
 
 Status EffectChain::move(std::size_t from, std::size_t to) {

@@ -1,14 +1,19 @@
-import { fireEvent, render, screen, within } from "@testing-library/react";
-import { describe, expect, it, vi } from "vitest";
+import { act, fireEvent, render, screen, within } from "@testing-library/react";
+import { beforeAll, describe, expect, it, vi } from "vitest";
+import { TEXT_TABLES } from "@/app/textTables";
 import { usePluginStore } from "@/features/plugins/store";
 import { chainSlot as slot } from "@/features/plugins/testing";
+import { initTranslation } from "@/shared/i18n";
 import { EFFECT_DEFAULTS } from "@/shared/ipc/defaults";
+import { installShell } from "@/test/standIn";
 import { useOpenPanels } from "../storeOfPanels";
 import { useTesselEqStore, useVCompStore } from "../stores";
 import { ChainSlots } from "./ChainSlots";
 
 const part = (testId: string, name: string) =>
   within(screen.getByTestId(testId)).getByTestId(`slot-${name}`);
+
+beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
 
 describe("the effect row's slots", () => {
   it("switch, open and remove each kind of slot through its own owner", () => {
@@ -66,5 +71,38 @@ describe("the effect row's slots", () => {
     fireEvent.click(part("plugin-slot", "remove"));
     fireEvent.click(screen.getByTestId("slot-remove-confirm-yes"));
     expect(removePlugin).toHaveBeenCalledWith("insert", slots[2]);
+  });
+
+  it("show a plug-in being added as loading, after the slots, until the chain has it", async () => {
+    const initial = usePluginStore.getState();
+    let chain: ReturnType<typeof slot>[] = [];
+    let finish = (_index: number) => {};
+    installShell({
+      get_effect_chain_info: () => chain,
+      get_effect_chain_status: () => chain.map((s) => `[${s.format}] ${s.name}`),
+      add_vst3_plugin: () =>
+        new Promise<number>((resolve) => {
+          finish = resolve;
+        }),
+    });
+    const { rerender } = render(<ChainSlots slots={[slot(0, "ZamComp")]} />);
+    let added = Promise.resolve(false);
+    act(() => {
+      added = initial.add("insert", "/usr/lib/vst3/ZamVerb.vst3", "ZamVerb");
+    });
+    expect(
+      screen.getAllByTestId(/^(plugin-slot|plugin-loading)/).map((s) => s.textContent),
+    ).toEqual(["1V3ZamComp×", "ZamVerbLoading…"]);
+    chain = [slot(0, "ZamComp"), slot(1, "ZamVerb")];
+    await act(async () => {
+      finish(1);
+      expect(await added).toBe(true);
+    });
+    rerender(<ChainSlots slots={usePluginStore.getState().chains.insert} />);
+    expect(screen.queryByTestId("plugin-loading")).toBeNull();
+    expect(screen.getAllByTestId("plugin-slot").map((s) => s.textContent)).toEqual([
+      "1V3ZamComp×",
+      "2V3ZamVerb×",
+    ]);
   });
 });

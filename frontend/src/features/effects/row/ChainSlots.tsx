@@ -1,4 +1,4 @@
-import { plugins } from "@/features/plugins/store";
+import { plugins, usePluginStore } from "@/features/plugins/store";
 import { useTranslation } from "@/shared/i18n";
 import type { ChainSlotInfo } from "@/shared/ipc/records";
 import { useOpenPanels } from "../storeOfPanels";
@@ -66,15 +66,36 @@ function PluginSlot({ slot }: { slot: ChainSlotInfo }) {
   );
 }
 
-/** Every slot of the insert chain in chain order, numbered from 1. */
+/** The plug-in being added, where its slot will be, until it has loaded or failed. */
+function LoadingSlot({ name }: { name: string }) {
+  const { t } = useTranslation("mixer");
+  return (
+    <span
+      data-testid="plugin-loading"
+      title={t("plugins.loading")}
+      className="flex h-6 shrink-0 items-center gap-1 rounded border border-dashed border-primary px-1 text-[11px] opacity-70"
+    >
+      <span className="max-w-40 truncate whitespace-nowrap font-medium">{name}</span>
+      <span className="shrink-0">{t("plugins.loading")}</span>
+    </span>
+  );
+}
+
+/** Every slot of the insert chain in chain order, numbered from 1, then a plug-in on its way in. */
 export function ChainSlots({ slots }: { slots: readonly ChainSlotInfo[] }) {
-  return slots.map((slot) => {
-    const effect = insertEffectOf(slot.path);
-    const key = `${slot.index}:${slot.path}`;
-    return effect ? (
-      <BuiltInSlot key={key} slot={slot} effect={effect} />
-    ) : (
-      <PluginSlot key={key} slot={slot} />
-    );
-  });
+  const loading = usePluginStore((s) => s.loading.insert);
+  return (
+    <>
+      {slots.map((slot) => {
+        const effect = insertEffectOf(slot.path);
+        const key = `${slot.index}:${slot.path}`;
+        return effect ? (
+          <BuiltInSlot key={key} slot={slot} effect={effect} />
+        ) : (
+          <PluginSlot key={key} slot={slot} />
+        );
+      })}
+      {loading && <LoadingSlot name={loading} />}
+    </>
+  );
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vantor/base/guarded.hpp"
 #include "vantor/base/result.hpp"
@@ -47,26 +48,26 @@ inline constexpr std::string_view kEndedLastRun =
 
 /// A plug-in loaded and set up, not yet in a chain.
 struct LoadedPlugin {
-    std::unique_ptr<SlotProcessor> processor;  // keeps its module loaded while it lives
-    std::shared_ptr<const Vst3Module> module;  // the VST3 library it came from; null for VST2
+    std::unique_ptr<SlotProcessor> processor;  // keeps its library loaded while it lives
 };
 
 /// Loads the vetted plug-in, sets it up for `setup` and switches it on. Runs plug-in code: on
-/// the main thread.
+/// the plug-in thread.
 [[nodiscard]] Result<LoadedPlugin> load_plugin(const PluginRequest& request, ProcessorSetup setup);
 
-/// Where an admitted plug-in went: its slot, and the module that the owner of the chain keeps
-/// loaded for the rest of the run (null for VST2).
+/// Where an admitted plug-in went, and what a send gave up for it.
 struct AdmittedPlugin {
     std::size_t index = 0;
-    std::shared_ptr<const Vst3Module> module;
+    std::uint64_t id = 0;  // the slot's id, which finds it again after other edits
+    /// The slots the plug-in took the place of, for the caller to close and tear down.
+    std::vector<ChainSlot> replaced;
 };
 
 /// Loads the vetted plug-in and puts it in `chain`: appended to the insert chain, in place of
 /// whatever a send holds. The chain's lock is taken only to read its set-up and, once the
-/// plug-in is loaded and switched on, for a swap that takes constant time; the slots a send
-/// gave up are torn down after it, so the chain goes on processing through the load. A
-/// refusal or a failed load leaves the chain as it was. Runs plug-in code: on the main thread.
+/// plug-in is loaded and switched on, for a swap that takes constant time, so the chain goes on
+/// processing through the load. A refusal or a failed load leaves the chain as it was. Runs
+/// plug-in code: on the plug-in thread, with no other lock held.
 [[nodiscard]] Result<AdmittedPlugin> admit_plugin(Guarded<EffectChain>& chain, const PluginRequest& request);
 
 }  // namespace vantor::vst3_host

@@ -117,9 +117,10 @@ public:
     /// all, for the caller to tear down outside the lock. Returns 0.
     Result<std::size_t> replace_all(PreparedSlot& slot);
 
-    /// Closes the slot's editor, takes the slot out and tears it down; fails with
-    /// "Plugin index {} out of range".
-    Status remove(std::size_t index);
+    /// Takes the slot out and hands it over, editor and all, for the caller to close and tear
+    /// down once the lock is let go: a plug-in may take long to switch off, and the other slots
+    /// run meanwhile. Fails with "Plugin index {} out of range".
+    [[nodiscard]] Result<ChainSlot> remove(std::size_t index);
     /// Puts the slot at `from` at `to`, clamped to the last place; fails with
     /// "Plugin index {} out of range (chain has {} plugins)".
     Status move(std::size_t from, std::size_t to);
@@ -133,13 +134,12 @@ public:
     [[nodiscard]] std::optional<std::uint64_t> slot_id(std::size_t index) const noexcept;
     /// The processor of the slot `id`, or nullptr when that slot is gone.
     [[nodiscard]] SlotProcessor* find_slot(std::uint64_t id) const noexcept;
+    /// Where the slot `id` is now; nullopt when it is gone.
+    [[nodiscard]] std::optional<std::size_t> slot_index(std::uint64_t id) const noexcept;
 
     /// The slot at `index` as the target of an editor: its id, or "Plugin index {} out of range",
     /// or why it has no editor of its own (a built-in's panel, a plug-in without one).
     [[nodiscard]] Result<std::uint64_t> editor_target(std::size_t index) const;
-    /// Closes the editor of the slot at `index` at once; nothing for an index out of range, a
-    /// built-in slot or a slot without an open editor. Main thread.
-    void close_editor(std::size_t index) noexcept;
 
     [[nodiscard]] std::size_t size() const noexcept { return slots_.size(); }
     [[nodiscard]] bool empty() const noexcept { return slots_.empty(); }
@@ -170,8 +170,14 @@ private:
 /// Opens the editor of the slot `id` that `editor_target` named at `index`. The slot is found
 /// under the chain's lock; the window is made with the lock released, so the audio thread goes
 /// on meanwhile: the caller keeps the slot from being removed until this returns (removal runs
-/// on the main thread, as this does). Fails with "Plugin index {} out of range" when the slot is
+/// under the audio state's lock, and a slot that a send gives up is closed on the main thread,
+/// after this). Fails with "Plugin index {} out of range" when the slot is
 /// gone, "{}: Editor already open", or "Editor creation failed: {}" with the window's error.
 [[nodiscard]] Status open_slot_editor(Guarded<EffectChain>& chain, std::uint64_t id, std::size_t index);
+/// Closes the editor of the slot at `index` at once, with the chain's lock released while the
+/// plug-in lets its view go; nothing for an index out of range, a built-in slot or a slot without
+/// an open editor. As with `open_slot_editor`, the caller keeps the slot from being removed
+/// meanwhile. Main thread.
+void close_slot_editor(Guarded<EffectChain>& chain, std::size_t index);
 
 }  // namespace vantor::vst3_host

@@ -21,8 +21,9 @@ public:
     [[nodiscard]] virtual std::string_view format_name() const noexcept = 0;
 
     /// Sets the processor up for `sample_rate` (Hz) and blocks of up to `max_block_frames`.
-    /// May allocate and may run plug-in code; called on the main thread under the chain's lock,
-    /// never on an audio thread.
+    /// May allocate and may run plug-in code; called on the plug-in thread before the processor
+    /// goes into a chain, or under the chain's lock when the chain is set up anew; never on an
+    /// audio thread.
     virtual Status prepare(std::uint32_t sample_rate, std::size_t max_block_frames) = 0;
 
     /// Processes the block in place on the audio thread, without allocating, waiting or

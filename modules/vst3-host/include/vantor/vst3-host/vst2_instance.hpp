@@ -1,7 +1,8 @@
 #pragma once
 /// One VST2 effect in a chain slot, named by the path of its shared object. Loading, set-up and
-/// teardown run on the main thread; `process` on the audio thread, without allocating. Every call
-/// into the plug-in goes through one boundary: a throw stops there and fails the instance.
+/// teardown run on the plug-in thread, its editor on the main thread; `process` on the audio
+/// thread, without allocating. Every call into the plug-in goes through one boundary: a throw
+/// stops there and fails the instance.
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
-/// One VST3 effect in a chain slot. Set-up, activation and teardown run on the main thread
-/// under the chain's lock; `process` runs on the audio thread and neither allocates nor locks:
-/// it logs through the real-time log only. Every call into the plug-in goes through one
+/// One VST3 effect in a chain slot. Set-up, activation and teardown run on the plug-in thread,
+/// its editor on the main thread; `process` runs on the audio thread and neither allocates nor
+/// locks: it logs through the real-time log only. Every call into the plug-in goes through one
 /// boundary: an exception from the plug-in stops there, and the instance is failed from then on.
 
 #include <atomic>

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "vantor/audio-engine/blocks/output_block.hpp"
 #include "vantor/audio-engine/effects/builtin_kinds.hpp"
@@ -34,7 +35,8 @@ template <class K>
 [[nodiscard]] std::optional<std::size_t> find_slot(const vst3_host::EffectChain& chain, std::string_view path);
 
 /// Removes every slot from the front; stops at the first refusal, logs it and leaves the rest.
-void empty_chain(vst3_host::EffectChain& chain, std::string_view why);
+/// The slots taken out are handed over for the caller to tear down once the lock is let go.
+[[nodiscard]] std::vector<vst3_host::ChainSlot> empty_chain(vst3_host::EffectChain& chain, std::string_view why);
 
 class Handles {
 public:
@@ -97,9 +99,14 @@ template <class K>
 /// Removes the effect's slot; succeeds and changes nothing when the chain holds none.
 template <class K>
 [[nodiscard]] Status remove(const SharedChain& chain) {
+    std::optional<vst3_host::ChainSlot> gone;  // torn down after the lock
     return chain->with([&](vst3_host::EffectChain& c) -> Status {
         const auto index = find_slot(c, slot_path<K>());
-        return index ? c.remove(*index) : ok();
+        if (!index) return ok();
+        auto removed = c.remove(*index);
+        if (!removed) return tl::unexpected(removed.error());
+        gone = std::move(*removed);
+        return ok();
     });
 }
 

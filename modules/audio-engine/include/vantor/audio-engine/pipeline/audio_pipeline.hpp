@@ -124,13 +124,6 @@ public:
     }
     [[nodiscard]] const SharedBacking& backing() const noexcept { return bgm_; }
 
-    /// Loads a vetted plug-in into the target chain (`vst3_host::admit_plugin`: the chain keeps
-    /// processing through the load) and returns its slot's index. Its VST3 module then stays
-    /// loaded for as long as the pipeline lives, whatever becomes of the slot: a library is
-    /// neither unloaded under a thread it left running nor opened and started afresh on each add.
-    Result<std::size_t> admit_plugin(const vst3_host::PluginRequest& request);
-    /// How many admitted VST3 modules are kept loaded: one per admission, never fewer.
-    [[nodiscard]] std::size_t loaded_module_count() const noexcept { return loaded_modules_.size(); }
     /// The built-in effects present in the chains; none when the pipeline is built.
     [[nodiscard]] builtin::Handles& builtins() noexcept { return builtins_; }
     [[nodiscard]] const builtin::Handles& builtins() const noexcept { return builtins_; }
@@ -193,8 +186,6 @@ private:
     SharedBacking bgm_;
     SharedYtFeed youtube_;
     SharedYtBridge yt_bridge_;
-    // Before the chains: released after every instance made from them.
-    std::vector<std::shared_ptr<const vst3_host::Vst3Module>> loaded_modules_;  // in the order admitted
     SharedChain insert_, send1_, send2_;
     std::shared_ptr<PitchParams> pitch_;
     builtin::Handles builtins_;
