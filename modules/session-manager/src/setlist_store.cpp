@@ -17,7 +17,10 @@ namespace fs = std::filesystem;
 constexpr log::Target kLog{"session_manager"};
 constexpr std::string_view kNotUtf8 = "stream did not contain valid UTF-8";
 
+/// An id of dots only would name the folder itself or its parent, or a file that the listing
+/// cannot see (".json"); an empty one likewise.
 bool is_plain_file_name(std::string_view id) {
+    if (id.find_first_not_of('.') == std::string_view::npos) return false;
     return std::none_of(id.begin(), id.end(), [](char c) {
         return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
     });

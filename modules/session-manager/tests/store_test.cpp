@@ -54,7 +54,8 @@ TEST_F(SetlistStoreTest, WritesTheIndentedLayoutThroughATemporaryFile) {
 }
 
 TEST_F(SetlistStoreTest, RefusesIdsThatAreNoPlainFileName) {
-    const std::string ids[] = {"../x", "a/b", "a\\b", "c:d", "tab\there", std::string("nul\0x", 5), "/etc/passwd"};
+    const std::string ids[] = {"../x",        "a/b", "a\\b", "c:d", "tab\there", std::string("nul\0x", 5),
+                               "/etc/passwd", "",    ".",    "..",  "..."};
     for (const std::string& id : ids) {
         Setlist list = named(id, "t");
         EXPECT_FALSE(store.save(list)) << id;
