@@ -49,6 +49,8 @@ interface StreamSessionState {
   exportYouTubeChapters: (sessionId?: string, options?: { includeArtist?: boolean }) => string;
   clearPendingExport: () => void;
   clearTransientError: () => void;
+  /** The web service stopped answering: said once an outage, with what happens to the songs. */
+  tellServiceSilent: () => void;
 }
 
 /** The stream session while the singer is live, and the finished ones of this computer. */
@@ -160,6 +162,7 @@ export const useStreamSessionStore = create<StreamSessionState>()((set, get) => 
 
   clearPendingExport: () => set({ pendingExportSessionId: null }),
   clearTransientError: () => set({ transientError: null }),
+  tellServiceSilent: () => set({ transientError: translate("stream:serviceSilent") }),
 }));
 
 /** Whole seconds of the current session at the last tick, or null. */
