@@ -128,6 +128,27 @@ describe("SetlistPanel", () => {
   });
 });
 
+describe("a huge list", () => {
+  it("draws only the rows in view, wherever it is scrolled to", () => {
+    initTranslation(TEXT_TABLES);
+    shell();
+    const titles = Array.from({ length: 110_000 }, (_, i) => `T${i}`);
+    useSetlistStore.setState({ activeSetlist: listOf(...titles) });
+    connectSetlistLinks({ livePhase: "standby" });
+    render(<SetlistPanel />);
+    const rows = () => screen.getAllByTestId("setlist-row");
+    expect(rows().length).toBeLessThan(50);
+    expect(rows()[0]?.textContent).toContain("T0");
+    const box = rows()[0]?.parentElement?.parentElement as HTMLElement;
+    act(() => {
+      box.scrollTop = 46 * 80_000;
+      fireEvent.scroll(box);
+    });
+    expect(rows().length).toBeLessThan(50);
+    expect(rows().some((row) => row.textContent?.includes("T80000"))).toBe(true);
+  });
+});
+
 describe("playing an entry", () => {
   beforeEach(() => {
     initTranslation(TEXT_TABLES);

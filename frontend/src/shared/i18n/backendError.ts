@@ -21,6 +21,8 @@ const EXACT: Record<string, string> = {
   "プラグイン画面の表示中にエラーが発生したため、中止しました。このプラグインの画面は開けません。":
     "pluginEditorFailed",
   "Wavesプラグインは現在サポートされていません。": "pluginVendorUnsupported",
+  セットリストに入れられるのは5000曲までです: "setlistFull",
+  "5000曲を超えるセットリストは読み込めません": "setlistTooLong",
 };
 
 const PREFIXES: readonly [string, string][] = [

@@ -5,6 +5,8 @@ export const backendErrorTexts = defineTexts({
   ja: {
     app: {
       backendError: {
+        setlistFull: "セットリストに入れられるのは5000曲までです",
+        setlistTooLong: "5000曲を超えるセットリストは読み込めません",
         authTimeout: "認証がタイムアウトしました (2分)",
         profileFetchFailed: "プロフィール取得に失敗しました",
         tokenEmpty: "認証トークンが空です",
@@ -58,6 +60,8 @@ export const backendErrorTexts = defineTexts({
   en: {
     app: {
       backendError: {
+        setlistFull: "A set list holds at most 5,000 songs",
+        setlistTooLong: "A set list of more than 5,000 songs cannot be loaded",
         authTimeout: "Sign-in timed out (2 minutes)",
         profileFetchFailed: "Could not fetch the profile",
         tokenEmpty: "The sign-in token is empty",
@@ -108,6 +112,8 @@ export const backendErrorTexts = defineTexts({
   "zh-TW": {
     app: {
       backendError: {
+        setlistFull: "歌單最多只能放 5,000 首歌",
+        setlistTooLong: "無法載入超過 5,000 首歌的歌單",
         authTimeout: "登入逾時（2 分鐘）",
         profileFetchFailed: "無法取得個人資料",
         tokenEmpty: "登入權杖是空的",
@@ -148,6 +154,8 @@ export const backendErrorTexts = defineTexts({
   ko: {
     app: {
       backendError: {
+        setlistFull: "세트리스트에는 최대 5,000곡까지 넣을 수 있습니다",
+        setlistTooLong: "5,000곡이 넘는 세트리스트는 불러올 수 없습니다",
         authTimeout: "로그인 시간이 초과되었습니다 (2분)",
         profileFetchFailed: "프로필을 가져오지 못했습니다",
         tokenEmpty: "로그인 토큰이 비어 있습니다",
@@ -198,6 +206,8 @@ export const backendErrorTexts = defineTexts({
   id: {
     app: {
       backendError: {
+        setlistFull: "Daftar lagu memuat paling banyak 5.000 lagu",
+        setlistTooLong: "Daftar lagu berisi lebih dari 5.000 lagu tidak dapat dimuat",
         authTimeout: "Waktu masuk habis (2 menit)",
         profileFetchFailed: "Gagal mengambil profil",
         tokenEmpty: "Token masuk kosong",
@@ -247,6 +257,8 @@ export const backendErrorTexts = defineTexts({
   es: {
     app: {
       backendError: {
+        setlistFull: "Una lista de canciones admite como máximo 5000 canciones",
+        setlistTooLong: "No se puede cargar una lista de más de 5000 canciones",
         authTimeout: "Se agotó el tiempo de inicio de sesión (2 minutos)",
         profileFetchFailed: "No se pudo obtener el perfil",
         tokenEmpty: "El token de inicio de sesión está vacío",
@@ -297,6 +309,8 @@ export const backendErrorTexts = defineTexts({
   de: {
     app: {
       backendError: {
+        setlistFull: "Eine Setlist fasst höchstens 5.000 Lieder",
+        setlistTooLong: "Eine Setlist mit mehr als 5.000 Liedern kann nicht geladen werden",
         authTimeout: "Zeitüberschreitung bei der Anmeldung (2 Minuten)",
         profileFetchFailed: "Profil konnte nicht abgerufen werden",
         tokenEmpty: "Das Anmelde-Token ist leer",
@@ -350,6 +364,8 @@ export const backendErrorTexts = defineTexts({
   fr: {
     app: {
       backendError: {
+        setlistFull: "Une setlist contient au plus 5 000 chansons",
+        setlistTooLong: "Une setlist de plus de 5 000 chansons ne peut pas être chargée",
         authTimeout: "La connexion a expiré (2 minutes)",
         profileFetchFailed: "Impossible de récupérer le profil",
         tokenEmpty: "Le jeton de connexion est vide",
