@@ -58,6 +58,33 @@ TEST_F(Store, ADamagedFileIsCopiedAsideAndReplacedByTheNextSave) {
     EXPECT_EQ(start()->library().load().database.songs.size(), 3u);
 }
 
+TEST_F(Store, ALibraryOfANewerVersionIsNeitherCopiedAsideNorSavedOver) {
+    auto bridge = start();
+    ASSERT_TRUE(bridge->library().save(library_of(2)));
+    std::string newer_container = read_file("songs.enc");
+    newer_container[8] = '\x02';
+    write_file("songs.enc", newer_container);
+    auto unreadable = start();
+    auto loaded = unreadable->library().load();
+    EXPECT_TRUE(loaded.database.songs.empty());
+    EXPECT_EQ(loaded.save_refusal, std::string(kNewerContainer));
+    EXPECT_EQ(unreadable->library().save(library_of(1)).error().message, kNewerContainer);
+    EXPECT_EQ(read_file("songs.enc"), newer_container);
+
+    MelodexDatabase newer_content = library_of(2);
+    newer_content.version = kLibraryVersion + 1;
+    write_file("songs.enc", bridge->vault().seal(serialize_database(newer_content)).value());
+    const std::string before = read_file("songs.enc");
+    auto shown = start();
+    loaded = shown->library().load();
+    EXPECT_EQ(loaded.database, newer_content) << "its songs are shown";
+    EXPECT_FALSE(loaded.save_refusal);
+    EXPECT_EQ(loaded.read_only, std::string(kNewerContent));
+    EXPECT_EQ(shown->library().save(loaded.database).error().message, kNewerContent);
+    EXPECT_EQ(read_file("songs.enc"), before);
+    EXPECT_EQ(corrupt_copies(names()), 0u);
+}
+
 TEST_F(Store, WithTheKeyStoreGoneNothingIsCopiedOrSavedOverUntilItIsBack) {
     ASSERT_TRUE(start()->library().save(library_of(5)));
     std::string before = read_file("songs.enc");

@@ -23,6 +23,10 @@ const EXACT: Record<string, string> = {
   "Wavesプラグインは現在サポートされていません。": "pluginVendorUnsupported",
   セットリストに入れられるのは5000曲までです: "setlistFull",
   "5000曲を超えるセットリストは読み込めません": "setlistTooLong",
+  "曲ライブラリ (songs.enc) は新しいバージョンの Vantor Studio で保存されているため開けません。ファイルはそのまま残します":
+    "libraryFromNewerVersion",
+  "曲ライブラリ (songs.enc) は新しいバージョンの Vantor Studio で保存されています。内容を失わないよう、このバージョンでは変更を保存しません":
+    "libraryReadOnly",
 };
 
 const PREFIXES: readonly [string, string][] = [
