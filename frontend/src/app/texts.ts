@@ -8,6 +8,10 @@ export const frameTexts = defineTexts({
         title: "メロデックスをサーバーから復元しました",
         body: "ローカルに保存された一覧が空だったため、サーバー側に残っていた {{count}} 件を読み込みました。",
       },
+      setAside: {
+        title: "読み込めなかったファイルを別名で保存しました",
+        body: "中身が壊れていたため、そのファイルなしで起動しました。元のファイルは次の名前で残してあります:",
+      },
       skippedPlugins: {
         title: "応答しなかったプラグインを読み込みませんでした",
         body: "保存されたチェーンには残してあり、次の起動時にもう一度試します。不要なものは外してください。",
@@ -44,6 +48,10 @@ export const frameTexts = defineTexts({
       restoreBanner: {
         title: "Your song list was restored from the server",
         body: "The list saved on this computer was empty, so the {{count}} songs kept on the server were loaded.",
+      },
+      setAside: {
+        title: "Files that could not be read were kept under new names",
+        body: "Their content was damaged, so the program started without them. The files are kept as:",
       },
       skippedPlugins: {
         title: "Plug-ins that did not answer were not loaded",
@@ -82,6 +90,10 @@ export const frameTexts = defineTexts({
         title: "已從伺服器還原歌曲清單",
         body: "本機儲存的清單是空的，因此已載入伺服器上保留的 {{count}} 首歌曲。",
       },
+      setAside: {
+        title: "無法讀取的檔案已以新名稱保留",
+        body: "內容已損壞，因此程式在沒有它們的情況下啟動。原檔案保留為：",
+      },
       skippedPlugins: {
         title: "未回應的外掛沒有載入",
         body: "它們仍留在已儲存的效果鏈中，下次啟動時會再試一次。不需要的請移除。",
@@ -113,6 +125,10 @@ export const frameTexts = defineTexts({
       restoreBanner: {
         title: "서버에서 곡 목록을 복원했습니다",
         body: "이 컴퓨터에 저장된 목록이 비어 있어 서버에 남아 있던 {{count}}곡을 불러왔습니다.",
+      },
+      setAside: {
+        title: "읽을 수 없는 파일을 새 이름으로 보관했습니다",
+        body: "내용이 손상되어 해당 파일 없이 시작했습니다. 원래 파일은 다음 이름으로 남아 있습니다:",
       },
       skippedPlugins: {
         title: "응답하지 않은 플러그인을 불러오지 않았습니다",
@@ -151,6 +167,10 @@ export const frameTexts = defineTexts({
         title: "Daftar lagu dipulihkan dari server",
         body: "Daftar yang tersimpan di komputer ini kosong, jadi {{count}} lagu yang tersimpan di server telah dimuat.",
       },
+      setAside: {
+        title: "Berkas yang tidak dapat dibaca disimpan dengan nama baru",
+        body: "Isinya rusak, jadi program dimulai tanpa berkas itu. Berkasnya disimpan sebagai:",
+      },
       skippedPlugins: {
         title: "Plugin yang tidak merespons tidak dimuat",
         body: "Plugin tersebut tetap ada di rantai tersimpan dan dicoba lagi saat mulai berikutnya. Hapus yang tidak lagi diperlukan.",
@@ -187,6 +207,10 @@ export const frameTexts = defineTexts({
       restoreBanner: {
         title: "Tu lista de canciones se restauró desde el servidor",
         body: "La lista guardada en este equipo estaba vacía, así que se cargaron las {{count}} canciones que quedaban en el servidor.",
+      },
+      setAside: {
+        title: "Los archivos que no se pudieron leer se guardaron con otro nombre",
+        body: "Su contenido estaba dañado, así que el programa se inició sin ellos. Los archivos se conservan como:",
       },
       skippedPlugins: {
         title: "No se cargaron los plugins que no respondieron",
@@ -225,6 +249,10 @@ export const frameTexts = defineTexts({
         title: "Deine Songliste wurde vom Server wiederhergestellt",
         body: "Die auf diesem Computer gespeicherte Liste war leer, daher wurden die {{count}} auf dem Server verbliebenen Songs geladen.",
       },
+      setAside: {
+        title: "Nicht lesbare Dateien wurden unter neuem Namen aufbewahrt",
+        body: "Ihr Inhalt war beschädigt, daher startete das Programm ohne sie. Die Dateien liegen jetzt unter:",
+      },
       skippedPlugins: {
         title: "Plug-ins, die nicht antworteten, wurden nicht geladen",
         body: "Sie bleiben in der gespeicherten Kette und werden beim nächsten Start erneut versucht. Nicht mehr benötigte bitte entfernen.",
@@ -262,6 +290,10 @@ export const frameTexts = defineTexts({
       restoreBanner: {
         title: "Ta liste de chansons a été restaurée depuis le serveur",
         body: "La liste enregistrée sur cet ordinateur était vide : les {{count}} chansons conservées sur le serveur ont été chargées.",
+      },
+      setAside: {
+        title: "Les fichiers illisibles ont été conservés sous un nouveau nom",
+        body: "Leur contenu était endommagé, le programme a donc démarré sans eux. Les fichiers sont conservés sous :",
       },
       skippedPlugins: {
         title: "Les plug-ins qui n'ont pas répondu n'ont pas été chargés",

@@ -4,6 +4,7 @@
 
 #include "vantor/base/files.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/base/set_aside.hpp"
 #include "vantor/base/text.hpp"
 
 namespace vantor::melodex_bridge {
@@ -157,6 +158,7 @@ bool LibraryStore::back_up_corrupt_file(const fs::path& path) {
         return false;
     }
     kLog.warn("Backed up corrupt Melodex database -> {}", copy->string());
+    set_aside::note(*copy);
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "failing_writes.hpp"
 #include "fixture.hpp"
+#include "vantor/base/set_aside.hpp"
 
 namespace vantor::melodex_bridge::testing {
 namespace {
@@ -54,6 +55,8 @@ TEST_F(Store, ADamagedFileIsCopiedAsideAndReplacedByTheNextSave) {
     }
     auto listed = names();
     EXPECT_EQ(corrupt_copies(listed), 3u);
+    ASSERT_GE(set_aside::copies().size(), 3u);
+    EXPECT_NE(set_aside::copies().back().find("songs.enc.corrupt."), std::string::npos) << "the window is told";
     ASSERT_TRUE(bridge->library().save(library_of(3)));
     EXPECT_EQ(start()->library().load().database.songs.size(), 3u);
 }

@@ -7,6 +7,7 @@
 
 #include "vantor/base/files.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/base/set_aside.hpp"
 #include "vantor/base/text.hpp"
 
 namespace vantor::session_manager {
@@ -110,7 +111,7 @@ bool SetlistStore::holds(std::string_view id) const {
     return path && fs::exists(fs::symlink_status(*path, error));
 }
 
-Status SetlistStore::keep_aside(std::string_view id, std::string_view why) const {
+Result<fs::path> SetlistStore::keep_aside(std::string_view id, std::string_view why) const {
     auto path = file_path(id);
     if (!path) return tl::unexpected(path.error());
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -120,10 +121,10 @@ Status SetlistStore::keep_aside(std::string_view id, std::string_view why) const
     if (auto copied = files::copy_atomically(*path, *aside); !copied) {
         std::error_code ignored;
         fs::remove(*aside, ignored);
-        return copied;
+        return tl::unexpected(copied.error());
     }
     kLog.warn("Set list '{}' kept as {}", id, aside->filename().string());
-    return ok();
+    return std::move(*aside);
 }
 
 Setlist instant_setlist_at_start(const SetlistStore& store) {
@@ -131,6 +132,8 @@ Setlist instant_setlist_at_start(const SetlistStore& store) {
     if (store.holds(kInstantId)) {
         if (auto kept = store.keep_aside(kInstantId, "corrupt"); !kept) {
             kLog.warn("Unreadable instant set list could not be kept aside: {}", kept.error().message);
+        } else {
+            set_aside::note(*kept);
         }
     }
     Setlist fresh = setlist_new(std::string(kInstantName));
