@@ -9,6 +9,7 @@
 #include "vantor/base/base64.hpp"
 #include "vantor/base/files.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/base/set_aside.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -137,6 +138,13 @@ Result<json::Value> page_start(Context& context, const Arguments& args) {
     return joined;
 }
 
+/// The stored files that could not be read this run, by the names of the copies kept of them.
+Result<json::Value> stored_files_set_aside(Context&, const Arguments&) {
+    json::Array copies;
+    for (std::string& copy : set_aside::copies()) copies.emplace_back(std::move(copy));
+    return copies;
+}
+
 }  // namespace
 
 void bind_frame_commands(HandlerTable& table) {
@@ -146,6 +154,7 @@ void bind_frame_commands(HandlerTable& table) {
     table.bind("collect_system_info", collect_system_info);
     table.bind("get_app_state", get_app_state);
     table.bind("page_start", page_start);
+    table.bind("stored_files_set_aside", stored_files_set_aside);
 }
 
 }  // namespace vantor::commands

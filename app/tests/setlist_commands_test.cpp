@@ -56,10 +56,11 @@ TEST_F(SetlistCommands, ImportRefusesHostileIdsAndListsWhatIsStored) {
     EXPECT_FALSE(std::filesystem::exists(data() / "escape.json"));
     EXPECT_NE(core.call("setlist_get_active").find(R"("id":"instant")"), std::string::npos);
 
+    // A position past the end of the list names no entry.
     const std::string imported =
         core.call("setlist_import", R"({"setlist":["b","Show",[],99,"2024-03-05T00:00:00Z","2024-03-06T00:00:00Z"]})");
     EXPECT_EQ(imported,
-              R"(ok {"id":"b","name":"Show","entries":[],"current_index":99,"created_at":"2024-03-05T00:00:00Z",)"
+              R"(ok {"id":"b","name":"Show","entries":[],"current_index":null,"created_at":"2024-03-05T00:00:00Z",)"
               R"("updated_at":"2024-03-06T00:00:00Z"})");
     EXPECT_EQ(core.call("setlist_list"),
               R"(ok [{"id":"b","name":"Show","entry_count":0,"updated_at":"2024-03-06T00:00:00Z"}])");

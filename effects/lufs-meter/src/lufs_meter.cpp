@@ -37,6 +37,11 @@ void LufsMeter::close_step() noexcept {
         double loudness = loudness_of(block);
         if (loudness > kAbsoluteGate) gated_.add(block, loudness);
     }
+    if (short_term_.filled == short_term_.values.size()) {
+        double window = short_term_.mean();
+        double loudness = loudness_of(window);
+        if (loudness > kAbsoluteGate) short_terms_.add(window, loudness);
+    }
     step_sum_ = 0;
     step_count_ = 0;
     update_readings();
@@ -45,14 +50,20 @@ void LufsMeter::close_step() noexcept {
 void LufsMeter::update_readings() noexcept {
     readings_.momentary = loudness_of(momentary_.mean());
     readings_.short_term = loudness_of(short_term_.mean());
-    std::uint64_t n = gated_.count();
-    if (n == 0) return;
-    double relative = loudness_of(gated_.mean_square()) + kRelativeGate;
-    readings_.integrated = loudness_of(gated_.mean_square_above(relative));
-    // The range leaves out the blocks more than 20 LU below the mean, so that fades and pauses
-    // do not widen it; the percentiles are taken over the m blocks that remain, the quietest of
+    if (gated_.count() > 0) {
+        double relative = loudness_of(gated_.mean_square()) + kRelativeGate;
+        readings_.integrated = loudness_of(gated_.mean_square_above(relative));
+    }
+    update_range();
+}
+
+void LufsMeter::update_range() noexcept {
+    // The range leaves out the values more than 20 LU below the mean, so that fades and pauses
+    // do not widen it; the percentiles are taken over the m values that remain, the quietest of
     // which has the ascending index `first`.
-    const std::uint64_t first = gated_.count_at_or_below(loudness_of(gated_.mean_square()) + kRangeGate);
+    const std::uint64_t n = short_terms_.count();
+    const std::uint64_t first =
+        n == 0 ? 0 : short_terms_.count_at_or_below(loudness_of(short_terms_.mean_square()) + kRangeGate);
     const std::uint64_t m = n - first;
     if (m < 2) {
         readings_.lra = 0;
@@ -61,7 +72,7 @@ void LufsMeter::update_readings() noexcept {
     auto index = [first, m](double fraction) {
         return first + std::min(static_cast<std::uint64_t>(std::floor(fraction * static_cast<double>(m))), m - 1);
     };
-    readings_.lra = std::max(0.0, gated_.loudness_at(index(0.95)) - gated_.loudness_at(index(0.10)));
+    readings_.lra = std::max(0.0, short_terms_.loudness_at(index(0.95)) - short_terms_.loudness_at(index(0.10)));
 }
 
 }  // namespace vantor::lufs_meter

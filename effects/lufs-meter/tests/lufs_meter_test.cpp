@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "signals.hpp"
 #include "vantor/base/realtime.hpp"
 
@@ -113,6 +115,24 @@ TEST(LufsMeterTest, LoudnessRangeOfTech3342Cases) {
         auto r = measure(meter, test::stereo_sine(48000, 1000, c.programme));
         EXPECT_NEAR(r.lra, c.lra, 1.0);
     }
+}
+
+TEST(LufsMeterTest, RangeFollowsTheShortTermLoudnessNotTheBlocks) {
+    // White noise that steps 10 dB every half second: each 400 ms block swings by 10 LU, but every
+    // 3 s window holds three loud and three quiet halves, so the short-term loudness, and with it
+    // the range, stays flat.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> noise(-1.0f, 1.0f);
+    std::vector<float> stepped;
+    for (int half = 0; half < 120; ++half) {
+        const float amplitude = half % 2 == 0 ? 0.3f : 0.3f / std::sqrt(10.0f);
+        for (int i = 0; i < 24000; ++i) {
+            const float x = amplitude * noise(random);
+            stepped.insert(stepped.end(), {x, x});
+        }
+    }
+    LufsMeter meter(48000);
+    EXPECT_LT(measure(meter, stepped).lra, 0.5);
 }
 
 TEST(LufsMeterTest, QuietPassagesWidenTheRangeButNotTheIntegratedLoudness) {

@@ -1,4 +1,5 @@
 import { type ReactNode, useCallback, useState } from "react";
+import { useAudioStore } from "@/features/audio/store";
 import { ExitConfirm } from "@/features/auth/ExitConfirm";
 import { ProfileOnboardingDialog } from "@/features/auth/ProfileOnboardingDialog";
 import { type AppUser, hasRemoteTraceSync, storedUser, useAuthStore } from "@/features/auth/store";
@@ -44,6 +45,7 @@ export function App() {
     setUser(null);
   }, []);
   const stay = useCallback(() => setExitConfirm(null), []);
+  const sessionUnsaved = useAudioStore((s) => s.sessionState === "unsaved");
   let view: ReactNode;
   if (!authRestored && splashWanted) view = <SplashScreen />;
   else if (user) {
@@ -74,6 +76,7 @@ export function App() {
       {exitConfirm && (
         <ExitConfirm
           chainsLost={exitConfirm.chainsLost}
+          unsaved={sessionUnsaved}
           onCancel={stay}
           onConfirm={() => {
             setExitConfirm(null);

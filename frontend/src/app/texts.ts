@@ -8,6 +8,12 @@ export const frameTexts = defineTexts({
         title: "メロデックスをサーバーから復元しました",
         body: "ローカルに保存された一覧が空だったため、サーバー側に残っていた {{count}} 件を読み込みました。",
       },
+      setAside: {
+        title: "読み込めなかったファイルを別名で保存しました",
+        body: "中身が壊れていたため、そのファイルなしで起動しました。元のファイルは次の名前で残してあります:",
+      },
+      sessionSaveFailed:
+        "ミキサーとエフェクトの設定を保存できませんでした ({{reason}})。保存できるまで、終了すると今の設定は失われます",
       skippedPlugins: {
         title: "応答しなかったプラグインを読み込みませんでした",
         body: "保存されたチェーンには残してあり、次の起動時にもう一度試します。不要なものは外してください。",
@@ -45,6 +51,12 @@ export const frameTexts = defineTexts({
         title: "Your song list was restored from the server",
         body: "The list saved on this computer was empty, so the {{count}} songs kept on the server were loaded.",
       },
+      setAside: {
+        title: "Files that could not be read were kept under new names",
+        body: "Their content was damaged, so the program started without them. The files are kept as:",
+      },
+      sessionSaveFailed:
+        "The mix and effect settings could not be saved ({{reason}}). Until a save succeeds, they are lost when the program ends",
       skippedPlugins: {
         title: "Plug-ins that did not answer were not loaded",
         body: "They stay in the saved chain and are tried again at the next start. Remove any you no longer want.",
@@ -82,6 +94,12 @@ export const frameTexts = defineTexts({
         title: "已從伺服器還原歌曲清單",
         body: "本機儲存的清單是空的，因此已載入伺服器上保留的 {{count}} 首歌曲。",
       },
+      setAside: {
+        title: "無法讀取的檔案已以新名稱保留",
+        body: "內容已損壞，因此程式在沒有它們的情況下啟動。原檔案保留為：",
+      },
+      sessionSaveFailed:
+        "無法儲存混音與效果設定 ({{reason}})。在成功儲存之前，結束程式時目前的設定將會遺失",
       skippedPlugins: {
         title: "未回應的外掛沒有載入",
         body: "它們仍留在已儲存的效果鏈中，下次啟動時會再試一次。不需要的請移除。",
@@ -114,6 +132,12 @@ export const frameTexts = defineTexts({
         title: "서버에서 곡 목록을 복원했습니다",
         body: "이 컴퓨터에 저장된 목록이 비어 있어 서버에 남아 있던 {{count}}곡을 불러왔습니다.",
       },
+      setAside: {
+        title: "읽을 수 없는 파일을 새 이름으로 보관했습니다",
+        body: "내용이 손상되어 해당 파일 없이 시작했습니다. 원래 파일은 다음 이름으로 남아 있습니다:",
+      },
+      sessionSaveFailed:
+        "믹서와 이펙트 설정을 저장하지 못했습니다 ({{reason}}). 저장에 성공할 때까지는 종료하면 현재 설정이 사라집니다",
       skippedPlugins: {
         title: "응답하지 않은 플러그인을 불러오지 않았습니다",
         body: "저장된 체인에는 남아 있으며 다음 시작 때 다시 시도합니다. 필요 없는 것은 제거하세요.",
@@ -151,6 +175,12 @@ export const frameTexts = defineTexts({
         title: "Daftar lagu dipulihkan dari server",
         body: "Daftar yang tersimpan di komputer ini kosong, jadi {{count}} lagu yang tersimpan di server telah dimuat.",
       },
+      setAside: {
+        title: "Berkas yang tidak dapat dibaca disimpan dengan nama baru",
+        body: "Isinya rusak, jadi program dimulai tanpa berkas itu. Berkasnya disimpan sebagai:",
+      },
+      sessionSaveFailed:
+        "Pengaturan mixer dan efek tidak dapat disimpan ({{reason}}). Sampai penyimpanan berhasil, pengaturan itu hilang saat program ditutup",
       skippedPlugins: {
         title: "Plugin yang tidak merespons tidak dimuat",
         body: "Plugin tersebut tetap ada di rantai tersimpan dan dicoba lagi saat mulai berikutnya. Hapus yang tidak lagi diperlukan.",
@@ -188,6 +218,12 @@ export const frameTexts = defineTexts({
         title: "Tu lista de canciones se restauró desde el servidor",
         body: "La lista guardada en este equipo estaba vacía, así que se cargaron las {{count}} canciones que quedaban en el servidor.",
       },
+      setAside: {
+        title: "Los archivos que no se pudieron leer se guardaron con otro nombre",
+        body: "Su contenido estaba dañado, así que el programa se inició sin ellos. Los archivos se conservan como:",
+      },
+      sessionSaveFailed:
+        "No se pudieron guardar los ajustes de mezcla y efectos ({{reason}}). Hasta que se guarden, se perderán al cerrar el programa",
       skippedPlugins: {
         title: "No se cargaron los plugins que no respondieron",
         body: "Siguen en la cadena guardada y se volverán a probar en el próximo inicio. Quita los que ya no quieras.",
@@ -225,6 +261,12 @@ export const frameTexts = defineTexts({
         title: "Deine Songliste wurde vom Server wiederhergestellt",
         body: "Die auf diesem Computer gespeicherte Liste war leer, daher wurden die {{count}} auf dem Server verbliebenen Songs geladen.",
       },
+      setAside: {
+        title: "Nicht lesbare Dateien wurden unter neuem Namen aufbewahrt",
+        body: "Ihr Inhalt war beschädigt, daher startete das Programm ohne sie. Die Dateien liegen jetzt unter:",
+      },
+      sessionSaveFailed:
+        "Die Mischpult- und Effekteinstellungen konnten nicht gespeichert werden ({{reason}}). Bis das Speichern gelingt, gehen sie beim Beenden verloren",
       skippedPlugins: {
         title: "Plug-ins, die nicht antworteten, wurden nicht geladen",
         body: "Sie bleiben in der gespeicherten Kette und werden beim nächsten Start erneut versucht. Nicht mehr benötigte bitte entfernen.",
@@ -263,6 +305,12 @@ export const frameTexts = defineTexts({
         title: "Ta liste de chansons a été restaurée depuis le serveur",
         body: "La liste enregistrée sur cet ordinateur était vide : les {{count}} chansons conservées sur le serveur ont été chargées.",
       },
+      setAside: {
+        title: "Les fichiers illisibles ont été conservés sous un nouveau nom",
+        body: "Leur contenu était endommagé, le programme a donc démarré sans eux. Les fichiers sont conservés sous :",
+      },
+      sessionSaveFailed:
+        "Les réglages de mixage et d’effets n’ont pas pu être enregistrés ({{reason}}). Tant qu’un enregistrement n’a pas réussi, ils seront perdus à la fermeture",
       skippedPlugins: {
         title: "Les plug-ins qui n'ont pas répondu n'ont pas été chargés",
         body: "Ils restent dans la chaîne enregistrée et seront réessayés au prochain démarrage. Retirez ceux dont vous ne voulez plus.",

@@ -2,6 +2,7 @@
 
 #include "vantor/base/files.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/base/set_aside.hpp"
 #include "vantor/base/text.hpp"
 #include "vantor/base/time.hpp"
 #include "vantor/melodex-bridge/community.hpp"
@@ -47,8 +48,10 @@ void set_aside(const std::filesystem::path& path) {
     }
     if (!failure.empty())
         kLog.error("Could not set the unreadable community file aside: {}", failure);
-    else
+    else {
         kLog.warn("Unreadable community file kept as {}", aside->filename().string());
+        set_aside::note(*aside);
+    }
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ bool matches(const SongFilter& filter, const std::optional<std::string>& lower_k
 
 std::optional<std::string> lowered(const std::optional<std::string>& keyword) {
     if (!keyword) return std::nullopt;
-    return unicode::to_lower(*keyword);
+    // Titles and artists are held composed; the keyword is brought to the same form.
+    return unicode::to_nfc(unicode::to_lower(*keyword));
 }
 
 }  // namespace

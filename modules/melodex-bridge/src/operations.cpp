@@ -91,8 +91,14 @@ SongEntry song_from_add_payload(AddSongPayload p) {
     return song;
 }
 
+void compose_song_texts(SongEntry& song) {
+    song.title = unicode::to_nfc(song.title);
+    song.artist = unicode::to_nfc(song.artist);
+}
+
 Result<SongEntry> add_song(std::vector<SongEntry>& songs, SongEntry song) {
     if (unicode::is_blank(song.title)) return fail_text(std::string(kTitleRequired));
+    compose_song_texts(song);
     if (unicode::code_points(song.memo) > kMemoLimit) return fail_text(std::string(kMemoTooLong));
     std::string now = now_timestamp();
     if (song.created_at.empty()) song.created_at = now;
@@ -114,8 +120,8 @@ Result<SongEntry> update_song(std::vector<SongEntry>& songs, std::string_view id
         return fail("tonalis is nested too deeply to be stored ({} levels; at most {})", nesting_depth(*p.tonalis),
                     kStoredTonalisDepth);
     }
-    if (p.title) song->title = std::move(*p.title);
-    if (p.artist) song->artist = std::move(*p.artist);
+    if (p.title) song->title = unicode::to_nfc(*p.title);
+    if (p.artist) song->artist = unicode::to_nfc(*p.artist);
     if (p.genre) song->genre = *p.genre;
     if (p.era) song->era = *p.era;
     if (p.release_year && *p.release_year == 0) {

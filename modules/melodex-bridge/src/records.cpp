@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "vantor/melodex-bridge/operations.hpp"
+
 namespace vantor::melodex_bridge {
 namespace {
 
@@ -98,12 +100,19 @@ std::string serialize_database(const MelodexDatabase& database) {
     return json::write(json::object({{"version", database.version}, {"songs", to_json(database.songs)}}));
 }
 
+namespace {
+json::Read<MelodexDatabase> composed(json::Read<MelodexDatabase> read) {
+    if (read) std::ranges::for_each(read->songs, compose_song_texts);
+    return read;
+}
+}  // namespace
+
 json::Read<MelodexDatabase> melodex_database_from_bytes(std::string_view bytes) {
-    return json::read<MelodexDatabase>(bytes, json::InputForm::bytes);
+    return composed(json::read<MelodexDatabase>(bytes, json::InputForm::bytes));
 }
 
 json::Read<MelodexDatabase> melodex_database_from_text(std::string_view text) {
-    return json::read<MelodexDatabase>(text, json::InputForm::text);
+    return composed(json::read<MelodexDatabase>(text, json::InputForm::text));
 }
 
 std::size_t nesting_depth(const json::Value& value) {

@@ -4,6 +4,7 @@
 
 #include "vantor/base/files.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/base/set_aside.hpp"
 #include "vantor/base/text.hpp"
 
 namespace vantor::melodex_bridge {
@@ -21,7 +22,7 @@ bool present(const fs::path& path) {
 
 /// A library that must not be written over: the reason is kept for every save of the run.
 LoadedLibrary refusing(std::string reason) {
-    return {MelodexDatabase{}, std::move(reason)};
+    return {MelodexDatabase{}, std::move(reason), std::nullopt};
 }
 
 }  // namespace
@@ -45,6 +46,7 @@ LoadedLibrary LibraryStore::load() {
         kLog.info("Melodex database not found, creating default");
     }
     refusal_ = loaded.save_refusal;
+    read_only_ = loaded.read_only;
     return loaded;
 }
 
@@ -64,10 +66,20 @@ LoadedLibrary LibraryStore::load_sealed(const fs::path& sealed, const fs::path& 
             kLog.error("Failed to load encrypted Melodex DB: {} — keeping the file", failure);
             return refusing(failure);
         }
+        if (plaintext.error().newer) {
+            kLog.error("Encrypted Melodex DB comes from a newer version ({}) — keeping the file", failure);
+            return refusing(std::string(kNewerContainer));
+        }
     } else if (auto database = melodex_database_from_bytes(*plaintext)) {
         if (present(legacy)) remove_legacy(legacy, false);
         kLog.info("Melodex database loaded (encrypted, {} songs)", database->songs.size());
-        return {std::move(*database), std::nullopt};
+        LoadedLibrary loaded{std::move(*database), std::nullopt, std::nullopt};
+        if (loaded.database.version > kLibraryVersion) {
+            kLog.warn("Melodex database has content version {}, newer than {}: it is not saved over",
+                      loaded.database.version, kLibraryVersion);
+            loaded.read_only = std::string(kNewerContent);
+        }
+        return loaded;
     } else {
         failure = "deserialize: " + database.error().text();
     }
@@ -96,11 +108,12 @@ LoadedLibrary LibraryStore::load_legacy(const fs::path& legacy) {
     } else {
         kLog.info("Migrated plaintext songs.json -> encrypted songs.enc ({} songs)", database->songs.size());
     }
-    return {std::move(*database), std::nullopt};
+    return {std::move(*database), std::nullopt, std::nullopt};
 }
 
 Bridged<void> LibraryStore::save(const MelodexDatabase& database) {
     if (refusal_) return bridge_fail(*refusal_);
+    if (read_only_) return bridge_fail(*read_only_);
     auto sealed = vault_.seal(serialize_database(database));
     if (!sealed) return tl::unexpected(sealed.error());
     fs::path folder = this->folder();
@@ -145,6 +158,7 @@ bool LibraryStore::back_up_corrupt_file(const fs::path& path) {
         return false;
     }
     kLog.warn("Backed up corrupt Melodex database -> {}", copy->string());
+    set_aside::note(*copy);
     return true;
 }
 

@@ -48,9 +48,10 @@ Bridged<std::string> Vault::open(std::string_view sealed) {
     if (sealed.size() <= kHeader - 1)
         return bridge_fail(fmt::format("encrypted blob too short ({} bytes)", sealed.size()));
     if (sealed.substr(0, kMagic.size()) != kMagic) return bridge_fail("magic mismatch — not a VTRLOCAL file");
-    if (sealed[kMagic.size()] != kVersion) {
-        return bridge_fail(
-            fmt::format("unsupported version: 0x{:02x}", static_cast<unsigned char>(sealed[kMagic.size()])));
+    if (const auto version = static_cast<unsigned char>(sealed[kMagic.size()]); version != kVersion) {
+        auto failure = bridge_fail(fmt::format("unsupported version: 0x{:02x}", version));
+        failure.value().newer = version > kVersion;
+        return failure;
     }
     auto key_bytes = key();
     if (!key_bytes) return tl::unexpected(key_bytes.error());

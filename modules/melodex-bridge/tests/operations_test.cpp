@@ -60,6 +60,31 @@ TEST(AddSong, ChecksTitleAndMemoAndTakesOnlyValuesInRange) {
     }
 }
 
+TEST(SongTexts, AreOneTextHoweverTheyWereTyped) {
+    const std::string composed = "\u30AC\u30E9\u30B9 \u306E \u9774 caf\u00E9";
+    const std::string decomposed = "\u30AB\u3099\u30E9\u30B9 \u306E \u9774 cafe\u0301";
+    std::vector<SongEntry> songs;
+    auto typed = request(decomposed);
+    typed.artist = decomposed;
+    ASSERT_TRUE(add_song(songs, song_from_add_payload(typed)));
+    EXPECT_EQ(songs[0].title, composed);
+    EXPECT_EQ(songs[0].artist, composed);
+    EXPECT_EQ(search_songs(songs, decomposed).size(), 1U);
+    EXPECT_EQ(search_songs(songs, composed).size(), 1U);
+
+    UpdateSongPayload patch;
+    patch.title = "x" + decomposed;
+    ASSERT_TRUE(update_song(songs, songs[0].id, patch));
+    EXPECT_EQ(songs[0].title, "x" + composed);
+
+    // A stored file written before this is read in the composed form.
+    MelodexDatabase stored;
+    stored.songs.push_back(song("s", decomposed));
+    auto read = melodex_database_from_bytes(serialize_database(stored));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->songs[0].title, composed);
+}
+
 TEST(UpdateSong, AppliesPresentFieldsOrNothingAtAll) {
     std::vector<SongEntry> songs{song("a", "one"), song("b", "two")};
     songs[1].oke_key_offset = 3;

@@ -10,6 +10,7 @@
 
 #include "failing_writes.hpp"
 #include "fixture.hpp"
+#include "vantor/base/set_aside.hpp"
 
 namespace vantor::melodex_bridge::testing {
 namespace {
@@ -54,8 +55,37 @@ TEST_F(Store, ADamagedFileIsCopiedAsideAndReplacedByTheNextSave) {
     }
     auto listed = names();
     EXPECT_EQ(corrupt_copies(listed), 3u);
+    ASSERT_GE(set_aside::copies().size(), 3u);
+    EXPECT_NE(set_aside::copies().back().find("songs.enc.corrupt."), std::string::npos) << "the window is told";
     ASSERT_TRUE(bridge->library().save(library_of(3)));
     EXPECT_EQ(start()->library().load().database.songs.size(), 3u);
+}
+
+TEST_F(Store, ALibraryOfANewerVersionIsNeitherCopiedAsideNorSavedOver) {
+    auto bridge = start();
+    ASSERT_TRUE(bridge->library().save(library_of(2)));
+    std::string newer_container = read_file("songs.enc");
+    newer_container[8] = '\x02';
+    write_file("songs.enc", newer_container);
+    auto unreadable = start();
+    auto loaded = unreadable->library().load();
+    EXPECT_TRUE(loaded.database.songs.empty());
+    EXPECT_EQ(loaded.save_refusal, std::string(kNewerContainer));
+    EXPECT_EQ(unreadable->library().save(library_of(1)).error().message, kNewerContainer);
+    EXPECT_EQ(read_file("songs.enc"), newer_container);
+
+    MelodexDatabase newer_content = library_of(2);
+    newer_content.version = kLibraryVersion + 1;
+    write_file("songs.enc", bridge->vault().seal(serialize_database(newer_content)).value());
+    const std::string before = read_file("songs.enc");
+    auto shown = start();
+    loaded = shown->library().load();
+    EXPECT_EQ(loaded.database, newer_content) << "its songs are shown";
+    EXPECT_FALSE(loaded.save_refusal);
+    EXPECT_EQ(loaded.read_only, std::string(kNewerContent));
+    EXPECT_EQ(shown->library().save(loaded.database).error().message, kNewerContent);
+    EXPECT_EQ(read_file("songs.enc"), before);
+    EXPECT_EQ(corrupt_copies(names()), 0u);
 }
 
 TEST_F(Store, WithTheKeyStoreGoneNothingIsCopiedOrSavedOverUntilItIsBack) {

@@ -83,7 +83,8 @@ Result<Setlist> ActiveSetlistCommands::prev_song() const {
 }
 
 Result<Setlist> ActiveSetlistCommands::add_entry(const AddEntryPayload& payload) const {
-    return change(Order::save_then_publish, [&payload](Setlist& list) {
+    return change(Order::save_then_publish, [&payload](Setlist& list) -> Status {
+        if (list.entries.size() >= kEntryLimit) return fail_text(std::string(kListFull));
         SetlistEntry entry = setlist_entry_new(payload.title, payload.artist);
         entry.bgm_path = payload.bgm_path;
         entry.key_offset = payload.key_offset.value_or(0);
@@ -116,7 +117,8 @@ Result<Setlist> ActiveSetlistCommands::set_entry_key_offset(std::uint64_t index,
 }
 
 Result<Setlist> ActiveSetlistCommands::append(SetlistEntry entry) const {
-    return change(Order::save_then_publish, [&entry](Setlist& list) {
+    return change(Order::save_then_publish, [&entry](Setlist& list) -> Status {
+        if (list.entries.size() >= kEntryLimit) return fail_text(std::string(kListFull));
         setlist_push_item(list, std::move(entry));
         return ok();
     });
@@ -141,6 +143,7 @@ Result<Setlist> ActiveSetlistCommands::create(std::string name) const {
 }
 
 Result<Setlist> ActiveSetlistCommands::import(Setlist setlist, IfTaken if_taken) const {
+    if (setlist.entries.size() > kEntryLimit) return fail_text(std::string(kListTooLong));
     // A list handed over from elsewhere often carries the id of one of ours ("instant" above all).
     if (store_.holds(setlist.id)) {
         if (if_taken == IfTaken::keep_both) {

@@ -34,14 +34,27 @@ SetlistEntry setlist_entry_new(std::string title, std::string artist) {
     return entry;
 }
 
+namespace {
+/// A position past the end (entries removed by hand, say) points at the last entry.
+Setlist within_bounds(Setlist setlist) {
+    if (setlist.current_index && *setlist.current_index >= setlist.entries.size()) {
+        setlist.current_index =
+            setlist.entries.empty() ? std::nullopt : std::optional<std::uint64_t>(setlist.entries.size() - 1);
+    }
+    return setlist;
+}
+}  // namespace
+
 Result<Setlist> parse_setlist(std::string_view text) {
     auto read = json::read<Setlist>(text, json::InputForm::bytes);
     if (!read) return fail_text(read.error().text());
-    return std::move(*read);
+    return within_bounds(std::move(*read));
 }
 
 Result<Setlist> setlist_from_json(const json::Value& value) {
-    return json::to<Setlist>(value);
+    auto read = json::to<Setlist>(value);
+    if (!read) return read;
+    return within_bounds(std::move(*read));
 }
 
 namespace {

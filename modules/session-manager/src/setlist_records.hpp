@@ -27,6 +27,28 @@ struct Record<session_manager::SetlistEntry> {
     };
 };
 
+/// The current position as stored. One that is no position at all (negative, fractional, a
+/// text: an older or hand-edited file) starts the list again at its top rather than cost the
+/// whole list; the caller then keeps the position inside the list.
+struct StoredPosition {
+    static std::string expected() { return "a position in the list"; }
+    static Read<void> from(Source& source, const Token& token, std::optional<std::uint64_t>& out) {
+        if (token.kind == Token::Kind::null) {
+            out.reset();
+            return {};
+        }
+        if (token.kind == Token::Kind::unsigned_integer) {
+            out = token.u;
+            return {};
+        }
+        if (token.kind == Token::Kind::array || token.kind == Token::Kind::object) {
+            if (auto whole = source.value(token); !whole) return tl::unexpected(whole.error());
+        }
+        out = 0;
+        return {};
+    }
+};
+
 template <>
 struct Record<session_manager::Setlist> {
     using S = session_manager::Setlist;
@@ -35,7 +57,7 @@ struct Record<session_manager::Setlist> {
         member("id", &S::id, Presence::required),
         member("name", &S::name, Presence::required),
         member("entries", &S::entries, Presence::required),
-        member("current_index", &S::current_index),
+        member<StoredPosition>("current_index", &S::current_index),
         member("created_at", &S::created_at, Presence::required),
         member("updated_at", &S::updated_at, Presence::required),
     };

@@ -7,6 +7,7 @@
 
 #include "vantor/base/files.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/base/set_aside.hpp"
 #include "vantor/base/text.hpp"
 
 namespace vantor::session_manager {
@@ -17,7 +18,10 @@ namespace fs = std::filesystem;
 constexpr log::Target kLog{"session_manager"};
 constexpr std::string_view kNotUtf8 = "stream did not contain valid UTF-8";
 
+/// An id of dots only would name the folder itself or its parent, or a file that the listing
+/// cannot see (".json"); an empty one likewise.
 bool is_plain_file_name(std::string_view id) {
+    if (id.find_first_not_of('.') == std::string_view::npos) return false;
     return std::none_of(id.begin(), id.end(), [](char c) {
         return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
     });
@@ -107,7 +111,7 @@ bool SetlistStore::holds(std::string_view id) const {
     return path && fs::exists(fs::symlink_status(*path, error));
 }
 
-Status SetlistStore::keep_aside(std::string_view id, std::string_view why) const {
+Result<fs::path> SetlistStore::keep_aside(std::string_view id, std::string_view why) const {
     auto path = file_path(id);
     if (!path) return tl::unexpected(path.error());
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -117,10 +121,10 @@ Status SetlistStore::keep_aside(std::string_view id, std::string_view why) const
     if (auto copied = files::copy_atomically(*path, *aside); !copied) {
         std::error_code ignored;
         fs::remove(*aside, ignored);
-        return copied;
+        return tl::unexpected(copied.error());
     }
     kLog.warn("Set list '{}' kept as {}", id, aside->filename().string());
-    return ok();
+    return std::move(*aside);
 }
 
 Setlist instant_setlist_at_start(const SetlistStore& store) {
@@ -128,6 +132,8 @@ Setlist instant_setlist_at_start(const SetlistStore& store) {
     if (store.holds(kInstantId)) {
         if (auto kept = store.keep_aside(kInstantId, "corrupt"); !kept) {
             kLog.warn("Unreadable instant set list could not be kept aside: {}", kept.error().message);
+        } else {
+            set_aside::note(*kept);
         }
     }
     Setlist fresh = setlist_new(std::string(kInstantName));

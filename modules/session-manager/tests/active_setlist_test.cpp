@@ -147,6 +147,20 @@ TEST_F(ActiveSetlistTest, AnImportNeverLosesTheStoredListOfItsId) {
     EXPECT_EQ(store.list().size(), 2U) << "the copy is not a list of its own";
 }
 
+TEST_F(ActiveSetlistTest, AListLongerThanAnyShowIsRefusedAtImportAndAdd) {
+    activate(kEntryLimit - 1);
+    ASSERT_TRUE(commands.add_entry({"Last", "A", {}, {}, {}}));
+    EXPECT_EQ(commands.add_entry({"One more", "A", {}, {}, {}}).error().message, kListFull);
+    EXPECT_EQ(commands.append(setlist_entry_new("One more", "A")).error().message, kListFull);
+    EXPECT_EQ(stored().entries.size(), kEntryLimit);
+
+    Setlist huge = setlist_new("huge");
+    huge.entries.assign(kEntryLimit + 1, setlist_entry_new("T", "A"));
+    EXPECT_EQ(commands.import(huge, ActiveSetlistCommands::IfTaken::keep_both).error().message, kListTooLong);
+    EXPECT_EQ(commands.get().value().id, "instant");
+    EXPECT_EQ(store.list().size(), 1U) << "nothing stored beside it";
+}
+
 TEST_F(ActiveSetlistTest, LibrarySongsArePublishedOnceSaved) {
     activate(1);
     ASSERT_TRUE(commands.jump_to(0));

@@ -30,16 +30,35 @@ TEST(SetlistRecords, NewRecordsWriteEveryKeyInOrder) {
 }
 
 TEST(SetlistRecords, ReadsObjectsAndArraysAlike) {
-    auto object = parse_setlist(list_with(kEntry, R"(,"current_index":2,"extra":{"x":[1]})") + "\r\n\n");
+    auto object = parse_setlist(list_with(kEntry, R"(,"current_index":0,"extra":{"x":[1]})") + "\r\n\n");
     ASSERT_TRUE(object) << object.error().message;
-    EXPECT_EQ(object->current_index, 2U);
+    EXPECT_EQ(object->current_index, 0U);
     EXPECT_EQ(object->entries[0].bgm_bpm, 120.0);
     EXPECT_FALSE(object->entries[0].bgm_path);
     EXPECT_EQ(json::write(to_json(object->entries[0])).find(R"("bgm_bpm":120.0)") != std::string::npos, true);
 
-    auto array = parse_setlist(R"(["s","n",[["e1","T","A",null,0,0,120,null,0,"",null,false]],2,"c","u"])");
+    auto array = parse_setlist(R"(["s","n",[["e1","T","A",null,0,0,120,null,0,"",null,false]],0,"c","u"])");
     ASSERT_TRUE(array) << array.error().message;
     EXPECT_EQ(*array, *object);
+}
+
+TEST(SetlistRecords, AnOddPositionKeepsTheEntriesAndStartsInsideTheList) {
+    const std::string three = std::string(kEntry) + "," + std::string(kEntry) + "," + std::string(kEntry);
+    const std::pair<std::string_view, std::optional<std::uint64_t>> cases[] = {
+        {"-1", 0},          {"2.5", 0},   {R"("3")", 0}, {"true", 0}, {"[1]", 0},
+        {R"({"at":1})", 0}, {"null", {}}, {"1", 1},      {"7", 2},    {"18446744073709551615", 2},
+    };
+    for (const auto& [stored, expected] : cases) {
+        auto read = parse_setlist(list_with(three, std::string(R"(,"current_index":)") + std::string(stored)));
+        ASSERT_TRUE(read) << stored << ": " << read.error().message;
+        EXPECT_EQ(read->entries.size(), 3U) << stored;
+        EXPECT_EQ(read->current_index, expected) << stored;
+        EXPECT_EQ(setlist_from_json(to_json(*read)).value(), *read) << stored;
+    }
+    auto empty =
+        parse_setlist(R"({"id":"s","name":"n","entries":[],"current_index":4,"created_at":"c","updated_at":"u"})");
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->current_index);
 }
 
 TEST(SetlistRecords, RefusesWhatBreaksTheRules) {
@@ -57,8 +76,6 @@ TEST(SetlistRecords, RefusesWhatBreaksTheRules) {
     const Case cases[] = {
         {list_with(no_notes), "missing field `notes`"},
         {list_with(kEntry, R"(,"name":"again")"), "duplicate field `name`"},
-        {list_with(kEntry, R"(,"current_index":-1)"), "invalid"},
-        {list_with(kEntry, R"(,"current_index":1.5)"), "invalid"},
         {with_key("128"), "invalid"},
         {with_key("-129"), "invalid"},
         {with_key("2.0"), "invalid"},

@@ -8,6 +8,7 @@
 #include "failing_writes.hpp"
 #include "temporary_files.hpp"
 #include "temporary_folder.hpp"
+#include "vantor/base/set_aside.hpp"
 #include "vantor/session-manager/setlist_store.hpp"
 
 namespace vantor::session_manager {
@@ -54,7 +55,8 @@ TEST_F(SetlistStoreTest, WritesTheIndentedLayoutThroughATemporaryFile) {
 }
 
 TEST_F(SetlistStoreTest, RefusesIdsThatAreNoPlainFileName) {
-    const std::string ids[] = {"../x", "a/b", "a\\b", "c:d", "tab\there", std::string("nul\0x", 5), "/etc/passwd"};
+    const std::string ids[] = {"../x",        "a/b", "a\\b", "c:d", "tab\there", std::string("nul\0x", 5),
+                               "/etc/passwd", "",    ".",    "..",  "..."};
     for (const std::string& id : ids) {
         Setlist list = named(id, "t");
         EXPECT_FALSE(store.save(list)) << id;
@@ -125,6 +127,11 @@ TEST_F(SetlistStoreTest, StartKeepsADamagedInstantListAside) {
         }
     }
     EXPECT_EQ(copies, 1U);
+    // The window is told which copy holds what could not be read.
+    ASSERT_FALSE(set_aside::copies().empty());
+    const fs::path told = set_aside::copies().back();
+    EXPECT_EQ(told.parent_path(), folder());
+    EXPECT_EQ(read_text(told), "{ damaged");
 
     ASSERT_TRUE(store.save(named("instant", "t", 4)));
     EXPECT_EQ(instant_setlist_at_start(store).entries.size(), 4U);

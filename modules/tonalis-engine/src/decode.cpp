@@ -17,6 +17,9 @@ constexpr std::uint64_t kLimitSeconds = 900;
 constexpr int kProblemLimit = 50;  // consecutive read or decode problems tolerated
 // Rates outside these hold no music to analyse, and a tiny one would be resampled to vast sizes.
 constexpr std::uint32_t kLowestRate = 4000, kHighestRate = 768000;  // Hz
+// A float sample beyond +60 dB over full scale is damage, not music; kept, its squares and sums
+// overflow the spectra into one meaningless chord.
+constexpr float kLargestSample = 1000.0f;
 
 Error open_error(const audio_file::OpenError& error) {
     using audio_file::OpenFailure;
@@ -33,15 +36,19 @@ Error open_error(const audio_file::OpenError& error) {
     return Error{error.message};
 }
 
-// Appends the mean of each complete frame of `interleaved` to `mono`; a frame holding a NaN or an
-// infinity is silence. True when there was such a frame.
+// Appends the mean of each complete frame of `interleaved` to `mono`; a frame holding a NaN, an
+// infinity or a sample beyond kLargestSample is silence. True when there was such a frame.
 bool mix_down(std::span<const float> interleaved, std::uint32_t channels, std::vector<float>& mono) {
     const std::size_t frames = interleaved.size() / channels;
     bool silenced = false;
     for (std::size_t f = 0; f < frames; ++f) {
         float sum = 0.0f;
-        for (std::size_t c = 0; c < channels; ++c) sum += interleaved[f * channels + c];
-        const bool valid = std::isfinite(sum);
+        bool valid = true;
+        for (std::size_t c = 0; c < channels; ++c) {
+            const float sample = interleaved[f * channels + c];
+            valid &= std::abs(sample) <= kLargestSample;  // false for NaN too
+            sum += sample;
+        }
         silenced |= !valid;
         mono.push_back(valid ? sum / static_cast<float>(channels) : 0.0f);
     }

@@ -159,20 +159,25 @@ protected:
     TempDir dir_;
 };
 
-TEST_F(DecodeFile, NonFiniteSamplesBecomeSilenceAndAreReported) {
+TEST_F(DecodeFile, NonFiniteAndAbsurdSamplesBecomeSilenceAndAreReported) {
     std::vector<float> samples(22050, 0.25f);
     samples[100] = std::numeric_limits<float>::quiet_NaN();
     samples[200] = std::numeric_limits<float>::infinity();
     samples[300] = -std::numeric_limits<float>::infinity();
+    samples[400] = 1e30f;
+    samples[500] = -1e30f;
     testing::write_wav(dir_ / "bad.wav", samples, 1, 22050, testing::WavEncoding::float32);
     auto decoded = decode_audio_file(dir_ / "bad.wav");
     ASSERT_TRUE(decoded) << decoded.error().message;
-    EXPECT_TRUE(std::ranges::all_of(decoded->samples, [](float x) { return std::isfinite(x); }));
+    EXPECT_TRUE(std::ranges::all_of(decoded->samples, [](float x) { return std::abs(x) <= 1.0f; }));
     EXPECT_EQ(decoded->samples[100], 0.0f);
     EXPECT_EQ(decoded->samples[101], 0.25f);
+    EXPECT_EQ(decoded->samples[500], 0.0f);
     EXPECT_TRUE(decoded->silenced_invalid_samples);
 
-    samples[100] = samples[200] = samples[300] = 0.25f;
+    // Loud float files (here +20 dB) are music all the same.
+    std::ranges::fill(samples, 0.25f);
+    samples[100] = 10.0f;
     testing::write_wav(dir_ / "good.wav", samples, 1, 22050, testing::WavEncoding::float32);
     EXPECT_FALSE(decode_audio_file(dir_ / "good.wav")->silenced_invalid_samples);
 }

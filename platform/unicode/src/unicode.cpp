@@ -2,9 +2,13 @@
 
 #include <unicode/ucasemap.h>
 #include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace vantor::unicode {
 namespace {
@@ -75,6 +79,35 @@ std::string to_lower(std::string_view utf8) {
         return out;
     }
     return std::string(utf8);
+}
+
+std::string to_nfc(std::string_view utf8) {
+    // ASCII is its own composition, and it is most of what comes in.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(utf8);
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
+    if (U_FAILURE(status)) return std::string(utf8);
+    const std::string text(utf8);
+    std::vector<UChar> wide(text.size() + 1);
+    std::int32_t wide_length = 0;
+    u_strFromUTF8(wide.data(), static_cast<std::int32_t>(wide.size()), &wide_length, text.c_str(),
+                  static_cast<std::int32_t>(text.size()), &status);
+    if (U_FAILURE(status)) return text;
+    if (unorm2_isNormalized(nfc, wide.data(), wide_length, &status) && U_SUCCESS(status)) return text;
+    status = U_ZERO_ERROR;
+    // NFC grows a text by at most three times (UAX #15), as a few characters never recompose.
+    std::vector<UChar> composed(static_cast<std::size_t>(wide_length) * 3 + 1);
+    const std::int32_t composed_length = unorm2_normalize(nfc, wide.data(), wide_length, composed.data(),
+                                                          static_cast<std::int32_t>(composed.size()), &status);
+    if (U_FAILURE(status)) return text;
+    std::string out(static_cast<std::size_t>(composed_length) * 3, '\0');
+    std::int32_t out_length = 0;
+    u_strToUTF8(out.data(), static_cast<std::int32_t>(out.size()), &out_length, composed.data(), composed_length,
+                &status);
+    if (U_FAILURE(status)) return text;
+    out.resize(static_cast<std::size_t>(out_length));
+    return out;
 }
 
 }  // namespace vantor::unicode

@@ -164,7 +164,7 @@ describe("a set list", () => {
       await press(driver, "setlist-save-load-toggle");
       for (const bad of [damaged, hostile]) {
         await loadFile(driver, bad);
-        assert.equal(await refusedWithAlert(driver), LOAD_FILE_ERROR);
+        assert.ok((await refusedWithAlert(driver)).startsWith(LOAD_FILE_ERROR));
         await rowsAre(driver, [["よぞら", "+3"], ["あさやけ", "-2"], ["ゆうやけ", "±0"]]);
       }
       assert.deepEqual(stored(), before);

@@ -4,7 +4,8 @@ import { followRemoteRefresh } from "@/features/notifications/store";
 import { useSetlistStore } from "@/features/setlist/store";
 import { connectSongService, useSongStore } from "@/features/songs";
 import { createOnlineBackend, createServiceCatalog } from "@/features/songs/onlineBackend";
-import { loadOnlineSettings } from "@/shared/service";
+import { useStreamSessionStore } from "@/features/stream";
+import { loadOnlineSettings, vantorStudioApi } from "@/shared/service";
 
 /** Wires the account session to the song library, the notices and the friends; the catalog once it is set up. */
 export function installOnlinePorts(): void {
@@ -14,6 +15,7 @@ export function installOnlinePorts(): void {
   });
   connectSongReload(() => void useSongStore.getState().refreshSongs());
   followRemoteRefresh(() => void useCommunityStore.getState().loadFriends(true));
+  vantorStudioApi().onServiceSilent(() => useStreamSessionStore.getState().tellServiceSilent());
   void loadOnlineSettings().then((s) => {
     if (s.webServiceUrl) connectSongService({ catalog: createServiceCatalog() });
   });

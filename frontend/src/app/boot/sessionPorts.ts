@@ -3,6 +3,9 @@ import { guestChainsDropped, isDestructiveGuestOpAllowed } from "@/features/auth
 import { ALL_EFFECT_STORES } from "@/features/effects/stores";
 import { createSessionKeeper, type MixValues } from "@/features/session/sessionKeeper";
 import { setlist } from "@/features/setlist/store";
+import { useStreamSessionStore } from "@/features/stream";
+import { translate } from "@/shared/i18n";
+import { translateBackendError } from "@/shared/i18n/backendError";
 import {
   fxSend2GetLevel,
   fxSend2SetLevel,
@@ -111,6 +114,12 @@ export function installSessionKeeper(): void {
         })),
       }),
     showState: (sessionState) => audio.setState({ sessionState }),
+    showSaveFailure: (reason) =>
+      useStreamSessionStore
+        .getState()
+        .showTransientError(
+          translate("app:sessionSaveFailed", { reason: translateBackendError(reason) }),
+        ),
   });
   audio.getState().installSessionKeeper(keeper);
 }

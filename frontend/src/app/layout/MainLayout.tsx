@@ -8,6 +8,7 @@ import { useSongRestore } from "../boot/useSongRestore";
 import { PanelBoundary } from "../ErrorBoundary";
 import { RecoveryNotice } from "../notices/RecoveryNotice";
 import { RestoreBanner } from "../notices/RestoreBanner";
+import { SetAsideNotice } from "../notices/SetAsideNotice";
 import { SkippedPluginsNotice } from "../notices/SkippedPluginsNotice";
 import { TransientErrorBanner } from "../notices/TransientErrorBanner";
 import { PluginScanOverlay, PluginScanPrompt } from "../PluginScan";
@@ -71,6 +72,7 @@ export function MainLayout(props: MainLayoutProps) {
       <RecoveryNotice />
       {restoredCount > 0 && <RestoreBanner count={restoredCount} onClose={dismissRestored} />}
       <SkippedPluginsNotice />
+      <SetAsideNotice />
       <TransientErrorBanner />
       <PanelBoundary name="account">
         <AccountScreensHost />

@@ -5,10 +5,12 @@ import { useAuthStore } from "@/features/auth/store";
 import { useReportStore } from "@/features/report/store";
 import { useStreamSessionStore } from "@/features/stream";
 import { initTranslation } from "@/shared/i18n";
+import { installShell } from "@/test/standIn";
 import { AccountMenu } from "../layout/AccountMenu";
 import { AccountScreensHost } from "../layout/AccountScreensHost";
 import { useAccountScreens } from "../layout/accountScreens";
 import { TEXT_TABLES } from "../textTables";
+import { SetAsideNotice } from "./SetAsideNotice";
 import { SkippedPluginsNotice } from "./SkippedPluginsNotice";
 import { TransientErrorBanner } from "./TransientErrorBanner";
 
@@ -139,5 +141,25 @@ describe("the notice of plug-ins left out at start", () => {
       "Crashy was running when the program last ended unexpectedly, so it was not loaded.",
     );
     expect(text).not.toContain("did not answer");
+  });
+});
+
+describe("the files set aside at start", () => {
+  it("names each copy kept of a file that could not be read, until closed", async () => {
+    const copy = "/data/setlists/instant.json.corrupt.1767100000000";
+    installShell({ stored_files_set_aside: () => [copy] });
+    render(<SetAsideNotice />);
+    await act(async () => {});
+    expect(shown("set-aside-files")).toContain("kept under new names");
+    expect(shown("set-aside-files")).toContain(copy);
+    fireEvent.click(screen.getByRole("button", { name: "Close" }));
+    expect(shown("set-aside-files")).toBeNull();
+  });
+
+  it("says nothing when every file was read", async () => {
+    installShell({ stored_files_set_aside: () => [] });
+    render(<SetAsideNotice />);
+    await act(async () => {});
+    expect(shown("set-aside-files")).toBeNull();
   });
 });

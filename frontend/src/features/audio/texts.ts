@@ -4,6 +4,7 @@ import { defineTexts } from "@/shared/i18n";
 export const mixerTexts = defineTexts({
   ja: {
     mixer: {
+      song: { noSound: "5秒たっても音が出ませんでした（音のないファイルか、壊れたファイルです）" },
       strip: {
         mute: "マイクをミュート",
         unmute: "ミュート解除",
@@ -58,6 +59,9 @@ export const mixerTexts = defineTexts({
   },
   en: {
     mixer: {
+      song: {
+        noSound: "The track gave no sound within 5 seconds (it holds no audio, or is damaged)",
+      },
       strip: {
         mute: "Mute the microphone",
         unmute: "Unmute",
@@ -111,6 +115,7 @@ export const mixerTexts = defineTexts({
   },
   "zh-TW": {
     mixer: {
+      song: { noSound: "5 秒內沒有發出聲音（檔案沒有音訊或已損壞）" },
       strip: {
         mute: "將麥克風靜音",
         unmute: "取消靜音",
@@ -159,6 +164,7 @@ export const mixerTexts = defineTexts({
   },
   ko: {
     mixer: {
+      song: { noSound: "5초 안에 소리가 나지 않았습니다 (오디오가 없거나 손상된 파일입니다)" },
       strip: {
         mute: "마이크 음소거",
         unmute: "음소거 해제",
@@ -211,6 +217,7 @@ export const mixerTexts = defineTexts({
   },
   id: {
     mixer: {
+      song: { noSound: "Trek tidak bersuara dalam 5 detik (tidak berisi audio, atau rusak)" },
       strip: {
         mute: "Bisukan mikrofon",
         unmute: "Bunyikan",
@@ -265,6 +272,7 @@ export const mixerTexts = defineTexts({
   },
   es: {
     mixer: {
+      song: { noSound: "La pista no sonó en 5 segundos (no contiene audio o está dañada)" },
       strip: {
         mute: "Silenciar el micrófono",
         unmute: "Activar sonido",
@@ -319,6 +327,10 @@ export const mixerTexts = defineTexts({
   },
   de: {
     mixer: {
+      song: {
+        noSound:
+          "Der Titel gab binnen 5 Sekunden keinen Ton (er enthält kein Audio oder ist beschädigt)",
+      },
       strip: {
         mute: "Mikrofon stummschalten",
         unmute: "Stummschaltung aufheben",
@@ -373,6 +385,10 @@ export const mixerTexts = defineTexts({
   },
   fr: {
     mixer: {
+      song: {
+        noSound:
+          "La piste n’a produit aucun son en 5 secondes (elle ne contient pas d’audio ou est endommagée)",
+      },
       strip: {
         mute: "Couper le micro",
         unmute: "Réactiver le son",

@@ -8,6 +8,8 @@ import { useSignInSetUp } from "./useSignInSetUp";
 interface ExitConfirmProps {
   /** Whether this guest's effect chains are dropped at close (`guestChainsDropped`). */
   chainsLost: boolean;
+  /** Whether the last save of the session failed: then nothing is kept of the latest changes. */
+  unsaved?: boolean;
   onConfirm: () => void;
   onCancel: () => void;
 }
@@ -18,7 +20,12 @@ interface ExitConfirmProps {
  * build offers a sign-in, the offer to sign in instead. A failed sign-in shows only when it was
  * started here.
  */
-export function ExitConfirm({ chainsLost, onConfirm, onCancel }: ExitConfirmProps) {
+export function ExitConfirm({
+  chainsLost,
+  unsaved = false,
+  onConfirm,
+  onCancel,
+}: ExitConfirmProps) {
   const { t } = useTranslation("auth");
   const offered = useSignInSetUp();
   const busy = useAuthStore((s) => s.isAuthenticating);
@@ -45,26 +52,7 @@ export function ExitConfirm({ chainsLost, onConfirm, onCancel }: ExitConfirmProp
           <h2 className="flex-1 text-lg font-bold text-slate-900">{t("exitConfirm.title")}</h2>
           <CloseButton label={t("exitConfirm.cancel")} onClick={onCancel} />
         </div>
-        {chainsLost ? (
-          <div className="rounded-xl border border-amber-200 bg-amber-50 p-3 text-sm text-amber-800">
-            <p>{t("exitConfirm.warningHeader")}</p>
-            <ul className="my-2 list-disc pl-5">
-              <li>
-                <strong>{t("exitConfirm.itemEffects")}</strong>
-              </li>
-              <li>{t("exitConfirm.itemFriendsDisabled")}</li>
-            </ul>
-            <p className="text-xs">{t("exitConfirm.warningCta")}</p>
-          </div>
-        ) : (
-          <div
-            data-testid="exit-kept"
-            className="flex flex-col gap-2 rounded-xl border border-slate-200 bg-slate-50 p-3 text-sm text-slate-700"
-          >
-            <p>{t("exitConfirm.keptHeader")}</p>
-            <p>{t("exitConfirm.itemFriendsDisabled")}</p>
-          </div>
-        )}
+        <WhatIsKept chainsLost={chainsLost} unsaved={unsaved} />
         {(offered.google || offered.discord) && (
           <div className="flex flex-col gap-2 rounded-xl border border-sky-200 bg-sky-50 p-3">
             <p className="text-sm font-semibold text-sky-700">{t("exitConfirm.linkTitle")}</p>
@@ -114,5 +102,43 @@ export function ExitConfirm({ chainsLost, onConfirm, onCancel }: ExitConfirmProp
         </div>
       </div>
     </ModalCard>
+  );
+}
+
+/** What closing keeps and what it loses: the guest's effect chains, the changes a failed save
+ *  left unwritten, or that everything comes back. */
+function WhatIsKept({ chainsLost, unsaved }: { chainsLost: boolean; unsaved: boolean }) {
+  const { t } = useTranslation("auth");
+  return (
+    <>
+      {unsaved && (
+        <p
+          data-testid="exit-unsaved"
+          className="rounded-xl border border-red-200 bg-red-50 p-3 text-sm text-red-700"
+        >
+          {t("exitConfirm.unsaved")}
+        </p>
+      )}
+      {chainsLost ? (
+        <div className="rounded-xl border border-amber-200 bg-amber-50 p-3 text-sm text-amber-800">
+          <p>{t("exitConfirm.warningHeader")}</p>
+          <ul className="my-2 list-disc pl-5">
+            <li>
+              <strong>{t("exitConfirm.itemEffects")}</strong>
+            </li>
+            <li>{t("exitConfirm.itemFriendsDisabled")}</li>
+          </ul>
+          <p className="text-xs">{t("exitConfirm.warningCta")}</p>
+        </div>
+      ) : unsaved ? null : (
+        <div
+          data-testid="exit-kept"
+          className="flex flex-col gap-2 rounded-xl border border-slate-200 bg-slate-50 p-3 text-sm text-slate-700"
+        >
+          <p>{t("exitConfirm.keptHeader")}</p>
+          <p>{t("exitConfirm.itemFriendsDisabled")}</p>
+        </div>
+      )}
+    </>
   );
 }

@@ -74,6 +74,8 @@ export const authTexts = defineTexts({
         loginFailed: "ログイン失敗",
         cancel: "キャンセル",
         exitAnyway: "そのまま終了",
+        unsaved:
+          "最後の変更（フェーダー、エフェクトチェーン、設定）を保存できませんでした。今終了すると、それらは失われます。",
         keptHeader:
           "ゲストモードでも、エフェクトチェーンと設定はこのコンピューターに保存され、次回の起動で戻ります。",
         quit: "終了",
@@ -169,6 +171,8 @@ export const authTexts = defineTexts({
         loginFailed: "Login failed",
         cancel: "Cancel",
         exitAnyway: "Quit anyway",
+        unsaved:
+          "The last changes (faders, effect chains, settings) could not be saved. If you quit now, they are lost.",
         keptHeader:
           "In guest mode too, your effect chains and settings are kept on this computer and come back at the next start.",
         quit: "Quit",
@@ -261,6 +265,7 @@ export const authTexts = defineTexts({
         loginFailed: "登入失敗",
         cancel: "取消",
         exitAnyway: "直接結束",
+        unsaved: "最後的變更（推桿、效果鏈、設定）無法儲存。現在結束的話，這些變更將會遺失。",
         keptHeader: "即使在訪客模式下，效果鏈與設定也會保存在這台電腦上，並在下次啟動時恢復。",
         quit: "結束",
       },
@@ -353,6 +358,8 @@ export const authTexts = defineTexts({
         loginFailed: "로그인 실패",
         cancel: "취소",
         exitAnyway: "그대로 종료",
+        unsaved:
+          "마지막 변경 사항(페이더, 이펙트 체인, 설정)을 저장하지 못했습니다. 지금 종료하면 사라집니다.",
         keptHeader:
           "게스트 모드에서도 이펙트 체인과 설정은 이 컴퓨터에 저장되며, 다음 실행 때 그대로 돌아옵니다.",
         quit: "종료",
@@ -446,6 +453,8 @@ export const authTexts = defineTexts({
         loginFailed: "Gagal masuk",
         cancel: "Batal",
         exitAnyway: "Tetap keluar",
+        unsaved:
+          "Perubahan terakhir (fader, rantai efek, pengaturan) tidak dapat disimpan. Jika keluar sekarang, semuanya hilang.",
         keptHeader:
           "Dalam mode tamu pun, rantai efek dan pengaturan disimpan di komputer ini dan kembali saat program dibuka lagi.",
         quit: "Keluar",
@@ -539,6 +548,8 @@ export const authTexts = defineTexts({
         loginFailed: "Error al iniciar sesión",
         cancel: "Cancelar",
         exitAnyway: "Salir igualmente",
+        unsaved:
+          "No se pudieron guardar los últimos cambios (faders, cadenas de efectos, ajustes). Si sales ahora, se perderán.",
         keptHeader:
           "También en modo invitado, tus cadenas de efectos y tus ajustes se guardan en este equipo y vuelven en el próximo inicio.",
         quit: "Salir",
@@ -634,6 +645,8 @@ export const authTexts = defineTexts({
         loginFailed: "Anmeldung fehlgeschlagen",
         cancel: "Abbrechen",
         exitAnyway: "Trotzdem beenden",
+        unsaved:
+          "Die letzten Änderungen (Fader, Effektketten, Einstellungen) konnten nicht gespeichert werden. Wenn du jetzt beendest, gehen sie verloren.",
         keptHeader:
           "Auch im Gastmodus bleiben deine Effektketten und Einstellungen auf diesem Computer gespeichert und sind beim nächsten Start wieder da.",
         quit: "Beenden",
@@ -729,6 +742,8 @@ export const authTexts = defineTexts({
         loginFailed: "Échec de la connexion",
         cancel: "Annuler",
         exitAnyway: "Quitter quand même",
+        unsaved:
+          "Les dernières modifications (faders, chaînes d’effets, réglages) n’ont pas pu être enregistrées. Si vous quittez maintenant, elles seront perdues.",
         keptHeader:
           "Même en mode invité, vos chaînes d'effets et vos réglages sont conservés sur cet ordinateur et reviennent au prochain démarrage.",
         quit: "Quitter",

@@ -1,7 +1,7 @@
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
 import { useAudioStore } from "@/features/audio/store";
-import { VIDEO_DID_NOT_LOAD, VIDEO_LOAD_MS } from "@/features/audio/store/live";
+import { TRACK_START_MS, VIDEO_DID_NOT_LOAD, VIDEO_LOAD_MS } from "@/features/audio/store/live";
 import { extractVideoId } from "@/features/audio/store/singing";
 import { initTranslation } from "@/shared/i18n";
 import { installShell } from "@/test/standIn";
@@ -233,6 +233,27 @@ describe("a song's sound", () => {
     expect(sounded).not.toHaveBeenCalled();
     useAudioStore.getState().applySnapshot(snapshot(null, { ...standby, position_sec: 0.1 }));
     expect(sounded).toHaveBeenCalledTimes(1);
+  });
+
+  it("ends a file that gives no block within 5 s as a failure: not sung, not recorded, and says why", async () => {
+    coreWithFiles();
+    const recorded = vi.fn();
+    useAudioStore.getState().setLiveHooks({ recordSinging: recorded });
+    const sounded = vi.fn();
+    await useAudioStore.getState().startSinging("/music/c.wav", sounded);
+    const started = useAudioStore.getState()._singingStartedAt as number;
+    const stopped = { state: "Stopped", position_sec: 0, duration_sec: 0 };
+    vi.spyOn(Date, "now").mockReturnValue(started + TRACK_START_MS - 1);
+    useAudioStore.getState().applySnapshot(snapshot(null, stopped));
+    expect(useAudioStore.getState().livePhase).toBe("singing");
+    vi.spyOn(Date, "now").mockReturnValue(started + TRACK_START_MS + 1);
+    useAudioStore.getState().applySnapshot(snapshot(null, stopped));
+    vi.restoreAllMocks();
+    await new Promise((r) => setTimeout(r, 0));
+    expect(useAudioStore.getState()).toMatchObject({ livePhase: "standby", songSoundHeard: false });
+    expect(useAudioStore.getState().songFailure).toMatch(/no sound within 5 seconds/);
+    expect(sounded).not.toHaveBeenCalled();
+    expect(recorded).not.toHaveBeenCalled();
   });
 
   it("ends a video that never appears as a failure: not sung, not recorded, and says why", async () => {

@@ -74,6 +74,33 @@ describe("the loudness tools' stores", () => {
     });
   });
 
+  // Every ranged parameter, stored below and above its range (and as JSON's overflowing number):
+  // the panel must show what the core runs after clamping.
+  it.each([
+    ["target_lufs", "vantor.normalizer_params", useOkeNormStore, -30, -6],
+    ["max_gain_db", "vantor.normalizer_params", useOkeNormStore, 0, 24],
+    ["speed", "vantor.normalizer_params", useOkeNormStore, 0, 1],
+    ["target_dbfs", "vantor.vocal_leveler_params", useVocalLevelerStore, -30, -6],
+    ["max_boost_db", "vantor.vocal_leveler_params", useVocalLevelerStore, 0, 24],
+    ["max_cut_db", "vantor.vocal_leveler_params", useVocalLevelerStore, 0, 24],
+    ["speed", "vantor.vocal_leveler_params", useVocalLevelerStore, 0, 1],
+    ["oke_offset_db", "vantor.vocal_leveler_params", useVocalLevelerStore, -12, 12],
+  ] as const)(
+    "clamp a stored %s (%s) into the range it runs with",
+    async (field, key, store, low, high) => {
+      for (const [text, expected] of [
+        ["-1000", low],
+        ["1000", high],
+        ["1e999", high],
+        [String((low + high) / 2), (low + high) / 2],
+      ] as const) {
+        localStorage.setItem(key, `{"version":1,"state":{"params":{"${field}":${text}}}}`);
+        await store.persist.rehydrate();
+        expect((store.getState().params as Record<string, unknown>)[field]).toBe(expected);
+      }
+    },
+  );
+
   it("copy the meters from the state reply and keep them when it fails", async () => {
     installShell({
       oke_norm_get_state: () => ({ in_lufs: -20, gain_db: 2, out_lufs: -18, bypass: false }),

@@ -53,6 +53,11 @@ export function createToolStore<
 ) {
   const keys = Object.keys(specs) as (keyof P)[];
   const defaults = initialValues(specs);
+  /** The value as the core takes it: a number within its range. */
+  const clamped = <K extends keyof P>(key: K, value: P[K]): P[K] => {
+    const range = specs[key].range;
+    return (typeof value === "number" && range ? clampTo(value, range) : value) as P[K];
+  };
   return create<ToolStore<P, M>>()(
     persist(
       (set, get) => ({
@@ -60,10 +65,7 @@ export function createToolStore<
         meters,
         initialized: false,
         set: (key, value) => {
-          const range = specs[key].range;
-          const stored = (
-            typeof value === "number" && range ? clampTo(value, range) : value
-          ) as P[typeof key];
+          const stored = clamped(key, value);
           set((s) => ({ params: { ...s.params, [key]: stored } }));
           if (isInShell()) void specs[key].send(stored).catch(() => {});
         },
@@ -113,12 +115,14 @@ export function createToolStore<
         storageKey,
         1,
         (s) => ({ params: s.params }),
+        // Values written by an older page, or by hand, may lie outside the range: the panel
+        // shows them as the core will run them.
         (stored, current) => {
           const saved = (stored as { params?: Record<string, unknown> }).params ?? {};
           const params = { ...current.params };
           for (const k of keys) {
             const v = saved[k as string];
-            if (typeof v === typeof defaults[k]) params[k] = v as P[typeof k];
+            if (typeof v === typeof defaults[k]) params[k] = clamped(k, v as P[typeof k]);
           }
           return { ...current, params };
         },

@@ -69,6 +69,7 @@ function ports(guest: boolean, chainsDropped = guest, joined = false) {
     },
     showSkipped: () => undefined,
     showState: () => undefined,
+    showSaveFailure: () => undefined,
   };
   return { p, calls, mix: () => mix, joinedWith };
 }
@@ -158,6 +159,38 @@ describe("session keeper", () => {
     written();
     await vi.advanceTimersByTimeAsync(0);
     expect(states).toEqual(["saved", "pending", "saved"]);
+  });
+
+  it("is not saved while its saves fail (a full disk), says why each time, and is once one succeeds", async () => {
+    const { p } = ports(false);
+    const states: string[] = [];
+    const reasons: string[] = [];
+    let full = true;
+    const invoke = p.invoke;
+    const keeper = createSessionKeeper({
+      ...p,
+      invoke: (async (cmd: CommandName, args?: Record<string, unknown>) => {
+        if (cmd === "save_session_snapshot" && full)
+          throw "書き出し失敗: write session_snapshot.json.tmp: No space left on device";
+        return invoke(cmd, args);
+      }) as SessionPorts["invoke"],
+      showState: (state) => states.push(state),
+      showSaveFailure: (reason) => reasons.push(reason),
+    });
+    await keeper.restoreSession();
+    keeper.saveSession();
+    await vi.advanceTimersByTimeAsync(2000);
+    expect(states).toEqual(["saved", "pending", "unsaved"]);
+    expect(reasons).toEqual([
+      "書き出し失敗: write session_snapshot.json.tmp: No space left on device",
+    ]);
+    await keeper.flushSession();
+    expect(states.at(-1)).toBe("unsaved");
+    expect(reasons).toHaveLength(2);
+    full = false;
+    keeper.saveSession();
+    await vi.advanceTimersByTimeAsync(2000);
+    expect(states.at(-1)).toBe("saved");
   });
 
   it.each([

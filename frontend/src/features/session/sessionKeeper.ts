@@ -21,8 +21,10 @@ export const SAVE_DELAY_MS = 2000;
 export const FLUSH_WAIT_MS = 5000;
 const FLUSH_POLL_MS = 100;
 
-/** Whether the snapshot is being restored at start, has a save due or under way, or is written. */
-export type SessionState = "restoring" | "pending" | "saved";
+/** Whether the snapshot is being restored at start, has a save due or under way, is written, or
+ *  could not be written by the last save (a full disk, say): then nothing is "saved" until a
+ *  save succeeds. */
+export type SessionState = "restoring" | "pending" | "saved" | "unsaved";
 
 /** The mix as the audio store holds it: volumes and send levels in percent (gain × 100). */
 export interface MixValues {
@@ -63,6 +65,8 @@ export interface SessionPorts {
   showSkipped: (plugins: SkippedPlugin[]) => void;
   /** Told at every change of `SessionState`. */
   showState: (state: SessionState) => void;
+  /** Told why a save failed, at each failure. */
+  showSaveFailure: (reason: string) => void;
 }
 
 const percent = (gain: number | undefined) => Math.floor((gain ?? 0) * 100 + 0.5);
@@ -95,8 +99,10 @@ export function createSessionKeeper(ports: SessionPorts) {
   let saving = 0;
   let skipped: SkippedPlugin[] = [];
   let shown: SessionState = "restoring";
+  let unsaved = false;
   const showState = () => {
-    const state = !restored ? "restoring" : timer !== null || saving > 0 ? "pending" : "saved";
+    const busy = timer !== null || saving > 0;
+    const state = !restored ? "restoring" : busy ? "pending" : unsaved ? "unsaved" : "saved";
     if (state === shown) return;
     shown = state;
     ports.showState(state);
@@ -120,6 +126,7 @@ export function createSessionKeeper(ports: SessionPorts) {
     } catch (error) {
       console.warn("[audioStore] chain info fetch failed during save:", error);
       console.warn("[audioStore] skip session save (chain fetch failed) — 前回 snapshot を温存");
+      failed(error);
       return;
     }
     const [insert = [], send1 = [], send2 = []] = chains;
@@ -148,9 +155,15 @@ export function createSessionKeeper(ports: SessionPorts) {
     if (!noChains && kept.length !== skipped.length) setSkipped(kept);
     try {
       await ports.invoke("save_session_snapshot", { payload });
+      unsaved = false;
     } catch (error) {
       console.error("[audioStore] save_session_snapshot failed:", error);
+      failed(error);
     }
+  };
+  const failed = (error: unknown) => {
+    unsaved = true;
+    ports.showSaveFailure(messageOf(error));
   };
 
   const restoreChains = async (snapshot: SessionSnapshot) => {

@@ -53,7 +53,7 @@ describe("SetlistPanel", () => {
     for (const row of screen.getAllByTestId("setlist-row"))
       expect(row.querySelector('[data-testid="setlist-play"]')).not.toBeNull();
     await act(async () => fireEvent.click(screen.getByTitle("「B」を再生")));
-    expect(startSinging).toHaveBeenCalledWith("/B.flac");
+    expect(startSinging).toHaveBeenCalledWith("/B.flac", expect.any(Function));
   });
 
   it("keeps the key buttons on the playing song after a row before it is removed", async () => {
@@ -65,7 +65,7 @@ describe("SetlistPanel", () => {
 
     fireEvent.click(rows()[2] as HTMLElement);
     await act(async () => fireEvent.click(screen.getByTitle("再生")));
-    expect(startSinging).toHaveBeenCalledWith("/C.flac");
+    expect(startSinging).toHaveBeenCalledWith("/C.flac", expect.any(Function));
 
     fireEvent.click(screen.getAllByTitle("削除")[0] as HTMLElement);
     await act(async () => fireEvent.click(screen.getByTestId("setlist-remove-confirm-yes")));
@@ -128,6 +128,27 @@ describe("SetlistPanel", () => {
   });
 });
 
+describe("a huge list", () => {
+  it("draws only the rows in view, wherever it is scrolled to", () => {
+    initTranslation(TEXT_TABLES);
+    shell();
+    const titles = Array.from({ length: 110_000 }, (_, i) => `T${i}`);
+    useSetlistStore.setState({ activeSetlist: listOf(...titles) });
+    connectSetlistLinks({ livePhase: "standby" });
+    render(<SetlistPanel />);
+    const rows = () => screen.getAllByTestId("setlist-row");
+    expect(rows().length).toBeLessThan(50);
+    expect(rows()[0]?.textContent).toContain("T0");
+    const box = rows()[0]?.parentElement?.parentElement as HTMLElement;
+    act(() => {
+      box.scrollTop = 46 * 80_000;
+      fireEvent.scroll(box);
+    });
+    expect(rows().length).toBeLessThan(50);
+    expect(rows().some((row) => row.textContent?.includes("T80000"))).toBe(true);
+  });
+});
+
 describe("playing an entry", () => {
   beforeEach(() => {
     initTranslation(TEXT_TABLES);
@@ -136,7 +157,7 @@ describe("playing an entry", () => {
     useSetlistStore.setState({ activeSetlist: listOf("A", "B") });
   });
 
-  it("counts the song as sung only once it sounds, and shows a song that could not play", async () => {
+  it("makes the entry current and counts it sung only once it sounds, and shows a song that could not play", async () => {
     let sound: (() => void) | undefined;
     const markSung = vi.fn();
     const startSinging = vi.fn(async (_: string, onSound?: () => void) => {
@@ -150,17 +171,24 @@ describe("playing an entry", () => {
       markSung,
       librarySongs: [{ id: "song-b", title: "B", artist: "A" }],
     });
+    const jumps = () =>
+      vi
+        .mocked(window.__vantor?.invoke as (cmd: string, args?: unknown) => unknown)
+        .mock.calls.filter(([cmd]) => cmd === "setlist_jump_to")
+        .map(([, args]) => args);
     render(<SetlistPanel />);
     fireEvent.click(screen.getAllByTestId("setlist-row")[1] as HTMLElement);
     await act(async () => fireEvent.click(screen.getByTitle("再生")));
     expect(markSung).not.toHaveBeenCalled();
+    expect(jumps()).toEqual([]);
     expect(screen.getByTestId("setlist-play-state").textContent).toBe("読み込み中…");
 
-    act(() => {
+    await act(async () => {
       sound?.();
       connectSetlistLinks({ songSoundHeard: true });
     });
     expect(markSung).toHaveBeenCalledExactlyOnceWith("song-b");
+    expect(jumps()).toEqual([{ index: 1 }]);
     expect(screen.getByTestId("setlist-play-state").textContent).toBe("再生中");
 
     // The next play never sounds: the player gives up and says why.
@@ -172,6 +200,7 @@ describe("playing an entry", () => {
     expect(failed.textContent).toBe("再生できませんでした");
     expect(failed.title).toBe("The video did not load");
     expect(markSung).toHaveBeenCalledTimes(1);
+    expect(jumps()).toHaveLength(1);
   });
 });
 

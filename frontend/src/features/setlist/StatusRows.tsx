@@ -1,5 +1,6 @@
 import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
+import { translateBackendError } from "@/shared/i18n/backendError";
 import type { Setlist } from "@/shared/ipc/records";
 import { ConfirmDialog } from "@/shared/ui";
 import { songLine } from "@/shared/ui/songLine";
@@ -105,7 +106,7 @@ export function ErrorRow() {
       className="flex items-start gap-2 rounded bg-red-500/10 px-2 py-1 text-xs text-red-600"
     >
       <span className="flex-1">
-        {t("panel.changeError")}: {error}
+        {t("panel.changeError")}: {translateBackendError(error)}
       </span>
       <button
         type="button"

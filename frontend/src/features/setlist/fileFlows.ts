@@ -118,7 +118,7 @@ export async function importText(
     return "done";
   } catch (error) {
     console.error("[Setlist] Load failed:", error);
-    window.alert(texts.loadFileError);
+    window.alert(`${texts.loadFileError}\n${message(error)}`);
     return "failed";
   }
 }

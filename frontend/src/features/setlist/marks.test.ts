@@ -54,6 +54,14 @@ describe("songs of the panel", () => {
     expect(playSourceOf({ ...entry("U", "A"), bgm_path: "/bgm.wav" }, songs)).toBeNull();
   });
 
+  it("finds the library's song of an entry however its title was typed", () => {
+    const nfc = "ガラス の 靴 café";
+    const library = [{ id: "s2", title: nfc, artist: nfc, local_file_path: "/lib/glass.flac" }];
+    const typed = nfc.normalize("NFD");
+    expect(typed).not.toBe(nfc);
+    expect(playSourceOf(entry(typed, typed), library)).toBe("/lib/glass.flac");
+  });
+
   it("reads drops of song rows and plain text", () => {
     expect(songOfDrop(JSON.stringify({ kind: "melodex", id: "s1", title: "T" }))).toEqual({
       title: "T",

@@ -56,8 +56,13 @@ export interface LibrarySong {
   youtube_url?: string | null;
 }
 
+/** The library's song of an entry: the same title and artist, however either was typed (NFC). */
 export function librarySongOf(entry: SetlistEntry, songs: LibrarySong[]): LibrarySong | undefined {
-  return songs.find((song) => song.title === entry.title && song.artist === entry.artist);
+  const title = entry.title.normalize("NFC");
+  const artist = entry.artist.normalize("NFC");
+  return songs.find(
+    (song) => song.title.normalize("NFC") === title && song.artist.normalize("NFC") === artist,
+  );
 }
 
 /** The entry's own karaoke file first; else the library song's file or video. */

@@ -31,14 +31,18 @@ export function useRowActions(
       setFailure(null);
       if (links.livePhase === "singing") await links.stopSinging();
       setMarks((m) => ({ ...m, playing: index }));
-      void useSetlistStore.getState().jumpTo(index);
       if (isInShell()) links.setOkePitch(entry.key_offset).catch(pitchFailed);
-      links.addMarker(entry.title, entry.artist, "setlist");
-      // Counted as sung once its sound has played, not when asked to play.
+      // The entry becomes the current one, gets its marker and counts as sung once its sound
+      // plays, not when asked to play: a track that cannot play must not show as played.
       const song = librarySongOf(entry, links.librarySongs);
-      await (song
-        ? links.startSinging(source, () => links.markSung(song.id))
-        : links.startSinging(source));
+      const started = () => {
+        const store = useSetlistStore.getState();
+        const at = store.activeSetlist?.entries.findIndex((e) => e.id === entry.id) ?? -1;
+        if (at >= 0) void store.jumpTo(at);
+        links.addMarker(entry.title, entry.artist, "setlist");
+        if (song) links.markSung(song.id);
+      };
+      await links.startSinging(source, started);
       const why = useSetlistLinks.getState().songFailure;
       if (why !== null && useSetlistLinks.getState().livePhase === "standby") {
         setMarks((m) => ({ ...m, playing: null }));

@@ -38,9 +38,10 @@ const collator = new Intl.Collator("ja", { sensitivity: "base", numeric: true })
 
 export const compareKana = (a: string, b: string) => collator.compare(foldKana(a), foldKana(b));
 
-/** Identity of a song across sources: trimmed, lower-cased title and artist. */
+/** Identity of a song across sources: trimmed, lower-cased, composed (NFC) title and artist. */
 export function songKey(title: string, artist: string): string {
-  return `${title.trim().toLowerCase()}\u0000${artist.trim().toLowerCase()}`;
+  const key = (text: string) => text.trim().toLowerCase().normalize("NFC");
+  return `${key(title)}\u0000${key(artist)}`;
 }
 
 const YOMI = /^[\u3041-\u3096ー \u3000]*$/;

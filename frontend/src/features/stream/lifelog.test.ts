@@ -70,14 +70,51 @@ describe("the performance record", () => {
       expect(body).not.toHaveProperty(key);
   });
 
-  it("is not buffered when the service refuses it", async () => {
+  it("is buffered for the history when its own upload fails (one song down)", async () => {
+    let down = false;
+    installSingingLogApi({
+      ingestSession: async (body) => {
+        if (down) throw new TypeError("Failed to fetch");
+        sent.sessions.push(body as Record<string, unknown>);
+      },
+      ingestSetlistHistory: async (body) =>
+        void sent.histories.push(body as Record<string, unknown>),
+    });
+    await recordSinging(song("A", 30, 0));
+    down = true;
+    await recordSinging(song("B", 30, 5));
+    down = false;
+    await recordSinging(song("C", 30, 10));
+    await flushSetlistHistory();
+    expect(sent.sessions.map((s) => s.song_title_snapshot)).toEqual(["A", "C"]);
+    const songs = (sent.histories[0]?.songs ?? []) as Record<string, unknown>[];
+    expect(songs.map((s) => [s.song_title_snapshot, s.position])).toEqual([
+      ["A", 0],
+      ["B", 1],
+      ["C", 2],
+    ]);
+  });
+
+  it("keeps the whole stream's songs when the service answers nothing but 503", async () => {
     installSingingLogApi({
       ingestSession: async () => {
-        throw new ApiHttpError(500, "down");
+        throw new ApiHttpError(503, "unavailable");
       },
-      ingestSetlistHistory: async () => ({}),
+      ingestSetlistHistory: async () => {
+        throw new ApiHttpError(503, "unavailable");
+      },
     });
-    await recordSinging(song("A", 30));
+    for (const [i, title] of ["A", "B", "C", "D"].entries())
+      await recordSinging(song(title, 60, i));
+    await flushSetlistHistory();
+    expect(pendingSetlistCount()).toBe(4);
+    installSingingLogApi({
+      ingestSession: async () => ({}),
+      ingestSetlistHistory: async (body) =>
+        void sent.histories.push(body as Record<string, unknown>),
+    });
+    await flushSetlistHistory();
+    expect(sent.histories[0]).toMatchObject({ song_count: 4 });
     expect(pendingSetlistCount()).toBe(0);
   });
 });

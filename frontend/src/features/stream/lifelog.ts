@@ -12,8 +12,9 @@ import {
 import { singingLogApi } from "./serviceSeam";
 import { clientAppVersion } from "./version";
 
-// The singing log: each song sung for 5 s or more goes to the web service at once, and the songs
-// since the last flush are kept on this computer and sent together as one set-list history. The
+// The singing log: each song sung for 5 s or more is kept on this computer and goes to the web
+// service at once; the songs since the last flush are sent together as one set-list history,
+// whether or not their own uploads got through. The
 // buffer belongs to the account that sang them: another account never sends them as its own.
 // A history that did not reach the service waits, with its owner, and goes again at the next flush;
 // only one the service refused outright is dropped.
@@ -126,7 +127,7 @@ function warnFailure(what: string, error: unknown) {
   }
 }
 
-/** Sends one finished song and, once accepted, keeps it for the set-list history. */
+/** Keeps one finished song for the set-list history, then sends it. */
 export async function recordSinging(record: SingingRecord): Promise<void> {
   const owner = remoteAccount();
   if (owner === null) return;
@@ -140,6 +141,10 @@ export async function recordSinging(record: SingingRecord): Promise<void> {
     sung_at: sungAt,
     duration_sec: Math.floor(record.durationSec),
   };
+  // Buffered before anything is sent, so that no failure of the upload can lose it.
+  // Songs of another account, or of a run that did not note its owner, are not this one's.
+  const mine = readText(OWNER_KEY) === owner ? readBuffer() : [];
+  writeBuffer(owner, [...mine, { ...song, position: mine.length }]);
   const body = {
     ...song,
     pitch_offset_semi: record.pitchOffsetSemi,
@@ -154,12 +159,10 @@ export async function recordSinging(record: SingingRecord): Promise<void> {
   try {
     await singingLogApi().ingestSession(body);
   } catch (error) {
+    // The song stays in the history all the same: a network down for one song, or a whole
+    // stream, must not cost the stream its set list.
     warnFailure("ingest", error);
-    return;
   }
-  // Songs of another account, or of a run that did not note its owner, are not this one's.
-  const mine = readText(OWNER_KEY) === owner ? readBuffer() : [];
-  writeBuffer(owner, [...mine, { ...song, position: mine.length }]);
 }
 
 /** Songs buffered or waiting to be sent again for the signed-in account. */

@@ -16,6 +16,8 @@ export const streamMessageTexts = defineTexts({
         guestNoLive:
           "LIVE はログインして YouTube チャンネルを連携したアカウントで使えます: 配信を検知して、各曲の時刻を記録します。ゲストのままリハーサルで歌えます — 配信に音が出るかは画面下の表示のとおりで、設定 →「オーディオ」→「リハーサル中もメイン出力に音を出す」で決まります。",
       },
+      serviceSilent:
+        "サービスが応答していません。接続を少しずつ間隔をあけて再試行します。今回の配信の曲はこのパソコンに保存され、つながり次第送信されます。",
       timecodeButton: { songCount: "{{count}}曲" },
       youtubeNames: { untitledBroadcast: "(無題の配信)", unknownChannel: "(チャンネル名不明)" },
     },
@@ -34,6 +36,8 @@ export const streamMessageTexts = defineTexts({
         guestNoLive:
           "LIVE works for a signed-in account with a linked YouTube channel: it finds your stream and marks the time of each song in it. As a guest you sing in rehearsal — the bar at the bottom shows whether the stream hears you, as set by Settings → “Audio” → “Keep the main output on during rehearsal”.",
       },
+      serviceSilent:
+        "The service is not answering. Vantor Studio tries again less and less often; this stream's songs are kept on this computer and sent once it answers.",
       timecodeButton: { songCount: "{{count}} ♪" },
       youtubeNames: { untitledBroadcast: "(Untitled stream)", unknownChannel: "(Unknown channel)" },
     },
@@ -52,6 +56,8 @@ export const streamMessageTexts = defineTexts({
         guestNoLive:
           "LIVE 需登入並連結 YouTube 頻道的帳號才能使用：它會偵測直播並記錄每首歌的時間。訪客可以在彩排中演唱 — 直播是否聽得到你，請看畫面下方的顯示，由 設定 →「音訊」→「彩排時也保持主輸出」決定。",
       },
+      serviceSilent:
+        "服務沒有回應。將逐漸拉長間隔重新嘗試；本次直播的歌曲會保存在這台電腦上，恢復連線後再送出。",
       timecodeButton: { songCount: "{{count}}首" },
       youtubeNames: { untitledBroadcast: "(未命名的直播)", unknownChannel: "(頻道名稱不明)" },
     },
@@ -70,6 +76,8 @@ export const streamMessageTexts = defineTexts({
         guestNoLive:
           "LIVE는 로그인하고 YouTube 채널을 연동한 계정에서 쓸 수 있습니다: 방송을 감지해 곡마다 시각을 기록합니다. 게스트는 리허설에서 노래할 수 있습니다 — 방송에 소리가 나가는지는 화면 아래 표시를 보세요. 설정 →「오디오」→「리허설 중에도 메인 출력 유지」로 정합니다.",
       },
+      serviceSilent:
+        "서비스가 응답하지 않습니다. 간격을 점점 늘려 다시 시도하며, 이번 방송의 곡은 이 컴퓨터에 보관했다가 연결되면 보냅니다.",
       timecodeButton: { songCount: "{{count}}곡" },
       youtubeNames: { untitledBroadcast: "(제목 없는 방송)", unknownChannel: "(채널 이름 불명)" },
     },
@@ -88,6 +96,8 @@ export const streamMessageTexts = defineTexts({
         guestNoLive:
           "LIVE berfungsi untuk akun yang masuk dengan kanal YouTube tertaut: ia menemukan siaran Anda dan mencatat waktu setiap lagu di dalamnya. Sebagai tamu Anda bernyanyi dalam latihan — bilah di bawah menunjukkan apakah siaran mendengar Anda, sesuai Pengaturan → “Audio” → “Tetap nyalakan keluaran utama saat latihan”.",
       },
+      serviceSilent:
+        "Layanan tidak menjawab. Vantor Studio mencoba lagi dengan jeda yang makin panjang; lagu siaran ini disimpan di komputer ini dan dikirim begitu layanan menjawab.",
       timecodeButton: { songCount: "{{count}} ♪" },
       youtubeNames: {
         untitledBroadcast: "(Siaran tanpa judul)",
@@ -110,6 +120,8 @@ export const streamMessageTexts = defineTexts({
         guestNoLive:
           "LIVE funciona con una cuenta con sesión iniciada y un canal de YouTube vinculado: encuentra tu emisión y marca el momento de cada canción. Como invitado cantas en ensayo — la barra inferior muestra si la emisión te oye, según Ajustes → «Audio» → «Mantener la salida principal durante el ensayo».",
       },
+      serviceSilent:
+        "El servicio no responde. Vantor Studio lo reintenta cada vez con menos frecuencia; las canciones de esta emisión se guardan en este equipo y se envían en cuanto responda.",
       timecodeButton: { songCount: "{{count}} ♪" },
       youtubeNames: {
         untitledBroadcast: "(Emisión sin título)",
@@ -132,6 +144,8 @@ export const streamMessageTexts = defineTexts({
         guestNoLive:
           "LIVE gibt es für ein angemeldetes Konto mit verknüpftem YouTube-Kanal: Es erkennt deinen Stream und merkt sich, wann darin jeder Song beginnt. Als Gast singst du in der Probe – die Leiste unten zeigt, ob der Stream dich hört; das legt Einstellungen → „Audio“ → „Hauptausgang auch während der Probe“ fest.",
       },
+      serviceSilent:
+        "Der Dienst antwortet nicht. Vantor Studio versucht es in immer größeren Abständen erneut; die Lieder dieses Streams bleiben auf diesem Computer und werden gesendet, sobald er antwortet.",
       timecodeButton: { songCount: "{{count}} ♪" },
       youtubeNames: {
         untitledBroadcast: "(Stream ohne Titel)",
@@ -154,6 +168,8 @@ export const streamMessageTexts = defineTexts({
         guestNoLive:
           "LIVE fonctionne avec un compte connecté et une chaîne YouTube liée : il trouve votre live et note le moment de chaque chanson. En invité, vous chantez en répétition — la barre du bas indique si le live vous entend, selon Réglages → « Audio » → « Garder la sortie principale pendant la répétition ».",
       },
+      serviceSilent:
+        "Le service ne répond pas. Vantor Studio réessaie de moins en moins souvent ; les chansons de ce direct sont gardées sur cet ordinateur et envoyées dès qu'il répond.",
       timecodeButton: { songCount: "{{count}} ♪" },
       youtubeNames: {
         untitledBroadcast: "(Direct sans titre)",

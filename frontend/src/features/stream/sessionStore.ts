@@ -49,6 +49,10 @@ interface StreamSessionState {
   exportYouTubeChapters: (sessionId?: string, options?: { includeArtist?: boolean }) => string;
   clearPendingExport: () => void;
   clearTransientError: () => void;
+  /** The web service stopped answering: said once an outage, with what happens to the songs. */
+  tellServiceSilent: () => void;
+  /** Another part of the window's passing error, shown in the same banner. */
+  showTransientError: (text: string) => void;
 }
 
 /** The stream session while the singer is live, and the finished ones of this computer. */
@@ -160,6 +164,8 @@ export const useStreamSessionStore = create<StreamSessionState>()((set, get) => 
 
   clearPendingExport: () => set({ pendingExportSessionId: null }),
   clearTransientError: () => set({ transientError: null }),
+  tellServiceSilent: () => set({ transientError: translate("stream:serviceSilent") }),
+  showTransientError: (text) => set({ transientError: text }),
 }));
 
 /** Whole seconds of the current session at the last tick, or null. */

@@ -13,6 +13,11 @@ describe("translating the core's messages", () => {
       "SYNCROOM 2 was not found. Please start it by hand",
     ],
     ["refresh_token が空です", "The sign-in token is empty"],
+    ["セットリストに入れられるのは5000曲までです", "A set list holds at most 5,000 songs"],
+    [
+      "5000曲を超えるセットリストは読み込めません",
+      "A set list of more than 5,000 songs cannot be loaded",
+    ],
     [
       "Auth error: Discord 認証用ポート 53917 は他のプログラムが使っています (Address already in use)。そのプログラムを終了するか、VANTOR_DISCORD_REDIRECT_PORT で別のポートを選び、Discord アプリのリダイレクト先 http://127.0.0.1:<ポート> にも登録してください。",
       "Port 53917, which the Discord sign-in uses, is held by another program. Close that program, or choose another port with the VANTOR_DISCORD_REDIRECT_PORT environment variable and register it as a redirect of the Discord application too",

@@ -21,6 +21,12 @@ const EXACT: Record<string, string> = {
   "プラグイン画面の表示中にエラーが発生したため、中止しました。このプラグインの画面は開けません。":
     "pluginEditorFailed",
   "Wavesプラグインは現在サポートされていません。": "pluginVendorUnsupported",
+  セットリストに入れられるのは5000曲までです: "setlistFull",
+  "5000曲を超えるセットリストは読み込めません": "setlistTooLong",
+  "曲ライブラリ (songs.enc) は新しいバージョンの Vantor Studio で保存されているため開けません。ファイルはそのまま残します":
+    "libraryFromNewerVersion",
+  "曲ライブラリ (songs.enc) は新しいバージョンの Vantor Studio で保存されています。内容を失わないよう、このバージョンでは変更を保存しません":
+    "libraryReadOnly",
 };
 
 const PREFIXES: readonly [string, string][] = [

@@ -46,6 +46,7 @@ export type CommandName =
   | "page_start"
   | "get_shortcut_bindings"
   | "save_shortcut_bindings"
+  | "stored_files_set_aside"
   | "list_audio_apis"
   | "get_audio_devices"
   | "get_audio_devices_for_api"
@@ -787,6 +788,10 @@ export function getShortcutBindings(): Promise<ShortcutBinding[]> {
 
 export function saveShortcutBindings(bindings: ShortcutBinding[]): Promise<void> {
   return invoke<void>("save_shortcut_bindings", { bindings });
+}
+
+export function storedFilesSetAside(): Promise<string[]> {
+  return invoke<string[]>("stored_files_set_aside");
 }
 
 export function listAudioApis(): Promise<AudioApiInfo[]> {

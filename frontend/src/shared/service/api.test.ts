@@ -1,4 +1,4 @@
-import { beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { installShell } from "@/test/standIn";
 import { VantorStudioApi } from "./api";
 import { FINGERPRINT_KEY } from "./device";
@@ -97,6 +97,43 @@ describe("the session", () => {
     await expect(api.getMe()).rejects.toMatchObject({ status });
     expect(api.getRefreshToken()).toBe(kept);
     expect(shell.named("auth_refresh_token_clear")).toHaveLength(clears);
+  });
+
+  it("backs off, doubling, while renewals get no answer, and says so once", async () => {
+    let down = true;
+    const { api, sent } = service((s) => {
+      if (path(s) !== "/api/v1/auth/refresh") return { status: down ? 401 : 200, body: {} };
+      return down
+        ? { status: 500, body: "down" }
+        : { status: 200, body: { access_jwt: "a", refresh_token: "r2" } };
+    });
+    const silent = vi.fn();
+    api.onServiceSilent(silent);
+    api.setRefreshToken("r1");
+    let now = 1_000_000;
+    const clock = vi.spyOn(Date, "now").mockImplementation(() => now);
+    const renewals = () => sent.filter((s) => path(s) === "/api/v1/auth/refresh").length;
+    // A request a second for 15 s: renewals at 0, 2, 6 and 14 s.
+    for (let second = 0; second < 15; second += 1, now += 1000)
+      await expect(api.getMe()).rejects.toMatchObject({ status: 500 });
+    expect(renewals()).toBe(4);
+    expect(silent).toHaveBeenCalledTimes(1);
+    // The ceiling holds however long it lasts.
+    for (let i = 0; i < 10; i += 1) {
+      now += 120_001;
+      await api.getMe().catch(() => {});
+    }
+    expect(renewals()).toBe(14);
+    down = false;
+    now += 120_001;
+    await api.getMe();
+    expect(renewals()).toBe(15);
+    // A success ends the outage: the next one is told again.
+    down = true;
+    await expect(api.getMe()).rejects.toMatchObject({ status: 500 });
+    expect(renewals()).toBe(16);
+    expect(silent).toHaveBeenCalledTimes(2);
+    clock.mockRestore();
   });
 
   it("does not renew twice when the retry is refused again", async () => {

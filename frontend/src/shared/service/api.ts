@@ -20,6 +20,10 @@ import { onlineSettingsNow } from "./settings";
 // and retries through the shell's HTTP facility when the web view cannot reach the network.
 
 const TIMEOUT_MS = 10_000;
+/** After a renewal the service did not answer, the next waits this long, doubling up to the
+ *  ceiling, so that a service that is down is not asked again with every request. */
+const REFRESH_BACKOFF_FIRST_MS = 2_000;
+const REFRESH_BACKOFF_CEILING_MS = 120_000;
 const PRODUCT = "Vantor Studio";
 
 type Kind = "anonymous" | "bearer" | "auth";
@@ -80,6 +84,9 @@ export class VantorStudioApi {
   private refreshInFlight: { token: string; done: Promise<void> } | null = null;
   private rotated: ((token: string) => void) | null = null;
   private refused: ((token: string) => Promise<void>) | null = null;
+  private silent: (() => void) | null = null;
+  /** The renewal that failed last without a refusal, and until when none is sent again. */
+  private backoff: { token: string; error: unknown; delayMs: number; until: number } | null = null;
 
   constructor(options: ApiOptions = {}) {
     this.fixedBase = options.baseUrl;
@@ -111,6 +118,11 @@ export class VantorStudioApi {
   /** Told of a token the service refused at a refresh, after its sealed file was removed. */
   onTokenRefused(listener: ((token: string) => Promise<void>) | null): void {
     this.refused = listener;
+  }
+
+  /** Told once when renewals stop getting an answer, and again only after one has succeeded. */
+  onServiceSilent(listener: (() => void) | null): void {
+    this.silent = listener;
   }
 
   login = (idToken: string) => this.signIn("auth/login", { id_token: idToken });
@@ -154,6 +166,8 @@ export class VantorStudioApi {
   ensureRefreshed(): Promise<void> {
     const token = this.refreshToken;
     if (!token) return Promise.reject(new ApiHttpError(401, "no refresh token"));
+    const backoff = this.backoff?.token === token ? this.backoff : null;
+    if (backoff && Date.now() < backoff.until) return Promise.reject(backoff.error);
     if (this.refreshInFlight?.token !== token) {
       const running = {
         token,
@@ -177,6 +191,7 @@ export class VantorStudioApi {
       // A sign-out or another account's token arrived meanwhile: this outcome belongs to a
       // session that is gone, and must not overwrite the new one.
       if (this.refreshToken !== token) return;
+      this.backoff = null;
       this.accessJwt = answer.access_jwt;
       this.refreshToken = answer.refresh_token;
       await authTokenStore.persist(answer.refresh_token);
@@ -185,13 +200,25 @@ export class VantorStudioApi {
       if (this.refreshToken === token) {
         this.accessJwt = null;
         if (isRefusal(error)) {
+          this.backoff = null;
           this.refreshToken = null;
           await authTokenStore.persist(null);
           await this.refused?.(token);
+        } else {
+          this.holdOff(token, error);
         }
       }
       throw error;
     }
+  }
+
+  private holdOff(token: string, error: unknown): void {
+    const last = this.backoff;
+    const delayMs = last
+      ? Math.min(last.delayMs * 2, REFRESH_BACKOFF_CEILING_MS)
+      : REFRESH_BACKOFF_FIRST_MS;
+    this.backoff = { token, error, delayMs, until: Date.now() + delayMs };
+    if (!last) this.silent?.();
   }
 
   // --- requests ------------------------------------------------------------------------------

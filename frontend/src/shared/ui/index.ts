@@ -31,3 +31,4 @@ export { LAYER } from "./layers";
 export { writeData, writeStyle, writeText } from "./quietWrites";
 export { Spinner } from "./Spinner";
 export { usePolling } from "./usePolling";
+export { useWindowedRows } from "./useWindowedRows";

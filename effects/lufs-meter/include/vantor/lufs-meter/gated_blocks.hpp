@@ -1,6 +1,7 @@
 #pragma once
-/// The gated 400 ms blocks of a whole measurement, kept as a histogram of their loudness in bins
-/// of 0.01 LU (from -70 to +30 LUFS) with the sum of their mean squares per bin. Two Fenwick trees
+/// The loudness values of a whole measurement (the gated 400 ms blocks, or the 3 s short-term
+/// values), kept as a histogram of their loudness in bins of 0.01 LU (from -70 to +30 LUFS) with
+/// the sum of their mean squares per bin. Two Fenwick trees
 /// answer the integrated loudness and the loudness-range percentiles in O(log bins), so the cost
 /// per block is the same in the eighth hour as in the first minute. The storage (about 240 KiB)
 /// is allocated at construction; `add` and the queries never allocate.

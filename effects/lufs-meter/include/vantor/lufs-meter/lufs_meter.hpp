@@ -7,10 +7,12 @@
 /// both channels reads 3.01 LU lower than a BS.1770 meter shows. Stored loudness targets and
 /// uploaded records rely on this scale; keep it.
 ///
-/// The loudness range is taken from the gated 400 ms blocks (10th to 95th percentile) without
-/// the second relative gate of EBU Tech 3342.
+/// The loudness range follows EBU Tech 3342: the spread (10th to 95th percentile) of the
+/// short-term loudness, taken every 100 ms once 3 s have been heard, over the values above the
+/// absolute gate and no more than 20 LU below their mean. It is shown only; nothing stored
+/// depends on it.
 ///
-/// Built off the audio thread (it allocates its histogram); `process` is real-time safe.
+/// Built off the audio thread (it allocates its histograms); `process` is real-time safe.
 
 #include <array>
 #include <cstddef>
@@ -41,7 +43,7 @@ class LufsMeter {
 public:
     static constexpr double kAbsoluteGate = -70.0;  // LUFS
     static constexpr double kRelativeGate = -10.0;  // LU below the ungated mean
-    static constexpr double kRangeGate = -20.0;     // LU below the ungated mean, for the range
+    static constexpr double kRangeGate = -20.0;     // LU below the mean short-term loudness
 
     explicit LufsMeter(std::uint32_t sample_rate);
 
@@ -54,6 +56,7 @@ public:
 private:
     void close_step() noexcept;
     void update_readings() noexcept;
+    void update_range() noexcept;
 
     template <std::size_t N>
     struct StepRing {
@@ -78,7 +81,8 @@ private:
     std::size_t step_count_ = 0;
     StepRing<4> momentary_;
     StepRing<30> short_term_;
-    GatedBlocks gated_;
+    GatedBlocks gated_;        // the 400 ms blocks, for the integrated loudness
+    GatedBlocks short_terms_;  // the 3 s values, for the range
     TruePeakEstimator true_peak_;
     LoudnessReadings readings_;
 };

@@ -1,4 +1,5 @@
 import { bgm } from "@/features/bgm/store";
+import { translate } from "@/shared/i18n";
 import { translateBackendError } from "@/shared/i18n/backendError";
 import { backToStandby, extractVideoId, playSongFile, prepareVideoSong } from "./singing";
 import type { Slice } from "./types";
@@ -41,6 +42,9 @@ export type SongSound = "loaded" | "playing";
  */
 export const VIDEO_LOAD_MS = 60_000;
 export const VIDEO_DID_NOT_LOAD = "The video did not load";
+/** How long a track file may take to give its first block: one that has none (a header and no
+ *  frames) would otherwise stay "loading" while the player stands stopped. */
+export const TRACK_START_MS = 5000;
 
 export interface LiveSlice {
   livePhase: LivePhase;
@@ -74,7 +78,8 @@ export interface LiveSlice {
   startSinging: (source: string, onSound?: () => void) => Promise<void>;
   /** What the player or the poll saw of the current song's sound. */
   hearSong: (heard: SongSound) => void;
-  /** Ends a song whose video did not appear in time, as a failure; the poll calls it. */
+  /** Ends a song whose video did not appear, or whose file gave no sound, in time, as a
+   *  failure; the poll calls it. */
   checkSongLoad: (now: number) => void;
   /** Settles once the route, the key and the standby music are back. */
   returnToStandby: () => Promise<void>;
@@ -187,10 +192,12 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
 
   checkSongLoad: (now) => {
     const s = get();
-    if (s.livePhase !== "singing" || !s.isYouTubeMode || s._videoLoaded || s.songSoundHeard) return;
-    if (s._singingStartedAt === null || now - s._singingStartedAt < VIDEO_LOAD_MS) return;
+    if (s.livePhase !== "singing" || s._videoLoaded || s.songSoundHeard) return;
+    const limit = s.isYouTubeMode ? VIDEO_LOAD_MS : TRACK_START_MS;
+    if (s._singingStartedAt === null || now - s._singingStartedAt < limit) return;
     // Nothing played: no record of a song, and the set list shows why.
-    set({ songFailure: VIDEO_DID_NOT_LOAD, _singingStartedAt: null, _onSongSound: null });
+    const why = s.isYouTubeMode ? VIDEO_DID_NOT_LOAD : translate("mixer:song.noSound");
+    set({ songFailure: why, _singingStartedAt: null, _onSongSound: null });
     void s.returnToStandby();
   },
 

@@ -152,6 +152,8 @@ export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
       s.checkSongLoad(now);
     } else if (snap.bgm?.state === "Playing" && snap.bgm.position_sec > 0) {
       s.hearSong("playing");
+    } else {
+      s.checkSongLoad(now);
     }
   }
 

@@ -27,8 +27,8 @@ export interface SkippedPluginView {
 
 export interface SessionSlice {
   _sessionKeeper: SessionKeeper | null;
-  /** Set by the keeper: the start's restore runs, a save is due or under way, or all is written. */
-  sessionState: "restoring" | "pending" | "saved";
+  /** Set by the keeper: the start's restore runs, a save is due or under way, all is written, or the last save failed. */
+  sessionState: "restoring" | "pending" | "saved" | "unsaved";
   /** Set by the keeper when the restore leaves plug-ins out, and as the user lets them go. */
   skippedPlugins: SkippedPluginView[];
   forgetSkippedPlugin: (index: number) => void;

@@ -16,6 +16,8 @@ struct BridgeError {
     std::string cause;    ///< empty unless the message is a context over a lower-level error
     /// The credential store could not give the key: nothing sealed may be replaced on its word.
     bool key_store = false;
+    /// The container was written by a newer version of the program: whole, but not ours to read.
+    bool newer = false;
 
     [[nodiscard]] Error display() const { return Error{message}; }
 };

@@ -37,6 +37,9 @@ struct SongFilter {
 [[nodiscard]] Era era_for_year(std::uint32_t year) noexcept;
 
 [[nodiscard]] SongEntry song_from_add_payload(AddSongPayload payload);
+/// Brings the title and the artist to their composed form (NFC), so that one song typed two ways
+/// is one song: done to every song that comes in and to every song read from the stored file.
+void compose_song_texts(SongEntry& song);
 [[nodiscard]] Result<SongEntry> add_song(std::vector<SongEntry>& songs, SongEntry song);
 [[nodiscard]] Result<SongEntry> update_song(std::vector<SongEntry>& songs, std::string_view id,
                                             UpdateSongPayload patch);

@@ -4,6 +4,7 @@
 /// could not be loaded. The callers serialise saves. The one state kept is the refusal that a
 /// load may leave behind, which every later save and clear answers with.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,7 +22,20 @@ struct LoadedLibrary {
     /// failed, the file could not be read, its copy could not be made): every save of this run
     /// must then fail with this text and leave the file alone.
     std::optional<std::string> save_refusal;
+    /// Set when the library was read whole but saved by a newer version of the program: it is
+    /// shown, and every save fails with this text, since this version would drop what it does
+    /// not know.
+    std::optional<std::string> read_only;
 };
+
+/// The library's content version that this program writes; a higher one is a newer program's.
+inline constexpr std::uint32_t kLibraryVersion = 1;
+inline constexpr std::string_view kNewerContainer =
+    "曲ライブラリ (songs.enc) は新しいバージョンの Vantor Studio "
+    "で保存されているため開けません。ファイルはそのまま残します";
+inline constexpr std::string_view kNewerContent =
+    "曲ライブラリ (songs.enc) は新しいバージョンの Vantor Studio "
+    "で保存されています。内容を失わないよう、このバージョンでは変更を保存しません";
 
 class LibraryStore {
 public:
@@ -54,6 +68,7 @@ private:
     std::filesystem::path folder_;
     Vault& vault_;
     std::optional<std::string> refusal_;
+    std::optional<std::string> read_only_;
 };
 
 }  // namespace vantor::melodex_bridge

@@ -36,6 +36,11 @@ struct AddEntryPayload {
 
 inline constexpr std::string_view kNoActiveList = "セットリストが選択されていません";
 inline constexpr std::string_view kNoSuchEntry = "エントリが見つかりません";
+/// More entries than any show holds: each edit writes the whole file again, and the panel and the
+/// overlay slow down long before the file size limit. Lists stored already still load.
+inline constexpr std::size_t kEntryLimit = 5000;
+inline constexpr std::string_view kListFull = "セットリストに入れられるのは5000曲までです";
+inline constexpr std::string_view kListTooLong = "5000曲を超えるセットリストは読み込めません";
 
 class ActiveSetlistCommands {
 public:

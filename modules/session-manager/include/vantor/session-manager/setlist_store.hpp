@@ -41,7 +41,7 @@ public:
     /// Copies the file of `id` to "<id>.json.<why>.<ms since 1970>" beside it ("…-2", "-3", … when
     /// an earlier copy has that name), before a write that would take its place; the listing never
     /// shows such copies. Fails when no copy could be made.
-    [[nodiscard]] Status keep_aside(std::string_view id, std::string_view why) const;
+    [[nodiscard]] Result<std::filesystem::path> keep_aside(std::string_view id, std::string_view why) const;
 
 private:
     std::filesystem::path data_folder_;

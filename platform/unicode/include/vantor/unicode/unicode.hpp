@@ -1,5 +1,6 @@
 #pragma once
-/// The Unicode rules that need the character database: white space, code points, lower case.
+/// The Unicode rules that need the character database: white space, code points, lower case,
+/// normalisation.
 
 #include <cstddef>
 #include <string>
@@ -15,5 +16,9 @@ namespace vantor::unicode {
 [[nodiscard]] std::size_t code_points(std::string_view utf8) noexcept;
 /// The default full lower-case mapping of the whole text (final sigma in context).
 [[nodiscard]] std::string to_lower(std::string_view utf8);
+/// The canonical composition (NFC) of valid UTF-8 text, so that "café" typed with a combining
+/// accent and with a precomposed one are the same text. Text that is not valid UTF-8 comes back
+/// as it was.
+[[nodiscard]] std::string to_nfc(std::string_view utf8);
 
 }  // namespace vantor::unicode

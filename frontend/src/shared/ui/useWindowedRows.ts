@@ -4,8 +4,9 @@ import { useLayoutEffect, useRef, useState } from "react";
 const OVERSCAN = 8;
 
 /**
- * Which of `count` rows of fixed height to draw: only those in view. A keystroke that narrows a
- * list of thousands then renders a screenful, whatever the library's size.
+ * Which of `count` rows of about `rowHeight` pixels to draw: only those in view. A keystroke that
+ * narrows a list of thousands then renders a screenful, whatever the list's size. A row a little
+ * taller than the others only shifts the window by part of a row, which the overscan covers.
  */
 export function useWindowedRows(count: number, rowHeight: number) {
   const ref = useRef<HTMLDivElement>(null);
