@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,6 +12,8 @@
 #include <utility>
 
 #include <fmt/format.h>
+
+#include "vantor/process/doorbell.hpp"
 
 namespace vantor::app {
 namespace {
@@ -32,18 +32,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kAlreadyR
     {"fr", "Vantor Studio est déjà lancé. Veuillez utiliser la fenêtre ouverte."},
 }};
 
-/// The socket's name in the abstract namespace: the same folder gives the same name in every copy.
-sockaddr_un hand_over_address(const std::filesystem::path& folder, socklen_t& length) {
+/// The hand-over's doorbell: the same folder gives the same name in every copy.
+std::string doorbell_of(const std::filesystem::path& folder) {
     std::error_code ignored;
     std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, ignored);
     std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
     for (char c : canonical.string()) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    const std::string name = fmt::format("vantor-studio/{:016x}", hash);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + 1, name.data(), name.size());  // sun_path[0] stays 0: abstract
-    length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-    return address;
+    return fmt::format("vantor-studio/{:016x}", hash);
 }
 
 }  // namespace
@@ -107,51 +102,10 @@ std::string already_running_message() {
 }
 
 HandOverListener::HandOverListener(const std::filesystem::path& folder, std::function<void()> show)
-    : show_(std::move(show)) {
-    socklen_t length = 0;
-    const sockaddr_un address = hand_over_address(folder, length);
-    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd_ < 0) return;
-    if (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), length) != 0 || ::listen(fd_, 4) != 0) {
-        ::close(fd_);
-        fd_ = -1;
-        return;
-    }
-    thread_ = std::thread([this] { serve(); });
-}
-
-HandOverListener::~HandOverListener() {
-    stopping_.store(true);
-    if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
-    if (thread_.joinable()) thread_.join();
-    if (fd_ >= 0) ::close(fd_);
-}
-
-void HandOverListener::serve() {
-    while (!stopping_.load()) {
-        const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (peer < 0) {
-            if (errno == EINTR || errno == ECONNABORTED) continue;
-            return;
-        }
-        // The abstract namespace is open to every user of the machine: only our own may ask.
-        ucred credentials{};
-        socklen_t size = sizeof credentials;
-        const bool own =
-            ::getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 && credentials.uid == ::getuid();
-        ::close(peer);
-        if (own && !stopping_.load()) show_();
-    }
-}
+    : doorbell_(doorbell_of(folder), std::move(show)) {}
 
 bool hand_over_to_first_copy(const std::filesystem::path& folder) {
-    socklen_t length = 0;
-    const sockaddr_un address = hand_over_address(folder, length);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    const bool reached = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
-    ::close(fd);
-    return reached;
+    return process::ring_doorbell(doorbell_of(folder));
 }
 
 }  // namespace vantor::app

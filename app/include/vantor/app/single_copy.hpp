@@ -5,15 +5,14 @@
 /// and ends. The lock goes with the process, however it ends, and is not inherited by the
 /// programs it starts.
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "vantor/base/result.hpp"
+#include "vantor/process/doorbell.hpp"
 
 namespace vantor::app {
 
@@ -43,23 +42,16 @@ private:
 
 /// Serves the hand-over of the copy that holds `folder`'s lock: each later start on that folder,
 /// of the same user, makes `show` run on the listener's own thread. Listens on a socket of the
-/// abstract namespace named after the folder; a failure to listen only loses the hand-over.
+/// abstract namespace named after the folder, answering the same user only; a failure to listen
+/// only loses the hand-over.
 class HandOverListener {
 public:
     HandOverListener(const std::filesystem::path& folder, std::function<void()> show);
-    ~HandOverListener();
-    HandOverListener(const HandOverListener&) = delete;
-    HandOverListener& operator=(const HandOverListener&) = delete;
 
-    [[nodiscard]] bool listening() const noexcept { return fd_ >= 0; }
+    [[nodiscard]] bool listening() const noexcept { return doorbell_.listening(); }
 
 private:
-    void serve();
-
-    int fd_ = -1;
-    std::atomic<bool> stopping_{false};
-    std::function<void()> show_;
-    std::thread thread_;
+    process::Doorbell doorbell_;
 };
 
 /// Asks the copy that holds `folder`'s lock to bring its window to the front. False when no copy
