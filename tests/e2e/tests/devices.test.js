@@ -64,14 +64,15 @@ describe("the window without its devices", () => {
       const effective = await call(driver, "invoke", "get_effective_audio_config", {});
       assert.equal(effective.ok?.output_device, "Vantor Cable", JSON.stringify(effective.ok));
 
-      // The microphone goes: the watchdog's restart cannot succeed, and the window says so.
+      // The microphone goes: the stream plays on with the voice silent, the window says so, and the
+      // microphone is taken back by itself once it returns.
       await pulse.pactl("unload-module", mic);
-      await waitForFooter(driver, /./, "recovery-failed");
-      await driver.wait(async () => !(await engineRunning(driver)), 10_000, "the status light stays on");
-      await shoot(driver, "devices-recovery-failed");
+      await waitForFooter(driver, /./, "microphone-lost");
+      assert.equal(await engineRunning(driver), true, "the engine plays on without the microphone");
+      await shoot(driver, "devices-microphone-lost");
       mic = await pulse.pactl("load-module", ...sink("mic", "Test Microphone"));
-      await startFromAudioTab(driver);
-      assert.equal(await footerError(driver), "");
+      await driver.wait(async () => (await footerError(driver)) === "", 10_000, "the microphone is not taken back");
+      assert.equal(await engineRunning(driver), true);
     } finally {
       await session.close();
     }

@@ -283,7 +283,8 @@ describe("the built-in effects' panels", () => {
       assert.deepEqual(small, [], "plot labels under 11 px");
       await shoot(driver, "effects-panels-ja-light");
 
-      // The compressor's and pitch correction's settings are kept by the page and sent again.
+      // The compressor's and pitch correction's settings are kept by the page for the next start;
+      // a page that loads again over the running engine takes the engine's and sends none of its own.
       const kept = await driver.executeScript(
         `return [localStorage.getItem("vantor.vcomp_params"), localStorage.getItem("vantor.pitch_tune_params")]`,
       );
@@ -291,7 +292,9 @@ describe("the built-in effects' panels", () => {
       assert.equal(JSON.parse(kept[1]).state.key, 2);
       await core(driver, "vcomp_set_params", { releaseManual: false });
       await reloadWith(driver, "de", "dark");
-      await until(driver, "vcomp_get_state", (s) => s.release_manual === true, "the page sends its kept values at start");
+      await reopen(driver, "vcomp");
+      await new Promise((settled) => setTimeout(settled, 1_000));
+      assert.equal((await core(driver, "vcomp_get_state")).release_manual, false, "a kept value went over the running engine");
       for (const effect of [...EFFECTS.map((e) => e.id), "velour_verb"]) await reopen(driver, effect);
       await shoot(driver, "effects-panels-de-dark");
 
