@@ -39,9 +39,10 @@ export function SetlistRow(props: SetlistRowProps) {
   const { t } = useTranslation("setlist");
   const phase = useSetlistLinks((s) => s.livePhase);
   const badge = playing && live(phase) ? "♪" : entry.is_played ? "✓" : String(index + 1);
-  // A 24 px target with a glyph that reads at a glance.
+  // A 24 px target with a glyph that reads at a glance; it reaches into the row's padding, so the
+  // row keeps the height that the list's windowing counts on.
   const keyButton =
-    "grid size-6 place-items-center rounded text-base font-bold leading-none hover:bg-slate-200 disabled:opacity-30";
+    "-my-1 grid size-6 place-items-center rounded text-base font-bold leading-none hover:bg-slate-200 disabled:opacity-30";
   return (
     // biome-ignore lint/a11y/noStaticElementInteractions: the row is selected by pointer or Enter; its buttons carry the actions
     <div
