@@ -174,7 +174,16 @@ const EFFECTS = [
          field.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));`,
         field,
       );
-      await setValue(d, await waitFor(d, "gate-attack"), "12.5");
+      // A panel drawn anew just then drops the value with its old slider: set it again on the new one.
+      await d.wait(async () => {
+        try {
+          await setValue(d, await waitFor(d, "gate-attack"), "12.5");
+        } catch (error) {
+          if (error.name === "StaleElementReferenceError") return false;
+          throw error;
+        }
+        return (await core(d, "quince_gate_get_state")).attack_ms === 12.5;
+      }, 10_000, "the gate's attack is not taken");
     },
     played: (s) => s.optimize_mode === "music" && s.reduction_db === 60 && s.attack_ms === 12.5,
     presets: "quince_gate_list_presets",
