@@ -163,12 +163,14 @@ TEST(Server, AtTheCapTheOldestWaitingConnectionMakesRoomAndBusyOnesStay) {
     EXPECT_TRUE(client::get(running.port, "/small").value().ends_with("small"));
 
     // Clients that asked for large answers and do not read them are being served: none of them
-    // is taken for idle, so a newcomer is turned away instead.
+    // is taken for idle, so a newcomer is turned away instead. They ask for 40 MB each: the socket
+    // buffers on both sides grow to a few MB on loopback, and a client whose answers all fit in
+    // them would rightly count as idle.
     std::vector<client::RawConnection> busy;
     for (int i = 0; i < 3; ++i) {
         busy.push_back(std::move(client::RawConnection::open(running.port).value()));
         std::string many;
-        for (int r = 0; r < 40; ++r) many += "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
+        for (int r = 0; r < 400; ++r) many += "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
         ASSERT_TRUE(busy.back().send(many));
         std::this_thread::sleep_for(50ms);  // taken in before the next one
     }
