@@ -57,9 +57,10 @@ constexpr auto kProbeDeadline = 6000ms;
 constexpr std::uint64_t kDefaultSteps = 100;
 #else
 constexpr auto kAnswerLimit = 2s;
-/// A hanging plug-in is refused within the answer limit; a child that crashes or loads a plug-in
-/// that loads ends long before.
-constexpr auto kProbeDeadline = 1500ms;
+/// A hanging plug-in is refused at this deadline. A child that crashes, or vets a plug-in that
+/// loads, ends long before on an idle machine (0.1 s; 0.5 s for the slow ones) but took more than
+/// 1.5 s with every core busy.
+constexpr auto kProbeDeadline = 4000ms;
 constexpr std::uint64_t kDefaultSteps = 400;
 #endif
 /// How long the slow plug-ins take in setActive, in milliseconds: well inside the answer limit
@@ -258,10 +259,12 @@ private:
         std::_Exit(1);
     }
 
-    std::string call(std::string_view name, json::Value args = json::object()) {
+    /// `limit` is longer only for a call that waits for a plug-in's vetting.
+    std::string call(std::string_view name, json::Value args = json::object(),
+                     std::chrono::milliseconds limit = kAnswerLimit) {
         const auto sent = Clock::now();
         auto answer = caller_.send(std::string(name), std::move(args));
-        if (answer.wait_for(kAnswerLimit) != std::future_status::ready) {
+        if (answer.wait_for(limit) != std::future_status::ready) {
             if (answer.wait_for(kStuckLimit) != std::future_status::ready) stuck(name);
             fail(fmt::format("{} answered only after {:.1f} s", name,
                              std::chrono::duration<double>(Clock::now() - sent).count()));
@@ -271,9 +274,10 @@ private:
         return reply;
     }
 
-    std::string call_described(std::string_view name, json::Value args) {
+    std::string call_described(std::string_view name, json::Value args,
+                               std::chrono::milliseconds limit = kAnswerLimit) {
         describe(fmt::format("{} {}", name, json::write(args)));
-        return call(name, std::move(args));
+        return call(name, std::move(args), limit);
     }
 
     /// A call on each shared state that would report its lock poisoned.
@@ -576,7 +580,8 @@ private:
                   "processing_throw.so", "sometimes_nan.so", "slow_activate.so", "slow_deactivate.so"});
         const bool restoring = below(4) == 0;
         std::string reply =
-            call_described(add, json::object({{"path", (kFixtures / fixture).string()}, {"fromRestore", restoring}}));
+            call_described(add, json::object({{"path", (kFixtures / fixture).string()}, {"fromRestore", restoring}}),
+                           kProbeDeadline + kAnswerLimit);
         const bool loads = fixture == "good.so" || fixture == "slow_activate.so" || fixture == "slow_deactivate.so";
         const bool refused = fixture == "crash.so" || fixture == "hang.so" || fixture == "fault_later.so" ||
                              fixture == "active_throw.so";
