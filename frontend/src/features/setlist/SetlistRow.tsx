@@ -39,10 +39,6 @@ export function SetlistRow(props: SetlistRowProps) {
   const { t } = useTranslation("setlist");
   const phase = useSetlistLinks((s) => s.livePhase);
   const badge = playing && live(phase) ? "♪" : entry.is_played ? "✓" : String(index + 1);
-  // A 24 px target with a glyph that reads at a glance; it reaches into the row's padding, so the
-  // row keeps the height that the list's windowing counts on.
-  const keyButton =
-    "-my-1 grid size-6 place-items-center rounded text-base font-bold leading-none hover:bg-slate-200 disabled:opacity-30";
   return (
     // biome-ignore lint/a11y/noStaticElementInteractions: the row is selected by pointer or Enter; its buttons carry the actions
     <div
@@ -99,39 +95,50 @@ export function SetlistRow(props: SetlistRowProps) {
         <div className="min-w-0 flex-1 truncate text-xs text-slate-500" title={entry.artist}>
           {entry.artist}
         </div>
-        <div className="flex shrink-0 items-center">
-          <button
-            type="button"
-            data-testid="setlist-key-down"
-            title={t("entry.keyDownEnabled")}
-            disabled={entry.key_offset <= -KEY_LIMIT}
-            onClick={(e) => {
-              e.stopPropagation();
-              props.onKey(-1);
-            }}
-            className={keyButton}
-          >
-            −
-          </button>
-          <span data-testid="setlist-key" className="w-6 text-center text-xs tabular-nums">
-            {formatKey(entry.key_offset)}
-          </span>
-          <button
-            type="button"
-            data-testid="setlist-key-up"
-            title={t("entry.keyUpEnabled")}
-            disabled={entry.key_offset >= KEY_LIMIT}
-            onClick={(e) => {
-              e.stopPropagation();
-              props.onKey(1);
-            }}
-            className={keyButton}
-          >
-            +
-          </button>
-        </div>
+        <KeyControls {...props} />
       </div>
       {(props.selected || playing) && <RowActions {...props} phase={phase} />}
+    </div>
+  );
+}
+
+function KeyControls({ entry, onKey }: SetlistRowProps) {
+  const { t } = useTranslation("setlist");
+  // A 24 px target with a glyph that reads at a glance; it reaches into the row's padding, so the
+  // row keeps the height that the list's windowing counts on.
+  const keyButton =
+    "-my-1 grid size-6 place-items-center rounded text-base font-bold leading-none hover:bg-slate-200 disabled:opacity-30";
+  return (
+    <div className="flex shrink-0 items-center">
+      <button
+        type="button"
+        data-testid="setlist-key-down"
+        title={t("entry.keyDownEnabled")}
+        disabled={entry.key_offset <= -KEY_LIMIT}
+        onClick={(e) => {
+          e.stopPropagation();
+          onKey(-1);
+        }}
+        className={keyButton}
+      >
+        −
+      </button>
+      <span data-testid="setlist-key" className="w-6 text-center text-xs tabular-nums">
+        {formatKey(entry.key_offset)}
+      </span>
+      <button
+        type="button"
+        data-testid="setlist-key-up"
+        title={t("entry.keyUpEnabled")}
+        disabled={entry.key_offset >= KEY_LIMIT}
+        onClick={(e) => {
+          e.stopPropagation();
+          onKey(1);
+        }}
+        className={keyButton}
+      >
+        +
+      </button>
     </div>
   );
 }
