@@ -40,5 +40,11 @@ function(vantor_test)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   vantor_apply_options(${ARG_NAME})
   set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS ${ARG_NAME} ${ARG_PROPERTIES})
+  # A test that runs longer than this has hung. The sanitised builds run several times slower
+  # (the address one without optimisation), and the longest sweeps take 100 s there on a busy machine.
+  set(limit 120)
+  if(VANTOR_SANITIZE)
+    set(limit 360)
+  endif()
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${limit} LABELS ${ARG_NAME} ${ARG_PROPERTIES})
 endfunction()

@@ -131,11 +131,14 @@ TEST(PitchTuneTest, ASineOnANoteKeepsItsPitch) {
 }
 
 // High notes have periods of few samples, so whole-sample grain spacing alone would leave them
-// up to about 18 cents off.
-TEST(PitchTuneTest, EveryChromaticNoteFrom80HzTo1200HzLandsInTune) {
+// up to about 18 cents off. Every chromatic note from E2 (82.4 Hz) to D6 (1174.7 Hz), an octave a
+// case, so that each case keeps within a test's time under the sanitisers.
+class PitchTuneOctave : public ::testing::TestWithParam<int> {};
+
+TEST_P(PitchTuneOctave, EveryChromaticNoteLandsInTune) {
     auto hz_of = [](double midi) { return 440.0 * std::exp2((midi - 69.0) / 12.0); };
     auto cents = [](double hz, double reference) { return 1200.0 * std::log2(hz / reference); };
-    for (int note = 40; hz_of(note) <= 1200.0; ++note) {  // E2 (82.4 Hz) to D6 (1174.7 Hz)
+    for (int note = GetParam(); note < GetParam() + 12 && note <= 86; ++note) {
         const double target = hz_of(note);
         for (double off : {-0.3, 0.0, 0.3}) {
             Rig rig;
@@ -146,6 +149,8 @@ TEST(PitchTuneTest, EveryChromaticNoteFrom80HzTo1200HzLandsInTune) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FromE2ToD6, PitchTuneOctave, ::testing::Values(40, 52, 64, 76));
 
 TEST(PitchTuneTest, MixZeroGivesTheMonoInputDelayedBy1024Frames) {
     Rig rig;

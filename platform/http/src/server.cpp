@@ -80,8 +80,9 @@ public:
     /// Closes at once when no request has begun to arrive; otherwise after its answer.
     void stop_when_idle();
     void close();
-    /// Waiting for a request, or receiving one: it may make room for a newcomer.
-    [[nodiscard]] bool waiting() const noexcept { return reading_ && !closed_; }
+    /// Waiting for a request, or receiving one: it may make room for a newcomer. A client whose
+    /// next request came while it was answered is still being served, between two answers.
+    [[nodiscard]] bool waiting() const noexcept { return reading_ && !closed_ && !(served_ && buffer_.size() > 0); }
     std::uint64_t serial = 0;  ///< when it was accepted, in the order of the server's connections
 
 private:
