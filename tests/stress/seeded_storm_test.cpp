@@ -53,16 +53,18 @@ using Clock = std::chrono::steady_clock;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // The sanitisers slow the program several times over, and each probe child starts as slowly.
 constexpr auto kAnswerLimit = 10s;
-constexpr auto kProbeDeadline = 6000ms;
+constexpr auto kHangDeadline = 6000ms;
 constexpr std::uint64_t kDefaultSteps = 100;
 #else
 constexpr auto kAnswerLimit = 2s;
-/// A hanging plug-in is refused at this deadline. A child that crashes, or vets a plug-in that
-/// loads, ends long before on an idle machine (0.1 s; 0.5 s for the slow ones) but took more than
-/// 1.5 s with every core busy.
-constexpr auto kProbeDeadline = 4000ms;
+/// The vetting's deadline when the storm adds the plug-in that hangs, which is refused there.
+constexpr auto kHangDeadline = 1500ms;
 constexpr std::uint64_t kDefaultSteps = 400;
 #endif
+/// The vetting's deadline for every other plug-in. A child that crashes, or vets a plug-in that
+/// loads, ends in 0.1 s on an idle machine (0.5 s for the slow ones), but was seen to wait more
+/// than 4 s for a core while every core was busy.
+constexpr std::chrono::milliseconds kProbeDeadline = 20s;
 /// How long the slow plug-ins take in setActive, in milliseconds: well inside the answer limit
 /// with their vetting included.
 constexpr const char* kSlowSwitch = "200";
@@ -579,9 +581,12 @@ private:
             pick({"good.so", "crash.so", "hang.so", "fault_later.so", "active_throw.so", "rate_throw.so",
                   "processing_throw.so", "sometimes_nan.so", "slow_activate.so", "slow_deactivate.so"});
         const bool restoring = below(4) == 0;
+        const std::chrono::milliseconds deadline = fixture == "hang.so" ? kHangDeadline : kProbeDeadline;
+        core_.core().states().probe_limits.deadline = deadline;
         std::string reply =
             call_described(add, json::object({{"path", (kFixtures / fixture).string()}, {"fromRestore", restoring}}),
-                           kProbeDeadline + kAnswerLimit);
+                           deadline + kAnswerLimit);
+        core_.core().states().probe_limits.deadline = kProbeDeadline;
         const bool loads = fixture == "good.so" || fixture == "slow_activate.so" || fixture == "slow_deactivate.so";
         const bool refused = fixture == "crash.so" || fixture == "hang.so" || fixture == "fault_later.so" ||
                              fixture == "active_throw.so";
