@@ -80,6 +80,24 @@ std::string value_or_null(const Type& type) {
     return result_type(type);
 }
 
+std::string doc_comment(std::string_view text, std::string_view indent) {
+    std::string line = fmt::format("{}/** {} */", indent, text);
+    if (line.size() <= kLineWidth) return line + "\n";
+    std::string out = fmt::format("{}/**\n", indent);
+    std::string current = fmt::format("{} *", indent);
+    while (!text.empty()) {
+        std::size_t space = text.find(' ');
+        std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+        if (current.size() + 1 + word.size() > kLineWidth && current.size() > indent.size() + 2) {
+            out += current + "\n";
+            current = fmt::format("{} *", indent);
+        }
+        current += fmt::format(" {}", word);
+    }
+    return out + current + fmt::format("\n{} */\n", indent);
+}
+
 std::string laid_out(const std::string& head, const std::vector<std::string>& items, const std::string& tail,
                      std::string_view indent, bool braces) {
     std::string joined;
