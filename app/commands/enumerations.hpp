@@ -1,7 +1,7 @@
 #pragma once
-/// Enumerations that travel as text. Commands read `AudioApi` directly; the song enumerations are
-/// read inside their records and listed for the page; a channel is checked by the engine itself
-/// (see `page::kTypedTexts`); the others are only answered, inside records.
+/// Enumerations that travel as text. Commands read `AudioApi` and `Channel` directly; the song
+/// enumerations are read inside their records and listed for the page; the others are only
+/// answered, inside records.
 
 #include <array>
 #include <optional>

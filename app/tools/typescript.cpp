@@ -31,16 +31,6 @@ void check_page_names() {
     for (auto name : page::kPluginAdders) check(name);
     for (auto name : page::kOptionObjects) check(name);
     for (auto name : page::kNullWhenAbsent) check(name);
-    for (const auto& typed : page::kTypedTexts) {
-        check(typed.command);
-        const Command& command = *std::find_if(kCommands.begin(), kCommands.end(),
-                                               [&](const Command& c) { return c.name == typed.command; });
-        bool text = std::any_of(command.arguments.begin(), command.arguments.begin() + command.argument_count,
-                                [&](const Argument& a) { return a.key == typed.key && a.type.kind == Kind::text; });
-        if (!text || find_enumeration(typed.enumeration) == nullptr)
-            throw std::runtime_error(
-                fmt::format("page types `{}` of `{}` by no enumeration", typed.key, typed.command));
-    }
 }
 
 /// The records and enumerations that the wrappers' parameters and results name.
@@ -54,7 +44,6 @@ std::set<std::string> wrapper_type_names() {
         add(command.result);
         for (std::size_t i = 0; i < command.argument_count; ++i) add(command.arguments[i].type);
     }
-    for (const auto& typed : page::kTypedTexts) names.emplace(typed.enumeration);
     return names;
 }
 

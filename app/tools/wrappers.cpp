@@ -129,21 +129,13 @@ std::string interface_of(const std::string& name, const Command& command, std::s
     return out + "};\n\n";
 }
 
-/// The type of a parameter: an enumeration's where the page types that text argument so.
-std::string parameter_type(const Command& command, const Argument& argument) {
-    for (const auto& typed : page::kTypedTexts) {
-        if (typed.command == command.name && typed.key == argument.key) return std::string(typed.enumeration);
-    }
-    return value_type(argument.type);
-}
-
 Wrapper plain_wrapper(const Command& command) {
     Wrapper wrapper;
     bool null_when_absent = listed(page::kNullWhenAbsent, command.name);
     bool adder = listed(page::kPluginAdders, command.name);
     for (std::size_t i = 0; i < command.argument_count; ++i) {
         const Argument& argument = command.arguments[i];
-        std::string type = parameter_type(command, argument);
+        std::string type = value_type(argument.type);
         bool later_required = std::any_of(command.arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                           command.arguments.begin() + command.argument_count,
                                           [](const Argument& a) { return !a.type.optional; });
