@@ -47,6 +47,7 @@ inline constexpr std::array kEnumerationLists = {
     EnumerationList{"Genre", "ALL_GENRES"},
     EnumerationList{"Era", "ALL_ERAS"},
     EnumerationList{"Visibility", "ALL_VISIBILITIES"},
+    EnumerationList{"Channel", "ALL_CHANNELS"},
 };
 
 /// Pitch-correction scale presets, kept only by the page: row = the `scale` value; masks for

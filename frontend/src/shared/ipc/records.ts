@@ -267,7 +267,8 @@ export type SortField =
 
 export type GateState = "Idle" | "Playing" | "Break" | "Locked";
 
-export type Channel = "vocal" | "karaoke" | "bgm" | "master";
+export const ALL_CHANNELS = ["vocal", "karaoke", "bgm", "master"] as const;
+export type Channel = (typeof ALL_CHANNELS)[number];
 
 export type ShortcutAction =
   | "NextSong"
