@@ -92,6 +92,9 @@ struct Record {
     bool sent = false;
     /// Kept whole as it came: the fields named are those read, any others pass through unread.
     bool open = false;
+    /// The record whose fields follow this one's own `own_count`, where it shares them.
+    std::string_view shared;
+    std::uint8_t own_count = 0;
 };
 
 /// An enumeration that travels as text: its values in their declared order.

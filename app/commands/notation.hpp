@@ -117,13 +117,21 @@ constexpr Record record(std::string_view name, std::string_view summary, std::st
     return out;
 }
 
-/// A record the page sends, in the same notation; its `?` fields may also be left out. `shared`
-/// holds fields that several such records have in common, after their own.
-constexpr Record payload(std::string_view name, std::string_view summary, std::string_view fields,
-                         std::string_view shared = {}) {
+/// A record the page sends, in the same notation; its `?` fields may also be left out.
+constexpr Record payload(std::string_view name, std::string_view summary, std::string_view fields) {
     Record out = record(name, summary, fields);
-    out.field_count = keyed(shared, out.fields, out.field_count);
+    out.own_count = out.field_count;
     out.sent = true;
+    return out;
+}
+
+/// A record the page sends with its own fields, then those of `shared`, which several have in common.
+constexpr Record payload(std::string_view name, std::string_view summary, std::string_view fields,
+                         const Record& shared) {
+    Record out = payload(name, summary, fields);
+    if (out.field_count + shared.field_count > kMaxFields) throw std::invalid_argument("too many keys");
+    for (std::size_t i = 0; i < shared.field_count; ++i) out.fields[out.field_count++] = shared.fields[i];
+    out.shared = shared.name;
     return out;
 }
 

@@ -226,17 +226,19 @@ inline constexpr std::array kPlayerRecords = {
 
 /// The song library, kept on this computer. Times are UTC "YYYY-MM-DDTHH:MM:SSZ"; notes are
 /// written as "A3", "C#4".
-inline constexpr std::string_view kSongFields =
+inline constexpr Record kSongFields = notation::payload(
+    "SongFields", "The fields that adding and updating a song share; each is left out unless given.",
     "genre?: Genre; era?: Era; release_year?: u16; lyrics_url?: text; memo?: text; credit?: text; "
     "shared_with?: list of text; local_file_path?: text; youtube_url?: text; visibility?: Visibility; "
     "is_favorite?: bool; tags?: list of text; lowest_note?: text; chest_max_note?: text; "
-    "falsetto_max_note?: text; oke_key_offset?: i8";
+    "falsetto_max_note?: text; oke_key_offset?: i8");
 
 inline constexpr std::array kMelodexRecords = {
     notation::open_record("TonalisAnalysis",
                           "A key, tempo and chord analysis, kept whole as stored: old engines, the web service and "
                           "hand edits may give any field any type.",
                           "music_key?: text?; bpm?: f64?"),
+    kSongFields,
     notation::record("SongEntry",
                      "One song of the library; `oke_key_offset` is the backing track's key against the original "
                      "in semitones (-6..6).",

@@ -53,8 +53,10 @@ std::string declared_records() {
     std::string out;
     for (const auto& record : kRecords) {
         out += typescript::doc_comment(record.summary, "");
-        out += fmt::format("export type {} = {{\n", record.name);
-        for (std::size_t i = 0; i < record.field_count; ++i) {
+        const bool shares = !record.shared.empty();
+        out += shares ? fmt::format("export type {} = {} & {{\n", record.name, record.shared)
+                      : fmt::format("export type {} = {{\n", record.name);
+        for (std::size_t i = 0; i < (shares ? record.own_count : record.field_count); ++i) {
             const Argument& field = record.fields[i];
             const bool may_be_left_out = field.may_be_left_out || (record.sent && field.type.optional);
             std::string type = field.type.kind == Kind::none ? "null" : typescript::value_or_null(field.type);

@@ -947,6 +947,26 @@ export type TonalisAnalysis = {
   [field: string]: unknown;
 };
 
+/** The fields that adding and updating a song share; each is left out unless given. */
+export type SongFields = {
+  genre?: Genre;
+  era?: Era;
+  release_year?: number;
+  lyrics_url?: string;
+  memo?: string;
+  credit?: string;
+  shared_with?: string[];
+  local_file_path?: string;
+  youtube_url?: string;
+  visibility?: Visibility;
+  is_favorite?: boolean;
+  tags?: string[];
+  lowest_note?: string;
+  chest_max_note?: string;
+  falsetto_max_note?: string;
+  oke_key_offset?: number;
+};
+
 /**
  * One song of the library; `oke_key_offset` is the backing track's key against the original in
  * semitones (-6..6).
@@ -979,51 +999,19 @@ export type SongEntry = {
 };
 
 /** A new song; each field left out takes the library's default. */
-export type AddSongPayload = {
+export type AddSongPayload = SongFields & {
   title: string;
   artist: string;
-  genre?: Genre;
-  era?: Era;
-  release_year?: number;
-  lyrics_url?: string;
-  memo?: string;
-  credit?: string;
-  shared_with?: string[];
-  local_file_path?: string;
-  youtube_url?: string;
-  visibility?: Visibility;
-  is_favorite?: boolean;
-  tags?: string[];
-  lowest_note?: string;
-  chest_max_note?: string;
-  falsetto_max_note?: string;
-  oke_key_offset?: number;
 };
 
 /**
  * A patch: only the keys given change; an empty text clears, `release_year` 0 clears, a null
  * `tonalis` clears the stored analysis.
  */
-export type UpdateSongPayload = {
+export type UpdateSongPayload = SongFields & {
   title?: string;
   artist?: string;
   tonalis?: TonalisAnalysis | null;
-  genre?: Genre;
-  era?: Era;
-  release_year?: number;
-  lyrics_url?: string;
-  memo?: string;
-  credit?: string;
-  shared_with?: string[];
-  local_file_path?: string;
-  youtube_url?: string;
-  visibility?: Visibility;
-  is_favorite?: boolean;
-  tags?: string[];
-  lowest_note?: string;
-  chest_max_note?: string;
-  falsetto_max_note?: string;
-  oke_key_offset?: number;
 };
 
 /** Which songs to list, and in what order. */
