@@ -25,10 +25,8 @@ inline constexpr std::array kAudioRecords = {
                      "state: GateState; active_layers: GateLayers; silence_duration_sec: f64; "
                      "lock_duration_sec: f64; smoothed_energy: f64"),
     notation::record("MetersSnapshot", "One reply of the meter poll.",
-                     "levels: AudioLevels; gate: GateStatus; loudness: LoudnessReadings; bgm: MeterBgm; "
+                     "levels: AudioLevels; gate: GateStatus; loudness: LoudnessReadings; bgm: BgmState; "
                      "yt: YtPlayerState?"),
-    notation::record("MeterBgm", "The backing music as the meter poll gives it, in seconds.",
-                     "state: BgmPlayback; position_sec: f64; duration_sec: f64"),
     notation::record("LimiterState",
                      "The master limiter; ceiling and threshold are linear gains, gr_db the last block's reduction.",
                      "enabled: bool; ceiling: f32; threshold: f32; gr_db: f32"),

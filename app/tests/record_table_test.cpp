@@ -14,6 +14,7 @@
 #include "commands/audio_records.hpp"
 #include "commands/effect_records.hpp"
 #include "commands/record_table.hpp"
+#include "commands/sign_in_records.hpp"
 #include "commands/table.hpp"
 #include "dispatcher_fixture.hpp"
 #include "temporary_home.hpp"
@@ -131,8 +132,14 @@ TEST(RecordTableTest, EachDeclaredRecordIsTheJsonItsCommandWrites) {
     EXPECT_EQ(matches(records::diagnostics(diagnostics), "AudioDiagnostics"), "");
     EXPECT_EQ(matches(records::effect_state(pipeline.normalizer().snapshot()), "OkeNormalizerState"), "");
     EXPECT_EQ(matches(records::effect_state(pipeline.leveler().snapshot()), "VocalLevelerState"), "");
-    EXPECT_EQ(matches(records::meters(snapshot), "MetersSnapshot"), "");
-    EXPECT_EQ(matches(records::meters(engine::MetersSnapshot{}), "MetersSnapshot"), "") << "without the player";
+    // The poll's reply: the meters with the backing player's state laid over their neutral part.
+    auto polled = [](const engine::MetersSnapshot& meters) {
+        json::Value reply = records::meters(meters);
+        reply.set("bgm", records::bgm_state(bgm_player::BgmState{}));
+        return reply;
+    };
+    EXPECT_EQ(matches(polled(snapshot), "MetersSnapshot"), "");
+    EXPECT_EQ(matches(polled(engine::MetersSnapshot{}), "MetersSnapshot"), "") << "without the player";
     (void)audio_device::use_simulated_devices().set_devices(audio_device::default_simulated_devices());
     for (auto api : audio_device::kAllApis) {
         EXPECT_EQ(matches(audio_device::get_audio_devices_for_api(api), "DeviceList"), "");
@@ -389,6 +396,20 @@ TEST_F(RecordReplies, EachCommandAnswersItsDeclaredRecord) {
     const std::string update = R"({"id":")" + id->as_array()[0].find("id")->as_string() +
                                R"(","payload":{"tonalis":{"music_key":"Am","bpm":98.5,"segments":[1]}}})";
     EXPECT_EQ(answers_as_declared("melodex_update", update), "");
+}
+
+TEST(RecordTableTest, EachAccountIsTheDeclaredRecordWithAndWithoutWhatItMayLack) {
+    sign_in::GoogleAccount google{"1", "a@example.com", "A", "", "id", "access", {}, {}, {}};
+    EXPECT_EQ(matches(records::google_account(google), "GoogleAccount"), "") << "bare";
+    google.access_token_expires_at = 1798650000000;
+    google.granted_scopes = std::vector<std::string>{"openid"};
+    google.refresh_token = "refresh";
+    EXPECT_EQ(matches(records::google_account(google), "GoogleAccount"), "") << "whole";
+    sign_in::DiscordAccount discord{"2", "b", {}, {}, "access"};
+    EXPECT_EQ(matches(records::discord_account(discord), "DiscordAccount"), "");
+    discord.global_name = "B";
+    discord.avatar = "hash";
+    EXPECT_EQ(matches(records::discord_account(discord), "DiscordAccount"), "");
 }
 
 TEST(RecordTableTest, AStoredAnalysisIsTheDeclaredOpenRecord) {

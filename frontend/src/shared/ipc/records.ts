@@ -330,15 +330,8 @@ export type MetersSnapshot = {
   levels: AudioLevels;
   gate: GateStatus;
   loudness: LoudnessReadings;
-  bgm: MeterBgm;
+  bgm: BgmState;
   yt: YtPlayerState | null;
-};
-
-/** The backing music as the meter poll gives it, in seconds. */
-export type MeterBgm = {
-  state: BgmPlayback;
-  position_sec: number;
-  duration_sec: number;
 };
 
 /** The master limiter; ceiling and threshold are linear gains, gr_db the last block's reduction. */

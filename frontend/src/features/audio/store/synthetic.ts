@@ -49,6 +49,9 @@ export function syntheticSnapshot(nowMs: number): MetersSnapshot {
       state: "Stopped",
       position_sec: 0,
       duration_sec: 0,
+      volume: 1,
+      loop_enabled: false,
+      track_name: null,
     },
     yt: null,
   };
