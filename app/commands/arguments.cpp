@@ -106,6 +106,8 @@ Result<ArgumentValue> read_value(Kind kind, std::string_view name, const json::V
             return read_enumeration(name, value);
         case Kind::record:
             return read_record(name, value);
+        case Kind::u64:
+        case Kind::i64:
         case Kind::list:
         case Kind::none:
             break;

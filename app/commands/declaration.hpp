@@ -12,8 +12,24 @@
 
 namespace vantor::commands {
 
-/// What a JSON argument or result may be. `record` and `enumeration` carry a type name.
-enum class Kind : std::uint8_t { none, text, boolean, f32, f64, u16, u32, index, i8, enumeration, record, list };
+/// What a JSON argument or result may be. `record` and `enumeration` carry a type name. `u64` and
+/// `i64` (counts, times since 1970) occur only in records' fields, never as a command's argument.
+enum class Kind : std::uint8_t {
+    none,
+    text,
+    boolean,
+    f32,
+    f64,
+    u16,
+    u32,
+    u64,
+    index,
+    i8,
+    i64,
+    enumeration,
+    record,
+    list
+};
 
 struct Type {
     Kind kind = Kind::none;
@@ -25,6 +41,8 @@ struct Type {
 struct Argument {
     std::string_view key;  ///< camelCase, as the page sends it (a record's field: snake_case)
     Type type;
+    /// A record's field that may be left out (written `key?:`), which is not the same as null.
+    bool may_be_left_out = false;
 };
 
 /// The shared states a command is handed; the page never sends them.
@@ -61,7 +79,7 @@ struct Command {
     [[nodiscard]] constexpr bool takes(State state) const { return (states & state) != 0; }
 };
 
-inline constexpr std::size_t kMaxFields = 20;
+inline constexpr std::size_t kMaxFields = 24;
 
 /// A JSON object that commands answer, or that the page sends as an argument: its fields
 /// (snake_case keys) in the order it is written.
@@ -72,6 +90,11 @@ struct Record {
     std::uint8_t field_count = 0;
     /// The page sends it: an optional field may be left out as well as be null.
     bool sent = false;
+    /// Kept whole as it came: the fields named are those read, any others pass through unread.
+    bool open = false;
+    /// The record whose fields follow this one's own `own_count`, where it shares them.
+    std::string_view shared;
+    std::uint8_t own_count = 0;
 };
 
 /// An enumeration that travels as text: its values in their declared order.

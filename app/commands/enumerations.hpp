@@ -1,7 +1,7 @@
 #pragma once
-/// Enumerations that travel as text. Commands read `AudioApi` directly; the song enumerations are
-/// read inside their records and listed for the page; the gate's state is only answered, and a
-/// channel is checked by the engine itself (see `page::kTypedTexts`).
+/// Enumerations that travel as text. Commands read `AudioApi` and `Channel` directly; the song
+/// enumerations are read inside their records and listed for the page; the others are only
+/// answered, inside records.
 
 #include <array>
 #include <optional>
@@ -20,6 +20,13 @@ inline constexpr std::array kEnumerations = {
         "SortField", {"title", "artist", "created_at", "updated_at", "is_favorite", "last_sung_at", "sing_count"}, 7},
     Enumeration{"GateState", {"Idle", "Playing", "Break", "Locked"}, 4},
     Enumeration{"Channel", {"vocal", "karaoke", "bgm", "master"}, 4},
+    Enumeration{
+        "ShortcutAction",
+        {"NextSong", "PrevSong", "BreakLock", "BgmToggle", "MuteAll", "VolumeUp", "VolumeDown", "RehearsalToggle"},
+        8},
+    Enumeration{"PluginFormat", {"Vst3", "Vst2"}, 2},
+    Enumeration{"BgmPlayback", {"Playing", "Paused", "Stopped"}, 3},
+    Enumeration{"FriendStatus", {"accepted", "pending_sent", "pending_received"}, 3},
 };
 
 /// Asked while the command table is built at compile time: it compares no pointers, which a

@@ -1,7 +1,6 @@
 #pragma once
-/// The song library's records that only the commands answer (JSON, snake_case fields).
-///
-///   MelodexStats  {total_songs, genre_counts [{genre, label, count}]}
+/// The song library's records that only the commands answer (JSON, snake_case fields), as
+/// `record_table.hpp` declares them.
 
 #include "vantor/base/json.hpp"
 #include "vantor/melodex-bridge/records.hpp"

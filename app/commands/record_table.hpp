@@ -128,6 +128,164 @@ inline constexpr std::array kEffectRecords = {
                      "input_peak: f32; output_peak: f32; leveler_db: f32"),
 };
 
+/// The program and its frame: what a report and the header show, the key bindings, and the online
+/// settings the page may know (ids and secrets stay in the core).
+inline constexpr std::array kFrameRecords = {
+    notation::record("SystemInfo",
+                     "What a report says about the program, the system and the audio set-up; the rate in Hz "
+                     "and the buffer in frames as last requested.",
+                     "app_version: text; os: text; os_version: text; arch: text; shell_version: text; "
+                     "audio_api: text; input_device: text?; output_device: text?; monitor_device: text?; "
+                     "sample_rate: u32; buffer_size: u32; is_running: bool; is_rehearsal: bool; locale_hint: null"),
+    notation::record("AppState", "A short summary of the engine and the overlay server; no port while it is stopped.",
+                     "version: text; is_rehearsal: bool; audio_engine_ready: bool; overlay_running: bool; "
+                     "overlay_port: u16?"),
+    notation::record("ShortcutBinding", "One stored key binding; the accelerator is kept as typed and never checked.",
+                     "action: ShortcutAction; accelerator: text; enabled: bool"),
+    notation::record("OnlineSettings",
+                     "The online settings the page may know. The public site is the web service's address "
+                     "when it has none of its own; the terms and privacy pages are empty when not set.",
+                     "web_service_url: text; public_site_url?: text; x_site_url?: text; terms_url?: text; "
+                     "privacy_url?: text; youtube_api_url: text; google_ready: bool; discord_ready: bool"),
+    notation::record("OverlayServerStatus", "The overlay server; `port` and `url` are null while it is stopped.",
+                     "running: bool; port: u16?; template: text; url: text?"),
+    notation::record("OverlayTheme",
+                     "The overlay pages' look, numbers held to their limits: outline in px (0..6), glow 0..3, "
+                     "bg_opacity, scale and sung_scale in %; `sung_max_visible` 0 shows every played row.",
+                     "preset: text; accent: text; font: text; outline: u16; glow: u16; animation: text; "
+                     "bg_opacity: u16; scale: u16; uppercase: bool; sung_color: text; sung_scale: u16; "
+                     "sung_max_visible: u16"),
+};
+
+/// Set lists and the session snapshot, as their files hold them. Fader levels are linear gains
+/// (0 silence, 1 unity); send levels 0..1.
+inline constexpr std::array kSessionRecords = {
+    notation::record("SetlistEntry",
+                     "One song row of a set list: the tempo in beats per minute, the key in semitones (-12..12), "
+                     "the last \"played\" mark as UTC text.",
+                     "id: text; title: text; artist: text; bgm_path: text?; bgm_loop_in: f64; bgm_loop_out: f64; "
+                     "bgm_bpm: f64; oke_path: text?; key_offset: i8; notes: text; played_at: text?; is_played: bool"),
+    notation::record("Setlist", "A set list with at most one current entry; `current_index` may point past the end.",
+                     "id: text; name: text; entries: list of SetlistEntry; current_index: u64?; created_at: text; "
+                     "updated_at: text"),
+    notation::record("SetlistSummary", "A stored set list as the list of them shows it.",
+                     "id: text; name: text; entry_count: u64; updated_at: text"),
+    notation::payload("AddEntryPayload", "A new set-list entry; each field left out takes the core's default.",
+                      "title: text; artist: text; bgm_path: text?; key_offset: i8?; notes: text?"),
+    notation::record("ChainPluginRef",
+                     "One chain slot: a module path or \"builtin:<id>\", and the format text the chain info gave. "
+                     "A slot of the send chain names its send (1 or 2), unless saved before it did.",
+                     "path: text; format: text; send?: u32"),
+    notation::record("FaderLevels", "The four faders.", "vocal: f32; karaoke: f32; bgm: f32; master: f32"),
+    notation::record("SessionSnapshot",
+                     "The session as last saved, at `timestamp` seconds since 1970; the send chain holds send 1's "
+                     "slots, then send 2's.",
+                     "current_song_index: u64; gate_state: text; fader_levels: FaderLevels; vst_preset: text?; "
+                     "timestamp: u64; generation: u32; setlist_id: text?; is_rehearsal: bool; fx_always_on: bool; "
+                     "send_level: f32; send2_level: f32; insert_chain: list of ChainPluginRef; "
+                     "send_chain: list of ChainPluginRef; monitor_vocal: bool; send1_active: bool; send2_active: bool"),
+    notation::payload("SessionSnapshotPayload",
+                      "The session as the page saves it; a field left out takes a fresh session's value (the monitor on, "
+                      "the rest off, 0 or empty).",
+                      "fader_vocal: f32; fader_karaoke: f32; fader_bgm: f32; fader_master: f32; is_rehearsal: bool; "
+                      "fx_always_on?: bool; setlist_id: text?; current_song_index: u64?; send_level?: f32; "
+                      "send2_level?: f32; insert_chain?: list of ChainPluginRef; send_chain?: list of ChainPluginRef; "
+                      "monitor_vocal?: bool; send1_active?: bool; send2_active?: bool"),
+};
+
+/// Plug-ins, the players and the remote ensemble. Gains are linear.
+inline constexpr std::array kPlayerRecords = {
+    notation::record("VstPluginInfo",
+                     "One plug-in the scan found: one audio class of a bundle, or the bundle as a whole; `path` "
+                     "is what the add commands take, `category` \"Effect\", \"Instrument\" or \"Audio Module\".",
+                     "name: text; path: text; vendor: text; category: text; sub_categories: text; "
+                     "format: PluginFormat; has_dll: bool"),
+    notation::record("ChainSlotInfo",
+                     "One slot of an effect chain, in chain order; `format` is \"VST3\", \"VST2\" or \"Built-in\", "
+                     "`path` \"builtin:\" and the id of a built-in effect, absent when unknown.",
+                     "index: u32; format: text; name: text; bypassed: bool; has_editor: bool; is_vcomp: bool; "
+                     "is_tessel_eq: bool; is_quince_gate: bool; is_pitch_tune: bool; is_enhancer: bool; path?: text"),
+    notation::record("CollaboState",
+                     "The remote-ensemble mixer: the bridge, the send levels, and seven member slots (gains 0..2).",
+                     "loaded: bool; enabled: bool; bridge_name: text?; bridge_path: text?; out_bus_names: list of text; "
+                     "member_count: u32; send_vocal: f32; send_oke: f32; member_gain: list of f32; "
+                     "member_mute: list of bool; send_rms: f32; member_rms: list of f32"),
+    notation::record("YtPlayerState",
+                     "What the YouTube audio bridge last heard from the player page: `state` is \"stopped\" while "
+                     "the bridge is stopped and \"\" until the page reports; times in seconds; `logged_in` is null "
+                     "until the page says whether the viewer is signed in.",
+                     "state: text; current_time: f64; duration: f64; ad_showing: bool; logged_in: bool?"),
+    notation::record("BgmState",
+                     "The backing-music player: times in seconds (a length of 0 while unknown), the volume 0..1, "
+                     "and the file name of the last track loaded.",
+                     "state: BgmPlayback; position_sec: f64; duration_sec: f64; volume: f32; loop_enabled: bool; "
+                     "track_name: text?"),
+};
+
+/// The song library, kept on this computer. Times are UTC "YYYY-MM-DDTHH:MM:SSZ"; notes are
+/// written as "A3", "C#4".
+inline constexpr Record kSongFields = notation::payload(
+    "SongFields", "The fields that adding and updating a song share; each is left out unless given.",
+    "genre?: Genre; era?: Era; release_year?: u16; lyrics_url?: text; memo?: text; credit?: text; "
+    "shared_with?: list of text; local_file_path?: text; youtube_url?: text; visibility?: Visibility; "
+    "is_favorite?: bool; tags?: list of text; lowest_note?: text; chest_max_note?: text; "
+    "falsetto_max_note?: text; oke_key_offset?: i8");
+
+inline constexpr std::array kMelodexRecords = {
+    notation::open_record("TonalisAnalysis",
+                          "A key, tempo and chord analysis, kept whole as stored: old engines, the web service and "
+                          "hand edits may give any field any type.",
+                          "music_key?: text?; bpm?: f64?"),
+    kSongFields,
+    notation::record("SongEntry",
+                     "One song of the library; `oke_key_offset` is the backing track's key against the original "
+                     "in semitones (-6..6).",
+                     "id: text; title: text; artist: text; genre: Genre; era: Era; release_year: u16?; "
+                     "lyrics_url: text?; memo: text; credit: text; shared_with: list of text; local_file_path: text?; "
+                     "youtube_url: text?; visibility: Visibility; is_favorite: bool; last_sung_at: text?; "
+                     "sing_count: u32; tags: list of text; tonalis: TonalisAnalysis?; lowest_note: text?; "
+                     "chest_max_note: text?; falsetto_max_note: text?; oke_key_offset: i8?; created_at: text; "
+                     "updated_at: text"),
+    notation::payload("AddSongPayload", "A new song; each field left out takes the library's default.",
+                      "title: text; artist: text", kSongFields),
+    notation::payload("UpdateSongPayload",
+                      "A patch: only the keys given change; an empty text clears, `release_year` 0 clears, a null "
+                      "`tonalis` clears the stored analysis.",
+                      "title?: text; artist?: text; tonalis?: TonalisAnalysis?", kSongFields),
+    notation::payload("MelodexFilterPayload", "Which songs to list, and in what order.",
+                      "genre?: Genre; era?: Era; keyword?: text; sort_by?: SortField; sort_asc?: bool; "
+                      "favorites_only?: bool; tags_any?: list of text"),
+    notation::record("GenreCount", "How many songs of one genre.", "genre: Genre; label: text; count: u32"),
+    notation::record("MelodexStats", "The library's size, genre by genre.",
+                     "total_songs: u32; genre_counts: list of GenreCount"),
+    notation::record("LocalSongDetail", "The private fields of a song of an online account, kept on this computer.",
+                     "song_client_id: text; lyrics_url: text?; youtube_url: text?; local_file_path: text?; memo: text; "
+                     "credit: text; release_year: u16?; last_sung_at: text?; sing_count: u32; tags: list of text; "
+                     "tonalis: TonalisAnalysis?; lowest_note: text?; chest_max_note: text?; falsetto_max_note: text?; "
+                     "oke_key_offset: i8?"),
+};
+
+/// Accounts as a sign-in or a renewal gives them, and the community's own records.
+inline constexpr std::array kAccountRecords = {
+    notation::record("GoogleAccount", "A Google sign-in or renewal; the access token's expiry in ms since 1970.",
+                     "id: text; email: text; name: text; picture: text; id_token: text; access_token: text; "
+                     "access_token_expires_at?: i64; granted_scopes?: list of text; refresh_token?: text"),
+    notation::record("DiscordAccount", "A Discord sign-in.",
+                     "id: text; username: text; global_name: text?; avatar: text?; access_token: text"),
+    notation::record("XAccount", "The X account shown on a profile.",
+                     "x_user_id: text; x_username: text; x_display_name: text; x_profile_image_url: text?; "
+                     "verified: bool; linked_at: text"),
+    notation::record("YouTubeChannel", "The YouTube channel shown on a profile.",
+                     "channel_id: text; channel_name: text; channel_url: text?; linked_at: text"),
+    notation::record("UserProfile", "A community profile; `public_id` only for an account of the web service.",
+                     "user_id: text; display_name: text; avatar?: text; bio?: text; x_account?: XAccount?; "
+                     "youtube_channel?: YouTubeChannel?; profile_image_url?: text?; created_at?: text; "
+                     "updated_at?: text; public_id?: text"),
+    notation::record("FriendRelation", "A friend or a request; the service's ids only for an account of the web service.",
+                     "friend_user_id: text; friend_display_name: text; friend_avatar: text; status: FriendStatus; "
+                     "created_at: text; updated_at: text; friend_public_id?: text; request_public_id?: text"),
+};
+
 /// What the page sends to the community commands; the texts pass unchanged to the operations.
 inline constexpr std::array kCommunityRecords = {
     notation::payload("CreateProfilePayload", "A new own profile.", "user_id: text; display_name: text"),
@@ -152,6 +310,8 @@ consteval auto joined(const std::array<Record, N>&... tables) {
 
 }  // namespace rows
 
-inline constexpr std::array kRecords = rows::joined(rows::kAudioRecords, rows::kEffectRecords, rows::kCommunityRecords);
+inline constexpr std::array kRecords =
+    rows::joined(rows::kAudioRecords, rows::kEffectRecords, rows::kFrameRecords, rows::kSessionRecords,
+                 rows::kPlayerRecords, rows::kMelodexRecords, rows::kAccountRecords, rows::kCommunityRecords);
 
 }  // namespace vantor::commands

@@ -1,9 +1,7 @@
 #pragma once
-/// The sign-ins' records as the commands answer them (JSON, snake_case fields).
-///
-///   GoogleAccount   {id, email, name, picture, id_token, access_token, access_token_expires_at?,
-///                    granted_scopes?, refresh_token?}; absent ones are left out
-///   DiscordAccount  {id, username, global_name, avatar, access_token}; absent names are null
+/// The sign-ins' records as the commands answer them (JSON, snake_case fields), as
+/// `record_table.hpp` declares them: a Google account leaves out what it lacks, a Discord account
+/// gives null for an absent name.
 
 #include "vantor/base/json.hpp"
 #include "vantor/sign-in/providers.hpp"

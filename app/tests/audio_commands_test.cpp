@@ -20,7 +20,9 @@ protected:
 
 TEST_F(AudioCommands, FadersMutesAndTheLimiter) {
     EXPECT_EQ(core.call("set_channel_volume", R"({"channel":"master","volume":2})"), "ok null");
-    EXPECT_EQ(core.call("set_channel_mute", R"({"channel":"drums","muted":true})"), "err Unknown channel: drums");
+    EXPECT_EQ(core.call("set_channel_mute", R"({"channel":"drums","muted":true})"),
+              "err invalid args `channel` for command `set_channel_mute`: unknown variant `drums`, expected one of "
+              "`vocal`, `karaoke`, `bgm`, `master`");
     EXPECT_EQ(core.call("master_limiter_set_ceiling", R"({"ceiling":0.2})"), "ok null");
     EXPECT_EQ(core.call("master_limiter_get_state"),
               R"(ok {"enabled":true,"ceiling":0.5,"threshold":1.0,"gr_db":0.0})");

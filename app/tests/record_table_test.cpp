@@ -14,13 +14,22 @@
 #include "commands/audio_records.hpp"
 #include "commands/effect_records.hpp"
 #include "commands/record_table.hpp"
+#include "commands/sign_in_records.hpp"
+#include "commands/table.hpp"
+#include "dispatcher_fixture.hpp"
+#include "temporary_home.hpp"
 #include "vantor/audio-device/commands.hpp"
 #include "vantor/audio-device/simulated.hpp"
 #include "vantor/audio-device/system.hpp"
 #include "vantor/audio-engine/effects/builtin_kinds.hpp"
+#include "vantor/credential-store/credential_store.hpp"
 #include "vantor/melodex-bridge/community_payloads.hpp"
+#include "vantor/melodex-bridge/payloads.hpp"
 #include "vantor/quincegate/quincegate_files.hpp"
+#include "vantor/session-manager/active_setlist.hpp"
+#include "vantor/session-manager/snapshot.hpp"
 #include "vantor/tessel-eq/tessel_eq_files.hpp"
+#include "vantor/tonalis-engine/analysis.hpp"
 
 using namespace vantor;
 using namespace vantor::commands;
@@ -39,20 +48,24 @@ std::string mismatch(const json::Value& value, const Type& type, const std::stri
 std::string record_mismatch(const json::Value& value, std::string_view name, const std::string& path) {
     if (!value.is_object()) return path + " is no object";
     const Record* record = declared(name);
-    if (record == nullptr) return {};  // written by hand on the page: only its being an object is known here
+    if (record == nullptr) return path + " is of no declared record " + std::string(name);
     const json::Object& object = value.as_object();
-    if (object.size() != record->field_count) {
-        std::string keys;
-        for (const auto& [key, field] : object) keys += " " + key;
-        return path + " has the fields" + keys + " where " + std::string(name) + " declares " +
-               std::to_string(record->field_count);
-    }
+    std::size_t named = 0;
     for (std::size_t i = 0; i < record->field_count; ++i) {
         const Argument& field = record->fields[i];
         const json::Value* found = value.find(field.key);
         std::string at = path + "." + std::string(field.key);
-        if (found == nullptr) return at + " is missing";
+        if (found == nullptr) {
+            if (field.may_be_left_out) continue;
+            return at + " is missing";
+        }
+        ++named;
         if (auto wrong = mismatch(*found, field.type, at); !wrong.empty()) return wrong;
+    }
+    if (named != object.size() && !record->open) {
+        std::string keys;
+        for (const auto& [key, field] : object) keys += " " + key;
+        return path + " has the fields" + keys + ", more than " + std::string(name) + " declares";
     }
     return {};
 }
@@ -79,7 +92,8 @@ std::string scalar_mismatch(const json::Value& value, Kind kind, std::string_vie
 }
 
 std::string mismatch(const json::Value& value, const Type& type, const std::string& path) {
-    if (value.is_null()) return type.optional ? "" : path + " is null but not optional";
+    if (value.is_null()) return type.optional || type.kind == Kind::none ? "" : path + " is null but not optional";
+    if (type.kind == Kind::none) return path + " is not null";
     if (type.kind != Kind::list) return scalar_mismatch(value, type.kind, type.name, path);
     if (!value.is_array()) return path + " is no list";
     for (const auto& element : value.as_array()) {
@@ -118,8 +132,14 @@ TEST(RecordTableTest, EachDeclaredRecordIsTheJsonItsCommandWrites) {
     EXPECT_EQ(matches(records::diagnostics(diagnostics), "AudioDiagnostics"), "");
     EXPECT_EQ(matches(records::effect_state(pipeline.normalizer().snapshot()), "OkeNormalizerState"), "");
     EXPECT_EQ(matches(records::effect_state(pipeline.leveler().snapshot()), "VocalLevelerState"), "");
-    EXPECT_EQ(matches(records::meters(snapshot), "MetersSnapshot"), "");
-    EXPECT_EQ(matches(records::meters(engine::MetersSnapshot{}), "MetersSnapshot"), "") << "without the player";
+    // The poll's reply: the meters with the backing player's state laid over their neutral part.
+    auto polled = [](const engine::MetersSnapshot& meters) {
+        json::Value reply = records::meters(meters);
+        reply.set("bgm", records::bgm_state(bgm_player::BgmState{}));
+        return reply;
+    };
+    EXPECT_EQ(matches(polled(snapshot), "MetersSnapshot"), "");
+    EXPECT_EQ(matches(polled(engine::MetersSnapshot{}), "MetersSnapshot"), "") << "without the player";
     (void)audio_device::use_simulated_devices().set_devices(audio_device::default_simulated_devices());
     for (auto api : audio_device::kAllApis) {
         EXPECT_EQ(matches(audio_device::get_audio_devices_for_api(api), "DeviceList"), "");
@@ -170,6 +190,14 @@ json::Value sample(const Argument& field) {
         case Kind::u16:
         case Kind::u32:
             return std::uint64_t{field.key == "buffer_size" ? 256u : 48000u};
+        case Kind::u64:
+        case Kind::index:
+        case Kind::i8:
+            return std::uint64_t{1};
+        case Kind::record:
+            return json::object();
+        case Kind::list:
+            return json::Array{};
         default:
             return 0.5;
     }
@@ -193,10 +221,15 @@ void holds_to_its_row(std::string_view name, Read&& read) {
         for (const auto& [key, value] : whole.as_object()) {
             if (key != field.key) without.set(key, value);
         }
-        EXPECT_EQ(static_cast<bool>(read(without)), field.type.optional) << name << " without " << field.key;
+        EXPECT_EQ(static_cast<bool>(read(without)), field.type.optional || field.may_be_left_out)
+            << name << " without " << field.key;
         json::Value mistyped = whole;
-        mistyped.set(std::string(field.key), json::Array{});
-        EXPECT_FALSE(read(mistyped)) << name << " with a list for " << field.key;
+        // A record kept whole (a stored analysis) is taken as it comes, whatever its form.
+        const Record* of = field.type.kind == Kind::record ? declared(field.type.name) : nullptr;
+        if (of != nullptr && of->open) continue;
+        const bool listed = field.type.kind == Kind::list || field.type.kind == Kind::record;
+        mistyped.set(std::string(field.key), listed ? json::Value(true) : json::Value(json::Array{}));
+        EXPECT_FALSE(read(mistyped)) << name << " with a " << (listed ? "bool" : "list") << " for " << field.key;
     }
 }
 
@@ -215,6 +248,13 @@ TEST(RecordTableTest, EachRecordThePageSendsIsWhatTheCoreReads) {
     holds_to_its_row("LinkXAccountPayload", community_reader<mb::LinkXAccountPayload>());
     holds_to_its_row("LinkYouTubePayload", community_reader<mb::LinkYouTubePayload>());
     holds_to_its_row("SendFriendRequestPayload", community_reader<mb::SendFriendRequestPayload>());
+    holds_to_its_row("AddSongPayload", community_reader<mb::AddSongPayload>());
+    holds_to_its_row("UpdateSongPayload", community_reader<mb::UpdateSongPayload>());
+    holds_to_its_row("MelodexFilterPayload", community_reader<mb::MelodexFilterPayload>());
+    holds_to_its_row("AddEntryPayload",
+                     [](const json::Value& v) { return session_manager::add_entry_payload_from_json(v).has_value(); });
+    holds_to_its_row("SessionSnapshotPayload",
+                     [](const json::Value& v) { return session_manager::snapshot_payload_from_json(v).has_value(); });
 }
 
 TEST(RecordTableTest, TheNdiRuntimeIsTheDeclaredRecordFoundOrNot) {
@@ -260,4 +300,121 @@ TEST(RecordTableTest, TheChannelsThePageNamesAreTheEnginesChannels) {
         EXPECT_TRUE(engine::set_channel_volume(pipeline, channels->values[i], 0.5f)) << channels->values[i];
     }
     EXPECT_FALSE(engine::set_channel_volume(pipeline, "drums", 0.5f));
+}
+
+namespace {
+
+class RecordReplies : public app::testing::TemporaryHome {
+protected:
+    void SetUp() override {
+        TemporaryHome::SetUp();
+        (void)audio_device::use_simulated_devices().set_devices(audio_device::default_simulated_devices());
+        core = std::make_unique<app::testing::DispatcherFixture>(commands::all_handlers());
+        core->states.open_melodex(std::make_unique<melodex_bridge::Bridge>(
+            data() / "melodex", credential_store::key_file(base() / "vantor-desk" / "key")));
+    }
+    void TearDown() override {
+        core.reset();
+        TemporaryHome::TearDown();
+    }
+
+    /// Empty when the call answers what its command declares; else the mismatch or the error.
+    std::string answers_as_declared(std::string_view name, std::string_view args = "{}") {
+        const auto* command =
+            std::find_if(kCommands.begin(), kCommands.end(), [&](const Command& c) { return c.name == name; });
+        if (command == kCommands.end()) return "no command " + std::string(name);
+        std::string reply = core->call(name, args);
+        if (!reply.starts_with("ok ")) return reply;
+        auto value = json::parse(std::string_view(reply).substr(3));
+        if (!value) return "unreadable reply " + reply;
+        auto wrong = mismatch(*value, command->result, std::string(name));
+        return wrong.empty() ? "" : wrong + " in " + reply;
+    }
+
+    std::unique_ptr<app::testing::DispatcherFixture> core;
+};
+
+}  // namespace
+
+// Each call fills what the one before left empty, so that the optional and left-out fields are
+// met both ways: a set list with and without its current entry, a snapshot with a slot that
+// names its send, a song with its analysis.
+TEST_F(RecordReplies, EachCommandAnswersItsDeclaredRecord) {
+    const std::pair<std::string_view, std::string_view> kCalls[] = {
+        {"collect_system_info", "{}"},
+        {"get_app_state", "{}"},
+        {"get_shortcut_bindings", "{}"},
+        {"online_settings", "{}"},
+        {"overlay_server_status", "{}"},
+        {"overlay_server_start", R"({"preferredPort":0})"},
+        {"overlay_server_status", "{}"},
+        {"get_app_state", "{}"},
+        {"overlay_get_theme", "{}"},
+        {"setlist_create", R"({"name":"Night"})"},
+        {"setlist_add_entry", R"({"payload":{"title":"A","artist":"B","bgm_path":"/a.wav","key_offset":2}})"},
+        {"setlist_next_song", "{}"},
+        {"setlist_get_active", "{}"},
+        {"setlist_list", "{}"},
+        {"load_session_snapshot", "{}"},
+        {"save_session_snapshot",
+         R"({"payload":{"fader_vocal":0.5,"fader_karaoke":1,"fader_bgm":1,"fader_master":1,"is_rehearsal":false,)"
+         R"("fx_always_on":false,"setlist_id":"s","current_song_index":0,"send_level":0.5,"send2_level":0,)"
+         R"("insert_chain":[{"path":"builtin:vcomp","format":"Built-in"}],)"
+         R"("send_chain":[{"path":"builtin:velour_verb","format":"Built-in","send":1}],)"
+         R"("monitor_vocal":true,"send1_active":true,"send2_active":false}})"},
+        {"load_session_snapshot", "{}"},
+        {"pitch_tune_add_to_chain", "{}"},
+        {"get_effect_chain_info", "{}"},
+        {"get_send_chain_info", "{}"},
+        {"collabo_get_state", "{}"},
+        {"bgm_status", "{}"},
+        {"yt_bridge_state", "{}"},
+        {"melodex_add", R"({"payload":{"title":"A","artist":"B","release_year":2019,"tags":["x"]}})"},
+        {"melodex_list", "{}"},
+        {"melodex_get_stats", "{}"},
+        {"local_detail_upsert",
+         R"({"detail":{"song_client_id":"c","lyrics_url":null,"youtube_url":null,"local_file_path":null,"memo":"",)"
+         R"("credit":"","release_year":null,"last_sung_at":null,"sing_count":0,"tags":[],)"
+         R"("tonalis":{"music_key":"C","bpm":120,"chords":[]},"lowest_note":null,"chest_max_note":null,)"
+         R"("falsetto_max_note":null,"oke_key_offset":null}})"},
+        {"local_detail_load_all", "{}"},
+        {"community_get_profile", "{}"},
+        {"community_create_profile", R"({"payload":{"user_id":"singer","display_name":"Singer"}})"},
+        {"community_link_x_account",
+         R"({"payload":{"x_user_id":"1","x_username":"me","x_display_name":"Me","x_profile_image_url":null}})"},
+        {"community_link_youtube", R"({"payload":{"channel_id":"c","channel_name":"Me","channel_url":null}})"},
+        {"community_get_profile", "{}"},
+        {"community_send_friend_request",
+         R"({"payload":{"target_user_id":"you","target_display_name":"You","target_avatar":""}})"},
+        {"community_list_friends", "{}"},
+    };
+    for (auto [name, args] : kCalls) EXPECT_EQ(answers_as_declared(name, args), "") << name << " " << args;
+
+    std::string song = core->call("melodex_list");
+    auto id = json::parse(std::string_view(song).substr(3));
+    ASSERT_TRUE(id && id->is_array() && !id->as_array().empty()) << song;
+    const std::string update = R"({"id":")" + id->as_array()[0].find("id")->as_string() +
+                               R"(","payload":{"tonalis":{"music_key":"Am","bpm":98.5,"segments":[1]}}})";
+    EXPECT_EQ(answers_as_declared("melodex_update", update), "");
+}
+
+TEST(RecordTableTest, EachAccountIsTheDeclaredRecordWithAndWithoutWhatItMayLack) {
+    sign_in::GoogleAccount google{"1", "a@example.com", "A", "", "id", "access", {}, {}, {}};
+    EXPECT_EQ(matches(records::google_account(google), "GoogleAccount"), "") << "bare";
+    google.access_token_expires_at = 1798650000000;
+    google.granted_scopes = std::vector<std::string>{"openid"};
+    google.refresh_token = "refresh";
+    EXPECT_EQ(matches(records::google_account(google), "GoogleAccount"), "") << "whole";
+    sign_in::DiscordAccount discord{"2", "b", {}, {}, "access"};
+    EXPECT_EQ(matches(records::discord_account(discord), "DiscordAccount"), "");
+    discord.global_name = "B";
+    discord.avatar = "hash";
+    EXPECT_EQ(matches(records::discord_account(discord), "DiscordAccount"), "");
+}
+
+TEST(RecordTableTest, AStoredAnalysisIsTheDeclaredOpenRecord) {
+    EXPECT_EQ(matches(tonalis_engine::to_json(tonalis_engine::TonalisAnalysis{}), "TonalisAnalysis"), "");
+    auto odd = json::parse(R"({"music_key":7})");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(matches(*odd, "TonalisAnalysis"), "TonalisAnalysis.music_key is no text");
 }

@@ -63,6 +63,15 @@ TEST_F(ShortcutStore, SavesPrettyJsonThatReadsBackEqual) {
     EXPECT_EQ(read(file()), "[]");
 }
 
+TEST_F(ShortcutStore, AStoredFileIsWrittenBackAsRead) {
+    const std::string stored =
+        "[\n  {\n    \"action\": \"BreakLock\",\n    \"accelerator\": \"Ctrl+Alt+あ\",\n    \"enabled\": false\n  },\n"
+        "  {\n    \"action\": \"VolumeUp\",\n    \"accelerator\": \"\",\n    \"enabled\": true\n  }\n]";
+    write(file(), stored);
+    ASSERT_TRUE(write_shortcut_bindings(load_shortcut_bindings()));
+    EXPECT_EQ(read(file()), stored);
+}
+
 TEST_F(ShortcutStore, SaveRefusesIncompleteBindingsBeforeWriting) {
     write(file(), "[]");
     EXPECT_EQ(

@@ -17,6 +17,10 @@ inline constexpr std::size_t kLineWidth = 100;
 [[nodiscard]] std::string laid_out(const std::string& head, const std::vector<std::string>& items,
                                    const std::string& tail, std::string_view indent, bool braces);
 
+/// `/** text */` on one line, or the text wrapped at word breaks inside `/**` and ` */` when that
+/// line would be too long.
+[[nodiscard]] std::string doc_comment(std::string_view text, std::string_view indent);
+
 /// The TypeScript type of a value of `type`; an optional one may be null.
 [[nodiscard]] std::string value_or_null(const Type& type);
 

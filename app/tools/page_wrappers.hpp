@@ -38,17 +38,6 @@ inline constexpr std::array<std::string_view, 8> kNullWhenAbsent = {
     "open_sound_control_panel", "overlay_get_url",  "overlay_server_start",   "start_audio",
 };
 
-/// Text arguments that the page types as one of an enumeration's values. The core takes them as
-/// text and answers any other value with the engine's own message.
-struct TypedText {
-    std::string_view command, key, enumeration;
-};
-
-inline constexpr std::array kTypedTexts = {
-    TypedText{"set_channel_volume", "channel", "Channel"},
-    TypedText{"set_channel_mute", "channel", "Channel"},
-};
-
 /// Enumerations the page lists as constants (the others are types only).
 struct EnumerationList {
     std::string_view enumeration, constant;
@@ -58,6 +47,7 @@ inline constexpr std::array kEnumerationLists = {
     EnumerationList{"Genre", "ALL_GENRES"},
     EnumerationList{"Era", "ALL_ERAS"},
     EnumerationList{"Visibility", "ALL_VISIBILITIES"},
+    EnumerationList{"Channel", "ALL_CHANNELS"},
 };
 
 /// Pitch-correction scale presets, kept only by the page: row = the `scale` value; masks for

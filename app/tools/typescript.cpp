@@ -31,35 +31,18 @@ void check_page_names() {
     for (auto name : page::kPluginAdders) check(name);
     for (auto name : page::kOptionObjects) check(name);
     for (auto name : page::kNullWhenAbsent) check(name);
-    for (const auto& typed : page::kTypedTexts) {
-        check(typed.command);
-        const Command& command = *std::find_if(kCommands.begin(), kCommands.end(),
-                                               [&](const Command& c) { return c.name == typed.command; });
-        bool text = std::any_of(command.arguments.begin(), command.arguments.begin() + command.argument_count,
-                                [&](const Argument& a) { return a.key == typed.key && a.type.kind == Kind::text; });
-        if (!text || find_enumeration(typed.enumeration) == nullptr)
-            throw std::runtime_error(
-                fmt::format("page types `{}` of `{}` by no enumeration", typed.key, typed.command));
-    }
 }
 
-bool declared_record(std::string_view name) {
-    return std::any_of(kRecords.begin(), kRecords.end(), [&](const Record& r) { return r.name == name; });
-}
-
-/// The records that the page writes by hand: those the commands and the declared records name.
-std::set<std::string> page_record_names() {
+/// The records and enumerations that the wrappers' parameters and results name.
+std::set<std::string> wrapper_type_names() {
     std::set<std::string> names;
     auto add = [&](const Type& type) {
         Kind kind = type.kind == Kind::list ? type.element : type.kind;
-        if (kind == Kind::record && !declared_record(type.name)) names.emplace(type.name);
+        if (kind == Kind::record || kind == Kind::enumeration) names.emplace(type.name);
     };
     for (const auto& command : kCommands) {
         add(command.result);
         for (std::size_t i = 0; i < command.argument_count; ++i) add(command.arguments[i].type);
-    }
-    for (const auto& record : kRecords) {
-        for (std::size_t i = 0; i < record.field_count; ++i) add(record.fields[i].type);
     }
     return names;
 }
@@ -69,13 +52,17 @@ std::set<std::string> page_record_names() {
 std::string declared_records() {
     std::string out;
     for (const auto& record : kRecords) {
-        out += fmt::format("/** {} */\nexport type {} = {{\n", record.summary, record.name);
-        for (std::size_t i = 0; i < record.field_count; ++i) {
+        out += typescript::doc_comment(record.summary, "");
+        const bool shares = !record.shared.empty();
+        out += shares ? fmt::format("export type {} = {} & {{\n", record.name, record.shared)
+                      : fmt::format("export type {} = {{\n", record.name);
+        for (std::size_t i = 0; i < (shares ? record.own_count : record.field_count); ++i) {
             const Argument& field = record.fields[i];
-            const bool may_be_left_out = record.sent && field.type.optional;
-            out += fmt::format("  {}{}: {};\n", field.key, may_be_left_out ? "?" : "",
-                               typescript::value_or_null(field.type));
+            const bool may_be_left_out = field.may_be_left_out || (record.sent && field.type.optional);
+            std::string type = field.type.kind == Kind::none ? "null" : typescript::value_or_null(field.type);
+            out += fmt::format("  {}{}: {};\n", field.key, may_be_left_out ? "?" : "", type);
         }
+        if (record.open) out += "  [field: string]: unknown;\n";
         out += "};\n\n";
     }
     return out;
@@ -122,8 +109,18 @@ std::string command_names() {
 constexpr std::string_view kHeader =
     R"ts(// Written by vantor-commands-ts from the core's command declaration (app/commands/table.hpp).
 // Do not edit: change the declaration and run
-//     build/release/bin/vantor-commands-ts --write frontend/src/shared/ipc/commands.ts
-// Each wrapper sends its command's camelCase keys and returns the core's promise unchanged.
+//     build/release/bin/vantor-commands-ts --write frontend/src/shared/ipc
+// Each wrapper sends its command's camelCase keys and returns the core's promise unchanged. The
+// command names, enumerations and records come from ./records, and pass on from here.
+
+)ts";
+
+constexpr std::string_view kRecordsHeader =
+    R"ts(// Written by vantor-commands-ts from the core's declarations of commands, enumerations and
+// records (app/commands/table.hpp, enumerations.hpp, record_table.hpp). Do not edit: change the
+// declaration and run
+//     build/release/bin/vantor-commands-ts --write frontend/src/shared/ipc
+// It imports nothing, so that whatever calls the core may name these types.
 
 )ts";
 
@@ -167,17 +164,23 @@ export function pitchTuneAbsoluteScaleMask(scale: number, key: number): number {
 
 }  // namespace
 
+std::string render_records_ts() {
+    std::string out(kRecordsHeader);
+    out += command_names();
+    out += enumerations();
+    out += declared_records();
+    out.pop_back();
+    return out;
+}
+
 std::string render_commands_ts() {
     check_page_names();
     std::string out(kHeader);
     out += "import { invoke } from \"./invoke\";\n";
-    std::set<std::string> names = page_record_names();
-    std::vector<std::string> records(names.begin(), names.end());
-    out += laid_out("import type ", records, " from \"./records\";", "", true);
-    out += "\nexport { isInShell } from \"./invoke\";\n\n";
-    out += command_names();
-    out += enumerations();
-    out += declared_records();
+    std::set<std::string> names = wrapper_type_names();
+    std::vector<std::string> types(names.begin(), names.end());
+    out += laid_out("import type ", types, " from \"./records\";", "", true);
+    out += "\nexport { isInShell } from \"./invoke\";\nexport * from \"./records\";\n\n";
     out += pitch_tune_scales();
     out += kConverters;
     for (std::size_t i = 0; i < kCommands.size(); ++i) {

@@ -80,6 +80,24 @@ std::string value_or_null(const Type& type) {
     return result_type(type);
 }
 
+std::string doc_comment(std::string_view text, std::string_view indent) {
+    std::string line = fmt::format("{}/** {} */", indent, text);
+    if (line.size() <= kLineWidth) return line + "\n";
+    std::string out = fmt::format("{}/**\n", indent);
+    std::string current = fmt::format("{} *", indent);
+    while (!text.empty()) {
+        std::size_t space = text.find(' ');
+        std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+        if (current.size() + 1 + word.size() > kLineWidth && current.size() > indent.size() + 2) {
+            out += current + "\n";
+            current = fmt::format("{} *", indent);
+        }
+        current += fmt::format(" {}", word);
+    }
+    return out + current + fmt::format("\n{} */\n", indent);
+}
+
 std::string laid_out(const std::string& head, const std::vector<std::string>& items, const std::string& tail,
                      std::string_view indent, bool braces) {
     std::string joined;
@@ -111,21 +129,13 @@ std::string interface_of(const std::string& name, const Command& command, std::s
     return out + "};\n\n";
 }
 
-/// The type of a parameter: an enumeration's where the page types that text argument so.
-std::string parameter_type(const Command& command, const Argument& argument) {
-    for (const auto& typed : page::kTypedTexts) {
-        if (typed.command == command.name && typed.key == argument.key) return std::string(typed.enumeration);
-    }
-    return value_type(argument.type);
-}
-
 Wrapper plain_wrapper(const Command& command) {
     Wrapper wrapper;
     bool null_when_absent = listed(page::kNullWhenAbsent, command.name);
     bool adder = listed(page::kPluginAdders, command.name);
     for (std::size_t i = 0; i < command.argument_count; ++i) {
         const Argument& argument = command.arguments[i];
-        std::string type = parameter_type(command, argument);
+        std::string type = value_type(argument.type);
         bool later_required = std::any_of(command.arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                           command.arguments.begin() + command.argument_count,
                                           [](const Argument& a) { return !a.type.optional; });

@@ -1,3 +1,4 @@
+import type { AudioConfigPayload } from "@/shared/ipc/records";
 import { isRecord, readJson, readText, writeJson, writeText } from "@/shared/storage/local";
 import type { AudioApi } from "./records";
 
@@ -77,7 +78,7 @@ export function isDefaultConfig(p: AudioPrefs): boolean {
 }
 
 /** The start record in the core's field names; sample rate and buffer are left to the core. */
-export function startPayload(p: AudioPrefs): Record<string, unknown> {
+export function startPayload(p: AudioPrefs): AudioConfigPayload {
   return {
     ...(p.inputDevice !== null && { input_device: p.inputDevice }),
     ...(p.outputDevice !== null && { output_device: p.outputDevice }),

@@ -1,7 +1,13 @@
 // The audio records as the page reads them from the core. Every field arrives from outside, so
 // readers below take what they need and fall back to neutral values for anything else.
 
-import type { AudioApi, Channel, GateState } from "@/shared/ipc/commands";
+import {
+  ALL_CHANNELS,
+  type AudioApi,
+  type BgmPlayback,
+  type Channel,
+  type GateState,
+} from "@/shared/ipc/commands";
 import type {
   AudioApiInfo,
   AudioDeviceInfo,
@@ -32,7 +38,7 @@ export type {
 
 /** A bus of the mix, as the channel commands name it. */
 export type ChannelName = Channel;
-export const CHANNELS: readonly ChannelName[] = ["vocal", "karaoke", "bgm", "master"];
+export const CHANNELS: readonly ChannelName[] = ALL_CHANNELS;
 
 /** LUFS and dBTP, minus infinity until measured (the core sends null for it); lra in LU. */
 export interface LoudnessReadings {
@@ -43,7 +49,7 @@ export interface LoudnessReadings {
   lra: number;
 }
 
-export type BgmPlaybackState = "Playing" | "Paused" | "Stopped";
+export type BgmPlaybackState = BgmPlayback;
 
 /** One device as an audio API lists it. */
 export type DeviceInfo = AudioDeviceInfo;

@@ -11,7 +11,7 @@ import {
   bgmStop,
   listAudioFilesInFolder,
 } from "@/shared/ipc/commands";
-import type { BgmState as BgmRecord } from "@/shared/ipc/records";
+import type { BgmPlayback, BgmState as BgmRecord } from "@/shared/ipc/records";
 import { openFile } from "@/shared/shell/dialogs";
 import { readText, removeKey, writeText } from "@/shared/storage/local";
 import { publicActions } from "@/shared/store/actions";
@@ -20,7 +20,7 @@ import { publicActions } from "@/shared/store/actions";
 // folder. The track last chosen here is the standby track, remembered across runs and loaded
 // again by `restoreStandbyBgm` at the next start and after every song.
 
-export type PlaybackState = "Playing" | "Paused" | "Stopped";
+export type PlaybackState = BgmPlayback;
 
 export const STANDBY_PATH_KEY = "bgm_standby_path";
 export const STANDBY_NAME_KEY = "bgm_standby_name";

@@ -2,6 +2,7 @@ import { create } from "zustand";
 import { auth } from "@/features/auth/store";
 import { messageOf } from "@/shared/ipc/bridge";
 import { collectSystemInfo, isInShell } from "@/shared/ipc/commands";
+import type { SystemInfo } from "@/shared/ipc/records";
 import { logToProgram, vantorStudioApi } from "@/shared/service";
 import type { ReportAttachment } from "./attachments";
 import type { ReportKind } from "./flow";
@@ -54,8 +55,11 @@ export function idempotencyKeyFor(content: ReportContent): string {
   return pending.key;
 }
 
-async function systemInfo(): Promise<Record<string, unknown>> {
-  let info: Record<string, unknown> = {
+/** The core's facts, as far as it gave them, and the page's own. */
+type ReportFacts = Partial<SystemInfo> & { user_agent: string; locale: string; timezone: string };
+
+async function systemInfo(): Promise<ReportFacts> {
+  let info: Partial<SystemInfo> = {
     app_version: "dev",
     os: navigator.platform,
     os_version: "",

@@ -1,25 +1,53 @@
 // Written by vantor-commands-ts from the core's command declaration (app/commands/table.hpp).
 // Do not edit: change the declaration and run
-//     build/release/bin/vantor-commands-ts --write frontend/src/shared/ipc/commands.ts
-// Each wrapper sends its command's camelCase keys and returns the core's promise unchanged.
+//     build/release/bin/vantor-commands-ts --write frontend/src/shared/ipc
+// Each wrapper sends its command's camelCase keys and returns the core's promise unchanged. The
+// command names, enumerations and records come from ./records, and pass on from here.
 
 import { invoke } from "./invoke";
 import type {
   AddEntryPayload,
   AddSongPayload,
   AppState,
+  AudioApi,
+  AudioApiInfo,
+  AudioConfigPayload,
+  AudioDeviceInfo,
+  AudioDiagnostics,
+  AudioLevels,
   BgmState,
+  CaptureStatus,
   ChainSlotInfo,
+  Channel,
   CollaboState,
+  CreateProfilePayload,
+  DeviceConfig,
+  DeviceList,
   DiscordAccount,
+  EffectiveAudioConfig,
+  EnhancerState,
   FriendRelation,
+  GateConfig,
+  GateStatus,
   GoogleAccount,
+  LimiterState,
+  LinkXAccountPayload,
+  LinkYouTubePayload,
   LocalSongDetail,
+  LoudnessReadings,
   MelodexFilterPayload,
   MelodexStats,
+  MetersSnapshot,
+  NdiRuntimeStatus,
+  OkeNormalizerState,
   OnlineSettings,
   OverlayServerStatus,
   OverlayTheme,
+  PitchTuneState,
+  QuinceGatePreset,
+  QuinceGatePresetData,
+  QuinceGateState,
+  SendFriendRequestPayload,
   SessionSnapshot,
   SessionSnapshotPayload,
   Setlist,
@@ -27,697 +55,22 @@ import type {
   ShortcutBinding,
   SongEntry,
   SystemInfo,
+  TesselEqPreset,
+  TesselEqPresetData,
+  TesselEqState,
   TonalisAnalysis,
+  UpdateProfilePayload,
   UpdateSongPayload,
   UserProfile,
+  VCompState,
+  VelourVerbState,
+  VocalLevelerState,
   VstPluginInfo,
   YtPlayerState,
 } from "./records";
 
 export { isInShell } from "./invoke";
-
-/** The name of every command the core answers. */
-export type CommandName =
-  | "log_frontend"
-  | "open_external_url"
-  | "save_report_image"
-  | "collect_system_info"
-  | "get_app_state"
-  | "page_start"
-  | "get_shortcut_bindings"
-  | "save_shortcut_bindings"
-  | "stored_files_set_aside"
-  | "list_audio_apis"
-  | "get_audio_devices"
-  | "get_audio_devices_for_api"
-  | "get_device_default_config"
-  | "get_device_actual_latency_ms"
-  | "get_effective_audio_config"
-  | "get_audio_session_stats"
-  | "reset_audio_session_stats"
-  | "check_ndi_runtime"
-  | "device_has_vendor_panel"
-  | "open_device_properties"
-  | "open_sound_control_panel"
-  | "yt_bridge_start"
-  | "yt_bridge_stop"
-  | "yt_bridge_port"
-  | "yt_bridge_state"
-  | "yt_webview_eval"
-  | "start_audio"
-  | "stop_audio"
-  | "poll_all"
-  | "get_audio_levels"
-  | "get_loudness"
-  | "set_channel_volume"
-  | "set_channel_mute"
-  | "get_gate_status"
-  | "set_gate_config"
-  | "toggle_gate_lock"
-  | "get_rehearsal_mode"
-  | "set_rehearsal_mode"
-  | "get_monitor_vocal"
-  | "set_monitor_vocal"
-  | "set_send_active"
-  | "fx_send_get_level"
-  | "fx_send_set_level"
-  | "fx_send2_get_level"
-  | "fx_send2_set_level"
-  | "fx_send1_is_pre_insert"
-  | "fx_send1_set_pre_insert"
-  | "fx_send2_is_pre_insert"
-  | "fx_send2_set_pre_insert"
-  | "set_bgm_route_to_oke"
-  | "get_oke_pitch_semitones"
-  | "set_oke_pitch_semitones"
-  | "get_oke_pitch_method"
-  | "set_oke_pitch_method"
-  | "master_limiter_get_state"
-  | "master_limiter_set_enabled"
-  | "master_limiter_set_ceiling"
-  | "master_limiter_set_threshold"
-  | "bgm_load"
-  | "bgm_play"
-  | "bgm_pause"
-  | "bgm_stop"
-  | "bgm_seek"
-  | "bgm_seek_ratio"
-  | "bgm_set_loop"
-  | "bgm_set_volume"
-  | "bgm_status"
-  | "list_audio_files_in_folder"
-  | "collabo_find_bridges"
-  | "collabo_load_bridge"
-  | "collabo_unload"
-  | "collabo_get_state"
-  | "collabo_set_enabled"
-  | "collabo_set_member"
-  | "collabo_set_send"
-  | "collabo_launch_syncroom"
-  | "vcomp_add_to_chain"
-  | "vcomp_remove_from_chain"
-  | "vcomp_in_chain"
-  | "vcomp_get_state"
-  | "vcomp_set_params"
-  | "tessel_eq_add_to_chain"
-  | "tessel_eq_remove_from_chain"
-  | "tessel_eq_in_chain"
-  | "tessel_eq_get_state"
-  | "tessel_eq_set_band"
-  | "tessel_eq_set_global"
-  | "tessel_eq_save_state"
-  | "tessel_eq_list_presets"
-  | "tessel_eq_load_preset"
-  | "tessel_eq_save_preset"
-  | "tessel_eq_delete_preset"
-  | "quince_gate_add_to_chain"
-  | "quince_gate_remove_from_chain"
-  | "quince_gate_in_chain"
-  | "quince_gate_get_state"
-  | "quince_gate_set_params"
-  | "quince_gate_start_learn"
-  | "quince_gate_clear_profile"
-  | "quince_gate_save_state"
-  | "quince_gate_list_presets"
-  | "quince_gate_load_preset"
-  | "quince_gate_save_preset"
-  | "quince_gate_delete_preset"
-  | "velour_verb_add_to_send"
-  | "velour_verb_remove_from_send"
-  | "velour_verb_in_send"
-  | "velour_verb_get_state"
-  | "velour_verb_set_params"
-  | "enhancer_add_to_chain"
-  | "enhancer_remove_from_chain"
-  | "enhancer_in_chain"
-  | "enhancer_get_state"
-  | "enhancer_set_params"
-  | "pitch_tune_add_to_chain"
-  | "pitch_tune_remove_from_chain"
-  | "pitch_tune_in_chain"
-  | "pitch_tune_get_state"
-  | "pitch_tune_set_params"
-  | "oke_norm_get_state"
-  | "oke_norm_set_bypass"
-  | "oke_norm_set_target_lufs"
-  | "oke_norm_set_max_gain_db"
-  | "oke_norm_set_speed"
-  | "vocal_leveler_get_state"
-  | "vocal_leveler_set_bypass"
-  | "vocal_leveler_set_target_dbfs"
-  | "vocal_leveler_set_max_boost_db"
-  | "vocal_leveler_set_max_cut_db"
-  | "vocal_leveler_set_speed"
-  | "vocal_leveler_set_follow_oke"
-  | "vocal_leveler_set_oke_offset_db"
-  | "scan_vst3_plugins"
-  | "test_all_plugins"
-  | "add_vst3_plugin"
-  | "remove_vst3_plugin"
-  | "move_insert_plugin"
-  | "set_plugin_bypass"
-  | "get_effect_bypass"
-  | "set_effect_bypass"
-  | "get_effect_chain_status"
-  | "get_effect_chain_info"
-  | "open_plugin_editor"
-  | "close_plugin_editor"
-  | "add_send_plugin"
-  | "remove_send_plugin"
-  | "move_send_plugin"
-  | "set_send_plugin_bypass"
-  | "get_send_chain_status"
-  | "get_send_chain_info"
-  | "open_send_plugin_editor"
-  | "close_send_plugin_editor"
-  | "add_send2_plugin"
-  | "remove_send2_plugin"
-  | "move_send2_plugin"
-  | "get_send2_chain_status"
-  | "get_send2_chain_info"
-  | "open_send2_plugin_editor"
-  | "close_send2_plugin_editor"
-  | "setlist_list"
-  | "setlist_create"
-  | "setlist_load"
-  | "setlist_import"
-  | "setlist_delete"
-  | "setlist_save"
-  | "setlist_get_active"
-  | "setlist_reset"
-  | "setlist_next_song"
-  | "setlist_prev_song"
-  | "setlist_jump_to"
-  | "setlist_add_entry"
-  | "setlist_remove_entry"
-  | "setlist_move_entry"
-  | "setlist_set_entry_key_offset"
-  | "setlist_export_file"
-  | "setlist_import_file"
-  | "melodex_import_to_setlist"
-  | "load_session_snapshot"
-  | "save_session_snapshot"
-  | "melodex_list"
-  | "melodex_search"
-  | "melodex_get"
-  | "melodex_add"
-  | "melodex_update"
-  | "melodex_delete"
-  | "melodex_mark_sung"
-  | "melodex_get_stats"
-  | "melodex_clear_all"
-  | "local_detail_load_all"
-  | "local_detail_upsert"
-  | "local_detail_delete"
-  | "overlay_server_start"
-  | "overlay_server_stop"
-  | "overlay_server_status"
-  | "overlay_list_templates"
-  | "overlay_get_template"
-  | "overlay_set_template"
-  | "overlay_get_url"
-  | "overlay_get_theme"
-  | "overlay_set_theme"
-  | "overlay_set_preferred_port"
-  | "tonalis_analyze_file"
-  | "tonalis_capture_start"
-  | "tonalis_capture_status"
-  | "tonalis_capture_cancel"
-  | "tonalis_capture_finish"
-  | "online_settings"
-  | "google_auth_start"
-  | "google_token_refresh"
-  | "discord_auth_start"
-  | "sign_in_cancel"
-  | "auth_refresh_token_save"
-  | "auth_refresh_token_load"
-  | "auth_refresh_token_clear"
-  | "youtube_link_save"
-  | "youtube_link_load"
-  | "youtube_link_clear"
-  | "community_get_profile"
-  | "community_create_profile"
-  | "community_update_profile"
-  | "community_rename_handle"
-  | "community_check_id_available"
-  | "community_link_x_account"
-  | "community_unlink_x_account"
-  | "community_link_youtube"
-  | "community_unlink_youtube"
-  | "community_search_users"
-  | "community_list_friends"
-  | "community_send_friend_request"
-  | "community_accept_friend"
-  | "community_remove_friend"
-  | "account_token_save"
-  | "account_token_load"
-  | "account_token_remove"
-  | "account_tokens_clear";
-
-export type AudioApi = "wasapi_shared" | "wasapi_exclusive" | "asio";
-
-export const ALL_GENRES = [
-  "jpop",
-  "anisong",
-  "vocaloid",
-  "western",
-  "kpop",
-  "enka",
-  "game",
-  "other",
-] as const;
-export type Genre = (typeof ALL_GENRES)[number];
-
-export const ALL_ERAS = ["before2000", "2000s", "2010s", "2020s", "unknown"] as const;
-export type Era = (typeof ALL_ERAS)[number];
-
-export const ALL_VISIBILITIES = ["public", "friends_only", "private"] as const;
-export type Visibility = (typeof ALL_VISIBILITIES)[number];
-
-export type SortField =
-  "title" | "artist" | "created_at" | "updated_at" | "is_favorite" | "last_sung_at" | "sing_count";
-
-export type GateState = "Idle" | "Playing" | "Break" | "Locked";
-
-export type Channel = "vocal" | "karaoke" | "bgm" | "master";
-
-/** Linear RMS and peak of the four buses, 0 for silence. */
-export type AudioLevels = {
-  vocal_rms: number;
-  vocal_peak: number;
-  karaoke_rms: number;
-  karaoke_peak: number;
-  bgm_rms: number;
-  bgm_peak: number;
-  master_rms: number;
-  master_peak: number;
-};
-
-/** LUFS and dBTP, null until measured; lra in LU. */
-export type LoudnessReadings = {
-  momentary: number | null;
-  short_term: number | null;
-  integrated: number | null;
-  true_peak: number | null;
-  lra: number;
-};
-
-/** Which of the gate's five guards hold it now. */
-export type GateLayers = {
-  l1_break_guard: boolean;
-  l2_remaining_guard: boolean;
-  l3_phrase_guard: boolean;
-  l4_manual_lock: boolean;
-  l5_auto_timeout: boolean;
-};
-
-/** The gate's state, its guards, and how long it has been silent or locked (s). */
-export type GateStatus = {
-  state: GateState;
-  active_layers: GateLayers;
-  silence_duration_sec: number;
-  lock_duration_sec: number;
-  smoothed_energy: number;
-};
-
-/** One reply of the meter poll. */
-export type MetersSnapshot = {
-  levels: AudioLevels;
-  gate: GateStatus;
-  loudness: LoudnessReadings;
-  bgm: BgmState;
-  yt: YtPlayerState | null;
-};
-
-/** The master limiter; ceiling and threshold are linear gains, gr_db the last block's reduction. */
-export type LimiterState = {
-  enabled: boolean;
-  ceiling: number;
-  threshold: number;
-  gr_db: number;
-};
-
-/** The monitor device asked for, the one opened, and why they differ. */
-export type MonitorResolution = {
-  requested: string | null;
-  actual: string | null;
-  mode: string;
-  fell_back: boolean;
-  reason: string | null;
-};
-
-/** What became of the ASIO driver asked for. */
-export type AsioStatus = {
-  attempted: boolean;
-  active: boolean;
-  fell_back: boolean;
-  driver_name: string | null;
-  available_drivers: string[];
-  input_format: string | null;
-  output_format: string | null;
-  format_supported: boolean;
-  sample_rate: number;
-  buffer_size: number;
-  input_channels: number;
-  output_channels: number;
-  fail_reason: string | null;
-};
-
-/** The virtual cable's stream: its device, whether it plays, and why not. */
-export type CableStatus = {
-  device: string | null;
-  open: boolean;
-  lost: boolean;
-  error: string | null;
-  made: boolean;
-};
-
-/** The microphone: the device waited for while it is away. */
-export type InputStatus = {
-  device: string | null;
-  lost: boolean;
-};
-
-/** The session's counters and what became of the devices asked for. */
-export type AudioDiagnostics = {
-  vb_cable_underrun: number;
-  vb_cable_overflow: number;
-  vb_cable_drift_corrections: number;
-  monitor_vocal_overflow: number;
-  main_input_underrun: number;
-  yt_ring_underrun: number;
-  yt_ring_overflow: number;
-  yt_active_callbacks: number;
-  audio_api_fell_back: boolean;
-  stream_error: boolean;
-  plugins_auto_bypassed: number;
-  monitor: MonitorResolution;
-  asio: AsioStatus;
-  cable: CableStatus;
-  input: InputStatus;
-};
-
-/** The configuration in effect; the device names are those of the running streams. */
-export type EffectiveAudioConfig = {
-  running: boolean;
-  audio_api: AudioApi;
-  sample_rate: number;
-  buffer_size: number;
-  arrangement: string;
-  input_device: string | null;
-  output_device: string | null;
-  monitor_device: string | null;
-  obs_route: string;
-  exclusive_input: boolean;
-  exclusive_output: boolean;
-  ndi_source_name: string;
-};
-
-/** One device as an audio API lists it. */
-export type AudioDeviceInfo = {
-  name: string;
-  is_input: boolean;
-  is_output: boolean;
-  is_default: boolean;
-  is_vb_cable: boolean;
-  is_virtual: boolean;
-  max_channels: number;
-  sample_rates: number[];
-  default_sample_rate: number;
-  interface_id: string;
-};
-
-/** The devices that one API offers; `error` says why the list is empty, when it is. */
-export type DeviceList = {
-  api: AudioApi;
-  inputs: AudioDeviceInfo[];
-  outputs: AudioDeviceInfo[];
-  default_input: string | null;
-  default_output: string | null;
-  error: string | null;
-};
-
-/** The buffer sizes a device allows, in frames. */
-export type BufferSizeRange = {
-  min: number;
-  max: number;
-};
-
-/** A device's own defaults; the range is null when the device gives none. */
-export type DeviceConfig = {
-  name: string;
-  sample_rate: number;
-  channels: number;
-  buffer_size_default: BufferSizeRange | null;
-  preferred_buffer_frames: number;
-};
-
-/** The backing track's loudness normaliser: its settings, and what it measures and applies now. */
-export type OkeNormalizerState = {
-  bypass: boolean;
-  target_lufs: number;
-  max_gain_db: number;
-  speed: number;
-  in_lufs: number;
-  gain_db: number;
-  out_lufs: number;
-};
-
-/** The vocal leveller: its settings, and what it measures and applies now. */
-export type VocalLevelerState = {
-  bypass: boolean;
-  target_dbfs: number;
-  max_boost_db: number;
-  max_cut_db: number;
-  speed: number;
-  follow_oke: boolean;
-  oke_offset_db: number;
-  in_dbfs: number;
-  gain_db: number;
-  out_dbfs: number;
-};
-
-/** Whether the NDI runtime was found, where, and the folders its variables named. */
-export type NdiRuntimeStatus = {
-  available: boolean;
-  path: string | null;
-  variable: string | null;
-  version: string | null;
-  searched: string[];
-};
-
-/** One audio API and what serves it on this system. */
-export type AudioApiInfo = {
-  api: AudioApi;
-  label: string;
-  served_by: string;
-  available: boolean;
-};
-
-/** Whether the player's sound is being captured, and how much (s). */
-export type CaptureStatus = {
-  capturing: boolean;
-  seconds: number;
-};
-
-/** The devices and format asked for; each field left out takes the core's default. */
-export type AudioConfigPayload = {
-  input_device?: string | null;
-  output_device?: string | null;
-  monitor_device?: string | null;
-  obs_route?: string | null;
-  audio_api?: AudioApi | null;
-  ndi_source_name?: string | null;
-  exclusive_input?: boolean | null;
-  exclusive_output?: boolean | null;
-  sample_rate?: number | null;
-  buffer_size?: number | null;
-};
-
-/** The break gate's timing (s) and energy thresholds, each required. */
-export type GateConfig = {
-  max_break_sec: number;
-  remaining_threshold_sec: number;
-  energy_threshold: number;
-  energy_smoothing: number;
-  max_lock_sec: number;
-};
-
-/** The compressor's settings and the last block's meters. */
-export type VCompState = {
-  threshold_db: number;
-  ratio: number;
-  attack_ms: number;
-  release_ms: number;
-  output_gain_db: number;
-  bypass: boolean;
-  release_manual: boolean;
-  char_punchy: boolean;
-  char_warm: boolean;
-  input_peak: number;
-  gr_db: number;
-  output_peak: number;
-  limiter_active: boolean;
-};
-
-/** One band of the equaliser; `filter_type` is "peak", "lowshelf", … "lowpass24". */
-export type TesselEqBand = {
-  freq: number;
-  gain_db: number;
-  q: number;
-  filter_type: string;
-  enabled: boolean;
-};
-
-/** The equaliser's six bands, its settings and the last block's meters. */
-export type TesselEqState = {
-  bands: TesselEqBand[];
-  bypass: boolean;
-  output_gain_db: number;
-  auto_gain: boolean;
-  auto_gain_db: number;
-  input_peak: number;
-  output_peak: number;
-};
-
-/** The equaliser's settings as a preset or its state file holds them. */
-export type TesselEqPresetData = {
-  bands: TesselEqBand[];
-  output_gain_db: number;
-  auto_gain: boolean;
-};
-
-/** A named preset of the equaliser. */
-export type TesselEqPreset = {
-  name: string;
-  data: TesselEqPresetData;
-};
-
-/** The gate's settings, its learning, and per band (16) the centre in Hz and the levels in dB. */
-export type QuinceGateState = {
-  bypass: boolean;
-  master_threshold_db: number;
-  reduction_db: number;
-  attack_ms: number;
-  release_ms: number;
-  sensitivity: number;
-  noise_mode: string;
-  optimize_mode: string;
-  learn_active: boolean;
-  learn_progress: number;
-  has_profile: boolean;
-  band_centers: number[];
-  profile_db: number[];
-  live_noise_db: number[];
-  band_gr_db: number[];
-  input_peak: number;
-  output_peak: number;
-  avg_gr_db: number;
-};
-
-/** The gate's settings and learned profile as a preset or its state file holds them. */
-export type QuinceGatePresetData = {
-  master_threshold_db: number;
-  reduction_db: number;
-  attack_ms: number;
-  release_ms: number;
-  sensitivity: number;
-  noise_mode: string;
-  optimize_mode: string;
-  profile_db: number[];
-  has_profile: boolean;
-};
-
-/** A named preset of the gate. */
-export type QuinceGatePreset = {
-  name: string;
-  data: QuinceGatePresetData;
-};
-
-/** The reverb's mode, colour and settings, and the last block's meters. */
-export type VelourVerbState = {
-  mode: string;
-  color: string;
-  pre_delay_ms: number;
-  size: number;
-  decay: number;
-  bass_freq: number;
-  bass_mult: number;
-  high_freq: number;
-  high_mult: number;
-  mod_depth: number;
-  mod_rate: number;
-  diffusion: number;
-  attack: number;
-  mix: number;
-  bypass: boolean;
-  input_peak: number;
-  output_peak: number;
-};
-
-/** Pitch correction's settings and what it hears now (Hz, MIDI note). */
-export type PitchTuneState = {
-  bypass: boolean;
-  key: number;
-  scale: number;
-  scale_mask: number;
-  retune_ms: number;
-  humanize: number;
-  mix: number;
-  engine: number;
-  detected_hz: number;
-  target_midi: number;
-  voiced: boolean;
-};
-
-/** The enhancer's settings (dry, wet, compression in %) and meters. */
-export type EnhancerState = {
-  bypass: boolean;
-  model: number;
-  dry: number;
-  wet: number;
-  compression: number;
-  output_gain_db: number;
-  input_peak: number;
-  output_peak: number;
-  leveler_db: number;
-};
-
-/** A new own profile. */
-export type CreateProfilePayload = {
-  user_id: string;
-  display_name: string;
-};
-
-/** A patch of the own profile: only the fields given change. */
-export type UpdateProfilePayload = {
-  display_name?: string | null;
-  avatar?: string | null;
-  bio?: string | null;
-  profile_image_url?: string | null;
-};
-
-/** The X account to show on the own profile. */
-export type LinkXAccountPayload = {
-  x_user_id: string;
-  x_username: string;
-  x_display_name: string;
-  x_profile_image_url?: string | null;
-};
-
-/** The YouTube channel to show on the own profile. */
-export type LinkYouTubePayload = {
-  channel_id: string;
-  channel_name: string;
-  channel_url?: string | null;
-};
-
-/** The user asked to be a friend, as the page shows them. */
-export type SendFriendRequestPayload = {
-  target_user_id: string;
-  target_display_name: string;
-  target_avatar: string;
-};
+export * from "./records";
 
 /** Scale presets of pitch correction: the index is the `scale` value. */
 export const PITCH_TUNE_SCALE_NAMES = [

@@ -1,5 +1,5 @@
 import { messageOf, NOT_IN_SHELL, shellApi } from "./bridge";
-import type { CommandName } from "./commands";
+import type { CommandName } from "./records";
 
 /**
  * Whether the page runs inside the desktop shell. Every call that would reach the core or the shell
