@@ -14,6 +14,7 @@
 #include "vantor/audio-engine/collabo/collabo_engine.hpp"
 #include "vantor/audio-engine/effects/builtin_kinds.hpp"
 #include "vantor/audio-engine/shared/mixer_params.hpp"
+#include "vantor/bgm-player/bgm_player.hpp"
 
 using namespace vantor;
 
@@ -149,6 +150,13 @@ std::vector<Setting> mixer_settings() {
     out.push_back(setting<CollaboParams>(
         "collabo_member", ae::collabo_gain, [](CollaboParams& c, float v) { c.set_member(6, v, std::nullopt); },
         [](const CollaboParams& c) { return c.member_gain[6].load(); }));
+    const auto bgm_volume = [](std::optional<float> set) {
+        bgm_player::BgmPlayer player(48000);
+        if (set) player.set_volume(*set);
+        return player.status().volume;
+    };
+    out.push_back(
+        {"bgm_player.volume", &bgm_player::parameters::volume, [bgm_volume] { return bgm_volume({}); }, bgm_volume});
     return out;
 }
 

@@ -20,6 +20,7 @@
 #include "vantor/audio-engine/shared/mixer_params.hpp"
 #include "vantor/base/files.hpp"
 #include "vantor/base/json.hpp"
+#include "vantor/bgm-player/bgm_shared.hpp"
 #include "vantor/session-manager/setlist.hpp"
 
 namespace {
@@ -96,6 +97,7 @@ std::string parameters() {
     out += declarations("channel_volume", ae::volume);
     out += declarations("mixer", std::array{ae::send_level, ae::limiter_ceiling, ae::limiter_threshold, ae::semitones,
                                             ae::collabo_gain});
+    out += declarations("bgm_player", std::array{bgm_player::parameters::volume});
     out += declarations("setlist", std::array{session_manager::parameters::key_offset});
     return out + "} as const;\n\n";
 }

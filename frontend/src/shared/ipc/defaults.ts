@@ -189,6 +189,9 @@ export const PARAMETERS = {
     semitones: { initial: 0.0, min: -24.0, max: 24.0, unit: "st", step: 0.0 },
     collabo_gain: { initial: 1.0, min: 0.0, max: 2.0, unit: "", step: 0.0 },
   },
+  bgm_player: {
+    volume: { initial: 0.4, min: 0.0, max: 1.0, unit: "", step: 0.0 },
+  },
   setlist: {
     key_offset: { initial: 0, min: -12, max: 12, unit: "st", step: 1 },
   },
