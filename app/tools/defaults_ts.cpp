@@ -6,7 +6,8 @@
 //
 // Each built-in effect's defaults are its state as a new effect reports it (the fields of one
 // value; lists and nested records are left to the effect's own commands), and so are the
-// loudness tools'. The set-list key is the build default of VANTOR_SETLIST_SCRAMBLE_KEY.
+// loudness tools'. Each setting's declaration (starting value, range, unit, step) is the one its
+// setter clamps with. The set-list key is the build default of VANTOR_SETLIST_SCRAMBLE_KEY.
 
 #include <cstdio>
 #include <string>
@@ -14,9 +15,13 @@
 
 #include "commands/effect_records.hpp"
 #include "vantor/app/build_defaults.hpp"
+#include "vantor/audio-engine/collabo/collabo_engine.hpp"
 #include "vantor/audio-engine/effects/builtin_kinds.hpp"
+#include "vantor/audio-engine/shared/mixer_params.hpp"
 #include "vantor/base/files.hpp"
 #include "vantor/base/json.hpp"
+#include "vantor/bgm-player/bgm_shared.hpp"
+#include "vantor/session-manager/setlist.hpp"
 
 namespace {
 
@@ -49,6 +54,54 @@ std::string effect_defaults() {
     return defaults_of<typename K::Shared>(K::id);
 }
 
+template <class T>
+std::string declaration_of(const dsp::Parameter<T>& p) {
+    return fmt::format("    {}: {{ initial: {}, min: {}, max: {}, unit: {}, step: {} }},\n", p.id,
+                       json::write(json::Value(p.initial)), json::write(json::Value(p.min)),
+                       json::write(json::Value(p.max)), json::write(json::Value(p.unit)),
+                       json::write(json::Value(p.step)));
+}
+
+/// One group of declarations as one entry of an object literal.
+template <class... Groups>
+std::string declarations(std::string_view group, const Groups&... parameters) {
+    std::string out = fmt::format("  {}: {{\n", group);
+    const auto add = [&out](const auto& list) {
+        for (const auto& p : list) {
+            if constexpr (std::is_pointer_v<std::decay_t<decltype(p)>>) {
+                out += declaration_of(*p);
+            } else {
+                out += declaration_of(p);
+            }
+        }
+    };
+    (add(parameters), ...);
+    return out + "  },\n";
+}
+
+std::string parameters() {
+    namespace ae = audio_engine::parameters;
+    std::string out =
+        "/** Each setting as the core declares it: where it starts, the range it is kept within, its unit and\n"
+        " *  the step a control snaps to (0: any value), by effect or part and by name. */\n"
+        "export const PARAMETERS = {\n";
+    out += declarations("vcomp", vcomp::parameters::all);
+    out += declarations("tessel_eq", tessel_eq::parameters::all);
+    out += declarations("tessel_eq_band", tessel_eq::parameters::band);
+    out += declarations("velour_verb", velour_verb::parameters::all);
+    out += declarations("quince_gate", quincegate::parameters::all);
+    out += declarations("pitch_tune", std::array{pitch_tune::parameters::key}, pitch_tune::parameters::all);
+    out += declarations("enhancer", enhancer::parameters::all);
+    out += declarations("oke_normalizer", oke_normalizer::parameters::all);
+    out += declarations("vocal_leveler", vocal_leveler::parameters::all);
+    out += declarations("channel_volume", ae::volume);
+    out += declarations("mixer", std::array{ae::send_level, ae::limiter_ceiling, ae::limiter_threshold, ae::semitones,
+                                            ae::collabo_gain});
+    out += declarations("bgm_player", std::array{bgm_player::parameters::volume});
+    out += declarations("setlist", std::array{session_manager::parameters::key_offset});
+    return out + "} as const;\n\n";
+}
+
 std::string render() {
     namespace fx = audio_engine::builtin;
     std::string out(kHeader);
@@ -64,6 +117,7 @@ std::string render() {
     out += defaults_of<oke_normalizer::OkeNormalizerShared>("oke_normalizer");
     out += defaults_of<vocal_leveler::VocalLevelerShared>("vocal_leveler");
     out += "} as const;\n\n";
+    out += parameters();
     out += "/** The build default of the set-list files' scramble key (16 ASCII characters). */\n";
     out += fmt::format("export const SETLIST_SCRAMBLE_KEY = {};\n",
                        json::write(json::Value(std::string(app::build::kSetlistScrambleKey))));

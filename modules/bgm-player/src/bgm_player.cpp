@@ -14,10 +14,6 @@ namespace {
 constexpr log::Target kLog{"bgm_player"};
 constexpr double kUnknownLengthSeconds = 360;
 
-/// A gain above 1 would push the track past full scale, a negative one would invert it.
-float clamped_volume(float volume) noexcept {
-    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-}
 }  // namespace
 
 BgmPlayer::BgmPlayer(std::uint32_t sample_rate)
@@ -64,7 +60,7 @@ Status BgmPlayer::load(const BgmLoadRequest& request) {
     audio_engine::RingPair ring = audio_engine::make_ring(kTrackRingSamples);
     auto installed = ring_slot_->with([&](TrackRing& slot) { slot = TrackRing{std::move(ring.reader), 0}; });
     if (!installed) return fail("bgm_player poisoned: {}", installed.error().message);
-    s.volume.store(clamped_volume(request.volume));
+    s.volume.store(parameters::volume.clamp(request.volume));
     s.loop_enabled.store(true);
     s.stop_decoder.store(false);
     s.decoder_alive.store(true);
@@ -131,7 +127,7 @@ void BgmPlayer::seek_ratio(double ratio) noexcept {
 }
 
 void BgmPlayer::set_volume(float volume) noexcept {
-    shared_->volume.store(clamped_volume(volume));
+    shared_->volume.store(parameters::volume.clamp(volume));
 }
 
 void BgmPlayer::set_loop(bool enabled) noexcept {

@@ -1,7 +1,5 @@
 #include "vantor/session-manager/active_setlist.hpp"
 
-#include <algorithm>
-
 #include "setlist_records.hpp"
 #include "vantor/session-manager/editing.hpp"
 
@@ -21,10 +19,6 @@ struct Record<session_manager::AddEntryPayload> {
 }  // namespace vantor::json
 
 namespace vantor::session_manager {
-
-namespace {
-constexpr std::int64_t kKeyLimit = 12;  ///< semitones either way
-}  // namespace
 
 Result<AddEntryPayload> add_entry_payload_from_json(const json::Value& value) {
     return json::to<AddEntryPayload>(value);
@@ -111,7 +105,7 @@ Result<Setlist> ActiveSetlistCommands::remove_entry(std::uint64_t index) const {
 Result<Setlist> ActiveSetlistCommands::set_entry_key_offset(std::uint64_t index, std::int64_t key_offset) const {
     return change(Order::save_then_publish, [index, key_offset](Setlist& list) -> Status {
         if (index >= list.entries.size()) return fail_text(std::string(kNoSuchEntry));
-        list.entries[index].key_offset = static_cast<std::int8_t>(std::clamp(key_offset, -kKeyLimit, kKeyLimit));
+        list.entries[index].key_offset = static_cast<std::int8_t>(parameters::key_offset.clamp(key_offset));
         return ok();
     });
 }

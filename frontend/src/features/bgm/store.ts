@@ -11,6 +11,7 @@ import {
   bgmStop,
   listAudioFilesInFolder,
 } from "@/shared/ipc/commands";
+import { PARAMETERS } from "@/shared/ipc/defaults";
 import type { BgmPlayback, BgmState as BgmRecord } from "@/shared/ipc/records";
 import { openFile } from "@/shared/shell/dialogs";
 import { readText, removeKey, writeText } from "@/shared/storage/local";
@@ -83,10 +84,15 @@ let pollTimer: ReturnType<typeof setInterval> | null = null;
 
 const nameOf = (path: string) => path.split("/").pop() || path;
 
+/** A volume as the page counts it (× 100), whole and within the core's range. */
+const { min: VOLUME_MIN, max: VOLUME_MAX } = PARAMETERS.bgm_player.volume;
+const pageVolume = (v: number) =>
+  Math.round(Math.min(VOLUME_MAX * 100, Math.max(VOLUME_MIN * 100, v)));
+
 function storedVolume(): number {
   const text = readText(VOLUME_KEY);
   const v = text ? Number(text) : Number.NaN;
-  return Number.isFinite(v) ? Math.round(Math.min(100, Math.max(0, v))) : 70;
+  return Number.isFinite(v) ? pageVolume(v) : 70;
 }
 
 export const useBgmStore = create<BgmStore>()((set, get) => {
@@ -168,7 +174,7 @@ export const useBgmStore = create<BgmStore>()((set, get) => {
       if (await attempt(() => bgmSeekRatio(r))) set((s) => ({ positionSec: s.durationSec * r }));
     },
     setVolume: async (volume) => {
-      const v = Math.round(Math.min(100, Math.max(0, volume)));
+      const v = pageVolume(volume);
       set({ volume: v });
       writeText(VOLUME_KEY, String(v));
       await attempt(() => bgmSetVolume(v / 100));

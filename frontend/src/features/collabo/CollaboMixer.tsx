@@ -1,4 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
+import { PARAMETERS } from "@/shared/ipc/defaults";
 import { useCollaboStore } from "./store";
 
 const percent = (gain: number) => Math.round(gain * 100);
@@ -30,8 +31,8 @@ function GainRow(props: {
       <input
         type="range"
         aria-label={props.label}
-        min={0}
-        max={200}
+        min={percent(PARAMETERS.mixer.collabo_gain.min)}
+        max={percent(PARAMETERS.mixer.collabo_gain.max)}
         value={percent(props.gain)}
         className="min-w-0 flex-1"
         onChange={(e) => props.onGain(Number(e.target.value) / 100)}

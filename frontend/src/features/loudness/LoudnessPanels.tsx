@@ -1,5 +1,6 @@
 import type { ReactNode } from "react";
 import { useTranslation } from "@/shared/i18n";
+import { PARAMETERS } from "@/shared/ipc/defaults";
 import { useOkeNormStore, useVocalLevelerStore } from "./store";
 import { type KnobSpec, ToolPanel } from "./ToolPanel";
 
@@ -13,14 +14,32 @@ interface LoudnessTool {
   unit: "LUFS" | "dBFS";
 }
 
+/** A knob over a setting as the core declares it: its range and unit. */
+const knob = (
+  key: string,
+  label: string,
+  declared: { min: number; max: number; unit: string },
+  digits?: number,
+): KnobSpec => ({
+  key,
+  label,
+  min: declared.min,
+  max: declared.max,
+  unit: declared.unit ? ` ${declared.unit}` : "",
+  ...(digits === undefined ? {} : { digits }),
+});
+
+const NORMALIZER_SETTINGS = PARAMETERS.oke_normalizer;
+const LEVELER_SETTINGS = PARAMETERS.vocal_leveler;
+
 /** The karaoke bus's normaliser: target loudness, correction range and speed. */
 const NORMALIZER: LoudnessTool = {
   id: "normalizer",
   useStore: useOkeNormStore,
   knobs: [
-    { key: "target_lufs", label: "loudnessTools.target", min: -30, max: -6, unit: " LUFS" },
-    { key: "max_gain_db", label: "loudnessTools.range", min: 0, max: 24, unit: " dB" },
-    { key: "speed", label: "loudnessTools.speed", min: 0, max: 1, unit: "", digits: 2 },
+    knob("target_lufs", "loudnessTools.target", NORMALIZER_SETTINGS.target_lufs),
+    knob("max_gain_db", "loudnessTools.range", NORMALIZER_SETTINGS.max_gain_db),
+    knob("speed", "loudnessTools.speed", NORMALIZER_SETTINGS.speed, 2),
   ],
   meters: ["in_lufs", "gain_db", "out_lufs"],
   unit: "LUFS",
@@ -31,11 +50,11 @@ const LEVELER: LoudnessTool = {
   id: "leveler",
   useStore: useVocalLevelerStore,
   knobs: [
-    { key: "target_dbfs", label: "loudnessTools.target", min: -30, max: -6, unit: " dBFS" },
-    { key: "max_boost_db", label: "loudnessTools.boost", min: 0, max: 24, unit: " dB" },
-    { key: "max_cut_db", label: "loudnessTools.cut", min: 0, max: 24, unit: " dB" },
-    { key: "speed", label: "loudnessTools.speed", min: 0, max: 1, unit: "", digits: 2 },
-    { key: "oke_offset_db", label: "loudnessTools.offset", min: -12, max: 12, unit: " dB" },
+    knob("target_dbfs", "loudnessTools.target", LEVELER_SETTINGS.target_dbfs),
+    knob("max_boost_db", "loudnessTools.boost", LEVELER_SETTINGS.max_boost_db),
+    knob("max_cut_db", "loudnessTools.cut", LEVELER_SETTINGS.max_cut_db),
+    knob("speed", "loudnessTools.speed", LEVELER_SETTINGS.speed, 2),
+    knob("oke_offset_db", "loudnessTools.offset", LEVELER_SETTINGS.oke_offset_db),
   ],
   meters: ["in_dbfs", "gain_db", "out_dbfs"],
   unit: "dBFS",

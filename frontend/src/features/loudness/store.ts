@@ -1,5 +1,5 @@
 import * as core from "@/shared/ipc/commands";
-import { LOUDNESS_DEFAULTS } from "@/shared/ipc/defaults";
+import { LOUDNESS_DEFAULTS, PARAMETERS } from "@/shared/ipc/defaults";
 import { createToolStore } from "./toolStore";
 
 /** What the panels set and keep; the rest of each state is what the tool measures. */
@@ -23,6 +23,14 @@ type Meters = Record<string, number>;
 
 const NORMALIZER = LOUDNESS_DEFAULTS.oke_normalizer;
 const LEVELER = LOUDNESS_DEFAULTS.vocal_leveler;
+const NORMALIZER_RANGES = PARAMETERS.oke_normalizer;
+const LEVELER_RANGES = PARAMETERS.vocal_leveler;
+
+/** The range the core keeps a setting within. */
+const rangeOf = (declared: { min: number; max: number }): [number, number] => [
+  declared.min,
+  declared.max,
+];
 
 /** The karaoke-bus normaliser: bypassed by default; its stored settings are re-sent once the
  *  tools row shows, so that the panel and the core agree after a restart. */
@@ -32,15 +40,19 @@ export const useOkeNormStore = createToolStore<OkeNormParams, Meters>(
     bypass: { initial: NORMALIZER.bypass, send: core.okeNormSetBypass },
     target_lufs: {
       initial: NORMALIZER.target_lufs,
-      range: [-30, -6],
+      range: rangeOf(NORMALIZER_RANGES.target_lufs),
       send: core.okeNormSetTargetLufs,
     },
     max_gain_db: {
       initial: NORMALIZER.max_gain_db,
-      range: [0, 24],
+      range: rangeOf(NORMALIZER_RANGES.max_gain_db),
       send: core.okeNormSetMaxGainDb,
     },
-    speed: { initial: NORMALIZER.speed, range: [0, 1], send: core.okeNormSetSpeed },
+    speed: {
+      initial: NORMALIZER.speed,
+      range: rangeOf(NORMALIZER_RANGES.speed),
+      send: core.okeNormSetSpeed,
+    },
   },
   { in_lufs: NORMALIZER.in_lufs, gain_db: NORMALIZER.gain_db, out_lufs: NORMALIZER.out_lufs },
   () => core.okeNormGetState(),
@@ -53,20 +65,28 @@ export const useVocalLevelerStore = createToolStore<VocalLevelerParams, Meters>(
     bypass: { initial: LEVELER.bypass, send: core.vocalLevelerSetBypass },
     target_dbfs: {
       initial: LEVELER.target_dbfs,
-      range: [-30, -6],
+      range: rangeOf(LEVELER_RANGES.target_dbfs),
       send: core.vocalLevelerSetTargetDbfs,
     },
     max_boost_db: {
       initial: LEVELER.max_boost_db,
-      range: [0, 24],
+      range: rangeOf(LEVELER_RANGES.max_boost_db),
       send: core.vocalLevelerSetMaxBoostDb,
     },
-    max_cut_db: { initial: LEVELER.max_cut_db, range: [0, 24], send: core.vocalLevelerSetMaxCutDb },
-    speed: { initial: LEVELER.speed, range: [0, 1], send: core.vocalLevelerSetSpeed },
+    max_cut_db: {
+      initial: LEVELER.max_cut_db,
+      range: rangeOf(LEVELER_RANGES.max_cut_db),
+      send: core.vocalLevelerSetMaxCutDb,
+    },
+    speed: {
+      initial: LEVELER.speed,
+      range: rangeOf(LEVELER_RANGES.speed),
+      send: core.vocalLevelerSetSpeed,
+    },
     follow_oke: { initial: LEVELER.follow_oke, send: core.vocalLevelerSetFollowOke },
     oke_offset_db: {
       initial: LEVELER.oke_offset_db,
-      range: [-12, 12],
+      range: rangeOf(LEVELER_RANGES.oke_offset_db),
       send: core.vocalLevelerSetOkeOffsetDb,
     },
   },

@@ -3,7 +3,7 @@ import { useTranslation } from "@/shared/i18n";
 import type { SetlistEntry } from "@/shared/ipc/records";
 import { type LivePhase, openLyrics, useSetlistLinks } from "./links";
 import { formatKey, librarySongOf, playSourceOf } from "./marks";
-import { KEY_LIMIT } from "./store";
+import { KEY_OFFSET } from "./store";
 
 export interface SetlistRowProps {
   entry: SetlistEntry;
@@ -114,7 +114,7 @@ function KeyControls({ entry, onKey }: SetlistRowProps) {
         type="button"
         data-testid="setlist-key-down"
         title={t("entry.keyDownEnabled")}
-        disabled={entry.key_offset <= -KEY_LIMIT}
+        disabled={entry.key_offset <= KEY_OFFSET.min}
         onClick={(e) => {
           e.stopPropagation();
           onKey(-1);
@@ -130,7 +130,7 @@ function KeyControls({ entry, onKey }: SetlistRowProps) {
         type="button"
         data-testid="setlist-key-up"
         title={t("entry.keyUpEnabled")}
-        disabled={entry.key_offset >= KEY_LIMIT}
+        disabled={entry.key_offset >= KEY_OFFSET.max}
         onClick={(e) => {
           e.stopPropagation();
           onKey(1);

@@ -5,6 +5,7 @@ import {
   setlistGetActive,
   setlistList,
 } from "@/shared/ipc/commands";
+import { PARAMETERS } from "@/shared/ipc/defaults";
 import { invoke, isInShell } from "@/shared/ipc/invoke";
 import type { AddEntryPayload, Setlist, SetlistSummary } from "@/shared/ipc/records";
 import { publicActions } from "@/shared/store/actions";
@@ -19,11 +20,11 @@ import {
 import { readSetlist } from "./readSetlist";
 import { lastKeyOf, rememberKey } from "./songKeys";
 
-/** Semitones either way. */
-export const KEY_LIMIT = 12;
+/** An entry's transposition in semitones, as the core keeps it. */
+export const KEY_OFFSET = PARAMETERS.setlist.key_offset;
 
 export const clampKey = (offset: number) =>
-  Math.max(-KEY_LIMIT, Math.min(KEY_LIMIT, Math.floor(offset + 0.5)));
+  Math.max(KEY_OFFSET.min, Math.min(KEY_OFFSET.max, Math.floor(offset + 0.5)));
 
 interface SetlistState {
   savedSetlists: SetlistSummary[];

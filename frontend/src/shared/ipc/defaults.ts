@@ -113,5 +113,89 @@ export const LOUDNESS_DEFAULTS = {
   },
 } as const;
 
+/** Each setting as the core declares it: where it starts, the range it is kept within, its unit and
+ *  the step a control snaps to (0: any value), by effect or part and by name. */
+export const PARAMETERS = {
+  vcomp: {
+    threshold_db: { initial: -20.0, min: -60.0, max: 0.0, unit: "dB", step: 0.5 },
+    ratio: { initial: 4.0, min: 1.0, max: 20.0, unit: ":1", step: 0.1 },
+    attack_ms: { initial: 5.0, min: 0.1, max: 100.0, unit: "ms", step: 0.1 },
+    release_ms: { initial: 100.0, min: 10.0, max: 2000.0, unit: "ms", step: 1.0 },
+    output_gain_db: { initial: 0.0, min: 0.0, max: 50.0, unit: "dB", step: 0.5 },
+  },
+  tessel_eq: {
+    output_gain_db: { initial: 0.0, min: -12.0, max: 12.0, unit: "dB", step: 0.1 },
+  },
+  tessel_eq_band: {
+    freq: { initial: 1000.0, min: 20.0, max: 20000.0, unit: "Hz", step: 1.0 },
+    gain_db: { initial: 0.0, min: -18.0, max: 18.0, unit: "dB", step: 0.1 },
+    q: { initial: 1.0, min: 0.1, max: 18.0, unit: "", step: 0.01 },
+  },
+  velour_verb: {
+    pre_delay_ms: { initial: 20.0, min: 0.0, max: 250.0, unit: "ms", step: 0.0 },
+    size: { initial: 0.5, min: 0.0, max: 1.0, unit: "", step: 0.0 },
+    decay: { initial: 1.5, min: 0.1, max: 30.0, unit: "s", step: 0.0 },
+    bass_freq: { initial: 200.0, min: 100.0, max: 10000.0, unit: "Hz", step: 0.0 },
+    bass_mult: { initial: 1.0, min: 0.25, max: 4.0, unit: "×", step: 0.0 },
+    high_freq: { initial: 4000.0, min: 500.0, max: 16000.0, unit: "Hz", step: 0.0 },
+    high_mult: { initial: 0.5, min: 0.1, max: 1.0, unit: "", step: 0.0 },
+    mod_depth: { initial: 0.5, min: 0.0, max: 1.0, unit: "", step: 0.0 },
+    mod_rate: { initial: 0.5, min: 0.01, max: 10.0, unit: "Hz", step: 0.0 },
+    diffusion: { initial: 0.75, min: 0.0, max: 1.0, unit: "", step: 0.0 },
+    attack: { initial: 0.0, min: 0.0, max: 1.0, unit: "", step: 0.0 },
+    mix: { initial: 1.0, min: 0.0, max: 1.0, unit: "", step: 0.0 },
+  },
+  quince_gate: {
+    master_threshold_db: { initial: 0.0, min: -40.0, max: 20.0, unit: "dB", step: 0.1 },
+    reduction_db: { initial: 18.0, min: 0.0, max: 60.0, unit: "dB", step: 0.5 },
+    attack_ms: { initial: 5.0, min: 0.5, max: 50.0, unit: "ms", step: 0.5 },
+    release_ms: { initial: 80.0, min: 10.0, max: 500.0, unit: "ms", step: 5.0 },
+    sensitivity: { initial: 50.0, min: 0.0, max: 100.0, unit: "", step: 0.0 },
+  },
+  pitch_tune: {
+    key: { initial: 0, min: 0, max: 11, unit: "", step: 1 },
+    retune_ms: { initial: 0.0, min: 0.0, max: 400.0, unit: "ms", step: 100.0 },
+    humanize: { initial: 0.0, min: 0.0, max: 1.0, unit: "", step: 0.25 },
+    mix: { initial: 1.0, min: 0.0, max: 1.0, unit: "", step: 0.0 },
+  },
+  enhancer: {
+    dry: { initial: 100.0, min: 0.0, max: 100.0, unit: "%", step: 0.0 },
+    wet: { initial: 50.0, min: 0.0, max: 100.0, unit: "%", step: 0.0 },
+    compression: { initial: 40.0, min: 0.0, max: 100.0, unit: "%", step: 0.0 },
+    output_gain_db: { initial: 0.0, min: -12.0, max: 12.0, unit: "dB", step: 0.0 },
+  },
+  oke_normalizer: {
+    target_lufs: { initial: -18.0, min: -30.0, max: -6.0, unit: "LUFS", step: 0.0 },
+    max_gain_db: { initial: 12.0, min: 0.0, max: 24.0, unit: "dB", step: 0.0 },
+    speed: { initial: 0.4, min: 0.0, max: 1.0, unit: "", step: 0.0 },
+  },
+  vocal_leveler: {
+    target_dbfs: { initial: -16.0, min: -30.0, max: -6.0, unit: "dBFS", step: 0.0 },
+    max_boost_db: { initial: 12.0, min: 0.0, max: 24.0, unit: "dB", step: 0.0 },
+    max_cut_db: { initial: 6.0, min: 0.0, max: 24.0, unit: "dB", step: 0.0 },
+    speed: { initial: 0.5, min: 0.0, max: 1.0, unit: "", step: 0.0 },
+    oke_offset_db: { initial: 4.0, min: -12.0, max: 12.0, unit: "dB", step: 0.0 },
+  },
+  channel_volume: {
+    vocal: { initial: 0.75, min: 0.0, max: 1.0, unit: "", step: 0.0 },
+    karaoke: { initial: 0.65, min: 0.0, max: 1.0, unit: "", step: 0.0 },
+    bgm: { initial: 0.4, min: 0.0, max: 1.0, unit: "", step: 0.0 },
+    master: { initial: 0.8, min: 0.0, max: 1.0, unit: "", step: 0.0 },
+  },
+  mixer: {
+    send_level: { initial: 0.0, min: 0.0, max: 1.0, unit: "", step: 0.0 },
+    limiter_ceiling: { initial: 0.89, min: 0.5, max: 1.0, unit: "", step: 0.0 },
+    limiter_threshold: { initial: 1.0, min: 0.063, max: 1.0, unit: "", step: 0.0 },
+    semitones: { initial: 0.0, min: -24.0, max: 24.0, unit: "st", step: 0.0 },
+    collabo_gain: { initial: 1.0, min: 0.0, max: 2.0, unit: "", step: 0.0 },
+  },
+  bgm_player: {
+    volume: { initial: 0.4, min: 0.0, max: 1.0, unit: "", step: 0.0 },
+  },
+  setlist: {
+    key_offset: { initial: 0, min: -12, max: 12, unit: "st", step: 1 },
+  },
+} as const;
+
 /** The build default of the set-list files' scramble key (16 ASCII characters). */
 export const SETLIST_SCRAMBLE_KEY = "VtrSetlist7Qm2xK";

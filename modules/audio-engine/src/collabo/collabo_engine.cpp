@@ -12,7 +12,7 @@ namespace {
 constexpr log::Target kLog{"audio_engine::collabo"};
 
 float clamp_gain(float gain) noexcept {
-    return clamp_setting(gain, 0.0f, CollaboParams::kMaxGain);
+    return parameters::collabo_gain.clamp(gain);
 }
 }  // namespace
 

@@ -53,9 +53,4 @@ inline constexpr float kSettingTolerance = 1.1920929e-7f;
     return std::fabs(now - before) > kSettingTolerance;
 }
 
-/// The clamping setter of one float field.
-inline void store_clamped(SharedFloat& field, float value, float low, float high) noexcept {
-    field.store(clamp_setting(value, low, high));
-}
-
 }  // namespace vantor::dsp

@@ -1,11 +1,21 @@
 #pragma once
 /// The enhancer's shared record, every field one relaxed 32-bit value or one byte.
 
+#include <array>
 #include <cstdint>
 
-#include "vantor/base/dsp/relaxed.hpp"
+#include "vantor/base/dsp/parameter.hpp"
 
 namespace vantor::enhancer {
+
+/// The enhancer's settings, by the names its commands and preset files use.
+namespace parameters {
+inline constexpr dsp::FloatParameter dry{"dry", 100, 0, 100, "%"};
+inline constexpr dsp::FloatParameter wet{"wet", 50, 0, 100, "%"};
+inline constexpr dsp::FloatParameter compression{"compression", 40, 0, 100, "%"};
+inline constexpr dsp::FloatParameter output_gain_db{"output_gain_db", 0, -12, 12, "dB"};
+inline constexpr std::array all{&dry, &wet, &compression, &output_gain_db};
+}  // namespace parameters
 
 enum class EnhancerModel : std::uint32_t {
     atmosphere = 0,  ///< one high shelf over the whole voice
@@ -16,7 +26,8 @@ enum class EnhancerModel : std::uint32_t {
 struct EnhancerState {
     bool bypass = false;
     std::uint32_t model = 0;
-    float dry = 100, wet = 50, compression = 40, output_gain_db = 0;
+    float dry = parameters::dry.initial, wet = parameters::wet.initial, compression = parameters::compression.initial,
+          output_gain_db = parameters::output_gain_db.initial;
     float input_peak = 0, output_peak = 0, leveler_db = 0;
 
     friend bool operator==(const EnhancerState&, const EnhancerState&) = default;
@@ -25,19 +36,20 @@ struct EnhancerState {
 struct EnhancerShared {
     dsp::SharedFlag bypass{false};
     dsp::SharedIndex model{0};
-    dsp::SharedFloat dry{100};         ///< percent
-    dsp::SharedFloat wet{50};          ///< percent
-    dsp::SharedFloat compression{40};  ///< percent: depth of the leveller and drive of the saturation
-    dsp::SharedFloat output_gain_db{0};
+    dsp::SharedFloat dry{parameters::dry.initial};  ///< percent
+    dsp::SharedFloat wet{parameters::wet.initial};  ///< percent
+    dsp::SharedFloat compression{
+        parameters::compression.initial};  ///< percent: depth of the leveller and drive of the saturation
+    dsp::SharedFloat output_gain_db{parameters::output_gain_db.initial};
     dsp::SharedFloat input_peak{0};   ///< meter, linear
     dsp::SharedFloat output_peak{0};  ///< meter, linear
     dsp::SharedFloat leveler_db{0};   ///< meter: the leveller's gain at the last frame
 
     void set_model(std::uint32_t value) noexcept { model.store(value != 0 ? 1 : 0); }
-    void set_dry(float percent) noexcept { dsp::store_clamped(dry, percent, 0, 100); }
-    void set_wet(float percent) noexcept { dsp::store_clamped(wet, percent, 0, 100); }
-    void set_compression(float percent) noexcept { dsp::store_clamped(compression, percent, 0, 100); }
-    void set_output_gain_db(float db) noexcept { dsp::store_clamped(output_gain_db, db, -12, 12); }
+    void set_dry(float percent) noexcept { dsp::store_clamped(dry, percent, parameters::dry); }
+    void set_wet(float percent) noexcept { dsp::store_clamped(wet, percent, parameters::wet); }
+    void set_compression(float percent) noexcept { dsp::store_clamped(compression, percent, parameters::compression); }
+    void set_output_gain_db(float db) noexcept { dsp::store_clamped(output_gain_db, db, parameters::output_gain_db); }
 
     [[nodiscard]] EnhancerState snapshot() const noexcept {
         return {bypass.load(),         model.load(),      dry.load(),         wet.load(),       compression.load(),

@@ -3,31 +3,42 @@
 /// slewed towards target − loudness within ± max_gain_db, and the −1 dBFS peak guard. Adds no
 /// delay; `process` never allocates, waits or logs. Built anew at every start of the streams.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
-#include "vantor/base/dsp/relaxed.hpp"
+#include "vantor/base/dsp/parameter.hpp"
 #include "vantor/effects/level_stages.hpp"
 #include "vantor/lufs-meter/k_weighting.hpp"
 
 namespace vantor::oke_normalizer {
 
+/// The normaliser's settings, by the names of its commands' arguments.
+namespace parameters {
+inline constexpr dsp::FloatParameter target_lufs{"target_lufs", -18, -30, -6, "LUFS"};
+inline constexpr dsp::FloatParameter max_gain_db{"max_gain_db", 12, 0, 24, "dB"};
+inline constexpr dsp::FloatParameter speed{"speed", 0.4f, 0, 1, ""};
+inline constexpr std::array all{&target_lufs, &max_gain_db, &speed};
+}  // namespace parameters
+
 struct OkeNormalizerState {
     bool bypass = true;
-    float target_lufs = -18, max_gain_db = 12, speed = 0.4f;
+    float target_lufs = parameters::target_lufs.initial, max_gain_db = parameters::max_gain_db.initial,
+          speed = parameters::speed.initial;
     float in_lufs = -120, gain_db = 0, out_lufs = -120;
 };
 
 /// The record the commands set and the audio thread reads once per block; it lives with the
 /// pipeline, so its settings survive restarts.
 struct OkeNormalizerShared {
-    dsp::SharedFloat target_lufs{-18.0f}, max_gain_db{12.0f}, speed{0.4f};
+    dsp::SharedFloat target_lufs{parameters::target_lufs.initial}, max_gain_db{parameters::max_gain_db.initial},
+        speed{parameters::speed.initial};
     dsp::SharedFloat in_lufs{-120.0f}, gain_db{0.0f}, out_lufs{-120.0f};
     dsp::SharedFlag bypass{true};
 
-    void set_target_lufs(float v) noexcept { dsp::store_clamped(target_lufs, v, -30, -6); }
-    void set_max_gain_db(float v) noexcept { dsp::store_clamped(max_gain_db, v, 0, 24); }
-    void set_speed(float v) noexcept { dsp::store_clamped(speed, v, 0, 1); }
+    void set_target_lufs(float v) noexcept { dsp::store_clamped(target_lufs, v, parameters::target_lufs); }
+    void set_max_gain_db(float v) noexcept { dsp::store_clamped(max_gain_db, v, parameters::max_gain_db); }
+    void set_speed(float v) noexcept { dsp::store_clamped(speed, v, parameters::speed); }
     void set_bypass(bool b) noexcept { bypass.store(b); }
     [[nodiscard]] OkeNormalizerState snapshot() const noexcept;
 };

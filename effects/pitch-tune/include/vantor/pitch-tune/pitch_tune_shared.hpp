@@ -1,11 +1,21 @@
 #pragma once
 /// Pitch correction's shared record, every field one relaxed 32-bit value or one byte.
 
+#include <array>
 #include <cstdint>
 
-#include "vantor/base/dsp/relaxed.hpp"
+#include "vantor/base/dsp/parameter.hpp"
 
 namespace vantor::pitch_tune {
+
+/// Pitch correction's settings, by the names its commands and preset files use.
+namespace parameters {
+inline constexpr dsp::IndexParameter key{"key", 0, 0, 11, "", 1};
+inline constexpr dsp::FloatParameter retune_ms{"retune_ms", 0, 0, 400, "ms", 100};
+inline constexpr dsp::FloatParameter humanize{"humanize", 0, 0, 1, "", 0.25f};
+inline constexpr dsp::FloatParameter mix{"mix", 1, 0, 1, ""};
+inline constexpr std::array all{&retune_ms, &humanize, &mix};
+}  // namespace parameters
 
 /// Every pitch class allowed (bit k = pitch class k, C = bit 0).
 inline constexpr std::uint32_t kAllNotes = 0xFFF;
@@ -15,8 +25,9 @@ inline constexpr std::uint32_t kCustomScale = 255;
 /// A copy of every field: the reply of the state command.
 struct PitchTuneState {
     bool bypass = false;
-    std::uint32_t key = 0, scale = 0, scale_mask = kAllNotes;
-    float retune_ms = 0, humanize = 0, mix = 1;
+    std::uint32_t key = parameters::key.initial, scale = 0, scale_mask = kAllNotes;
+    float retune_ms = parameters::retune_ms.initial, humanize = parameters::humanize.initial,
+          mix = parameters::mix.initial;
     std::uint32_t engine = 0;
     float detected_hz = 0, target_midi = 0;
     bool voiced = false;
@@ -26,23 +37,23 @@ struct PitchTuneState {
 
 struct PitchTuneShared {
     dsp::SharedFlag bypass{false};
-    dsp::SharedIndex key{0};                 ///< root pitch class 0..11, for the user interface only
-    dsp::SharedIndex scale{0};               ///< scale preset 0..12 or 255 (custom), for the user interface only
-    dsp::SharedIndex scale_mask{kAllNotes};  ///< the notes the correction may aim at
-    dsp::SharedFloat retune_ms{0};           ///< glide to the target, 0 = instant
-    dsp::SharedFloat humanize{0};            ///< 0..1: relaxes the correction on held notes
-    dsp::SharedFloat mix{1};                 ///< share of the corrected voice
-    dsp::SharedIndex engine{0};              ///< 0 or 1: the detector variant
-    dsp::SharedFloat detected_hz{0};         ///< meter, 0 when unvoiced
-    dsp::SharedFloat target_midi{0};         ///< meter: the note aimed at, 0 when unvoiced
-    dsp::SharedFlag voiced{false};           ///< meter
+    dsp::SharedIndex key{parameters::key.initial};  ///< root pitch class, for the user interface only
+    dsp::SharedIndex scale{0};                      ///< scale preset 0..12 or 255 (custom), for the user interface only
+    dsp::SharedIndex scale_mask{kAllNotes};         ///< the notes the correction may aim at
+    dsp::SharedFloat retune_ms{parameters::retune_ms.initial};  ///< glide to the target, 0 = instant
+    dsp::SharedFloat humanize{parameters::humanize.initial};    ///< relaxes the correction on held notes
+    dsp::SharedFloat mix{parameters::mix.initial};              ///< share of the corrected voice
+    dsp::SharedIndex engine{0};                                 ///< 0 or 1: the detector variant
+    dsp::SharedFloat detected_hz{0};                            ///< meter, 0 when unvoiced
+    dsp::SharedFloat target_midi{0};                            ///< meter: the note aimed at, 0 when unvoiced
+    dsp::SharedFlag voiced{false};                              ///< meter
 
-    void set_key(std::uint32_t pitch_class) noexcept { key.store(pitch_class < 11 ? pitch_class : 11); }
+    void set_key(std::uint32_t pitch_class) noexcept { dsp::store_clamped(key, pitch_class, parameters::key); }
     void set_scale(std::uint32_t index) noexcept { scale.store(index < 12 || index == kCustomScale ? index : 12); }
     void set_scale_mask(std::uint32_t mask) noexcept { scale_mask.store(mask & kAllNotes); }
-    void set_retune_ms(float ms) noexcept { dsp::store_clamped(retune_ms, ms, 0, 400); }
-    void set_humanize(float amount) noexcept { dsp::store_clamped(humanize, amount, 0, 1); }
-    void set_mix(float share) noexcept { dsp::store_clamped(mix, share, 0, 1); }
+    void set_retune_ms(float ms) noexcept { dsp::store_clamped(retune_ms, ms, parameters::retune_ms); }
+    void set_humanize(float amount) noexcept { dsp::store_clamped(humanize, amount, parameters::humanize); }
+    void set_mix(float share) noexcept { dsp::store_clamped(mix, share, parameters::mix); }
     void set_engine(std::uint32_t variant) noexcept { engine.store(variant != 0 ? 1 : 0); }
 
     [[nodiscard]] PitchTuneState snapshot() const noexcept {

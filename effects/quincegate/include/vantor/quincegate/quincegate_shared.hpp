@@ -29,16 +29,17 @@ struct QuinceGateShared {
     QuinceGateShared(const QuinceGateShared&) = delete;
     QuinceGateShared& operator=(const QuinceGateShared&) = delete;
 
-    BandValues profile_db;                    ///< learned noise level per band, dB
-    BandValues live_noise_db;                 ///< meter: tracked noise floor per band, dB (adaptive mode)
-    BandValues band_gr_db;                    ///< meter: gain reduction per band, positive dB
-    dsp::SharedFloat master_threshold_db{0};  ///< −40..20 dB, added to the noise reference
-    dsp::SharedFloat reduction_db{18};        ///< 0..60 dB, the deepest cut of a band
-    dsp::SharedFloat attack_ms{5};
-    dsp::SharedFloat release_ms{80};
-    dsp::SharedFloat sensitivity{50};   ///< 0..100: narrows the knee and the margin above the noise
-    dsp::SharedIndex noise_mode{1};     ///< 1 adaptive, 0 manual (the learned profile)
-    dsp::SharedIndex optimize_mode{0};  ///< 1 music (times × 1.5), 0 dialogue
+    BandValues profile_db;     ///< learned noise level per band, dB
+    BandValues live_noise_db;  ///< meter: tracked noise floor per band, dB (adaptive mode)
+    BandValues band_gr_db;     ///< meter: gain reduction per band, positive dB
+    dsp::SharedFloat master_threshold_db{
+        parameters::master_threshold_db.initial};                     ///< dB, added to the noise reference
+    dsp::SharedFloat reduction_db{parameters::reduction_db.initial};  ///< dB, the deepest cut of a band
+    dsp::SharedFloat attack_ms{parameters::attack_ms.initial};
+    dsp::SharedFloat release_ms{parameters::release_ms.initial};
+    dsp::SharedFloat sensitivity{parameters::sensitivity.initial};  ///< narrows the knee and the margin above the noise
+    dsp::SharedIndex noise_mode{1};                                 ///< 1 adaptive, 0 manual (the learned profile)
+    dsp::SharedIndex optimize_mode{0};                              ///< 1 music (times × 1.5), 0 dialogue
     dsp::SharedFloat learn_progress{0};
     dsp::SharedFloat input_peak{0};   ///< meter, linear
     dsp::SharedFloat output_peak{0};  ///< meter, linear
@@ -50,11 +51,13 @@ struct QuinceGateShared {
     /// learn has ended (and save the state) without watching every block.
     dsp::SharedIndex profiles_captured{0};
 
-    void set_master_threshold_db(float db) noexcept { dsp::store_clamped(master_threshold_db, db, -40, 20); }
-    void set_reduction_db(float db) noexcept { dsp::store_clamped(reduction_db, db, 0, 60); }
-    void set_attack_ms(float ms) noexcept { dsp::store_clamped(attack_ms, ms, 0.5f, 50); }
-    void set_release_ms(float ms) noexcept { dsp::store_clamped(release_ms, ms, 10, 500); }
-    void set_sensitivity(float value) noexcept { dsp::store_clamped(sensitivity, value, 0, 100); }
+    void set_master_threshold_db(float db) noexcept {
+        dsp::store_clamped(master_threshold_db, db, parameters::master_threshold_db);
+    }
+    void set_reduction_db(float db) noexcept { dsp::store_clamped(reduction_db, db, parameters::reduction_db); }
+    void set_attack_ms(float ms) noexcept { dsp::store_clamped(attack_ms, ms, parameters::attack_ms); }
+    void set_release_ms(float ms) noexcept { dsp::store_clamped(release_ms, ms, parameters::release_ms); }
+    void set_sensitivity(float value) noexcept { dsp::store_clamped(sensitivity, value, parameters::sensitivity); }
     void set_noise_mode(bool adaptive) noexcept { noise_mode.store(adaptive ? 1 : 0); }
     void set_optimize_mode(bool music) noexcept { optimize_mode.store(music ? 1 : 0); }
 

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "vantor/effects/named_preset.hpp"
+#include "vantor/quincegate/parameters.hpp"
 
 namespace vantor::quincegate {
 
 /// Values stand as read; limits apply when the data is applied to the gate.
 struct PresetData {
-    float master_threshold_db = 0, reduction_db = 18, attack_ms = 5, release_ms = 80, sensitivity = 50;
+    float master_threshold_db = parameters::master_threshold_db.initial,
+          reduction_db = parameters::reduction_db.initial, attack_ms = parameters::attack_ms.initial,
+          release_ms = parameters::release_ms.initial, sensitivity = parameters::sensitivity.initial;
     std::string noise_mode = "adaptive";     ///< "adaptive" or "manual"; any text reads
     std::string optimize_mode = "dialogue";  ///< "music" or "dialogue"; any text reads
     std::vector<float> profile_db;           ///< 16 values when written by the gate
@@ -26,7 +29,9 @@ using QuinceGatePreset = effects::NamedPreset<PresetData>;
 /// A copy of the whole record: the reply of the gate's state command.
 struct QuinceGateState {
     bool bypass = false;
-    float master_threshold_db = 0, reduction_db = 18, attack_ms = 5, release_ms = 80, sensitivity = 50;
+    float master_threshold_db = parameters::master_threshold_db.initial,
+          reduction_db = parameters::reduction_db.initial, attack_ms = parameters::attack_ms.initial,
+          release_ms = parameters::release_ms.initial, sensitivity = parameters::sensitivity.initial;
     std::string noise_mode = "adaptive", optimize_mode = "dialogue";
     bool learn_active = false;
     float learn_progress = 0;

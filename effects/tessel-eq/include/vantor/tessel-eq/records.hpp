@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "vantor/effects/named_preset.hpp"
+#include "vantor/tessel-eq/parameters.hpp"
 
 namespace vantor::tessel_eq {
 
@@ -31,9 +32,9 @@ enum class FilterType : std::uint32_t {
 [[nodiscard]] std::optional<FilterType> parse_filter_type(std::string_view name) noexcept;
 
 struct BandState {
-    float freq = 1000;  ///< Hz
-    float gain_db = 0;
-    float q = 1;
+    float freq = parameters::freq.initial;  ///< Hz
+    float gain_db = parameters::gain_db.initial;
+    float q = parameters::q.initial;
     FilterType filter_type = FilterType::peak;
     bool enabled = true;
 
@@ -43,7 +44,7 @@ struct BandState {
 /// The settings a preset or the state file holds (never the bypass).
 struct PresetData {
     std::vector<BandState> bands;
-    float output_gain_db = 0;
+    float output_gain_db = parameters::output_gain_db.initial;
     bool auto_gain = false;
 
     friend bool operator==(const PresetData&, const PresetData&) = default;
@@ -55,7 +56,7 @@ using TesselEqPreset = effects::NamedPreset<PresetData>;
 struct TesselEqState {
     std::vector<BandState> bands;
     bool bypass = false;
-    float output_gain_db = 0;
+    float output_gain_db = parameters::output_gain_db.initial;
     bool auto_gain = false;
     float auto_gain_db = 0, input_peak = 0, output_peak = 0;
 };

@@ -11,15 +11,15 @@
 namespace vantor::tessel_eq {
 
 struct TesselEqBandParams {
-    dsp::SharedFloat freq{1000};  ///< 20..20000 Hz
-    dsp::SharedFloat gain_db{0};  ///< −18..18 dB; ignored by the pass types
-    dsp::SharedFloat q{1};        ///< 0.1..18; ignored by the 24 dB types
+    dsp::SharedFloat freq{parameters::freq.initial};
+    dsp::SharedFloat gain_db{parameters::gain_db.initial};  ///< ignored by the pass types
+    dsp::SharedFloat q{parameters::q.initial};              ///< ignored by the 24 dB types
     dsp::SharedIndex filter_type{0};
     dsp::SharedFlag enabled{true};
 
-    void set_freq(float hz) noexcept { dsp::store_clamped(freq, hz, 20, 20000); }
-    void set_gain_db(float db) noexcept { dsp::store_clamped(gain_db, db, -18, 18); }
-    void set_q(float value) noexcept { dsp::store_clamped(q, value, 0.1f, 18); }
+    void set_freq(float hz) noexcept { dsp::store_clamped(freq, hz, parameters::freq); }
+    void set_gain_db(float db) noexcept { dsp::store_clamped(gain_db, db, parameters::gain_db); }
+    void set_q(float value) noexcept { dsp::store_clamped(q, value, parameters::q); }
     void set_filter_type(FilterType type) noexcept { filter_type.store(static_cast<std::uint32_t>(type)); }
     void set_enabled(bool on) noexcept { enabled.store(on); }
 
@@ -37,14 +37,14 @@ struct TesselEqShared {
     TesselEqShared& operator=(const TesselEqShared&) = delete;
 
     std::array<TesselEqBandParams, kBandCount> bands;
-    dsp::SharedFloat output_gain_db{0};
+    dsp::SharedFloat output_gain_db{parameters::output_gain_db.initial};
     dsp::SharedFloat input_peak{0};    ///< meter, linear
     dsp::SharedFloat output_peak{0};   ///< meter, linear
     dsp::SharedFloat auto_gain_db{0};  ///< meter: the automatic gain of the last block
     dsp::SharedFlag bypass{false};
     dsp::SharedFlag auto_gain{false};
 
-    void set_output_gain_db(float db) noexcept { dsp::store_clamped(output_gain_db, db, -12, 12); }
+    void set_output_gain_db(float db) noexcept { dsp::store_clamped(output_gain_db, db, parameters::output_gain_db); }
 
     [[nodiscard]] TesselEqState snapshot() const;
     [[nodiscard]] PresetData to_preset_data() const;

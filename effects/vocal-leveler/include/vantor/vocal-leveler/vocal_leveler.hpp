@@ -5,32 +5,46 @@
 /// −1 dBFS peak guard. The target is fixed, or in follow mode the karaoke bus's level plus an
 /// offset. Adds no delay; `process` never allocates, waits or logs.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
-#include "vantor/base/dsp/relaxed.hpp"
+#include "vantor/base/dsp/parameter.hpp"
 #include "vantor/effects/level_stages.hpp"
 
 namespace vantor::vocal_leveler {
 
+/// The leveller's settings, by the names of its commands' arguments.
+namespace parameters {
+inline constexpr dsp::FloatParameter target_dbfs{"target_dbfs", -16, -30, -6, "dBFS"};
+inline constexpr dsp::FloatParameter max_boost_db{"max_boost_db", 12, 0, 24, "dB"};
+inline constexpr dsp::FloatParameter max_cut_db{"max_cut_db", 6, 0, 24, "dB"};
+inline constexpr dsp::FloatParameter speed{"speed", 0.5f, 0, 1, ""};
+inline constexpr dsp::FloatParameter oke_offset_db{"oke_offset_db", 4, -12, 12, "dB"};
+inline constexpr std::array all{&target_dbfs, &max_boost_db, &max_cut_db, &speed, &oke_offset_db};
+}  // namespace parameters
+
 struct VocalLevelerState {
     bool bypass = true;
-    float target_dbfs = -16, max_boost_db = 12, max_cut_db = 6, speed = 0.5f;
+    float target_dbfs = parameters::target_dbfs.initial, max_boost_db = parameters::max_boost_db.initial,
+          max_cut_db = parameters::max_cut_db.initial, speed = parameters::speed.initial;
     bool follow_oke = false;
-    float oke_offset_db = 4;
+    float oke_offset_db = parameters::oke_offset_db.initial;
     float in_dbfs = -120, gain_db = 0, out_dbfs = -120;
 };
 
 struct VocalLevelerShared {
-    dsp::SharedFloat target_dbfs{-16.0f}, max_boost_db{12.0f}, max_cut_db{6.0f}, speed{0.5f}, oke_offset_db{4.0f};
+    dsp::SharedFloat target_dbfs{parameters::target_dbfs.initial}, max_boost_db{parameters::max_boost_db.initial},
+        max_cut_db{parameters::max_cut_db.initial}, speed{parameters::speed.initial},
+        oke_offset_db{parameters::oke_offset_db.initial};
     dsp::SharedFloat in_dbfs{-120.0f}, gain_db{0.0f}, out_dbfs{-120.0f};
     dsp::SharedFlag bypass{true}, follow_oke{false};
 
-    void set_target_dbfs(float v) noexcept { dsp::store_clamped(target_dbfs, v, -30, -6); }
-    void set_max_boost_db(float v) noexcept { dsp::store_clamped(max_boost_db, v, 0, 24); }
-    void set_max_cut_db(float v) noexcept { dsp::store_clamped(max_cut_db, v, 0, 24); }
-    void set_speed(float v) noexcept { dsp::store_clamped(speed, v, 0, 1); }
-    void set_oke_offset_db(float v) noexcept { dsp::store_clamped(oke_offset_db, v, -12, 12); }
+    void set_target_dbfs(float v) noexcept { dsp::store_clamped(target_dbfs, v, parameters::target_dbfs); }
+    void set_max_boost_db(float v) noexcept { dsp::store_clamped(max_boost_db, v, parameters::max_boost_db); }
+    void set_max_cut_db(float v) noexcept { dsp::store_clamped(max_cut_db, v, parameters::max_cut_db); }
+    void set_speed(float v) noexcept { dsp::store_clamped(speed, v, parameters::speed); }
+    void set_oke_offset_db(float v) noexcept { dsp::store_clamped(oke_offset_db, v, parameters::oke_offset_db); }
     void set_bypass(bool b) noexcept { bypass.store(b); }
     void set_follow_oke(bool b) noexcept { follow_oke.store(b); }
     [[nodiscard]] VocalLevelerState snapshot() const noexcept;

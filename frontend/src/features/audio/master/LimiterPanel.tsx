@@ -1,11 +1,17 @@
 import { useTranslation } from "@/shared/i18n";
+import { PARAMETERS } from "@/shared/ipc/defaults";
 import { useAudioStore } from "../store";
 
-// Ceiling 0.5..1 and threshold 0.063..1 are linear gains in the core; the panel shows dB.
-const CEILING_DB = { min: -6, max: 0 };
-const THRESHOLD_DB = { min: -24, max: 0 };
+// Ceiling and threshold are linear gains in the core; the panel shows dB, in tenths that stay
+// within the core's range.
 const toDb = (gain: number) => 20 * Math.log10(Math.max(gain, 1e-6));
 const toGain = (db: number) => 10 ** (db / 20);
+const dbRange = (declared: { min: number; max: number }) => ({
+  min: Math.ceil(toDb(declared.min) * 10) / 10,
+  max: Math.floor(toDb(declared.max) * 10) / 10,
+});
+const CEILING_DB = dbRange(PARAMETERS.mixer.limiter_ceiling);
+const THRESHOLD_DB = dbRange(PARAMETERS.mixer.limiter_threshold);
 
 function DbSlider(props: {
   label: string;

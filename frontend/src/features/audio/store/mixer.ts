@@ -12,6 +12,7 @@ import {
   setRehearsalMode,
   toggleGateLock,
 } from "@/shared/ipc/commands";
+import { PARAMETERS } from "@/shared/ipc/defaults";
 import { clamp } from "@/shared/ui/keys";
 import {
   loadLimiter,
@@ -53,7 +54,9 @@ export interface MixerSlice {
   toggleGateLock: () => void;
 }
 
-const FADER_DEFAULTS: Record<ChannelName, number> = { vocal: 75, karaoke: 65, bgm: 40, master: 80 };
+/** Each fader where the core starts it, as the page counts it (× 100). */
+const faderDefault = (channel: ChannelName) =>
+  Math.round(PARAMETERS.channel_volume[channel].initial * 100);
 
 export const pitchMethodCode = (m: PitchMethod) => (m === "wsola" ? 1 : 0);
 
@@ -70,10 +73,10 @@ export const createMixerSlice: Slice<MixerSlice> = (set, get) => {
   };
   return {
     channels: {
-      vocal: { volume: FADER_DEFAULTS.vocal, muted: false },
-      karaoke: { volume: FADER_DEFAULTS.karaoke, muted: false },
-      bgm: { volume: FADER_DEFAULTS.bgm, muted: false },
-      master: { volume: FADER_DEFAULTS.master, muted: false },
+      vocal: { volume: faderDefault("vocal"), muted: false },
+      karaoke: { volume: faderDefault("karaoke"), muted: false },
+      bgm: { volume: faderDefault("bgm"), muted: false },
+      master: { volume: faderDefault("master"), muted: false },
     },
     monitorVocal: true,
     isRehearsal: true,

@@ -1,4 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
+import { PARAMETERS } from "@/shared/ipc/defaults";
 import { numberOr } from "@/shared/ipc/fields";
 import { EqCurve } from "../panel/EqCurve";
 import { Fader } from "../panel/Fader";
@@ -33,7 +34,9 @@ export function EqExtra() {
   );
 }
 
-/** The equaliser's output gain, −12 to +12 dB in tenths. */
+const OUTPUT = PARAMETERS.tessel_eq.output_gain_db;
+
+/** The equaliser's output gain, in the core's range and steps. */
 export function EqOutput() {
   const { t } = useTranslation("mixer");
   const { state, set } = useTesselEqStore();
@@ -44,10 +47,10 @@ export function EqOutput() {
       sub=""
       unit="dB"
       value={numberOr(state.output_gain_db)}
-      min={-12}
-      max={12}
-      step={0.1}
-      resetTo={0}
+      min={OUTPUT.min}
+      max={OUTPUT.max}
+      step={OUTPUT.step}
+      resetTo={OUTPUT.initial}
       signed
       tint={{ fill: "var(--color-accent)", thumb: "var(--color-surface)" }}
       onChange={(output_gain_db) => void set({ output_gain_db })}

@@ -1,5 +1,6 @@
 import { useTranslation } from "@/shared/i18n";
 import { quinceGateClearProfile, quinceGateStartLearn } from "@/shared/ipc/commands";
+import { PARAMETERS } from "@/shared/ipc/defaults";
 import { numberOr } from "@/shared/ipc/fields";
 import { Slider, Toggle } from "../panel/Controls";
 import { Fader } from "../panel/Fader";
@@ -89,6 +90,8 @@ function GateLegend() {
   );
 }
 
+const GATE = PARAMETERS.quince_gate;
+
 /** The gate's two faders: the threshold over the noise floor and the most it cuts. */
 function GateFaders() {
   const { t } = useTranslation("mixer");
@@ -105,10 +108,10 @@ function GateFaders() {
         sub=""
         unit="dB"
         value={numberOr(state.master_threshold_db)}
-        min={-40}
-        max={20}
-        step={0.1}
-        resetTo={0}
+        min={GATE.master_threshold_db.min}
+        max={GATE.master_threshold_db.max}
+        step={GATE.master_threshold_db.step}
+        resetTo={GATE.master_threshold_db.initial}
         title={t("effects.gate.thresholdTooltip")}
         onChange={(master_threshold_db) => void set({ master_threshold_db })}
         testId="gate-threshold"
@@ -119,10 +122,10 @@ function GateFaders() {
         sub=""
         unit="dB"
         value={numberOr(state.reduction_db)}
-        min={0}
-        max={60}
-        step={0.5}
-        resetTo={18}
+        min={GATE.reduction_db.min}
+        max={GATE.reduction_db.max}
+        step={GATE.reduction_db.step}
+        resetTo={GATE.reduction_db.initial}
         title={t("effects.gate.reductionTooltip")}
         onChange={(reduction_db) => void set({ reduction_db })}
         testId="gate-reduction"
@@ -134,8 +137,8 @@ function GateFaders() {
 
 /** How fast the gate closes and opens again, in ms. */
 const GATE_SLIDERS = [
-  { field: "attack_ms", text: "attack", min: 0.5, max: 50, step: 0.5 },
-  { field: "release_ms", text: "release", min: 10, max: 500, step: 5 },
+  { field: "attack_ms", text: "attack", ...GATE.attack_ms },
+  { field: "release_ms", text: "release", ...GATE.release_ms },
 ] as const;
 
 /** Bypass, clearing the profile, the attack and release sliders and the average reduction. */

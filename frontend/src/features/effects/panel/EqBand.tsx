@@ -1,5 +1,6 @@
 import type { PointerEvent, WheelEvent } from "react";
 import { useTranslation } from "@/shared/i18n";
+import { PARAMETERS } from "@/shared/ipc/defaults";
 import { ContextMenu, ContextMenuItem } from "@/shared/ui";
 import { BAND_COLOURS, BAND_LABELS, FILTER_TYPES, usesGain } from "./bandValues";
 import { x, y } from "./eqGraph";
@@ -41,8 +42,8 @@ export function BandHandle({
       tabIndex={-1}
       aria-label={`${index + 1}`}
       aria-valuenow={band.freq}
-      aria-valuemin={20}
-      aria-valuemax={20000}
+      aria-valuemin={PARAMETERS.tessel_eq_band.freq.min}
+      aria-valuemax={PARAMETERS.tessel_eq_band.freq.max}
       className="cursor-grab"
       transform={`translate(${x(band.freq)},${y(usesGain(band.filter_type) ? band.gain_db : 0)})`}
       onPointerDown={(event) => {

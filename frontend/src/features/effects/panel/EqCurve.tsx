@@ -1,4 +1,5 @@
 import { type PointerEvent, useRef, useState, type WheelEvent } from "react";
+import { PARAMETERS } from "@/shared/ipc/defaults";
 import { BAND_COLOURS, usesGain } from "./bandValues";
 import { BandHandle, BandMenu } from "./EqBand";
 import { dbAt, GRID_DB, GRID_HZ, H, hzAt, hzLabel, RANGE_DB, trace, W, x, y } from "./eqGraph";
@@ -25,9 +26,10 @@ export interface EqCurveProps {
 const WHEEL_UP = 1.1;
 const WHEEL_DOWN = 0.9;
 
-/** Q after one wheel step, within 0.1..18 and to two decimals. */
+/** Q after one wheel step, within the band's range and to two decimals. */
 export function wheelQ(q: number, up: boolean): number {
-  const next = Math.min(18, Math.max(0.1, q * (up ? WHEEL_UP : WHEEL_DOWN)));
+  const { min, max } = PARAMETERS.tessel_eq_band.q;
+  const next = Math.min(max, Math.max(min, q * (up ? WHEEL_UP : WHEEL_DOWN)));
   return Math.round(next * 100) / 100;
 }
 

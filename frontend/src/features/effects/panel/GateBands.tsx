@@ -1,4 +1,5 @@
 import { type PointerEvent, useRef } from "react";
+import { PARAMETERS } from "@/shared/ipc/defaults";
 import { GATE } from "./gatePalette";
 import { PlotGrid } from "./PlotGrid";
 import { LABEL_PX, useUnitsPerPixel } from "./pixelUnits";
@@ -24,6 +25,7 @@ const VIEW_W = 770;
 const VIEW_H = 310;
 const [LEFT, TOP, W, H] = [60, 8, 696, 280];
 const [MIN_HZ, MAX_HZ, FLOOR_DB] = [50, 16000, -120];
+const THRESHOLD = PARAMETERS.quince_gate.master_threshold_db;
 const clamp = (v: number, lo: number, hi: number) => Math.min(hi, Math.max(lo, v));
 const x = (hz: number) =>
   LEFT + clamp((W * Math.log(hz / MIN_HZ)) / Math.log(MAX_HZ / MIN_HZ), 0, W);
@@ -41,7 +43,7 @@ const GRID_DB = [-30, -50, -70, -90, -110];
 
 /** The master threshold after dragging a handle `dy` drawing units down from where it was pressed. */
 export function draggedThreshold(atPress: number, dy: number): number {
-  return clamp(atPress + (dy * FLOOR_DB) / VIEW_H, -40, 20);
+  return clamp(atPress + (dy * FLOOR_DB) / VIEW_H, THRESHOLD.min, THRESHOLD.max);
 }
 
 /** A smooth path through the points; each control point lies a sixth of the way between neighbours. */
@@ -140,8 +142,8 @@ export function GateBands(props: GateBandsProps) {
           tabIndex={-1}
           aria-label={`${n + 1}`}
           aria-valuenow={props.masterThresholdDb}
-          aria-valuemin={-40}
-          aria-valuemax={20}
+          aria-valuemin={THRESHOLD.min}
+          aria-valuemax={THRESHOLD.max}
           className="cursor-ns-resize"
           transform={`translate(${threshold[i]?.[0]},${threshold[i]?.[1]})`}
           onPointerDown={(event) => {

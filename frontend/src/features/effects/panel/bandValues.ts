@@ -1,5 +1,9 @@
 // How the equaliser's band strip reads and writes its values.
 
+import { PARAMETERS } from "@/shared/ipc/defaults";
+
+const { freq: FREQ, gain_db: GAIN, q: Q } = PARAMETERS.tessel_eq_band;
+
 const clamp = (v: number, lo: number, hi: number) => Math.min(hi, Math.max(lo, v));
 const round = (v: number, step: number) => Math.round(v / step) * step;
 
@@ -9,23 +13,25 @@ function number(text: string): number | null {
   return Number(text);
 }
 
-/** "200", "1.5k", "1.5 kHz", "800hz": Hz within 20..20000, whole; null for anything else. */
+/** "200", "1.5k", "1.5 kHz", "800hz": Hz within the band's range, whole; null for anything else. */
 export function parseFrequency(text: string): number | null {
   const match = /^(.*?)(khz|k|hz)?$/.exec(text.replace(/\s+/g, "").toLowerCase());
   const value = match ? number(match[1] ?? "") : null;
   if (value === null) return null;
   const hz = match?.[2] === "k" || match?.[2] === "khz" ? value * 1000 : value;
-  return Math.round(clamp(hz, 20, 20000));
+  return round(clamp(hz, FREQ.min, FREQ.max), FREQ.step);
 }
 
 export const parseGain = (text: string) => {
   const value = number(text.trim());
-  return value === null ? null : Number(round(clamp(value, -18, 18), 0.1).toFixed(1));
+  return value === null
+    ? null
+    : Number(round(clamp(value, GAIN.min, GAIN.max), GAIN.step).toFixed(1));
 };
 
 export const parseQ = (text: string) => {
   const value = number(text.trim());
-  return value === null ? null : Number(round(clamp(value, 0.1, 18), 0.01).toFixed(2));
+  return value === null ? null : Number(round(clamp(value, Q.min, Q.max), Q.step).toFixed(2));
 };
 
 /** Whole Hz below 1 kHz, then kilohertz with "k" (one decimal below 10 kHz unless whole). */

@@ -1,3 +1,5 @@
+import { PARAMETERS } from "@/shared/ipc/defaults";
+
 /** One knob of a panel: the state field it shows and sets, its range and how its value reads. */
 export interface Parameter {
   field: string;
@@ -34,21 +36,29 @@ export interface Parameter {
 
 type Fields = Record<string, unknown>;
 
-const p = (
-  field: string,
-  label: string,
-  min: number,
-  max: number,
-  unit: Parameter["unit"],
-  digits = 0,
-): Parameter => ({
+/** A setting as the core declares it; a step of 0 takes any value. */
+interface Declared {
+  min: number;
+  max: number;
+  unit: Parameter["unit"];
+  step: number;
+}
+
+/** A knob over a declared setting: the core's range, unit and step. */
+const p = (field: string, label: string, declared: Declared, digits = 0): Parameter => ({
   field,
   label,
-  min,
-  max,
-  unit,
+  min: declared.min,
+  max: declared.max,
+  unit: declared.unit,
   digits,
+  ...(declared.step > 0 ? { step: declared.step } : {}),
 });
+
+const VCOMP = PARAMETERS.vcomp;
+const ENHANCER = PARAMETERS.enhancer;
+const PITCH = PARAMETERS.pitch_tune;
+const VERB = PARAMETERS.velour_verb;
 
 /** One meter: a linear peak, or a reduction in positive dB. */
 export interface Meter {
@@ -98,28 +108,26 @@ const verb = (parameter: Parameter, logarithmic = false): Parameter => ({
   wheel: REVERB_WHEEL,
 });
 
-/** The knobs and meters of each panel; the ranges are those the core clamps to. */
+/** The knobs and meters of each panel. */
 export const PANELS: Record<
   "vcomp" | "tessel_eq" | "quince_gate" | "enhancer" | "pitch_tune" | "velour_verb",
   PanelSpec
 > = {
   vcomp: {
     parameters: [
-      { ...p("threshold_db", "threshold", -60, 0, "dB", 1), step: 0.5, dragPx: 200, large: true },
-      { ...p("ratio", "ratio", 1, 20, ":1", 1), format: ratioText, step: 0.1, dragPx: 150 },
-      { ...p("attack_ms", "attack", 0.1, 100, "ms", 1), step: 0.1, ...logKnob(150) },
+      { ...p("threshold_db", "threshold", VCOMP.threshold_db, 1), dragPx: 200, large: true },
+      { ...p("ratio", "ratio", VCOMP.ratio, 1), format: ratioText, dragPx: 150 },
+      { ...p("attack_ms", "attack", VCOMP.attack_ms, 1), ...logKnob(150) },
       {
-        ...p("release_ms", "release", 10, 2000, "ms"),
+        ...p("release_ms", "release", VCOMP.release_ms),
         format: releaseText,
-        step: 1,
         ...logKnob(150),
         enabled: (state) => state.release_manual === true,
         disabledHint: "effects.vcomp.manualModeOnly",
       },
       {
-        ...p("output_gain_db", "output", 0, 50, "dB", 1),
+        ...p("output_gain_db", "output", VCOMP.output_gain_db, 1),
         format: signedDb,
-        step: 0.5,
         dragPx: 200,
         large: true,
       },
@@ -145,17 +153,17 @@ export const PANELS: Record<
   enhancer: {
     parameters: [
       {
-        ...p("wet", "enhance", 0, 100, "%"),
+        ...p("wet", "enhance", ENHANCER.wet),
         ...enhancerKnob,
         hint: "effects.enhancer.hintEnhance",
       },
       {
-        ...p("compression", "comp", 0, 100, "%"),
+        ...p("compression", "comp", ENHANCER.compression),
         ...enhancerKnob,
         hint: "effects.enhancer.hintComp",
       },
       {
-        ...p("output_gain_db", "output", -12, 12, "dB", 1),
+        ...p("output_gain_db", "output", ENHANCER.output_gain_db, 1),
         format: signedDb,
         ...enhancerKnob,
         hint: "effects.enhancer.hintOutput",
@@ -167,14 +175,12 @@ export const PANELS: Record<
     parameters: [
       // Five places each; the mix and the engine have no control and keep their stored values.
       {
-        ...p("retune_ms", "retune", 0, 400, "ms"),
-        step: 100,
+        ...p("retune_ms", "retune", PITCH.retune_ms),
         dots: 5,
         ends: ["effects.pitch.fast", "effects.pitch.slow"],
       },
       {
-        ...p("humanize", "humanize", 0, 1, "", 2),
-        step: 0.25,
+        ...p("humanize", "humanize", PITCH.humanize, 2),
         dots: 5,
         ends: ["effects.pitch.none", "effects.pitch.most"],
       },
@@ -183,11 +189,14 @@ export const PANELS: Record<
   },
   velour_verb: {
     parameters: [
-      verb({ ...p("mix", "mix", 0, 1, "%"), format: percent, section: "effects.section.mixPre" }),
-      verb({ ...p("pre_delay_ms", "preDelay", 0, 250, "ms"), section: "effects.section.mixPre" }),
+      verb({ ...p("mix", "mix", VERB.mix), format: percent, section: "effects.section.mixPre" }),
+      verb({
+        ...p("pre_delay_ms", "preDelay", VERB.pre_delay_ms),
+        section: "effects.section.mixPre",
+      }),
       verb(
         {
-          ...p("decay", "decay", 0.1, 30, "s", 2),
+          ...p("decay", "decay", VERB.decay, 2),
           shown: reverb,
           section: "effects.section.tail",
           large: true,
@@ -195,36 +204,36 @@ export const PANELS: Record<
         true,
       ),
       verb({
-        ...p("size", "holdTime", 0, 1, "s", 2),
+        ...p("size", "holdTime", VERB.size, 2),
         shown: gated,
         format: holdSeconds,
         section: "effects.section.duration",
         large: true,
       }),
       verb({
-        ...p("size", "size", 0, 1, "%"),
+        ...p("size", "size", VERB.size),
         shown: reverb,
         format: percent,
         section: "effects.section.geometry",
       }),
       verb({
-        ...p("attack", "envShape", 0, 1, ""),
+        ...p("attack", "envShape", VERB.attack),
         shown: gated,
         format: envelopeShape,
         section: "effects.section.geometry",
       }),
       verb({
-        ...p("diffusion", "diffusion", 0, 1, "%"),
+        ...p("diffusion", "diffusion", VERB.diffusion),
         format: percent,
         section: "effects.section.geometry",
       }),
-      verb({ ...p("bass_freq", "lowFreq", 100, 10000, "Hz"), format: hertz, section: TONE }, true),
-      verb({ ...p("high_freq", "highFreq", 500, 16000, "Hz"), format: hertz, section: TONE }, true),
-      verb({ ...p("bass_mult", "bass", 0.25, 4, "×", 2), section: TONE }, true),
-      verb({ ...p("high_mult", "high", 0.1, 1, "%"), format: percent, section: TONE }),
-      verb({ ...p("mod_rate", "rate", 0.01, 10, "Hz", 2), enabled: reverb, section: MOD }, true),
+      verb({ ...p("bass_freq", "lowFreq", VERB.bass_freq), format: hertz, section: TONE }, true),
+      verb({ ...p("high_freq", "highFreq", VERB.high_freq), format: hertz, section: TONE }, true),
+      verb({ ...p("bass_mult", "bass", VERB.bass_mult, 2), section: TONE }, true),
+      verb({ ...p("high_mult", "high", VERB.high_mult), format: percent, section: TONE }),
+      verb({ ...p("mod_rate", "rate", VERB.mod_rate, 2), enabled: reverb, section: MOD }, true),
       verb({
-        ...p("mod_depth", "modulation", 0, 1, "%"),
+        ...p("mod_depth", "modulation", VERB.mod_depth),
         enabled: reverb,
         format: percent,
         section: MOD,

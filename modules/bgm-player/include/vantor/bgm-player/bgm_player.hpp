@@ -27,14 +27,14 @@ struct BgmLoadRequest {
     double loop_in_sec = 0;   ///< 0 when none
     double loop_out_sec = 0;  ///< 0 when none
     double bpm = 0;           ///< kept with the request, not used here
-    float volume = 0.4f;
+    float volume = parameters::volume.initial;
 };
 
 struct BgmState {
     PlaybackState state = PlaybackState::stopped;
     double position_sec = 0;
     double duration_sec = 0;  ///< 0 while the length is unknown
-    float volume = 0.4f;
+    float volume = parameters::volume.initial;
     bool loop_enabled = true;
     std::optional<std::string> track_name;
 };
@@ -50,7 +50,7 @@ public:
     BgmPlayer(const BgmPlayer&) = delete;
     BgmPlayer& operator=(const BgmPlayer&) = delete;
 
-    /// Replaces the current track with the file, Stopped at 0, its volume clamped to 0..1. Only
+    /// Replaces the current track with the file, Stopped at 0, its volume clamped to its range. Only
     /// the file's first bytes are read here: a file that cannot be opened or is no audio file is
     /// refused, naming the path and what failed, and the current track is kept. The decoder
     /// thread opens the rest; a file that fails there plays silence ("BGM decode thread error").

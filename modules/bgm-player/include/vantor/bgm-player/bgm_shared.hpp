@@ -10,7 +10,14 @@
 #include <optional>
 #include <string>
 
+#include "vantor/base/dsp/parameter.hpp"
+
 namespace vantor::bgm_player {
+
+namespace parameters {
+/// The track's gain, linear: above 1 it would push the track past full scale, below 0 invert it.
+inline constexpr dsp::FloatParameter volume{"volume", 0.4f, 0, 1, ""};
+}  // namespace parameters
 
 enum class PlaybackState : std::uint8_t { stopped = 0, playing = 1, paused = 2 };
 
@@ -28,7 +35,7 @@ struct BgmShared {
     /// Ring samples written before the decoder went back to the loop-in point; the reader moves
     /// the position there when it reaches them. kNoFrame while no loop restart is in the ring.
     std::atomic<std::uint64_t> loop_boundary{kNoFrame};
-    std::atomic<float> volume{0.4f};
+    std::atomic<float> volume{parameters::volume.initial};
     std::atomic<std::uint32_t> stop_confirm_count{0};
     std::atomic<PlaybackState> state{PlaybackState::stopped};
     std::atomic<bool> loop_enabled{true};

@@ -8,10 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "vantor/base/dsp/parameter.hpp"
 #include "vantor/base/json.hpp"
 #include "vantor/base/result.hpp"
 
 namespace vantor::session_manager {
+
+namespace parameters {
+/// An entry's transposition, which the key command keeps within its range.
+inline constexpr dsp::Parameter<std::int64_t> key_offset{"key_offset", 0, -12, 12, "st", 1};
+}  // namespace parameters
 
 struct SetlistEntry {
     std::string id;
@@ -22,7 +28,7 @@ struct SetlistEntry {
     double bgm_loop_out = 0.0;  ///< carried unchanged; nothing here sets or reads it
     double bgm_bpm = 0.0;       ///< beats per minute, carried unchanged
     std::optional<std::string> oke_path;
-    std::int8_t key_offset = 0;  ///< semitones; the key command keeps it within -12..+12
+    std::int8_t key_offset = parameters::key_offset.initial;
     std::string notes;
     std::optional<std::string> played_at;  ///< UTC text of the last "played" mark
     bool is_played = false;

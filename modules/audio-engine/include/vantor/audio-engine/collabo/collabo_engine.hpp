@@ -18,19 +18,26 @@
 #include <vector>
 
 #include "vantor/audio-engine/shared/relaxed.hpp"
+#include "vantor/base/dsp/parameter.hpp"
 #include "vantor/base/guarded.hpp"
 #include "vantor/base/result.hpp"
 #include "vantor/vst3-host/multibus_instance.hpp"
 
 namespace vantor::audio_engine {
 
-/// Settings and meters shared with the audio thread. Gains are linear, 0..2.
+namespace parameters {
+/// Each send to the ensemble and each member's level, linear.
+inline constexpr dsp::FloatParameter collabo_gain{"collabo_gain", 1, 0, 2, ""};
+}  // namespace parameters
+
+/// Settings and meters shared with the audio thread.
 struct CollaboParams {
     static constexpr std::size_t kMembers = 7;
-    static constexpr float kMaxGain = 2.0f;
+    static constexpr float kInitialGain = parameters::collabo_gain.initial;
 
-    Relaxed<float> send_vocal{1.0f}, send_oke{1.0f};
-    std::array<Relaxed<float>, kMembers> member_gain{1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+    Relaxed<float> send_vocal{kInitialGain}, send_oke{kInitialGain};
+    std::array<Relaxed<float>, kMembers> member_gain{kInitialGain, kInitialGain, kInitialGain, kInitialGain,
+                                                     kInitialGain, kInitialGain, kInitialGain};
     Relaxed<float> send_rms{0.0f};                      // written by the audio thread
     std::array<Relaxed<float>, kMembers> member_rms{};  // written by the audio thread
     Relaxed<bool> enabled{false};
