@@ -166,6 +166,22 @@ TEST_F(PulsePipeline, AMicrophoneThatStaysAwayLeavesTheEngineRunningUntilItRetur
     EXPECT_EQ(events.size(), 0u);
 }
 
+TEST_F(PulsePipeline, AMicrophoneMissingAtTheStartIsWaitedForAndTakenBackWithin3s) {
+    ASSERT_EQ(server->pactl({"unload-module", "1"}), 0);
+    ASSERT_TRUE(start()) << "the outputs start without the microphone";
+    EXPECT_EQ(waiting_microphone(), "Monitor of Test Microphone");
+    watch();
+    EXPECT_TRUE(stats->input.with_even_if_poisoned([](InputStatus& s) { return s.lost; })) << "the singer is told";
+
+    ASSERT_EQ(bring_back_microphone(), 0);
+    const auto back = std::chrono::steady_clock::now();
+    ASSERT_TRUE(eventually([&] { return waiting_microphone().empty(); }, 10s));
+    EXPECT_LT(std::chrono::steady_clock::now() - back, 3s);
+    ASSERT_TRUE(running());
+    EXPECT_NEAR(cable_level(), kToneLevel * 0.4, kToneLevel * 0.4 * 0.11);
+    EXPECT_EQ(events.size(), 0u) << "no restart";
+}
+
 TEST_F(PulsePipeline, AKilledServerEndsInTheFailureEventAndANewServerStartsAgain) {
     ASSERT_TRUE(start());
     watch();

@@ -194,7 +194,14 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
     set->input_ = input;
     set->input_name_ = plan->input.name;
     set->input_on_master_clock_ = master;
-    if (auto opened = set->open_input(); !opened) return tl::unexpected(opened.error());
+    if (plan->input_missing) {
+        set->input_link_->store(false);
+        set->waiting_input_ = set->input_name_;
+        set->note_input(false);
+        kLog.warn("Input device not found: {} — the voice is silent until it appears", set->input_name_);
+    } else if (auto opened = set->open_input(); !opened) {
+        return tl::unexpected(opened.error());
+    }
     if (master) {
         kClockLog.info("[MasterClock] input stream built OK (api={}, in_ch={}, out_ch={})",
                        audio_device::variant_name(r.api), 2, 2);

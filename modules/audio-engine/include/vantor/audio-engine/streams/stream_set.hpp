@@ -12,7 +12,8 @@
 /// separate streams with the monitor's feed prepared but silent, and `rejoin_monitor` plays it
 /// once the device is back. A monitor that fails while running goes silent the same way. A
 /// virtual cable that fails while running leaves the bus and comes back to it the same way, and so
-/// does a microphone that fails: the voice is silent meanwhile and every output plays on.
+/// does a microphone that fails or is missing at the build: the voice is silent meanwhile and every
+/// output plays on.
 ///
 /// The duplex API runs input and mix in one callback, with the cable sink beside it.
 /// Streams are built paused; `start` plays them together. Destruction closes the streams first
