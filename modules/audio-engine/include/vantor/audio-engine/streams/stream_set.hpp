@@ -38,6 +38,14 @@ enum class Arrangement { master_clock, separate_streams, duplex };
 /// The outputs that may go while the rest plays on, and come back when their device returns.
 enum class Rejoinable { monitor, cable, input };
 
+/// What a sample spends on its way through the running streams, ms: from the microphone to the
+/// mix, and from the mix to the main output (the cable), each the sound server's latency of the
+/// streams plus the program's own rings. nullopt where the system does not say or the stream waits.
+struct PathLatency {
+    std::string input, output;  // the microphone and the main output
+    std::optional<double> input_ms, output_ms;
+};
+
 struct StreamRequest {
     const AudioConfig* config = nullptr;
     std::uint32_t sample_rate = 48000;
@@ -75,6 +83,8 @@ public:
                : output == Rejoinable::cable ? waiting_cable_
                                              : waiting_input_;
     }
+    /// Asks the sound server afresh; a round trip to it for each stream.
+    [[nodiscard]] PathLatency latency();
     /// Plays the waiting output on its device again (the monitor fading in). Fails with the
     /// device layer's text, and the output goes on waiting.
     Status rejoin(Rejoinable output);
