@@ -79,11 +79,24 @@ describe("the window without its devices", () => {
       assert.equal(await engineRunning(driver), true, "the engine plays on without the microphone");
       await shoot(driver, "devices-microphone-lost");
       mic = await pulse.pactl("load-module", ...sink("mic", "Test Microphone"));
-      await driver.wait(
-        async () => (await footerError(driver)) === "",
-        10_000,
-        "the microphone is not taken back",
-      );
+      const takenBack = () =>
+        driver.wait(
+          async () => (await footerError(driver)) === "",
+          10_000,
+          "the microphone is not taken back",
+        );
+      await takenBack();
+      assert.equal(await engineRunning(driver), true);
+
+      // The engine starts while the microphone is away: the stream plays, the window says so, and
+      // the microphone is taken back by itself once it is there.
+      await pulse.pactl("unload-module", mic);
+      await startFromAudioTab(driver);
+      await waitForFooter(driver, /./, "microphone-missing-at-start");
+      assert.equal(await engineRunning(driver), true, "the engine starts without the microphone");
+      await shoot(driver, "devices-microphone-missing-at-start");
+      mic = await pulse.pactl("load-module", ...sink("mic", "Test Microphone"));
+      await takenBack();
       assert.equal(await engineRunning(driver), true);
     } finally {
       await session.close();
