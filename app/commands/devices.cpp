@@ -1,8 +1,9 @@
 // The device commands: lists, defaults and latencies of the three audio APIs, the NDI runtime and
-// the control panels. Each is one call into the device layer.
+// the control panels. Each is one call into the device layer, but the running streams' latencies.
 
 #include "commands/handlers.hpp"
 #include "vantor/audio-device/commands.hpp"
+#include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -30,8 +31,17 @@ Result<json::Value> get_device_default_config(Context&, const Arguments& args) {
     return device::get_device_default_config(args.text("deviceName"), args.boolean("isInput"));
 }
 
-Result<json::Value> get_device_actual_latency_ms(Context&, const Arguments& args) {
-    return device::get_device_actual_latency_ms(args.text("deviceName"), args.boolean("isInput"), api_of(args));
+/// For the running microphone and main output, what the singer's voice spends on its way through
+/// them; for another device, its own latency.
+Result<json::Value> get_device_actual_latency_ms(Context& context, const Arguments& args) {
+    const std::string& name = args.text("deviceName");
+    const bool input = args.boolean("isInput");
+    auto path = context.states.audio().with([](audio_engine::AudioPipeline& p) { return p.latency(); });
+    if (path) {
+        const auto& ms = input ? path->input_ms : path->output_ms;
+        if (ms && name == (input ? path->input : path->output)) return json::Value(static_cast<float>(*ms));
+    }
+    return device::get_device_actual_latency_ms(name, input, api_of(args));
 }
 
 Result<json::Value> check_ndi_runtime(Context&, const Arguments&) {

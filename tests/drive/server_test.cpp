@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -74,6 +75,45 @@ struct Events {
         return names.empty() ? "" : names.back();
     }
 };
+
+/// The devices of `kScript`, loaded by pactl into a server that reads no script.
+void load_devices() {
+    const std::pair<std::string_view, std::string_view> sinks[] = {
+        {"mic", "Test Microphone"}, {"headphones", "Headphones"}, {"vantor_cable", "Vantor Cable"}};
+    for (auto [name, description] : sinks) {
+        std::vector<std::string> args{"load-module",
+                                      "module-null-sink",
+                                      fmt::format("sink_name={}", name),
+                                      "rate=48000",
+                                      "norewinds=1",
+                                      fmt::format(R"(sink_properties="device.description='{}'")", description)};
+        if (name == "mic") args.emplace_back("channels=1");
+        ASSERT_EQ(pactl(std::move(args)), 0) << name;
+    }
+}
+
+/// What the running pipeline shows as its latencies, from the microphone to the mix and from the
+/// mix to the cable, beside a click measured from the microphone's null sink to the cable's
+/// monitor: the middle of five of each, so that a block the machine drops now and then counts for
+/// little.
+void expect_latency_as_measured(AudioPipeline& p) {
+    std::this_thread::sleep_for(1500ms);  // the rings settle
+    std::vector<double> shown, measured;
+    for (int i = 0; i < 5; ++i) {
+        const PathLatency path = p.latency();
+        EXPECT_EQ(path.input, "Monitor of Test Microphone");
+        EXPECT_EQ(path.output, "Vantor Cable");
+        ASSERT_TRUE(path.input_ms && path.output_ms) << "the server reports the streams' latencies";
+        shown.push_back(*path.input_ms + *path.output_ms);
+        auto click = click_delay_ms("mic", "mic.monitor", "vantor_cable.monitor");
+        ASSERT_TRUE(click) << "the click is heard on the cable";
+        measured.push_back(*click);
+    }
+    std::sort(shown.begin(), shown.end());
+    std::sort(measured.begin(), measured.end());
+    EXPECT_NEAR(shown[2], measured[2], 5.0)
+        << "shown " << shown[0] << "…" << shown[4] << " ms, measured " << measured[0] << "…" << measured[4] << " ms";
+}
 
 class PulsePipeline : public ::testing::Test {
 protected:
@@ -166,6 +206,22 @@ TEST_F(PulsePipeline, AMicrophoneThatStaysAwayLeavesTheEngineRunningUntilItRetur
     EXPECT_EQ(events.size(), 0u);
 }
 
+TEST_F(PulsePipeline, AMicrophoneMissingAtTheStartIsWaitedForAndTakenBackWithin3s) {
+    ASSERT_EQ(server->pactl({"unload-module", "1"}), 0);
+    ASSERT_TRUE(start()) << "the outputs start without the microphone";
+    EXPECT_EQ(waiting_microphone(), "Monitor of Test Microphone");
+    watch();
+    EXPECT_TRUE(stats->input.with_even_if_poisoned([](InputStatus& s) { return s.lost; })) << "the singer is told";
+
+    ASSERT_EQ(bring_back_microphone(), 0);
+    const auto back = std::chrono::steady_clock::now();
+    ASSERT_TRUE(eventually([&] { return waiting_microphone().empty(); }, 10s));
+    EXPECT_LT(std::chrono::steady_clock::now() - back, 3s);
+    ASSERT_TRUE(running());
+    EXPECT_NEAR(cable_level(), kToneLevel * 0.4, kToneLevel * 0.4 * 0.11);
+    EXPECT_EQ(events.size(), 0u) << "no restart";
+}
+
 TEST_F(PulsePipeline, AKilledServerEndsInTheFailureEventAndANewServerStartsAgain) {
     ASSERT_TRUE(start());
     watch();
@@ -177,6 +233,20 @@ TEST_F(PulsePipeline, AKilledServerEndsInTheFailureEventAndANewServerStartsAgain
     server = std::make_unique<PulseServer>(kScript);
     ASSERT_TRUE(server->ready());
     EXPECT_TRUE(start());
+}
+
+TEST_F(PulsePipeline, ShowsTheLatencyThatAClickFromTheMicrophoneToTheCableTakes) {
+    ASSERT_TRUE(start());
+    (void)audio->with([](AudioPipeline& p) { expect_latency_as_measured(p); });
+}
+
+TEST(PipeWirePipeline, ShowsTheLatencyThatAClickFromTheMicrophoneToTheCableTakes) {
+    PipeWireServer server;
+    ASSERT_TRUE(server.ready()) << "pipewire did not start";
+    load_devices();
+    AudioPipeline p{studio()};
+    ASSERT_TRUE(p.start());
+    expect_latency_as_measured(p);
 }
 
 TEST(FirstStart, TakesTheCableAndNeverTheMicrophonesNullSinkForTheHeadphones) {

@@ -392,3 +392,47 @@ TEST_F(Recovery, AMonitorThatCameBackNeverOverflowsItsVoiceRing) {
     for (int second = 0; second < 10; ++second) ASSERT_TRUE(render_voice(0.25f, {}));
     EXPECT_EQ(stats->counter(Counter::monitor_vocal_overflow), settled);
 }
+
+TEST_F(Recovery, AMicrophoneMissingAtTheStartLeavesTheOutputsPlayingAndIsTakenBackWhenItAppears) {
+    ASSERT_TRUE(
+        devices_->set_devices({{"Headphones", false, true, 48000, 0}, {"Virtual Cable", false, true, 48000, 0}}));
+    AudioConfig config;
+    config.input_device = "Interface";
+    config.monitor_device = "Headphones";
+    start_pipeline(config, WatchdogTiming{});  // the real pace: a pass every 500 ms
+    ASSERT_TRUE(running()) << "the start does not wait for the microphone";
+    auto slot = audio->with([](AudioPipeline& p) { return p.backing(); }).value();
+    ASSERT_TRUE(slot->with([](BackingSlot& s) { s.player = std::make_unique<SteadyBacking>(); }));
+    auto waiting = [&] { return audio->with([](AudioPipeline& p) { return p.waiting(Rejoinable::input); }).value(); };
+    EXPECT_EQ(waiting(), "Interface");
+    auto input = stats->input.with_even_if_poisoned([](InputStatus& s) { return s; });
+    EXPECT_TRUE(input.lost);
+    EXPECT_EQ(input.device, "Interface") << "the singer is told which";
+
+    audio_device::RenderRequest away;
+    away.seconds = 1;
+    away.record["Virtual Cable"] = path("cable.f32");
+    away.record["Headphones"] = path("phones.f32");
+    ASSERT_TRUE(devices_->render(away));
+    const float backing = 0.1f * 0.4f * 0.8f;
+    for (const char* file : {"cable.f32", "phones.f32"}) {
+        auto heard = read_track(path(file));
+        ASSERT_GT(heard.size(), 2u * 47000) << file;
+        const auto from = heard.begin() + 2 * 4800;  // past the rings' priming
+        EXPECT_GT(*std::max_element(from, heard.end()), 0.0f) << file << " plays the track";
+    }
+    auto cable = read_track(path("cable.f32"));
+    EXPECT_EQ(std::count(cable.begin() + 2 * 4800, cable.end(), backing), cable.end() - cable.begin() - 2 * 4800)
+        << "the track goes on, the voice is silent";
+    EXPECT_EQ(stats->counter(Counter::main_input_underrun), 0u) << "a microphone that is away is no underrun";
+
+    ASSERT_TRUE(devices_->set_devices(audio_device::default_simulated_devices()));
+    ASSERT_TRUE(within(3000ms, [&] { return waiting().empty(); })) << "the microphone is taken back within 3 s";
+    EXPECT_FALSE(stats->input.with_even_if_poisoned([](InputStatus& s) { return s.lost; }));
+    ASSERT_TRUE(render_voice(0.25f, {{"Virtual Cable", "cable.f32"}}));
+    cable = read_track(path("cable.f32"));
+    ASSERT_FALSE(cable.empty());
+    EXPECT_GT(cable.back(), backing) << "the voice is on the stream";
+    EXPECT_EQ(log.size(), 0u) << "no restart, no event";
+    EXPECT_TRUE(running());
+}

@@ -34,6 +34,10 @@ std::uint32_t Stream::buffer_frames() const noexcept {
     return impl_ ? impl_->buffer_frames() : 0;
 }
 
+std::optional<double> Stream::latency_ms() {
+    return impl_ ? impl_->latency_ms() : std::nullopt;
+}
+
 Result<bool> Backend::make_cable() {
     return fail("{} makes no virtual cable", served_by());
 }

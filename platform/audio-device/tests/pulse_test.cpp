@@ -186,6 +186,9 @@ TEST(PulseCable, IsMadeOnceAt48kHzUnderItsPlainName) {
 TEST(PipeWireCable, IsMadeOnceAt48kHzUnderItsPlainName) {
     PipeWireServer server;
     ASSERT_TRUE(server.ready()) << "pipewire did not start";
+    // As on a desktop, the session manager's default is another sink; it makes the only one the default.
+    ASSERT_EQ(pactl({"load-module", "module-null-sink", "sink_name=headphones", "rate=48000"}), 0);
+    ASSERT_EQ(pactl({"set-default-sink", "headphones"}), 0);
     expect_cable_made_once();
 }
 

@@ -95,10 +95,14 @@ PulseServer::PulseServer(const std::vector<std::string>& script) {
     ready_ = eventually([&] { return run({"pactl", "info"}) == 0; });
 }
 
-int PulseServer::pactl(std::vector<std::string> args) {
+int pactl(std::vector<std::string> args) {
     std::vector<std::string> argv{"pactl"};
     for (auto& a : args) argv.push_back(std::move(a));
     return run(argv);
+}
+
+int PulseServer::pactl(std::vector<std::string> args) {
+    return testing::pactl(std::move(args));
 }
 
 bool PulseServer::speak_into(const std::string& sink, const std::vector<float>& mono) {
@@ -125,7 +129,11 @@ PipeWireServer::PipeWireServer() {
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("PIPEWIRE_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("XDG_STATE_HOME", folder_.file("state").c_str(), 1);
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    // The session manager ends without a session bus, and then no stream is ever linked.
+    const std::string bus = "unix:path=" + folder_.file("bus");
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+    bus_ = Child({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=" + bus}, folder_.file("dbus.log"));
+    if (!eventually([&] { return std::filesystem::exists(folder_.file("bus")); })) return;
     // The PulseAudio service makes its socket where libpulse's clients look for it.
     setenv("PULSE_RUNTIME_PATH", (runtime + "/pulse").c_str(), 1);
     setenv("PULSE_SERVER", ("unix:" + runtime + "/pulse/native").c_str(), 1);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ private:
 /// Runs a program to its end (killed after `limit`); returns its exit code, -1 when it did not end.
 int run(const std::vector<std::string>& argv, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
+/// Runs pactl against the current server (PULSE_SERVER); returns its exit code.
+[[nodiscard]] int pactl(std::vector<std::string> args);
+
 /// pulseaudio with the given startup script lines (after its socket module); sets PULSE_SERVER.
 class PulseServer {
 public:
@@ -70,7 +74,7 @@ private:
 };
 
 /// PipeWire with its session manager and its PulseAudio service, in a runtime folder of its own
-/// and with no devices; sets PULSE_SERVER.
+/// and with no devices, on a session bus of its own; sets PULSE_SERVER.
 class PipeWireServer {
 public:
     PipeWireServer();
@@ -78,7 +82,7 @@ public:
 
 private:
     TempFolder folder_;
-    Child pipewire_, session_, pulse_;
+    Child bus_, pipewire_, session_, pulse_;
     bool ready_ = false;
 };
 
@@ -116,6 +120,11 @@ private:
     struct Ports;
     std::unique_ptr<Ports> ports_;
 };
+
+/// How much later a single-sample click played into `sink` is heard on `to` than on `from`, ms, as
+/// a client of the current server (PULSE_SERVER) measures it. nullopt when either did not hear it.
+[[nodiscard]] std::optional<double> click_delay_ms(const std::string& sink, const std::string& from,
+                                                   const std::string& to);
 
 /// CPU time this process has used, user and system, in seconds.
 [[nodiscard]] double cpu_seconds();

@@ -3,9 +3,9 @@ import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { By } from "selenium-webdriver";
 import { engineRunning, footerError, startFromAudioTab, waitForFooter } from "../lib/devices.js";
-import { startPulse } from "../lib/pulse.js";
+import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
-import { press, startAsNewGuest } from "../lib/ui.js";
+import { chooseTestDevices, press, startAsNewGuest } from "../lib/ui.js";
 
 // The window on a sound server whose devices come and go: with none at all (the program makes its
 // cable), with the cable gone while the engine runs, and after a recovery that cannot succeed, the
@@ -21,7 +21,11 @@ const sink = (name, description) => [
 
 async function choose(driver, selectId, value) {
   const option = By.css(`[data-testid="${selectId}"] option[value="${value}"]`);
-  await driver.wait(async () => (await driver.findElements(option)).length > 0, 10_000, `no ${value}`);
+  await driver.wait(
+    async () => (await driver.findElements(option)).length > 0,
+    10_000,
+    `no ${value}`,
+  );
   await (await driver.findElement(option)).click();
 }
 
@@ -58,7 +62,11 @@ describe("the window without its devices", () => {
         10_000,
         "the cable is not made again",
       );
-      await driver.wait(async () => await engineRunning(driver), 10_000, "the engine stays stopped");
+      await driver.wait(
+        async () => await engineRunning(driver),
+        10_000,
+        "the engine stays stopped",
+      );
       await shoot(driver, "devices-cable-made-again");
       assert.equal(await footerError(driver), "");
       const effective = await call(driver, "invoke", "get_effective_audio_config", {});
@@ -71,8 +79,70 @@ describe("the window without its devices", () => {
       assert.equal(await engineRunning(driver), true, "the engine plays on without the microphone");
       await shoot(driver, "devices-microphone-lost");
       mic = await pulse.pactl("load-module", ...sink("mic", "Test Microphone"));
-      await driver.wait(async () => (await footerError(driver)) === "", 10_000, "the microphone is not taken back");
+      const takenBack = () =>
+        driver.wait(
+          async () => (await footerError(driver)) === "",
+          10_000,
+          "the microphone is not taken back",
+        );
+      await takenBack();
       assert.equal(await engineRunning(driver), true);
+
+      // The engine starts while the microphone is away: the stream plays, the window says so, and
+      // the microphone is taken back by itself once it is there.
+      await pulse.pactl("unload-module", mic);
+      await startFromAudioTab(driver);
+      await waitForFooter(driver, /./, "microphone-missing-at-start");
+      assert.equal(await engineRunning(driver), true, "the engine starts without the microphone");
+      await shoot(driver, "devices-microphone-missing-at-start");
+      mic = await pulse.pactl("load-module", ...sink("mic", "Test Microphone"));
+      await takenBack();
+      assert.equal(await engineRunning(driver), true);
+    } finally {
+      await session.close();
+    }
+  });
+});
+
+describe("the latencies in the audio tab", () => {
+  let pulse;
+  before(async () => {
+    pulse = await startPulse(TEST_SINKS);
+  });
+  after(() => pulse?.stop());
+
+  it("are the running streams', and add up from the microphone to the stream", {
+    timeout: 120_000,
+  }, async () => {
+    const session = await openSession({
+      env: { ...pulse.env, XDG_DATA_HOME: path.join(dataHome, "latency") },
+    });
+    try {
+      const { driver } = session;
+      await startAsNewGuest(driver);
+      await chooseTestDevices(driver);
+      const shown = (id) =>
+        driver.executeScript(
+          `return document.querySelector('[data-testid="latency-${id}"]')?.textContent ?? ""`,
+        );
+      const ms = (text) => Number(text.replace(" ms", ""));
+      const read = () => Promise.all(["input", "output", "total"].map(shown));
+      // A null sink reports a fraction of a millisecond of its own; the streams and the ring hold far
+      // more once the ring has filled after the start.
+      await driver.wait(
+        async () => (await read()).slice(0, 2).every((text) => ms(text) > 1),
+        10_000,
+        "the streams' latencies are not shown",
+      );
+      const [input, output, total] = await read();
+      await driver.executeScript(
+        `document.querySelector('[data-testid="latency-total"]').scrollIntoView()`,
+      );
+      await shoot(driver, "devices-latency");
+      assert.ok(
+        Math.abs(ms(total) - ms(input) - ms(output)) <= 0.11,
+        `${input} + ${output} = ${total}`,
+      );
     } finally {
       await session.close();
     }

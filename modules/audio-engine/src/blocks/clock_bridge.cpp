@@ -40,6 +40,7 @@ ClockBridge::Outcome ClockBridge::read(RingReader& ring, dsp::StereoBlock block)
     const std::size_t frames = block.frames(), samples = block.samples();
     std::size_t fill = ring.readable() / 2;
     frames_read_ += frames;
+    last_block_ = frames;
 
     if (priming_) {
         if (fill < plan_.prime_frames) {
@@ -101,6 +102,12 @@ ClockBridge::Outcome ClockBridge::read(RingReader& ring, dsp::StereoBlock block)
         priming_ = true;
     }
     return outcome;
+}
+
+double ClockBridge::mean_delay_ms() const noexcept {
+    if (smoothed_ < 0 || plan_.sample_rate == 0) return 0;
+    const double mean_fill = std::max(0.0, smoothed_ - static_cast<double>(last_block_) / 2);
+    return 1000.0 * mean_fill / plan_.sample_rate;
 }
 
 }  // namespace vantor::audio_engine

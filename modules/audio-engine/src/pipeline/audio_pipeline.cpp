@@ -70,6 +70,10 @@ ResolvedDevices AudioPipeline::running_devices() const {
     return stream_ ? stream_->devices() : ResolvedDevices{};
 }
 
+PathLatency AudioPipeline::latency() {
+    return stream_ ? stream_->latency() : PathLatency{};
+}
+
 std::optional<Arrangement> AudioPipeline::arrangement() const {
     if (!stream_) return std::nullopt;
     return stream_->arrangement();

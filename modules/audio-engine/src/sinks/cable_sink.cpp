@@ -23,6 +23,7 @@ struct RenderState {
     void render(dsp::StereoBlock out) noexcept {
         std::size_t samples = out.samples(), before = ring.readable();
         auto outcome = bridge.read(ring, out);
+        stats->cable_ring_ms.store(static_cast<float>(bridge.mean_delay_ms()));
         std::uint32_t events = 0;
         if (outcome.correction != 0) {
             stats->count(Counter::vb_cable_drift_corrections);
@@ -104,6 +105,12 @@ Result<std::unique_ptr<CableSink>> CableSink::open(audio_device::Backend& backen
     kLog.info("[VbCableSink] streaming to '{}' @ {}Hz, ring = {} samples, prime = {} frames", device,
               sink->device_rate_, ring.writer.capacity(), plan.prime_frames);
     return sink;
+}
+
+std::optional<double> CableSink::latency_ms() {
+    auto stream = stream_.latency_ms();
+    if (!stream) return std::nullopt;
+    return *stream + stats_->cable_ring_ms.load();
 }
 
 void CableSink::write(dsp::ConstStereoBlock block) noexcept {

@@ -47,8 +47,21 @@ Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& back
 
     Plan plan;
     const DeviceInfo* input = find_named(list, config.input_device, Direction::input);
-    if (input == nullptr) return fail("Input device not found: {}", config.input_device.value_or("(default)"));
-    plan.input = *input;
+    // A named microphone that is not there yet is waited for, as one lost while playing: the
+    // outputs start without it. It stands on an interface of its own until it is back.
+    plan.input_missing = input == nullptr && config.input_device && api != audio_device::Api::asio;
+    if (input == nullptr && !plan.input_missing) {
+        return fail("Input device not found: {}", config.input_device.value_or("(default)"));
+    }
+    if (plan.input_missing) {
+        plan.input.name = *config.input_device;
+        plan.input.interface_id = "(missing) " + plan.input.name;  // shares no clock, hears no null sink
+        plan.input.direction = Direction::input;
+        plan.input.default_rate = 0;
+    } else {
+        plan.input = *input;
+    }
+    input = &plan.input;
 
     // A monitor that has gone is left out, never replaced by another output: the input's own
     // interface may be what the microphone hears, and the voice would feed back on air.

@@ -19,6 +19,9 @@ struct Plan {
     audio_device::Api cable_api = audio_device::Api::wasapi_shared;
     /// A monitor was named but no such device exists: it is left out, never replaced.
     bool monitor_missing = false;
+    /// The named microphone is not listed: `input` holds only its name, and the start goes on
+    /// without it. Never in the duplex.
+    bool input_missing = false;
 };
 
 /// Resolves the configured names (absent ones to the system's defaults) against the device list.

@@ -91,6 +91,8 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
     set->devices_ = {plan->input.name, plan->output.name, heard != nullptr ? heard->name : std::string(),
                      plan->input.default_rate, heard != nullptr ? heard->default_rate : 0};
     r.shared.stats->sample_rate.store(r.sample_rate);
+    r.shared.stats->input_ring_ms.store(0.0f);
+    r.shared.stats->cable_ring_ms.store(0.0f);
     (void)r.shared.stats->monitor.with_even_if_poisoned([&](MonitorResolution& m) {
         m.requested = r.config->monitor_device;
         m.actual = heard != nullptr ? std::optional(heard->name) : std::nullopt;
@@ -194,7 +196,14 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
     set->input_ = input;
     set->input_name_ = plan->input.name;
     set->input_on_master_clock_ = master;
-    if (auto opened = set->open_input(); !opened) return tl::unexpected(opened.error());
+    if (plan->input_missing) {
+        set->input_link_->store(false);
+        set->waiting_input_ = set->input_name_;
+        set->note_input(false);
+        kLog.warn("Input device not found: {} — the voice is silent until it appears", set->input_name_);
+    } else if (auto opened = set->open_input(); !opened) {
+        return tl::unexpected(opened.error());
+    }
     if (master) {
         kClockLog.info("[MasterClock] input stream built OK (api={}, in_ch={}, out_ch={})",
                        audio_device::variant_name(r.api), 2, 2);
@@ -379,6 +388,26 @@ void StreamSet::release_lost_cable() {
         s.error = "the cable's stream failed";
     });
     kLog.warn("Virtual cable lost: {} — the stream hears nothing until it returns", cable_name_);
+}
+
+PathLatency StreamSet::latency() {
+    PathLatency path{devices_.input, arrangement_ == Arrangement::master_clock ? cable_name_ : devices_.output,
+                     std::nullopt, std::nullopt};
+    if (arrangement_ == Arrangement::duplex) return path;
+    if (waiting_input_.empty()) {
+        if (auto stream = input_stream_.latency_ms()) path.input_ms = *stream + stats_->input_ring_ms.load();
+    }
+    if (arrangement_ == Arrangement::separate_streams) {
+        // The mixing stream plays the main output itself.
+        if (!streams_.empty()) path.output_ms = streams_.front().latency_ms();
+    } else if (!cable_name_.empty() && waiting_cable_.empty()) {
+        // The bus's sinks change only through this set, which its owner holds; the bus's lock is
+        // not held while the server answers, so the audio thread never misses a block for it.
+        BroadcastSink* cable =
+            bus_->with([](BroadcastBus& b) { return b.size() > 0 ? &b.sink(0) : nullptr; }).value_or(nullptr);
+        if (cable != nullptr) path.output_ms = cable->latency_ms();
+    }
+    return path;
 }
 
 Status StreamSet::start() {

@@ -32,11 +32,16 @@ public:
     void close() noexcept override;
     [[nodiscard]] std::uint32_t sample_rate() const noexcept override { return request_.rate; }
     [[nodiscard]] std::uint32_t buffer_frames() const noexcept override { return frames_; }
+    std::optional<double> latency_ms() override;
 
 private:
     Status cork(bool paused);
     void report(const std::string& why);
     static void on_state(pa_stream* s, void* self);
+    /// Ends a wait for one of the stream's operations.
+    static void on_done(pa_stream*, int, void* self) {
+        pa_threaded_mainloop_signal(static_cast<PulseStream*>(self)->connection_->loop(), 0);
+    }
     static void on_write(pa_stream* s, std::size_t bytes, void* self);
     static void on_read(pa_stream* s, std::size_t bytes, void* self);
 
@@ -97,14 +102,35 @@ Status PulseStream::cork(bool paused) {
     if (!connection_) return fail("the stream is closed");
     Connection::Lock lock(*connection_);
     if (failed_) return fail_text(failure_);
-    auto on_done = [](pa_stream*, int, void* self) {
-        pa_threaded_mainloop_signal(static_cast<PulseStream*>(self)->connection_->loop(), 0);
-    };
-    if (!connection_->finish_locked(pa_stream_cork(stream_, paused ? 1 : 0, on_done, this))) {
+    if (!connection_->finish_locked(pa_stream_cork(stream_, paused ? 1 : 0, &PulseStream::on_done, this))) {
         return fail("Stream on \"{}\" cannot be {}: {}", request_.display_name, paused ? "paused" : "started",
                     failed_ ? failure_ : connection_->last_error());
     }
     return ok();
+}
+
+std::optional<double> PulseStream::latency_ms() {
+    if (!connection_) return std::nullopt;
+    Connection::Lock lock(*connection_);
+    if (failed_ || !opened_) return std::nullopt;
+    if (!connection_->finish_locked(pa_stream_update_timing_info(stream_, &PulseStream::on_done, this)))
+        return std::nullopt;
+    pa_usec_t usec = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(stream_, &usec, &negative) < 0) return std::nullopt;
+    // The server's buffer and device, plus what a capture holds back until its block is full.
+    double ms = (negative != 0 ? -1.0 : 1.0) * static_cast<double>(usec) / 1000.0;
+    if (request_.direction == Direction::input) {
+        ms += 1000.0 * (static_cast<double>(filled_) / 2) / request_.rate;  // two samples a frame
+    } else if (const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
+               timing != nullptr && timing->sink_usec == 0 && timing->source_usec == 0) {
+        // A server that reports no latency of its devices (PipeWire's PulseAudio service) still
+        // takes what is written a period at a time into the device's next cycle.
+        if (const pa_buffer_attr* attr = pa_stream_get_buffer_attr(stream_)) {
+            ms += 1000.0 * (static_cast<double>(attr->minreq) / static_cast<double>(kFrameBytes)) / request_.rate;
+        }
+    }
+    return ms;
 }
 
 void PulseStream::close() noexcept {

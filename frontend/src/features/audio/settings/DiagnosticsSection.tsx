@@ -54,6 +54,10 @@ export function DiagnosticsSection() {
   );
   const d = useDiagnostics(s.api, s.input, s.output);
   const bufferMs = s.rate > 0 ? (s.buffer / s.rate) * 1000 : null;
+  const total =
+    d.inputLatencyMs === null || d.outputLatencyMs === null
+      ? null
+      : d.inputLatencyMs + d.outputLatencyMs;
   return (
     <Section title={t("audio.diagnostics.title")} testId="audio-diagnostics">
       <div className="flex flex-wrap items-center gap-2">
@@ -112,8 +116,21 @@ export function DiagnosticsSection() {
             value={`${s.buffer} (${ms(bufferMs)})`}
             testId="effective-buffer"
           />
-          <Row label={t("audio.diagnostics.inputLatency")} value={ms(d.inputLatencyMs)} />
-          <Row label={t("audio.diagnostics.outputLatency")} value={ms(d.outputLatencyMs)} />
+          <Row
+            label={t("audio.diagnostics.inputLatency")}
+            value={ms(d.inputLatencyMs)}
+            testId="latency-input"
+          />
+          <Row
+            label={t("audio.diagnostics.outputLatency")}
+            value={ms(d.outputLatencyMs)}
+            testId="latency-output"
+          />
+          <Row
+            label={t("audio.diagnostics.totalLatency")}
+            value={ms(total)}
+            testId="latency-total"
+          />
         </div>
         <div>
           {COUNTERS.map((c) => (

@@ -69,6 +69,7 @@ export const audioTabTexts = defineTexts({
           buffer: "バッファ",
           inputLatency: "入力レイテンシ",
           outputLatency: "出力レイテンシ",
+          totalLatency: "マイクから配信まで",
           counters: {
             main_input_underrun: "入力の途切れ",
             vb_cable_underrun: "ケーブルの不足",
@@ -147,6 +148,7 @@ export const audioTabTexts = defineTexts({
           buffer: "Buffer",
           inputLatency: "Input latency",
           outputLatency: "Output latency",
+          totalLatency: "Microphone to stream",
           counters: {
             main_input_underrun: "Input dropouts",
             vb_cable_underrun: "Cable underruns",
@@ -223,6 +225,7 @@ export const audioTabTexts = defineTexts({
           buffer: "緩衝區",
           inputLatency: "輸入延遲",
           outputLatency: "輸出延遲",
+          totalLatency: "麥克風到直播",
           counters: {
             main_input_underrun: "輸入中斷",
             vb_cable_underrun: "線路不足",
@@ -301,6 +304,7 @@ export const audioTabTexts = defineTexts({
           buffer: "버퍼",
           inputLatency: "입력 지연",
           outputLatency: "출력 지연",
+          totalLatency: "마이크에서 방송까지",
           counters: {
             main_input_underrun: "입력 끊김",
             vb_cable_underrun: "케이블 부족",
@@ -379,6 +383,7 @@ export const audioTabTexts = defineTexts({
           buffer: "Buffer",
           inputLatency: "Latensi masukan",
           outputLatency: "Latensi keluaran",
+          totalLatency: "Mikrofon ke siaran",
           counters: {
             main_input_underrun: "Putus masukan",
             vb_cable_underrun: "Kabel kekurangan",
@@ -458,6 +463,7 @@ export const audioTabTexts = defineTexts({
           buffer: "Búfer",
           inputLatency: "Latencia de entrada",
           outputLatency: "Latencia de salida",
+          totalLatency: "Del micrófono a la emisión",
           counters: {
             main_input_underrun: "Cortes de entrada",
             vb_cable_underrun: "Faltas en el cable",
@@ -538,6 +544,7 @@ export const audioTabTexts = defineTexts({
           buffer: "Puffer",
           inputLatency: "Eingangslatenz",
           outputLatency: "Ausgangslatenz",
+          totalLatency: "Mikrofon bis zum Stream",
           counters: {
             main_input_underrun: "Eingangsaussetzer",
             vb_cable_underrun: "Kabel-Unterläufe",
@@ -618,6 +625,7 @@ export const audioTabTexts = defineTexts({
           buffer: "Tampon",
           inputLatency: "Latence d'entrée",
           outputLatency: "Latence de sortie",
+          totalLatency: "Du micro au direct",
           counters: {
             main_input_underrun: "Coupures d'entrée",
             vb_cable_underrun: "Manques du câble",

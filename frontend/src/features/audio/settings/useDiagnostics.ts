@@ -6,7 +6,9 @@ const REFRESH_MS = 2000;
 
 export interface Diagnostics {
   stats: AudioSessionStats | null;
-  /** Milliseconds as the devices report them; null when unknown. */
+  /** Milliseconds: for the running microphone and main output, what the voice spends on its way
+   * through them (the streams and the program's own buffering); else the device's own; null when
+   * unknown. */
   inputLatencyMs: number | null;
   outputLatencyMs: number | null;
 }

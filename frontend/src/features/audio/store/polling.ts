@@ -67,9 +67,13 @@ function sameValues<T extends object>(previous: T, next: T): T {
 }
 
 export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
+  // The next tick's timer. The store holds only whether the loop runs: a write at every tick
+  // would wake every subscriber of the store 62 times a second with nothing changed.
+  let timer: ReturnType<typeof setTimeout> | null = null;
   const tick = () => {
     if (!get().isRunning) {
       // A loop that ends by itself must leave the way open for the next start.
+      timer = null;
       set({ _levelPollId: null });
       return;
     }
@@ -81,7 +85,7 @@ export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
     } else {
       get().applySnapshot(syntheticSnapshot(Date.now()));
     }
-    set({ _levelPollId: setTimeout(tick, POLL_PERIOD_MS) });
+    timer = setTimeout(tick, POLL_PERIOD_MS);
   };
 
   return {
@@ -98,12 +102,13 @@ export const createPollingSlice: Slice<PollingSlice> = (set, get) => {
 
     startLevelPolling: () => {
       if (get()._levelPollId !== null) return;
-      set({ _levelPollId: setTimeout(tick, POLL_PERIOD_MS) });
+      timer = setTimeout(tick, POLL_PERIOD_MS);
+      set({ _levelPollId: timer });
     },
 
     stopLevelPolling: () => {
-      const id = get()._levelPollId;
-      if (id !== null) clearTimeout(id);
+      if (timer !== null) clearTimeout(timer);
+      timer = null;
       set({ _levelPollId: null, levels: SILENT_LEVELS, loudness: UNMEASURED });
     },
 

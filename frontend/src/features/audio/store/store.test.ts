@@ -94,6 +94,19 @@ describe("the meter poll", () => {
     await vi.advanceTimersByTimeAsync(POLL_PERIOD_MS * 2);
     expect(shell.named("poll_all")).toHaveLength(5);
   });
+
+  it("wakes no subscriber from tick to tick while the replies stay the same", async () => {
+    installShell({ poll_all: () => SNAPSHOT });
+    useAudioStore.setState({ isRunning: true });
+    state().startLevelPolling();
+    await vi.advanceTimersByTimeAsync(POLL_PERIOD_MS * 2);
+    let wakes = 0;
+    const unsubscribe = useAudioStore.subscribe(() => wakes++);
+    await vi.advanceTimersByTimeAsync(POLL_PERIOD_MS * 20);
+    unsubscribe();
+    expect(wakes).toBe(0);
+    state().stopLevelPolling();
+  });
 });
 
 describe("starting the engine", () => {

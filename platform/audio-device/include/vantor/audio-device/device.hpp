@@ -109,6 +109,10 @@ public:
     [[nodiscard]] virtual std::uint32_t sample_rate() const noexcept = 0;
     /// Frames per callback as the device runs it (may differ from the request; 0 when it varies).
     [[nodiscard]] virtual std::uint32_t buffer_frames() const noexcept = 0;
+    /// How long a sample spends between the device and the callback, ms, as the system reports it
+    /// now: from capture to the input callback, or from the output callback to the device. Asks the
+    /// system afresh; never from a stream's own callbacks. nullopt when the system does not say.
+    [[nodiscard]] virtual std::optional<double> latency_ms() { return std::nullopt; }
 };
 
 /// A move-only handle on an open stream. Destruction closes it: callbacks have stopped and the
@@ -129,6 +133,7 @@ public:
     void close() noexcept;
     [[nodiscard]] std::uint32_t sample_rate() const noexcept;
     [[nodiscard]] std::uint32_t buffer_frames() const noexcept;
+    [[nodiscard]] std::optional<double> latency_ms();
 
 private:
     std::unique_ptr<StreamImpl> impl_;

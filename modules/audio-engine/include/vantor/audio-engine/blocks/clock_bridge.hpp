@@ -49,6 +49,9 @@ public:
 
     [[nodiscard]] bool priming() const noexcept { return priming_; }
     [[nodiscard]] double smoothed_fill() const noexcept { return smoothed_; }
+    /// How long a sample stays in the ring, ms: its mean fill, halfway between before and after a
+    /// read. 0 until the first read after priming.
+    [[nodiscard]] double mean_delay_ms() const noexcept;
     [[nodiscard]] const BridgePlan& plan() const noexcept { return plan_; }
 
 private:
@@ -56,7 +59,8 @@ private:
     bool priming_ = true;
     bool primed_once_ = false;
     std::size_t frames_read_ = 0;
-    double smoothed_ = -1;  // frames; negative until the first measurement
+    std::size_t last_block_ = 0;  // frames of the latest read
+    double smoothed_ = -1;        // frames; negative until the first measurement
     double reference_ = 0;
     double settle_seconds_ = 0;
     bool settled_ = false;

@@ -85,6 +85,8 @@ public:
     /// The devices the running streams use (empty names when stopped).
     [[nodiscard]] ResolvedDevices running_devices() const;
     [[nodiscard]] std::optional<Arrangement> arrangement() const;
+    /// The running streams' latencies, asked of the sound server afresh; empty when stopped.
+    [[nodiscard]] PathLatency latency();
 
     /// The device that the running streams wait for to play `output` on again: a named monitor
     /// missing at the start, or the microphone or either output failed since; empty when it

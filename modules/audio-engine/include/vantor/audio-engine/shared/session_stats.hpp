@@ -103,6 +103,10 @@ public:
     /// Slots each chain (insert, send 1, send 2) has bypassed by itself, copied from the chain by
     /// the output block; they only grow, and a start does not reset them.
     std::array<Relaxed<std::uint32_t>, 3> auto_bypassed_slots{};
+    /// The program's own delay, ms, in the ring from the microphone to the mix and in the one from
+    /// the mix to the cable, as their readers last found it; 0 where there is no such ring.
+    Relaxed<float> input_ring_ms{0.0f};
+    Relaxed<float> cable_ring_ms{0.0f};
 
     Guarded<MonitorResolution> monitor;
     Guarded<AsioStatus> asio;

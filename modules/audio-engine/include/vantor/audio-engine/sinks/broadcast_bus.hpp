@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     virtual void write(dsp::ConstStereoBlock block) noexcept = 0;
     /// Stops the sink's output for good; a second call does nothing.
     virtual void shutdown() noexcept = 0;
+    /// From `write` to the device's output, ms, as far as the sink knows; off the audio threads.
+    [[nodiscard]] virtual std::optional<double> latency_ms() { return std::nullopt; }
 
 protected:
     BroadcastSink() = default;
@@ -41,6 +44,8 @@ public:
     /// Shuts every sink down in order and drops them.
     void shutdown() noexcept;
     [[nodiscard]] std::size_t size() const noexcept { return sinks_.size(); }
+    /// The sink at `index` in the order added; it lives until the bus shuts down.
+    [[nodiscard]] BroadcastSink& sink(std::size_t index) noexcept { return *sinks_[index]; }
 
 private:
     std::vector<std::unique_ptr<BroadcastSink>> sinks_;

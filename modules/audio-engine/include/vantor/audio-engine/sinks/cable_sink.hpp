@@ -36,6 +36,8 @@ public:
     [[nodiscard]] const std::string& name() const noexcept override { return name_; }
     void write(dsp::ConstStereoBlock block) noexcept override;
     void shutdown() noexcept override;
+    /// The ring's delay as its reader last found it, plus the cable stream's latency.
+    [[nodiscard]] std::optional<double> latency_ms() override;
 
     [[nodiscard]] std::uint32_t device_rate() const noexcept { return device_rate_; }
 

@@ -12,7 +12,8 @@
 /// separate streams with the monitor's feed prepared but silent, and `rejoin_monitor` plays it
 /// once the device is back. A monitor that fails while running goes silent the same way. A
 /// virtual cable that fails while running leaves the bus and comes back to it the same way, and so
-/// does a microphone that fails: the voice is silent meanwhile and every output plays on.
+/// does a microphone that fails or is missing at the build: the voice is silent meanwhile and every
+/// output plays on.
 ///
 /// The duplex API runs input and mix in one callback, with the cable sink beside it.
 /// Streams are built paused; `start` plays them together. Destruction closes the streams first
@@ -36,6 +37,14 @@ enum class Arrangement { master_clock, separate_streams, duplex };
 
 /// The outputs that may go while the rest plays on, and come back when their device returns.
 enum class Rejoinable { monitor, cable, input };
+
+/// What a sample spends on its way through the running streams, ms: from the microphone to the
+/// mix, and from the mix to the main output (the cable), each the sound server's latency of the
+/// streams plus the program's own rings. nullopt where the system does not say or the stream waits.
+struct PathLatency {
+    std::string input, output;  // the microphone and the main output
+    std::optional<double> input_ms, output_ms;
+};
 
 struct StreamRequest {
     const AudioConfig* config = nullptr;
@@ -74,6 +83,8 @@ public:
                : output == Rejoinable::cable ? waiting_cable_
                                              : waiting_input_;
     }
+    /// Asks the sound server afresh; a round trip to it for each stream.
+    [[nodiscard]] PathLatency latency();
     /// Plays the waiting output on its device again (the monitor fading in). Fails with the
     /// device layer's text, and the output goes on waiting.
     Status rejoin(Rejoinable output);
