@@ -33,33 +33,20 @@ function Row({ label, value, testId }: { label: string; value: string; testId?: 
   );
 }
 
-/** The running configuration, latencies, stream counters, and the engine's start and stop. */
-export function DiagnosticsSection() {
+/** The engine's state, its start, restart and stop, and why it last failed. */
+function EngineControls() {
   const { t } = useTranslation("settings");
   const s = useAudioStore(
     useShallow((a) => ({
-      api: a.audioApi,
-      input: a.inputDevice,
-      output: a.outputDevice,
       running: a.isRunning,
       loading: a.isLoading,
-      rate: a.sampleRate,
-      buffer: a.bufferSize,
-      effectiveApi: a.effectiveApi,
       error: a.error,
       start: a.startEngine,
       stop: a.stopEngine,
-      refresh: a.refreshEffectiveConfig,
     })),
   );
-  const d = useDiagnostics(s.api, s.input, s.output);
-  const bufferMs = s.rate > 0 ? (s.buffer / s.rate) * 1000 : null;
-  const total =
-    d.inputLatencyMs === null || d.outputLatencyMs === null
-      ? null
-      : d.inputLatencyMs + d.outputLatencyMs;
   return (
-    <Section title={t("audio.diagnostics.title")} testId="audio-diagnostics">
+    <>
       <div className="flex flex-wrap items-center gap-2">
         <span
           data-testid="engine-state"
@@ -96,6 +83,33 @@ export function DiagnosticsSection() {
           {describeAudioError(t, s.error)}
         </p>
       )}
+    </>
+  );
+}
+
+/** The running configuration, latencies, stream counters, and the engine's start and stop. */
+export function DiagnosticsSection() {
+  const { t } = useTranslation("settings");
+  const s = useAudioStore(
+    useShallow((a) => ({
+      api: a.audioApi,
+      input: a.inputDevice,
+      output: a.outputDevice,
+      rate: a.sampleRate,
+      buffer: a.bufferSize,
+      effectiveApi: a.effectiveApi,
+      refresh: a.refreshEffectiveConfig,
+    })),
+  );
+  const d = useDiagnostics(s.api, s.input, s.output);
+  const bufferMs = s.rate > 0 ? (s.buffer / s.rate) * 1000 : null;
+  const total =
+    d.inputLatencyMs === null || d.outputLatencyMs === null
+      ? null
+      : d.inputLatencyMs + d.outputLatencyMs;
+  return (
+    <Section title={t("audio.diagnostics.title")} testId="audio-diagnostics">
+      <EngineControls />
       <dl className="grid grid-cols-2 gap-x-6 text-xs">
         <div>
           <Row
