@@ -58,6 +58,7 @@ inline constexpr std::array kCommands = {
     rows::sync("get_shortcut_bindings", "", "", "list of ShortcutBinding"),
     rows::sync("save_shortcut_bindings", "bindings: list of ShortcutBinding", "", "null"),
     rows::sync("stored_files_set_aside", "", "", "list of text"),
+    rows::sync("log_file_problem", "", "", "text?"),
 
     // Audio devices and streams
     rows::sync("list_audio_apis", "", "", "list of AudioApiInfo"),

@@ -47,6 +47,7 @@ export type CommandName =
   | "get_shortcut_bindings"
   | "save_shortcut_bindings"
   | "stored_files_set_aside"
+  | "log_file_problem"
   | "list_audio_apis"
   | "get_audio_devices"
   | "get_audio_devices_for_api"
@@ -792,6 +793,10 @@ export function saveShortcutBindings(bindings: ShortcutBinding[]): Promise<void>
 
 export function storedFilesSetAside(): Promise<string[]> {
   return invoke<string[]>("stored_files_set_aside");
+}
+
+export function logFileProblem(): Promise<string | null> {
+  return invoke<string | null>("log_file_problem");
 }
 
 export function listAudioApis(): Promise<AudioApiInfo[]> {
