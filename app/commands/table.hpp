@@ -223,6 +223,7 @@ inline constexpr std::array kCommands = {
     rows::sync("setlist_create", "name: text", "setlist, overlay", "Setlist"),
     rows::sync("setlist_load", "id: text", "setlist, overlay", "Setlist"),
     rows::sync("setlist_import", "setlist: Setlist; replace: bool?", "setlist, overlay", "Setlist"),
+    rows::sync("setlist_replaced_copies", "", "setlist", "list of text"),
     rows::sync("setlist_delete", "id: text", "", "null"),
     rows::sync("setlist_save", "", "setlist", "null"),
     rows::sync_reading_through_poison("setlist_get_active", "", "setlist", "Setlist?"),

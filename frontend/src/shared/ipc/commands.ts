@@ -202,6 +202,7 @@ export type CommandName =
   | "setlist_create"
   | "setlist_load"
   | "setlist_import"
+  | "setlist_replaced_copies"
   | "setlist_delete"
   | "setlist_save"
   | "setlist_get_active"
@@ -1599,6 +1600,10 @@ export function setlistLoad(id: string): Promise<Setlist> {
 
 export function setlistImport(setlist: Setlist, replace?: boolean | null): Promise<Setlist> {
   return invoke<Setlist>("setlist_import", { setlist, replace });
+}
+
+export function setlistReplacedCopies(): Promise<string[]> {
+  return invoke<string[]>("setlist_replaced_copies");
 }
 
 export function setlistDelete(id: string): Promise<void> {
