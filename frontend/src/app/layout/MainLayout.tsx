@@ -74,9 +74,10 @@ export function MainLayout(props: MainLayoutProps) {
       <RecoveryNotice />
       {restoredCount > 0 && <RestoreBanner count={restoredCount} onClose={dismissRestored} />}
       <SkippedPluginsNotice />
+      {/* Below the dialogs: a notice that stays until closed must not cover their buttons. */}
       <div
         className="fixed right-4 bottom-14 flex flex-col gap-2"
-        style={{ zIndex: LAYER.overlay + 700 }}
+        style={{ zIndex: LAYER.dialog - 1 }}
       >
         <SetAsideNotice />
         <LogFileNotice />
