@@ -2,9 +2,10 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { appendFileSync, mkdirSync } from "node:fs";
 import path from "node:path";
-import { describe, it } from "node:test";
+import { after, before, describe, it } from "node:test";
 import { call, openSession, shoot } from "../lib/session.js";
-import { byId, chooseLanguage, ended, press, setValue, startAsGuest, textOf, waitFor } from "../lib/ui.js";
+import { startStandIn } from "../lib/standIn.js";
+import { byId, chooseLanguage, closeReleaseNotes, ended, press, quit, setValue, startAsGuest, textOf, waitFor } from "../lib/ui.js";
 
 // The data folder on a small file system of its own, which the test fills up while the program
 // runs: the window must say what can no longer be written, and the program must go on.
@@ -36,6 +37,12 @@ function fillUp(file) {
 }
 
 describe("a data folder on a full disk", () => {
+  let standIn;
+  before(async () => {
+    standIn = await startStandIn();
+  });
+  after(() => standIn?.stop());
+
   it("tells once that the log cannot be written, goes on, and asks before losing the unsaved mix", { timeout: 180_000 }, async (t) => {
     const unavailable = mountSmall(dataHome);
     if (unavailable) return t.skip(unavailable);
@@ -83,6 +90,46 @@ describe("a data folder on a full disk", () => {
       }
     } finally {
       execFileSync("umount", ["--lazy", dataHome]);
+    }
+  });
+
+  it("asks an account holder too before quitting with a mix that could not be saved", { timeout: 180_000 }, async (t) => {
+    const home = path.join(process.env.XDG_DATA_HOME, "disk-account");
+    const unavailable = mountSmall(home);
+    if (unavailable) return t.skip(unavailable);
+    try {
+      const session = await openSession({
+        env: { ...standIn.env, XDG_DATA_HOME: home, VANTOR_KEY_FILE: path.join(process.env.XDG_DATA_HOME, "disk-account-key") },
+      });
+      try {
+        const { driver } = session;
+        await standIn.consent({ id: "g-disk", email: "disk@example.test", name: "Disk" });
+        await press(driver, "signup-open", 20_000);
+        await press(driver, "consent-rights");
+        await press(driver, "consent-terms");
+        await press(driver, "signup-google");
+        await waitFor(driver, "account-button", 30_000);
+        await closeReleaseNotes(driver, { ifShown: true });
+        await chooseLanguage(driver, "en");
+
+        fillUp(path.join(home, "filler"));
+        await setValue(driver, await waitFor(driver, "strip-master-fader"), "640");
+        await waitFor(driver, "transient-error-banner", 15_000);
+        assert.deepEqual(await call(driver, "shell", "window", "close", { label: "main" }), { ok: null });
+        const question = await waitFor(driver, "exit-confirm", 10_000);
+        const text = await question.getText();
+        assert.match(text, /Quit without saving\?/);
+        assert.doesNotMatch(text, /guest/i);
+        await waitFor(driver, "exit-unsaved");
+        await shoot(driver, "disk-quit-account-en");
+        await press(driver, "exit-cancel");
+        assert.equal((await driver.findElements(byId("main-layout"))).length, 1, "cancelled, the window stays");
+        await quit(session);
+      } finally {
+        await session.close();
+      }
+    } finally {
+      execFileSync("umount", ["--lazy", home]);
     }
   });
 });
