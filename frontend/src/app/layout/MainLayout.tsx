@@ -72,13 +72,13 @@ export function MainLayout(props: MainLayoutProps) {
       </PanelBoundary>
       {first === "scan" && <PluginScanPrompt onClose={props.onCloseScanPrompt} />}
       <RecoveryNotice />
-      {restoredCount > 0 && <RestoreBanner count={restoredCount} onClose={dismissRestored} />}
       <SkippedPluginsNotice />
       {/* Below the dialogs: a notice that stays until closed must not cover their buttons. */}
       <div
         className="fixed right-4 bottom-14 flex flex-col gap-2"
         style={{ zIndex: LAYER.dialog - 1 }}
       >
+        {restoredCount > 0 && <RestoreBanner count={restoredCount} onClose={dismissRestored} />}
         <SetAsideNotice />
         <LogFileNotice />
       </div>
