@@ -1,5 +1,6 @@
 // The local community store. A changing command saves the whole store while it still holds the
-// store's lock; when the save fails, the change stays in memory and the next save writes it.
+// store's lock; when the save fails, the change stays in memory and the next save writes it. A
+// store of a newer version takes no change at all, since none could ever be saved.
 
 #include "commands/handlers.hpp"
 #include "vantor/base/json_record.hpp"
@@ -22,6 +23,8 @@ Result<T> payload(const Arguments& args) {
 template <class Change>
 Result<json::Value> changing(Context& context, Change&& change) {
     return context.states.community().with([&](AppCommunityState& state) -> Result<json::Value> {
+        if (auto writable = melodex_bridge::community_writable(state.database); !writable)
+            return tl::unexpected(writable.error());
         auto reply = change(state.database);
         if (!reply) return tl::unexpected(reply.error());
         if (auto saved = melodex_bridge::save_community_database(state.folder, state.database); !saved)

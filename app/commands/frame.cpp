@@ -145,6 +145,12 @@ Result<json::Value> stored_files_set_aside(Context&, const Arguments&) {
     return copies;
 }
 
+/// Why the log file takes no records this run (a full disk, say), or null while it does.
+Result<json::Value> log_file_problem(Context&, const Arguments&) {
+    if (auto problem = log::file_problem()) return json::Value(std::move(*problem));
+    return json::Value();
+}
+
 }  // namespace
 
 void bind_frame_commands(HandlerTable& table) {
@@ -155,6 +161,7 @@ void bind_frame_commands(HandlerTable& table) {
     table.bind("get_app_state", get_app_state);
     table.bind("page_start", page_start);
     table.bind("stored_files_set_aside", stored_files_set_aside);
+    table.bind("log_file_problem", log_file_problem);
 }
 
 }  // namespace vantor::commands

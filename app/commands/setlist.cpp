@@ -98,6 +98,13 @@ Result<json::Value> setlist_import(Context& context, const Arguments& args) {
     return reply(active(context).import(std::move(*setlist), if_taken));
 }
 
+/// The copies that imports replacing a stored list kept of it this run, oldest first.
+Result<json::Value> setlist_replaced_copies(Context& context, const Arguments&) {
+    json::Array copies;
+    for (std::string& copy : active(context).replaced_copies()) copies.emplace_back(std::move(copy));
+    return copies;
+}
+
 Result<json::Value> setlist_list(Context&, const Arguments&) {
     json::Array rows;
     for (const session_manager::SetlistSummary& summary : store().list()) {
@@ -171,6 +178,7 @@ void bind_setlist_commands(HandlerTable& table) {
     table.bind("setlist_load", setlist_load);
     table.bind("setlist_create", setlist_create);
     table.bind("setlist_import", setlist_import);
+    table.bind("setlist_replaced_copies", setlist_replaced_copies);
     table.bind("setlist_list", setlist_list);
     table.bind("setlist_delete", setlist_delete);
     table.bind("setlist_export_file", setlist_export_file);

@@ -58,6 +58,7 @@ inline constexpr std::array kCommands = {
     rows::sync("get_shortcut_bindings", "", "", "list of ShortcutBinding"),
     rows::sync("save_shortcut_bindings", "bindings: list of ShortcutBinding", "", "null"),
     rows::sync("stored_files_set_aside", "", "", "list of text"),
+    rows::sync("log_file_problem", "", "", "text?"),
 
     // Audio devices and streams
     rows::sync("list_audio_apis", "", "", "list of AudioApiInfo"),
@@ -222,6 +223,7 @@ inline constexpr std::array kCommands = {
     rows::sync("setlist_create", "name: text", "setlist, overlay", "Setlist"),
     rows::sync("setlist_load", "id: text", "setlist, overlay", "Setlist"),
     rows::sync("setlist_import", "setlist: Setlist; replace: bool?", "setlist, overlay", "Setlist"),
+    rows::sync("setlist_replaced_copies", "", "setlist", "list of text"),
     rows::sync("setlist_delete", "id: text", "", "null"),
     rows::sync("setlist_save", "", "setlist", "null"),
     rows::sync_reading_through_poison("setlist_get_active", "", "setlist", "Setlist?"),

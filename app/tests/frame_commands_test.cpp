@@ -110,6 +110,17 @@ TEST_F(FrameCommands, OpensOnlyWebAddresses) {
     EXPECT_EQ(core.handle.opened, (std::vector<std::string>{"http://", "https://example.org/a"}));
 }
 
+TEST_F(FrameCommands, TheWindowLearnsWhyTheLogFileTakesNothing) {
+    log::install((base() / "frame.log").string(), "info", log::Style::never);
+    EXPECT_EQ(core.call("log_file_problem"), "ok null");
+    ::testing::internal::CaptureStderr();
+    log::install("/dev/full", "info", log::Style::never);
+    EXPECT_EQ(core.call("log_frontend", R"({"level":"info","msg":"a line the disk cannot take"})"), "ok null");
+    (void)::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(core.call("log_file_problem"), R"(ok "No space left on device")");
+    log::install_stderr("info", log::Style::never);
+}
+
 TEST_F(FrameCommands, PageLinesGoToTheLogAtTheirLevel) {
     std::filesystem::path file = base() / "frame.log";
     log::install(file.string(), "info", log::Style::never);

@@ -1,5 +1,8 @@
 #include <sys/resource.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "temporary_home.hpp"
 #include "vantor/app/core.hpp"
 #include "vantor/base/log.hpp"
@@ -69,6 +72,20 @@ TEST_F(LogFile, AFullFileSaysSoOnceAndTheConsoleGoesOn) {
     EXPECT_EQ(console.find("the log file is full"), std::string::npos) << "the console is not full";
 }
 
+TEST_F(LogFile, AFileThatCannotBeWrittenIsToldAndTheConsoleGoesOn) {
+    start_and_log("a normal start");
+    EXPECT_EQ(log::file_problem(), std::nullopt);
+    ::testing::internal::CaptureStderr();
+    log::install("/dev/full", "info", log::Style::never);  // every write: "No space left on device"
+    constexpr log::Target kLog{"t"};
+    for (int line = 0; line < 3; ++line) kLog.info("line {}", line);
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log::file_problem(), std::optional<std::string>(std::strerror(ENOSPC)));
+    EXPECT_NE(console.find("line 2"), std::string::npos);
+    EXPECT_EQ(console.find("the log file cannot be written"), console.rfind("the log file cannot be written"))
+        << "said once: " << console;
+}
+
 TEST_F(LogFile, ReportsAMergeThatDidSomething) {
     write(legacy() / "shortcuts.json", "[]");
     start_and_log("after");
@@ -85,6 +102,7 @@ TEST_F(LogFile, AnUnopenableFileLeavesTheConsole) {
     write(data() / "logs", "a file where the folder should be");
     std::string console = start_and_log("console only");
     EXPECT_NE(console.find("console only"), std::string::npos);
+    EXPECT_TRUE(log::file_problem().has_value());
 }
 
 TEST_F(LogFile, AStartTakesTheWholeDescriptorAllowanceAndSaysSo) {

@@ -5,6 +5,7 @@
 #include "failing_writes.hpp"
 #include "temporary_home.hpp"
 #include "vantor/credential-store/credential_store.hpp"
+#include "vantor/melodex-bridge/community.hpp"
 
 namespace vantor::app {
 namespace {
@@ -22,6 +23,17 @@ protected:
     }
     fs::path key() const { return base() / "vantor-desk" / "key"; }
 };
+
+TEST_F(MelodexCommands, ACommunityFileOfANewerVersionTakesNoChange) {
+    const std::string newer = R"({"version":2,"my_profile":null,"friends":[],"user_registry":[],"groups":[]})";
+    fs::create_directories(data() / "melodex");
+    write(data() / "melodex" / "community.json", newer);
+    auto core = start(key());
+    EXPECT_EQ(core->call("community_create_profile", R"({"payload":{"user_id":"kiko","display_name":"Kiko"}})"),
+              "err " + std::string(melodex_bridge::kCommunityFromNewer));
+    EXPECT_EQ(core->call("community_get_profile"), "ok null") << "the refused change is not kept in memory";
+    EXPECT_EQ(read(data() / "melodex" / "community.json"), newer);
+}
 
 TEST_F(MelodexCommands, AddEditListAndFindSongsAcrossARestart) {
     auto core = start(key());

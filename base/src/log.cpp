@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <vector>
 
@@ -84,6 +86,7 @@ struct Logger {
     int file = -1;
     std::size_t file_room = 0;  // bytes the file still takes
     bool colour = false;
+    std::optional<std::string> file_problem;
 };
 
 std::atomic<int> most_verbose{static_cast<int>(Level::info)};
@@ -136,13 +139,27 @@ std::string_view level_colour(Level level) {
     return "";
 }
 
-void write_all(int fd, std::string_view bytes) {
+/// The error number of a write that could not be finished, or 0 when all of `bytes` went.
+int write_all(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
         bytes.remove_prefix(static_cast<size_t>(n));
     }
+    return 0;
+}
+
+/// Gives up the file after a failed write (a full disk, say): later records go to the console
+/// only, and the reason stays for the window to tell. The caller holds the output lock.
+void give_up_file(Logger& log, int error) {
+    ::close(log.file);
+    log.file = -1;
+    log.file_problem = std::strerror(error);
+    const std::string note =
+        "the log file cannot be written (" + *log.file_problem + "): later records go to the console only\n";
+    (void)write_all(STDERR_FILENO, note);
 }
 
 /// Appends `message` so that it cannot forge a line or steer a terminal: a newline continues the
@@ -210,8 +227,10 @@ void install(const std::string& file_path, std::string_view filter, Style style,
 
     int fd = -1;
     std::size_t room = 0;
+    std::optional<std::string> problem;
     if (!file_path.empty()) {
         fd = ::open(file_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_APPEND, 0644);
+        if (fd < 0) problem = std::strerror(errno);
         struct stat status{};
         if (fd >= 0 && ::fstat(fd, &status) == 0) {
             const auto size = static_cast<std::size_t>(status.st_size);
@@ -222,6 +241,7 @@ void install(const std::string& file_path, std::string_view filter, Style style,
     if (log.file >= 0) ::close(log.file);
     log.file = fd;
     log.file_room = room;
+    log.file_problem = std::move(problem);
     // With a file beside the console, "auto" writes no colour codes: they would land in the file.
     log.colour = log.style == Style::always || (log.style == Style::automatic && fd < 0 && console_has_colour());
 }
@@ -234,6 +254,7 @@ void install_stderr(std::string_view filter, Style style) {
     if (log.file >= 0) ::close(log.file);
     log.file = -1;
     log.file_room = 0;
+    log.file_problem.reset();
     log.colour = style == Style::always || (style == Style::automatic && console_has_colour());
 }
 
@@ -270,18 +291,24 @@ void write(Level level, std::string_view target, std::string_view message) {
     long long seconds = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
     std::lock_guard lock(log.output_mutex);
     std::string line = render(level, target, message, seconds, log.colour);
-    write_all(STDERR_FILENO, line);
+    (void)write_all(STDERR_FILENO, line);
     if (log.file < 0) return;
     if (line.size() < log.file_room) {
-        write_all(log.file, line);
+        if (const int error = write_all(log.file, line); error != 0) return give_up_file(log, error);
         log.file_room -= line.size();
         return;
     }
     // One short line past the limit says why the file ends; the console goes on.
-    write_all(log.file, render(Level::warn, "vantor_desk", "the log file is full: later records go to the console only",
-                               seconds, false));
+    (void)write_all(log.file, render(Level::warn, "vantor_desk",
+                                     "the log file is full: later records go to the console only", seconds, false));
     ::close(log.file);
     log.file = -1;
+}
+
+std::optional<std::string> file_problem() {
+    Logger& log = logger();
+    std::lock_guard lock(log.output_mutex);
+    return log.file_problem;
 }
 
 }  // namespace vantor::log

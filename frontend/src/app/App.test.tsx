@@ -1,5 +1,6 @@
 import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
+import { useAudioStore } from "@/features/audio/store";
 import { useAuthStore } from "@/features/auth/store";
 import { useSetlistStore } from "@/features/setlist";
 import { useStreamSessionStore } from "@/features/stream";
@@ -66,6 +67,23 @@ describe("closing the main window", () => {
     act(() => shell.emit(closeRequestedEvent("main"), { label: "main" }));
     await waitFor(() => expect(shell.named("window.destroy")).toHaveLength(1));
     expect(screen.queryByTestId("exit-confirm")).toBeNull();
+  });
+
+  it("asks one who is not a guest only when the last session save failed, saying what is lost", async () => {
+    setOnlineSettings(SIGN_IN_OFFERED);
+    const shell = installShell(core);
+    render(<App />);
+    await screen.findByTestId("login-modal");
+    act(() => useAudioStore.setState({ sessionState: "unsaved" }));
+    act(() => shell.emit(closeRequestedEvent("main"), { label: "main" }));
+    const dialog = await screen.findByTestId("exit-confirm");
+    expect(dialog.textContent).not.toMatch(/guest/i);
+    expect(screen.getByTestId("exit-unsaved").textContent).toMatch(/lost/);
+    expect(screen.queryByTestId("exit-google")).toBeNull();
+    expect(shell.named("window.destroy")).toHaveLength(0);
+    fireEvent.click(screen.getByTestId("exit-anyway"));
+    await waitFor(() => expect(shell.named("window.destroy")).toHaveLength(1));
+    act(() => useAudioStore.setState({ sessionState: "saved" }));
   });
 
   it("asks a guest first, and quits only when confirmed", async () => {

@@ -27,7 +27,8 @@ export function App() {
   const [splashWanted] = useState(wantsSplash);
   const [settingsOpen, setSettingsOpen] = useState(false);
   const [scanPromptOpen, setScanPromptOpen] = useState(false);
-  // The guest's exit question, open with whether the effect chains are lost, or null.
+  // The exit question (a guest's, or one whose session could not be saved), open with whether the
+  // effect chains are lost, or null.
   const [exitConfirm, setExitConfirm] = useState<{ chainsLost: boolean } | null>(null);
   const { authRestored, guestReset } = useSignInRestore(setUser);
   useRemoteUser(setUser);

@@ -8,6 +8,10 @@ export const frameTexts = defineTexts({
         title: "メロデックスをサーバーから復元しました",
         body: "ローカルに保存された一覧が空だったため、サーバー側に残っていた {{count}} 件を読み込みました。",
       },
+      logFile: {
+        title: "ログファイルに書き込めません",
+        body: "動作は続けますが、今回の起動ではこれ以上ログファイルに記録されません ({{reason}})。",
+      },
       setAside: {
         title: "読み込めなかったファイルを別名で保存しました",
         body: "中身が壊れていたため、そのファイルなしで起動しました。元のファイルは次の名前で残してあります:",
@@ -50,6 +54,10 @@ export const frameTexts = defineTexts({
       restoreBanner: {
         title: "Your song list was restored from the server",
         body: "The list saved on this computer was empty, so the {{count}} songs kept on the server were loaded.",
+      },
+      logFile: {
+        title: "The log file cannot be written",
+        body: "The program goes on, but records nothing more in its log file this run ({{reason}}).",
       },
       setAside: {
         title: "Files that could not be read were kept under new names",
@@ -94,6 +102,10 @@ export const frameTexts = defineTexts({
         title: "已從伺服器還原歌曲清單",
         body: "本機儲存的清單是空的，因此已載入伺服器上保留的 {{count}} 首歌曲。",
       },
+      logFile: {
+        title: "無法寫入記錄檔",
+        body: "程式會繼續運作，但本次執行不會再寫入記錄檔（{{reason}}）。",
+      },
       setAside: {
         title: "無法讀取的檔案已以新名稱保留",
         body: "內容已損壞，因此程式在沒有它們的情況下啟動。原檔案保留為：",
@@ -131,6 +143,10 @@ export const frameTexts = defineTexts({
       restoreBanner: {
         title: "서버에서 곡 목록을 복원했습니다",
         body: "이 컴퓨터에 저장된 목록이 비어 있어 서버에 남아 있던 {{count}}곡을 불러왔습니다.",
+      },
+      logFile: {
+        title: "로그 파일에 쓸 수 없습니다",
+        body: "프로그램은 계속 동작하지만, 이번 실행에서는 더 이상 로그 파일에 기록하지 않습니다 ({{reason}}).",
       },
       setAside: {
         title: "읽을 수 없는 파일을 새 이름으로 보관했습니다",
@@ -175,6 +191,10 @@ export const frameTexts = defineTexts({
         title: "Daftar lagu dipulihkan dari server",
         body: "Daftar yang tersimpan di komputer ini kosong, jadi {{count}} lagu yang tersimpan di server telah dimuat.",
       },
+      logFile: {
+        title: "Berkas log tidak dapat ditulis",
+        body: "Program tetap berjalan, tetapi tidak mencatat apa pun lagi ke berkas log selama sesi ini ({{reason}}).",
+      },
       setAside: {
         title: "Berkas yang tidak dapat dibaca disimpan dengan nama baru",
         body: "Isinya rusak, jadi program dimulai tanpa berkas itu. Berkasnya disimpan sebagai:",
@@ -217,6 +237,10 @@ export const frameTexts = defineTexts({
       restoreBanner: {
         title: "Tu lista de canciones se restauró desde el servidor",
         body: "La lista guardada en este equipo estaba vacía, así que se cargaron las {{count}} canciones que quedaban en el servidor.",
+      },
+      logFile: {
+        title: "No se puede escribir el archivo de registro",
+        body: "El programa sigue funcionando, pero no anotará nada más en su archivo de registro en esta sesión ({{reason}}).",
       },
       setAside: {
         title: "Los archivos que no se pudieron leer se guardaron con otro nombre",
@@ -261,6 +285,10 @@ export const frameTexts = defineTexts({
         title: "Deine Songliste wurde vom Server wiederhergestellt",
         body: "Die auf diesem Computer gespeicherte Liste war leer, daher wurden die {{count}} auf dem Server verbliebenen Songs geladen.",
       },
+      logFile: {
+        title: "Die Protokolldatei kann nicht geschrieben werden",
+        body: "Das Programm läuft weiter, schreibt in dieser Sitzung aber nichts mehr in seine Protokolldatei ({{reason}}).",
+      },
       setAside: {
         title: "Nicht lesbare Dateien wurden unter neuem Namen aufbewahrt",
         body: "Ihr Inhalt war beschädigt, daher startete das Programm ohne sie. Die Dateien liegen jetzt unter:",
@@ -304,6 +332,10 @@ export const frameTexts = defineTexts({
       restoreBanner: {
         title: "Ta liste de chansons a été restaurée depuis le serveur",
         body: "La liste enregistrée sur cet ordinateur était vide : les {{count}} chansons conservées sur le serveur ont été chargées.",
+      },
+      logFile: {
+        title: "Impossible d'écrire le fichier journal",
+        body: "Le programme continue, mais n'écrit plus rien dans son fichier journal pendant cette session ({{reason}}).",
       },
       setAside: {
         title: "Les fichiers illisibles ont été conservés sous un nouveau nom",

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <system_error>
 
 #include "vantor/base/files.hpp"
@@ -54,6 +55,17 @@ void set_aside(const std::filesystem::path& path) {
     }
 }
 
+/// The version a file that cannot be read whole claims for itself, when it is a newer one's: such a
+/// file is no damage of ours and stays where it is.
+std::optional<double> newer_version_of(std::string_view text) {
+    auto value = json::parse(text, json::InputForm::text);
+    if (!value) return std::nullopt;
+    const json::Value* version = value->find("version");
+    if (value->is_array() && !value->as_array().empty()) version = &value->as_array().front();
+    if (version == nullptr || !version->is_number() || !(version->as_double() > kCommunityVersion)) return std::nullopt;
+    return version->as_double();
+}
+
 }  // namespace
 
 json::Value to_json(const UserProfile& p) {
@@ -107,15 +119,31 @@ CommunityDatabase load_community_database(const std::filesystem::path& folder) {
     }
     auto database = community_database_from_text(*text);
     if (!database) {
+        if (auto newer = newer_version_of(*text)) {
+            kLog.error("Community database of newer version {} cannot be read ({}) — keeping the file", *newer,
+                       database.error().text());
+            CommunityDatabase kept;
+            kept.version = std::max(kCommunityVersion + 1, static_cast<std::uint32_t>(std::min(*newer, 4294967295.0)));
+            return kept;
+        }
         kLog.error("Failed to parse Community database: {}", database.error().text());
         set_aside(path);
         return {};
     }
+    if (database->version > kCommunityVersion)
+        kLog.warn("Community database has version {}, newer than {}: it is not saved over", database->version,
+                  kCommunityVersion);
     kLog.info("Community database loaded (friends: {})", database->friends.size());
     return std::move(*database);
 }
 
+Status community_writable(const CommunityDatabase& database) {
+    if (database.version > kCommunityVersion) return fail_text(std::string(kCommunityFromNewer));
+    return ok();
+}
+
 Status save_community_database(const std::filesystem::path& folder, const CommunityDatabase& database) {
+    if (auto writable = community_writable(database); !writable) return writable;
     const std::string text = json::write(to_json(database), json::Layout::pretty);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);

@@ -69,6 +69,22 @@ TEST_F(CommunityFile, AnUnreadableFileIsSetAsideBeforeTheNextSave) {
     }
 }
 
+TEST_F(CommunityFile, AFileOfANewerVersionIsNeverSetAsideNorSavedOver) {
+    const std::string readable =
+        R"({"version":2,"my_profile":null,"friends":[],"user_registry":[],"groups":[{"name":"band"}]})";
+    const std::string unreadable = R"({"version":3,"friends":{"by_id":{}}})";
+    for (const std::string& newer : {readable, unreadable, std::string(R"([5000000000, null])")}) {
+        write(newer);
+        const CommunityDatabase db = load_community_database(folder);
+        EXPECT_GT(db.version, kCommunityVersion) << newer;
+        EXPECT_EQ(community_writable(db).error().message, kCommunityFromNewer) << newer;
+        EXPECT_EQ(save_community_database(folder, db).error().message, kCommunityFromNewer) << newer;
+        EXPECT_EQ(read(), newer);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "nothing set aside";
+    }
+    EXPECT_TRUE(community_writable({}));
+}
+
 TEST_F(CommunityFile, UnreadableFilesSetAsideWithinOneSecondAreAllKept) {
     for (std::string_view broken : {"first", "second", "third"}) {
         write(broken);

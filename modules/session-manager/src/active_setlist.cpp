@@ -118,8 +118,9 @@ Result<Setlist> ActiveSetlistCommands::append(SetlistEntry entry) const {
     });
 }
 
-Result<Setlist> ActiveSetlistCommands::activate(Setlist setlist) const {
+Result<Setlist> ActiveSetlistCommands::activate(Setlist setlist, std::optional<std::string> replaced_copy) const {
     return state_.with([&](ActiveSetlist& active) -> Result<Setlist> {
+        if (replaced_copy) active.replaced_copies.push_back(std::move(*replaced_copy));
         active.list = std::move(setlist);
         publish_(*active.list);
         return *active.list;
@@ -139,15 +140,23 @@ Result<Setlist> ActiveSetlistCommands::create(std::string name) const {
 Result<Setlist> ActiveSetlistCommands::import(Setlist setlist, IfTaken if_taken) const {
     if (setlist.entries.size() > kEntryLimit) return fail_text(std::string(kListTooLong));
     // A list handed over from elsewhere often carries the id of one of ours ("instant" above all).
+    std::optional<std::string> kept_copy;
     if (store_.holds(setlist.id)) {
         if (if_taken == IfTaken::keep_both) {
             setlist.id = new_entity_id();
         } else if (auto kept = store_.keep_aside(setlist.id, "replaced"); !kept) {
             return fail("the stored set list '{}' could not be kept aside: {}", setlist.id, kept.error().message);
+        } else {
+            kept_copy = kept->string();
         }
     }
     if (auto saved = store_.save(setlist); !saved) return tl::unexpected(saved.error());
-    return activate(std::move(setlist));
+    return activate(std::move(setlist), std::move(kept_copy));
+}
+
+std::vector<std::string> ActiveSetlistCommands::replaced_copies() const {
+    auto copies = state_.with([](const ActiveSetlist& active) { return active.replaced_copies; });
+    return copies ? std::move(*copies) : std::vector<std::string>{};
 }
 
 }  // namespace vantor::session_manager

@@ -4,6 +4,7 @@
 
 #include "setlist_records.hpp"
 #include "vantor/base/time.hpp"
+#include "vantor/unicode/unicode.hpp"
 
 namespace vantor::session_manager {
 
@@ -26,20 +27,27 @@ Setlist setlist_new(std::string name) {
     return setlist;
 }
 
-SetlistEntry setlist_entry_new(std::string title, std::string artist) {
+SetlistEntry setlist_entry_new(std::string_view title, std::string_view artist) {
     SetlistEntry entry;
     entry.id = new_entity_id();
-    entry.title = std::move(title);
-    entry.artist = std::move(artist);
+    // Composed (NFC), as the library holds its songs, so that an entry finds its song however
+    // either was typed.
+    entry.title = unicode::to_nfc(title);
+    entry.artist = unicode::to_nfc(artist);
     return entry;
 }
 
 namespace {
-/// A position past the end (entries removed by hand, say) points at the last entry.
-Setlist within_bounds(Setlist setlist) {
+/// A list as it is read (a stored file, an import): a position past the end (entries removed by
+/// hand, say) points at the last entry, and titles and artists are composed as when added.
+Setlist settled(Setlist setlist) {
     if (setlist.current_index && *setlist.current_index >= setlist.entries.size()) {
         setlist.current_index =
             setlist.entries.empty() ? std::nullopt : std::optional<std::uint64_t>(setlist.entries.size() - 1);
+    }
+    for (SetlistEntry& entry : setlist.entries) {
+        entry.title = unicode::to_nfc(entry.title);
+        entry.artist = unicode::to_nfc(entry.artist);
     }
     return setlist;
 }
@@ -48,13 +56,13 @@ Setlist within_bounds(Setlist setlist) {
 Result<Setlist> parse_setlist(std::string_view text) {
     auto read = json::read<Setlist>(text, json::InputForm::bytes);
     if (!read) return fail_text(read.error().text());
-    return within_bounds(std::move(*read));
+    return settled(std::move(*read));
 }
 
 Result<Setlist> setlist_from_json(const json::Value& value) {
     auto read = json::to<Setlist>(value);
     if (!read) return read;
-    return within_bounds(std::move(*read));
+    return settled(std::move(*read));
 }
 
 namespace {

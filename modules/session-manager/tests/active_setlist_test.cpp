@@ -127,6 +127,7 @@ TEST_F(ActiveSetlistTest, AnImportNeverLosesTheStoredListOfItsId) {
 
     auto beside = commands.import(friends, IfTaken::keep_both);
     ASSERT_TRUE(beside);
+    EXPECT_TRUE(commands.replaced_copies().empty()) << "nothing was replaced";
     EXPECT_NE(beside->id, "instant");
     EXPECT_FALSE(beside->id.empty());
     EXPECT_EQ(stored(), own);
@@ -145,6 +146,7 @@ TEST_F(ActiveSetlistTest, AnImportNeverLosesTheStoredListOfItsId) {
     ASSERT_EQ(copies.size(), 1U);
     EXPECT_EQ(parse_setlist(files::read(copies[0]).value()).value(), own);
     EXPECT_EQ(store.list().size(), 2U) << "the copy is not a list of its own";
+    EXPECT_EQ(commands.replaced_copies(), std::vector<std::string>{copies[0].string()}) << "named for the window";
 }
 
 TEST_F(ActiveSetlistTest, AListLongerThanAnyShowIsRefusedAtImportAndAdd) {

@@ -61,6 +61,28 @@ TEST(SetlistRecords, AnOddPositionKeepsTheEntriesAndStartsInsideTheList) {
     EXPECT_FALSE(empty->current_index);
 }
 
+TEST(SetlistRecords, TitlesAndArtistsAreComposedHoweverTheyCameIn) {
+    // "ガラス の 靴 café" with its voiced kana and accent as combining marks, and composed.
+    const std::string decomposed = "\u30ab\u3099\u30e9\u30b9 \u306e \u9774 cafe\u0301";
+    const std::string composed = "\u30ac\u30e9\u30b9 \u306e \u9774 caf\u00e9";
+    const SetlistEntry added = setlist_entry_new(decomposed, decomposed);
+    EXPECT_EQ(added.title, composed);
+    EXPECT_EQ(added.artist, composed);
+
+    std::string entry(kEntry);
+    entry.replace(entry.find(R"("T")"), 3, json::write(json::Value(decomposed)));
+    entry.replace(entry.find(R"("A")"), 3, json::write(json::Value(decomposed)));
+    auto stored = parse_setlist(list_with(entry));
+    ASSERT_TRUE(stored) << stored.error().message;
+    EXPECT_EQ(stored->entries[0].title, composed);
+    EXPECT_EQ(stored->entries[0].artist, composed);
+    Setlist handed = *stored;
+    handed.entries[0].title = handed.entries[0].artist = decomposed;
+    auto imported = setlist_from_json(to_json(handed));
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(*imported, *stored);
+}
+
 TEST(SetlistRecords, RefusesWhatBreaksTheRules) {
     struct Case {
         std::string text;

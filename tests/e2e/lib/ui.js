@@ -244,6 +244,15 @@ export async function chooseTestDevices(driver) {
   await driver.wait(async () => (await (await waitFor(driver, "engine-state")).getAttribute("data-running")) === "true", 15_000);
 }
 
+/** Switches the window's language in the settings' other tab and waits until the page is in it. */
+export async function chooseLanguage(driver, language) {
+  await press(driver, "open-settings");
+  await press(driver, "tab-other");
+  await press(driver, `lang-${language}`);
+  await press(driver, "settings-close");
+  await driver.wait(async () => (await driver.executeScript("return document.documentElement.lang")) === language, 5_000);
+}
+
 /** Brings a guest's main window to the dashboard with the test microphone, the cable and the headphones chosen. */
 export async function startGuestOnTestDevices(driver, profileId) {
   await startAsGuest(driver, profileId);

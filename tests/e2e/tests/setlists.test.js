@@ -8,7 +8,7 @@ import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
 import { playRow, pressIn, rows, rowsAre, setlistRow } from "../lib/setlist.js";
 import { SIGN_IN_SETTINGS } from "../lib/standIn.js";
-import { answerFileDialog, byId, chooseTestDevices, closeAsGuest, confirmIfAsked, dragOnto, ended, faderValue, press, sendLevel, setFadersAndSends, setValue, songRow, startAsNewGuest, textAt, textOf, waitFor } from "../lib/ui.js";
+import { answerFileDialog, byId, chooseLanguage, chooseTestDevices, closeAsGuest, confirmIfAsked, dragOnto, ended, faderValue, press, sendLevel, setFadersAndSends, setValue, songRow, startAsNewGuest, textAt, textOf, waitFor } from "../lib/ui.js";
 
 // A set list performed from the real window: songs dragged in from the library, reordered and
 // re-keyed, one played and heard transposed on the cable, stepped on, exported and imported, and
@@ -153,6 +153,20 @@ describe("a set list", () => {
       await press(driver, "setlist-taken-replace");
       await rowsAre(driver, [["よぞら", "+3"], ["あさやけ", "-2"], ["ゆうやけ", "±0"]]);
       assert.ok(readdirSync(path.join(dataDir, "setlists")).some((name) => name.startsWith("instant.json.replaced.")));
+      // The panel says where the replaced list is kept, in the singer's language.
+      for (const [language, said] of [
+        ["ja", "置き換える前のセットリストは"],
+        ["en", "The list it replaced is kept as:"],
+        ["de", "Die ersetzte Setlist liegt jetzt unter:"],
+      ]) {
+        if (language !== "ja") await chooseLanguage(driver, language);
+        await driver.wait(async () => {
+          const text = (await textOf(driver, "setlist-replaced-copy")) ?? "";
+          return text.includes(said) && text.includes(path.join(dataDir, "setlists", "instant.json.replaced."));
+        }, 5_000, `the kept copy named in ${language}`);
+        await shoot(driver, `setlist-replaced-copy-${language}`);
+      }
+      await chooseLanguage(driver, "ja");
 
       // Not Base64, and a list whose id would be a path: refused, and nothing changes.
       const stored = () => readdirSync(path.join(dataDir, "setlists")).sort();

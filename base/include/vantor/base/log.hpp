@@ -10,6 +10,7 @@
 /// records of different threads never interleave.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,11 @@ inline constexpr std::size_t kFileLimitBytes = std::size_t{8} << 20;
 /// Safe to call again; the last call wins.
 void install(const std::string& file_path, std::string_view filter, Style style,
              std::size_t file_limit = kFileLimitBytes);
+
+/// Why the log file named at `install` takes no records, when it could not be opened or a write
+/// to it failed (a full disk): the error's text. Records then go to the console only, and the
+/// program goes on. Nothing once the file reached its limit, which is by design.
+[[nodiscard]] std::optional<std::string> file_problem();
 
 /// Installs the standard-error-only logger with an explicit filter and style (tests, child modes).
 void install_stderr(std::string_view filter, Style style);

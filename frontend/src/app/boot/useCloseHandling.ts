@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useRef } from "react";
-import { useAudioStore } from "@/features/audio/store";
+import { audio, useAudioStore } from "@/features/audio/store";
 import { auth, guestChainsDropped } from "@/features/auth/store";
 import { useStreamSessionStore } from "@/features/stream";
 import { messageOf, shellApi } from "@/shared/ipc/bridge";
@@ -30,14 +30,15 @@ async function saveAndClose(label: string, area: "[close]" | "[ExitConfirm]") {
 
 /**
  * Boot step ten: the window's close request is held while the page listens for it. A guest is
- * asked first (`askGuest`, told whether the guest's effect chains are lost at close, as the session
- * save will decide); everyone else's session is saved and the window destroyed. The shell ends
+ * asked first (`askFirst`, told whether the guest's effect chains are lost at close, as the session
+ * save will decide), and so is an account holder whose last session save failed, since the latest
+ * changes would be lost; everyone else's session is saved and the window destroyed. The shell ends
  * the program when "main" is destroyed, whatever other windows are open.
  */
-export function useCloseHandling(askGuest: (chainsLost: boolean) => void) {
+export function useCloseHandling(askFirst: (chainsLost: boolean) => void) {
   const label = shellApi()?.label ?? "main";
-  const ask = useRef(askGuest);
-  ask.current = askGuest;
+  const ask = useRef(askFirst);
+  ask.current = askFirst;
   useEffect(() => {
     if (!shellApi()) {
       console.info("[ExitConfirm] window listener not available: outside the desktop shell");
@@ -48,6 +49,7 @@ export function useCloseHandling(askGuest: (chainsLost: boolean) => void) {
         void guestChainsDropped()
           .catch(() => false)
           .then((lost) => ask.current(lost));
+      else if (audio.sessionUnsaved()) ask.current(false);
       else void saveAndClose(label, "[close]");
     });
   }, [label]);

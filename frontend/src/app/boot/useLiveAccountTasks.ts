@@ -70,7 +70,7 @@ async function flushLeftHistory() {
   try {
     const log = await import("@/features/stream/lifelog");
     const count = log.pendingSetlistCount();
-    if (count === 0) return;
+    if (count === 0 && log.pendingRecordCount() === 0) return;
     console.info("[lifelog] startup flush:", count, "songs");
     await log.flushSetlistHistory();
   } catch (error) {

@@ -3,9 +3,11 @@ import { useAudioStore } from "@/features/audio/store";
 import type { AppUser } from "@/features/auth/store";
 import { useOverlayStore } from "@/features/overlay/store";
 import { PendingExport } from "@/features/stream";
+import { LAYER } from "@/shared/ui";
 import { useLiveAccountTasks } from "../boot/useLiveAccountTasks";
 import { useSongRestore } from "../boot/useSongRestore";
 import { PanelBoundary } from "../ErrorBoundary";
+import { LogFileNotice } from "../notices/LogFileNotice";
 import { RecoveryNotice } from "../notices/RecoveryNotice";
 import { RestoreBanner } from "../notices/RestoreBanner";
 import { SetAsideNotice } from "../notices/SetAsideNotice";
@@ -70,9 +72,16 @@ export function MainLayout(props: MainLayoutProps) {
       </PanelBoundary>
       {first === "scan" && <PluginScanPrompt onClose={props.onCloseScanPrompt} />}
       <RecoveryNotice />
-      {restoredCount > 0 && <RestoreBanner count={restoredCount} onClose={dismissRestored} />}
       <SkippedPluginsNotice />
-      <SetAsideNotice />
+      {/* Below the dialogs: a notice that stays until closed must not cover their buttons. */}
+      <div
+        className="fixed right-4 bottom-14 flex flex-col gap-2"
+        style={{ zIndex: LAYER.dialog - 1 }}
+      >
+        {restoredCount > 0 && <RestoreBanner count={restoredCount} onClose={dismissRestored} />}
+        <SetAsideNotice />
+        <LogFileNotice />
+      </div>
       <TransientErrorBanner />
       <PanelBoundary name="account">
         <AccountScreensHost />

@@ -1,7 +1,8 @@
 import { useTranslation } from "@/shared/i18n";
-import { CloseButton, LAYER } from "@/shared/ui";
+import { CloseButton } from "@/shared/ui";
 
-/** Tells that the song list came back from the web service; stays until closed. */
+/** Tells that the song list came back from the web service; stays until closed. Placed by the
+ *  layout, with the other notices that stay. */
 export function RestoreBanner({ count, onClose }: { count: number; onClose: () => void }) {
   const { t } = useTranslation("app");
   const { t: common } = useTranslation("common");
@@ -9,8 +10,7 @@ export function RestoreBanner({ count, onClose }: { count: number; onClose: () =
     <div
       role="status"
       data-testid="restore-banner"
-      className="fixed right-4 bottom-14 flex max-w-sm items-start gap-3 rounded-xl border border-sky-200 bg-sky-50 px-4 py-3 text-sm text-sky-700 shadow-lg"
-      style={{ zIndex: LAYER.overlay + 700 }}
+      className="flex max-w-sm items-start gap-3 rounded-xl border border-sky-200 bg-sky-50 px-4 py-3 text-sm text-sky-700 shadow-lg"
     >
       <div className="min-w-0 flex-1">
         <p className="font-bold">{t("restoreBanner.title")}</p>

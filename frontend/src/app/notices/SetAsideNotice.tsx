@@ -1,7 +1,7 @@
 import { useEffect, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { isInShell, storedFilesSetAside } from "@/shared/ipc/commands";
-import { CloseButton, LAYER } from "@/shared/ui";
+import { StickyNotice } from "./StickyNotice";
 
 /**
  * The stored files that could not be read at start, each by the name of the copy kept of it, so
@@ -10,7 +10,6 @@ import { CloseButton, LAYER } from "@/shared/ui";
 export function SetAsideNotice() {
   const [copies, setCopies] = useState<string[]>([]);
   const { t } = useTranslation("app");
-  const { t: common } = useTranslation("common");
   useEffect(() => {
     if (!isInShell()) return;
     storedFilesSetAside()
@@ -19,27 +18,17 @@ export function SetAsideNotice() {
   }, []);
   if (copies.length === 0) return null;
   return (
-    <div
-      role="alert"
-      data-testid="set-aside-files"
-      className="fixed bottom-14 right-4 flex max-w-md items-start gap-3 rounded-xl border border-amber-200 bg-amber-50 px-4 py-3 text-sm text-amber-800 shadow-lg"
-      style={{ zIndex: LAYER.overlay + 700 }}
+    <StickyNotice
+      testId="set-aside-files"
+      title={t("setAside.title")}
+      body={t("setAside.body")}
+      onClose={() => setCopies([])}
     >
-      <div className="min-w-0 flex-1">
-        <p className="font-bold">{t("setAside.title")}</p>
-        <p className="mt-1 text-xs">{t("setAside.body")}</p>
-        <ul className="mt-2 space-y-1 text-xs break-all">
-          {copies.map((copy) => (
-            <li key={copy}>{copy}</li>
-          ))}
-        </ul>
-      </div>
-      <CloseButton
-        label={common("close")}
-        onClick={() => setCopies([])}
-        tone="onColour"
-        className="shrink-0"
-      />
-    </div>
+      <ul className="mt-2 space-y-1 text-xs break-all">
+        {copies.map((copy) => (
+          <li key={copy}>{copy}</li>
+        ))}
+      </ul>
+    </StickyNotice>
   );
 }

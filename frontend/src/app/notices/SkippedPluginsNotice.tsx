@@ -24,7 +24,8 @@ export function SkippedPluginsNotice() {
       role="status"
       data-testid="skipped-plugins"
       className="fixed bottom-14 left-4 flex max-w-sm items-start gap-3 rounded-xl border border-amber-200 bg-amber-50 px-4 py-3 text-sm text-amber-800 shadow-lg"
-      style={{ zIndex: LAYER.overlay + 700 }}
+      // Below the dialogs, whose buttons it would cover.
+      style={{ zIndex: LAYER.dialog - 1 }}
     >
       <div className="min-w-0 flex-1">
         <p className="font-bold">

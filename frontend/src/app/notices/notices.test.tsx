@@ -10,6 +10,7 @@ import { AccountMenu } from "../layout/AccountMenu";
 import { AccountScreensHost } from "../layout/AccountScreensHost";
 import { useAccountScreens } from "../layout/accountScreens";
 import { TEXT_TABLES } from "../textTables";
+import { LOG_CHECK_MS, LogFileNotice } from "./LogFileNotice";
 import { SetAsideNotice } from "./SetAsideNotice";
 import { SkippedPluginsNotice } from "./SkippedPluginsNotice";
 import { TransientErrorBanner } from "./TransientErrorBanner";
@@ -154,6 +155,22 @@ describe("the files set aside at start", () => {
     expect(shown("set-aside-files")).toContain(copy);
     fireEvent.click(screen.getByRole("button", { name: "Close" }));
     expect(shown("set-aside-files")).toBeNull();
+  });
+
+  it("tells once, until closed, that the log file takes nothing more, and stops asking", async () => {
+    let problem: string | null = null;
+    const shell = installShell({ log_file_problem: () => problem });
+    render(<LogFileNotice />);
+    await act(async () => {});
+    expect(shown("log-file-problem")).toBeNull();
+    problem = "No space left on device";
+    await act(() => vi.advanceTimersByTimeAsync(LOG_CHECK_MS));
+    expect(shown("log-file-problem")).toContain("cannot be written");
+    expect(shown("log-file-problem")).toContain("No space left on device");
+    fireEvent.click(screen.getByRole("button", { name: "Close" }));
+    await act(() => vi.advanceTimersByTimeAsync(3 * LOG_CHECK_MS));
+    expect(shown("log-file-problem")).toBeNull();
+    expect(shell.named("log_file_problem")).toHaveLength(2);
   });
 
   it("says nothing when every file was read", async () => {

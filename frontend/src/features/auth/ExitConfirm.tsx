@@ -18,7 +18,8 @@ interface ExitConfirmProps {
  * Asked of a guest who closes the window: what is lost (the effect chains, where they wait for an
  * account; songs and set lists stay on this computer) or that everything is kept, and, where this
  * build offers a sign-in, the offer to sign in instead. A failed sign-in shows only when it was
- * started here.
+ * started here. Asked of an account holder too when the last session save failed, without the
+ * guest's parts.
  */
 export function ExitConfirm({
   chainsLost,
@@ -33,6 +34,7 @@ export function ExitConfirm({
   const error = useAuthStore((s) => (signInHere ? s.error : null));
   const mode = useAuthStore((s) => s.mode);
   const wasGuest = useRef(mode === "guest");
+  const guest = mode === "guest";
   // Signing in from here keeps the application open, now with the account.
   useEffect(() => {
     if (wasGuest.current && mode === "remote") onCancel();
@@ -49,11 +51,13 @@ export function ExitConfirm({
       <div className="flex flex-col gap-4">
         <div className="flex items-center gap-2">
           <span aria-hidden>⚠️</span>
-          <h2 className="flex-1 text-lg font-bold text-slate-900">{t("exitConfirm.title")}</h2>
+          <h2 className="flex-1 text-lg font-bold text-slate-900">
+            {t(guest ? "exitConfirm.title" : "exitConfirm.titleUnsaved")}
+          </h2>
           <CloseButton label={t("exitConfirm.cancel")} onClick={onCancel} />
         </div>
         <WhatIsKept chainsLost={chainsLost} unsaved={unsaved} />
-        {(offered.google || offered.discord) && (
+        {guest && (offered.google || offered.discord) && (
           <div className="flex flex-col gap-2 rounded-xl border border-sky-200 bg-sky-50 p-3">
             <p className="text-sm font-semibold text-sky-700">{t("exitConfirm.linkTitle")}</p>
             <p className="text-xs text-slate-600">{t("exitConfirm.linkBody")}</p>

@@ -61,6 +61,7 @@ export const authTexts = defineTexts({
       },
       exitConfirm: {
         title: "ゲストモードで終了しますか？",
+        titleUnsaved: "保存せずに終了しますか？",
         warningHeader: "ゲストモードでは以下のデータが保存されません。",
         itemEffects: "エフェクトチェーン (VComp / TesselEQ / VST3 等)",
         itemFriendsDisabled: "フレンド機能は利用不可",
@@ -158,6 +159,7 @@ export const authTexts = defineTexts({
       },
       exitConfirm: {
         title: "Quit in guest mode?",
+        titleUnsaved: "Quit without saving?",
         warningHeader: "The following data will not be saved in guest mode:",
         itemEffects: "Effect chain (VComp / TesselEQ / VST3, etc.)",
         itemFriendsDisabled: "Friends feature unavailable",
@@ -254,6 +256,7 @@ export const authTexts = defineTexts({
       },
       exitConfirm: {
         title: "要以訪客模式結束嗎？",
+        titleUnsaved: "要不儲存就結束嗎？",
         warningHeader: "訪客模式下不會保存以下資料：",
         itemEffects: "效果鏈（VComp / TesselEQ / VST3 等）",
         itemFriendsDisabled: "無法使用好友功能",
@@ -345,6 +348,7 @@ export const authTexts = defineTexts({
       },
       exitConfirm: {
         title: "게스트 모드로 종료할까요?",
+        titleUnsaved: "저장하지 않고 종료할까요?",
         warningHeader: "게스트 모드에서는 다음 데이터가 저장되지 않습니다.",
         itemEffects: "이펙트 체인 (VComp / TesselEQ / VST3 등)",
         itemFriendsDisabled: "친구 기능 사용 불가",
@@ -440,6 +444,7 @@ export const authTexts = defineTexts({
       },
       exitConfirm: {
         title: "Keluar dalam mode tamu?",
+        titleUnsaved: "Keluar tanpa menyimpan?",
         warningHeader: "Data berikut tidak disimpan dalam mode tamu:",
         itemEffects: "Rantai efek (VComp / TesselEQ / VST3, dll.)",
         itemFriendsDisabled: "Fitur Teman tidak tersedia",
@@ -535,6 +540,7 @@ export const authTexts = defineTexts({
       },
       exitConfirm: {
         title: "¿Salir en modo invitado?",
+        titleUnsaved: "¿Salir sin guardar?",
         warningHeader: "En modo invitado no se guardan estos datos:",
         itemEffects: "Cadena de efectos (VComp / TesselEQ / VST3, etc.)",
         itemFriendsDisabled: "Función de amigos no disponible",
@@ -632,6 +638,7 @@ export const authTexts = defineTexts({
       },
       exitConfirm: {
         title: "Im Gastmodus beenden?",
+        titleUnsaved: "Ohne Speichern beenden?",
         warningHeader: "Im Gastmodus werden folgende Daten nicht gespeichert:",
         itemEffects: "Effektkette (VComp / TesselEQ / VST3 usw.)",
         itemFriendsDisabled: "Freunde-Funktion nicht verfügbar",
@@ -729,6 +736,7 @@ export const authTexts = defineTexts({
       },
       exitConfirm: {
         title: "Quitter en mode invité ?",
+        titleUnsaved: "Quitter sans enregistrer ?",
         warningHeader: "En mode invité, ces données ne sont pas conservées :",
         itemEffects: "Chaîne d'effets (VComp / TesselEQ / VST3, etc.)",
         itemFriendsDisabled: "Fonction Amis indisponible",

@@ -112,19 +112,27 @@ describe("the My page", () => {
 });
 
 describe("a guest's My page", () => {
-  it("shows the profile kept on this computer beside the invitation to sign in", () => {
-    useAuthStore.setState({ mode: "guest", sessionRestored: true });
-    useCommunityStore.setState({
-      myPageOpen: true,
-      myProfile: { user_id: "kiko_sings", display_name: "Kiko", bio: "Ballads" } as never,
-    });
-    render(<MyPage />);
-    const card = screen.getByTestId("guest-profile");
-    expect(card.textContent).toContain("Kiko");
-    expect(card.textContent).toContain("kiko_sings");
-    expect(card.textContent).toContain("kept on this computer only");
-    expect(screen.queryByText("My Page is not available in guest mode.")).toBeNull();
-  });
+  it.each([
+    [null, false],
+    [{ webServiceUrl: "http://127.0.0.1:9", googleReady: true }, true],
+  ])(
+    "shows the profile kept on this computer, and promises it carried over only where a sign-in is offered (%j)",
+    (settings, carried) => {
+      useAuthStore.setState({ mode: "guest", sessionRestored: true });
+      useCommunityStore.setState({
+        myPageOpen: true,
+        myProfile: { user_id: "kiko_sings", display_name: "Kiko", bio: "Ballads" } as never,
+      });
+      setOnlineSettings(settings);
+      render(<MyPage />);
+      const card = screen.getByTestId("guest-profile");
+      expect(card.textContent).toContain("Kiko");
+      expect(card.textContent).toContain("kiko_sings");
+      expect(card.textContent).toContain("kept on this computer only");
+      expect(card.textContent?.includes("Signing in")).toBe(carried);
+      expect(screen.queryByText("My Page is not available in guest mode.")).toBeNull();
+    },
+  );
 
   it("offers only the sign-ins this build has, and shows no failure from another screen", () => {
     useAuthStore.setState({ mode: "guest", sessionRestored: true, error: "left from before" });

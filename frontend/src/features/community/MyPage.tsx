@@ -2,6 +2,7 @@ import { type ReactNode, useEffect, useState } from "react";
 import { auth, useAuthStore } from "@/features/auth/store";
 import { useTranslation } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
+import { onlineSettingsNow, signInsOf } from "@/shared/service";
 import { Backdrop, Button, LAYER, Spinner, TitledDialog } from "@/shared/ui";
 import { isWebAddress, openWebAddress, xLinkOf, youTubeLinkOf } from "./links";
 import { AvatarPicker, PublicPageCard, RestoreBlock } from "./MyPageBlocks";
@@ -38,17 +39,19 @@ function OwnRow(props: { profile: CommunityProfile; size: number; children?: Rea
 }
 
 /** A guest's page: the profile kept on this computer, when one was made, and the invitation to
-    sign in, which brings it along. */
+    sign in, which brings it along; a build that offers no sign-in promises no carrying over. */
 function GuestInvitation() {
   const { t } = useTranslation("community");
   const key = (name: string) => t(`myPage.${name}`);
   const profile = useCommunityStore((s) => s.myProfile);
+  const offered = signInsOf(onlineSettingsNow());
+  const kept = offered.google || offered.discord ? "guestLocalProfile" : "guestLocalProfileOnly";
   return (
     <div className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto">
       {profile && (
         <div data-testid="guest-profile" className="flex flex-col gap-1">
           <OwnRow profile={profile} size={48} />
-          <p className="text-xs text-slate-500">{key("guestLocalProfile")}</p>
+          <p className="text-xs text-slate-500">{key(kept)}</p>
         </div>
       )}
       <GuestSignIn lines={profile ? [key("guestUnavailableHint")] : undefined} />

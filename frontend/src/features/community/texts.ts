@@ -62,6 +62,7 @@ export const communityTexts = defineTexts({
           "このビルドにはウェブサービスが設定されていないため、サインインとオンラインの機能はここでは使えません。",
         guestLocalProfile:
           "このプロフィールはこのパソコンにだけ保存されています。ログインするとアカウントに引き継がれます。",
+        guestLocalProfileOnly: "このプロフィールはこのパソコンにだけ保存されています。",
         avatarUpload: "画像をアップロード",
         avatarDelete: "画像を削除",
         avatarErrorType: "PNG / JPEG / WebP のみ対応しています",
@@ -192,6 +193,7 @@ export const communityTexts = defineTexts({
           "This build has no web service set up, so signing in and the online features are not available here.",
         guestLocalProfile:
           "This profile is kept on this computer only. Signing in carries it over to your account.",
+        guestLocalProfileOnly: "This profile is kept on this computer only.",
         avatarUpload: "Upload image",
         avatarDelete: "Remove image",
         avatarErrorType: "Only PNG / JPEG / WebP are supported",
@@ -318,6 +320,7 @@ export const communityTexts = defineTexts({
       myPage: {
         noService: "此版本未設定網路服務，因此無法在此登入或使用線上功能。",
         guestLocalProfile: "此個人檔案只保存在這台電腦上。登入後會轉移到您的帳號。",
+        guestLocalProfileOnly: "此個人檔案只保存在這台電腦上。",
         avatarUpload: "上傳圖片",
         avatarDelete: "刪除圖片",
         avatarErrorType: "僅支援 PNG / JPEG / WebP",
@@ -446,6 +449,7 @@ export const communityTexts = defineTexts({
         noService:
           "이 빌드에는 웹 서비스가 설정되어 있지 않아 로그인과 온라인 기능을 여기서 사용할 수 없습니다.",
         guestLocalProfile: "이 프로필은 이 컴퓨터에만 저장됩니다. 로그인하면 계정으로 옮겨집니다.",
+        guestLocalProfileOnly: "이 프로필은 이 컴퓨터에만 저장됩니다.",
         avatarUpload: "이미지 업로드",
         avatarDelete: "이미지 삭제",
         avatarErrorType: "PNG / JPEG / WebP만 지원합니다",
@@ -575,6 +579,7 @@ export const communityTexts = defineTexts({
           "Build ini tidak memiliki layanan web, jadi masuk dan fitur daring tidak tersedia di sini.",
         guestLocalProfile:
           "Profil ini hanya disimpan di komputer ini. Masuk akan memindahkannya ke akun Anda.",
+        guestLocalProfileOnly: "Profil ini hanya disimpan di komputer ini.",
         avatarUpload: "Unggah gambar",
         avatarDelete: "Hapus gambar",
         avatarErrorType: "Hanya PNG / JPEG / WebP yang didukung",
@@ -705,6 +710,7 @@ export const communityTexts = defineTexts({
           "Esta versión no tiene un servicio web configurado, así que aquí no se puede iniciar sesión ni usar las funciones en línea.",
         guestLocalProfile:
           "Este perfil solo se guarda en este ordenador. Al iniciar sesión pasa a tu cuenta.",
+        guestLocalProfileOnly: "Este perfil solo se guarda en este ordenador.",
         avatarUpload: "Subir imagen",
         avatarDelete: "Quitar imagen",
         avatarErrorType: "Solo se admiten PNG / JPEG / WebP",
@@ -836,6 +842,7 @@ export const communityTexts = defineTexts({
           "In dieser Version ist kein Webdienst eingerichtet; Anmelden und die Online-Funktionen gibt es hier daher nicht.",
         guestLocalProfile:
           "Dieses Profil liegt nur auf diesem Computer. Bei der Anmeldung wird es in dein Konto übernommen.",
+        guestLocalProfileOnly: "Dieses Profil liegt nur auf diesem Computer.",
         avatarUpload: "Bild hochladen",
         avatarDelete: "Bild entfernen",
         avatarErrorType: "Nur PNG / JPEG / WebP werden unterstützt",
@@ -968,6 +975,7 @@ export const communityTexts = defineTexts({
           "Cette version n'a pas de service web configuré : la connexion et les fonctions en ligne ne sont pas disponibles ici.",
         guestLocalProfile:
           "Ce profil n'est conservé que sur cet ordinateur. Il passe à votre compte lorsque vous vous connectez.",
+        guestLocalProfileOnly: "Ce profil n'est conservé que sur cet ordinateur.",
         avatarUpload: "Envoyer une image",
         avatarDelete: "Supprimer l'image",
         avatarErrorType: "Seuls PNG / JPEG / WebP sont pris en charge",

@@ -249,6 +249,8 @@ describe("loading a set-list file", () => {
       if (cmd === "setlist_import_file") return encodeSetlistFile(theirs);
       if (cmd === "setlist_list")
         return [{ id: "instant", name: mine.name, entry_count: 1, updated_at: mine.updated_at }];
+      if (cmd === "setlist_replaced_copies")
+        return [`/data/setlists/instant.json.replaced.${imports.length}`];
       if (cmd === "setlist_import") {
         imports.push(args);
         return { ...theirs, id: args.replace ? "instant" : "1700000000000000000" };
@@ -257,7 +259,7 @@ describe("loading a set-list file", () => {
     });
     const shellCall = vi.fn(async () => "/home/me/friend.vmsl");
     window.__vantor = { invoke, shell: shellCall, listen: vi.fn(), label: "main" };
-    useSetlistStore.setState({ activeSetlist: mine });
+    useSetlistStore.setState({ activeSetlist: mine, replacedCopy: null });
   });
 
   async function openTheFile() {
@@ -277,6 +279,7 @@ describe("loading a set-list file", () => {
     await act(async () => fireEvent.click(screen.getByTestId("setlist-taken-keep")));
     expect(imports).toEqual([{ setlist: theirs, replace: false }]);
     expect(useSetlistStore.getState().activeSetlist?.id).toBe("1700000000000000000");
+    expect(screen.queryByTestId("setlist-replaced-copy")).toBeNull();
   });
 
   it.each([
@@ -295,5 +298,9 @@ describe("loading a set-list file", () => {
     const active = useSetlistStore.getState().activeSetlist;
     expect(active?.id).toBe(activeId);
     expect(active?.name).toBe(replaced.length ? "Friend's show" : "My show");
+    // The list that was replaced is named where it is kept, in the user's language.
+    const told = screen.queryByTestId("setlist-replaced-copy")?.textContent ?? null;
+    if (replaced.length === 0) expect(told).toBeNull();
+    else expect(told).toMatch(/残してあります: \/data\/setlists\/instant\.json\.replaced\.1/);
   });
 });

@@ -7,7 +7,7 @@ import { SaveLoadBox } from "./SaveLoadBox";
 import { DropZone, SetlistEntries } from "./SetlistEntries";
 import { SetlistHeader } from "./SetlistHeader";
 import { type RowMenuPlace, SetlistRowMenu } from "./SetlistRowMenu";
-import { ErrorRow, NavigationRow, OverlayRow } from "./StatusRows";
+import { ErrorRow, NavigationRow, OverlayRow, ReplacedCopyRow } from "./StatusRows";
 import { useSetlistStore } from "./store";
 import { useJoinedSong } from "./useJoinedSong";
 import { type PlayFailure, useRowActions } from "./useRowActions";
@@ -66,6 +66,7 @@ export function SetlistPanel() {
       )}
       <OverlayRow list={list} />
       <ErrorRow />
+      <ReplacedCopyRow />
       {list && count > 0 && <NavigationRow list={list} singing={phase !== "standby"} />}
       {!list || count === 0 ? (
         <DropZone list={list} drag={drag} />

@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { type ReactNode, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { translateBackendError } from "@/shared/i18n/backendError";
 import type { Setlist } from "@/shared/ipc/records";
@@ -95,26 +95,55 @@ export function NavigationRow({ list, singing }: { list: Setlist; singing: boole
   );
 }
 
+/** A line of the panel that stays until dismissed: a refused change, or where a copy went. */
+function DismissibleRow(props: {
+  testId: string;
+  alert?: boolean;
+  children: ReactNode;
+  onDismiss: () => void;
+}) {
+  const { t } = useTranslation("setlist");
+  const tone = props.alert ? "bg-red-500/10 text-red-600" : "bg-sky-500/10 text-sky-800";
+  return (
+    <div
+      role={props.alert ? "alert" : "status"}
+      data-testid={props.testId}
+      className={`flex items-start gap-2 rounded px-2 py-1 text-xs ${tone}`}
+    >
+      <span className="flex-1 wrap-anywhere">{props.children}</span>
+      <button type="button" onClick={props.onDismiss} className="underline">
+        {t("panel.dismiss")}
+      </button>
+    </div>
+  );
+}
+
+/** Where the list that an import replaced is kept, until dismissed. */
+export function ReplacedCopyRow() {
+  const { t } = useTranslation("setlist");
+  const copy = useSetlistStore((s) => s.replacedCopy);
+  if (!copy) return null;
+  return (
+    <DismissibleRow
+      testId="setlist-replaced-copy"
+      onDismiss={() => useSetlistStore.getState().showReplacedCopy(null)}
+    >
+      {t("panel.replacedCopy")} {copy}
+    </DismissibleRow>
+  );
+}
+
 export function ErrorRow() {
   const { t } = useTranslation("setlist");
   const error = useSetlistStore((s) => s.changeError);
   if (!error) return null;
   return (
-    <div
-      role="alert"
-      data-testid="setlist-error"
-      className="flex items-start gap-2 rounded bg-red-500/10 px-2 py-1 text-xs text-red-600"
+    <DismissibleRow
+      testId="setlist-error"
+      alert
+      onDismiss={() => useSetlistStore.getState().clearError()}
     >
-      <span className="flex-1">
-        {t("panel.changeError")}: {translateBackendError(error)}
-      </span>
-      <button
-        type="button"
-        onClick={() => useSetlistStore.getState().clearError()}
-        className="underline"
-      >
-        {t("panel.dismiss")}
-      </button>
-    </div>
+      {t("panel.changeError")}: {translateBackendError(error)}
+    </DismissibleRow>
   );
 }

@@ -4,6 +4,7 @@ import {
   setlistImport,
   setlistImportFile,
   setlistList,
+  setlistReplacedCopies,
 } from "@/shared/ipc/commands";
 import { isInShell } from "@/shared/ipc/invoke";
 import type { Setlist } from "@/shared/ipc/records";
@@ -112,6 +113,7 @@ export async function importText(
       const replace = await replaceChoice(value, ask);
       if (replace === null) return "cancelled";
       list = await setlistImport(value as Setlist, replace);
+      if (replace) await tellReplacedCopy();
     }
     useSetlistStore.getState().setActiveSetlist(list);
     console.info("[Setlist] Loaded:", list.name, list.entries.length, "entries");
@@ -120,6 +122,16 @@ export async function importText(
     console.error("[Setlist] Load failed:", error);
     window.alert(`${texts.loadFileError}\n${message(error)}`);
     return "failed";
+  }
+}
+
+/** Names the copy that the core kept of the list the import replaced: the latest of this run. */
+async function tellReplacedCopy() {
+  try {
+    const copies = await setlistReplacedCopies();
+    useSetlistStore.getState().showReplacedCopy(copies.at(-1) ?? null);
+  } catch (error) {
+    console.warn("[Setlist] replaced copy unknown:", error);
   }
 }
 

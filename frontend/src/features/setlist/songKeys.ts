@@ -1,22 +1,19 @@
-import { readJson, writeJson } from "@/shared/storage/local";
+import { readComposedKeys, writeJson } from "@/shared/storage/local";
 
 // The key offset last set for each song in a set list, which the song screens show too. Keyed by
-// the trimmed, lower-cased title, "|" and artist; 0 is never stored.
+// the trimmed, lower-cased, composed (NFC) title, "|" and artist; 0 is never stored.
 
 export const SONG_LAST_KEYS = "song_last_keys_v1";
 
 type KeyMap = Record<string, number>;
 
 function keyOf(title: string, artist: string): string | null {
-  const t = title.trim().toLowerCase();
-  const a = artist.trim().toLowerCase();
+  const t = title.trim().toLowerCase().normalize("NFC");
+  const a = artist.trim().toLowerCase().normalize("NFC");
   return t && a ? `${t}|${a}` : null;
 }
 
-function readMap(): KeyMap {
-  const stored = readJson(SONG_LAST_KEYS);
-  return stored && typeof stored === "object" && !Array.isArray(stored) ? (stored as KeyMap) : {};
-}
+const readMap = (): KeyMap => readComposedKeys(SONG_LAST_KEYS) as KeyMap;
 
 export function lastKeyOf(title: string, artist: string): number {
   const key = keyOf(title, artist);

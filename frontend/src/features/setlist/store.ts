@@ -36,6 +36,9 @@ interface SetlistState {
   /** The text of the last change the core refused, shown until dismissed. */
   changeError: string | null;
   clearError: () => void;
+  /** Where the copy of the list that the last import replaced was kept, shown until dismissed. */
+  replacedCopy: string | null;
+  showReplacedCopy: (path: string | null) => void;
   refreshSavedList: () => Promise<void>;
   createSetlist: (name: string) => Promise<void>;
   loadSetlist: (id: string) => Promise<void>;
@@ -104,6 +107,8 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
     error: null,
     changeError: null,
     clearError: () => set({ changeError: null }),
+    replacedCopy: null,
+    showReplacedCopy: (path) => set({ replacedCopy: path }),
     setActiveSetlist: (list) => set({ activeSetlist: list }),
     startEmpty: (name) => {
       if (get().activeSetlist?.entries.length === 0) return;

@@ -29,6 +29,7 @@ export const setlistTexts = defineTexts({
         loadFileError: "セットリストファイルの読み込みに失敗しました",
         changeError: "変更を保存できませんでした",
         dismiss: "閉じる",
+        replacedCopy: "置き換える前のセットリストは次のファイルに残してあります:",
         takenTitle: "同じセットリストが保存されています",
         takenBody:
           "読み込む「{{imported}}」は、保存済みの「{{stored}}」と同じセットリストとして書き出されています。置き換えると、元のリストは控えとして残ります。",
@@ -88,6 +89,7 @@ export const setlistTexts = defineTexts({
         loadFileError: "Failed to read the setlist file",
         changeError: "The change could not be saved",
         dismiss: "Dismiss",
+        replacedCopy: "The list it replaced is kept as:",
         takenTitle: "This setlist is already saved",
         takenBody:
           "“{{imported}}” was exported as the same setlist as your saved “{{stored}}”. If you replace it, a copy of the old list is kept.",
@@ -147,6 +149,7 @@ export const setlistTexts = defineTexts({
         loadFileError: "歌單檔案讀取失敗",
         changeError: "無法儲存變更",
         dismiss: "關閉",
+        replacedCopy: "被取代的歌單保留為：",
         takenTitle: "已儲存相同的歌單",
         takenBody:
           "要讀取的「{{imported}}」與已儲存的「{{stored}}」是以同一份歌單匯出的。若選擇取代，舊歌單會另外保留一份副本。",
@@ -206,6 +209,7 @@ export const setlistTexts = defineTexts({
         loadFileError: "세트리스트 파일을 읽지 못했습니다",
         changeError: "변경 사항을 저장하지 못했습니다",
         dismiss: "닫기",
+        replacedCopy: "교체되기 전의 세트리스트는 다음 파일로 남아 있습니다:",
         takenTitle: "같은 세트리스트가 이미 저장되어 있습니다",
         takenBody:
           "불러올 「{{imported}}」은(는) 저장된 「{{stored}}」과(와) 같은 세트리스트로 내보낸 파일입니다. 바꾸면 기존 리스트는 사본으로 보관됩니다.",
@@ -265,6 +269,7 @@ export const setlistTexts = defineTexts({
         loadFileError: "Gagal membaca file setlist",
         changeError: "Perubahan tidak dapat disimpan",
         dismiss: "Tutup",
+        replacedCopy: "Setlist yang diganti disimpan sebagai:",
         takenTitle: "Setlist ini sudah tersimpan",
         takenBody:
           "“{{imported}}” diekspor sebagai setlist yang sama dengan “{{stored}}” yang tersimpan. Jika diganti, salinan daftar lama tetap disimpan.",
@@ -328,6 +333,7 @@ export const setlistTexts = defineTexts({
         loadFileError: "No se pudo leer el archivo del setlist",
         changeError: "No se pudo guardar el cambio",
         dismiss: "Cerrar",
+        replacedCopy: "El setlist reemplazado se conserva como:",
         takenTitle: "Este setlist ya está guardado",
         takenBody:
           "«{{imported}}» se exportó como el mismo setlist que tu «{{stored}}» guardado. Si lo reemplazas, se conserva una copia de la lista anterior.",
@@ -387,6 +393,7 @@ export const setlistTexts = defineTexts({
         loadFileError: "Setlist-Datei konnte nicht gelesen werden",
         changeError: "Die Änderung konnte nicht gespeichert werden",
         dismiss: "Schließen",
+        replacedCopy: "Die ersetzte Setlist liegt jetzt unter:",
         takenTitle: "Diese Setlist ist schon gespeichert",
         takenBody:
           "„{{imported}}“ wurde als dieselbe Setlist exportiert wie deine gespeicherte „{{stored}}“. Beim Ersetzen bleibt eine Kopie der alten Liste erhalten.",
@@ -450,6 +457,7 @@ export const setlistTexts = defineTexts({
         loadFileError: "Impossible de lire le fichier de setlist",
         changeError: "La modification n’a pas pu être enregistrée",
         dismiss: "Fermer",
+        replacedCopy: "La setlist remplacée est conservée sous :",
         takenTitle: "Cette setlist est déjà enregistrée",
         takenBody:
           "« {{imported}} » a été exportée comme la même setlist que votre « {{stored}} » enregistrée. Si vous la remplacez, une copie de l’ancienne liste est conservée.",

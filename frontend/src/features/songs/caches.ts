@@ -1,9 +1,10 @@
-import { isRecord, readJson, writeJson } from "@/shared/storage/local";
+import { isRecord, readComposedKeys, writeJson } from "@/shared/storage/local";
 import type { VocalRange } from "./notes";
 import { compareKana } from "./text";
 
 // Local-storage memories of the song screens. Every read tolerates a missing or damaged value,
-// every write is best effort (see shared/storage).
+// every write is best effort (see shared/storage). Titles, artists and readings are composed
+// (NFC) in keys and values, so that a text typed either way finds the same memory.
 
 const YOMI_KEY = "vantor.yomi_cache_v1";
 const ARTIST_YOMI_KEY = "vantor.artist_yomi_cache_v1";
@@ -15,19 +16,18 @@ export interface Yomi {
   artistYomi: string;
 }
 
-function readObject(key: string): Record<string, unknown> {
-  const value = readJson(key);
-  return isRecord(value) ? value : {};
-}
+const readObject = readComposedKeys;
 
-const text = (value: unknown) => (typeof value === "string" ? value : "");
+const composed = (value: string) => value.normalize("NFC");
+
+const text = (value: unknown) => (typeof value === "string" ? composed(value) : "");
+
+const lower = (value: string) => composed(value.toLowerCase());
 
 /** Not trimmed: the key is the title and artist as the song holds them. */
-const yomiKey = (title: string, artist: string) =>
-  `${title.toLowerCase()}\u0000${artist.toLowerCase()}`;
+const yomiKey = (title: string, artist: string) => `${lower(title)}\u0000${lower(artist)}`;
 
-const rangeKey = (title: string, artist: string) =>
-  `${title.toLowerCase()} ${artist.toLowerCase()}`;
+const rangeKey = (title: string, artist: string) => `${lower(title)} ${lower(artist)}`;
 
 const note = (value: unknown) => (typeof value === "string" && value !== "" ? value : null);
 
@@ -53,7 +53,7 @@ export function readCaches(): CacheReader {
       if (!isRecord(entry)) return null;
       return { titleYomi: text(entry.titleYomi), artistYomi: text(entry.artistYomi) };
     },
-    artistYomi: (artist) => text(object(ARTIST_YOMI_KEY)[artist.trim().toLowerCase()]),
+    artistYomi: (artist) => text(object(ARTIST_YOMI_KEY)[lower(artist.trim())]),
     range(title, artist) {
       const entry = object(RANGE_KEY)[rangeKey(title, artist)];
       if (!isRecord(entry)) return null;
@@ -78,13 +78,13 @@ export function storeYomi(title: string, artist: string, yomi: Yomi): void {
   const key = yomiKey(title, artist);
   const old = isRecord(all[key]) ? (all[key] as Record<string, unknown>) : {};
   all[key] = {
-    titleYomi: yomi.titleYomi || text(old.titleYomi),
-    artistYomi: yomi.artistYomi || text(old.artistYomi),
+    titleYomi: composed(yomi.titleYomi) || text(old.titleYomi),
+    artistYomi: composed(yomi.artistYomi) || text(old.artistYomi),
   };
   writeJson(YOMI_KEY, all);
   if (yomi.artistYomi !== "" && artist.trim() !== "") {
     const artists = readObject(ARTIST_YOMI_KEY);
-    artists[artist.trim().toLowerCase()] = yomi.artistYomi;
+    artists[lower(artist.trim())] = composed(yomi.artistYomi);
     writeJson(ARTIST_YOMI_KEY, artists);
   }
 }
@@ -125,7 +125,7 @@ export function storeRange(title: string, artist: string, range: VocalRange): vo
 
 /** The key offset last set for the song in a set list (written by the set-list store), 0 for none. */
 export function readLastKey(title: string, artist: string): number {
-  const key = `${title.trim().toLowerCase()}|${artist.trim().toLowerCase()}`;
+  const key = `${lower(title.trim())}|${lower(artist.trim())}`;
   const value = readObject(LAST_KEYS_KEY)[key];
   return typeof value === "number" && Number.isInteger(value) && Math.abs(value) <= 12 ? value : 0;
 }

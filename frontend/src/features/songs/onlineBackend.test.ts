@@ -1,10 +1,13 @@
 import { beforeEach, describe, expect, it } from "vitest";
 import { installService, sealedFiles } from "@/test/serviceStandIn";
 import { installShell } from "@/test/standIn";
-import { storeYomi } from "./caches";
+import { backend } from "./backend";
+import { readYomi, storeYomi } from "./caches";
 import type { SongFilter } from "./localBackend";
 import { createOnlineBackend, filterAndSortSongs } from "./onlineBackend";
+import { connectSongService } from "./seams";
 import { song } from "./testing";
+import { isValidYomi } from "./text";
 
 /** An account of the service with one song, its detail on this computer. */
 async function account() {
@@ -95,5 +98,42 @@ describe("the songs of an account", () => {
     const ids = (f: SongFilter) => filterAndSortSongs(list, f).map((s) => s.id);
     expect(ids({ keyword: "ア" })).toEqual(["night", "plain"]);
     expect(ids({ sort_by: "title", sort_asc: true })).toEqual(["night", "plain", "blue"]);
+  });
+
+  it("holds titles, artists and readings composed, however they were typed or stored", async () => {
+    const composed = "ガラス の 靴 café";
+    const typed = composed.normalize("NFD");
+    const reading = "がらす の くつ";
+    expect(typed).not.toBe(composed);
+    const { backend: online, service } = await account();
+    connectSongService({ accountMode: () => "remote", online });
+    try {
+      const theirs = service.songs.get("google:alice") ?? [];
+      theirs[0] = { ...theirs[0], title: typed, artist: typed } as (typeof theirs)[0];
+      expect((await backend().list({}, true)).shown[0]).toMatchObject({
+        title: composed,
+        artist: composed,
+      });
+      await backend().add({ title: typed, artist: typed });
+      expect(service.songs.get("google:alice")?.[1]).toMatchObject({
+        title: composed,
+        artist: composed,
+      });
+    } finally {
+      connectSongService({ accountMode: () => "loggedOut", online: null });
+    }
+    // A reading typed decomposed is one, and is found by the composed title; so is a memory
+    // that an earlier version keyed by the decomposed title.
+    expect(isValidYomi(reading.normalize("NFD"))).toBe(true);
+    storeYomi(typed, "Artist", { titleYomi: reading.normalize("NFD"), artistYomi: "" });
+    expect(readYomi(composed, "Artist")?.titleYomi).toBe(reading);
+    localStorage.setItem(
+      "vantor.yomi_cache_v1",
+      JSON.stringify({ [`${typed.toLowerCase()}\u0000artist`]: { titleYomi: reading } }),
+    );
+    expect(readYomi(composed, "Artist")?.titleYomi).toBe(reading);
+    const list = [song("g", { title: composed }), song("o", { title: "Other" })];
+    for (const keyword of [typed, "café".normalize("NFD"), reading.normalize("NFD")])
+      expect(filterAndSortSongs(list, { keyword }).map((s) => s.id)).toEqual(["g"]);
   });
 });

@@ -113,7 +113,7 @@ function compareBy(field: SortField): (a: SongEntry, b: SongEntry) => number {
  * readings (a hiragana search finds a title written in kanji) and the kana sort follows them.
  */
 export function filterAndSortSongs(list: SongEntry[], filter: SongFilter): SongEntry[] {
-  const keyword = (filter.keyword ?? "").trim().toLowerCase();
+  const keyword = (filter.keyword ?? "").trim().toLowerCase().normalize("NFC");
   const folded = foldKana(keyword);
   const reading = readingReader();
   const matches = (s: SongEntry) => {
@@ -242,9 +242,16 @@ export function createOnlineBackend(links: Links): SongBackend {
 /** The web service's catalog for the song form and the readings. */
 export function createServiceCatalog(api: () => VantorStudioApi = vantorStudioApi): SongCatalog {
   return {
-    search: async (text, limit) => (await api().searchCatalog(text, limit)) as CatalogEntry[],
+    search: async (text, limit) =>
+      (await api().searchCatalog(text.normalize("NFC"), limit)) as CatalogEntry[],
     suggestYomi: async (s) => {
-      await api().suggestYomi({ ...s });
+      const nfc = (text: string | undefined) => text?.normalize("NFC");
+      await api().suggestYomi({
+        title: s.title.normalize("NFC"),
+        artist: s.artist.normalize("NFC"),
+        ...(s.title_yomi !== undefined && { title_yomi: nfc(s.title_yomi) }),
+        ...(s.artist_yomi !== undefined && { artist_yomi: nfc(s.artist_yomi) }),
+      });
     },
     requestEdit: async (id, changes) => {
       try {

@@ -6,7 +6,8 @@ import { isRecord } from "@/shared/storage/local";
 
 // A song as the page may rely on it, whatever was stored: the library file, the web service and
 // old versions of either can hold a field of another type. Each field falls back to its empty
-// value; only a record without an id is no song at all.
+// value; only a record without an id is no song at all. Titles and artists come composed (NFC),
+// however the service, a friend or an old file held them.
 
 const oneOf = <T extends string>(all: readonly T[], value: unknown, fallback: T): T =>
   all.includes(value as T) ? (value as T) : fallback;
@@ -16,8 +17,8 @@ export function readSong(value: unknown): SongEntry | null {
   const count = numberOrNull(value.sing_count);
   return {
     id: value.id,
-    title: text(value.title),
-    artist: text(value.artist),
+    title: text(value.title).normalize("NFC"),
+    artist: text(value.artist).normalize("NFC"),
     genre: oneOf(ALL_GENRES, value.genre, "other"),
     era: oneOf(ALL_ERAS, value.era, "unknown"),
     release_year: numberOrNull(value.release_year),

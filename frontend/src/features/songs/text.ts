@@ -47,4 +47,4 @@ export function songKey(title: string, artist: string): string {
 const YOMI = /^[\u3041-\u3096ー \u3000]*$/;
 
 /** A reading may hold hiragana, the prolonged sound mark and spaces; empty is allowed. */
-export const isValidYomi = (text: string) => YOMI.test(text);
+export const isValidYomi = (text: string) => YOMI.test(text.normalize("NFC"));

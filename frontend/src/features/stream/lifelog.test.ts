@@ -5,6 +5,7 @@ import {
   BUFFER_KEY,
   flushSetlistHistory,
   OWNER_KEY,
+  pendingRecordCount,
   pendingSetlistCount,
   recordSinging,
   type SingingRecord,
@@ -70,7 +71,7 @@ describe("the performance record", () => {
       expect(body).not.toHaveProperty(key);
   });
 
-  it("is buffered for the history when its own upload fails (one song down)", async () => {
+  it("is buffered for the history, and sent again before the next song, when its own upload fails (one song down)", async () => {
     let down = false;
     installSingingLogApi({
       ingestSession: async (body) => {
@@ -86,7 +87,8 @@ describe("the performance record", () => {
     down = false;
     await recordSinging(song("C", 30, 10));
     await flushSetlistHistory();
-    expect(sent.sessions.map((s) => s.song_title_snapshot)).toEqual(["A", "C"]);
+    expect(sent.sessions.map((s) => s.song_title_snapshot)).toEqual(["A", "B", "C"]);
+    expect(pendingRecordCount()).toBe(0);
     const songs = (sent.histories[0]?.songs ?? []) as Record<string, unknown>[];
     expect(songs.map((s) => [s.song_title_snapshot, s.position])).toEqual([
       ["A", 0],
@@ -108,14 +110,26 @@ describe("the performance record", () => {
       await recordSinging(song(title, 60, i));
     await flushSetlistHistory();
     expect(pendingSetlistCount()).toBe(4);
+    expect(pendingRecordCount()).toBe(4);
+    as("remote", "acct-b");
+    await flushSetlistHistory();
+    expect(sent.sessions).toEqual([]);
+    as("remote");
     installSingingLogApi({
-      ingestSession: async () => ({}),
+      ingestSession: async (body) => {
+        if ((body as Record<string, unknown>).song_title_snapshot === "B")
+          throw new ApiHttpError(422, "bad record");
+        sent.sessions.push(body as Record<string, unknown>);
+      },
       ingestSetlistHistory: async (body) =>
         void sent.histories.push(body as Record<string, unknown>),
     });
     await flushSetlistHistory();
+    // A record the service refused for good is not sent again; the others reach it in order.
+    expect(sent.sessions.map((s) => s.song_title_snapshot)).toEqual(["A", "C", "D"]);
     expect(sent.histories[0]).toMatchObject({ song_count: 4 });
     expect(pendingSetlistCount()).toBe(0);
+    expect(pendingRecordCount()).toBe(0);
   });
 });
 

@@ -16,13 +16,15 @@ import { clientAppVersion } from "./version";
 // service at once; the songs since the last flush are sent together as one set-list history,
 // whether or not their own uploads got through. The
 // buffer belongs to the account that sang them: another account never sends them as its own.
-// A history that did not reach the service waits, with its owner, and goes again at the next flush;
-// only one the service refused outright is dropped.
+// A performance record or a history that did not reach the service waits, with its owner, and
+// goes again before the next song's record and at the next flush; only one the service refused
+// outright is dropped.
 
 export const BUFFER_KEY = "vantor.lifelog.setlist_buffer";
 export const STARTED_AT_KEY = "vantor.lifelog.setlist_started_at";
 export const OWNER_KEY = "vantor.lifelog.setlist_owner";
 export const UNSENT_KEY = "vantor.lifelog.setlist_unsent";
+export const UNSENT_RECORDS_KEY = "vantor.lifelog.records_unsent";
 
 const MIN_SECONDS = 5;
 const SNAPSHOT_CHARS = 200;
@@ -58,6 +60,12 @@ interface UnsentHistory {
   body: { songs: unknown[] } & Record<string, unknown>;
 }
 
+/** A song's performance record that did not reach the service, with the account that sang it. */
+interface UnsentRecord {
+  owner: string;
+  body: Record<string, unknown>;
+}
+
 /** The signed-in web-service account, or null unless the mode is "remote". */
 const remoteAccount = (): string | null => auth.remoteAccountId();
 
@@ -84,6 +92,19 @@ function writeUnsent(histories: UnsentHistory[]) {
   else writeJson(UNSENT_KEY, histories);
 }
 
+function readUnsentRecords(): UnsentRecord[] {
+  const stored = readJson(UNSENT_RECORDS_KEY);
+  if (!Array.isArray(stored)) return [];
+  return stored.filter(
+    (r): r is UnsentRecord => isRecord(r) && typeof r.owner === "string" && isRecord(r.body),
+  );
+}
+
+function writeUnsentRecords(records: UnsentRecord[]) {
+  if (records.length === 0) removeKey(UNSENT_RECORDS_KEY);
+  else writeJson(UNSENT_RECORDS_KEY, records);
+}
+
 /** The service answered and will not take the history: sending it again would not help. An
  *  answer about the sign-in, the time taken or the rate is not about the history. */
 function refusedForGood(error: unknown): boolean {
@@ -100,6 +121,43 @@ async function sendHistory(body: UnsentHistory["body"]): Promise<boolean> {
   } catch (error) {
     warnFailure("setlist flush", error);
     return refusedForGood(error);
+  }
+}
+
+/** Sends one performance record; true when it is done with (accepted, or refused for good). */
+async function sendRecord(body: UnsentRecord["body"]): Promise<boolean> {
+  try {
+    await singingLogApi().ingestSession(body);
+    return true;
+  } catch (error) {
+    warnFailure("ingest", error);
+    return refusedForGood(error);
+  }
+}
+
+let resending = false;
+
+/** Sends the owner's waiting performance records, oldest first; once one does not get through,
+ *  the rest wait with it. Each is taken off the list once it is done with. */
+async function resendRecords(owner: string): Promise<void> {
+  if (resending) return;
+  resending = true;
+  try {
+    const sent = new Set<string>();
+    for (;;) {
+      const next = readUnsentRecords().find((r) => r.owner === owner);
+      // Seen again only when the list could not be written: then it waits for the next pass.
+      if (next === undefined || sent.has(JSON.stringify(next))) return;
+      if (!(await sendRecord(next.body))) return;
+      const done = JSON.stringify(next);
+      sent.add(done);
+      const all = readUnsentRecords();
+      const at = all.findIndex((r) => JSON.stringify(r) === done);
+      if (at >= 0) all.splice(at, 1);
+      writeUnsentRecords(all);
+    }
+  } finally {
+    resending = false;
   }
 }
 
@@ -156,13 +214,17 @@ export async function recordSinging(record: SingingRecord): Promise<void> {
     ingest_source: "client_auto",
     client_app_version: await clientAppVersion(),
   };
-  try {
-    await singingLogApi().ingestSession(body);
-  } catch (error) {
-    // The song stays in the history all the same: a network down for one song, or a whole
-    // stream, must not cost the stream its set list.
-    warnFailure("ingest", error);
-  }
+  // Those that did not get through before go first. A record that does not get through now waits
+  // with them: a network down for one song, or a whole stream, costs no song its record.
+  await resendRecords(owner);
+  if (!(await sendRecord(body))) writeUnsentRecords([...readUnsentRecords(), { owner, body }]);
+}
+
+/** Performance records of the signed-in account waiting to be sent again. */
+export function pendingRecordCount(): number {
+  const owner = remoteAccount();
+  if (owner === null) return 0;
+  return readUnsentRecords().filter((r) => r.owner === owner).length;
 }
 
 /** Songs buffered or waiting to be sent again for the signed-in account. */
@@ -185,6 +247,7 @@ export async function flushSetlistHistory(comment?: string): Promise<void> {
   if (owner === null || flushing) return;
   flushing = true;
   try {
+    await resendRecords(owner);
     // Oldest first; once one does not get through, the rest wait with it.
     let reachable = true;
     const waiting: UnsentHistory[] = [];

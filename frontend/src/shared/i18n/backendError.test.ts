@@ -26,6 +26,10 @@ describe("translating the core's messages", () => {
       "オーバーレイサーバー起動失敗: Too many open files (os error 24)",
       "The overlay server could not start: Too many open files (os error 24)",
     ],
+    [
+      "コミュニティのデータ (community.json) は新しいバージョンの Vantor Studio で保存されています。内容を失わないよう、このバージョンでは変更を保存しません",
+      "The community data (community.json) was saved by a newer version of Vantor Studio. So that nothing in it is lost, this version saves no changes to it",
+    ],
     ["refresh_token が空です ", "refresh_token が空です "],
     ["Failed to open songs.enc: No such file", "Failed to open songs.enc: No such file"],
     [

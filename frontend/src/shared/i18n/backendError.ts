@@ -27,6 +27,8 @@ const EXACT: Record<string, string> = {
     "libraryFromNewerVersion",
   "曲ライブラリ (songs.enc) は新しいバージョンの Vantor Studio で保存されています。内容を失わないよう、このバージョンでは変更を保存しません":
     "libraryReadOnly",
+  "コミュニティのデータ (community.json) は新しいバージョンの Vantor Studio で保存されています。内容を失わないよう、このバージョンでは変更を保存しません":
+    "communityReadOnly",
 };
 
 const PREFIXES: readonly [string, string][] = [

@@ -9,6 +9,8 @@ export const backendErrorTexts = defineTexts({
           "曲ライブラリ (songs.enc) は新しいバージョンの Vantor Studio で保存されているため開けません。ファイルはそのまま残します",
         libraryReadOnly:
           "曲ライブラリ (songs.enc) は新しいバージョンの Vantor Studio で保存されています。内容を失わないよう、このバージョンでは変更を保存しません",
+        communityReadOnly:
+          "コミュニティのデータ (community.json) は新しいバージョンの Vantor Studio で保存されています。内容を失わないよう、このバージョンでは変更を保存しません",
         setlistFull: "セットリストに入れられるのは5000曲までです",
         setlistTooLong: "5000曲を超えるセットリストは読み込めません",
         authTimeout: "認証がタイムアウトしました (2分)",
@@ -68,6 +70,8 @@ export const backendErrorTexts = defineTexts({
           "The song library (songs.enc) was saved by a newer version of Vantor Studio and cannot be opened by this one. The file is left as it is",
         libraryReadOnly:
           "The song library (songs.enc) was saved by a newer version of Vantor Studio. So that nothing in it is lost, this version saves no changes to it",
+        communityReadOnly:
+          "The community data (community.json) was saved by a newer version of Vantor Studio. So that nothing in it is lost, this version saves no changes to it",
         setlistFull: "A set list holds at most 5,000 songs",
         setlistTooLong: "A set list of more than 5,000 songs cannot be loaded",
         authTimeout: "Sign-in timed out (2 minutes)",
@@ -124,6 +128,8 @@ export const backendErrorTexts = defineTexts({
           "歌曲庫 (songs.enc) 由較新版本的 Vantor Studio 儲存，此版本無法開啟。檔案將保持原樣",
         libraryReadOnly:
           "歌曲庫 (songs.enc) 由較新版本的 Vantor Studio 儲存。為避免內容遺失，此版本不會儲存任何變更",
+        communityReadOnly:
+          "社群資料 (community.json) 由較新版本的 Vantor Studio 儲存。為避免內容遺失，此版本不會儲存任何變更",
         setlistFull: "歌單最多只能放 5,000 首歌",
         setlistTooLong: "無法載入超過 5,000 首歌的歌單",
         authTimeout: "登入逾時（2 分鐘）",
@@ -170,6 +176,8 @@ export const backendErrorTexts = defineTexts({
           "곡 라이브러리 (songs.enc)는 더 새로운 버전의 Vantor Studio에서 저장되어 이 버전에서는 열 수 없습니다. 파일은 그대로 둡니다",
         libraryReadOnly:
           "곡 라이브러리 (songs.enc)는 더 새로운 버전의 Vantor Studio에서 저장되었습니다. 내용이 사라지지 않도록 이 버전에서는 변경을 저장하지 않습니다",
+        communityReadOnly:
+          "커뮤니티 데이터 (community.json)는 더 새로운 버전의 Vantor Studio에서 저장되었습니다. 내용이 사라지지 않도록 이 버전에서는 변경을 저장하지 않습니다",
         setlistFull: "세트리스트에는 최대 5,000곡까지 넣을 수 있습니다",
         setlistTooLong: "5,000곡이 넘는 세트리스트는 불러올 수 없습니다",
         authTimeout: "로그인 시간이 초과되었습니다 (2분)",
@@ -226,6 +234,8 @@ export const backendErrorTexts = defineTexts({
           "Pustaka lagu (songs.enc) disimpan oleh versi Vantor Studio yang lebih baru dan tidak dapat dibuka oleh versi ini. Berkasnya dibiarkan apa adanya",
         libraryReadOnly:
           "Pustaka lagu (songs.enc) disimpan oleh versi Vantor Studio yang lebih baru. Agar isinya tidak hilang, versi ini tidak menyimpan perubahan padanya",
+        communityReadOnly:
+          "Data komunitas (community.json) disimpan oleh versi Vantor Studio yang lebih baru. Agar isinya tidak hilang, versi ini tidak menyimpan perubahan padanya",
         setlistFull: "Daftar lagu memuat paling banyak 5.000 lagu",
         setlistTooLong: "Daftar lagu berisi lebih dari 5.000 lagu tidak dapat dimuat",
         authTimeout: "Waktu masuk habis (2 menit)",
@@ -281,6 +291,8 @@ export const backendErrorTexts = defineTexts({
           "La biblioteca de canciones (songs.enc) se guardó con una versión más reciente de Vantor Studio y esta no puede abrirla. El archivo se deja como está",
         libraryReadOnly:
           "La biblioteca de canciones (songs.enc) se guardó con una versión más reciente de Vantor Studio. Para que no se pierda nada, esta versión no guarda cambios en ella",
+        communityReadOnly:
+          "Los datos de la comunidad (community.json) se guardaron con una versión más reciente de Vantor Studio. Para que no se pierda nada, esta versión no guarda cambios en ellos",
         setlistFull: "Una lista de canciones admite como máximo 5000 canciones",
         setlistTooLong: "No se puede cargar una lista de más de 5000 canciones",
         authTimeout: "Se agotó el tiempo de inicio de sesión (2 minutos)",
@@ -337,6 +349,8 @@ export const backendErrorTexts = defineTexts({
           "Die Liedbibliothek (songs.enc) wurde von einer neueren Version von Vantor Studio gespeichert und kann mit dieser nicht geöffnet werden. Die Datei bleibt unverändert",
         libraryReadOnly:
           "Die Liedbibliothek (songs.enc) wurde von einer neueren Version von Vantor Studio gespeichert. Damit nichts darin verloren geht, speichert diese Version keine Änderungen",
+        communityReadOnly:
+          "Die Community-Daten (community.json) wurden von einer neueren Version von Vantor Studio gespeichert. Damit nichts darin verloren geht, speichert diese Version keine Änderungen",
         setlistFull: "Eine Setlist fasst höchstens 5.000 Lieder",
         setlistTooLong: "Eine Setlist mit mehr als 5.000 Liedern kann nicht geladen werden",
         authTimeout: "Zeitüberschreitung bei der Anmeldung (2 Minuten)",
@@ -396,6 +410,8 @@ export const backendErrorTexts = defineTexts({
           "La bibliothèque de chansons (songs.enc) a été enregistrée par une version plus récente de Vantor Studio et celle-ci ne peut pas l’ouvrir. Le fichier est laissé tel quel",
         libraryReadOnly:
           "La bibliothèque de chansons (songs.enc) a été enregistrée par une version plus récente de Vantor Studio. Pour que rien ne s’y perde, cette version n’y enregistre aucun changement",
+        communityReadOnly:
+          "Les données de la communauté (community.json) ont été enregistrées par une version plus récente de Vantor Studio. Pour que rien ne s’y perde, cette version n’y enregistre aucun changement",
         setlistFull: "Une setlist contient au plus 5 000 chansons",
         setlistTooLong: "Une setlist de plus de 5 000 chansons ne peut pas être chargée",
         authTimeout: "La connexion a expiré (2 minutes)",

@@ -147,6 +147,10 @@ export function storedFilesSetAside(): Promise<string[]> {
   return invoke<string[]>("stored_files_set_aside");
 }
 
+export function logFileProblem(): Promise<string | null> {
+  return invoke<string | null>("log_file_problem");
+}
+
 export function listAudioApis(): Promise<AudioApiInfo[]> {
   return invoke<AudioApiInfo[]>("list_audio_apis");
 }
@@ -947,6 +951,10 @@ export function setlistLoad(id: string): Promise<Setlist> {
 
 export function setlistImport(setlist: Setlist, replace?: boolean | null): Promise<Setlist> {
   return invoke<Setlist>("setlist_import", { setlist, replace });
+}
+
+export function setlistReplacedCopies(): Promise<string[]> {
+  return invoke<string[]>("setlist_replaced_copies");
 }
 
 export function setlistDelete(id: string): Promise<void> {

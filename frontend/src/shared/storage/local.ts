@@ -40,6 +40,22 @@ export function writeJson(key: string, value: unknown): void {
   writeText(key, JSON.stringify(value));
 }
 
+/**
+ * The stored object under `key` (empty when missing or not an object), its member names composed
+ * (NFC): for memories keyed by titles and artists, which were typed composed or not. Where a name
+ * is stored in both forms, the composed one's value wins.
+ */
+export function readComposedKeys(key: string): Record<string, unknown> {
+  const stored = readJson(key);
+  const out: Record<string, unknown> = {};
+  if (!isRecord(stored)) return out;
+  for (const [name, value] of Object.entries(stored)) {
+    const composed = name.normalize("NFC");
+    if (name === composed || !(composed in out)) out[composed] = value;
+  }
+  return out;
+}
+
 export function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === "object" && value !== null && !Array.isArray(value);
 }

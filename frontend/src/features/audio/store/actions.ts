@@ -31,6 +31,8 @@ export const audio = {
   bgmPositionSec: () => state().bgmPositionSec || 0,
   vocalMuted: () => state().channels.vocal.muted,
   error: () => state().error,
+  /** Whether the last save of the session failed, so that closing now loses the latest changes. */
+  sessionUnsaved: () => state().sessionState === "unsaved",
   cableLost: () => state().cableLost,
   inputLost: () => state().inputLost,
   monitorFallback: () => state().monitorFallback,

@@ -53,6 +53,11 @@ struct CommunityDatabase {
 };
 
 inline constexpr std::string_view kCommunityFile = "community.json";
+/// The store's version that this program writes; a higher one is a newer program's.
+inline constexpr std::uint32_t kCommunityVersion = 1;
+inline constexpr std::string_view kCommunityFromNewer =
+    "コミュニティのデータ (community.json) は新しいバージョンの Vantor Studio "
+    "で保存されています。内容を失わないよう、このバージョンでは変更を保存しません";
 
 /// The reply and file forms: members in declaration order, absent ones as null.
 [[nodiscard]] json::Value to_json(const UserProfile& profile);
@@ -63,9 +68,15 @@ inline constexpr std::string_view kCommunityFile = "community.json";
 
 /// Never fails: a missing file gives the default store; an unreadable one is logged, renamed
 /// aside ("community.json.corrupt-<time>", then "…-2" within the same second) so that the next
-/// save cannot destroy it, and gives the default store.
+/// save cannot destroy it, and gives the default store. A file of a newer version is left where
+/// it is: read whole, it is given as it stands; else the default store is given with the file's
+/// version, so that neither is ever saved over (see `community_writable`).
 [[nodiscard]] CommunityDatabase load_community_database(const std::filesystem::path& folder);
-/// Writes the whole store through "community.json.tmp"; the error is the file system's text.
+/// Fails with `kCommunityFromNewer` for a store of a newer version: this one would drop what it
+/// does not know. Asked before a change, so that a refused change is not kept either.
+[[nodiscard]] Status community_writable(const CommunityDatabase& database);
+/// Writes the whole store through "community.json.tmp"; the error is `community_writable`'s, or
+/// the file system's text.
 [[nodiscard]] Status save_community_database(const std::filesystem::path& folder, const CommunityDatabase& database);
 
 }  // namespace vantor::melodex_bridge

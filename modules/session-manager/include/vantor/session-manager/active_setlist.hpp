@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "vantor/base/guarded.hpp"
 #include "vantor/base/json.hpp"
@@ -18,6 +20,9 @@ namespace vantor::session_manager {
 /// None until start-up makes "instant" active; no command sets it back to none.
 struct ActiveSetlist {
     std::optional<Setlist> list;
+    /// The copies that imports replacing a stored list kept of it this run, oldest first, as full
+    /// paths: the window names the latest, so that the singer knows where the former list is.
+    std::vector<std::string> replaced_copies;
 };
 
 /// Shows a list on the overlay pages. Runs under the set-list lock; never fails, never waits.
@@ -79,13 +84,16 @@ public:
     /// Saves the given list (under its own id unless that is taken and kept), then makes it
     /// active. A stored list is never lost: it stays, or a copy of it does.
     [[nodiscard]] Result<Setlist> import(Setlist setlist, IfTaken if_taken) const;
+    /// `ActiveSetlist::replaced_copies`; none when the lock is poisoned.
+    [[nodiscard]] std::vector<std::string> replaced_copies() const;
 
 private:
     enum class Order { publish_then_save, save_then_publish };
     using Change = std::function<Status(Setlist&)>;
 
     [[nodiscard]] Result<Setlist> change(Order order, const Change& change) const;
-    [[nodiscard]] Result<Setlist> activate(Setlist setlist) const;
+    /// Makes `setlist` active, noting the copy that an import replacing a stored list kept of it.
+    [[nodiscard]] Result<Setlist> activate(Setlist setlist, std::optional<std::string> replaced_copy = {}) const;
 
     Guarded<ActiveSetlist>& state_;
     SetlistStore store_;

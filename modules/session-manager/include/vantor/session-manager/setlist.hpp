@@ -65,8 +65,9 @@ struct SetlistSummary {
 
 /// A new empty list stamped now, under a new id.
 [[nodiscard]] Setlist setlist_new(std::string name);
-/// A new entry under a new id; every other field at its empty value.
-[[nodiscard]] SetlistEntry setlist_entry_new(std::string title, std::string artist);
+/// A new entry under a new id, its title and artist composed (NFC); every other field at its
+/// empty value.
+[[nodiscard]] SetlistEntry setlist_entry_new(std::string_view title, std::string_view artist);
 
 /// Reads one stored list: one JSON value (object, or array of the six fields), whitespace after
 /// it only. Messages end in " at line L column C".
