@@ -36,23 +36,49 @@ Error open_error(const audio_file::OpenError& error) {
     return Error{error.message};
 }
 
+// Whether a sample is music: false for NaN too.
+bool valid_sample(float sample) noexcept {
+    return std::abs(sample) <= kLargestSample;
+}
+
 // Appends the mean of each complete frame of `interleaved` to `mono`; a frame holding a NaN, an
-// infinity or a sample beyond kLargestSample is silence. True when there was such a frame.
+// infinity or a sample beyond kLargestSample is silence. True when there was such a frame. The
+// sum starts from zero and takes the channels in order, whatever their count; mono and stereo,
+// nearly every file, have loops of their own that the compiler can vectorise.
 bool mix_down(std::span<const float> interleaved, std::uint32_t channels, std::vector<float>& mono) {
     const std::size_t frames = interleaved.size() / channels;
-    bool silenced = false;
-    for (std::size_t f = 0; f < frames; ++f) {
-        float sum = 0.0f;
-        bool valid = true;
-        for (std::size_t c = 0; c < channels; ++c) {
-            const float sample = interleaved[f * channels + c];
-            valid &= std::abs(sample) <= kLargestSample;  // false for NaN too
-            sum += sample;
+    const std::size_t at = mono.size();
+    mono.resize(at + frames);
+    float* const out = mono.data() + at;
+    const float* const in = interleaved.data();
+    unsigned silenced = 0;
+    if (channels == 1) {
+        for (std::size_t f = 0; f < frames; ++f) {
+            const bool valid = valid_sample(in[f]);
+            silenced |= valid ? 0u : 1u;
+            out[f] = valid ? (0.0f + in[f]) / 1.0f : 0.0f;
         }
-        silenced |= !valid;
-        mono.push_back(valid ? sum / static_cast<float>(channels) : 0.0f);
+    } else if (channels == 2) {
+        for (std::size_t f = 0; f < frames; ++f) {
+            const float left = in[2 * f], right = in[2 * f + 1];
+            const bool valid = valid_sample(left) && valid_sample(right);
+            silenced |= valid ? 0u : 1u;
+            out[f] = valid ? (0.0f + left + right) / 2.0f : 0.0f;
+        }
+    } else {
+        for (std::size_t f = 0; f < frames; ++f) {
+            float sum = 0.0f;
+            bool valid = true;
+            for (std::size_t c = 0; c < channels; ++c) {
+                const float sample = in[f * channels + c];
+                valid &= valid_sample(sample);
+                sum += sample;
+            }
+            silenced |= valid ? 0u : 1u;
+            out[f] = valid ? sum / static_cast<float>(channels) : 0.0f;
+        }
     }
-    return silenced;
+    return silenced != 0;
 }
 
 }  // namespace
