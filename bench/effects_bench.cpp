@@ -7,11 +7,12 @@
 // thread's processor time, less what reading that clock costs, so that a block during which the
 // shared machine ran something else does not count. The mean is over every block of a run, and the
 // figure is the median of five runs; the p99.9 is over all their blocks. Also the allocations made
-// on the audio thread (must be 0) and each effect alone.
+// on the audio thread (must be 0) and each effect alone. --quick runs a tenth of the blocks.
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -30,7 +31,6 @@ namespace {
 
 constexpr std::uint32_t kRate = 48000;
 constexpr std::size_t kFrames = 256;
-constexpr int kBlocks = 20000;  // 107 s of audio per run
 constexpr int kRuns = 5;
 constexpr double kPeriodSeconds = double(kFrames) / kRate;
 constexpr double kTrackSeconds = 30;  // looped
@@ -122,6 +122,9 @@ void fill_voice(std::vector<float>& block, long& n) {
     }
 }
 
+/// Blocks per run: 20,000 (107 s of audio), or 2,000 with --quick (for counting instructions).
+int blocks_per_run = 20000;
+
 /// What timing a block adds to the block's time; taken off every block.
 const double clock_cost = bench::thread_clock_cost();
 
@@ -130,7 +133,7 @@ double measure_alone(effects::Processor& p) {
     std::vector<float> block(2 * kFrames);
     long n = 0;
     double spent_total = 0;
-    for (int b = 0; b < kBlocks / 4; ++b) {
+    for (int b = 0; b < (blocks_per_run / 4); ++b) {
         fill_voice(block, n);
         spent_total += bench::thread_seconds_of([&] {
                            realtime::AudioThreadScope audio_thread;
@@ -138,15 +141,15 @@ double measure_alone(effects::Processor& p) {
                        }) -
                        clock_cost;
     }
-    return spent_total / (kBlocks / 4) / kPeriodSeconds;
+    return spent_total / (blocks_per_run / 4) / kPeriodSeconds;
 }
 
-/// One run of `kBlocks` blocks; each block's share of the period is appended to `shares`. The
+/// One run of `blocks_per_run` blocks; each block's share of the period is appended to `shares`. The
 /// mean share over the run's blocks.
 double run(Engine& engine, bool sound, long& n, std::vector<double>& shares) {
     std::vector<float> mic(2 * kFrames, 0.0f), out(2 * kFrames);
     double total = 0;
-    for (int b = 0; b < kBlocks; ++b) {
+    for (int b = 0; b < blocks_per_run; ++b) {
         if (sound) {
             fill_voice(mic, n);
             engine.wait_for_backing();
@@ -160,7 +163,7 @@ double run(Engine& engine, bool sound, long& n, std::vector<double>& shares) {
         shares.push_back(spent / kPeriodSeconds);
         total += spent / kPeriodSeconds;
     }
-    return total / kBlocks;
+    return total / blocks_per_run;
 }
 
 double percentile(std::vector<double> values, double p) {
@@ -198,7 +201,8 @@ void alone(bench::Verdict& verdict) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--quick") == 0) blocks_per_run = 2000;
     log::install_stderr("warn", log::Style::never);
     testing::TempDir dir;
     const auto track = dir / "backing.wav";
@@ -217,13 +221,13 @@ int main() {
     realtime::reset_audio_allocations();
     long n = 0;
     std::vector<double> shares, ignored, means;
-    shares.reserve(std::size_t{kRuns} * kBlocks);
-    ignored.reserve(kBlocks);
+    shares.reserve(std::size_t{kRuns} * static_cast<std::size_t>(blocks_per_run));
+    ignored.reserve(static_cast<std::size_t>(blocks_per_run));
     run(engine, true, n, ignored);  // warm-up: caches, branch predictors, the detectors' state
     for (int r = 0; r < kRuns; ++r) means.push_back(run(engine, true, n, shares));
     engine.player->pause();
     std::vector<double> silence;
-    silence.reserve(kBlocks);
+    silence.reserve(static_cast<std::size_t>(blocks_per_run));
     const double silence_mean = run(engine, false, n, silence);  // the tails of the sound decay meanwhile
 
     std::vector<double> sorted = means;
