@@ -35,23 +35,28 @@ float weight(std::size_t write, float p) noexcept {
     const float s = sine_of_quarter_turn(u / TwoTapShifter::kSpacing * kHalfPi);
     return s * s;
 }
+
+// The ring's cubic value at tap position p (never negative and below 2^24, so that the
+// conversion is its floor, exactly).
+float read_ring(const std::array<float, TwoTapShifter::kRing>& ring, float p) noexcept {
+    const auto i = static_cast<std::size_t>(p);
+    const float t = p - static_cast<float>(i);
+    return cubic(ring[(i - 1) & kMask], ring[i & kMask], ring[(i + 1) & kMask], ring[(i + 2) & kMask], t);
+}
 }  // namespace
 
-float TwoTapShifter::process_sample(float x, float ratio) noexcept {
-    ring_[write_] = x;
-    write_ = (write_ + 1) & kMask;
-    float out = 0.0f;
-    for (float* tap : {&tap_a_, &tap_b_}) {
-        const float p = *tap;
-        // p is never negative and below 2^24, so the conversion is its floor, exactly.
-        const auto i = static_cast<std::size_t>(p);
-        const float t = p - static_cast<float>(i);
-        const float v =
-            cubic(ring_[(i - 1) & kMask], ring_[i & kMask], ring_[(i + 1) & kMask], ring_[(i + 2) & kMask], t);
-        out += weight(write_, p) * v;
-        *tap = wrap(p + ratio);
-    }
-    return out;
+void TwoTapShifter::process_frame(TwoTapShifter& left, TwoTapShifter& right, float& l, float& r, float ratio) noexcept {
+    left.ring_[left.write_] = l;
+    right.ring_[right.write_] = r;
+    left.write_ = right.write_ = (left.write_ + 1) & kMask;
+    const float a = left.tap_a_, b = left.tap_b_;
+    const float weight_a = weight(left.write_, a), weight_b = weight(left.write_, b);
+    l = 0.0f + weight_a * read_ring(left.ring_, a);
+    r = 0.0f + weight_a * read_ring(right.ring_, a);
+    l += weight_b * read_ring(left.ring_, b);
+    r += weight_b * read_ring(right.ring_, b);
+    left.tap_a_ = right.tap_a_ = wrap(a + ratio);
+    left.tap_b_ = right.tap_b_ = wrap(b + ratio);
 }
 
 void TwoTapShifter::pass(float x) noexcept {
