@@ -1,6 +1,7 @@
-// WSOLA and SoundTouch shift the same minute of music-like sound (three tones and noise) in
-// 256-frame blocks at 48 kHz, block by block in turn; the figures are the ratio of their times,
-// and the worst block's share of the block period. Blocks are timed in the thread's processor
+// Each of the karaoke bus's two shifters (WSOLA and the two-tap delay line) and SoundTouch shift
+// the same minute of music-like sound (three tones and noise) in 256-frame blocks at 48 kHz, block
+// by block in turn; the figures are the ratio of their times, and the worst block's share of the
+// block period. Blocks are timed in the thread's processor
 // time, less what reading that clock costs, so that a block during which the shared machine ran
 // something else does not count as the shifter's.
 
@@ -64,25 +65,32 @@ std::pair<Timing, Timing> run(const std::vector<float>& input, Ours&& ours, Thei
 void shifter(Verdict& verdict) {
     const auto input = material();
     const double period = kBlock / kRate;
-    for (float semitones : {-12.0f, -5.0f, 3.0f, 12.0f}) {
-        oke_pitch::PitchShifter wsola;
-        soundtouch::SoundTouch st;
-        st.setSampleRate(static_cast<unsigned>(kRate));
-        st.setChannels(2);
-        st.setPitchSemiTones(semitones);
-        const auto [ours, theirs] = run(
-            input, [&](float* b) { wsola.process({b, kBlock}, {semitones, oke_pitch::PitchMethod::wsola}); },
-            [&](float* b) {
-                st.putSamples(b, kBlock);
-                st.receiveSamples(b, kBlock);
-            });
-        char what[96];
-        std::snprintf(what, sizeof what, "4: WSOLA time / SoundTouch time, %+.0f semitones",
-                      static_cast<double>(semitones));
-        verdict.at_most(what, ours.total / theirs.total, "x", 0.8);
-        std::snprintf(what, sizeof what, "4: WSOLA worst block / period, %+.0f semitones",
-                      static_cast<double>(semitones));
-        verdict.at_most(what, 100 * ours.worst / period, "%", 10);
+    struct Method {
+        oke_pitch::PitchMethod method;
+        const char* name;
+    };
+    for (const Method m :
+         {Method{oke_pitch::PitchMethod::wsola, "WSOLA"}, Method{oke_pitch::PitchMethod::two_tap, "two-tap"}}) {
+        for (float semitones : {-12.0f, -5.0f, 3.0f, 12.0f}) {
+            oke_pitch::PitchShifter ours_shifter(m.method);
+            soundtouch::SoundTouch st;
+            st.setSampleRate(static_cast<unsigned>(kRate));
+            st.setChannels(2);
+            st.setPitchSemiTones(semitones);
+            const auto [ours, theirs] = run(
+                input, [&](float* b) { ours_shifter.process({b, kBlock}, {semitones, m.method}); },
+                [&](float* b) {
+                    st.putSamples(b, kBlock);
+                    st.receiveSamples(b, kBlock);
+                });
+            char what[96];
+            std::snprintf(what, sizeof what, "4: %s time / SoundTouch time, %+.0f semitones", m.name,
+                          static_cast<double>(semitones));
+            verdict.at_most(what, ours.total / theirs.total, "x", 0.8);
+            std::snprintf(what, sizeof what, "4: %s worst block / period, %+.0f semitones", m.name,
+                          static_cast<double>(semitones));
+            verdict.at_most(what, 100 * ours.worst / period, "%", 10);
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 // vantor-bench-tonalis: the analysis against aubio's tempo tracker and qm-dsp's key detector on
 // the same music, and the memory a 15-minute file needs from decoding to the finished record.
-// Beside the comparison at the analysis rate, the music is also taken as a 44.1 kHz file gives
-// it: the analysis then includes the resampling that decoding does, and the yardsticks work at
-// the file's own rate, as they would on the file.
+// Beside the comparison at the analysis rate, the music is also written to a 44.1 kHz stereo WAV
+// file and analysed from it as a file analysis runs (`analyze_file`: reading, decoding, the mix
+// down and the resampling included); the yardsticks then work on the same music at the file's
+// own rate, from memory.
 //
 //     vantor-bench-tonalis [minutes...]     (default: 3 15)
 
@@ -19,6 +20,7 @@
 #include "audio_fixtures.hpp"
 #include "figures.hpp"
 #include "synth.hpp"
+#include "vantor/base/log.hpp"
 #include "vantor/tonalis-engine/analysis.hpp"
 #include "vantor/tonalis-engine/decode.hpp"
 
@@ -85,16 +87,22 @@ void speed(bench::Verdict& verdict, double minutes) {
     const std::vector<float> samples = song(minutes * 60);
     const std::vector<float> file_samples =
         tonalis_engine::resample_linear(samples, tonalis_engine::kAnalysisRate, kFileRate);
+    testing::TempDir dir;
+    const auto path = dir / "song.wav";
+    testing::write_wav(path, 2, kFileRate, file_samples.size(), [&](std::uint64_t first, std::span<float> block) {
+        for (std::size_t i = 0; i < block.size() / 2; ++i) block[2 * i] = block[2 * i + 1] = file_samples[first + i];
+    });
     tonalis_engine::TonalisAnalysis analysis;
     float theirs_bpm = 0;
     int theirs_key = 0;
+    bool file_failed = false;
     auto analyse_file = [&] {
-        tonalis_engine::LinearResampler down(kFileRate, tonalis_engine::kAnalysisRate);
-        std::vector<float> resampled;
-        resampled.reserve(down.output_length(file_samples.size()));
-        down.push(file_samples, resampled);
-        down.finish(resampled);
-        analysis = tonalis_engine::tonalis_analyze(resampled, tonalis_engine::kAnalysisRate);
+        auto analysed = tonalis_engine::analyze_file(path);
+        if (analysed) {
+            analysis = std::move(analysed->record);
+        } else {
+            file_failed = true;
+        }
     };
     const auto analyse = [&] { analysis = tonalis_engine::tonalis_analyze(samples, tonalis_engine::kAnalysisRate); };
 
@@ -114,6 +122,10 @@ void speed(bench::Verdict& verdict, double minutes) {
         analysis.music_key.value_or("no key").c_str(), analysis.chords.size(), aubio, aubio_file,
         static_cast<double>(theirs_bpm), qm, qm_file, theirs_key);
     char what[96];
+    if (file_failed) {
+        std::snprintf(what, sizeof what, "10: the same from a 44.1 kHz file, %.0f min", minutes);
+        verdict.not_measured(what, "the file could not be analysed");
+    }
     std::snprintf(what, sizeof what, "10: key+tempo+chords / aubio tempo alone, %.0f min, 22.05 kHz", minutes);
     verdict.at_most(what, ours / aubio, "x", 1);
     std::snprintf(what, sizeof what, "10: the same from a 44.1 kHz file / aubio tempo at 44.1 kHz, %.0f min", minutes);
@@ -166,6 +178,7 @@ void memory(bench::Verdict& verdict) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    log::install_stderr("warn", log::Style::never);
     std::vector<double> minutes;
     for (int i = 1; i < argc; ++i) minutes.push_back(std::stod(argv[i]));
     if (minutes.empty()) minutes = {3, 15};

@@ -47,3 +47,21 @@ TEST(SoundSamplesTest, AStageWhoseOutputBreaksIsSilencedAndReset) {
         EXPECT_TRUE(all_sound(block.data(), block.size()));
     }
 }
+
+// Blocks are checked several samples at a time, with a remainder one by one: a fault is found
+// wherever it sits, and only its sample is silenced.
+TEST(SoundSamplesTest, AFaultIsFoundAtEveryPlaceOfABlock) {
+    for (std::size_t n : {std::size_t{1}, std::size_t{7}, std::size_t{12}}) {
+        for (std::size_t at = 0; at < n; ++at) {
+            SCOPED_TRACE(testing::Message() << n << " samples, the fault at " << at);
+            std::vector<float> block(n, -0.5f);
+            block[at] = kNaN;
+            EXPECT_FALSE(all_sound(block.data(), n));
+            EXPECT_TRUE(scrub(block.data(), n));
+            std::vector<float> expected(n, -0.5f);
+            expected[at] = 0;
+            EXPECT_EQ(block, expected);
+            EXPECT_TRUE(all_sound(block.data(), n));
+        }
+    }
+}

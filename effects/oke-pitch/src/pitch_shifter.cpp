@@ -27,8 +27,7 @@ void PitchShifter::process(dsp::StereoBlock block, PitchSetting setting) noexcep
             float& l = block.left(f);
             float& r = block.right(f);
             if (on) {
-                l = left_.process_sample(l, ratio);
-                r = right_.process_sample(r, ratio);
+                TwoTapShifter::process_frame(left_, right_, l, r, ratio);
             } else {
                 left_.pass(l);
                 right_.pass(r);

@@ -134,6 +134,76 @@ TEST(PitchShifter, TwoTapSwitchedOnMidStreamPlaysTheRingWithoutSilence) {
     EXPECT_GT(peak, 0.4f);
 }
 
+/// The two-tap delay line as it is defined, with the maths library's sine and remainder.
+struct DefinedTwoTap {
+    static constexpr std::size_t kRing = 2048;
+    std::vector<float> ring = std::vector<float>(kRing, 0.0f);
+    std::size_t write = 0;
+    float a = 0, b = 1024;
+
+    static float wrap(float p) {
+        p = std::fmod(p, 2048.0f);
+        return p < 0 ? p + 2048.0f : p;
+    }
+    float shift(float x, float ratio) {
+        ring[write] = x;
+        write = (write + 1) % kRing;
+        float out = 0;
+        for (float* tap : {&a, &b}) {
+            const float p = *tap;
+            const float d = wrap(static_cast<float>(write) - p);
+            const float u = d <= 1024 ? d : 2048 - d;
+            const float s = std::sin(u / 1024 * 1.5707964f);
+            const auto i = static_cast<std::size_t>(p);
+            const float t = p - std::floor(p);
+            const float ym1 = ring[(i + kRing - 1) % kRing], y0 = ring[i % kRing], y1 = ring[(i + 1) % kRing],
+                        y2 = ring[(i + 2) % kRing];
+            const float c1 = 0.5f * (y1 - ym1);
+            const float c2 = ym1 - 2.5f * y0 + 2.0f * y1 - 0.5f * y2;
+            const float c3 = 1.5f * (y0 - y1) + 0.5f * (y2 - ym1);
+            out += s * s * (((c3 * t + c2) * t + c1) * t + y0);
+            *tap = wrap(p + ratio);
+        }
+        return out;
+    }
+    void pass(float x) {
+        ring[write] = x;
+        write = (write + 1) % kRing;
+        a = static_cast<float>((write + 1024) % kRing);
+        b = static_cast<float>(write);
+    }
+};
+
+// Switched on after a stretch unshifted, for long enough that the taps go round the ring many
+// times: every sample within float rounding of the definition's.
+TEST(PitchShifter, TwoTapGivesTheSamplesOfItsDefinitionAtEveryShift) {
+    const std::vector<float> music = vantor::testing::music_like(static_cast<std::size_t>(2 * kRate), kRate);
+    for (float semitones : {-24.0f, -12.0f, -5.0f, -0.3f, 0.3f, 3.0f, 7.0f, 12.0f, 24.0f}) {
+        PitchShifter shifter(PitchMethod::two_tap);
+        DefinedTwoTap defined;
+        const float ratio = std::exp2(semitones / 12.0f);
+        std::vector<float> block(2 * kBlock);
+        float largest = 0;
+        for (std::size_t first = 0, n = 0; first + kBlock <= music.size(); first += kBlock, ++n) {
+            const bool on = n >= 20;
+            for (std::size_t f = 0; f < kBlock; ++f) block[2 * f] = block[2 * f + 1] = music[first + f];
+            shifter.process({block.data(), kBlock}, {on ? semitones : 0.0f, PitchMethod::two_tap});
+            for (std::size_t f = 0; f < kBlock; ++f) {
+                const float x = music[first + f];
+                float expected = x;
+                if (on) {
+                    expected = defined.shift(x, ratio);
+                } else {
+                    defined.pass(x);
+                }
+                largest = std::max(largest, std::fabs(block[2 * f] - expected));
+                ASSERT_EQ(block[2 * f], block[2 * f + 1]);
+            }
+        }
+        EXPECT_LE(largest, 1e-6f) << semitones << " semitones";
+    }
+}
+
 // A short output between two stretches would end a block in zeros: a click in the music at
 // every block size, wherever the stretches fall.
 TEST(PitchShifter, WsolaNeverStepsFurtherThanTheMusicAtAnyShiftOrBlockSize) {

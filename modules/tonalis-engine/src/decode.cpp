@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "decode_steps.hpp"
+#include "lanes.hpp"
 #include "vantor/audio-file/decoder.hpp"
 #include "vantor/base/log.hpp"
 #include "vantor/tonalis-engine/analysis.hpp"
@@ -36,23 +37,65 @@ Error open_error(const audio_file::OpenError& error) {
     return Error{error.message};
 }
 
-// Appends the mean of each complete frame of `interleaved` to `mono`; a frame holding a NaN, an
-// infinity or a sample beyond kLargestSample is silence. True when there was such a frame.
-bool mix_down(std::span<const float> interleaved, std::uint32_t channels, std::vector<float>& mono) {
-    const std::size_t frames = interleaved.size() / channels;
-    bool silenced = false;
-    for (std::size_t f = 0; f < frames; ++f) {
+// Whether a sample is music: false for NaN too.
+bool valid_sample(float sample) noexcept {
+    return std::abs(sample) <= kLargestSample;
+}
+
+using Bits = std::int32_t __attribute__((vector_size(16)));
+
+// All ones in each lane whose sample is music, as `valid_sample` tells.
+[[gnu::always_inline]] inline Bits valid_lanes(Lanes v) noexcept {
+    return __builtin_bit_cast(Lanes, __builtin_bit_cast(Bits, v) & 0x7fffffff) <= kLargestSample;
+}
+
+// The frame means from `first` on, one at a time, the channels summed from zero in order.
+unsigned mix_frames(const float* in, std::size_t first, std::size_t frames, std::size_t channels, float* out) noexcept {
+    unsigned silenced = 0;
+    for (std::size_t f = first; f < frames; ++f) {
         float sum = 0.0f;
         bool valid = true;
         for (std::size_t c = 0; c < channels; ++c) {
-            const float sample = interleaved[f * channels + c];
-            valid &= std::abs(sample) <= kLargestSample;  // false for NaN too
+            const float sample = in[f * channels + c];
+            valid &= valid_sample(sample);
             sum += sample;
         }
-        silenced |= !valid;
-        mono.push_back(valid ? sum / static_cast<float>(channels) : 0.0f);
+        silenced |= valid ? 0u : 1u;
+        out[f] = valid ? sum / static_cast<float>(channels) : 0.0f;
     }
     return silenced;
+}
+
+// Appends the mean of each complete frame of `interleaved` to `mono`; a frame holding a NaN, an
+// infinity or a sample beyond kLargestSample is silence. True when there was such a frame. The
+// sum starts from zero and takes the channels in order, whatever their count; mono and stereo,
+// nearly every file, run four frames at a time with the same arithmetic, and a packet that holds
+// a broken frame is mixed again one frame at a time.
+bool mix_down(std::span<const float> interleaved, std::uint32_t channels, std::vector<float>& mono) {
+    const std::size_t frames = interleaved.size() / channels;
+    const std::size_t at = mono.size();
+    mono.resize(at + frames);
+    float* const out = mono.data() + at;
+    const float* const in = interleaved.data();
+    const std::size_t whole = channels <= 2 ? frames - frames % kLanes : 0;
+    Bits valid = {-1, -1, -1, -1};
+    for (std::size_t f = 0; f < whole; f += kLanes) {
+        Lanes sum;
+        if (channels == 1) {
+            const auto only = load_lanes<Lanes>(in + f);
+            valid &= valid_lanes(only);
+            sum = (0.0f + only) / 1.0f;
+        } else {
+            const auto first = load_lanes<Lanes>(in + 2 * f), second = load_lanes<Lanes>(in + 2 * f + kLanes);
+            const Lanes left = __builtin_shufflevector(first, second, 0, 2, 4, 6);
+            const Lanes right = __builtin_shufflevector(first, second, 1, 3, 5, 7);
+            valid &= valid_lanes(left) & valid_lanes(right);
+            sum = (0.0f + left + right) / 2.0f;
+        }
+        store_lanes(out + f, sum);
+    }
+    const bool broken = (valid[0] & valid[1] & valid[2] & valid[3]) != -1;
+    return mix_frames(in, broken ? 0 : whole, frames, channels, out) != 0 || broken;
 }
 
 }  // namespace

@@ -213,6 +213,35 @@ TEST_F(DecodeFile, OppositeChannelsCancelAndRatesAreConverted) {
     EXPECT_TRUE(std::ranges::all_of(decoded->samples, [](float s) { return s == 0.0f; }));
 }
 
+// Each frame's mean, its channels summed from zero in their order, then resampled: to the bit,
+// for one, two and three channels, with a frame that holds a broken sample on each.
+TEST_F(DecodeFile, EveryFrameIsTheMeanOfItsChannelsToTheBit) {
+    std::mt19937 noise(11);
+    std::uniform_real_distribution<float> level(-1.0f, 1.0f);
+    for (const std::uint32_t channels : {1u, 2u, 3u}) {
+        SCOPED_TRACE(::testing::Message() << channels << " channels");
+        std::vector<float> interleaved(channels * 44100 / 2);
+        for (float& sample : interleaved) sample = level(noise);
+        interleaved[channels * 1001 + channels - 1] = std::numeric_limits<float>::quiet_NaN();
+        interleaved[channels * 2002] = 2000.0f;
+        testing::write_wav(dir_ / "noise.wav", interleaved, channels, 44100, testing::WavEncoding::float32);
+        std::vector<float> mono;
+        for (std::size_t f = 0; f < interleaved.size() / channels; ++f) {
+            float sum = 0.0f;
+            bool sound = true;
+            for (std::size_t c = 0; c < channels; ++c) {
+                sum += interleaved[f * channels + c];
+                sound = sound && std::abs(interleaved[f * channels + c]) <= 1000.0f;
+            }
+            mono.push_back(sound ? sum / static_cast<float>(channels) : 0.0f);
+        }
+        auto decoded = decode_audio_file(dir_ / "noise.wav");
+        ASSERT_TRUE(decoded) << decoded.error().message;
+        EXPECT_TRUE(decoded->silenced_invalid_samples);
+        EXPECT_EQ(decoded->samples, resample_linear(mono, 44100, kAnalysisRate));
+    }
+}
+
 TEST_F(DecodeFile, BadFilesGiveTheirMessage) {
     std::ofstream(dir_ / "notes.txt") << "not audio at all, only words\n";
     struct Case {

@@ -22,21 +22,29 @@ void MasterLimiter::configure(std::uint32_t sample_rate) noexcept {
     box_sum_ = static_cast<double>(look_ahead_);
 }
 
+namespace {
+// `at` (below 2 × `slots`) taken into the ring of `slots`: every index here is the sum of two
+// below `slots`, so one subtraction does what a division would.
+std::size_t wrapped(std::size_t at, std::size_t slots) noexcept {
+    return at >= slots ? at - slots : at;
+}
+}  // namespace
+
 float MasterLimiter::gain_for(float required) noexcept {
     const std::size_t window = look_ahead_ + 1;
     const std::size_t slots = min_value_.size();
     // Drop from the back what the new value undercuts, and from the front what left the window.
     while (min_size_ > 0) {
-        std::size_t back = (min_front_ + min_size_ - 1) % slots;
+        std::size_t back = wrapped(min_front_ + min_size_ - 1, slots);
         if (min_value_[back] < required) break;
         --min_size_;
     }
-    std::size_t slot = (min_front_ + min_size_) % slots;
+    std::size_t slot = wrapped(min_front_ + min_size_, slots);
     min_value_[slot] = required;
     min_frame_[slot] = frame_;
     ++min_size_;
     if (frame_ - min_frame_[min_front_] >= window) {
-        min_front_ = (min_front_ + 1) % slots;
+        min_front_ = wrapped(min_front_ + 1, slots);
         --min_size_;
     }
     ++frame_;

@@ -4,8 +4,8 @@
 /// it a value is a fault (a NaN, an infinity, a wild 1e30 from a device or a plug-in) whose square
 /// or running sum turns every filter, envelope and delay line it enters into NaN for good.
 ///
-/// Real-time safe: no allocation, one pass over the block. The loops vectorise without
-/// -ffast-math, which the meters need off (they rely on infinity and NaN).
+/// Real-time safe: no allocation, one pass over the block. No -ffast-math: the meters need
+/// infinity and NaN.
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "vantor/base/dsp/stereo_block.hpp"
+#include "vantor/base/lanes.hpp"
 
 namespace vantor::dsp {
 
@@ -24,19 +25,48 @@ inline constexpr float kLoudestSoundSample = 1e6f;
     return std::fabs(x) <= kLoudestSoundSample;
 }
 
+namespace sound_lanes {
+// Four samples at a time: the compiler leaves these loops scalar at the build's optimisation
+// level, and every stage of the block runs them twice. A lane is all ones where its sample is
+// sound; a NaN compares false, as in `is_sound`.
+using Floats = float __attribute__((vector_size(16)));
+using Masks = int __attribute__((vector_size(16)));
+inline constexpr std::size_t kWidth = 4;
+
+[[nodiscard, gnu::always_inline]] inline Masks sound_mask(Floats v) noexcept {
+    const Masks magnitude = reinterpret_cast<Masks>(v) & 0x7fffffff;
+    return reinterpret_cast<Floats>(magnitude) <= kLoudestSoundSample;
+}
+}  // namespace sound_lanes
+
 [[nodiscard]] inline bool all_sound(const float* x, std::size_t n) noexcept {
-    unsigned broken = 0;
-    for (std::size_t i = 0; i < n; ++i) broken |= is_sound(x[i]) ? 0u : 1u;
+    using namespace sound_lanes;
+    Masks sound = {-1, -1, -1, -1};
+    const std::size_t whole = n - n % kWidth;
+    std::size_t i = 0;
+    for (; i < whole; i += kWidth) sound &= sound_mask(load_lanes<Floats>(x + i));
+    unsigned broken = (sound[0] & sound[1] & sound[2] & sound[3]) == -1 ? 0u : 1u;
+    for (; i < n; ++i) broken |= is_sound(x[i]) ? 0u : 1u;
     return broken == 0;
 }
 
 /// Replaces every sample that is not sound by silence; returns whether there was one.
 inline bool scrub(float* x, std::size_t n) noexcept {
-    unsigned broken = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool sound = is_sound(x[i]);
-        broken |= sound ? 0u : 1u;
-        x[i] = sound ? x[i] : 0.0f;
+    using namespace sound_lanes;
+    Masks sound = {-1, -1, -1, -1};
+    const std::size_t whole = n - n % kWidth;
+    std::size_t i = 0;
+    for (; i < whole; i += kWidth) {
+        const Floats v = load_lanes<Floats>(x + i);
+        const Masks lanes = sound_mask(v);
+        sound &= lanes;
+        store_lanes(x + i, reinterpret_cast<Floats>(reinterpret_cast<Masks>(v) & lanes));
+    }
+    unsigned broken = (sound[0] & sound[1] & sound[2] & sound[3]) == -1 ? 0u : 1u;
+    for (; i < n; ++i) {
+        const bool lone = is_sound(x[i]);
+        broken |= lone ? 0u : 1u;
+        x[i] = lone ? x[i] : 0.0f;
     }
     return broken != 0;
 }

@@ -14,7 +14,10 @@ public:
     static constexpr std::size_t kRing = 2048;
     static constexpr float kSpacing = 1024.0f;
 
-    float process_sample(float x, float ratio) noexcept;
+    /// One frame of both channels, each through its own ring. The two channels' taps move in step
+    /// (they start, pass and reset together and glide at the same ratio), so their weights are
+    /// worked out once.
+    static void process_frame(TwoTapShifter& left, TwoTapShifter& right, float& l, float& r, float ratio) noexcept;
 
     /// Keeps the ring current while the shift is off and parks the taps so that switching on
     /// starts from the sample 1024 behind at full weight, with no silence.
