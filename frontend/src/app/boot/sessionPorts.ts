@@ -1,6 +1,6 @@
 import { useAudioStore } from "@/features/audio/store";
 import { guestChainsDropped, isDestructiveGuestOpAllowed } from "@/features/auth/store";
-import { ALL_EFFECT_STORES } from "@/features/effects/stores";
+import { ALL_EFFECT_STORES } from "@/features/effects/store/effects";
 import { createSessionKeeper, type MixValues } from "@/features/session/sessionKeeper";
 import { setlist } from "@/features/setlist/store";
 import { useStreamSessionStore } from "@/features/stream";

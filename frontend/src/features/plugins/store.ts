@@ -1,7 +1,7 @@
 import { useEffect } from "react";
 import { create } from "zustand";
 import { audio } from "@/features/audio/store";
-import { velourVerb } from "@/features/effects/stores";
+import { velourVerb } from "@/features/effects/store/effects";
 import { translateBackendError } from "@/shared/i18n/backendError";
 import { messageOf } from "@/shared/ipc/bridge";
 import {

@@ -9,7 +9,7 @@ import {
   type EffectCommands,
   type EffectStoreHook,
   type StoredParameters,
-} from "./effectStore";
+} from "./createEffectStore";
 
 /** An effect's store as the row reads it: it only adds, removes and bypasses. */
 type Hook = EffectStoreHook<Record<string, unknown>, Record<string, unknown>>;
