@@ -98,7 +98,6 @@ describe("import direction", () => {
 // The frame may also call a store's action through `getState()`, and do nothing else with it.
 
 const NAMED_IMPORT = /import\s*(?:type\s+)?\{([^}]*)\}\s*from\s*["']([^"']+)["']/g;
-const REACH = /\b(use\w*Store)\s*\.\s*(getState|setState|subscribe)\b/g;
 const PRIVATE_USE = /(?<![\w$])(_[A-Za-z]\w*)\b/g;
 const ACTION_CALL = /^\s*\(\s*\)\s*\.\s*\w+\s*\(/;
 const PRIVATE_DECLARATION = /(?:^|[\s{,])(_[A-Za-z]\w*)\??\s*:/gm;
@@ -129,12 +128,18 @@ function foreignStores(from: string, text: string): Set<string> {
   return hooks;
 }
 
+// A store bound to another name (`const audio = useAudioStore`) is reached through that name.
+const ALIAS = /\b(?:const|let|var)\s+([A-Za-z_$][\w$]*)\s*=\s*(use\w*Store)\s*[;,\n]/g;
+
 /** Each reach of a file into another feature's store state. */
 function storeReaches(from: string, text: string): string[] {
   const frame = from.startsWith("app/");
   if (featureOf(from) === null && !frame) return [];
   const hooks = foreignStores(from, text);
-  return [...text.matchAll(REACH)]
+  for (const [, alias = "", hook = ""] of text.matchAll(ALIAS))
+    if (hooks.has(hook)) hooks.add(alias);
+  const reach = /(?<![\w$.])([A-Za-z_$][\w$]*)\s*\.\s*(getState|setState|subscribe)\b/g;
+  return [...text.matchAll(reach)]
     .filter(([, hook = ""]) => hooks.has(hook))
     .filter((m) => {
       const after = text.slice((m.index ?? 0) + m[0].length);
@@ -206,6 +211,21 @@ describe("features meet through public store actions", () => {
       "app/boot/e.ts: useAudioStore.getState",
     ]);
 
+    const aliased = [
+      'import { useAudioStore } from "@/features/audio/store";',
+      "const audio = useAudioStore;",
+      "const s = audio.getState();",
+      "audio.setState({ sessionState });",
+      "void audio.getState().flushSession();",
+      "const other = { getState: () => 1 };",
+      "other.getState();",
+    ].join("\n");
+    expect(storeReaches("app/boot/g.ts", aliased)).toEqual([
+      "app/boot/g.ts: audio.getState",
+      "app/boot/g.ts: audio.setState",
+    ]);
+    expect(storeReaches("features/setlist/h.ts", aliased)).toHaveLength(3);
+
     const owners = new Map([["_syncEffectBypass", "audio"]]);
     const calling = "void audio._syncEffectBypass();\nstore.setState({ _syncEffectBypass: null });";
     expect(privateUses("features/effects/c.ts", calling, owners)).toEqual([
@@ -219,24 +239,38 @@ describe("features meet through public store actions", () => {
 
 const MAX_LINES = 100;
 
+// Calls that wrap a component and hand back one: `memo(function Row …)`, `forwardRef((p, ref) => …)`.
+const WRAPPERS = new Set(["memo", "forwardRef"]);
+
+const isWrapper = (call: ts.CallExpression) => {
+  const callee = call.expression;
+  const name = ts.isPropertyAccessExpression(callee) ? callee.name : callee;
+  return ts.isIdentifier(name) && WRAPPERS.has(name.text);
+};
+
+/** A function's own name, else that of the variable it is bound to, through any wrappers. */
+function nameOf(fn: ts.FunctionLikeDeclaration): string | null {
+  if (fn.name && ts.isIdentifier(fn.name)) return fn.name.text;
+  let at: ts.Node = fn.parent;
+  while (ts.isParenthesizedExpression(at) || (ts.isCallExpression(at) && isWrapper(at)))
+    at = at.parent;
+  return ts.isVariableDeclaration(at) && ts.isIdentifier(at.name) ? at.name.text : null;
+}
+
 /** Each function with a capitalised name in the text, and how many lines it spans. */
 function componentLengths(fileName: string, text: string): [string, number][] {
   const source = ts.createSourceFile(fileName, text, ts.ScriptTarget.Latest, true);
   const found: [string, number][] = [];
   const lineOf = (at: number) => source.getLineAndCharacterOfPosition(at).line;
   const visit = (node: ts.Node) => {
-    let named: [string, ts.Node] | null = null;
-    if (ts.isFunctionDeclaration(node) && node.name) named = [node.name.text, node];
-    else if (
-      ts.isVariableDeclaration(node) &&
-      ts.isIdentifier(node.name) &&
-      node.initializer &&
-      (ts.isArrowFunction(node.initializer) || ts.isFunctionExpression(node.initializer))
-    )
-      named = [node.name.text, node.initializer];
-    if (named && /^[A-Z]/.test(named[0])) {
-      const [name, fn] = named;
-      found.push([name, lineOf(fn.getEnd()) - lineOf(fn.getStart(source)) + 1]);
+    if (
+      ts.isFunctionDeclaration(node) ||
+      ts.isFunctionExpression(node) ||
+      ts.isArrowFunction(node)
+    ) {
+      const name = nameOf(node);
+      if (name && /^[A-Z]/.test(name))
+        found.push([name, lineOf(node.getEnd()) - lineOf(node.getStart(source)) + 1]);
     }
     ts.forEachChild(node, visit);
   };
@@ -256,7 +290,7 @@ describe("component size", () => {
     expect(long).toEqual([]);
   });
 
-  it("measures declared, arrow and nested components, and only those", () => {
+  it("measures declared, arrow, nested and wrapped components, and only those", () => {
     const body = (n: number) => Array.from({ length: n }, (_, i) => `  const a${i} = ${i};`);
     const text = [
       "export function Declared() {",
@@ -272,11 +306,28 @@ describe("component size", () => {
       "function helper() {",
       "  return 1;",
       "}",
+      "export const Row = memo(function Row() {",
+      ...body(2),
+      "});",
+      "const Field = React.forwardRef<HTMLInputElement>((props, ref) => {",
+      "  return null;",
+      "});",
+      "const Cell = memo(",
+      "  () => null,",
+      ");",
+      "const Wrapped = memo(forwardRef(function () {",
+      "  return null;",
+      "}));",
+      "const handlers = [1].map(() => 2);",
     ].join("\n");
     expect(componentLengths("x.tsx", text)).toEqual([
       ["Declared", 3],
       ["Arrow", 9],
       ["Inner", 3],
+      ["Row", 4],
+      ["Field", 3],
+      ["Cell", 1],
+      ["Wrapped", 3],
     ]);
   });
 });

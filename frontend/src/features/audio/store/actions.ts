@@ -14,6 +14,7 @@ export const audio = {
   ...publicActions(useAudioStore, [
     "clearError",
     "hearSend",
+    "installSessionKeeper",
     "refreshEffectiveConfig",
     "reportError",
     "returnToStandby",
