@@ -92,6 +92,121 @@ describe("import direction", () => {
   });
 });
 
+// No file imports itself through others, type imports included: a cycle leaves its files' order
+// of loading to chance and makes each part of it unreadable without the rest. Nor do features
+// import one another in a ring: two features that need each other share something that belongs
+// to `shared/`, or one of them hands the other an action.
+
+/** The file below src that a specifier of `from` names, if it names one. */
+function targetOf(from: string, spec: string, known: Set<string>): string | null {
+  const path = spec.startsWith("@/")
+    ? spec.slice(2)
+    : spec.startsWith(".")
+      ? relative(SRC, resolve(dirname(join(SRC, from)), spec))
+      : null;
+  if (path === null) return null;
+  const candidates = [path, `${path}.ts`, `${path}.tsx`, `${path}/index.ts`, `${path}/index.tsx`];
+  return candidates.find((candidate) => known.has(candidate)) ?? null;
+}
+
+/** What each file imports, as files below src. */
+function importGraph(texts: Map<string, string>): Map<string, string[]> {
+  const known = new Set(texts.keys());
+  return new Map(
+    [...texts].map(([from, text]) => [
+      from,
+      specifiersOf(text).flatMap((spec) => targetOf(from, spec, known) ?? []),
+    ]),
+  );
+}
+
+/** The rings of `graph`: each set of two or more nodes that reach one another, sorted. */
+function cycles(graph: Map<string, Iterable<string>>): string[][] {
+  // Tarjan's strongly connected components.
+  const index = new Map<string, number>();
+  const low = new Map<string, number>();
+  const stack: string[] = [];
+  const found: string[][] = [];
+  const visit = (node: string) => {
+    index.set(node, index.size);
+    low.set(node, index.get(node) ?? 0);
+    stack.push(node);
+    for (const next of graph.get(node) ?? []) {
+      if (!index.has(next)) {
+        visit(next);
+        low.set(node, Math.min(low.get(node) ?? 0, low.get(next) ?? 0));
+      } else if (stack.includes(next)) {
+        low.set(node, Math.min(low.get(node) ?? 0, index.get(next) ?? 0));
+      }
+    }
+    if (low.get(node) !== index.get(node)) return;
+    const ring = stack.splice(stack.indexOf(node));
+    if (ring.length > 1) found.push(ring.sort());
+  };
+  for (const node of graph.keys()) if (!index.has(node)) visit(node);
+  return found.sort((a, b) => (a[0] ?? "").localeCompare(b[0] ?? ""));
+}
+
+/** Which features each feature imports. */
+function featureGraph(graph: Map<string, string[]>): Map<string, Set<string>> {
+  const features = new Map<string, Set<string>>();
+  for (const [from, targets] of graph) {
+    const feature = featureOf(from);
+    if (feature === null) continue;
+    const reached = features.get(feature) ?? new Set<string>();
+    for (const to of targets) {
+      const other = featureOf(to);
+      if (other !== null && other !== feature) reached.add(other);
+    }
+    features.set(feature, reached);
+  }
+  return features;
+}
+
+// Rings that are known and have a change of their own coming; each must still be one, so that
+// the entry goes once the ring does.
+const PENDING_CYCLES = ["shared/ipc/commands.ts ↔ shared/ipc/invoke.ts ↔ shared/ipc/records.ts"];
+
+describe("import cycles", () => {
+  const texts = new Map(
+    sourceFiles(SRC).map((file) => [relative(SRC, file), readFileSync(file, "utf8")]),
+  );
+  const graph = importGraph(texts);
+
+  it("no file imports itself through others", () => {
+    const rings = cycles(graph).map((ring) => ring.join(" ↔ "));
+    expect(rings.filter((ring) => !PENDING_CYCLES.includes(ring))).toEqual([]);
+    expect(PENDING_CYCLES.filter((ring) => !rings.includes(ring))).toEqual([]);
+  });
+
+  it("no features import one another in a ring", () => {
+    expect(cycles(featureGraph(graph)).map((ring) => ring.join(" ↔ "))).toEqual([]);
+  });
+
+  it("catches the faults it is there for", () => {
+    const fixture = new Map([
+      ["features/a/store/types.ts", 'import type { BSlice } from "./b";'],
+      ["features/a/store/b.ts", 'import type { Slice } from "./types";'],
+      ["features/a/store/index.ts", 'export * from "./types";'],
+      [
+        "features/a/Panel.tsx",
+        'import { x } from "@/features/b";\nimport { y } from "../a/store";',
+      ],
+      ["features/b/index.ts", 'export { x } from "./x";'],
+      ["features/b/x.ts", 'import { useAStore } from "@/features/a/store";'],
+      ["features/c/c.ts", 'import { x } from "@/features/b";\nimport "@/shared/s";'],
+      ["shared/s.ts", 'const lazy = () => import("./t");'],
+      ["shared/t.ts", 'import { s } from "@/shared/s";'],
+    ]);
+    const fixtureGraph = importGraph(fixture);
+    expect(cycles(fixtureGraph)).toEqual([
+      ["features/a/store/b.ts", "features/a/store/types.ts"],
+      ["shared/s.ts", "shared/t.ts"],
+    ]);
+    expect(cycles(featureGraph(fixtureGraph))).toEqual([["a", "b"]]);
+  });
+});
+
 // A feature reaches another feature's store only through what that store hands out: its hook
 // with a selector in a component, and the actions and readings its module exports. Reaching the
 // state outside React (`getState`, `setState`, `subscribe`) ties a feature to another's fields.

@@ -11,7 +11,7 @@ import {
 } from "@/shared/ipc/commands";
 import type { SessionSnapshot } from "@/shared/ipc/records";
 import { useAudioStore } from "./audioStore";
-import type { SessionSlice, SkippedPluginView } from "./session";
+import type { SessionSlice, SkippedPluginView } from "./types";
 
 /** The mix as the audio store holds it: volumes and send levels in percent (gain × 100). */
 export interface MixValues {
