@@ -1,5 +1,6 @@
 import { readdirSync, readFileSync } from "node:fs";
 import { dirname, join, relative } from "node:path";
+import ts from "typescript";
 import { describe, expect, it } from "vitest";
 import { NAMESPACES, type Namespace, type TextTree } from "@/shared/i18n/texts";
 import { TEXT_TABLES } from "./textTables";
@@ -26,9 +27,46 @@ interface KeyUse {
 
 const QUOTED = String.raw`(?:"([^"\n]*)"|'([^'\n]*)'|\x60([^\x60\n]*)\x60)`;
 
+/** The string literals that a conditional key chooses between: `t(on ? "a.on" : "a.off")`. */
+function chosenLiterals(
+  text: string,
+  names: Set<string>,
+): { name: string; at: number; literal: string }[] {
+  const source = ts.createSourceFile("keys.tsx", text, ts.ScriptTarget.Latest, true);
+  const found: { name: string; at: number; literal: string }[] = [];
+  const branches = (node: ts.Expression): ts.Expression[] => {
+    if (ts.isParenthesizedExpression(node)) return branches(node.expression);
+    if (ts.isConditionalExpression(node))
+      return [...branches(node.whenTrue), ...branches(node.whenFalse)];
+    return [node];
+  };
+  const visit = (node: ts.Node) => {
+    const [first] = ts.isCallExpression(node) ? node.arguments : [];
+    if (
+      first &&
+      ts.isCallExpression(node) &&
+      ts.isIdentifier(node.expression) &&
+      names.has(node.expression.text) &&
+      ts.isConditionalExpression(first)
+    ) {
+      for (const branch of branches(first))
+        if (ts.isStringLiteral(branch) || ts.isNoSubstitutionTemplateLiteral(branch))
+          found.push({
+            name: node.expression.text,
+            at: node.getStart(source),
+            literal: branch.text,
+          });
+    }
+    ts.forEachChild(node, visit);
+  };
+  visit(source);
+  return found;
+}
+
 /**
  * The keys used in one file's text: calls of the names bound by `useTranslation(ns)` (`t`, or an
- * alias as in `{ t: common }`), of a `t` passed in, and of `translate("ns:key")`.
+ * alias as in `{ t: common }`), of a `t` passed in, and of `translate("ns:key")`; a key written
+ * out, the fixed part of a template, or each key that a condition chooses between.
  */
 function keysUsed(text: string): KeyUse[] {
   const bindings = [
@@ -39,29 +77,33 @@ function keysUsed(text: string): KeyUse[] {
   });
   const names = new Set(["t", ...bindings.map((b) => b.name)]);
   const uses: KeyUse[] = [];
+  const use = (name: string, at: number, literal: string, templated: boolean) => {
+    let key = templated ? literal.slice(0, literal.indexOf("${")) : literal;
+    if (templated) key = key.slice(0, key.lastIndexOf(".") + 1).replace(/\.$/, "");
+    let namespace: Namespace | null = name === "translate" ? "common" : null;
+    if (name !== "translate") {
+      // The nearest binding above the call of the same name; else the file's only namespace.
+      const above = bindings.filter((b) => b.name === name && b.at < at).pop();
+      const spaces = new Set(bindings.filter((b) => b.name === name).map((b) => b.namespace));
+      namespace = above?.namespace ?? (spaces.size === 1 ? [...spaces][0] : null) ?? null;
+    }
+    const colon = key.indexOf(":");
+    if (colon > 0 && (NAMESPACES as readonly string[]).includes(key.slice(0, colon))) {
+      namespace = key.slice(0, colon) as Namespace;
+      key = key.slice(colon + 1);
+    }
+    if (templated && key === "") return;
+    uses.push({ key, namespace, partial: templated });
+  };
   for (const name of [...names, "translate"]) {
     const call = new RegExp(String.raw`(?<![\w.])${name}\(\s*${QUOTED}`, "g");
     for (const m of text.matchAll(call)) {
       const literal = m[1] ?? m[2] ?? m[3] ?? "";
-      const templated = m[3] !== undefined && literal.includes("${");
-      let key = templated ? literal.slice(0, literal.indexOf("${")) : literal;
-      if (templated) key = key.slice(0, key.lastIndexOf(".") + 1).replace(/\.$/, "");
-      let namespace: Namespace | null = name === "translate" ? "common" : null;
-      if (name !== "translate") {
-        // The nearest binding above the call of the same name; else the file's only namespace.
-        const above = bindings.filter((b) => b.name === name && b.at < (m.index ?? 0)).pop();
-        const spaces = new Set(bindings.filter((b) => b.name === name).map((b) => b.namespace));
-        namespace = above?.namespace ?? (spaces.size === 1 ? [...spaces][0] : null) ?? null;
-      }
-      const colon = key.indexOf(":");
-      if (colon > 0 && (NAMESPACES as readonly string[]).includes(key.slice(0, colon))) {
-        namespace = key.slice(0, colon) as Namespace;
-        key = key.slice(colon + 1);
-      }
-      if (templated && key === "") continue;
-      uses.push({ key, namespace, partial: templated });
+      use(name, m.index ?? 0, literal, m[3] !== undefined && literal.includes("${"));
     }
   }
+  for (const { name, at, literal } of chosenLiterals(text, new Set([...names, "translate"])))
+    use(name, at, literal, false);
   return uses;
 }
 
@@ -115,6 +157,8 @@ describe("text keys", () => {
       'const { t: common, i18n } = useTranslation("common");',
       'common("cancel"); translate("app:errorBoundary.title"); t("stream:title");',
       'format.t("not.a.key");',
+      't(live ? "header.modeLive" : (s.muted ? "strip.unmute" : "strip.mute"));',
+      'common(kind === "a" ? "ok" : label);',
     ].join("\n");
     expect(keysUsed(text)).toEqual([
       { key: "channel.vocal", namespace: "mixer", partial: false },
@@ -122,6 +166,10 @@ describe("text keys", () => {
       { key: "title", namespace: "stream", partial: false },
       { key: "cancel", namespace: "common", partial: false },
       { key: "errorBoundary.title", namespace: "app", partial: false },
+      { key: "header.modeLive", namespace: "mixer", partial: false },
+      { key: "strip.unmute", namespace: "mixer", partial: false },
+      { key: "strip.mute", namespace: "mixer", partial: false },
+      { key: "ok", namespace: "common", partial: false },
     ]);
   });
 
