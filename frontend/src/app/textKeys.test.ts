@@ -1,4 +1,5 @@
-import { readdirSync, readFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { dirname, join, relative } from "node:path";
 import ts from "typescript";
 import { describe, expect, it } from "vitest";
@@ -27,40 +28,70 @@ interface KeyUse {
 
 const QUOTED = String.raw`(?:"([^"\n]*)"|'([^'\n]*)'|\x60([^\x60\n]*)\x60)`;
 
-/** The string literals that a conditional key chooses between: `t(on ? "a.on" : "a.off")`. */
-function chosenLiterals(
-  text: string,
+/** A key that a call computes, as `use` takes it: whole, or a template's text up to its first `${`. */
+interface Computed {
+  name: string;
+  at: number;
+  literal: string;
+  templated: boolean;
+}
+
+/**
+ * The keys that calls of `names` compute in `source`. Without a type checker, the string literals
+ * a condition chooses between (`t(on ? "a.on" : "a.off")`); with one, every key that the
+ * argument's type allows: its string literals, and the fixed start of a template type such as
+ * `effects.knob.${string}`. A computed key whose type allows any text is `open`: it names no
+ * declared set of keys, so no check can find it in the tables.
+ */
+function computedKeys(
+  source: ts.SourceFile,
   names: Set<string>,
-): { name: string; at: number; literal: string }[] {
-  const source = ts.createSourceFile("keys.tsx", text, ts.ScriptTarget.Latest, true);
-  const found: { name: string; at: number; literal: string }[] = [];
+  checker?: ts.TypeChecker,
+): { computed: Computed[]; open: string[] } {
+  const computed: Computed[] = [];
+  const open: string[] = [];
   const branches = (node: ts.Expression): ts.Expression[] => {
     if (ts.isParenthesizedExpression(node)) return branches(node.expression);
     if (ts.isConditionalExpression(node))
       return [...branches(node.whenTrue), ...branches(node.whenFalse)];
     return [node];
   };
+  const fromType = (name: string, at: number, argument: ts.Expression, c: ts.TypeChecker) => {
+    const type = c.getTypeAtLocation(argument);
+    for (const part of type.isUnion() ? type.types : [type]) {
+      if (part.isStringLiteral())
+        computed.push({ name, at, literal: part.value, templated: false });
+      else if (part.flags & ts.TypeFlags.TemplateLiteral) {
+        const head = (part as ts.TemplateLiteralType).texts[0] ?? "";
+        computed.push({ name, at, literal: `${head}\${`, templated: true });
+      } else {
+        open.push(`${name}(${argument.getText(source)})`);
+        return;
+      }
+    }
+  };
   const visit = (node: ts.Node) => {
-    const [first] = ts.isCallExpression(node) ? node.arguments : [];
     if (
-      first &&
       ts.isCallExpression(node) &&
       ts.isIdentifier(node.expression) &&
       names.has(node.expression.text) &&
-      ts.isConditionalExpression(first)
+      node.arguments[0] !== undefined
     ) {
-      for (const branch of branches(first))
-        if (ts.isStringLiteral(branch) || ts.isNoSubstitutionTemplateLiteral(branch))
-          found.push({
-            name: node.expression.text,
-            at: node.getStart(source),
-            literal: branch.text,
-          });
+      const [argument] = node.arguments;
+      const name = node.expression.text;
+      const at = node.getStart(source);
+      const literal = ts.isStringLiteral(argument) || ts.isTemplateLiteral(argument);
+      if (!literal && checker) fromType(name, at, argument, checker);
+      else if (ts.isConditionalExpression(argument)) {
+        for (const branch of branches(argument))
+          if (ts.isStringLiteral(branch) || ts.isNoSubstitutionTemplateLiteral(branch))
+            computed.push({ name, at, literal: branch.text, templated: false });
+      }
     }
     ts.forEachChild(node, visit);
   };
   visit(source);
-  return found;
+  return { computed, open };
 }
 
 /**
@@ -68,7 +99,7 @@ function chosenLiterals(
  * alias as in `{ t: common }`), of a `t` passed in, and of `translate("ns:key")`; a key written
  * out, the fixed part of a template, or each key that a condition chooses between.
  */
-function keysUsed(text: string): KeyUse[] {
+function keysUsed(text: string, source?: ts.SourceFile, checker?: ts.TypeChecker): KeyUse[] {
   const bindings = [
     ...text.matchAll(/\{([^{}]*)\}\s*=\s*useTranslation\(\s*["'](\w+)["']\s*\)/g),
   ].flatMap((m) => {
@@ -102,9 +133,16 @@ function keysUsed(text: string): KeyUse[] {
       use(name, m.index ?? 0, literal, m[3] !== undefined && literal.includes("${"));
     }
   }
-  for (const { name, at, literal } of chosenLiterals(text, new Set([...names, "translate"])))
-    use(name, at, literal, false);
+  const parsed = source ?? ts.createSourceFile("keys.tsx", text, ts.ScriptTarget.Latest, true);
+  const { computed } = computedKeys(parsed, new Set([...names, "translate"]), checker);
+  for (const { name, at, literal, templated } of computed) use(name, at, literal, templated);
   return uses;
+}
+
+/** The names a file calls to translate: `t`, its aliases, and `translate`. */
+function translateNames(text: string): Set<string> {
+  const aliases = [...text.matchAll(/\{[^{}]*\bt\s*:\s*(\w+)[^{}]*\}\s*=\s*useTranslation\(/g)];
+  return new Set(["t", "translate", ...aliases.map((m) => m[1] ?? "t")]);
 }
 
 function lookup(tree: TextTree, path: string): TextTree[string] | undefined {
@@ -128,13 +166,59 @@ function exists(tree: TextTree, use: KeyUse): boolean {
   return Object.keys(siblings).some((k) => k.startsWith(`${leaf}_`));
 }
 
+/** The page's sources under the type checker, as the compiler reads them. */
+function pageProgram(files: string[]): ts.Program {
+  const config = ts.readConfigFile(join(SRC, "../tsconfig.json"), ts.sys.readFile);
+  const options = ts.parseJsonConfigFileContent(config.config, ts.sys, join(SRC, "..")).options;
+  return ts.createProgram(files, { ...options, noEmit: true });
+}
+
+// Computed keys whose type allows any text, each to be given a declared set of keys. The list
+// only shrinks: a new one fails, and so does an entry whose call is gone.
+const OPEN_KEYS = [
+  "app/update/ReleaseNotesDialog.tsx: t(item(note.summary))",
+  "app/update/ReleaseNotesDialog.tsx: t(item(key))",
+  "features/auth/ExitConfirm.tsx: t(key)",
+  "features/community/FriendsDialog.tsx: t(key)",
+  "features/community/MyPage.tsx: t(prefix)",
+  "features/community/MyPage.tsx: t(suffix)",
+  "features/community/MyPageBlocks.tsx: t(label)",
+  "features/community/SearchTab.tsx: t(key)",
+  "features/effects/panel/EffectPanel.tsx: t(parameter.disabledHint)",
+  'features/effects/panel/EffectPanel.tsx: t(parameter.hint ?? (typeof reset === "number" ? "effects.dragOrReset" : "effects.drag"))',
+  "features/effects/panel/EffectPanel.tsx: t(parameter.ends[0])",
+  "features/effects/panel/EffectPanel.tsx: t(parameter.ends[1])",
+  "features/effects/panel/EffectPanel.tsx: t(heading)",
+  "features/effects/row/AddEffectMenu.tsx: t(effect.caption)",
+  "features/effects/row/AddEffectMenu.tsx: t(effect.desc)",
+  "features/loudness/ToolPanel.tsx: t(k.label)",
+  "features/plugins/PluginPicker.tsx: t(kind)",
+  "features/report/flow.ts: t(choice.label)",
+  "features/report/flow.ts: t(key)",
+  "features/report/flow.ts: t(key)",
+  "features/report/steps/ChoiceStep.tsx: t(c.label)",
+  "features/songs/form/SongFormFields.tsx: t(VISIBILITY_HINT[values.visibility])",
+  "features/songs/panel/SongBrowser.tsx: t(empty)",
+];
+
 describe("text keys", () => {
-  it("every key the code names is in every language's table", () => {
+  const files = sourceFiles(SRC);
+  const program = pageProgram(files);
+  const checker = program.getTypeChecker();
+
+  it("every key the code names is in every language's table", { timeout: 120_000 }, () => {
     const missing: string[] = [];
+    const open: string[] = [];
     let checked = 0;
-    for (const file of sourceFiles(SRC)) {
+    for (const file of files) {
       const where = relative(SRC, file);
-      for (const use of keysUsed(readFileSync(file, "utf8"))) {
+      const text = readFileSync(file, "utf8");
+      const source = program.getSourceFile(file);
+      if (source) {
+        const found = computedKeys(source, translateNames(text), checker).open;
+        open.push(...found.map((call) => `${where}: ${call}`));
+      }
+      for (const use of keysUsed(text, source, checker)) {
         checked += 1;
         for (const [language, tables] of Object.entries(TEXT_TABLES)) {
           const spaces = use.namespace ? [use.namespace] : NAMESPACES;
@@ -148,6 +232,7 @@ describe("text keys", () => {
     }
     expect(missing).toEqual([]);
     expect(checked).toBeGreaterThan(500); // the reader still finds the calls
+    expect(open.sort()).toEqual([...OPEN_KEYS].sort());
   });
 
   it("reads the ways the code names a key", () => {
@@ -171,6 +256,36 @@ describe("text keys", () => {
       { key: "strip.mute", namespace: "mixer", partial: false },
       { key: "ok", namespace: "common", partial: false },
     ]);
+  });
+
+  it("reads the keys a type allows, and names a key that may be any text", () => {
+    const folder = mkdtempSync(join(tmpdir(), "keys-"));
+    const file = join(folder, "keys.ts");
+    writeFileSync(
+      file,
+      [
+        'const KIND = { a: "x.one", b: "x.two" } as const;',
+        "declare const kind: keyof typeof KIND;",
+        "declare const label: string;",
+        "declare const n: number;",
+        "declare function t(key: string): string;",
+        "t(KIND[kind]);",
+        "const step = `x.step\u0024{n}` as const;",
+        "t(step);",
+        "t(label);",
+      ].join("\n"),
+    );
+    const fixture = pageProgram([file]);
+    const source = fixture.getSourceFile(file);
+    if (!source) throw new Error("the fixture was not read");
+    const { computed, open } = computedKeys(source, new Set(["t"]), fixture.getTypeChecker());
+    rmSync(folder, { recursive: true });
+    expect(computed.map(({ literal, templated }) => [literal, templated])).toEqual([
+      ["x.one", false],
+      ["x.two", false],
+      ["x.step${", true],
+    ]);
+    expect(open).toEqual(["t(label)"]);
   });
 
   it("finds plural forms and groups, and misses what is not there", () => {
