@@ -178,7 +178,6 @@ function pageProgram(files: string[]): ts.Program {
 const OPEN_KEYS = [
   "app/update/ReleaseNotesDialog.tsx: t(item(note.summary))",
   "app/update/ReleaseNotesDialog.tsx: t(item(key))",
-  "features/auth/ExitConfirm.tsx: t(key)",
   "features/community/FriendsDialog.tsx: t(key)",
   "features/community/MyPage.tsx: t(prefix)",
   "features/community/MyPage.tsx: t(suffix)",
@@ -197,7 +196,6 @@ const OPEN_KEYS = [
   "features/report/flow.ts: t(key)",
   "features/report/flow.ts: t(key)",
   "features/report/steps/ChoiceStep.tsx: t(c.label)",
-  "features/songs/form/SongFormFields.tsx: t(VISIBILITY_HINT[values.visibility])",
   "features/songs/panel/SongBrowser.tsx: t(empty)",
 ];
 

@@ -38,7 +38,8 @@ export function ExitConfirm({
   useEffect(() => {
     if (wasGuest.current && mode === "remote") onCancel();
   }, [mode, onCancel]);
-  const label = (key: string) => (busy ? <Spinner /> : t(key));
+  const label = (key: "exitConfirm.googleLogin" | "exitConfirm.discordLogin") =>
+    busy ? <Spinner /> : t(key);
   return (
     <ModalCard
       testId="exit-confirm"
