@@ -163,10 +163,6 @@ function featureGraph(graph: Map<string, string[]>): Map<string, Set<string>> {
   return features;
 }
 
-// Rings that are known and have a change of their own coming; each must still be one, so that
-// the entry goes once the ring does.
-const PENDING_CYCLES = ["shared/ipc/commands.ts ↔ shared/ipc/invoke.ts ↔ shared/ipc/records.ts"];
-
 describe("import cycles", () => {
   const texts = new Map(
     sourceFiles(SRC).map((file) => [relative(SRC, file), readFileSync(file, "utf8")]),
@@ -174,9 +170,7 @@ describe("import cycles", () => {
   const graph = importGraph(texts);
 
   it("no file imports itself through others", () => {
-    const rings = cycles(graph).map((ring) => ring.join(" ↔ "));
-    expect(rings.filter((ring) => !PENDING_CYCLES.includes(ring))).toEqual([]);
-    expect(PENDING_CYCLES.filter((ring) => !rings.includes(ring))).toEqual([]);
+    expect(cycles(graph).map((ring) => ring.join(" ↔ "))).toEqual([]);
   });
 
   it("no features import one another in a ring", () => {
