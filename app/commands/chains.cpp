@@ -23,7 +23,7 @@ Result<json::Value> info(Context& context, const Arguments&) {
     return read_chain<chain>(context, [](vst3_host::EffectChain& c) {
         auto infos = c.slot_infos();
         if constexpr (logged) {
-            constexpr log::Target kLog{"vantor_desk_lib::commands"};
+            constexpr log::Target kLog = log::kCommands;
             for (const auto& slot : infos) {
                 kLog.info("[ChainInfo] {} [{}] has_editor={} is_vcomp={} bypassed={}", slot.name, slot.format,
                           slot.has_editor, slot.path == "builtin:vcomp", slot.bypassed);

@@ -7,6 +7,9 @@
 #include "vantor/base/text.hpp"
 #include "vantor/process/spawn.hpp"
 
+// The page shows the failures below in the user's language by matching their Japanese text, whole
+// or up to its colon (frontend/src/shared/i18n/backendError.ts): a change of wording needs the same change there.
+
 namespace vantor::commands {
 namespace {
 

@@ -14,7 +14,7 @@
 namespace vantor::commands {
 namespace {
 
-constexpr log::Target kLog{"vantor_desk_lib::commands"};
+constexpr log::Target kLog = log::kCommands;
 constexpr std::string_view kVersion = "0.7.11";
 
 #if defined(__x86_64__)
@@ -83,6 +83,7 @@ Result<json::Value> save_report_image(Context&, const Arguments& args) {
     if (!bytes) return tl::unexpected(bytes.error());
     const std::string temporary = path.extension().string().substr(1) + ".tmp";
     if (auto written = files::replace(path, *bytes, {.temporary_extension = temporary}); !written) {
+        // The page translates this failure by its text up to the colon (frontend/src/shared/i18n/backendError.ts).
         return fail("書き出し失敗: {}", written.error().message);
     }
     return nullptr;

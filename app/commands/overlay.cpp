@@ -38,6 +38,7 @@ Result<json::Value> overlay_server_start(Context& context, const Arguments& args
     auto asked = port_argument(args, "preferredPort");
     if (!asked) asked = overlay.preferred_port.with([](auto& port) { return port; }).value_or(std::nullopt);
     const auto bound = overlay.server->launch(asked);
+    // The page translates this failure by its text up to the colon (frontend/src/shared/i18n/backendError.ts).
     if (!bound) return fail("オーバーレイサーバー起動失敗: {}", bound.error().message);
     (void)overlay.preferred_port.with([&](auto& port) { port = *bound; });
     // Under the set-list lock, so that no change of the list can come between.

@@ -21,7 +21,7 @@ Result<std::vector<vst3_host::VstPluginInfo>> scan_list_within(
         }
     });
     if (found.wait_for(limit) != std::future_status::ready) {
-        constexpr log::Target kLog{"vantor_desk_lib::commands"};
+        constexpr log::Target kLog = log::kCommands;
         kLog.warn("[scan] plugin scan timed out (90s) — see preceding [scan] probing: line for the culprit bundle");
         return fail_text(
             "プラグインスキャンが時間内に完了しませんでした。VST3 "

@@ -121,7 +121,7 @@ struct SweptSlot {
 /// comes out again at once, found by its slot's id, so that commands in between may edit the
 /// chain. The scan has the page's time limit.
 Result<json::Value> test_all(Context& context, const Arguments&) {
-    constexpr log::Target kLog{"vantor_desk_lib::commands"};
+    constexpr log::Target kLog = log::kCommands;
     auto scanned = scan_list_within(context.runtime, kScanLimit, [] { return vst3_host::scan_plugins(); });
     if (!scanned) return tl::unexpected(scanned.error());
     const auto& found = *scanned;

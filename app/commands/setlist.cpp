@@ -140,6 +140,7 @@ Result<json::Value> melodex_import_to_setlist(Context& context, const Arguments&
     auto entry =
         context.states.melodex().with([&](app::AppMelodexState& library) { return library_entry(library, song_id); });
     if (!entry) return tl::unexpected(entry.error());
+    // The page translates this failure by its text up to the colon (frontend/src/shared/i18n/backendError.ts).
     if (!*entry) return fail("曲が見つかりません: {}", song_id);
     return reply(active(context).append(std::move(**entry)));
 }

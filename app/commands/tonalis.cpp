@@ -22,6 +22,7 @@ using audio_engine::YtAudioBridge;
 
 constexpr std::string_view kPlayerNotRunning =
     "YouTube プレイヤーが起動していません。曲を再生してから解析を開始してください。";
+/// The page translates it by this exact text (frontend/src/shared/i18n/backendError.ts).
 constexpr std::string_view kCaptureTooShort = "キャプチャされた音声が短すぎます (10秒以上再生してください)";
 constexpr std::string_view kTruncatedWarning = "15分を超える音源のため先頭15分のみ解析しました";
 constexpr std::string_view kInvalidSamplesWarning = "音源に壊れたサンプルがあり、その部分は無音として解析しました";
@@ -46,6 +47,7 @@ auto on_blocking_pool(app::TaskRuntime& runtime, Job job) -> Result<std::invoke_
     try {
         return done.get();
     } catch (const std::exception& e) {
+        // The page translates this failure by its text up to the colon (frontend/src/shared/i18n/backendError.ts).
         return fail("解析スレッドが失敗しました: {}", e.what());
     } catch (...) {
         return fail_text("解析スレッドが失敗しました: unknown failure");

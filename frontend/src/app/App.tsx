@@ -1,9 +1,9 @@
 import { type ReactNode, useCallback, useState } from "react";
 import { useAudioStore } from "@/features/audio/store";
 import { ExitConfirm } from "@/features/auth/ExitConfirm";
-import { ProfileOnboardingDialog } from "@/features/auth/ProfileOnboardingDialog";
 import { type AppUser, hasRemoteTraceSync, storedUser, useAuthStore } from "@/features/auth/store";
 import { ACTIVE_ACCOUNT_KEY } from "@/features/auth/store/user";
+import { ProfileOnboardingDialog } from "@/features/community/ProfileOnboardingDialog";
 import { readText } from "@/shared/storage/local";
 import { useAudioStartup } from "./boot/useAudioStartup";
 import { useCloseHandling } from "./boot/useCloseHandling";

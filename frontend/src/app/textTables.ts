@@ -1,10 +1,10 @@
 import { analysisTexts } from "@/features/analysis/texts";
 import { audioTabTexts } from "@/features/audio/settings/texts";
 import { mixerTexts } from "@/features/audio/texts";
-import { onboardingTexts } from "@/features/auth/onboardingTexts";
 import { authTexts } from "@/features/auth/texts";
 import { bgmTexts } from "@/features/bgm/texts";
 import { collaboTexts } from "@/features/collabo/texts";
+import { onboardingTexts } from "@/features/community/onboardingTexts";
 import { profileTexts } from "@/features/community/profileTexts";
 import { communityTexts } from "@/features/community/texts";
 import { coreStatusTexts } from "@/features/diagnostics/texts";

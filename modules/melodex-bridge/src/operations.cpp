@@ -62,6 +62,7 @@ Era era_for_year(std::uint32_t year) noexcept {
 }
 
 Error song_not_found(std::string_view id) {
+    // The page translates this failure by its text up to the colon (frontend/src/shared/i18n/backendError.ts).
     return Error{fmt::format("曲が見つかりません: {}", id)};
 }
 

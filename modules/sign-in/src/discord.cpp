@@ -8,7 +8,7 @@
 namespace vantor::sign_in {
 namespace {
 
-constexpr log::Target kLog{"vantor_desk_lib::commands"};
+constexpr log::Target kLog = log::kCommands;
 
 /// Only `access_token` is used; the rest is read so that a broken answer is refused.
 struct TokenAnswer {

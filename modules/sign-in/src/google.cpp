@@ -10,7 +10,7 @@
 namespace vantor::sign_in {
 namespace {
 
-constexpr log::Target kLog{"vantor_desk_lib::commands"};
+constexpr log::Target kLog = log::kCommands;
 constexpr std::string_view kYouTubeScope = "https://www.googleapis.com/auth/youtube.readonly";
 
 struct TokenAnswer {

@@ -18,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kRequestLimit = std::chrono::seconds(2);
 /// How long the answer to the redirect, or a request still arriving, may keep the wait from ending.
 constexpr auto kStopWait = std::chrono::milliseconds(500);
+/// The page translates it by this exact text (frontend/src/shared/i18n/backendError.ts).
 constexpr std::string_view kMismatchText = "CSRF state mismatch";
 
 http::Response answer(unsigned status, std::string page) {

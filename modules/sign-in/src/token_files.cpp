@@ -6,6 +6,9 @@
 #include "vantor/base/json.hpp"
 #include "vantor/base/text.hpp"
 
+// The page shows the failures below in the user's language by matching their Japanese text, whole
+// or up to its colon (frontend/src/shared/i18n/backendError.ts): a change of wording needs the same change there.
+
 namespace vantor::sign_in {
 namespace fs = std::filesystem;
 

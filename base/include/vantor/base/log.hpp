@@ -99,4 +99,9 @@ private:
     std::string_view name_;
 };
 
+/// Where the command handlers write, in app/commands and in the sign-in flows. The name is kept as
+/// it stands: `VANTOR_LOG` filters name it (`vantor_desk_lib::commands=debug`), and a log is
+/// searched by it for the lines that the page sends ("[front] …").
+inline constexpr Target kCommands{"vantor_desk_lib::commands"};
+
 }  // namespace vantor::log

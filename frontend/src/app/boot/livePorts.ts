@@ -2,7 +2,7 @@ import { audio, useAudioStore } from "@/features/audio/store";
 import { connectSetlistLinks } from "@/features/setlist";
 import { setlist } from "@/features/setlist/store";
 import type { SingingRecord } from "@/features/stream";
-import { installSingingLogApi, useStreamSessionStore } from "@/features/stream";
+import { installSingingLogApi, isRecording, useStreamSessionStore } from "@/features/stream";
 import { closeYouTubePlayer, hasWatchBase, openYouTubePlayer } from "@/features/youtube";
 import { vantorStudioApi } from "@/shared/service";
 
@@ -53,7 +53,6 @@ const singingLog = () => import("@/features/stream/lifelog");
  * go to the web service through the page's one client.
  */
 export function installLivePorts(): void {
-  const stream = useStreamSessionStore;
   installSingingLogApi({
     ingestSession: (body) => vantorStudioApi().postSession(body),
     ingestSetlistHistory: (body) => vantorStudioApi().postSetlistHistory(body),
@@ -62,15 +61,15 @@ export function installLivePorts(): void {
   useAudioStore.getState().setLiveHooks({
     goLive: async () => {
       try {
-        await stream.getState().startSession();
+        await useStreamSessionStore.getState().startSession();
       } catch (error) {
         console.warn("[streamSession] startSession threw:", error);
       }
-      return stream.getState().current !== null;
+      return isRecording();
     },
     endLive: async () => {
       try {
-        stream.getState().endSession();
+        useStreamSessionStore.getState().endSession();
       } catch (error) {
         console.warn("[streamSession] endSession failed:", error);
       }
@@ -101,6 +100,7 @@ export function installLivePorts(): void {
     },
   });
   connectSetlistLinks({
-    addMarker: (title, artist) => stream.getState().addMarker(title, artist, "setlist"),
+    addMarker: (title, artist) =>
+      useStreamSessionStore.getState().addMarker(title, artist, "setlist"),
   });
 }

@@ -10,9 +10,8 @@ import {
   type Progress,
   restartApp,
   type UpdateInfo,
+  type UpdateState,
 } from "./updater";
-
-export type UpdateState = "checking" | "idle" | "available" | "downloading" | "ready" | "error";
 
 /** Asks once, when the main layout shows, whether a newer release is out, and installs it. */
 export function UpdateNotification() {

@@ -1,7 +1,6 @@
 import { useTranslation } from "@/shared/i18n";
 import { Button, CloseButton } from "@/shared/ui";
-import type { UpdateState } from "./UpdateNotification";
-import { megabytes, type Progress, percentOf, type UpdateInfo } from "./updater";
+import { megabytes, type Progress, percentOf, type UpdateInfo, type UpdateState } from "./updater";
 
 interface BodyProps {
   state: Exclude<UpdateState, "checking" | "idle">;

@@ -3,6 +3,9 @@ import { appVersion } from "@/shared/shell/app";
 import { shellCall } from "@/shared/shell/call";
 import { listen } from "@/shared/shell/events";
 
+/** Where the update panel is: asking, nothing newer, offered, downloading, installed, failed. */
+export type UpdateState = "checking" | "idle" | "available" | "downloading" | "ready" | "error";
+
 /** A newer release offered by the update source. */
 export interface UpdateInfo {
   version: string;

@@ -1,7 +1,8 @@
 import { useEffect, useRef, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { Button, CloseButton, LAYER, Spinner } from "@/shared/ui";
-import { GoogleMark, ModalCard, WideButton } from "./ModalCard";
+import { ModalCard, WideButton } from "@/shared/ui/dialog/ModalCard";
+import { GoogleMark } from "./GoogleMark";
 import { useAuthStore } from "./store";
 import { useSignInSetUp } from "./useSignInSetUp";
 
@@ -39,7 +40,8 @@ export function ExitConfirm({
   useEffect(() => {
     if (wasGuest.current && mode === "remote") onCancel();
   }, [mode, onCancel]);
-  const label = (key: string) => (busy ? <Spinner /> : t(key));
+  const label = (key: "exitConfirm.googleLogin" | "exitConfirm.discordLogin") =>
+    busy ? <Spinner /> : t(key);
   return (
     <ModalCard
       testId="exit-confirm"

@@ -1,8 +1,9 @@
 import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { isInShell } from "@/shared/ipc/commands";
+import { ModalCard, WideButton } from "@/shared/ui/dialog/ModalCard";
 import { ConsentLine } from "./ConsentLine";
-import { GoogleMark, ModalCard, WideButton } from "./ModalCard";
+import { GoogleMark } from "./GoogleMark";
 import { AuthStatus, ConsentBox, NotSetUp, ScreenHeader, useBusyLabel } from "./parts";
 import { useAuthStore } from "./store";
 import { useSignInSetUp } from "./useSignInSetUp";

@@ -1,9 +1,9 @@
 import { useState } from "react";
-import { songs } from "@/features/songs/store";
 import { useTranslation } from "@/shared/i18n";
 import { Button, ContextMenu, ContextMenuItem } from "@/shared/ui";
 import { PeopleList, relationRow } from "./PeopleList";
 import { PublicProfileCard } from "./PublicProfileCard";
+import { songLibrary } from "./songLibrary";
 import { acceptedFriends, type FriendRelation, pendingSent, useCommunityStore } from "./store";
 
 const community = () => useCommunityStore.getState();
@@ -23,7 +23,7 @@ export function FriendsTab({ onViewed }: { onViewed: () => void }) {
   const accepted = acceptedFriends(friends);
   const sent = pendingSent(friends);
   const viewSongs = (f: FriendRelation) => {
-    songs
+    songLibrary()
       .viewFriendSongs(f.friend_public_id ?? f.friend_user_id, f.friend_display_name)
       .catch((error: unknown) => console.warn("[FriendSearch] viewFriendSongs failed:", error));
     onViewed();

@@ -2,12 +2,13 @@ import { act, fireEvent, render, screen, waitFor } from "@testing-library/react"
 import { beforeAll, describe, expect, it } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
 import { useAuthStore } from "@/features/auth/store";
-import { useSongStore } from "@/features/songs/store";
+import { songs, useSongStore } from "@/features/songs/store";
 import { initTranslation } from "@/shared/i18n";
 import { setOnlineSettings } from "@/shared/service";
 import { installService, sealedFiles } from "@/test/serviceStandIn";
 import { installShell } from "@/test/standIn";
 import { avatarProblem, PublicPageCard, RestoreBlock } from "./MyPageBlocks";
+import { connectSongLibrary } from "./songLibrary";
 
 beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));
 
@@ -60,6 +61,10 @@ describe("the My page's blocks", () => {
           failing ? { error: "offline" } : { error: null, songs: [{}, {}, {}] as never },
         ),
       refreshStats: async () => {},
+    });
+    connectSongLibrary({
+      viewFriendSongs: songs.viewFriendSongs,
+      restore: songs.restoreFromService,
     });
     render(<RestoreBlock />);
     await act(async () => fireEvent.click(screen.getByTestId("restore-songs")));

@@ -1,11 +1,11 @@
 import { useEffect, useRef, useState } from "react";
-import { songs } from "@/features/songs/store";
 import { useTranslation } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
 import { onlineSettingsNow, vantorStudioApi } from "@/shared/service";
 import { Button } from "@/shared/ui";
 import { AvatarCircle } from "./AvatarCircle";
 import { openWebAddress } from "./links";
+import { songLibrary } from "./songLibrary";
 import { type CommunityProfile, useCommunityStore } from "./store";
 
 // The My page's picture, public page and restore blocks.
@@ -166,11 +166,8 @@ export function RestoreBlock() {
     setBusy(true);
     setOutcome(null);
     try {
-      await songs.refreshSongs();
-      const failed = songs.error();
-      if (failed) throw new Error(failed);
-      await songs.refreshStats();
-      setOutcome({ ok: true, text: t("myPage.restoreSuccess", { n: songs.all().length }) });
+      const n = await songLibrary().restore();
+      setOutcome({ ok: true, text: t("myPage.restoreSuccess", { n }) });
     } catch (error) {
       setOutcome({ ok: false, text: `${t("myPage.restoreError")}: ${messageOf(error)}` });
     } finally {

@@ -5,7 +5,6 @@ import { EnhancerLeveler } from "./extras/EnhancerLeveler";
 import { EnhancerModel } from "./extras/EnhancerModel";
 import { EqHead } from "./extras/EqBands";
 import { EqExtra, EqOutput } from "./extras/EqExtra";
-import { endSolo } from "./extras/eqBand";
 import { GateExtra } from "./extras/GateExtra";
 import { PitchScale } from "./extras/PitchScale";
 import { VCompMeters } from "./extras/VCompMeters";
@@ -16,7 +15,6 @@ import { useGatePalette } from "./panel/gatePalette";
 import { PitchDisplay } from "./panel/PitchDisplay";
 import { EffectPresets } from "./panel/PresetMenu";
 import { ReverbFoot, ReverbModes } from "./panel/ReverbModes";
-import { useOpenPanels } from "./storeOfPanels";
 import {
   useEnhancerStore,
   usePitchTuneStore,
@@ -24,7 +22,9 @@ import {
   useTesselEqStore,
   useVCompStore,
   useVelourVerbStore,
-} from "./stores";
+} from "./store/effects";
+import { endSolo } from "./store/eqBands";
+import { useOpenPanels } from "./store/openPanels";
 
 function PitchExtra({
   held,

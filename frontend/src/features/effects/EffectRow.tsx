@@ -4,7 +4,7 @@ import { useTranslation } from "@/shared/i18n";
 import { usePolling } from "./panel/usePolling";
 import { AddEffectMenu } from "./row/AddEffectMenu";
 import { ChainSlots } from "./row/ChainSlots";
-import { INSERT_EFFECTS, type InsertEffect } from "./stores";
+import { INSERT_EFFECTS, type InsertEffect } from "./store/effects";
 
 export interface EffectRowProps {
   /** Whether the insert chain runs in every phase; the audio store owns it and syncs the bypass. */

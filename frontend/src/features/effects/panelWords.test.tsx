@@ -4,14 +4,14 @@ import { TEXT_TABLES } from "@/app/textTables";
 import { changeLanguage, initTranslation, type LanguageId } from "@/shared/i18n";
 import { EFFECT_DEFAULTS } from "@/shared/ipc/defaults";
 import { EffectPanels } from "./EffectPanels";
-import { useOpenPanels } from "./storeOfPanels";
 import {
   useEnhancerStore,
   usePitchTuneStore,
   useQuinceGateStore,
   useVCompStore,
   useVelourVerbStore,
-} from "./stores";
+} from "./store/effects";
+import { useOpenPanels } from "./store/openPanels";
 
 // English captions that panels once showed in every language. A product or effect name
 // (QuinceGate, PITCH VESKAR, TONALIS) and the reverb's algorithm names are no captions.

@@ -1,7 +1,7 @@
 import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
 import { useAudioStore } from "@/features/audio/store";
-import { useVelourVerbStore } from "@/features/effects/stores";
+import { useVelourVerbStore } from "@/features/effects/store/effects";
 import { initTranslation } from "@/shared/i18n";
 import type { ChainSlotInfo, VstPluginInfo } from "@/shared/ipc/records";
 import { installShell } from "@/test/standIn";

@@ -1,7 +1,6 @@
 import { useEffect } from "react";
 import { create } from "zustand";
 import { audio } from "@/features/audio/store";
-import { velourVerb } from "@/features/effects/stores";
 import { translateBackendError } from "@/shared/i18n/backendError";
 import { messageOf } from "@/shared/ipc/bridge";
 import {
@@ -114,6 +113,9 @@ export interface PluginState {
   clearError: () => void;
 }
 
+/** Told after each edit of a chain, before the session is saved; awaited in turn. */
+const chainEdited = new Set<(side: ChainSide) => Promise<void>>();
+
 export const usePluginStore = create<PluginState>()((set, get) => {
   /** Runs one edit of a chain, reads the chain again and, after a change, asks for a session save. */
   const edit = async (side: ChainSide, run: () => Promise<unknown>): Promise<boolean> => {
@@ -128,8 +130,7 @@ export const usePluginStore = create<PluginState>()((set, get) => {
     }
     set({ busy: null });
     await get().refresh(side);
-    // A plug-in put on send 1 takes the reverb's place: its store asks the core again.
-    if (side === "send1") await velourVerb.initialize();
+    for (const listener of chainEdited) await listener(side);
     if (changed) audio.saveSession();
     return changed;
   };
@@ -242,13 +243,14 @@ export const usePluginStore = create<PluginState>()((set, get) => {
 });
 
 /** What the effect rows and the sends ask of the plug-in chains outside a component. */
-export const plugins = publicActions(usePluginStore, [
-  "moveTo",
-  "openEditor",
-  "refresh",
-  "remove",
-  "setBypass",
-]);
+export const plugins = {
+  ...publicActions(usePluginStore, ["moveTo", "openEditor", "refresh", "remove", "setBypass"]),
+  /** Calls `listener` after each edit of a chain made here; returns the call that stops it. */
+  onChainEdited: (listener: (side: ChainSide) => Promise<void>): (() => void) => {
+    chainEdited.add(listener);
+    return () => chainEdited.delete(listener);
+  },
+};
 
 /** Lets the frame's scan prompt and the audio store's scan action run this scan. */
 export function installPluginScan(): void {

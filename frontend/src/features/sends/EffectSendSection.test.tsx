@@ -1,6 +1,6 @@
 import { fireEvent, render, screen } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
-import { useVelourVerbStore } from "@/features/effects/stores";
+import { useVelourVerbStore } from "@/features/effects/store/effects";
 import { usePluginStore } from "@/features/plugins/store";
 import { ReverbPickerEntry } from "./EffectSendSection";
 

@@ -1,7 +1,7 @@
 import { type ReactNode, useEffect, useState } from "react";
 import { audio, useAudioStore } from "@/features/audio/store";
-import { useOpenPanels } from "@/features/effects/storeOfPanels";
-import { useVelourVerbStore, velourVerb } from "@/features/effects/stores";
+import { useVelourVerbStore, velourVerb } from "@/features/effects/store/effects";
+import { useOpenPanels } from "@/features/effects/store/openPanels";
 import { isPluginSlot, plugins, usePluginStore } from "@/features/plugins/store";
 import { useTranslation } from "@/shared/i18n";
 import { getSend2ChainInfo } from "@/shared/ipc/commands";

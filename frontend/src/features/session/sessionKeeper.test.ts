@@ -1,8 +1,9 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import type { MixValues } from "@/features/audio/store";
 import type { CommandName } from "@/shared/ipc/commands";
 import type { SessionSnapshot } from "@/shared/ipc/records";
 import { ENDED_LAST_RUN, NO_ANSWER, type SkippedPlugin } from "./chains";
-import { createSessionKeeper, type MixValues, type SessionPorts } from "./sessionKeeper";
+import { createSessionKeeper, type SessionPorts } from "./sessionKeeper";
 
 const MIX: MixValues = {
   volumes: { vocal: 75, karaoke: 65, bgm: 40, master: 80 },

@@ -1,3 +1,4 @@
+import type { MixValues } from "@/features/audio/store";
 import { messageOf } from "@/shared/ipc/bridge";
 import type { CommandName } from "@/shared/ipc/commands";
 import type { ChainSlotInfo, SessionSnapshot, SessionSnapshotPayload } from "@/shared/ipc/records";
@@ -25,18 +26,6 @@ const FLUSH_POLL_MS = 100;
  *  could not be written by the last save (a full disk, say): then nothing is "saved" until a
  *  save succeeds. */
 export type SessionState = "restoring" | "pending" | "saved" | "unsaved";
-
-/** The mix as the audio store holds it: volumes and send levels in percent (gain × 100). */
-export interface MixValues {
-  volumes: { vocal: number; karaoke: number; bgm: number; master: number };
-  isRehearsal: boolean;
-  fxAlwaysOn: boolean;
-  sendLevel: number;
-  send2Level: number;
-  send1Active: boolean;
-  send2Active: boolean;
-  monitorVocal: boolean;
-}
 
 export interface SessionPorts {
   inShell: () => boolean;

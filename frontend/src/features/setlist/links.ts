@@ -1,6 +1,6 @@
 import { create } from "zustand";
-import type { LivePhase } from "@/features/audio/store/live";
 import type { BgmState as BgmRecord } from "@/shared/ipc/records";
+import type { LivePhase } from "@/shared/livePhase";
 import type { LibrarySong } from "./marks";
 
 // What the set-list panel uses of the player, the overlay server, the song library and the stream

@@ -1,28 +1,9 @@
 import type { StoreApi } from "zustand";
-import type { AddSongPayload, Setlist, SongEntry, UpdateSongPayload } from "@/shared/ipc/records";
+import type { SongEntry } from "@/shared/ipc/records";
 import { backend } from "./backend";
-import { type ImportCounts, type ImportRow, importRows } from "./importSongs";
+import { importRows } from "./importSongs";
 import { applyPatch, replaceSong } from "./patch";
-import type { SongStore } from "./store";
-
-export interface SongActions {
-  /** The stored song, or null when the add failed (then `error` says why). */
-  addSong: (payload: AddSongPayload) => Promise<SongEntry | null>;
-  updateSong: (id: string, patch: UpdateSongPayload) => Promise<void>;
-  deleteSong: (id: string) => Promise<void>;
-  toggleFavorite: (id: string) => Promise<void>;
-  /** Failures are only logged: playing a song must not stop on the library. */
-  markSung: (id: string) => Promise<void>;
-  addToSetlist: (id: string) => Promise<Setlist | null>;
-  refreshStats: () => Promise<void>;
-  viewFriendSongs: (id: string | null, name?: string | null) => Promise<void>;
-  importBrevanoSongs: (
-    rows: ImportRow[],
-    onProgress?: (done: number, total: number) => void,
-  ) => Promise<ImportCounts>;
-  /** A song of the whole library, whatever the list shows. */
-  findSong: (id: string) => SongEntry | undefined;
-}
+import type { SongActions, SongStore } from "./storeTypes";
 
 type Set = StoreApi<SongStore>["setState"];
 type Get = () => SongStore;

@@ -3,18 +3,10 @@ import type { SongEntry, UpdateSongPayload } from "@/shared/ipc/records";
 import { backend } from "./backend";
 import { storeYomi } from "./caches";
 import { type ImportRow, payloadFromRow } from "./csv";
-import type { SongStore } from "./store";
+import type { ImportCounts, SongStore } from "./storeTypes";
 import { songKey } from "./text";
 
 export type { ImportRow } from "./csv";
-
-export interface ImportCounts {
-  added: number;
-  merged: number;
-  unchanged: number;
-  failed: number;
-  failedLines: number[];
-}
 
 /** What a row adds to a song that exists: only empty fields are filled, tags only added. */
 export function mergePatch(song: SongEntry, row: ImportRow): UpdateSongPayload {

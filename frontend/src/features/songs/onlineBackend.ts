@@ -8,8 +8,8 @@ import type {
   UpdateSongPayload,
 } from "@/shared/ipc/records";
 import { type ServiceSong, type VantorStudioApi, vantorStudioApi } from "@/shared/service";
+import { holdsPrivateContent } from "@/shared/service/songDetails";
 import { compareKanaByField, readingReader } from "./caches";
-import { holdsPrivateContent } from "./details";
 import type { SongFilter } from "./localBackend";
 import type { CatalogEntry, SongBackend, SongCatalog } from "./seams";
 import { eraFromYear, foldKana } from "./text";

@@ -1,50 +1,13 @@
 import { create } from "zustand";
 import { translate } from "@/shared/i18n";
-import type { MelodexStats, SongEntry } from "@/shared/ipc/records";
 import { publicActions } from "@/shared/store/actions";
 import { backend } from "./backend";
-import { type SongActions, songActions } from "./editActions";
+import { songActions } from "./editActions";
 import { enrichYomi } from "./enrich";
-import type { SongFilter } from "./localBackend";
+import type { SongState, SongStore } from "./storeTypes";
 
-export { holdsPrivateContent, privateDetail } from "./details";
 export type { SongFilter } from "./localBackend";
 export { connectSongService } from "./seams";
-
-export interface SongState {
-  /** The own songs as shown: filtered and sorted. */
-  songs: SongEntry[];
-  /** Every own song, whatever the filter: what lookups by id, title or artist read. */
-  library: SongEntry[];
-  stats: MelodexStats | null;
-  selectedSong: SongEntry | null;
-  isLoading: boolean;
-  /** The last failure, as text; shown by the panel. */
-  error: string | null;
-  filter: SongFilter;
-  searchQuery: string;
-  activeTab: "browse" | "add";
-  showAddForm: boolean;
-  editingSong: SongEntry | null;
-  viewingFriendId: string | null;
-  viewingFriendName: string | null;
-  friendSongs: SongEntry[];
-  friendSongsWatermark: string | null;
-  isLoadingFriendSongs: boolean;
-}
-
-export interface SongStore extends SongState, SongActions {
-  /** Reloads the shown list and the library. */
-  refreshSongs: () => Promise<void>;
-  setFilter: (partial: Partial<SongFilter>) => Promise<void>;
-  clearFilter: () => Promise<void>;
-  setSearchQuery: (text: string) => Promise<void>;
-  selectSong: (song: SongEntry | null) => void;
-  setActiveTab: (tab: "browse" | "add") => void;
-  setShowAddForm: (shown: boolean) => void;
-  setEditingSong: (song: SongEntry | null) => void;
-  clearError: () => void;
-}
 
 export const INITIAL_SONG_STATE: SongState = {
   songs: [],
@@ -136,4 +99,13 @@ export const songs = {
   onChange: (listener: () => void): (() => void) => useMelodexStore.subscribe(() => listener()),
   /** Why the last change failed; null after a success (`updateSong` never rejects). */
   error: () => useMelodexStore.getState().error,
+  /** Reads the songs and their figures back from the service; how many songs there are. */
+  restoreFromService: async (): Promise<number> => {
+    const store = useMelodexStore.getState();
+    await store.refreshSongs();
+    const failed = useMelodexStore.getState().error;
+    if (failed) throw new Error(failed);
+    await store.refreshStats();
+    return useMelodexStore.getState().songs.length;
+  },
 };

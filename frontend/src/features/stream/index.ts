@@ -11,5 +11,10 @@ export { PendingExport } from "./screens/PendingExport";
 export { StreamTimecodeDialog } from "./screens/StreamTimecodeDialog";
 export { TimecodeButton } from "./screens/TimecodeButton";
 export { installSingingLogApi, type SingingLogApi } from "./serviceSeam";
-export { useCurrentElapsedSec, useIsRecording, useStreamSessionStore } from "./sessionStore";
+export {
+  isRecording,
+  useCurrentElapsedSec,
+  useIsRecording,
+  useStreamSessionStore,
+} from "./sessionStore";
 export { streamTexts } from "./texts";

@@ -176,3 +176,5 @@ export function useCurrentElapsedSec(): number | null {
 }
 
 export const useIsRecording = () => useStreamSessionStore((s) => s.current !== null);
+/** Whether a stream session runs, read outside a component. */
+export const isRecording = () => useStreamSessionStore.getState().current !== null;

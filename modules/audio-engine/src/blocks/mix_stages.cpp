@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "vantor/audio-engine/dsp/soft_clip.hpp"
+#include "vantor/base/dsp/decibels.hpp"
 #include "vantor/base/dsp/sound_samples.hpp"
 #include "vantor/base/realtime_log.hpp"
 
@@ -32,7 +33,7 @@ void publish(AudioSessionStats& stats, Meter meter, RmsPeak v) noexcept {
 }
 
 void scale(dsp::StereoBlock x, float gain) noexcept {
-    if (is_unity(gain)) return;
+    if (dsp::is_unity(gain)) return;
     for (float& sample : x.interleaved()) sample *= gain;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vantor/audio-engine/dsp/soft_clip.hpp"
+#include "vantor/base/dsp/decibels.hpp"
 #include "vantor/base/realtime_log.hpp"
 
 namespace vantor::audio_engine {
@@ -60,7 +61,7 @@ void process_piece(MonitorProcessContext& c, dsp::StereoBlock block) noexcept {
         return;
     }
     float master = c.mixer->volume_of(Channel::Master);
-    if (!is_unity(master)) {
+    if (!dsp::is_unity(master)) {
         for (std::size_t i = 0; i < n; ++i) out[i] *= master;
     }
     soft_clip(block);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vantor/base/dsp/decibels.hpp"
+
 namespace vantor::audio_engine {
 
 void MasterLimiter::configure(std::uint32_t sample_rate) noexcept {
@@ -62,7 +64,7 @@ float MasterLimiter::process(dsp::StereoBlock block, float ceiling, float thresh
                              std::uint32_t sample_rate) noexcept {
     if (sample_rate != rate_) configure(sample_rate);
     const float drive = 1.0f / std::max(threshold, 1e-3f);
-    const bool unity_drive = std::fabs(drive - 1.0f) <= 1.1920929e-7f;
+    const bool unity_drive = dsp::is_unity(drive);
     float smallest = 1.0f;
     for (std::size_t i = 0; i < block.frames(); ++i) {
         float left = unity_drive ? block.left(i) : block.left(i) * drive;

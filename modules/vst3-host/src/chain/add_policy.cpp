@@ -8,6 +8,9 @@
 #include "vantor/vst3-host/vst2_instance.hpp"
 #include "vantor/vst3-host/vst3_instance.hpp"
 
+// The page shows the failures below in the user's language by matching their Japanese text, whole
+// or up to its colon (frontend/src/shared/i18n/backendError.ts): a change of wording needs the same change there.
+
 namespace vantor::vst3_host {
 namespace {
 

@@ -62,6 +62,8 @@ void EffectChain::process(dsp::StereoBlock block) noexcept {
 void EffectChain::run_slot(ChainSlot& slot, dsp::StereoBlock block) noexcept {
     if (slot.processor->process(block)) return;
     auto_bypass(slot);
+    // Worded as it stands: the logs that users send with a report of a failing plug-in are
+    // searched for this line.
     kAudioLog.error("Plugin '{}' panicked during audio callback — auto-bypassed to prevent pipeline crash",
                     slot.processor->display_name());
 }

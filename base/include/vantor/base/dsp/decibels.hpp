@@ -8,8 +8,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vantor::dsp {
+
+/// Within one float step of unity (NaN included): a multiply by `gain` would change nothing
+/// audible and is skipped.
+[[nodiscard]] inline bool is_unity(float gain) noexcept {
+    return !(std::fabs(gain - 1.0f) > std::numeric_limits<float>::epsilon());
+}
 
 /// ln(10) / 20: nepers per amplitude decibel.
 inline constexpr double kNepersPerDb = 0.115129254649702284;

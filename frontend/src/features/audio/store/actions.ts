@@ -1,7 +1,7 @@
 import { publicActions } from "@/shared/store/actions";
 import type { BgmPlaybackState, LoudnessReadings } from "../records";
 import { useAudioStore } from "./audioStore";
-import type { ChainsSlice } from "./chains";
+import type { ChainsSlice } from "./types";
 
 /** How long a seek's position holds against the poll, and how long the track cannot end after it, in ms. */
 const SEEK_LOCK_MS = 2000;
@@ -14,6 +14,7 @@ export const audio = {
   ...publicActions(useAudioStore, [
     "clearError",
     "hearSend",
+    "installSessionKeeper",
     "refreshEffectiveConfig",
     "reportError",
     "returnToStandby",

@@ -6,38 +6,10 @@ import {
   setEffectBypass,
   setSendActive,
 } from "@/shared/ipc/commands";
-import type { Slice } from "./types";
+import type { ChainsSlice, Slice } from "./types";
 
 // The effect chains as the mixer sees them. The plug-in host fills the lists and runs the scan;
 // this slice holds what the frame reads (the scan flag) and the insert chain's bypass rule.
-
-export interface ChainsSlice {
-  vst3Chain: string[];
-  sendChain: string[];
-  send2Chain: string[];
-  vst3Scanning: boolean;
-  fxAlwaysOn: boolean;
-  effectBypassed: boolean;
-  /** 0..100, gain × 100. */
-  sendLevel: number;
-  send2Level: number;
-  send1Active: boolean;
-  send2Active: boolean;
-  /** Runs the plug-in scan; `force` ignores the cached list. Installed by the plug-in host. */
-  scanVst3: (force: boolean) => Promise<void>;
-  /** Effects are bypassed in standby on air, so that talk between songs stays dry: puts that on
-      the core after anything it hangs on changed (phase, always-on, a chain edit, a restore). */
-  syncEffectBypass: () => Promise<void>;
-  setFxAlwaysOn: (on: boolean) => Promise<void>;
-  /** Clamps to 0..100; the core hears the level while the send is on and silence while it is off. */
-  setSendLevel: (send: 1 | 2, level: number) => Promise<void>;
-  setSendOn: (send: 1 | 2, on: boolean) => Promise<void>;
-  /**
-   * Makes a send heard once an effect was put on it: a send left off, or at 0, would leave the
-   * new effect silent with nothing on screen to say why. A level the singer chose is kept.
-   */
-  hearSend: (send: 1 | 2) => Promise<void>;
-}
 
 /** The level a silent send takes for a new effect: plainly heard, well under the dry voice. */
 const AUDIBLE_SEND_LEVEL = 30;

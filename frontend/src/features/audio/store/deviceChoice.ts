@@ -1,6 +1,6 @@
 import type { AudioPrefs } from "../prefs";
 import type { AudioApi, DeviceInfo, DeviceList } from "../records";
-import type { DevicesSlice } from "./devices";
+import type { DevicesSlice } from "./types";
 
 type Chosen = Pick<AudioPrefs, "inputDevice" | "outputDevice" | "monitorDevice">;
 

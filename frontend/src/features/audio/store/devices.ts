@@ -13,54 +13,9 @@ import {
   saveAudioPrefs,
   startPayload,
 } from "../prefs";
-import type { AudioApi, DeviceList, EffectiveAudioConfig } from "../records";
+import type { DeviceList } from "../records";
 import { devicesFromList } from "./deviceChoice";
-import type { Slice } from "./types";
-
-export type DeviceRole = "input" | "output" | "monitor";
-
-export interface MonitorFallback {
-  requested: string | null;
-  actual: string | null;
-  /** "persisted_missing", "stream_build_failed", "asio_integrated", … */
-  reason: string;
-}
-
-export interface DevicesSlice extends AudioPrefs {
-  devices: DeviceList | null;
-  /** Saved input or output devices that the last list lacked (a cable that is gone, say). */
-  devicesMissing: Partial<Record<"input" | "output", string>>;
-  monitorFallback: MonitorFallback | null;
-  /** The cable that the running pipeline should feed but cannot (gone, or its stream failed). */
-  cableLost: string | null;
-  /** The microphone that the running pipeline waits for: its device went; the voice is silent. */
-  inputLost: string | null;
-  /** What the running pipeline reports: Hz and frames; 0 until known. */
-  sampleRate: number;
-  bufferSize: number;
-  effectiveApi: string | null;
-  isRunning: boolean;
-  isLoading: boolean;
-  error: string | null;
-  refreshDevices: () => Promise<void>;
-  refreshEffectiveConfig: () => Promise<EffectiveAudioConfig | null>;
-  setAudioApi: (api: AudioApi) => void;
-  chooseDevice: (role: DeviceRole, name: string | null) => void;
-  setRouting: (
-    change: Partial<
-      Pick<AudioPrefs, "obsRoute" | "ndiSourceName" | "exclusiveInput" | "exclusiveOutput">
-    >,
-  ) => void;
-  /** (Re)starts the pipeline with the choices; the outcome is read back from the core. */
-  startEngine: () => Promise<void>;
-  stopEngine: () => Promise<void>;
-  setMonitorFallback: (fallback: MonitorFallback | null) => void;
-  setCableLost: (device: string | null) => void;
-  setInputLost: (device: string | null) => void;
-  /** An engine failure that no command answered (a recovery that failed): shown like a failed start. */
-  reportError: (text: string) => void;
-  clearError: () => void;
-}
+import type { DevicesSlice, Slice } from "./types";
 
 const PREF_KEYS = Object.keys(DEFAULT_PREFS) as (keyof AudioPrefs)[];
 

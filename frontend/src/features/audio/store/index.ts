@@ -1,6 +1,10 @@
 export { audio } from "./actions";
 export { streamHearsOf, useAudioStore } from "./audioStore";
-export type { DeviceRole, MonitorFallback } from "./devices";
-export type { LiveHooks, LivePhase } from "./live";
-export type { Channel } from "./mixer";
-export type { AudioStore } from "./types";
+export { type MixValues, sessionMix } from "./sessionMix";
+export type {
+  AudioStore,
+  Channel,
+  DeviceRole,
+  LiveHooks,
+  MonitorFallback,
+} from "./types";

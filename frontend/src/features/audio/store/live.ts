@@ -2,38 +2,10 @@ import { bgm } from "@/features/bgm/store";
 import { translate } from "@/shared/i18n";
 import { translateBackendError } from "@/shared/i18n/backendError";
 import { backToStandby, extractVideoId, playSongFile, prepareVideoSong } from "./singing";
-import type { Slice } from "./types";
+import type { LiveSlice, Slice } from "./types";
 
 // The live phase of a song: the set list starts singing, the poll ends it. This slice holds the
 // fields the poll reads, the start of a song and the way back to standby.
-
-export type LivePhase = "standby" | "transition" | "singing";
-
-/** What leaving and entering rehearsal asks of the stream session, once it is there. */
-export interface LiveHooks {
-  /** Resolves false when no stream session could start: the switch then stays in rehearsal. */
-  goLive: () => Promise<boolean>;
-  endLive: () => Promise<void>;
-  /** Called with the song's length in ms when a song of at least 5 s ends. */
-  recordSinging: (durationMs: number) => void;
-  /**
-   * Opens a song's video in the YouTube player window, whose sound reaches the karaoke bus;
-   * `onEnded` is told once when the video ends or its window goes, `onTaken` when another
-   * opening takes the window over, `onSound` what the window's video does (see `hearSong`).
-   * Rejects when there is none.
-   */
-  playVideo: (
-    videoId: string,
-    onEnded: () => void,
-    onTaken: () => void,
-    onSound: (heard: SongSound) => void,
-  ) => Promise<void>;
-  /** Closes the player window and stops its audio bridge; never rejects. */
-  closeVideo: () => Promise<void>;
-}
-
-/** "loaded": the song's video is there (an advert counts); "playing": its own sound plays. */
-export type SongSound = "loaded" | "playing";
 
 /**
  * How long a song's video may take to appear before the song counts as failed: as long as the
@@ -45,45 +17,6 @@ export const VIDEO_DID_NOT_LOAD = "The video did not load";
 /** How long a track file may take to give its first block: one that has none (a header and no
  *  frames) would otherwise stay "loading" while the player stands stopped. */
 export const TRACK_START_MS = 5000;
-
-export interface LiveSlice {
-  livePhase: LivePhase;
-  isYouTubeMode: boolean;
-  /** Epoch ms when the current song started; null in standby. */
-  _singingStartedAt: number | null;
-  /** Epoch ms until which a seek's position holds against the poll, or counts as settling. */
-  _seekLockUntil: number;
-  _seekGraceUntil: number;
-  /** Epoch ms until which the player's own action holds bgmState against the poll. */
-  _bgmStateLockUntil: number;
-  /** The song asked to stop the backing music once its video plays. */
-  _stopBgmOnVideoPlay: boolean;
-  _adSeen: boolean;
-  _liveHooks: LiveHooks;
-  setLiveHooks: (hooks: Partial<LiveHooks>) => void;
-  /** Whether the current song's own sound has been heard; false until then and in standby. */
-  songSoundHeard: boolean;
-  /** The current song was already playing when this page started (it joined a running core). */
-  songJoined: boolean;
-  /** Takes a backing track that plays as the song of an earlier page, with its place in it. */
-  joinSong: (positionSec: number) => void;
-  /** Why the last song could not play; null once another starts. */
-  songFailure: string | null;
-  _videoLoaded: boolean;
-  _onSongSound: (() => void) | null;
-  /**
-   * A YouTube video (by link or id) or a local file (a path starting with "/"). `onSound` is told
-   * once, when the song's own sound first plays: a song that never sounds never counts as sung.
-   */
-  startSinging: (source: string, onSound?: () => void) => Promise<void>;
-  /** What the player or the poll saw of the current song's sound. */
-  hearSong: (heard: SongSound) => void;
-  /** Ends a song whose video did not appear, or whose file gave no sound, in time, as a
-   *  failure; the poll calls it. */
-  checkSongLoad: (now: number) => void;
-  /** Settles once the route, the key and the standby music are back. */
-  returnToStandby: () => Promise<void>;
-}
 
 const MIN_RECORDED_SONG_MS = 5000;
 

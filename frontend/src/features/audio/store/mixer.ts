@@ -23,36 +23,9 @@ import {
   savePitchMethod,
   saveRehearsalOutput,
 } from "../prefs";
-import type { ChannelName, LimiterState } from "../records";
+import type { ChannelName } from "../records";
 import { quietly } from "./report";
-import type { Slice } from "./types";
-
-export interface Channel {
-  /** Linear gain × 100, 0..100. */
-  volume: number;
-  muted: boolean;
-}
-
-export interface MixerSlice {
-  channels: Record<ChannelName, Channel>;
-  monitorVocal: boolean;
-  isRehearsal: boolean;
-  /** Whether the main output sounds during rehearsal. */
-  rehearsalOutput: boolean;
-  pitchMethod: PitchMethod;
-  limiter: LimiterState | null;
-  setVolume: (channel: ChannelName, volume: number) => void;
-  setMute: (channel: ChannelName, muted: boolean) => void;
-  setMonitorVocal: (enabled: boolean) => Promise<void>;
-  setRehearsal: (rehearsal: boolean) => Promise<void>;
-  setRehearsalOutput: (on: boolean) => Promise<void>;
-  setPitchMethod: (method: PitchMethod) => void;
-  refreshLimiter: () => Promise<void>;
-  setLimiter: (change: Partial<Omit<LimiterState, "gr_db">>) => Promise<void>;
-  /** Puts the limiter settings of the last run back on the core; nothing when none were kept. */
-  restoreLimiter: () => Promise<void>;
-  toggleGateLock: () => void;
-}
+import type { MixerSlice, Slice } from "./types";
 
 /** Each fader where the core starts it, as the page counts it (× 100). */
 const faderDefault = (channel: ChannelName) =>

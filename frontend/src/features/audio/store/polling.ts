@@ -1,10 +1,7 @@
 import { bgm as standbyMusic } from "@/features/bgm/store";
 import { isInShell, pollAll } from "@/shared/ipc/commands";
 import {
-  type AudioLevels,
   type BgmPlaybackState,
-  type GateState,
-  type LoudnessReadings,
   type MetersSnapshot,
   readLevels,
   readLoudness,
@@ -12,7 +9,7 @@ import {
   UNMEASURED,
 } from "../records";
 import { syntheticSnapshot } from "./synthetic";
-import type { Slice } from "./types";
+import type { PollingSlice, Slice } from "./types";
 import { fadeOutBgmForVideo } from "./videoTakeover";
 
 // The meter poll: one "poll_all" every 16 ms, never awaited, so a slow reply never stretches the
@@ -39,22 +36,6 @@ const VIDEO_STATES: Record<string, BgmPlaybackState> = {
 };
 /** The states in which the bridge has a video to report. */
 const VIDEO_SHOWN = new Set(["playing", "paused", "buffering"]);
-
-export interface PollingSlice {
-  levels: AudioLevels;
-  loudness: LoudnessReadings;
-  gateState: GateState;
-  gateActiveLayers: string[];
-  gateSilenceSec: number;
-  gateLocked: boolean;
-  bgmState: BgmPlaybackState;
-  bgmPositionSec: number;
-  bgmDurationSec: number;
-  _levelPollId: ReturnType<typeof setTimeout> | null;
-  startLevelPolling: () => void;
-  stopLevelPolling: () => void;
-  applySnapshot: (snapshot: MetersSnapshot) => void;
-}
 
 /** `previous` itself when `next` holds the same values, so that it compares equal. */
 function sameValues<T extends object>(previous: T, next: T): T {

@@ -1,4 +1,3 @@
-import { holdsPrivateContent, privateDetail } from "@/features/songs/store";
 import {
   communityGetProfile,
   isInShell,
@@ -8,6 +7,7 @@ import {
 } from "@/shared/ipc/commands";
 import type { SongEntry } from "@/shared/ipc/records";
 import { type MeProfile, vantorStudioApi } from "@/shared/service";
+import { holdsPrivateContent, privateDetail } from "@/shared/service/songDetails";
 import { readText, writeText } from "@/shared/storage/local";
 
 // Moving a guest's library to a web-service account: the shareable fields of each song go to the

@@ -1,5 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
-import { useEnhancerStore } from "../stores";
+import { useEnhancerStore } from "../store/effects";
 
 const RANGE_DB = 10;
 

@@ -1,6 +1,6 @@
 import { useTranslation } from "@/shared/i18n";
 import { Choices } from "../panel/Controls";
-import { useEnhancerStore } from "../stores";
+import { useEnhancerStore } from "../store/effects";
 
 /** The enhancer's two models. */
 export function EnhancerModel() {

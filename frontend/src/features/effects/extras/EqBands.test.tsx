@@ -4,7 +4,7 @@ import { TEXT_TABLES } from "@/app/textTables";
 import { initTranslation } from "@/shared/i18n";
 import { EFFECT_DEFAULTS } from "@/shared/ipc/defaults";
 import { installShell } from "@/test/standIn";
-import { useTesselEqStore } from "../stores";
+import { useTesselEqStore } from "../store/effects";
 import { EqBands } from "./EqBands";
 
 beforeAll(() => initTranslation(TEXT_TABLES, ["en"]));

@@ -12,8 +12,15 @@ import {
 import { EditableValue, Toggle } from "../panel/Controls";
 import type { Band } from "../panel/eqResponse";
 import { EffectPresets } from "../panel/PresetMenu";
-import { useTesselEqStore } from "../stores";
-import { bandsOf, selectBand, setBand, toggleSolo, useEqSelection, useEqSolo } from "./eqBand";
+import { useTesselEqStore } from "../store/effects";
+import {
+  bandsOf,
+  selectBand,
+  setBand,
+  toggleSolo,
+  useEqSelection,
+  useEqSolo,
+} from "../store/eqBands";
 
 function BandColumn({ band, index }: { band: Band; index: number }) {
   const { t } = useTranslation("mixer");

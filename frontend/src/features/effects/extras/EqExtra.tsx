@@ -3,9 +3,16 @@ import { PARAMETERS } from "@/shared/ipc/defaults";
 import { numberOr } from "@/shared/ipc/fields";
 import { EqCurve } from "../panel/EqCurve";
 import { Fader } from "../panel/Fader";
-import { useTesselEqStore } from "../stores";
+import { useTesselEqStore } from "../store/effects";
+import {
+  bandsOf,
+  selectBand,
+  setBand,
+  toggleSolo,
+  useEqSelection,
+  useEqSolo,
+} from "../store/eqBands";
 import { EqBands } from "./EqBands";
-import { bandsOf, selectBand, setBand, toggleSolo, useEqSelection, useEqSolo } from "./eqBand";
 
 /** The equaliser's graph, dimmed while bypassed, over its band strip. */
 export function EqExtra() {

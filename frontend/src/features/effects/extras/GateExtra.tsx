@@ -5,7 +5,7 @@ import { numberOr } from "@/shared/ipc/fields";
 import { Slider, Toggle } from "../panel/Controls";
 import { Fader } from "../panel/Fader";
 import { GateBands } from "../panel/GateBands";
-import { useQuinceGateStore } from "../stores";
+import { useQuinceGateStore } from "../store/effects";
 import { GateOptions } from "./GateOptions";
 
 const numbers = (value: unknown): number[] =>

@@ -1,6 +1,6 @@
 import { useTranslation } from "@/shared/i18n";
 import { Choices } from "../panel/Controls";
-import { useQuinceGateStore } from "../stores";
+import { useQuinceGateStore } from "../store/effects";
 
 /** What the gate is tuned for and how sharply it cuts. */
 export function GateOptions() {

@@ -4,7 +4,7 @@ import { numberOr } from "@/shared/ipc/fields";
 import { Select, Toggle } from "../panel/Controls";
 import { NOTE_NAMES } from "../panel/PitchDisplay";
 import { keyChange, noteToggle, type ScaleFields, scaleChange } from "../panel/pitchScale";
-import { usePitchTuneStore } from "../stores";
+import { usePitchTuneStore } from "../store/effects";
 import { setAutoKey, setScaleByHand, useAutoKeyApplied } from "./autoKeyTimer";
 
 const FLATS: Record<number, string> = { 1: "Db", 3: "Eb", 6: "Gb", 8: "Ab", 10: "Bb" };

@@ -2,7 +2,7 @@ import { useTranslation } from "@/shared/i18n";
 import { numberOr } from "@/shared/ipc/fields";
 import { meterColour, peakDb } from "@/shared/ui";
 import { approach, nextPeak, type Peak, useEachFrame } from "../panel/ballistics";
-import { useVCompStore } from "../stores";
+import { useVCompStore } from "../store/effects";
 
 /** The arc reads gain reduction from −2 to 28 dB over 220°, in thirty segments. */
 const ARC_MIN_DB = -2;

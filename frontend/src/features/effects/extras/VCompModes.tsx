@@ -1,6 +1,6 @@
 import { useTranslation } from "@/shared/i18n";
 import { Choices } from "../panel/Controls";
-import { useVCompStore } from "../stores";
+import { useVCompStore } from "../store/effects";
 
 /** The compressor's release mode and its two characters. */
 export function VCompModes() {

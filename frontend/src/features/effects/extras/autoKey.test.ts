@@ -13,7 +13,7 @@ const { pitchTuneAbsoluteScaleMask } = await import("@/shared/ipc/commands");
 const { useAudioStore } = await import("@/features/audio/store");
 const { useSetlistStore } = await import("@/features/setlist/store");
 const { useMelodexStore } = await import("@/features/songs/store");
-const { usePitchTuneStore } = await import("../stores");
+const { usePitchTuneStore } = await import("../store/effects");
 const { autoKeyTick, setScaleByHand, useAutoKeyApplied } = await import("./autoKeyTimer");
 
 function singing(phase: string) {

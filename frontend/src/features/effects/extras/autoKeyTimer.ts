@@ -5,7 +5,7 @@ import { songs } from "@/features/songs/store";
 import { pitchTuneAbsoluteScaleMask } from "@/shared/ipc/commands";
 import { numberOr } from "@/shared/ipc/fields";
 import { type AnalysedSong, autoScale, keyAt } from "../panel/autoKey";
-import { usePitchTuneStore } from "../stores";
+import { usePitchTuneStore } from "../store/effects";
 
 /** How often the automatic scale looks at the song being sung, in ms. */
 export const AUTO_KEY_PERIOD_MS = 500;

@@ -1,6 +1,6 @@
 import { fireEvent, render, screen } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
-import { createEffectStore } from "../effectStore";
+import { createEffectStore } from "../store/createEffectStore";
 import { EffectPanel } from "./EffectPanel";
 
 type Fields = Record<string, unknown>;

@@ -2,7 +2,7 @@ import type { CSSProperties, ReactNode } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { numberOr } from "@/shared/ipc/fields";
 import { Knob, LevelMeter, type PanelId, peakDb } from "@/shared/ui";
-import type { EffectStoreHook } from "../effectStore";
+import type { EffectStoreHook } from "../store/createEffectStore";
 import { PanelFrame } from "./PanelFrame";
 import { formatValue, PANELS, type Parameter } from "./parameters";
 import { usePolling } from "./usePolling";

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { useKeyboardHold } from "@/shared/ui";
-import type { EffectStoreHook } from "../effectStore";
+import type { EffectStoreHook } from "../store/createEffectStore";
 
 export interface PresetMenuProps {
   presets: ReadonlyArray<Record<string, unknown>>;

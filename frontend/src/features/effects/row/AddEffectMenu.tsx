@@ -2,7 +2,7 @@ import { useState } from "react";
 import { plugins } from "@/features/plugins/store";
 import { useTranslation } from "@/shared/i18n";
 import { ContextMenu } from "@/shared/ui";
-import { INSERT_EFFECTS, type InsertEffect } from "../stores";
+import { INSERT_EFFECTS, type InsertEffect } from "../store/effects";
 
 function Entry({ effect, onDone }: { effect: InsertEffect; onDone: () => void }) {
   const { t } = useTranslation("mixer");

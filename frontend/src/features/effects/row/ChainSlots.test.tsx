@@ -6,8 +6,8 @@ import { chainSlot as slot } from "@/features/plugins/testing";
 import { initTranslation } from "@/shared/i18n";
 import { EFFECT_DEFAULTS } from "@/shared/ipc/defaults";
 import { installShell } from "@/test/standIn";
-import { useOpenPanels } from "../storeOfPanels";
-import { useTesselEqStore, useVCompStore } from "../stores";
+import { useTesselEqStore, useVCompStore } from "../store/effects";
+import { useOpenPanels } from "../store/openPanels";
 import { ChainSlots } from "./ChainSlots";
 
 const part = (testId: string, name: string) =>

@@ -1,8 +1,8 @@
 import { plugins, usePluginStore } from "@/features/plugins/store";
 import { useTranslation } from "@/shared/i18n";
 import type { ChainSlotInfo } from "@/shared/ipc/records";
-import { useOpenPanels } from "../storeOfPanels";
-import { type InsertEffect, insertEffectOf } from "../stores";
+import { type InsertEffect, insertEffectOf } from "../store/effects";
+import { useOpenPanels } from "../store/openPanels";
 import { SlotView } from "./SlotView";
 
 /** The quince gate's yellow, which its slot and switch wear. */

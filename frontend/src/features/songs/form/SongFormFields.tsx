@@ -11,11 +11,11 @@ import type { useSongForm } from "./useSongForm";
 import { VocalRangePiano } from "./VocalRangePiano";
 
 const OFFSETS = Array.from({ length: 13 }, (_, i) => i - 6);
-const VISIBILITY_HINT: Record<Visibility, string> = {
+const VISIBILITY_HINT = {
   public: "form.visibilityPublicHint",
   friends_only: "form.visibilityFriendsHint",
   private: "form.visibilityPrivateHint",
-};
+} as const satisfies Record<Visibility, string>;
 
 /** Every field below the title; inert while adding until a suggestion or "new" is chosen. */
 export function SongFormFields({

@@ -1,8 +1,8 @@
 import { useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { TitledDialog } from "@/shared/ui";
-import type { ImportCounts } from "../importSongs";
 import { useMelodexStore } from "../store";
+import type { ImportCounts } from "../storeTypes";
 import { ImportChoose } from "./ImportChoose";
 import { ImportDone } from "./ImportDone";
 import { ImportPreview, type PreviewFile } from "./ImportPreview";

@@ -1,5 +1,5 @@
 import { useTranslation } from "@/shared/i18n";
-import type { ImportCounts } from "../importSongs";
+import type { ImportCounts } from "../storeTypes";
 
 export function ImportDone({ counts, onClose }: { counts: ImportCounts; onClose: () => void }) {
   const { t } = useTranslation("melodex");

@@ -1,7 +1,7 @@
 import { useTranslation } from "@/shared/i18n";
 import type { SongEntry } from "@/shared/ipc/records";
 import { ContextMenu, ContextMenuItem } from "@/shared/ui";
-import type { FriendCell, RowActions } from "./SongRow";
+import type { FriendCell, RowActions } from "./rowActions";
 import type { MenuTarget } from "./useSongActions";
 
 interface RowMenuProps {

@@ -3,7 +3,8 @@ import { useTranslation } from "@/shared/i18n";
 import type { SongEntry } from "@/shared/ipc/records";
 import { useWindowedRows } from "@/shared/ui";
 import { type ColumnId, moveColumn } from "./columns";
-import { type FriendCell, ROW_HEIGHT_PX, type RowActions, SongRow } from "./SongRow";
+import type { FriendCell, RowActions } from "./rowActions";
+import { ROW_HEIGHT_PX, SongRow } from "./SongRow";
 
 const COLUMN_DRAG = "application/x-melodex-col";
 // The minimums add up to the table's width in the narrowest window (1024 px), gaps and the

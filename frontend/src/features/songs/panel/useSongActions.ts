@@ -4,7 +4,7 @@ import type { AddSongPayload, Setlist, SongEntry } from "@/shared/ipc/records";
 import { backend } from "../backend";
 import { useMelodexStore } from "../store";
 import { songKey } from "../text";
-import type { FriendCell, RowActions } from "./SongRow";
+import type { FriendCell, RowActions } from "./rowActions";
 
 /** How the panel reaches the set-list store, which another screen owns. */
 export interface SetlistLink {

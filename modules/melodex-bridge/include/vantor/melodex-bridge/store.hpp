@@ -30,6 +30,7 @@ struct LoadedLibrary {
 
 /// The library's content version that this program writes; a higher one is a newer program's.
 inline constexpr std::uint32_t kLibraryVersion = 1;
+/// The page translates these two by their exact text (frontend/src/shared/i18n/backendError.ts).
 inline constexpr std::string_view kNewerContainer =
     "曲ライブラリ (songs.enc) は新しいバージョンの Vantor Studio "
     "で保存されているため開けません。ファイルはそのまま残します";

@@ -44,6 +44,7 @@ inline constexpr std::string_view kNoSuchEntry = "エントリが見つかりま
 /// More entries than any show holds: each edit writes the whole file again, and the panel and the
 /// overlay slow down long before the file size limit. Lists stored already still load.
 inline constexpr std::size_t kEntryLimit = 5000;
+/// The page translates these two by their exact text (frontend/src/shared/i18n/backendError.ts).
 inline constexpr std::string_view kListFull = "セットリストに入れられるのは5000曲までです";
 inline constexpr std::string_view kListTooLong = "5000曲を超えるセットリストは読み込めません";
 

@@ -48,6 +48,7 @@ struct SignInSettings {
 };
 
 inline constexpr std::string_view kNotSetUp = "sign-in is not set up: {} client id and secret are missing";
+/// The page translates it by this exact text (frontend/src/shared/i18n/backendError.ts).
 inline constexpr std::string_view kProfileFailed = "プロフィール取得に失敗しました";
 
 /// Ends the waits of the sign-ins that are running, from any thread: the user gave up on them

@@ -13,6 +13,7 @@
 
 namespace vantor::sign_in {
 
+/// The page translates it by this exact text (frontend/src/shared/i18n/backendError.ts).
 inline constexpr std::string_view kTimeoutText = "認証がタイムアウトしました (2分)";
 inline constexpr std::string_view kCancelledText = "認証がキャンセルされました";
 

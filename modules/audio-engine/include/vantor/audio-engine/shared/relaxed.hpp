@@ -9,9 +9,4 @@ namespace vantor::audio_engine {
 using dsp::clamp_setting;
 using dsp::Relaxed;
 
-/// Within one float step of unity: the multiply would change nothing audible and is skipped.
-[[nodiscard]] inline bool is_unity(float gain) noexcept {
-    return !dsp::setting_moved(gain, 1.0f);
-}
-
 }  // namespace vantor::audio_engine

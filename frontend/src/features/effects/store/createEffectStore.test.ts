@@ -1,8 +1,8 @@
 import { describe, expect, it, vi } from "vitest";
 import { installShell } from "@/test/standIn";
-import { createEffectStore } from "./effectStore";
-import { bandResponseDb } from "./panel/eqResponse";
-import { deviationCents, noteName } from "./panel/PitchDisplay";
+import { bandResponseDb } from "../panel/eqResponse";
+import { deviationCents, noteName } from "../panel/PitchDisplay";
+import { createEffectStore } from "./createEffectStore";
 
 type S = { ratio: number; bypass: boolean };
 

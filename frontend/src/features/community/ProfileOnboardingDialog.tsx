@@ -1,14 +1,8 @@
 import { useState } from "react";
-import {
-  community,
-  ID_MAX,
-  NAME_MAX,
-  sanitizeId,
-  useCommunityStore,
-} from "@/features/community/store";
 import { useTranslation } from "@/shared/i18n";
 import { isComposing, Spinner } from "@/shared/ui";
-import { ModalCard, WideButton } from "./ModalCard";
+import { ModalCard, WideButton } from "@/shared/ui/dialog/ModalCard";
+import { community, ID_MAX, NAME_MAX, sanitizeId, useCommunityStore } from "./store";
 import { useIdCheck } from "./useIdCheck";
 
 interface Props {

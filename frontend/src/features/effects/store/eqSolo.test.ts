@@ -9,8 +9,8 @@ vi.mock("@/shared/ipc/commands", async (original) => ({
   }),
 }));
 
-const { useTesselEqStore } = await import("../stores");
-const { bandsOf, endSolo, toggleSolo } = await import("./eqBand");
+const { useTesselEqStore } = await import("./effects");
+const { bandsOf, endSolo, toggleSolo } = await import("./eqBands");
 
 const enabled = () => bandsOf(useTesselEqStore.getState().state).map((band) => band.enabled);
 

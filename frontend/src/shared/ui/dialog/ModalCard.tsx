@@ -1,7 +1,8 @@
 import { type ReactNode, useRef } from "react";
 import { createPortal } from "react-dom";
-import { LAYER, useDialogFocus } from "@/shared/ui";
-import { useDialogStack, useEscapeToClose } from "@/shared/ui/dialog/useDialogStack";
+import { LAYER } from "../layers";
+import { useDialogFocus } from "./useDialogFocus";
+import { useDialogStack, useEscapeToClose } from "./useDialogStack";
 
 interface ModalCardProps {
   /** Escape and a click on the backdrop; absent, or while `busy`, neither does anything. */
@@ -13,7 +14,7 @@ interface ModalCardProps {
   children: ReactNode;
 }
 
-/** A card centred over the dimmed, blurred page: the sign-in screens and their confirmations. */
+/** A card centred over the dimmed, blurred page: the sign-in and onboarding screens and their confirmations. */
 export function ModalCard({
   onDismiss,
   busy,
@@ -55,7 +56,7 @@ export function ModalCard({
   );
 }
 
-/** A full-width button of the sign-in screens. */
+/** A full-width button of the cards above. */
 export function WideButton(props: {
   onClick?: () => void;
   disabled?: boolean;
@@ -79,25 +80,5 @@ export function WideButton(props: {
     >
       {props.children}
     </button>
-  );
-}
-
-export function GoogleMark() {
-  return (
-    <svg width="16" height="16" viewBox="0 0 16 16" aria-hidden="true">
-      <path
-        fill="#4285F4"
-        d="M15.7 8.2c0-.6-.1-1.1-.2-1.6H8v3h4.3a3.7 3.7 0 0 1-1.6 2.4v2h2.6c1.5-1.4 2.4-3.5 2.4-5.8z"
-      />
-      <path
-        fill="#34A853"
-        d="M8 16c2.2 0 4-.7 5.3-2l-2.6-2c-.7.5-1.6.8-2.7.8-2.1 0-3.9-1.4-4.5-3.3H.8v2.1A8 8 0 0 0 8 16z"
-      />
-      <path fill="#FBBC05" d="M3.5 9.5a4.8 4.8 0 0 1 0-3V4.4H.8a8 8 0 0 0 0 7.2z" />
-      <path
-        fill="#EA4335"
-        d="M8 3.2c1.2 0 2.3.4 3.1 1.2l2.3-2.3A8 8 0 0 0 .8 4.4l2.7 2.1C4.1 4.6 5.9 3.2 8 3.2z"
-      />
-    </svg>
   );
 }

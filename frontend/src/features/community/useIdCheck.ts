@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
-import { community, type IdProblem, idProblem } from "@/features/community/store";
-import { auth } from "./store";
+import { auth } from "@/features/auth/store";
+import { community, type IdProblem, idProblem } from "./store";
 
 const CHECK_DELAY_MS = 400;
 

@@ -1,4 +1,5 @@
 import { audio } from "@/features/audio/store";
+import { plugins } from "@/features/plugins/store";
 import * as core from "@/shared/ipc/commands";
 import { EFFECT_DEFAULTS } from "@/shared/ipc/defaults";
 import { isInShell } from "@/shared/ipc/invoke";
@@ -9,7 +10,7 @@ import {
   type EffectCommands,
   type EffectStoreHook,
   type StoredParameters,
-} from "./effectStore";
+} from "./createEffectStore";
 
 /** An effect's store as the row reads it: it only adds, removes and bypasses. */
 type Hook = EffectStoreHook<Record<string, unknown>, Record<string, unknown>>;
@@ -272,3 +273,8 @@ export const velourVerb = {
   ...publicActions(useVelourVerbStore, ["add", "initialize"]),
   inChain: () => useVelourVerbStore.getState().inChain,
 };
+
+// A plug-in put on send 1 takes the reverb's place: its store asks the core again.
+plugins.onChainEdited(async (side) => {
+  if (side === "send1") await velourVerb.initialize();
+});

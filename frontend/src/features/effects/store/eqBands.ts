@@ -1,7 +1,7 @@
 import { create } from "zustand";
 import { tesselEqSetBand } from "@/shared/ipc/commands";
 import type { Band } from "../panel/eqResponse";
-import { useTesselEqStore } from "../stores";
+import { useTesselEqStore } from "./effects";
 
 export type BandChange = Partial<Pick<Band, "freq" | "gain_db" | "q" | "filter_type" | "enabled">>;
 

@@ -1,0 +1,2 @@
+/** Where the show is: at rest, a song starting or ending, or a song being sung. */
+export type LivePhase = "standby" | "transition" | "singing";
