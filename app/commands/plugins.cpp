@@ -25,8 +25,18 @@ namespace {
 using audio_engine::AudioPipeline;
 using vst3_host::ChainTarget;
 
+/// The maker of a bundle whose information names none, from its factory in a child copy of the
+/// program: no plug-in code runs in this one. Nothing is asked without the program's own path.
+vst3_host::VendorReader factory_vendor() {
+    auto executable = process::executable_path();
+    if (!executable) return {};
+    return [executable = *executable](const std::filesystem::path& bundle) {
+        return vst3_host::read_factory_vendor(executable, bundle);
+    };
+}
+
 Result<json::Value> scan(Context& context, const Arguments&) {
-    return scan_within(context.runtime, kScanLimit, [] { return vst3_host::scan_plugins(); });
+    return scan_within(context.runtime, kScanLimit, [] { return vst3_host::scan_plugins(factory_vendor()); });
 }
 
 /// What the probe sets a plug-in up for: the rate and largest block the chains run at, which
