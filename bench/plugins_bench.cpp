@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "figures.hpp"
 #include "vantor/audio-engine/pipeline/audio_pipeline.hpp"
@@ -81,14 +82,15 @@ public:
         return thread_.run([] { return true; });  // after the teardowns queued before it
     }
 
-    /// The growth of resident memory (MiB) over `rounds` rounds after one to warm up; negative
-    /// when a plug-in did not load.
+    /// The growth of resident memory (MiB) over `rounds` rounds after one to warm up, which may
+    /// be below zero when the heap gave back more than the rounds took; nullopt when a plug-in
+    /// did not load.
     template <std::size_t N>
-    double growth(const fs::path (&bundles)[N], int rounds) {
-        if (!round(bundles)) return -1;
+    std::optional<double> growth(const fs::path (&bundles)[N], int rounds) {
+        if (!round(bundles)) return std::nullopt;
         const double before = vantor::bench::resident_mb();
         for (int i = 0; i < rounds; ++i) {
-            if (!round(bundles)) return -1;
+            if (!round(bundles)) return std::nullopt;
         }
         return vantor::bench::resident_mb() - before;
     }
@@ -116,9 +118,9 @@ void PluginAddRemoveRounds(benchmark::State& state) {
     const fs::path bundles[] = {"/usr/lib/vst3/ZamVerb.vst3", "/usr/lib/vst3/ZamDelay.vst3"};
     if (!installed(state, bundles)) return;
     for (auto _ : state) {
-        const double growth = AddRemoveRounds().growth(bundles, kRounds);
-        if (growth < 0) state.SkipWithError("a plug-in did not load");
-        state.counters["growth_mib_per_round"] = growth / kRounds;
+        const auto growth = AddRemoveRounds().growth(bundles, kRounds);
+        if (!growth) state.SkipWithError("a plug-in did not load");
+        state.counters["growth_mib_per_round"] = growth.value_or(0) / kRounds;
     }
 }
 BENCHMARK(PluginAddRemoveRounds)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -128,9 +130,9 @@ void PluginAddRemoveSamePlugin(benchmark::State& state) {
     const fs::path bundles[] = {"/usr/lib/vst3/ZamVerb.vst3"};
     if (!installed(state, bundles)) return;
     for (auto _ : state) {
-        const double growth = AddRemoveRounds().growth(bundles, kRounds);
-        if (growth < 0) state.SkipWithError("the plug-in did not load");
-        state.counters["growth_mib"] = growth;
+        const auto growth = AddRemoveRounds().growth(bundles, kRounds);
+        if (!growth) state.SkipWithError("the plug-in did not load");
+        state.counters["growth_mib"] = growth.value_or(0);
     }
 }
 BENCHMARK(PluginAddRemoveSamePlugin)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -33,6 +33,7 @@ json::Value chain_slot(const ChainSlotInfo& info, std::size_t index) {
         {"is_enhancer", is("enhancer")},
     };
     if (info.path) slot.emplace_back("path", *info.path);
+    if (info.held) slot.emplace_back("held", true);
     return json::Value(std::move(slot));
 }
 

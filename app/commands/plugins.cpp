@@ -18,6 +18,8 @@
 #include "vantor/base/log.hpp"
 #include "vantor/process/environment.hpp"
 #include "vantor/vst3-host/add_policy.hpp"
+#include "vantor/vst3-host/held_plugin.hpp"
+#include "vantor/vst3-host/plugin_fault.hpp"
 
 namespace vantor::commands {
 namespace {
@@ -25,8 +27,18 @@ namespace {
 using audio_engine::AudioPipeline;
 using vst3_host::ChainTarget;
 
+/// The maker of a bundle whose information names none, from its factory in a child copy of the
+/// program: no plug-in code runs in this one. Nothing is asked without the program's own path.
+vst3_host::VendorReader factory_vendor() {
+    auto executable = process::executable_path();
+    if (!executable) return {};
+    return [executable = *executable](const std::filesystem::path& bundle) {
+        return vst3_host::read_factory_vendor(executable, bundle);
+    };
+}
+
 Result<json::Value> scan(Context& context, const Arguments&) {
-    return scan_within(context.runtime, kScanLimit, [] { return vst3_host::scan_plugins(); });
+    return scan_within(context.runtime, kScanLimit, [] { return vst3_host::scan_plugins(factory_vendor()); });
 }
 
 /// What the probe sets a plug-in up for: the rate and largest block the chains run at, which
@@ -100,12 +112,29 @@ Result<vst3_host::AdmittedPlugin> admit(Context& context, const vst3_host::Plugi
     return admitted;
 }
 
+/// Keeps the place of a saved plug-in that the program ended inside when it last ran: bypassed and
+/// not loaded, shown in its chain and saved with it, until the singer removes it or adds it again.
+void hold(Context& context, const vst3_host::PluginRequest& request) {
+    auto chain = context.states.audio().with([&](AudioPipeline& p) { return p.chain(request.target); });
+    if (!chain) return;
+    auto held = vst3_host::make_held_plugin(request.path.string(), request.format);
+    auto replaced = (*chain)->with([&](vst3_host::EffectChain& c) {
+        return c.hold(std::move(held), request.path.string(), request.target != ChainTarget::Insert);
+    });
+    if (!replaced) return;
+    close_editors(context, *replaced);
+    context.states.plugin_thread().retire(std::move(*replaced));
+}
+
 template <ChainTarget target>
 Result<json::Value> add(Context& context, const Arguments& args) {
     const vst3_host::PluginFormat format = vst3_host::parse_plugin_format(args.optional_text("format"));
     vst3_host::PluginRequest request{args.text("path"), format, args.optional_boolean("fromRestore").value_or(false),
                                      target};
-    if (auto vetted = vet(context, request); !vetted) return tl::unexpected(vetted.error());
+    if (auto vetted = vet(context, request); !vetted) {
+        if (request.restoring && vst3_host::ended_last_run(request.path)) hold(context, request);
+        return tl::unexpected(vetted.error());
+    }
     auto admitted = admit(context, request);
     if (!admitted) return tl::unexpected(admitted.error());
     return json::Value(admitted->index);

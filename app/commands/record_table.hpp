@@ -202,9 +202,12 @@ inline constexpr std::array kPlayerRecords = {
                      "format: PluginFormat; has_dll: bool"),
     notation::record("ChainSlotInfo",
                      "One slot of an effect chain, in chain order; `format` is \"VST3\", \"VST2\" or \"Built-in\", "
-                     "`path` \"builtin:\" and the id of a built-in effect, absent when unknown.",
+                     "`path` \"builtin:\" and the id of a built-in effect, absent when unknown; `held` true for a "
+                     "saved plug-in not loaded because the program last ended inside it (bypassed, its place kept "
+                     "until it is removed or added again), absent for every other slot.",
                      "index: u32; format: text; name: text; bypassed: bool; has_editor: bool; is_vcomp: bool; "
-                     "is_tessel_eq: bool; is_quince_gate: bool; is_pitch_tune: bool; is_enhancer: bool; path?: text"),
+                     "is_tessel_eq: bool; is_quince_gate: bool; is_pitch_tune: bool; is_enhancer: bool; path?: text; "
+                     "held?: bool"),
     notation::record("CollaboState",
                      "The remote-ensemble mixer: the bridge, the send levels, and seven member slots (gains 0..2).",
                      "loaded: bool; enabled: bool; bridge_name: text?; bridge_path: text?; out_bus_names: list of text; "

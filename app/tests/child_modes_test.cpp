@@ -22,6 +22,8 @@ TEST(ChildModes, SwitchFirstWithEnoughArguments) {
         {{"--probe-plugin", "/p/x.vst3"}, std::monostate{}},
         {{"--probe-cp", "/p/x.vst3"}, ProbeConnectionPoint{"/p/x.vst3"}},
         {{"--probe-cp", "/p/x.vst3", "ignored", "too"}, ProbeConnectionPoint{"/p/x.vst3"}},
+        {{"--probe-vendor"}, std::monostate{}},
+        {{"--probe-vendor", "/p/x.so", "ignored"}, ProbeVendor{"/p/x.so"}},
         {{"--probe-plugin", "/p/x.so", "vst2"}, ProbePlugin{"/p/x.so", "vst2"}},
         {{"--probe-plugin", "/p/x.so", "Vst2", "ignored"}, ProbePlugin{"/p/x.so", "Vst2"}},
         {{"--probe-plugin", "/p/x.so", "vst3", "44100", "1024"}, ProbePlugin{"/p/x.so", "vst3", {44100, 1024}}},

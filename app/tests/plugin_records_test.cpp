@@ -10,6 +10,7 @@ TEST(SlotDescriptionTest, TheKindComesFromThePathAndAPathlessSlotHasNone) {
         {"Tessel EQ", "Built-in", "builtin:tessel_eq", true, false},
         {"VelourVerb", "Built-in", "builtin:velour_verb", false, false},
         {"Loud", "VST3", std::nullopt, false, true},
+        {"Verb", "VST3", "/p/Verb.vst3", true, false, true},
     };
     EXPECT_EQ(vantor::json::write(records::chain_slots(infos)),
               R"([{"index":0,"format":"Built-in","name":"Tessel EQ","bypassed":true,"has_editor":false,)"
@@ -20,7 +21,10 @@ TEST(SlotDescriptionTest, TheKindComesFromThePathAndAPathlessSlotHasNone) {
               R"("is_enhancer":false,"path":"builtin:velour_verb"},)"
               R"({"index":2,"format":"VST3","name":"Loud","bypassed":false,"has_editor":true,)"
               R"("is_vcomp":false,"is_tessel_eq":false,"is_quince_gate":false,"is_pitch_tune":false,)"
-              R"("is_enhancer":false}])");
+              R"("is_enhancer":false},)"
+              R"({"index":3,"format":"VST3","name":"Verb","bypassed":true,"has_editor":false,)"
+              R"("is_vcomp":false,"is_tessel_eq":false,"is_quince_gate":false,"is_pitch_tune":false,)"
+              R"("is_enhancer":false,"path":"/p/Verb.vst3","held":true}])");
 }
 
 TEST(PluginRecordsTest, APluginsFieldsInOrderAndItsFormatByName) {

@@ -12,6 +12,7 @@
 //   PROCESSING_THROW  from its 2000th block on answers NaN, and then throws from setProcessing
 //   ACTIVE_THROW throws from setActive when switched off
 //   FAULT_LATER  faults in its 500th call of process
+//   STACK_OVERFLOW    recurses in process until its thread's stack runs out
 //   SOMETIMES_NAN     from its 2000th block on answers one block in every hundred with NaN
 //   SLOW_ACTIVATE    takes long in setActive(1)      SLOW_DEACTIVATE  takes long in setActive(0)
 //   VST2_GOOD    a sound VST2 effect                     VST2_CRASH  faults in its entry point
@@ -34,6 +35,15 @@ namespace {
 [[maybe_unused, noreturn]] void fault() {
     std::raise(SIGSEGV);
     std::abort();
+}
+
+// Read on every call, so that the recursion is neither folded away nor made a loop.
+[[maybe_unused]] volatile bool keep_recursing = true;
+
+[[maybe_unused]] int recurse(int depth) {
+    volatile char frame[512];
+    frame[0] = static_cast<char>(depth);
+    return keep_recursing ? recurse(depth + 1) + frame[0] : depth;
 }
 
 [[maybe_unused, noreturn]] void hang() {
@@ -185,6 +195,8 @@ public:
         fault();
 #elif defined(FIXTURE_FAULT_LATER)
         if (blocks_ == 500) fault();
+#elif defined(FIXTURE_STACK_OVERFLOW)
+        if (recurse(0) >= 0) std::abort();  // never returns: the stack runs out first
 #endif
         [[maybe_unused]] bool broken = false;
 #if defined(FIXTURE_PROCESSING_THROW)

@@ -1,11 +1,17 @@
 // A plug-in of our own whose process fails, throws, stalls or puts out NaN, or that throws from its
 // other calls, run in an insert chain on the audio thread: the stream stays sound, the audio thread
-// neither allocates nor logs every block, and nothing the plug-in throws gets past its call.
+// neither allocates nor logs every block, and nothing the plug-in throws gets past its call. One
+// that overflows its thread's stack still leaves its name in the fault record.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 #include <vector>
 
 #include "vantor/base/log.hpp"
@@ -14,6 +20,7 @@
 #include "vantor/plugin-library/shared_library.hpp"
 #include "vantor/vst3-host/effect_chain.hpp"
 #include "vantor/vst3-host/multibus_instance.hpp"
+#include "vantor/vst3-host/plugin_fault.hpp"
 #include "vantor/vst3-host/vst3_instance.hpp"
 
 namespace vantor::vst3_host {
@@ -194,6 +201,49 @@ TEST_F(Misbehaving, ATeardownThatThrowsEndsTheSlotAndNotTheProgram) {
     ASSERT_TRUE(again);
     misbehave_(5);  // and from setProcessing
     again->reset();
+}
+
+/// The stack of the thread that runs the plug-in is gone when the fault comes: the handler runs
+/// on a stack of its own, on the audio thread and on the thread that sets plug-ins up alike.
+TEST(StackOverflow, ThePluginThatRanOutOfStackIsNamedInTheFaultRecord) {
+    const auto plugin = std::filesystem::path(VANTOR_FIXTURES) / "stack_overflow.so";
+    const auto record = std::filesystem::temp_directory_path() / ("stack_overflow_" + std::to_string(::getpid()));
+    for (bool on_audio_thread : {true, false}) {
+        SCOPED_TRACE(on_audio_thread ? "audio thread" : "set-up thread");
+        std::filesystem::remove(record);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            install_plugin_fault_record(record);
+            std::thread([&] {
+                auto module = load_vst3_module(plugin);
+                if (!module) ::_exit(3);
+                auto instance = make_vst3_instance(*module, 48000, kFrames);
+                if (!instance) ::_exit(3);
+                std::vector<float> block(2 * kFrames, 0.5f);
+                if (on_audio_thread) {
+                    EffectChain chain(48000, kFrames);
+                    if (!chain.add(std::move(*instance), plugin.string())) ::_exit(4);
+                    chain.set_bypass(false);
+                    std::thread([&] {
+                        realtime::AudioThreadScope audio;
+                        chain.process({block.data(), kFrames});
+                    }).join();
+                } else {
+                    (*instance)->process({block.data(), kFrames});
+                }
+            }).join();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        // A sanitizer's handler, handed the fault, reports it and exits instead.
+        ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 1) << "exit " << WEXITSTATUS(status);
+        std::ifstream in(record);
+        std::string named;
+        std::getline(in, named);
+        EXPECT_EQ(named, plugin.string());
+    }
+    std::filesystem::remove(record);
 }
 
 }  // namespace

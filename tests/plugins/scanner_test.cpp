@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <string_view>
 
 #include "audio_fixtures.hpp"
 #include "vantor/base/log.hpp"
+#include "vantor/vst3-host/probe.hpp"
 #include "vantor/vst3-host/scanner.hpp"
 
 namespace vantor::vst3_host {
@@ -129,6 +132,36 @@ TEST_F(ScannerTest, AModuleInfoThatIsNoRegularFileGivesTheDefaultDescriptionAtOn
         }
         EXPECT_EQ(got, fallback) << kind;
     }
+}
+
+/// A bundle that names no maker of its own is named by its factory, asked in a child process; one
+/// that names its maker is not asked, and one whose child dies or that has no code stays "Unknown".
+TEST_F(ScannerTest, AMakerTheBundleDoesNotNameIsReadFromItsFactoryInAChild) {
+    const fs::path fixtures(VANTOR_FIXTURES);
+    auto with_code = [&](const fs::path& relative, const char* fixture) {
+        fs::path path = bundle(relative, false);
+        fs::copy_file(fixtures / fixture, path / "Contents" / "x86_64-linux" / (path.stem().string() + ".so"));
+        return path;
+    };
+    const auto plain = with_code("Plain.vst3", "good.so");
+    const auto named = with_code("Named.vst3", "good.so");
+    std::ofstream(named / "Contents" / "moduleinfo.json") << R"({"Vendor":"Acme"})";
+    const auto crashing = with_code("Crashing.vst3", "crash.so");
+    bundle("Empty.vst3", false);
+
+    std::mutex mutex;
+    std::set<fs::path> asked;
+    const auto plugins = scan_plugins({root_}, [&](const fs::path& bundle) {
+        std::unique_lock lock(mutex);
+        asked.insert(bundle);
+        lock.unlock();
+        return read_factory_vendor(VANTOR_PROBE_CHILD, bundle);
+    });
+    std::vector<std::string> got;
+    for (const auto& plugin : plugins) got.push_back(plugin.name + "|" + plugin.vendor);
+    EXPECT_EQ(got, (std::vector<std::string>{"Crashing|Unknown", "Empty|Unknown", "Named|Acme",
+                                             "Plain|Vantor test fixtures"}));
+    EXPECT_EQ(asked, (std::set<fs::path>{crashing, plain}));
 }
 
 // Whoever can write to a bundle, the folder that holds it or a folder above it can put code of

@@ -44,7 +44,18 @@ protected:
 
     static std::string slots(testing::RunningCore& core) { return core.call("get_effect_chain_info"); }
 
+    /// Leaves the fault record that a run which died inside `fixture` would have; the plug-in's path.
+    std::string ended_last_run(std::string_view fixture) {
+        ::setenv("XDG_DATA_HOME", (folder_ / "share").c_str(), 1);
+        record_ = app::app_data_dir() / "plugin_fault.txt";
+        std::filesystem::create_directories(record_.parent_path());
+        const auto plugin = (kFixtures / fixture).string();
+        std::ofstream(record_) << plugin;
+        return plugin;
+    }
+
     testing::TempDir folder_;
+    std::filesystem::path record_;
     audio_device::SimulatedDevices* devices_ = nullptr;
 };
 
@@ -73,22 +84,48 @@ TEST_F(PluginFailure, ADeviceThatReportsARateOutOfBoundsIsNotRunAtIt) {
 }
 
 TEST_F(PluginFailure, ThePluginTheProgramEndedInsideIsNotRestoredUnasked) {
-    ::setenv("XDG_DATA_HOME", (folder_ / "share").c_str(), 1);
-    const std::filesystem::path record = app::app_data_dir() / "plugin_fault.txt";
-    std::filesystem::create_directories(record.parent_path());
-    const auto plugin = (kFixtures / "good.so").string();
-    std::ofstream(record) << plugin;
+    const auto plugin = ended_last_run("good.so");
     testing::RunningCore core(folder_ / "share", folder_ / "key");
 
     for (std::string_view add : {"add_vst3_plugin", "add_send_plugin", "add_send2_plugin"}) {
         EXPECT_EQ(core.call(add, R"({"path":")" + plugin + R"(","fromRestore":true})"),
                   "err " + std::string(vst3_host::kEndedLastRun));
     }
-    EXPECT_TRUE(std::filesystem::exists(record)) << "kept for the next start";
+    EXPECT_TRUE(std::filesystem::exists(record_)) << "kept for the next start";
     // The user's own add loads it and forgives it.
     EXPECT_TRUE(core.call("add_vst3_plugin", R"({"path":")" + plugin + R"("})").starts_with("ok "));
-    EXPECT_FALSE(std::filesystem::exists(record));
+    EXPECT_FALSE(std::filesystem::exists(record_));
     EXPECT_TRUE(core.call("add_send_plugin", R"({"path":")" + plugin + R"(","fromRestore":true})").starts_with("ok "));
+}
+
+/// The refused plug-in keeps its place in each chain, bypassed and not loaded, so that the chain
+/// shows it and is saved with it; the singer may remove it, or add it again into that place.
+TEST_F(PluginFailure, APluginNotRestoredKeepsItsPlaceUntilTheSingerRemovesItOrAddsItAgain) {
+    const auto plugin = ended_last_run("good.so");
+    testing::RunningCore core(folder_ / "share", folder_ / "key");
+    const std::string restore = R"({"path":")" + plugin + R"(","fromRestore":true})";
+
+    ASSERT_TRUE(core.call("add_vst3_plugin", restore).starts_with("err "));
+    ASSERT_TRUE(core.call("vcomp_add_to_chain").starts_with("ok "));
+    ASSERT_TRUE(core.call("add_send_plugin", restore).starts_with("err "));
+    const std::string held = R"({"index":0,"format":"VST3","name":"good","bypassed":true,"has_editor":false,)"
+                             R"("is_vcomp":false,"is_tessel_eq":false,"is_quince_gate":false,"is_pitch_tune":false,)"
+                             R"("is_enhancer":false,"path":")" +
+                             plugin + R"(","held":true})";
+    EXPECT_TRUE(slots(core).starts_with("ok [" + held + ",")) << slots(core);
+    EXPECT_EQ(core.call("get_send_chain_info"), "ok [" + held + "]");
+    EXPECT_EQ(core.call("set_plugin_bypass", R"({"index":0,"bypass":false})"),
+              "err good is not loaded: add it again to load it");
+    EXPECT_EQ(core.call("remove_send_plugin", R"({"index":0})"), "ok null");
+    EXPECT_EQ(core.call("get_send_chain_info"), "ok []");
+
+    // Added again, it loads into its own place, ahead of the effect restored after it.
+    EXPECT_EQ(core.call("add_vst3_plugin", R"({"path":")" + plugin + R"("})"), "ok 0");
+    const std::string info = slots(core);
+    EXPECT_EQ(info.find("held"), std::string::npos) << info;
+    EXPECT_NE(info.find(R"("index":0,"format":"VST3","name":"Fixture Effect","bypassed":false)"), std::string::npos)
+        << info;
+    EXPECT_NE(info.find(R"("index":1,"format":"Built-in","name":"VComp")"), std::string::npos) << info;
 }
 
 }  // namespace

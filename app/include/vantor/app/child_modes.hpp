@@ -1,7 +1,9 @@
 #pragma once
-/// The two child modes in which the program only vets a plug-in for the plug-in host and ends:
+/// The child modes in which the program only vets or asks a plug-in for the plug-in host and
+/// ends:
 ///
 ///     vantor-desk --probe-cp <module path> [ignored...]
+///     vantor-desk --probe-vendor <module path> [ignored...]
 ///     vantor-desk --probe-plugin <plug-in path> <kind> [<rate> <block>] [ignored...]
 ///
 /// The switch must be the first argument, exactly as written. Any other command line, also one
@@ -22,6 +24,12 @@ struct ProbeConnectionPoint {
     friend bool operator==(const ProbeConnectionPoint&, const ProbeConnectionPoint&) = default;
 };
 
+/// The maker that a scanned plug-in's factory names.
+struct ProbeVendor {
+    std::string module_path;
+    friend bool operator==(const ProbeVendor&, const ProbeVendor&) = default;
+};
+
 struct ProbePlugin {
     std::string plugin_path;
     std::string kind;               ///< "vst2" or "Vst2" selects VST2, any other text VST3
@@ -29,7 +37,7 @@ struct ProbePlugin {
     friend bool operator==(const ProbePlugin&, const ProbePlugin&) = default;
 };
 
-using ChildMode = std::variant<std::monostate, ProbeConnectionPoint, ProbePlugin>;
+using ChildMode = std::variant<std::monostate, ProbeConnectionPoint, ProbePlugin, ProbeVendor>;
 
 /// `arguments[0]` is the program path.
 [[nodiscard]] ChildMode child_mode(std::span<const std::string_view> arguments);

@@ -9,6 +9,7 @@
 namespace vantor::app {
 
 [[nodiscard]] int probe_connection_point(const std::string& module_path);
+[[nodiscard]] int probe_vendor_main(const std::string& module_path);
 [[nodiscard]] int probe_child_main(const std::string& plugin_path, const std::string& kind,
                                    vst3_host::ProbeSetup setup);
 

@@ -8,8 +8,9 @@ const pluginName = (path: string) => (path.split("/").pop() ?? path).replace(/\.
 
 /**
  * The saved plug-ins left out at start, because they did not answer or because the program last
- * died inside one: each named, kept in the saved chain, and let go at the user's word. Stays until
- * closed.
+ * died inside one: each named and kept in the saved chain. One that did not answer is let go here
+ * at the user's word; one the program died inside keeps a place in its chain, bypassed, where it
+ * is removed or switched on again. Stays until closed.
  */
 export function SkippedPluginsNotice() {
   const plugins = useAudioStore((s) => s.skippedPlugins);
@@ -43,9 +44,12 @@ export function SkippedPluginsNotice() {
                   ? t("skippedPlugins.endedLastRun", { name: pluginName(plugin.path) })
                   : `${pluginName(plugin.path)} (${t(`skippedPlugins.side.${plugin.side}`)})`}
               </span>
-              <Button tone="plain" onClick={() => forget(index)} testId="forget-skipped-plugin">
-                {t("skippedPlugins.forget")}
-              </Button>
+              {/* One the program ended inside keeps its place in its chain, where it is removed. */}
+              {plugin.reason !== "endedLastRun" && (
+                <Button tone="plain" onClick={() => forget(index)} testId="forget-skipped-plugin">
+                  {t("skippedPlugins.forget")}
+                </Button>
+              )}
             </li>
           ))}
         </ul>

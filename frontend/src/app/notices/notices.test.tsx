@@ -142,6 +142,8 @@ describe("the notice of plug-ins left out at start", () => {
       "Crashy was running when the program last ended unexpectedly, so it was not loaded.",
     );
     expect(text).not.toContain("did not answer");
+    // Its place is kept in its chain, where it is removed.
+    expect(screen.queryByRole("button", { name: "Remove from saved chain" })).toBeNull();
   });
 });
 

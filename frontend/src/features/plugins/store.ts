@@ -244,7 +244,14 @@ export const usePluginStore = create<PluginState>()((set, get) => {
 
 /** What the effect rows and the sends ask of the plug-in chains outside a component. */
 export const plugins = {
-  ...publicActions(usePluginStore, ["moveTo", "openEditor", "refresh", "remove", "setBypass"]),
+  ...publicActions(usePluginStore, [
+    "add",
+    "moveTo",
+    "openEditor",
+    "refresh",
+    "remove",
+    "setBypass",
+  ]),
   /** Calls `listener` after each edit of a chain made here; returns the call that stops it. */
   onChainEdited: (listener: (side: ChainSide) => Promise<void>): (() => void) => {
     chainEdited.add(listener);

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import {
   chainRefs,
+  heldPaths,
   restoreCall,
   restoreSteps,
   type SkippedPlugin,
@@ -86,5 +87,30 @@ describe("chain restore", () => {
     expect(saved("send1", [])).toEqual({ slots: ["/verb.vst3"], kept: ["/verb.vst3"] });
     expect(saved("send1", [slot("/other.vst3")])).toEqual({ slots: ["/other.vst3"], kept: [] });
     expect(saved("send2", [])).toEqual({ slots: [], kept: [] });
+  });
+
+  it("keeps the plug-in the program ended inside skipped while the core holds its place", () => {
+    const crashed: SkippedPlugin = {
+      side: "insert",
+      slot: slot("/crashy.vst3"),
+      place: 0,
+      reason: "endedLastRun",
+    };
+    const saved = (running: ReturnType<typeof slot>[], held: string[]) => {
+      const kept: string[] = [];
+      const slots = withSkipped("insert", running, [crashed], (p) => kept.push(p.slot.path), held);
+      return { slots: slots.map((s) => s.path), kept };
+    };
+    const chain = [slot("/crashy.vst3"), slot("/b.vst3")];
+    expect(saved(chain, ["/crashy.vst3"])).toEqual({
+      slots: ["/crashy.vst3", "/b.vst3"],
+      kept: ["/crashy.vst3"],
+    });
+    // Loaded into its place again, or its place removed by the singer: it is let go.
+    expect(saved(chain, [])).toEqual({ slots: ["/crashy.vst3", "/b.vst3"], kept: [] });
+    expect(saved([slot("/b.vst3")], [])).toEqual({ slots: ["/b.vst3"], kept: [] });
+    expect(
+      heldPaths([{ path: "/crashy.vst3", held: true }, { path: "/b.vst3" }, { held: true }]),
+    ).toEqual(["/crashy.vst3"]);
   });
 });

@@ -134,20 +134,31 @@ export interface SkippedPlugin {
   reason: SkipReason;
 }
 
+/** The paths of the slots that only keep a saved plug-in's place (see `ChainSlotInfo.held`). */
+export const heldPaths = (slots: Pick<ChainSlotInfo, "held" | "path">[]): string[] =>
+  slots.flatMap((slot) => (slot.held && slot.path ? [slot.path] : []));
+
 /**
  * One side's slots as saved: what runs, with that side's skipped plug-ins put back at their
  * places. `kept` is told which of them are still skipped (a send that now holds a plug-in, or a
- * chain that holds the skipped one again, lets it go).
+ * chain that holds the skipped one again, lets it go). The core keeps the place of a plug-in it
+ * did not restore because the program ended inside it (`held`): that one stays skipped while its
+ * place is held, and goes once the singer removes that place or loads the plug-in into it.
  */
 export function withSkipped(
   side: ChainSide,
   running: ChainPluginRef[],
   skipped: SkippedPlugin[],
   kept: (plugin: SkippedPlugin) => void,
+  held: string[] = [],
 ): ChainPluginRef[] {
   const slots = [...running];
   for (const plugin of skipped.filter((s) => s.side === side).sort((a, b) => a.place - b.place)) {
-    if (running.some((s) => s.path === plugin.slot.path)) continue;
+    if (running.some((s) => s.path === plugin.slot.path)) {
+      if (held.includes(plugin.slot.path)) kept(plugin);
+      continue;
+    }
+    if (plugin.reason === "endedLastRun") continue;
     if (side !== "insert" && running.length > 0) continue;
     slots.splice(Math.min(plugin.place, slots.length), 0, plugin.slot);
     kept(plugin);

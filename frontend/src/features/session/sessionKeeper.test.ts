@@ -262,7 +262,9 @@ describe("session keeper", () => {
         if (args?.path === "/hung.vst3" || args?.path === "/slow-verb.vst3") throw NO_ANSWER;
         if (args?.path === "/crashed.vst3") throw ENDED_LAST_RUN;
         if (args?.path === "/broken.vst3") throw "プラグインの事前チェック中にクラッシュしたため…";
-        if (cmd === "get_effect_chain_info") return [vst3("/a.vst3"), vst3("/b.vst3")];
+        // The core keeps the place of the plug-in it did not restore for having ended the last run.
+        if (cmd === "get_effect_chain_info")
+          return [vst3("/a.vst3"), { ...vst3("/crashed.vst3"), held: true }, vst3("/b.vst3")];
         if (cmd === "save_session_snapshot") saves.push(args?.payload);
         return cmd.endsWith("_chain_info") ? [] : null;
       }) as SessionPorts["invoke"],
@@ -291,7 +293,7 @@ describe("session keeper", () => {
     ]);
     await vi.advanceTimersByTimeAsync(2000);
     expect(saves.at(-1)).toMatchObject({
-      insert_chain: [vst3("/a.vst3"), vst3("/b.vst3"), vst3("/crashed.vst3")],
+      insert_chain: [vst3("/a.vst3"), vst3("/crashed.vst3"), vst3("/b.vst3")],
       send_chain: [vst3("/slow-verb.vst3")],
     });
   });

@@ -5,6 +5,7 @@ import type { ChainSlotInfo, SessionSnapshot, SessionSnapshotPayload } from "@/s
 import {
   type ChainSide,
   chainRefs,
+  heldPaths,
   restoreCall,
   restoreSteps,
   type SkippedPlugin,
@@ -123,7 +124,7 @@ export function createSessionKeeper(ports: SessionPorts) {
     const noChains = await ports.chainsDropped().catch(() => false);
     const kept: SkippedPlugin[] = [];
     const saved = (side: ChainSide, slots: ChainSlotInfo[]) =>
-      withSkipped(side, chainRefs(slots), skipped, (plugin) => kept.push(plugin));
+      withSkipped(side, chainRefs(slots), skipped, (plugin) => kept.push(plugin), heldPaths(slots));
     const payload: SessionSnapshotPayload = {
       fader_vocal: mix.volumes.vocal / 100,
       fader_karaoke: mix.volumes.karaoke / 100,

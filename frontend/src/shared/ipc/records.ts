@@ -874,7 +874,9 @@ export type VstPluginInfo = {
 
 /**
  * One slot of an effect chain, in chain order; `format` is "VST3", "VST2" or "Built-in", `path`
- * "builtin:" and the id of a built-in effect, absent when unknown.
+ * "builtin:" and the id of a built-in effect, absent when unknown; `held` true for a saved plug-in
+ * not loaded because the program last ended inside it (bypassed, its place kept until it is removed
+ * or added again), absent for every other slot.
  */
 export type ChainSlotInfo = {
   index: number;
@@ -888,6 +890,7 @@ export type ChainSlotInfo = {
   is_pitch_tune: boolean;
   is_enhancer: boolean;
   path?: string;
+  held?: boolean;
 };
 
 /** The remote-ensemble mixer: the bridge, the send levels, and seven member slots (gains 0..2). */

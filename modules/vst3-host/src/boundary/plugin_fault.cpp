@@ -1,9 +1,12 @@
 #include "vantor/vst3-host/plugin_fault.hpp"
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <mutex>
@@ -23,6 +26,40 @@ constexpr std::array kFatalSignals{SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 std::array<struct sigaction, kFatalSignals.size()> previous_actions{};
 /// The record's file as a C string, made before any handler is installed.
 std::array<char, 4096> record_file{};
+
+/// Room for the handler on a thread whose own stack is what ran out (a plug-in that recurses
+/// without end): there the kernel could not run it, and the death would name nobody. A thread
+/// takes one of these on its first call into a plug-in; one whose thread has ended is taken
+/// again. Static, so that taking one allocates nothing; pages nobody writes are never resident.
+constexpr std::size_t kFaultStackBytes = 64 * 1024;
+constexpr std::size_t kFaultStacks = 32;
+alignas(64) std::array<std::array<std::byte, kFaultStackBytes>, kFaultStacks> fault_stacks;
+std::array<std::atomic<pid_t>, kFaultStacks> fault_stack_owners{};
+thread_local bool fault_stack_prepared __attribute__((tls_model("initial-exec"))) = false;
+
+bool thread_alive(pid_t thread) noexcept {
+    return ::syscall(SYS_tgkill, ::getpid(), thread, 0) == 0 || errno != ESRCH;
+}
+
+/// Gives the calling thread one of the handler's stacks, unless it has a stack of its own for
+/// signals already (a sanitizer's, or a library's). A few system calls, once per thread; when
+/// all are taken the thread goes on without.
+void prepare_fault_stack() noexcept {
+    fault_stack_prepared = true;
+    stack_t current{};
+    if (::sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0) return;
+    const pid_t self = ::gettid();
+    for (std::size_t i = 0; i < kFaultStacks; ++i) {
+        pid_t owner = fault_stack_owners[i].load(std::memory_order_acquire);
+        if (owner != 0 && thread_alive(owner)) continue;
+        if (!fault_stack_owners[i].compare_exchange_strong(owner, self, std::memory_order_acq_rel)) continue;
+        stack_t stack{};
+        stack.ss_sp = fault_stacks[i].data();
+        stack.ss_size = fault_stacks[i].size();
+        if (::sigaltstack(&stack, nullptr) != 0) fault_stack_owners[i].store(0, std::memory_order_release);
+        return;
+    }
+}
 
 std::mutex last_run_mutex;
 std::optional<std::string> last_run;
@@ -62,6 +99,8 @@ std::string lexical(const std::filesystem::path& path) {
 }  // namespace
 
 RunningPlugin::RunningPlugin(const char* path) noexcept : outer_(running_plugin) {
+    if (!fault_stack_prepared) [[unlikely]]
+        prepare_fault_stack();
     // A call made on no plug-in's behalf in particular (a reference let go) keeps the outer name.
     if (path != nullptr && *path != '\0') running_plugin = path;
 }
@@ -99,7 +138,7 @@ void install_plugin_fault_record(const std::filesystem::path& file) {
     std::call_once(installed, [] {
         struct sigaction action{};
         action.sa_sigaction = on_fatal_signal;
-        action.sa_flags = SA_SIGINFO;
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
         sigemptyset(&action.sa_mask);
         for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
             ::sigaction(kFatalSignals[i], &action, &previous_actions[i]);

@@ -148,7 +148,7 @@ Result<AdmittedPlugin> admit_plugin(Guarded<EffectChain>& chain, const PluginReq
     if (!loaded) return tl::unexpected(loaded.error());
 
     PreparedSlot slot{std::move(loaded->processor), request.path.string(), *setup, {}};
-    if (replaces) slot.replaced.reserve(1);
+    slot.replaced.reserve(1);  // a send's plug-in, or a held place the new slot takes
     const std::string name(slot.processor->display_name()), format(slot.processor->format_name());
     std::uint64_t id = 0;
     auto index = chain.with([&](EffectChain& c) -> Result<std::size_t> {

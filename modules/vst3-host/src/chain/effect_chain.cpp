@@ -141,7 +141,22 @@ std::size_t EffectChain::push(PreparedSlot& slot) {
 Result<std::size_t> EffectChain::append(PreparedSlot& slot) {
     realtime::assert_off_audio_thread();
     if (auto fitted = fit(slot); !fitted) return tl::unexpected(fitted.error());
-    return push(slot);
+    auto held = std::find_if(slots_.begin(), slots_.end(),
+                             [&](const ChainSlot& kept) { return kept.processor->held() && kept.path == slot.path; });
+    if (held == slots_.end() || slot.replaced.size() == slot.replaced.capacity()) return push(slot);
+    slot.replaced.push_back(std::move(*held));
+    *held = {next_id_++, std::move(slot.processor), std::move(slot.path), false, {}, {}};
+    return static_cast<std::size_t>(held - slots_.begin());
+}
+
+std::vector<ChainSlot> EffectChain::hold(std::unique_ptr<SlotProcessor> held, std::string path, bool alone) {
+    realtime::assert_off_audio_thread();
+    std::vector<ChainSlot> replaced;
+    if (alone) slots_.swap(replaced);
+    slots_.push_back({next_id_++, std::move(held), std::move(path), true, {}, {}});
+    kLog.info("Kept the place of {} plugin {} in chain slot {}, not loaded", slots_.back().processor->format_name(),
+              slots_.back().processor->display_name(), slots_.size() - 1);
+    return replaced;
 }
 
 Result<std::size_t> EffectChain::replace_all(PreparedSlot& slot) {
@@ -183,6 +198,9 @@ Status EffectChain::move(std::size_t from, std::size_t to) {
 
 Status EffectChain::set_slot_bypass(std::size_t index, bool bypassed) {
     if (index >= slots_.size()) return fail("Plugin index {} out of range", index);
+    if (!bypassed && slots_[index].processor->held()) {
+        return fail("{} is not loaded: add it again to load it", slots_[index].processor->display_name());
+    }
     slots_[index].bypassed = bypassed;
     kLog.info("Plugin {} bypass: {}", slots_[index].processor->display_name(), bypassed ? "ON" : "OFF");
     return ok();
@@ -208,7 +226,7 @@ std::vector<ChainSlotInfo> EffectChain::slot_infos() const {
     std::vector<ChainSlotInfo> infos;
     for (const ChainSlot& slot : slots_) {
         infos.push_back({std::string(slot.processor->display_name()), std::string(slot.processor->format_name()),
-                         slot.path, slot.bypassed, slot.processor->has_editor()});
+                         slot.path, slot.bypassed, slot.processor->has_editor(), slot.processor->held()});
     }
     return infos;
 }

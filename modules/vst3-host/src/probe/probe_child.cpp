@@ -154,6 +154,20 @@ int probe_child_main(const std::string& module_path, const std::string& kind, Pr
     return status(stdout, line, line.starts_with("OK:") ? 0 : 1);
 }
 
+int probe_vendor_main(const std::string& module_path) {
+    plugin_library::disable_core_dumps();
+    log::set_filter("off");
+    auto module = load_vst3_module(module_path);
+    if (!module) return status(stdout, "FAIL:load:" + module.error().message, 1);
+    std::string vendor = (*module)->vendor;
+    std::replace_if(
+        vendor.begin(), vendor.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, ' ');
+    // The loader's stand-in for a factory that answers nothing names no maker.
+    if (vendor != "Unknown") status(stdout, "VENDOR:" + vendor, 0);
+    // As the connection probe: what the factory says is all this mode is for.
+    std::_Exit(0);
+}
+
 int probe_connection_point(const std::string& module_path) {
     plugin_library::disable_core_dumps();
     auto module = load_vst3_module(module_path);

@@ -104,4 +104,28 @@ ProbeOutcome run_probe(const std::filesystem::path& executable, const std::files
     return outcome;
 }
 
+std::optional<std::string> read_factory_vendor(const std::filesystem::path& executable,
+                                               const std::filesystem::path& bundle, ProbeLimits limits) {
+    constexpr std::string_view kVendor = "VENDOR:";
+    std::string module = probe_module_path(bundle, "vst3").string();
+    auto run = process::run_captured(executable, {"--probe-vendor", module}, {.deadline = limits.deadline});
+    if (!run || run->timed_out || run->exit_code != 0) {
+        kLog.info("No maker read from the factory of {}", bundle.string());
+        return std::nullopt;
+    }
+    // The last such line is the child's own: a plug-in may print while it loads.
+    std::string_view out = run->out;
+    std::optional<std::string> vendor;
+    while (!out.empty()) {
+        std::size_t end = out.find('\n');
+        if (std::string_view line = trim(out.substr(0, end)); line.starts_with(kVendor)) {
+            line = trim(line.substr(kVendor.size()));
+            vendor = line.empty() ? std::nullopt : std::optional<std::string>(line);
+        }
+        if (end == std::string_view::npos) break;
+        out.remove_prefix(end + 1);
+    }
+    return vendor;
+}
+
 }  // namespace vantor::vst3_host

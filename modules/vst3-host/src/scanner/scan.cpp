@@ -2,7 +2,10 @@
 // effects that can be loaded.
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <iterator>
+#include <thread>
 
 #include "vantor/base/log.hpp"
 #include "vantor/vst3-host/module_info.hpp"
@@ -37,16 +40,9 @@ bool is_shell(const VstPluginInfo& plugin) {
     return path.find("waveshell") != std::string::npos || path.find("studiorack") != std::string::npos;
 }
 
-}  // namespace
-
-std::vector<VstPluginInfo> probe_bundle(const fs::path& bundle) {
-    std::string name = bundle.filename().string();
-    if (lower(name).find("waveshell") != std::string::npos) {
-        kScannerLog.info("Skipping WaveShell (not loadable): {}", bundle.string());
-        return {};
-    }
+/// The description of a bundle from its own information, or from its name alone.
+std::vector<VstPluginInfo> describe_bundle(const fs::path& bundle, const std::string& name, bool has_dll) {
     std::string stem = name == ".vst3" ? name : bundle.stem().string();
-    bool has_dll = find_bundle_dll(bundle).has_value();
     std::error_code error;
     if (fs::is_directory(bundle, error)) {
         if (auto info = read_module_info(bundle)) return describe_module(*info, stem, bundle.string(), has_dll);
@@ -54,18 +50,72 @@ std::vector<VstPluginInfo> probe_bundle(const fs::path& bundle) {
     return {VstPluginInfo{stem, bundle.string(), "Unknown", "Audio Module", "", PluginFormat::Vst3, has_dll}};
 }
 
-std::vector<VstPluginInfo> scan_plugins(const std::vector<fs::path>& folders) {
+/// Whether a bundle's descriptions leave a maker to ask its factory for.
+bool lacks_vendor(const std::vector<VstPluginInfo>& plugins) {
+    return std::any_of(plugins.begin(), plugins.end(),
+                       [](const VstPluginInfo& plugin) { return plugin.has_dll && plugin.vendor == "Unknown"; });
+}
+
+void name_vendor(std::vector<VstPluginInfo>& plugins, const std::optional<std::string>& vendor) {
+    if (!vendor) return;
+    for (auto& plugin : plugins) {
+        if (plugin.vendor == "Unknown") plugin.vendor = *vendor;
+    }
+}
+
+/// A bundle's descriptions without asking its code anything; empty for a shell bundle.
+std::vector<VstPluginInfo> read_bundle(const fs::path& bundle) {
+    std::string name = bundle.filename().string();
+    if (lower(name).find("waveshell") != std::string::npos) {
+        kScannerLog.info("Skipping WaveShell (not loadable): {}", bundle.string());
+        return {};
+    }
+    return describe_bundle(bundle, name, find_bundle_dll(bundle).has_value());
+}
+
+/// Children asked at once for makers: each spends most of its time starting and loading.
+constexpr std::size_t kVendorReaders = 4;
+
+}  // namespace
+
+std::vector<VstPluginInfo> probe_bundle(const fs::path& bundle, const VendorReader& read_vendor) {
+    auto plugins = read_bundle(bundle);
+    if (read_vendor && lacks_vendor(plugins)) name_vendor(plugins, read_vendor(bundle));
+    return plugins;
+}
+
+std::vector<VstPluginInfo> scan_plugins(const std::vector<fs::path>& folders, const VendorReader& read_vendor) {
     auto bundles = collect_vst3_bundles(folders);
     kLog.info("Found {} VST3 bundles, probing metadata...", bundles.size());
-    std::vector<VstPluginInfo> plugins;
+    std::vector<std::vector<VstPluginInfo>> described;
+    std::vector<std::size_t> asking;  // indexes into `described` and `bundles`
     for (const auto& bundle : bundles) {
         if (auto reason = untrusted_location(bundle)) {
             kLog.warn("[scan] skipped {}: {}", bundle.string(), *reason);
+            described.emplace_back();
             continue;
         }
         kLog.info("[scan] probing: {}", bundle.string());
-        for (auto& plugin : probe_bundle(bundle)) plugins.push_back(std::move(plugin));
+        described.push_back(read_bundle(bundle));
+        if (read_vendor && lacks_vendor(described.back())) asking.push_back(described.size() - 1);
     }
+    {
+        std::atomic<std::size_t> next{0};
+        std::vector<std::jthread> readers;
+        for (std::size_t i = 0; i < std::min(kVendorReaders, asking.size()); ++i) {
+            readers.emplace_back([&] {
+                for (std::size_t at = next++; at < asking.size(); at = next++) {
+                    try {
+                        name_vendor(described[asking[at]], read_vendor(bundles[asking[at]]));
+                    } catch (const std::exception& error) {
+                        kScannerLog.warn("No maker read for {}: {}", bundles[asking[at]].string(), error.what());
+                    }
+                }
+            });
+        }
+    }
+    std::vector<VstPluginInfo> plugins;
+    for (auto& bundle : described) std::move(bundle.begin(), bundle.end(), std::back_inserter(plugins));
     kLog.info("VST3 scan complete: {} plugins", plugins.size());
     kLog.info("VST2 scan disabled (v0.6.11): VST2 is no longer supported, only VST3 plugins are listed");
     std::stable_sort(plugins.begin(), plugins.end(), [](const VstPluginInfo& a, const VstPluginInfo& b) {

@@ -73,6 +73,31 @@ describe("the effect row's slots", () => {
     expect(removePlugin).toHaveBeenCalledWith("insert", slots[2]);
   });
 
+  it("show a plug-in the program last ended inside as bypassed, loaded again by its switch", () => {
+    const real = usePluginStore.getState().add;
+    const add = vi.fn(async () => true);
+    const setBypass = vi.fn(async () => {});
+    const removePlugin = vi.fn(async () => {});
+    usePluginStore.setState({ add, setBypass, remove: removePlugin });
+    const held = { ...slot(0, "Crashy"), bypassed: true, has_editor: false, held: true };
+    render(<ChainSlots slots={[held, slot(1, "ZamComp")]} />);
+
+    const row = screen.getByTestId("plugin-held");
+    expect(row.dataset.bypassed).toBe("true");
+    expect(row.title).toContain(
+      "Crashy was running when the program last ended unexpectedly, so it is not loaded.",
+    );
+    fireEvent.click(part("plugin-held", "name"));
+    expect(add).not.toHaveBeenCalled();
+    fireEvent.click(part("plugin-held", "bypass"));
+    expect(add).toHaveBeenCalledWith("insert", "/usr/lib/vst3/Crashy.vst3", "Crashy");
+    expect(setBypass).not.toHaveBeenCalled();
+    fireEvent.click(part("plugin-held", "remove"));
+    fireEvent.click(screen.getByTestId("slot-remove-confirm-yes"));
+    expect(removePlugin).toHaveBeenCalledWith("insert", held);
+    usePluginStore.setState({ add: real });
+  });
+
   it("show a plug-in being added as loading, after the slots, until the chain has it", async () => {
     const initial = usePluginStore.getState();
     let chain: ReturnType<typeof slot>[] = [];

@@ -44,22 +44,33 @@ function BuiltInSlot({ slot, effect }: { slot: ChainSlotInfo; effect: InsertEffe
   );
 }
 
-/** Another maker's plug-in: its name opens its window, when it has one. */
+/**
+ * Another maker's plug-in: its name opens its window, when it has one. One that the program last
+ * ended inside is held in its place, bypassed and not loaded, with the reason in its title: its
+ * switch adds it again, into this place.
+ */
 function PluginSlot({ slot }: { slot: ChainSlotInfo }) {
   const { t } = useTranslation("mixer");
-  const { setBypass, remove, openEditor } = plugins;
+  const { add, setBypass, remove, openEditor } = plugins;
+  const held = slot.held && slot.path ? slot.path : null;
   return (
     <SlotView
       slot={slot}
-      testId="plugin-slot"
+      testId={held ? "plugin-held" : "plugin-slot"}
       onMove={moveSlot}
       actions={{
         name: slot.name,
         badge: slot.format === "VST2" ? "V2" : "V3",
         on: !slot.bypassed,
-        toggle: () => void setBypass("insert", slot, !slot.bypassed),
+        toggle: held
+          ? () => void add("insert", held, slot.name)
+          : () => void setBypass("insert", slot, !slot.bypassed),
         open: slot.has_editor ? () => void openEditor("insert", slot) : undefined,
-        openTitle: slot.has_editor ? t("plugins.openEditor", { name: slot.name }) : slot.name,
+        openTitle: held
+          ? t("plugins.held", { name: slot.name })
+          : slot.has_editor
+            ? t("plugins.openEditor", { name: slot.name })
+            : slot.name,
         remove: () => void remove("insert", slot),
       }}
     />

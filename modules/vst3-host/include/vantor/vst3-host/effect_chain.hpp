@@ -74,6 +74,7 @@ struct ChainSlotInfo {
     std::optional<std::string> path;
     bool bypassed = false;  ///< the slot's own bypass, not the chain-wide one
     bool has_editor = false;
+    bool held = false;  ///< a saved plug-in's place, not loaded (`SlotProcessor::held`)
 };
 
 class EffectChain {
@@ -110,8 +111,10 @@ public:
     [[nodiscard]] ProcessorSetup reserve_slot();
     [[nodiscard]] ProcessorSetup setup() const noexcept { return {sample_rate_, max_block_}; }
     /// Appends a processor that was set up outside the lock; returns its index. Constant time
-    /// and allocation-free after `reserve_slot`. A processor set up for another rate or block
-    /// (the chain was set up anew meanwhile) is set up again first.
+    /// and allocation-free after `reserve_slot`, with room for one slot in `slot.replaced`. A
+    /// processor set up for another rate or block (the chain was set up anew meanwhile) is set
+    /// up again first. A held slot of the same path gives up its place to it and moves to
+    /// `slot.replaced`.
     Result<std::size_t> append(PreparedSlot& slot);
     /// As `append`, in place of every slot there is: they move to `slot.replaced`, editors and
     /// all, for the caller to tear down outside the lock. Returns 0.
@@ -124,7 +127,12 @@ public:
     /// Puts the slot at `from` at `to`, clamped to the last place; fails with
     /// "Plugin index {} out of range (chain has {} plugins)".
     Status move(std::size_t from, std::size_t to);
+    /// A held slot stays bypassed: it fails with "{name} is not loaded: add it again to load it".
     Status set_slot_bypass(std::size_t index, bool bypassed);
+    /// Keeps the place of a plug-in that is not loaded (`make_held_plugin`), bypassed, at the end
+    /// or, with `alone` (a send, which holds one plug-in), in place of every slot there is; the
+    /// slots it replaced are handed back for the caller to tear down outside the lock.
+    std::vector<ChainSlot> hold(std::unique_ptr<SlotProcessor> held, std::string path, bool alone);
 
     /// Sets every slot up again for a new rate or block size, keeping order, paths, bypass flags
     /// and the effects' shared records. A slot that refuses is bypassed and named in the error.

@@ -12,7 +12,8 @@ namespace vantor::vst3_host {
 
 /// Names the plug-in whose code the calling thread runs, from construction to destruction;
 /// scopes nest, and an empty `path` leaves the outer scope's name. `path` is NUL-terminated and
-/// outlives the scope. Real-time safe: two stores to a thread-local.
+/// outlives the scope. Real-time safe: two stores to a thread-local, and on a thread's first
+/// scope a few system calls that give its fault handler a stack of its own (nothing allocated).
 class RunningPlugin {
 public:
     explicit RunningPlugin(const char* path) noexcept;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -62,6 +63,17 @@ struct ProbeSetup {
 /// that throws, then tears it down and unloads it; prints one status line ("OK:VST3", "OK:VST2" or "FAIL:<step>:<why>")
 /// only after all that. Returns the exit code, 0 or 1.
 [[nodiscard]] int probe_child_main(const std::string& module_path, const std::string& kind, ProbeSetup setup = {});
+
+/// The maker a plug-in's factory names, asked in a child (`executable --probe-vendor <module
+/// path>`) so that no plug-in code runs in the program itself; nullopt when the child names none,
+/// fails or outlives the deadline. Blocks for at most the deadline plus the child's exit.
+[[nodiscard]] std::optional<std::string> read_factory_vendor(const std::filesystem::path& executable,
+                                                             const std::filesystem::path& bundle,
+                                                             ProbeLimits limits = {std::chrono::seconds(5)});
+
+/// The child's side: loads the module and prints "VENDOR:<maker>" (control characters as
+/// spaces), or nothing when its factory names none; ends without tearing the plug-in down.
+[[nodiscard]] int probe_vendor_main(const std::string& module_path);
 
 /// The diagnostic child mode: loads the module fully, creates its first class and connects
 /// component and controller; prints one status line. Returns the exit code.

@@ -1,7 +1,9 @@
 #pragma once
-/// Finding installed VST3 plug-ins without running any of their code.
+/// Finding installed VST3 plug-ins without running any of their code in the program itself: a
+/// maker that a bundle's information does not name may be asked of its factory in a child.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,15 +35,23 @@ struct VstPluginInfo {
 /// which every load applies again to the bundle's shared object).
 [[nodiscard]] std::optional<std::string> untrusted_location(const std::filesystem::path& bundle);
 
-/// One description per bundle, named by its stem. Empty for a shell bundle.
-[[nodiscard]] std::vector<VstPluginInfo> probe_bundle(const std::filesystem::path& bundle);
+/// The maker a bundle's plug-in code names, or nullopt; it must run that code in another process.
+/// A scan calls it from several threads at once.
+using VendorReader = std::function<std::optional<std::string>(const std::filesystem::path& bundle)>;
+
+/// One description per bundle, named by its stem. Empty for a shell bundle. Where the bundle's
+/// information names no maker ("Unknown") and it has its shared object, `read_vendor` (when
+/// given) is asked, once for the bundle.
+[[nodiscard]] std::vector<VstPluginInfo> probe_bundle(const std::filesystem::path& bundle,
+                                                      const VendorReader& read_vendor = {});
 
 /// The whole scan of `folders`: sorted by lower-cased name, duplicates, instruments and shell
 /// plug-ins dropped, and bundles in places that other users can change left out (each with a
 /// warning saying so). Never fails; what cannot be read only shrinks the list.
-[[nodiscard]] std::vector<VstPluginInfo> scan_plugins(const std::vector<std::filesystem::path>& folders);
-[[nodiscard]] inline std::vector<VstPluginInfo> scan_plugins() {
-    return scan_plugins(standard_vst3_folders());
+[[nodiscard]] std::vector<VstPluginInfo> scan_plugins(const std::vector<std::filesystem::path>& folders,
+                                                      const VendorReader& read_vendor = {});
+[[nodiscard]] inline std::vector<VstPluginInfo> scan_plugins(const VendorReader& read_vendor = {}) {
+    return scan_plugins(standard_vst3_folders(), read_vendor);
 }
 
 }  // namespace vantor::vst3_host

@@ -36,6 +36,10 @@ public:
     [[nodiscard]] virtual bool resets_on_resume() const noexcept { return false; }
     virtual void reset() noexcept {}
 
+    /// Whether the slot only keeps a saved plug-in's place, with none of its code loaded: it
+    /// stays bypassed, and an add of the same plug-in to the chain takes its place.
+    [[nodiscard]] virtual bool held() const noexcept { return false; }
+
     /// Whether the processor has a window of its own (built-in effects have none).
     [[nodiscard]] virtual bool has_editor() const noexcept { return false; }
     /// Why that window cannot be opened, or success. Built-in effects show panels of the page

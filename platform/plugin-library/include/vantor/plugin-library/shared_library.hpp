@@ -21,7 +21,9 @@ public:
 
     /// Loads `file` (made absolute against the current folder first) with its symbols resolved
     /// at once and kept local. Runs the library's own initialisers: plug-in code. A file in a
-    /// place that another user could change (`untrusted_location`) is refused unopened.
+    /// place that another user could change (`untrusted_location`) is refused unopened. The
+    /// libraries it brings in from outside its own folder (or bundle) stay loaded for the rest
+    /// of the run; it and what its bundle ships unload with the last owner.
     [[nodiscard]] static Result<SharedLibrary> open(const std::filesystem::path& file);
 
     /// The address of an exported symbol, or nullptr.
