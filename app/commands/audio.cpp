@@ -71,10 +71,17 @@ Result<json::Value> get_loudness(Context& context, const Arguments&) {
         context, [](AudioPipeline& p) -> Result<json::Value> { return records::loudness(p.stats()->loudness()); });
 }
 
+/// A fader move stores one atomic: it never waits for the audio state's lock, which a restart
+/// or a chain's rebuild holds for long.
 Result<json::Value> set_channel_volume(Context& context, const Arguments& args) {
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        return done(engine::set_channel_volume(p, args.text("channel"), args.f32("volume")));
+    return on_poll(context, [&](const engine::PollHandles& h) -> Result<json::Value> {
+        return done(engine::set_channel_volume(h, args.text("channel"), args.f32("volume")));
     });
+}
+
+Result<json::Value> get_channel_volumes(Context& context, const Arguments&) {
+    return on_poll(context,
+                   [](const engine::PollHandles& h) { return records::channel_volumes(engine::channel_volumes(h)); });
 }
 
 Result<json::Value> set_channel_mute(Context& context, const Arguments& args) {
@@ -250,6 +257,7 @@ void bind_audio_commands(HandlerTable& table) {
         {"get_audio_levels", get_audio_levels},
         {"get_loudness", get_loudness},
         {"set_channel_volume", set_channel_volume},
+        {"get_channel_volumes", get_channel_volumes},
         {"set_channel_mute", set_channel_mute},
         {"get_gate_status", get_gate_status},
         {"set_gate_config", set_gate_config},

@@ -1,5 +1,8 @@
 // The audio commands through the dispatcher, on the simulated devices.
 
+#include <future>
+#include <thread>
+
 #include "dispatcher_fixture.hpp"
 #include "temporary_home.hpp"
 #include "vantor/audio-device/simulated.hpp"
@@ -12,8 +15,11 @@ class AudioCommands : public testing::TemporaryHome {
 protected:
     void SetUp() override {
         (void)audio_device::use_simulated_devices().set_devices(audio_device::default_simulated_devices());
-        (void)core.states.audio().with(
-            [](AppAudioState& p) { p.set_pauses(std::chrono::milliseconds(0), std::chrono::milliseconds(0)); });
+        auto handles = core.states.audio().with([](AppAudioState& p) {
+            p.set_pauses(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+            return audio_engine::commands::poll_handles(p);
+        });
+        core.states.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{*handles}));
     }
     testing::DispatcherFixture core{commands::all_handlers()};
 };
@@ -71,9 +77,6 @@ TEST_F(AudioCommands, RatesAndBufferSizesOutOfRangeAreArgumentErrorsThatLeaveThe
 }
 
 TEST_F(AudioCommands, PollAndDiagnosticsThroughThePollState) {
-    auto handles = core.states.audio().with([](AppAudioState& p) { return audio_engine::commands::poll_handles(p); });
-    ASSERT_TRUE(handles) << handles.error().message;
-    core.states.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{*handles}));
     std::string poll = core.call("poll_all");
     EXPECT_TRUE(poll.starts_with(R"(ok {"levels":{"vocal_rms":0.0)")) << poll;
     EXPECT_NE(poll.find(R"("gate":{"state":"Idle")"), std::string::npos);
@@ -82,6 +85,28 @@ TEST_F(AudioCommands, PollAndDiagnosticsThroughThePollState) {
     EXPECT_NE(stats.find(R"("cable":{"device":null,"open":false,"lost":false,"error":null,"made":false})"),
               std::string::npos);
     EXPECT_EQ(core.call("reset_audio_session_stats"), "ok null");
+}
+
+TEST_F(AudioCommands, FadersAreReadAndMovedWhileTheAudioStateIsHeld) {
+    std::promise<void> held, release;
+    std::thread holder([&] {
+        (void)core.states.audio().with([&](AppAudioState&) {
+            held.set_value();
+            release.get_future().wait();
+        });
+    });
+    held.get_future().wait();
+    auto moved = std::async(std::launch::async, [&] {
+        return std::pair{core.call("set_channel_volume", R"({"channel":"master","volume":0.5})"),
+                         core.call("get_channel_volumes")};
+    });
+    const bool answered = moved.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    release.set_value();
+    holder.join();
+    ASSERT_TRUE(answered) << "a fader move waited for the audio state's lock";
+    auto [set, read] = moved.get();
+    EXPECT_EQ(set, "ok null");
+    EXPECT_EQ(read, R"(ok {"vocal":0.75,"karaoke":0.65,"bgm":0.4,"master":0.5})");
 }
 
 }  // namespace

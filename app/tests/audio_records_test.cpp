@@ -23,11 +23,11 @@ TEST(AudioCommandsTest, AFreshPipelineAndItsClampingSetters) {
     EXPECT_EQ(json::write(records::loudness(p.stats()->loudness())),
               R"({"momentary":null,"short_term":null,"integrated":null,"true_peak":null,"lra":0.0})");
 
-    ASSERT_TRUE(engine::set_channel_volume(p, "vocal", 1.5f));
+    ASSERT_TRUE(engine::set_channel_volume(engine::poll_handles(p), "vocal", 1.5f));
     EXPECT_EQ(m.volume_of(Channel::Vocal), 1.0f);
-    ASSERT_TRUE(engine::set_channel_volume(p, "bgm", -0.2f));
+    ASSERT_TRUE(engine::set_channel_volume(engine::poll_handles(p), "bgm", -0.2f));
     EXPECT_EQ(m.volume_of(Channel::Bgm), 0.0f);
-    ASSERT_TRUE(engine::set_channel_volume(p, "karaoke", std::nanf("")));
+    ASSERT_TRUE(engine::set_channel_volume(engine::poll_handles(p), "karaoke", std::nanf("")));
     EXPECT_EQ(m.volume_of(Channel::Karaoke), 0.0f) << "no NaN reaches the mixer";
     EXPECT_EQ(engine::set_channel_mute(p, "drums", true).error().message, "Unknown channel: drums");
     engine::set_limiter_ceiling(p, 0.2f);

@@ -15,7 +15,7 @@ Result<Channel> channel_of(std::string_view name) {
 }  // namespace
 
 PollHandles poll_handles(const AudioPipeline& p) {
-    return {p.stats(), p.gate_status_cell(), p.yt_bridge()};
+    return {p.stats(), p.mixer(), p.gate_status_cell(), p.yt_bridge()};
 }
 
 LimiterState limiter_state(const MixerParams& m) {
@@ -84,11 +84,17 @@ Result<std::string> stop_audio(AudioPipeline& p) {
     return std::string("Audio pipeline stopped");
 }
 
-Status set_channel_volume(AudioPipeline& p, std::string_view channel, float volume) {
+Status set_channel_volume(const PollHandles& poll, std::string_view channel, float volume) {
     auto c = channel_of(channel);
     if (!c) return tl::unexpected(c.error());
-    p.set_channel_volume(*c, volume);
+    poll.mixer->set_volume(*c, volume);
     return ok();
+}
+
+std::array<float, 4> channel_volumes(const PollHandles& poll) {
+    std::array<float, 4> volumes{};
+    for (std::size_t i = 0; i < volumes.size(); ++i) volumes[i] = poll.mixer->volume[i].load();
+    return volumes;
 }
 
 Status set_channel_mute(AudioPipeline& p, std::string_view channel, bool muted) {

@@ -15,8 +15,10 @@
 namespace vantor::audio_engine::commands {
 
 /// The read handles of `AppPollState`: copied from the pipeline once, read without its lock.
+/// The mixer's faders are atomics, so they are written through it without the lock too.
 struct PollHandles {
     std::shared_ptr<AudioSessionStats> stats;
+    std::shared_ptr<MixerParams> mixer;
     std::shared_ptr<gate_engine::GateStatusCell> gate_status;
     AudioPipeline::SharedYtBridge yt_bridge;
 };
@@ -59,7 +61,9 @@ struct EffectiveAudioConfig {
 Result<std::string> start_audio(AudioPipeline& p, std::optional<AudioConfig> config);
 Result<std::string> stop_audio(AudioPipeline& p);
 
-Status set_channel_volume(AudioPipeline& p, std::string_view channel, float volume);
+Status set_channel_volume(const PollHandles& poll, std::string_view channel, float volume);
+/// The four faders as the mixer holds them, linear, by `Channel`.
+[[nodiscard]] std::array<float, 4> channel_volumes(const PollHandles& poll);
 Status set_channel_mute(AudioPipeline& p, std::string_view channel, bool muted);
 void set_gate_config(AudioPipeline& p, const gate_engine::GateConfig& config);
 void toggle_gate_lock(AudioPipeline& p);
