@@ -56,10 +56,13 @@ export async function runAudioStartup({
 }: StartupOptions = {}): Promise<void> {
   const store = useAudioStore.getState;
   if (isInShell()) {
-    await store().refreshDevices();
+    // A page that joins shows what runs first; the lists of devices are for the settings.
+    const devices = store().refreshDevices();
     const ready = await waitForCore(live);
     if (!live()) return;
-    if (ready && (await joinsRunningCore("engine"))) {
+    const joining = ready && (await joinsRunningCore("engine"));
+    if (!joining) await devices;
+    if (joining) {
       await joinRunningEngine();
     } else if (ready) {
       useAudioStore.setState({ isRunning: true });
@@ -102,24 +105,29 @@ export async function runAudioStartup({
  */
 async function joinRunningEngine(): Promise<void> {
   const store = useAudioStore.getState;
-  await store().refreshEffectiveConfig();
-  const [method, rehearsal] = await Promise.all([
+  // All at once: while the page draws itself for the first time, each answer waits for the
+  // drawing to end, so reads one after another would each cost a whole drawing.
+  const [, method, rehearsal, player, video] = await Promise.all([
+    store().refreshEffectiveConfig(),
     getOkePitchMethod().catch(() => null),
     getRehearsalMode().catch(() => null),
+    bgm.joinPlayer(),
+    ytBridgeState().catch(() => null),
   ]);
   if (method !== null) useAudioStore.setState({ pitchMethod: method === 1 ? "wsola" : "two_tap" });
   if (rehearsal !== null) useAudioStore.setState({ isRehearsal: rehearsal });
-  const player = await bgm.joinPlayer();
   let song = "none";
   // A track other than the standby music is the song that the earlier page played; else a video
   // that the bridge still hears plays in the window that page opened for its song.
   if (player && player.state !== "Stopped" && player.track_name !== bgm.standbyName()) {
     store().joinSong(player.position_sec);
     song = `${player.track_name} at ${player.position_sec.toFixed(1)} s`;
-  } else {
-    const video = await ytBridgeState().catch(() => null);
-    if (video && VIDEO_STATES.has(video.state) && (await store().joinVideoSong(video.current_time)))
-      song = `video at ${video.current_time.toFixed(1)} s`;
+  } else if (
+    video &&
+    VIDEO_STATES.has(video.state) &&
+    (await store().joinVideoSong(video.current_time))
+  ) {
+    song = `video at ${video.current_time.toFixed(1)} s`;
   }
   // In the program's log too: a page that came back in the middle of a show is worth finding there.
   const joined = `[Audio] Joined the running engine (running=${store().isRunning}, song=${song})`;
