@@ -159,7 +159,7 @@ TEST_F(DispatcherTest, PoisonedStatesRefuseExceptPlainReadsAndTheSingersControls
     EXPECT_FALSE(core.states.audio().poisoned());
     core.states.audio().poison();
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(core.call("set_oke_pitch_method", R"({"method":1})"), std::string("err ") + kPoisonedLock);
+        EXPECT_EQ(core.call("remove_vst3_plugin", R"({"index":0})"), std::string("err ") + kPoisonedLock);
     }
     EXPECT_EQ(core.call("collect_system_info"), "ok {}");
     EXPECT_EQ(core.call("melodex_get", R"({"id":"s1"})"), R"(ok {"id":"s1"})");
