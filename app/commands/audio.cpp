@@ -71,15 +71,22 @@ Result<json::Value> get_loudness(Context& context, const Arguments&) {
         context, [](AudioPipeline& p) -> Result<json::Value> { return records::loudness(p.stats()->loudness()); });
 }
 
+/// A fader move stores one atomic: it never waits for the audio state's lock, which a restart
+/// or a chain's rebuild holds for long.
 Result<json::Value> set_channel_volume(Context& context, const Arguments& args) {
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        return done(engine::set_channel_volume(p, args.text("channel"), args.f32("volume")));
+    return on_poll(context, [&](const engine::PollHandles& h) -> Result<json::Value> {
+        return done(engine::set_channel_volume(h, args.text("channel"), args.f32("volume")));
     });
 }
 
+Result<json::Value> get_channel_volumes(Context& context, const Arguments&) {
+    return on_poll(context,
+                   [](const engine::PollHandles& h) { return records::channel_volumes(engine::channel_volumes(h)); });
+}
+
 Result<json::Value> set_channel_mute(Context& context, const Arguments& args) {
-    return on_pipeline_through_poison(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        return done(engine::set_channel_mute(p, args.text("channel"), args.boolean("muted")));
+    return on_poll(context, [&](const engine::PollHandles& h) -> Result<json::Value> {
+        return done(engine::set_channel_mute(h, args.text("channel"), args.boolean("muted")));
     });
 }
 
@@ -116,64 +123,68 @@ Result<json::Value> set_rehearsal_mode(Context& context, const Arguments& args) 
 }
 
 Result<json::Value> get_monitor_vocal(Context& context, const Arguments&) {
-    return on_pipeline(context,
-                       [](AudioPipeline& p) -> Result<json::Value> { return p.stats()->monitor_vocal.load(); });
+    return on_poll(context,
+                   [](const engine::PollHandles& h) -> Result<json::Value> { return h.stats->monitor_vocal.load(); });
 }
 
 Result<json::Value> set_monitor_vocal(Context& context, const Arguments& args) {
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        engine::set_monitor_vocal(p, args.boolean("enabled"));
+    return on_poll(context, [&](const engine::PollHandles& h) -> Result<json::Value> {
+        engine::set_monitor_vocal(h, args.boolean("enabled"));
         return nullptr;
     });
 }
 
 Result<json::Value> set_send_active(Context& context, const Arguments& args) {
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        engine::set_send_active(p, args.boolean("active"));
+    return on_poll(context, [&](const engine::PollHandles& h) -> Result<json::Value> {
+        engine::set_send_active(h, args.boolean("active"));
         return nullptr;
     });
 }
 
 Result<json::Value> fx_send_get_level(Context& context, const Arguments&) {
-    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> { return engine::send_level(p, 1); });
+    return on_poll(context,
+                   [](const engine::PollHandles& h) -> Result<json::Value> { return engine::send_level(h, 1); });
 }
 
 Result<json::Value> fx_send_set_level(Context& context, const Arguments& args) {
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        engine::set_send_level(p, 1, args.f32("level"));
+    return on_poll(context, [&](const engine::PollHandles& h) -> Result<json::Value> {
+        engine::set_send_level(h, 1, args.f32("level"));
         return nullptr;
     });
 }
 
 Result<json::Value> fx_send2_get_level(Context& context, const Arguments&) {
-    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> { return engine::send_level(p, 2); });
+    return on_poll(context,
+                   [](const engine::PollHandles& h) -> Result<json::Value> { return engine::send_level(h, 2); });
 }
 
 Result<json::Value> fx_send2_set_level(Context& context, const Arguments& args) {
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        engine::set_send_level(p, 2, args.f32("level"));
+    return on_poll(context, [&](const engine::PollHandles& h) -> Result<json::Value> {
+        engine::set_send_level(h, 2, args.f32("level"));
         return nullptr;
     });
 }
 
 Result<json::Value> fx_send1_is_pre_insert(Context& context, const Arguments&) {
-    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> { return engine::send_pre_insert(p, 1); });
+    return on_poll(context,
+                   [](const engine::PollHandles& h) -> Result<json::Value> { return engine::send_pre_insert(h, 1); });
 }
 
 Result<json::Value> fx_send1_set_pre_insert(Context& context, const Arguments& args) {
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        engine::set_send_pre_insert(p, 1, args.boolean("pre"));
+    return on_poll(context, [&](const engine::PollHandles& h) -> Result<json::Value> {
+        engine::set_send_pre_insert(h, 1, args.boolean("pre"));
         return nullptr;
     });
 }
 
 Result<json::Value> fx_send2_is_pre_insert(Context& context, const Arguments&) {
-    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> { return engine::send_pre_insert(p, 2); });
+    return on_poll(context,
+                   [](const engine::PollHandles& h) -> Result<json::Value> { return engine::send_pre_insert(h, 2); });
 }
 
 Result<json::Value> fx_send2_set_pre_insert(Context& context, const Arguments& args) {
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        engine::set_send_pre_insert(p, 2, args.boolean("pre"));
+    return on_poll(context, [&](const engine::PollHandles& h) -> Result<json::Value> {
+        engine::set_send_pre_insert(h, 2, args.boolean("pre"));
         return nullptr;
     });
 }
@@ -186,50 +197,51 @@ Result<json::Value> set_bgm_route_to_oke(Context& context, const Arguments& args
 }
 
 Result<json::Value> get_oke_pitch_semitones(Context& context, const Arguments&) {
-    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> { return p.pitch()->semitones.load(); });
+    return on_poll(context,
+                   [](const engine::PollHandles& h) -> Result<json::Value> { return h.pitch->semitones.load(); });
 }
 
 Result<json::Value> set_oke_pitch_semitones(Context& context, const Arguments& args) {
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        engine::set_oke_pitch_semitones(p, args.f32("semitones"));
+    return on_poll(context, [&](const engine::PollHandles& h) -> Result<json::Value> {
+        engine::set_oke_pitch_semitones(h, args.f32("semitones"));
         return nullptr;
     });
 }
 
 Result<json::Value> get_oke_pitch_method(Context& context, const Arguments&) {
-    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> { return p.pitch()->method.load(); });
+    return on_poll(context, [](const engine::PollHandles& h) -> Result<json::Value> { return h.pitch->method.load(); });
 }
 
 Result<json::Value> set_oke_pitch_method(Context& context, const Arguments& args) {
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        engine::set_oke_pitch_method(p, static_cast<std::uint32_t>(args.unsigned_integer("method")));
+    return on_poll(context, [&](const engine::PollHandles& h) -> Result<json::Value> {
+        engine::set_oke_pitch_method(h, static_cast<std::uint32_t>(args.unsigned_integer("method")));
         return nullptr;
     });
 }
 
 Result<json::Value> master_limiter_get_state(Context& context, const Arguments&) {
-    return on_pipeline(context, [](AudioPipeline& p) -> Result<json::Value> {
-        return records::limiter_state(engine::limiter_state(*p.mixer()));
+    return on_poll(context, [](const engine::PollHandles& h) -> Result<json::Value> {
+        return records::limiter_state(engine::limiter_state(*h.mixer));
     });
 }
 
 Result<json::Value> master_limiter_set_enabled(Context& context, const Arguments& args) {
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        engine::set_limiter_enabled(p, args.boolean("enabled"));
+    return on_poll(context, [&](const engine::PollHandles& h) -> Result<json::Value> {
+        engine::set_limiter_enabled(h, args.boolean("enabled"));
         return nullptr;
     });
 }
 
 Result<json::Value> master_limiter_set_ceiling(Context& context, const Arguments& args) {
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        engine::set_limiter_ceiling(p, args.f32("ceiling"));
+    return on_poll(context, [&](const engine::PollHandles& h) -> Result<json::Value> {
+        engine::set_limiter_ceiling(h, args.f32("ceiling"));
         return nullptr;
     });
 }
 
 Result<json::Value> master_limiter_set_threshold(Context& context, const Arguments& args) {
-    return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
-        engine::set_limiter_threshold(p, args.f32("threshold"));
+    return on_poll(context, [&](const engine::PollHandles& h) -> Result<json::Value> {
+        engine::set_limiter_threshold(h, args.f32("threshold"));
         return nullptr;
     });
 }
@@ -250,6 +262,7 @@ void bind_audio_commands(HandlerTable& table) {
         {"get_audio_levels", get_audio_levels},
         {"get_loudness", get_loudness},
         {"set_channel_volume", set_channel_volume},
+        {"get_channel_volumes", get_channel_volumes},
         {"set_channel_mute", set_channel_mute},
         {"get_gate_status", get_gate_status},
         {"set_gate_config", set_gate_config},

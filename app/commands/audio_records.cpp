@@ -63,6 +63,15 @@ json::Value gate_status(const gate_engine::GateStatus& s) {
                          {"smoothed_energy", s.smoothed_energy}});
 }
 
+json::Value channel_volumes(const std::array<float, 4>& v) {
+    using audio_engine::Channel;
+    auto of = [&](Channel c) { return v[static_cast<std::size_t>(c)]; };
+    return json::object({{"vocal", of(Channel::Vocal)},
+                         {"karaoke", of(Channel::Karaoke)},
+                         {"bgm", of(Channel::Bgm)},
+                         {"master", of(Channel::Master)}});
+}
+
 json::Value limiter_state(const audio_engine::commands::LimiterState& l) {
     return json::object(
         {{"enabled", l.enabled}, {"ceiling", l.ceiling}, {"threshold", l.threshold}, {"gr_db", l.gr_db}});

@@ -16,6 +16,7 @@ using audio_engine::YtPlayerState;
 [[nodiscard]] json::Value levels(const AudioLevels& levels);
 [[nodiscard]] json::Value loudness(const lufs_meter::LoudnessReadings& readings);
 [[nodiscard]] json::Value gate_status(const gate_engine::GateStatus& status);
+[[nodiscard]] json::Value channel_volumes(const std::array<float, 4>& volumes);
 [[nodiscard]] json::Value limiter_state(const audio_engine::commands::LimiterState& state);
 [[nodiscard]] json::Value diagnostics(const audio_engine::commands::AudioDiagnostics& diagnostics);
 [[nodiscard]] json::Value effective_config(const audio_engine::commands::EffectiveAudioConfig& config);

@@ -27,6 +27,8 @@ inline constexpr std::array kAudioRecords = {
     notation::record("MetersSnapshot", "One reply of the meter poll.",
                      "levels: AudioLevels; gate: GateStatus; loudness: LoudnessReadings; bgm: BgmState; "
                      "yt: YtPlayerState?"),
+    notation::record("ChannelVolumes", "The four faders as the mixer holds them, linear gains 0 to 1.",
+                     "vocal: f32; karaoke: f32; bgm: f32; master: f32"),
     notation::record("LimiterState",
                      "The master limiter; ceiling and threshold are linear gains, gr_db the last block's reduction.",
                      "enabled: bool; ceiling: f32; threshold: f32; gr_db: f32"),

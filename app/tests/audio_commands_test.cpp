@@ -1,5 +1,9 @@
 // The audio commands through the dispatcher, on the simulated devices.
 
+#include <future>
+#include <thread>
+#include <vector>
+
 #include "dispatcher_fixture.hpp"
 #include "temporary_home.hpp"
 #include "vantor/audio-device/simulated.hpp"
@@ -12,8 +16,11 @@ class AudioCommands : public testing::TemporaryHome {
 protected:
     void SetUp() override {
         (void)audio_device::use_simulated_devices().set_devices(audio_device::default_simulated_devices());
-        (void)core.states.audio().with(
-            [](AppAudioState& p) { p.set_pauses(std::chrono::milliseconds(0), std::chrono::milliseconds(0)); });
+        auto handles = core.states.audio().with([](AppAudioState& p) {
+            p.set_pauses(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+            return audio_engine::commands::poll_handles(p);
+        });
+        core.states.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{*handles}));
     }
     testing::DispatcherFixture core{commands::all_handlers()};
 };
@@ -71,9 +78,6 @@ TEST_F(AudioCommands, RatesAndBufferSizesOutOfRangeAreArgumentErrorsThatLeaveThe
 }
 
 TEST_F(AudioCommands, PollAndDiagnosticsThroughThePollState) {
-    auto handles = core.states.audio().with([](AppAudioState& p) { return audio_engine::commands::poll_handles(p); });
-    ASSERT_TRUE(handles) << handles.error().message;
-    core.states.register_poll(std::make_unique<Guarded<AppPollState>>(AppPollState{*handles}));
     std::string poll = core.call("poll_all");
     EXPECT_TRUE(poll.starts_with(R"(ok {"levels":{"vocal_rms":0.0)")) << poll;
     EXPECT_NE(poll.find(R"("gate":{"state":"Idle")"), std::string::npos);
@@ -82,6 +86,49 @@ TEST_F(AudioCommands, PollAndDiagnosticsThroughThePollState) {
     EXPECT_NE(stats.find(R"("cable":{"device":null,"open":false,"lost":false,"error":null,"made":false})"),
               std::string::npos);
     EXPECT_EQ(core.call("reset_audio_session_stats"), "ok null");
+}
+
+TEST_F(AudioCommands, TheSingersControlsAnswerWhileTheAudioStateIsHeld) {
+    std::promise<void> held, release;
+    std::thread holder([&] {
+        (void)core.states.audio().with([&](AppAudioState&) {
+            held.set_value();
+            release.get_future().wait();
+        });
+    });
+    held.get_future().wait();
+    // The singer's controls: each stores one value that the next block reads.
+    const std::pair<const char*, const char*> controls[] = {
+        {"set_channel_volume", R"({"channel":"master","volume":0.5})"},
+        {"set_channel_mute", R"({"channel":"vocal","muted":true})"},
+        {"set_monitor_vocal", R"({"enabled":false})"},
+        {"set_send_active", R"({"active":true})"},
+        {"fx_send_set_level", R"({"level":0.25})"},
+        {"fx_send2_set_pre_insert", R"({"pre":true})"},
+        {"set_oke_pitch_semitones", R"({"semitones":-3})"},
+        {"master_limiter_set_ceiling", R"({"ceiling":0.7})"},
+    };
+    auto moved = std::async(std::launch::async, [&] {
+        std::vector<std::string> answers;
+        for (auto [command, args] : controls) answers.push_back(core.call(command, args));
+        for (const char* read : {"get_channel_volumes", "get_monitor_vocal", "fx_send_get_level",
+                                 "fx_send2_is_pre_insert", "get_oke_pitch_semitones", "master_limiter_get_state"}) {
+            answers.push_back(core.call(read));
+        }
+        return answers;
+    });
+    const bool answered = moved.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    release.set_value();
+    holder.join();
+    ASSERT_TRUE(answered) << "a control waited for the audio state's lock";
+    const std::vector<std::string> answers = moved.get();
+    for (std::size_t i = 0; i < std::size(controls); ++i) EXPECT_EQ(answers[i], "ok null") << controls[i].first;
+    EXPECT_EQ(answers[8], R"(ok {"vocal":0.75,"karaoke":0.65,"bgm":0.4,"master":0.5})");
+    EXPECT_EQ(answers[9], "ok false");
+    EXPECT_EQ(answers[10], "ok 0.25");
+    EXPECT_EQ(answers[11], "ok true");
+    EXPECT_EQ(answers[12], "ok -3.0");
+    EXPECT_EQ(answers[13], R"(ok {"enabled":true,"ceiling":0.7,"threshold":1.0,"gr_db":0.0})");
 }
 
 }  // namespace

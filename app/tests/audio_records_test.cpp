@@ -14,6 +14,7 @@ namespace records = vantor::commands::records;
 TEST(AudioCommandsTest, AFreshPipelineAndItsClampingSetters) {
     AudioPipeline p(AudioConfig{});
     const MixerParams& m = *p.mixer();
+    const engine::PollHandles h = engine::poll_handles(p);
     EXPECT_EQ(m.volume_of(Channel::Vocal), 0.75f);
     EXPECT_EQ(m.volume_of(Channel::Master), 0.8f);
     EXPECT_EQ(json::write(records::limiter_state(engine::limiter_state(m))),
@@ -23,19 +24,19 @@ TEST(AudioCommandsTest, AFreshPipelineAndItsClampingSetters) {
     EXPECT_EQ(json::write(records::loudness(p.stats()->loudness())),
               R"({"momentary":null,"short_term":null,"integrated":null,"true_peak":null,"lra":0.0})");
 
-    ASSERT_TRUE(engine::set_channel_volume(p, "vocal", 1.5f));
+    ASSERT_TRUE(engine::set_channel_volume(h, "vocal", 1.5f));
     EXPECT_EQ(m.volume_of(Channel::Vocal), 1.0f);
-    ASSERT_TRUE(engine::set_channel_volume(p, "bgm", -0.2f));
+    ASSERT_TRUE(engine::set_channel_volume(h, "bgm", -0.2f));
     EXPECT_EQ(m.volume_of(Channel::Bgm), 0.0f);
-    ASSERT_TRUE(engine::set_channel_volume(p, "karaoke", std::nanf("")));
+    ASSERT_TRUE(engine::set_channel_volume(h, "karaoke", std::nanf("")));
     EXPECT_EQ(m.volume_of(Channel::Karaoke), 0.0f) << "no NaN reaches the mixer";
-    EXPECT_EQ(engine::set_channel_mute(p, "drums", true).error().message, "Unknown channel: drums");
-    engine::set_limiter_ceiling(p, 0.2f);
-    engine::set_limiter_threshold(p, 0.01f);
+    EXPECT_EQ(engine::set_channel_mute(h, "drums", true).error().message, "Unknown channel: drums");
+    engine::set_limiter_ceiling(h, 0.2f);
+    engine::set_limiter_threshold(h, 0.01f);
     EXPECT_EQ(m.limiter_ceiling.load(), 0.5f);
     EXPECT_EQ(m.limiter_threshold.load(), 0.063f);
-    engine::set_oke_pitch_semitones(p, 30);
-    engine::set_oke_pitch_method(p, 7);
+    engine::set_oke_pitch_semitones(h, 30);
+    engine::set_oke_pitch_method(h, 7);
     EXPECT_EQ(p.pitch()->semitones.load(), 24.0f);
     EXPECT_EQ(p.pitch()->method.load(), 1u);
 }

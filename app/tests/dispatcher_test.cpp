@@ -71,6 +71,7 @@ protected:
 };
 
 TEST_F(DispatcherTest, ChecksArgumentsAgainstTheDeclaration) {
+    core.states.register_poll(std::make_unique<Guarded<AppPollState>>());  // the faders' state
     struct Case {
         const char* command;
         const char* args;
@@ -123,6 +124,7 @@ TEST_F(DispatcherTest, ChecksArgumentsAgainstTheDeclaration) {
 }
 
 TEST_F(DispatcherTest, RefusesTextThatIsNotUtf8) {
+    core.states.register_poll(std::make_unique<Guarded<AppPollState>>());  // the faders' state
     json::Value args = json::object({{"channel", std::string("voc\xff")}, {"volume", 1}});
     EXPECT_EQ(core.send("set_channel_volume", std::move(args)).answer.get(),
               "err invalid args `channel` for command `set_channel_volume`: text is not valid UTF-8");
@@ -157,8 +159,7 @@ TEST_F(DispatcherTest, PoisonedStatesRefuseExceptPlainReadsAndTheSingersControls
     EXPECT_FALSE(core.states.audio().poisoned());
     core.states.audio().poison();
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(core.call("set_channel_volume", R"({"channel":"vocal","volume":1})"),
-                  std::string("err ") + kPoisonedLock);
+        EXPECT_EQ(core.call("remove_vst3_plugin", R"({"index":0})"), std::string("err ") + kPoisonedLock);
     }
     EXPECT_EQ(core.call("collect_system_info"), "ok {}");
     EXPECT_EQ(core.call("melodex_get", R"({"id":"s1"})"), R"(ok {"id":"s1"})");
@@ -170,6 +171,7 @@ TEST_F(DispatcherTest, PoisonedStatesRefuseExceptPlainReadsAndTheSingersControls
 }
 
 TEST_F(DispatcherTest, AFailingHandlerIsAnsweredAndPoisonsNothingElse) {
+    core.states.register_poll(std::make_unique<Guarded<AppPollState>>());  // the faders' state
     EXPECT_EQ(core.call("stop_audio"), "err stop_audio failed: a bug");
     EXPECT_EQ(core.call("set_channel_volume", R"({"channel":"vocal","volume":0})"),
               R"(ok {"channel":"vocal","volume":0.0})");

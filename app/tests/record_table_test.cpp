@@ -121,6 +121,9 @@ TEST(RecordTableTest, EachDeclaredRecordIsTheJsonItsCommandWrites) {
     EXPECT_EQ(matches(records::loudness(pipeline.stats()->loudness()), "LoudnessReadings"), "");
     EXPECT_EQ(matches(records::gate_status(pipeline.gate_status()), "GateStatus"), "");
     EXPECT_EQ(matches(records::limiter_state(engine::limiter_state(*pipeline.mixer())), "LimiterState"), "");
+    EXPECT_EQ(
+        matches(records::channel_volumes(engine::channel_volumes(engine::poll_handles(pipeline))), "ChannelVolumes"),
+        "");
     EXPECT_EQ(matches(records::effective_config(engine::effective_config(pipeline)), "EffectiveAudioConfig"), "");
     EXPECT_EQ(matches(records::effective_config(effective), "EffectiveAudioConfig"), "");
     EXPECT_EQ(matches(records::diagnostics(engine::diagnostics(*pipeline.stats())), "AudioDiagnostics"), "");
@@ -294,12 +297,13 @@ TEST(RecordTableTest, EachRecordIsDeclaredOnce) {
 
 TEST(RecordTableTest, TheChannelsThePageNamesAreTheEnginesChannels) {
     audio_engine::AudioPipeline pipeline(audio_engine::AudioConfig{});
+    const engine::PollHandles poll = engine::poll_handles(pipeline);
     const Enumeration* channels = find_enumeration("Channel");
     ASSERT_NE(channels, nullptr);
     for (std::size_t i = 0; i < channels->count; ++i) {
-        EXPECT_TRUE(engine::set_channel_volume(pipeline, channels->values[i], 0.5f)) << channels->values[i];
+        EXPECT_TRUE(engine::set_channel_volume(poll, channels->values[i], 0.5f)) << channels->values[i];
     }
-    EXPECT_FALSE(engine::set_channel_volume(pipeline, "drums", 0.5f));
+    EXPECT_FALSE(engine::set_channel_volume(poll, "drums", 0.5f));
 }
 
 namespace {

@@ -1,9 +1,15 @@
-import { audio, useAudioStore } from "@/features/audio/store";
+import { audio, type SongSound, useAudioStore } from "@/features/audio/store";
 import { connectSetlistLinks } from "@/features/setlist";
 import { setlist } from "@/features/setlist/store";
 import type { SingingRecord } from "@/features/stream";
 import { installSingingLogApi, isRecording, useStreamSessionStore } from "@/features/stream";
-import { closeYouTubePlayer, hasWatchBase, openYouTubePlayer } from "@/features/youtube";
+import {
+  closeYouTubePlayer,
+  hasWatchBase,
+  joinYouTubePlayer,
+  openYouTubePlayer,
+  type YtStateCallback,
+} from "@/features/youtube";
 import { vantorStudioApi } from "@/shared/service";
 
 const FX_SIGNATURE_CHARS = 256;
@@ -48,6 +54,15 @@ export function singingRecordOf(durationMs: number, endedAt: number): SingingRec
 
 const singingLog = () => import("@/features/stream/lifelog");
 
+/** The player window's reports as a song hears them: its end, else whether its own sound plays. */
+const songStatus =
+  (onEnded: () => void, onSound: (heard: SongSound) => void): YtStateCallback =>
+  (status) => {
+    if (status.state === "ended") return onEnded();
+    const playing = status.state === "playing" && !status.adShowing && status.currentTime > 0;
+    onSound(playing ? "playing" : "loaded");
+  };
+
 /**
  * Going live starts a stream session, rehearsal ends it; songs become markers and records, which
  * go to the web service through the page's one client.
@@ -80,16 +95,10 @@ export function installLivePorts(): void {
     playVideo: async (videoId, onEnded, onTaken, onSound) => {
       if (!hasWatchBase())
         throw "No video service address is configured: YouTube songs cannot play";
-      await openYouTubePlayer(
-        videoId,
-        (status) => {
-          if (status.state === "ended") return onEnded();
-          const playing = status.state === "playing" && !status.adShowing && status.currentTime > 0;
-          onSound(playing ? "playing" : "loaded");
-        },
-        onTaken,
-      );
+      await openYouTubePlayer(videoId, songStatus(onEnded, onSound), onTaken);
     },
+    joinVideo: (onEnded, onTaken, onSound) =>
+      joinYouTubePlayer(songStatus(onEnded, onSound), onTaken).catch(() => false),
     closeVideo: () => closeYouTubePlayer().catch(() => {}),
     recordSinging: (durationMs) => {
       const record = singingRecordOf(durationMs, Date.now());

@@ -22,6 +22,8 @@ describe("the session keeper of a page that joins a running engine", () => {
       fx_send_get_level: () => 0.35,
       fx_send2_get_level: () => 0,
       get_monitor_vocal: () => false,
+      // The vocal fader moved after the snapshot was last written.
+      get_channel_volumes: () => ({ vocal: 0.25, karaoke: 0.6, bgm: 0.3, master: 0.9 }),
     });
     installSessionKeeper();
     await useAudioStore.getState().restoreSession();
@@ -35,7 +37,8 @@ describe("the session keeper of a page that joins a running engine", () => {
       monitorVocal: false,
       sessionState: "saved",
     });
-    expect(s.channels.vocal.volume).toBe(50);
+    expect(s.channels.vocal.volume).toBe(25);
+    expect(s.channels.master.volume).toBe(90);
     const sent = shell.calls
       .map((c) => c.cmd)
       .filter((cmd) => /^(set_|fx_send.*set|add_|velour_verb_add|.*_set_)/.test(cmd));

@@ -148,6 +148,38 @@ describe("a page that joins a running engine", () => {
     useAudioStore.getState().stopLevelPolling();
   });
 
+  it("takes the video that still plays in the window of the earlier page's song", async () => {
+    let ended = () => {};
+    const closeVideo = vi.fn(async () => {});
+    useAudioStore.getState().setLiveHooks({
+      joinVideo: async (onEnded) => {
+        ended = onEnded;
+        return true;
+      },
+      closeVideo,
+    });
+    const shell = installShell({
+      ...runningCore("", "Stopped"),
+      yt_bridge_state: () => ({
+        state: "playing",
+        current_time: 61.5,
+        duration: 200,
+        ad_showing: false,
+      }),
+      log_frontend: () => null,
+    });
+    await runAudioStartup();
+    const s = useAudioStore.getState();
+    expect(s).toMatchObject({ livePhase: "singing", isYouTubeMode: true, songJoined: true });
+    expect(Date.now() - (s._singingStartedAt ?? 0)).toBeGreaterThanOrEqual(61_500);
+    expect(shell.named("log_frontend")[0]?.args.msg).toMatch(/song=video at 61\.5 s/);
+    ended();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(useAudioStore.getState().livePhase).toBe("standby");
+    expect(closeVideo).toHaveBeenCalledTimes(1);
+    useAudioStore.getState().stopLevelPolling();
+  });
+
   it("takes the standby music that plays for no song", async () => {
     window.localStorage.setItem("bgm_standby_path", "/music/standby.mp3");
     installShell(runningCore("standby.mp3"));

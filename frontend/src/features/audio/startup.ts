@@ -10,6 +10,7 @@ import {
   setChannelMute,
   setOkePitchMethod,
   setRehearsalMode,
+  ytBridgeState,
 } from "@/shared/ipc/commands";
 import { joinsRunningCore } from "@/shared/ipc/pageStart";
 import { isDefaultConfig } from "./prefs";
@@ -23,6 +24,8 @@ import { pitchMethodCode } from "./store/mixer";
 export const READY_TRIES = 20;
 export const READY_RETRY_MS = 250;
 const STANDBY_BGM_DELAY_MS = 500;
+/** The bridge's player states of a video that is still the song's: not stopped, not ended. */
+const VIDEO_STATES = new Set(["playing", "paused", "buffering"]);
 
 const sleep = (ms: number) => new Promise((r) => setTimeout(r, ms));
 
@@ -53,10 +56,13 @@ export async function runAudioStartup({
 }: StartupOptions = {}): Promise<void> {
   const store = useAudioStore.getState;
   if (isInShell()) {
-    await store().refreshDevices();
+    // A page that joins shows what runs first; the lists of devices are for the settings.
+    const devices = store().refreshDevices();
     const ready = await waitForCore(live);
     if (!live()) return;
-    if (ready && (await joinsRunningCore("engine"))) {
+    const joining = ready && (await joinsRunningCore("engine"));
+    if (!joining) await devices;
+    if (joining) {
       await joinRunningEngine();
     } else if (ready) {
       useAudioStore.setState({ isRunning: true });
@@ -99,22 +105,32 @@ export async function runAudioStartup({
  */
 async function joinRunningEngine(): Promise<void> {
   const store = useAudioStore.getState;
-  await store().refreshEffectiveConfig();
-  const [method, rehearsal] = await Promise.all([
+  // All at once: while the page draws itself for the first time, each answer waits for the
+  // drawing to end, so reads one after another would each cost a whole drawing.
+  const [, method, rehearsal, player, video] = await Promise.all([
+    store().refreshEffectiveConfig(),
     getOkePitchMethod().catch(() => null),
     getRehearsalMode().catch(() => null),
+    bgm.joinPlayer(),
+    ytBridgeState().catch(() => null),
   ]);
   if (method !== null) useAudioStore.setState({ pitchMethod: method === 1 ? "wsola" : "two_tap" });
   if (rehearsal !== null) useAudioStore.setState({ isRehearsal: rehearsal });
-  const player = await bgm.joinPlayer();
-  // A track other than the standby music is the song that the earlier page played.
+  let song = "none";
+  // A track other than the standby music is the song that the earlier page played; else a video
+  // that the bridge still hears plays in the window that page opened for its song.
   if (player && player.state !== "Stopped" && player.track_name !== bgm.standbyName()) {
     store().joinSong(player.position_sec);
+    song = `${player.track_name} at ${player.position_sec.toFixed(1)} s`;
+  } else if (
+    video &&
+    VIDEO_STATES.has(video.state) &&
+    (await store().joinVideoSong(video.current_time))
+  ) {
+    song = `video at ${video.current_time.toFixed(1)} s`;
   }
   // In the program's log too: a page that came back in the middle of a show is worth finding there.
-  const joined = `[Audio] Joined the running engine (running=${store().isRunning}, song=${
-    store().songJoined ? `${player?.track_name} at ${player?.position_sec.toFixed(1)} s` : "none"
-  })`;
+  const joined = `[Audio] Joined the running engine (running=${store().isRunning}, song=${song})`;
   console.info(joined);
   await logFrontend("info", joined).catch(() => {});
 }

@@ -231,9 +231,12 @@ export function createSessionKeeper(ports: SessionPorts) {
       if (!ports.inShell() || restoreStarted) return;
       restoreStarted = true;
       try {
-        const snapshot = await ports.invoke<SessionSnapshot | null>("load_session_snapshot");
+        const [snapshot, joining] = await Promise.all([
+          ports.invoke<SessionSnapshot | null>("load_session_snapshot"),
+          ports.joinsRunningCore(),
+        ]);
         const stored = snapshot ? mixOf(snapshot) : ports.readMix();
-        if (await ports.joinsRunningCore()) {
+        if (joining) {
           // The engine runs as the page before this one left it: the snapshot only fills in
           // what the core cannot be asked for, and nothing is sent or rebuilt.
           await ports.joinMix(stored);

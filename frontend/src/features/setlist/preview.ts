@@ -1,7 +1,7 @@
 import type { AddEntryPayload, Setlist, SetlistEntry, SetlistSummary } from "@/shared/ipc/records";
 
-// What the store shows and does in a plain browser, where no core answers: a sample list, and
-// edits made on the page's own copy by the core's rules.
+// What the store shows in a plain browser, where no core answers: a sample list. Edits are the
+// core's, so the preview list is not edited there.
 
 export const PREVIEW_NAME = "2024/03/05 歌枠";
 const PREVIEW_TIME = "2024-03-05T00:00:00Z";
@@ -62,22 +62,4 @@ export function placeholderSetlist(name = "セットリスト"): Setlist {
     created_at: now,
     updated_at: now,
   };
-}
-
-export function previewMove(list: Setlist, from: number, to: number): Setlist {
-  const n = list.entries.length;
-  if (from >= n || to >= n || from === to) return list;
-  const entries = [...list.entries];
-  entries.splice(to, 0, ...entries.splice(from, 1));
-  return { ...list, entries };
-}
-
-export function previewNext(list: Setlist): Setlist {
-  const c = list.current_index;
-  const next = c === null ? 0 : c + 1;
-  if (next >= list.entries.length) return list;
-  const entries = list.entries.map((e, i) =>
-    i === c ? { ...e, is_played: true, played_at: new Date().toISOString() } : e,
-  );
-  return { ...list, entries, current_index: next };
 }

@@ -72,6 +72,35 @@ describe("useSetlistStore", () => {
     expect(invoke).toHaveBeenLastCalledWith("setlist_get_active", {});
   });
 
+  it("at the last song shows what the core made of the next step, and edits nothing without it", async () => {
+    // The core marks the last song sung and stays on it: the page takes that, and has no rule
+    // of its own that could differ.
+    const last = { ...withTitles("A", "B", "C"), current_index: 2 };
+    const answered = {
+      ...last,
+      entries: last.entries.map((e, i) =>
+        i === 2 ? { ...e, is_played: true, played_at: "t" } : e,
+      ),
+    };
+    const invoke = shell((cmd) => (cmd === "setlist_next_song" ? answered : null));
+    useSetlistStore.setState({ activeSetlist: last });
+    await useSetlistStore.getState().nextSong();
+    expect(invoke).toHaveBeenCalledWith("setlist_next_song", {});
+    const shown = useSetlistStore.getState().activeSetlist;
+    expect([shown?.current_index, shown?.entries[2]?.is_played]).toEqual([2, true]);
+
+    window.__vantor = undefined;
+    vi.spyOn(console, "info").mockImplementation(() => {});
+    const preview = useSetlistStore.getState().activeSetlist;
+    for (const step of [
+      () => useSetlistStore.getState().nextSong(),
+      () => useSetlistStore.getState().moveEntry(2, 0),
+      () => useSetlistStore.getState().removeEntry(1),
+    ])
+      await step();
+    expect(useSetlistStore.getState().activeSetlist).toBe(preview);
+  });
+
   it("rounds and clamps a key, and remembers it before the call", async () => {
     const invoke = shell(() => useSetlistStore.getState().activeSetlist);
     await useSetlistStore.getState().setEntryKeyOffset(0, 2.5);

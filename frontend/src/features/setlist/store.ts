@@ -9,14 +9,7 @@ import { PARAMETERS } from "@/shared/ipc/defaults";
 import { invoke, isInShell } from "@/shared/ipc/invoke";
 import type { AddEntryPayload, Setlist, SetlistSummary } from "@/shared/ipc/records";
 import { publicActions } from "@/shared/store/actions";
-import {
-  PREVIEW_SUMMARY,
-  placeholderSetlist,
-  previewEntry,
-  previewMove,
-  previewNext,
-  previewSetlist,
-} from "./preview";
+import { PREVIEW_SUMMARY, placeholderSetlist, previewSetlist } from "./preview";
 import { readSetlist } from "./readSetlist";
 import { lastKeyOf, rememberKey } from "./songKeys";
 
@@ -71,18 +64,15 @@ async function fetchSetlist(command: CommandName, args: Record<string, unknown>)
 
 export const useSetlistStore = create<SetlistState>()((set, get) => {
   /**
-   * One editing command. When it fails the core may still have made the change (it keeps a change
-   * whose save failed), so the page asks for the core's list again rather than keep its own:
-   * otherwise the next click by position would act on a different entry.
+   * One editing command. The rules of an edit (where the current entry goes, what is marked sung)
+   * are the core's alone: the page shows its answer, and in a plain browser, where no core
+   * answers, the preview list stays as it is. When a command fails the core may still have made
+   * the change (it keeps a change whose save failed), so the page asks for the core's list again
+   * rather than keep its own: otherwise the next click by position would act on a different entry.
    */
-  const edit = async (
-    command: CommandName,
-    args: Record<string, unknown>,
-    preview: (list: Setlist) => Setlist,
-  ) => {
+  const edit = async (command: CommandName, args: Record<string, unknown>) => {
     if (!isInShell()) {
-      const list = get().activeSetlist;
-      if (list) set({ activeSetlist: preview(list) });
+      console.info(`[Setlist] ${command}: the preview list is not edited without the core`);
       return;
     }
     try {
@@ -181,10 +171,7 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
       }
       console.info("[Setlist] addEntry:", sent);
       try {
-        await edit("setlist_add_entry", { payload: sent }, (list) => ({
-          ...list,
-          entries: [...list.entries, previewEntry(`e-${Date.now()}`, sent)],
-        }));
+        await edit("setlist_add_entry", { payload: sent });
         console.info("[Setlist] addEntry success:", get().activeSetlist?.entries.length, "entries");
       } catch (message) {
         console.error("[Setlist] addEntry failed:", message);
@@ -192,48 +179,20 @@ export const useSetlistStore = create<SetlistState>()((set, get) => {
     },
     removeEntry: async (index) => {
       console.info("[Setlist] removeEntry:", index);
-      await quietly(
-        edit("setlist_remove_entry", { index }, (list) => ({
-          ...list,
-          entries: list.entries.filter((_, i) => i !== index),
-        })),
-      );
+      await quietly(edit("setlist_remove_entry", { index }));
       console.info("[Setlist] removeEntry success");
     },
     setEntryKeyOffset: async (index, offset) => {
       const value = clampKey(offset);
       const entry = get().activeSetlist?.entries[index];
       if (entry) rememberKey(entry.title, entry.artist, value);
-      await quietly(
-        edit("setlist_set_entry_key_offset", { index, keyOffset: value }, (list) => ({
-          ...list,
-          entries: list.entries.map((e, i) => (i === index ? { ...e, key_offset: value } : e)),
-        })),
-      );
+      await quietly(edit("setlist_set_entry_key_offset", { index, keyOffset: value }));
     },
-    moveEntry: (from, to) =>
-      quietly(edit("setlist_move_entry", { from, to }, (list) => previewMove(list, from, to))),
-    nextSong: () => quietly(edit("setlist_next_song", {}, previewNext)),
-    prevSong: () =>
-      quietly(
-        edit("setlist_prev_song", {}, (list) =>
-          list.current_index ? { ...list, current_index: list.current_index - 1 } : list,
-        ),
-      ),
-    jumpTo: (index) =>
-      quietly(
-        edit("setlist_jump_to", { index }, (list) =>
-          index < list.entries.length ? { ...list, current_index: index } : list,
-        ),
-      ),
-    resetPlayed: () =>
-      quietly(
-        edit("setlist_reset", {}, (list) => ({
-          ...list,
-          current_index: null,
-          entries: list.entries.map((e) => ({ ...e, is_played: false, played_at: null })),
-        })),
-      ),
+    moveEntry: (from, to) => quietly(edit("setlist_move_entry", { from, to })),
+    nextSong: () => quietly(edit("setlist_next_song", {})),
+    prevSong: () => quietly(edit("setlist_prev_song", {})),
+    jumpTo: (index) => quietly(edit("setlist_jump_to", { index })),
+    resetPlayed: () => quietly(edit("setlist_reset", {})),
   };
 });
 

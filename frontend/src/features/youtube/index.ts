@@ -13,7 +13,9 @@ export {
 export {
   closeYouTubePlayer,
   hasWatchBase,
+  joinYouTubePlayer,
   openYouTubePlayer,
+  type YtStateCallback,
   ytPlayerPause,
   ytPlayerPlay,
   ytPlayerSeek,

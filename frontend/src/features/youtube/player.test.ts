@@ -52,7 +52,12 @@ vi.mock("@/shared/shell/windows", () => ({
 }));
 
 import { createWebviewWindow } from "@/shared/shell/windows";
-import { closeYouTubePlayer, openYouTubePlayer, parseTitleState } from "./player";
+import {
+  closeYouTubePlayer,
+  joinYouTubePlayer,
+  openYouTubePlayer,
+  parseTitleState,
+} from "./player";
 
 describe("the YouTube player window", () => {
   beforeEach(() => {
@@ -191,5 +196,23 @@ describe("the YouTube player window", () => {
     await closeYouTubePlayer();
     expect(calls).toContain("close:yt-player");
     expect(calls.at(-1)).toBe("stop");
+  });
+
+  it("takes over an earlier page's window without opening or injecting anything, and follows it to its end", async () => {
+    vi.mocked(createWebviewWindow).mockClear();
+    expect(await joinYouTubePlayer(vi.fn())).toBe(false);
+    windows.add("yt-player");
+    title = "[YT:playing:61.0:200.0:0]";
+    const state = vi.fn();
+    expect(await joinYouTubePlayer(state)).toBe(true);
+    await vi.advanceTimersByTimeAsync(4000);
+    expect(state).toHaveBeenCalledWith(
+      expect.objectContaining({ state: "playing", currentTime: 61 }),
+    );
+    expect(createWebviewWindow).not.toHaveBeenCalled();
+    expect(calls.filter((c) => c === "start" || c.startsWith("capture"))).toEqual([]);
+    windows.delete("yt-player");
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(state).toHaveBeenLastCalledWith(expect.objectContaining({ state: "ended" }));
   });
 });

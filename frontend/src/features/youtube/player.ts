@@ -258,6 +258,27 @@ export async function openYouTubePlayer(
   void poll(id);
 }
 
+/**
+ * Takes over the player window that an earlier page of this run opened, and still plays: its
+ * capture already feeds the bridge, so only the state poll starts again, telling `onState`.
+ * Resolves false when no such window is open.
+ */
+export async function joinYouTubePlayer(
+  onState?: YtStateCallback,
+  replaced?: () => void,
+): Promise<boolean> {
+  if (!shellApi() || !(await windowExists(PLAYER_LABEL).catch(() => false))) return false;
+  const id = Date.now() * 1000 + Math.floor(Math.random() * 1000);
+  opening = id;
+  callback = onState ?? null;
+  onReplaced = replaced ?? null;
+  lastStatus = null;
+  watchResizes(id);
+  void poll(id);
+  log("joined the player window of an earlier page");
+  return true;
+}
+
 /** Tears the capture down and closes the window by its label, whatever this module believed. */
 export async function closeYouTubePlayer(): Promise<void> {
   opening = 0;

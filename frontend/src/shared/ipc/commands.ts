@@ -19,6 +19,7 @@ import type {
   CaptureStatus,
   ChainSlotInfo,
   Channel,
+  ChannelVolumes,
   CollaboState,
   CreateProfilePayload,
   DeviceConfig,
@@ -248,6 +249,10 @@ export function getLoudness(): Promise<LoudnessReadings> {
 
 export function setChannelVolume(channel: Channel, volume: number): Promise<void> {
   return invoke<void>("set_channel_volume", { channel, volume });
+}
+
+export function getChannelVolumes(): Promise<ChannelVolumes> {
+  return invoke<ChannelVolumes>("get_channel_volumes");
 }
 
 export function setChannelMute(channel: Channel, muted: boolean): Promise<void> {

@@ -39,6 +39,7 @@ export type CommandName =
   | "get_audio_levels"
   | "get_loudness"
   | "set_channel_volume"
+  | "get_channel_volumes"
   | "set_channel_mute"
   | "get_gate_status"
   | "set_gate_config"
@@ -334,6 +335,14 @@ export type MetersSnapshot = {
   loudness: LoudnessReadings;
   bgm: BgmState;
   yt: YtPlayerState | null;
+};
+
+/** The four faders as the mixer holds them, linear gains 0 to 1. */
+export type ChannelVolumes = {
+  vocal: number;
+  karaoke: number;
+  bgm: number;
+  master: number;
 };
 
 /** The master limiter; ceiling and threshold are linear gains, gr_db the last block's reduction. */

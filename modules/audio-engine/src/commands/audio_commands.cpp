@@ -15,7 +15,7 @@ Result<Channel> channel_of(std::string_view name) {
 }  // namespace
 
 PollHandles poll_handles(const AudioPipeline& p) {
-    return {p.stats(), p.gate_status_cell(), p.yt_bridge()};
+    return {p.stats(), p.mixer(), p.pitch(), p.gate_status_cell(), p.yt_bridge()};
 }
 
 LimiterState limiter_state(const MixerParams& m) {
@@ -84,17 +84,23 @@ Result<std::string> stop_audio(AudioPipeline& p) {
     return std::string("Audio pipeline stopped");
 }
 
-Status set_channel_volume(AudioPipeline& p, std::string_view channel, float volume) {
+Status set_channel_volume(const PollHandles& poll, std::string_view channel, float volume) {
     auto c = channel_of(channel);
     if (!c) return tl::unexpected(c.error());
-    p.set_channel_volume(*c, volume);
+    poll.mixer->set_volume(*c, volume);
     return ok();
 }
 
-Status set_channel_mute(AudioPipeline& p, std::string_view channel, bool muted) {
+std::array<float, 4> channel_volumes(const PollHandles& poll) {
+    std::array<float, 4> volumes{};
+    for (std::size_t i = 0; i < volumes.size(); ++i) volumes[i] = poll.mixer->volume[i].load();
+    return volumes;
+}
+
+Status set_channel_mute(const PollHandles& poll, std::string_view channel, bool muted) {
     auto c = channel_of(channel);
     if (!c) return tl::unexpected(c.error());
-    p.set_channel_mute(*c, muted);
+    poll.mixer->set_muted(*c, muted);
     return ok();
 }
 
@@ -110,52 +116,52 @@ void set_rehearsal_mode(AudioPipeline& p, bool enabled, bool output_in_rehearsal
     p.set_rehearsal(enabled, output_in_rehearsal);
 }
 
-void set_monitor_vocal(AudioPipeline& p, bool enabled) {
-    p.stats()->monitor_vocal.store(enabled);
+void set_monitor_vocal(const PollHandles& poll, bool enabled) {
+    poll.stats->monitor_vocal.store(enabled);
 }
 
-void set_send_active(AudioPipeline& p, bool active) {
-    p.mixer()->sends_active.store(active);
+void set_send_active(const PollHandles& poll, bool active) {
+    poll.mixer->sends_active.store(active);
 }
 
-void set_send_level(AudioPipeline& p, int send, float level) {
-    send == 1 ? p.mixer()->set_send1_level(level) : p.mixer()->set_send2_level(level);
+void set_send_level(const PollHandles& poll, int send, float level) {
+    send == 1 ? poll.mixer->set_send1_level(level) : poll.mixer->set_send2_level(level);
 }
 
-float send_level(const AudioPipeline& p, int send) {
-    return send == 1 ? p.mixer()->send1_level.load() : p.mixer()->send2_level.load();
+float send_level(const PollHandles& poll, int send) {
+    return send == 1 ? poll.mixer->send1_level.load() : poll.mixer->send2_level.load();
 }
 
-void set_send_pre_insert(AudioPipeline& p, int send, bool pre) {
-    (send == 1 ? p.mixer()->send1_pre_insert : p.mixer()->send2_pre_insert).store(pre);
+void set_send_pre_insert(const PollHandles& poll, int send, bool pre) {
+    (send == 1 ? poll.mixer->send1_pre_insert : poll.mixer->send2_pre_insert).store(pre);
 }
 
-bool send_pre_insert(const AudioPipeline& p, int send) {
-    return (send == 1 ? p.mixer()->send1_pre_insert : p.mixer()->send2_pre_insert).load();
+bool send_pre_insert(const PollHandles& poll, int send) {
+    return (send == 1 ? poll.mixer->send1_pre_insert : poll.mixer->send2_pre_insert).load();
 }
 
 void set_bgm_route_to_oke(AudioPipeline& p, bool oke) {
     p.set_bgm_route_to_oke(oke);
 }
 
-void set_oke_pitch_semitones(AudioPipeline& p, float semitones) {
-    p.pitch()->set_semitones(semitones);
+void set_oke_pitch_semitones(const PollHandles& poll, float semitones) {
+    poll.pitch->set_semitones(semitones);
 }
 
-void set_oke_pitch_method(AudioPipeline& p, std::uint32_t method) {
-    p.pitch()->set_method(method);
+void set_oke_pitch_method(const PollHandles& poll, std::uint32_t method) {
+    poll.pitch->set_method(method);
 }
 
-void set_limiter_enabled(AudioPipeline& p, bool enabled) {
-    p.mixer()->limiter_enabled.store(enabled);
+void set_limiter_enabled(const PollHandles& poll, bool enabled) {
+    poll.mixer->limiter_enabled.store(enabled);
 }
 
-void set_limiter_ceiling(AudioPipeline& p, float ceiling) {
-    p.mixer()->set_limiter_ceiling(ceiling);
+void set_limiter_ceiling(const PollHandles& poll, float ceiling) {
+    poll.mixer->set_limiter_ceiling(ceiling);
 }
 
-void set_limiter_threshold(AudioPipeline& p, float threshold) {
-    p.mixer()->set_limiter_threshold(threshold);
+void set_limiter_threshold(const PollHandles& poll, float threshold) {
+    poll.mixer->set_limiter_threshold(threshold);
 }
 
 namespace {

@@ -7,4 +7,5 @@ export type {
   DeviceRole,
   LiveHooks,
   MonitorFallback,
+  SongSound,
 } from "./types";

@@ -2,7 +2,7 @@ import { bgm } from "@/features/bgm/store";
 import { translate } from "@/shared/i18n";
 import { translateBackendError } from "@/shared/i18n/backendError";
 import { backToStandby, extractVideoId, playSongFile, prepareVideoSong } from "./singing";
-import type { LiveSlice, Slice } from "./types";
+import type { LiveSlice, Slice, SongSound } from "./types";
 
 // The live phase of a song: the set list starts singing, the poll ends it. This slice holds the
 // fields the poll reads, the start of a song and the way back to standby.
@@ -19,6 +19,40 @@ export const VIDEO_DID_NOT_LOAD = "The video did not load";
 export const TRACK_START_MS = 5000;
 
 const MIN_RECORDED_SONG_MS = 5000;
+
+type SliceSet = Parameters<Slice<LiveSlice>>[0];
+type SliceGet = Parameters<Slice<LiveSlice>>[1];
+
+/** What the player window tells a video song: its end, its window taken by another, its sound. */
+function videoCallbacks(set: SliceSet, get: SliceGet) {
+  return {
+    // The window closed by hand, or the end the player page saw: the song is over either way.
+    onEnded: () => {
+      const s = get();
+      if (s.isYouTubeMode && s.livePhase === "singing") void s.returnToStandby();
+    },
+    // Another screen opened its own video in the window: the song is over, and the window
+    // is no longer the song's to close.
+    onTaken: () => {
+      const s = get();
+      if (!s.isYouTubeMode || s.livePhase !== "singing") return;
+      set({ isYouTubeMode: false });
+      void s.returnToStandby();
+    },
+    onSound: (heard: SongSound) => get().hearSong(heard),
+  };
+}
+
+/** A song that an earlier page started: playing, heard already (that page counts it as sung). */
+const joined = (positionSec: number, video: boolean) => ({
+  livePhase: "singing" as const,
+  isYouTubeMode: video,
+  songJoined: true,
+  songSoundHeard: true,
+  _videoLoaded: video,
+  _onSongSound: null,
+  _singingStartedAt: Date.now() - positionSec * 1000,
+});
 
 export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
   livePhase: "standby",
@@ -41,6 +75,7 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
     playVideo: async () => {
       throw "YouTube player unavailable";
     },
+    joinVideo: async () => false,
     closeVideo: async () => {},
   },
   setLiveHooks: (hooks) => set((s) => ({ _liveHooks: { ...s._liveHooks, ...hooks } })),
@@ -59,22 +94,8 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
       if (videoId !== null) {
         const stopBgmOnPlay = await prepareVideoSong(bgm);
         set({ _stopBgmOnVideoPlay: stopBgmOnPlay, _adSeen: false });
-        // The window closed by hand, or the end the player page saw: the song is over either way.
-        const onEnded = () => {
-          const s = get();
-          if (s.isYouTubeMode && s.livePhase === "singing") void s.returnToStandby();
-        };
-        // Another screen opened its own video in the window: the song is over, and the window
-        // is no longer the song's to close.
-        const onTaken = () => {
-          const s = get();
-          if (!s.isYouTubeMode || s.livePhase !== "singing") return;
-          set({ isYouTubeMode: false });
-          void s.returnToStandby();
-        };
-        await get()._liveHooks.playVideo(videoId, onEnded, onTaken, (heard) =>
-          get().hearSong(heard),
-        );
+        const { onEnded, onTaken, onSound } = videoCallbacks(set, get);
+        await get()._liveHooks.playVideo(videoId, onEnded, onTaken, onSound);
       } else {
         await playSongFile(source, bgm);
       }
@@ -100,16 +121,14 @@ export const createLiveSlice: Slice<LiveSlice> = (set, get) => ({
     }
   },
 
-  joinSong: (positionSec) =>
-    set({
-      livePhase: "singing",
-      isYouTubeMode: false,
-      songJoined: true,
-      // Counted as sung by the page that started it, once it was heard.
-      songSoundHeard: true,
-      _onSongSound: null,
-      _singingStartedAt: Date.now() - positionSec * 1000,
-    }),
+  joinSong: (positionSec) => set(joined(positionSec, false)),
+
+  joinVideoSong: async (positionSec) => {
+    const { onEnded, onTaken, onSound } = videoCallbacks(set, get);
+    const taken = await get()._liveHooks.joinVideo(onEnded, onTaken, onSound);
+    if (taken) set(joined(positionSec, true));
+    return taken;
+  },
 
   hearSong: (heard) => {
     const s = get();

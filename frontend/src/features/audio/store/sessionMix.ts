@@ -3,7 +3,9 @@ import {
   fxSend2SetLevel,
   fxSendGetLevel,
   fxSendSetLevel,
+  getChannelVolumes,
   getMonitorVocal,
+  logFrontend,
   setChannelVolume,
   setMonitorVocal,
   setRehearsalMode,
@@ -34,6 +36,21 @@ const sendOf = (level: number | null, kept: number) =>
   level !== null && level > 0
     ? { active: true, level: Math.round(level * 100) }
     : { active: false, level: kept };
+
+/** A fader's percent of a mixer gain, with its fraction. */
+const percentOf = (gain: number) => Math.min(100, Math.max(0, gain * 100));
+
+/** In the program's log, what a page that joined the running mix found there (percent). */
+function logJoinedMix(
+  channels: Record<(typeof CHANNELS)[number], { volume: number }>,
+  sends: { active: boolean; level: number }[],
+) {
+  const faders = CHANNELS.map((c) => `${c} ${channels[c].volume.toFixed(1)}`).join(", ");
+  const switches = sends
+    .map((send, i) => `send ${i + 1} ${send.active ? `on at ${send.level}` : "off"}`)
+    .join(", ");
+  quiet(logFrontend("info", `[audioStore] Joined the running mix (faders ${faders}; ${switches})`));
+}
 
 /** What the session keeper reads of the mixer, puts into it and sends for it. */
 export const sessionMix = {
@@ -79,13 +96,16 @@ export const sessionMix = {
         console.warn(`[audioStore] reading ${what} failed:`, error);
         return null;
       });
-    const [send1, send2, monitor] = await Promise.all([
+    const [send1, send2, monitor, faders] = await Promise.all([
       ask("send 1", fxSendGetLevel),
       ask("send 2", fxSend2GetLevel),
       ask("monitor", getMonitorVocal),
+      ask("faders", getChannelVolumes),
     ]);
+    // The faders as the mixer holds them: the stored ones may be older than the last move.
     const channels = { ...state().channels };
-    for (const c of CHANNELS) channels[c] = { volume: stored.volumes[c], muted: false };
+    for (const c of CHANNELS)
+      channels[c] = { volume: faders ? percentOf(faders[c]) : stored.volumes[c], muted: false };
     const one = sendOf(send1, stored.sendLevel);
     const two = sendOf(send2, stored.send2Level);
     useAudioStore.setState({
@@ -98,6 +118,7 @@ export const sessionMix = {
       send2Active: two.active,
       send2Level: two.level,
     });
+    logJoinedMix(channels, [one, two]);
   },
   showSkipped: (skippedPlugins: SkippedPluginView[]) => useAudioStore.setState({ skippedPlugins }),
   showState: (sessionState: SessionSlice["sessionState"]) =>

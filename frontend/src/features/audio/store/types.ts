@@ -106,6 +106,15 @@ export interface LiveHooks {
     onTaken: () => void,
     onSound: (heard: SongSound) => void,
   ) => Promise<void>;
+  /**
+   * Takes over the player window that an earlier page of this run opened for its song, with the
+   * same three callbacks as `playVideo`; resolves false when no such window is open.
+   */
+  joinVideo: (
+    onEnded: () => void,
+    onTaken: () => void,
+    onSound: (heard: SongSound) => void,
+  ) => Promise<boolean>;
   /** Closes the player window and stops its audio bridge; never rejects. */
   closeVideo: () => Promise<void>;
 }
@@ -134,6 +143,8 @@ export interface LiveSlice {
   songJoined: boolean;
   /** Takes a backing track that plays as the song of an earlier page, with its place in it. */
   joinSong: (positionSec: number) => void;
+  /** As `joinSong` for the video in the player window; resolves false when there is none. */
+  joinVideoSong: (positionSec: number) => Promise<boolean>;
   /** Why the last song could not play; null once another starts. */
   songFailure: string | null;
   _videoLoaded: boolean;

@@ -15,8 +15,12 @@
 namespace vantor::audio_engine::commands {
 
 /// The read handles of `AppPollState`: copied from the pipeline once, read without its lock.
+/// The mixer's and the karaoke shifter's parameters are atomics, so the controls write them
+/// through these without the lock too.
 struct PollHandles {
     std::shared_ptr<AudioSessionStats> stats;
+    std::shared_ptr<MixerParams> mixer;
+    std::shared_ptr<PitchParams> pitch;
     std::shared_ptr<gate_engine::GateStatusCell> gate_status;
     AudioPipeline::SharedYtBridge yt_bridge;
 };
@@ -59,23 +63,28 @@ struct EffectiveAudioConfig {
 Result<std::string> start_audio(AudioPipeline& p, std::optional<AudioConfig> config);
 Result<std::string> stop_audio(AudioPipeline& p);
 
-Status set_channel_volume(AudioPipeline& p, std::string_view channel, float volume);
-Status set_channel_mute(AudioPipeline& p, std::string_view channel, bool muted);
 void set_gate_config(AudioPipeline& p, const gate_engine::GateConfig& config);
 void toggle_gate_lock(AudioPipeline& p);
 void set_rehearsal_mode(AudioPipeline& p, bool enabled, bool output_in_rehearsal);
-void set_monitor_vocal(AudioPipeline& p, bool enabled);
-void set_send_active(AudioPipeline& p, bool active);
-void set_send_level(AudioPipeline& p, int send, float level);
-[[nodiscard]] float send_level(const AudioPipeline& p, int send);
-void set_send_pre_insert(AudioPipeline& p, int send, bool pre);
-[[nodiscard]] bool send_pre_insert(const AudioPipeline& p, int send);
 void set_bgm_route_to_oke(AudioPipeline& p, bool oke);
-void set_oke_pitch_semitones(AudioPipeline& p, float semitones);
-void set_oke_pitch_method(AudioPipeline& p, std::uint32_t method);
-void set_limiter_enabled(AudioPipeline& p, bool enabled);
-void set_limiter_ceiling(AudioPipeline& p, float ceiling);
-void set_limiter_threshold(AudioPipeline& p, float threshold);
+
+// The singer's controls that store one atomic each: they never wait for the audio state's lock,
+// which a restart or a chain's rebuild holds for long.
+Status set_channel_volume(const PollHandles& poll, std::string_view channel, float volume);
+/// The four faders as the mixer holds them, linear, by `Channel`.
+[[nodiscard]] std::array<float, 4> channel_volumes(const PollHandles& poll);
+Status set_channel_mute(const PollHandles& poll, std::string_view channel, bool muted);
+void set_monitor_vocal(const PollHandles& poll, bool enabled);
+void set_send_active(const PollHandles& poll, bool active);
+void set_send_level(const PollHandles& poll, int send, float level);
+[[nodiscard]] float send_level(const PollHandles& poll, int send);
+void set_send_pre_insert(const PollHandles& poll, int send, bool pre);
+[[nodiscard]] bool send_pre_insert(const PollHandles& poll, int send);
+void set_oke_pitch_semitones(const PollHandles& poll, float semitones);
+void set_oke_pitch_method(const PollHandles& poll, std::uint32_t method);
+void set_limiter_enabled(const PollHandles& poll, bool enabled);
+void set_limiter_ceiling(const PollHandles& poll, float ceiling);
+void set_limiter_threshold(const PollHandles& poll, float threshold);
 
 /// The meters as one poll reads them. The player's state is there while the YouTube bridge
 /// runs and its lock is free.
