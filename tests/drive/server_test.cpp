@@ -2,10 +2,13 @@
 // "Test Microphone" is the microphone, "Vantor Cable" the virtual cable, "Headphones" the monitor.
 // A shared machine drops blocks now and then, so these tests check levels and recovery only.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "capture.hpp"
@@ -98,21 +101,29 @@ void load_devices() {
 /// little.
 void expect_latency_as_measured(AudioPipeline& p) {
     std::this_thread::sleep_for(1500ms);  // the rings settle
-    std::vector<double> shown, measured;
-    for (int i = 0; i < 5; ++i) {
+    // The server's buffers grow on a busy machine, so the path's latency may drift by tens of ms
+    // during the test: each click is set against what was shown just before and just after it.
+    auto shown_now = [&p]() -> std::optional<double> {
         const PathLatency path = p.latency();
         EXPECT_EQ(path.input, "Monitor of Test Microphone");
         EXPECT_EQ(path.output, "Vantor Cable");
-        ASSERT_TRUE(path.input_ms && path.output_ms) << "the server reports the streams' latencies";
-        shown.push_back(*path.input_ms + *path.output_ms);
+        if (!path.input_ms || !path.output_ms) return std::nullopt;
+        return *path.input_ms + *path.output_ms;
+    };
+    std::vector<double> differences;
+    std::string seen;
+    for (int i = 0; i < 5; ++i) {
+        const auto before = shown_now();
         auto click = click_delay_ms("mic", "mic.monitor", "vantor_cable.monitor");
+        const auto after = shown_now();
+        ASSERT_TRUE(before && after) << "the server reports the streams' latencies";
         ASSERT_TRUE(click) << "the click is heard on the cable";
-        measured.push_back(*click);
+        const double shown = (*before + *after) / 2;
+        differences.push_back(*click - shown);
+        seen += fmt::format(" {:.1f}/{:.1f}", shown, *click);
     }
-    std::sort(shown.begin(), shown.end());
-    std::sort(measured.begin(), measured.end());
-    EXPECT_NEAR(shown[2], measured[2], 5.0)
-        << "shown " << shown[0] << "…" << shown[4] << " ms, measured " << measured[0] << "…" << measured[4] << " ms";
+    std::sort(differences.begin(), differences.end());
+    EXPECT_NEAR(differences[2], 0.0, 5.0) << "shown/measured, ms:" << seen;
 }
 
 class PulsePipeline : public ::testing::Test {
