@@ -100,7 +100,8 @@ void load_devices() {
 /// monitor: the middle of five of each, so that a block the machine drops now and then counts for
 /// little.
 void expect_latency_as_measured(AudioPipeline& p) {
-    std::this_thread::sleep_for(1500ms);  // the rings settle
+    // The rings settle: the input's fills for about a second after a start, longer on a busy machine.
+    std::this_thread::sleep_for(3s);
     // The server's buffers grow on a busy machine, so the path's latency may drift by tens of ms
     // during the test: each click is set against what was shown just before and just after it.
     auto shown_now = [&p]() -> std::optional<double> {
@@ -112,7 +113,7 @@ void expect_latency_as_measured(AudioPipeline& p) {
     };
     std::vector<double> differences;
     std::string seen;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 7; ++i) {
         const auto before = shown_now();
         auto click = click_delay_ms("mic", "mic.monitor", "vantor_cable.monitor");
         const auto after = shown_now();
@@ -123,7 +124,7 @@ void expect_latency_as_measured(AudioPipeline& p) {
         seen += fmt::format(" {:.1f}/{:.1f}", shown, *click);
     }
     std::sort(differences.begin(), differences.end());
-    EXPECT_NEAR(differences[2], 0.0, 5.0) << "shown/measured, ms:" << seen;
+    EXPECT_NEAR(differences[3], 0.0, 5.0) << "shown/measured, ms:" << seen;
 }
 
 class PulsePipeline : public ::testing::Test {
