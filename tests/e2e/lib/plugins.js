@@ -34,6 +34,12 @@ export async function scanFromPicker(driver) {
   await press(driver, "plugin-add");
   await press(driver, "picker-rescan");
   await driver.wait(async () => (await count(driver, '[data-testid="picker-plugin"]')) >= 17, 60_000, "the scan lists the zam plug-ins");
+  // The list fills while the scan still asks some bundles for their maker, under the scan's cover.
+  await driver.wait(
+    () => driver.executeScript(`return document.querySelector('[data-testid="picker-rescan"]')?.disabled === false`),
+    60_000,
+    "the scan does not end",
+  );
 }
 
 /**
