@@ -22,6 +22,12 @@ function(vantor_apply_options target)
     # model; g++ warns of each such fence in the headers. Our own code uses none.
     target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
     target_link_options(${target} PRIVATE -fsanitize=thread)
+  elseif(VANTOR_SANITIZE STREQUAL "fuzzer")
+    # libFuzzer's coverage on everything a fuzz target reaches; only the targets link its main
+    # (tests/fuzz).
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
 
