@@ -2,6 +2,14 @@
 
 set(VANTOR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
     -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wnull-dereference -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # libstdc++ 12's stable_sort trips clang's warning of deprecated declarations.
+  list(APPEND VANTOR_WARNINGS -Wno-deprecated-declarations)
+endif()
+
+# GCC's cost model for the loops it vectorises, for the sources whose loops it would otherwise
+# leave scalar; clang has no such switch.
+set(VANTOR_VECTORISE $<$<CXX_COMPILER_ID:GNU>:-fvect-cost-model=dynamic>)
 
 function(vantor_apply_options target)
   target_compile_options(${target} PRIVATE ${VANTOR_WARNINGS})
@@ -14,6 +22,12 @@ function(vantor_apply_options target)
     # model; g++ warns of each such fence in the headers. Our own code uses none.
     target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
     target_link_options(${target} PRIVATE -fsanitize=thread)
+  elseif(VANTOR_SANITIZE STREQUAL "fuzzer")
+    # libFuzzer's coverage on everything a fuzz target reaches; only the targets link its main
+    # (tests/fuzz).
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
 
