@@ -169,8 +169,8 @@ export interface InsertEffect {
   label: string;
   badge: string;
   /** Text keys of the menu's description, and of the caption some entries have above it. */
-  desc: string;
-  caption?: string;
+  desc: `effects.row.${"quinceGate" | "tesselEq" | "vcomp" | "enhancer" | "pitch"}Desc`;
+  caption?: `effects.row.${"enhancer" | "pitch"}Caption`;
   /**
    * Whether the row's switch is the effect's own bypass; otherwise it is the slot's, independent
    * of the bypass in the effect's panel.
