@@ -242,29 +242,25 @@ TEST(DeclaredParametersTest, TheStateRepliesNameEachDeclaredSettingAndSwitchAndS
 
 namespace {
 
-/// One choice as a command sets it and a state reply shows it.
+/// Where a choice is set and shown: the command that adds its effect (none: always there), the
+/// one that sets it with `argument` beside the `others` it needs, and the state reply with the
+/// path of the choice's field there ("": the reply itself, "bands.1.filter_type" within a list).
+struct Place {
+    std::string add, set, state, argument, path, others;
+};
+
+/// One choice through its commands: where it starts, a value outside it, and one it takes.
 struct ChoiceCall {
     std::string name;
-    std::string add, set, state;  ///< `add` empty: always there
-    std::string argument;         ///< the set command's key; the reply names the choice's id
-    std::string field;            ///< in the state reply; empty: the reply is the value itself
+    Place at;
     std::string initial, outside, inside, inside_reads;
 };
 
 template <class T, std::size_t N>
-ChoiceCall choice_call(std::string add, std::string set, std::string state, std::string argument,
-                       const dsp::Choice<T, N>& choice, std::string outside, std::string inside,
+ChoiceCall choice_call(Place at, const dsp::Choice<T, N>& choice, std::string outside, std::string inside,
                        std::string inside_reads) {
-    return {std::string(choice.id),
-            std::move(add),
-            std::move(set),
-            std::move(state),
-            std::move(argument),
-            std::string(choice.id),
-            json::write(commands::records::declared_value(choice.initial)),
-            std::move(outside),
-            std::move(inside),
-            std::move(inside_reads)};
+    return {std::string(choice.id), std::move(at),     json::write(commands::records::declared_value(choice.initial)),
+            std::move(outside),     std::move(inside), std::move(inside_reads)};
 }
 
 class DeclaredChoices : public app::testing::TemporaryHome {
@@ -274,15 +270,29 @@ protected:
             core.states.audio().with([](app::AppAudioState& p) { return audio_engine::commands::poll_handles(p); });
         core.states.register_poll(std::make_unique<Guarded<app::AppPollState>>(app::AppPollState{*handles}));
     }
-    /// The field of the state reply as JSON text, or the whole reply.
-    std::string state_of(const ChoiceCall& c) {
-        const std::string reply = core.call(c.state);
+    /// The choice's field of the state reply as JSON text, or the whole reply.
+    std::string state_of(const Place& at) {
+        const std::string reply = core.call(at.state);
         if (!reply.starts_with("ok ")) return reply;
-        if (c.field.empty()) return reply.substr(3);
         const auto parsed = json::parse(reply.substr(3));
         if (!parsed) return reply;
-        const auto* value = parsed->find(c.field);
+        const json::Value* value = &*parsed;
+        for (std::size_t from = 0; value && from < at.path.size();) {
+            const auto to = std::min(at.path.find('.', from), at.path.size());
+            const std::string_view step = std::string_view(at.path).substr(from, to - from);
+            if (value->is_array()) {
+                const auto index = std::stoul(std::string(step));
+                value = index < value->as_array().size() ? &value->as_array()[index] : nullptr;
+            } else {
+                value = value->find(step);
+            }
+            from = to + 1;
+        }
         return value ? json::write(*value) : reply;
+    }
+    /// The set command's arguments with `value` for the choice.
+    static std::string set_args(const Place& at, std::string_view value) {
+        return fmt::format(R"({{{}"{}":{}}})", at.others.empty() ? "" : at.others + ",", at.argument, value);
     }
 
     app::testing::DispatcherFixture core{commands::all_handlers()};
@@ -297,40 +307,44 @@ static_assert(commands::page::kPitchTuneScales.size() + 1 == pitch_tune::paramet
 
 TEST_F(DeclaredChoices, EachChoiceStartsAsDeclaredTakesItsValuesAndRefusesAnyOther) {
     const std::vector<ChoiceCall> calls{
-        choice_call("velour_verb_add_to_send", "velour_verb_set_params", "velour_verb_get_state", "mode", vv::mode,
-                    R"("Concert Hall")", R"("Nonlin")", R"("Nonlin")"),
-        choice_call("", "velour_verb_set_params", "velour_verb_get_state", "color", vv::color, R"("Sixties")",
-                    R"("1970s")", R"("Seventies")"),
-        choice_call("quince_gate_add_to_chain", "quince_gate_set_params", "quince_gate_get_state", "noiseMode",
+        choice_call({"tessel_eq_add_to_chain", "tessel_eq_set_band", "tessel_eq_get_state", "filterType",
+                     "bands.1.filter_type", R"("bandIndex":1)"},
+                    te::filter_type, R"("notch")", R"("highPass24")", R"("highpass24")"),
+        choice_call({"velour_verb_add_to_send", "velour_verb_set_params", "velour_verb_get_state", "mode", "mode", ""},
+                    vv::mode, R"("Concert Hall")", R"("Nonlin")", R"("Nonlin")"),
+        choice_call({"", "velour_verb_set_params", "velour_verb_get_state", "color", "color", ""}, vv::color,
+                    R"("Sixties")", R"("1970s")", R"("Seventies")"),
+        choice_call({"quince_gate_add_to_chain", "quince_gate_set_params", "quince_gate_get_state", "noiseMode",
+                     "noise_mode", ""},
                     qg::noise_mode, R"("auto")", R"("manual")", R"("manual")"),
-        choice_call("", "quince_gate_set_params", "quince_gate_get_state", "optimizeMode", qg::optimize_mode,
-                    R"("Music")", R"("music")", R"("music")"),
-        choice_call("pitch_tune_add_to_chain", "pitch_tune_set_params", "pitch_tune_get_state", "scale", pt::scale,
-                    "13", "255", "255"),
-        choice_call("", "pitch_tune_set_params", "pitch_tune_get_state", "engine", pt::engine, "2", "1", "1"),
-        choice_call("enhancer_add_to_chain", "enhancer_set_params", "enhancer_get_state", "model",
-                    enhancer::parameters::model, "2", "1", "1"),
-        choice_call("", "set_oke_pitch_method", "get_oke_pitch_method", "method",
+        choice_call({"", "quince_gate_set_params", "quince_gate_get_state", "optimizeMode", "optimize_mode", ""},
+                    qg::optimize_mode, R"("Music")", R"("music")", R"("music")"),
+        choice_call({"pitch_tune_add_to_chain", "pitch_tune_set_params", "pitch_tune_get_state", "scale", "scale", ""},
+                    pt::scale, "13", "255", "255"),
+        choice_call({"", "pitch_tune_set_params", "pitch_tune_get_state", "engine", "engine", ""}, pt::engine, "2", "1",
+                    "1"),
+        choice_call({"enhancer_add_to_chain", "enhancer_set_params", "enhancer_get_state", "model", "model", ""},
+                    en::model, "2", "1", "1"),
+        choice_call({"", "set_oke_pitch_method", "get_oke_pitch_method", "method", "", ""},
                     audio_engine::parameters::pitch_method, "7", "0", "0"),
     };
-    for (auto c : calls) {
+    for (const auto& c : calls) {
         SCOPED_TRACE(c.name);
-        if (!c.add.empty()) {
-            ASSERT_EQ(core.call(c.add), "ok null");
+        if (!c.at.add.empty()) {
+            ASSERT_EQ(core.call(c.at.add), "ok null");
         }
-        if (c.state == "get_oke_pitch_method") c.field.clear();
-        EXPECT_EQ(state_of(c), c.initial);
+        EXPECT_EQ(state_of(c.at), c.initial);
 
-        const std::string refused = core.call(c.set, fmt::format(R"({{"{}":{}}})", c.argument, c.outside));
-        EXPECT_EQ(refused.rfind(fmt::format("err invalid args `{}` for command `{}`: {} is not one of ", c.argument,
-                                            c.set, c.outside),
+        const std::string refused = core.call(c.at.set, set_args(c.at, c.outside));
+        EXPECT_EQ(refused.rfind(fmt::format("err invalid args `{}` for command `{}`: {} is not one of ", c.at.argument,
+                                            c.at.set, c.outside),
                                 0),
                   0u)
             << refused;
-        EXPECT_EQ(state_of(c), c.initial);
+        EXPECT_EQ(state_of(c.at), c.initial);
 
-        EXPECT_EQ(core.call(c.set, fmt::format(R"({{"{}":{}}})", c.argument, c.inside)), "ok null");
-        EXPECT_EQ(state_of(c), c.inside_reads);
+        EXPECT_EQ(core.call(c.at.set, set_args(c.at, c.inside)), "ok null");
+        EXPECT_EQ(state_of(c.at), c.inside_reads);
     }
 }
 

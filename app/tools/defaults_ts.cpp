@@ -184,6 +184,7 @@ ChoiceGroup choices(std::string_view group, const Choices&... declared) {
 std::string all_choices() {
     namespace ae = audio_engine::parameters;
     const std::array groups{
+        choices("tessel_eq_band", tessel_eq::parameters::filter_type),
         choices("velour_verb", velour_verb::parameters::mode, velour_verb::parameters::color),
         choices("quince_gate", quincegate::parameters::noise_mode, quincegate::parameters::optimize_mode),
         choices("pitch_tune", pitch_tune::parameters::scale, pitch_tune::parameters::engine),

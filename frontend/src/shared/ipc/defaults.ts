@@ -238,6 +238,12 @@ export const SWITCHES = {
 /** Each setting that takes one of a few values, as the core declares it: the value it starts at and
  *  the values a command takes, by effect or part and by name. */
 export const CHOICES = {
+  tessel_eq_band: {
+    filter_type: {
+      initial: "peak",
+      values: ["peak", "lowshelf", "highshelf", "highpass", "lowpass", "highpass24", "lowpass24"],
+    },
+  },
   velour_verb: {
     mode: {
       initial: "ConcertHall",
@@ -309,6 +315,7 @@ export const CHOICES = {
   },
 } as const;
 
+export type TesselEqBandFilterType = (typeof CHOICES.tessel_eq_band.filter_type.values)[number];
 export type VelourVerbMode = (typeof CHOICES.velour_verb.mode.values)[number];
 export type VelourVerbColor = (typeof CHOICES.velour_verb.color.values)[number];
 export type QuinceGateNoiseMode = (typeof CHOICES.quince_gate.noise_mode.values)[number];
