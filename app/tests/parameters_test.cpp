@@ -272,7 +272,7 @@ protected:
     }
     /// The choice's field of the state reply as JSON text, or the whole reply.
     std::string state_of(const Place& at) {
-        const std::string reply = core.call(at.state);
+        std::string reply = core.call(at.state);
         if (!reply.starts_with("ok ")) return reply;
         const auto parsed = json::parse(reply.substr(3));
         if (!parsed) return reply;

@@ -141,6 +141,7 @@ template <class T, std::size_t N>
 std::string choice_of(const dsp::Choice<T, N>& c) {
     constexpr std::size_t kLineWidth = 100;
     std::vector<std::string> values;
+    values.reserve(N);
     for (const auto& v : c.values) values.push_back(literal(v));
     std::string list = fmt::format("      values: [{}],\n", fmt::join(values, ", "));
     if (list.size() - 1 > kLineWidth)
