@@ -213,8 +213,12 @@ Result<json::Value> get_oke_pitch_method(Context& context, const Arguments&) {
 }
 
 Result<json::Value> set_oke_pitch_method(Context& context, const Arguments& args) {
+    const auto method = args.unsigned_integer("method");
+    if (auto known = audio_engine::parameters::pitch_method.check(method); !known) {
+        return tl::unexpected(args.invalid("method", known.error().message));
+    }
     return on_poll(context, [&](const engine::PollHandles& h) -> Result<json::Value> {
-        engine::set_oke_pitch_method(h, static_cast<std::uint32_t>(args.unsigned_integer("method")));
+        engine::set_oke_pitch_method(h, static_cast<std::uint32_t>(method));
         return nullptr;
     });
 }

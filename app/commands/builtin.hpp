@@ -38,9 +38,33 @@ Result<json::Value> state(Context& context, const Arguments&) {
     });
 }
 
-/// Passes the given arguments to `apply`; writes nothing while the effect is absent.
-template <class K, void (*apply)(typename K::Shared&, const Arguments&)>
+/// Every argument is acceptable: a command that has choices refuses a value outside them before
+/// it writes anything.
+inline Status no_choices(const Arguments&) {
+    return ok();
+}
+
+/// Refuses the argument `key` when it is given and is not one of the choice's values.
+template <class T, std::size_t N>
+Status check_choice(const Arguments& args, std::string_view key, const dsp::Choice<T, N>& choice) {
+    const auto checked = [&](const auto& value) -> Status {
+        auto allowed = choice.check(value);
+        if (!allowed) return tl::unexpected(args.invalid(key, allowed.error().message));
+        return ok();
+    };
+    if constexpr (std::is_same_v<T, std::string_view>) {
+        if (auto value = args.optional_text(key)) return checked(*value);
+    } else {
+        if (auto value = args.optional_unsigned_integer(key)) return checked(*value);
+    }
+    return ok();
+}
+
+/// Passes the given arguments to `apply` once `check` accepts them all; writes nothing while the
+/// effect is absent.
+template <class K, void (*apply)(typename K::Shared&, const Arguments&), Status (*check)(const Arguments&) = no_choices>
 Result<json::Value> update(Context& context, const Arguments& args) {
+    if (auto accepted = check(args); !accepted) return tl::unexpected(accepted.error());
     return on_pipeline(context, [&](AudioPipeline& p) -> Result<json::Value> {
         if (auto shared = p.builtins().get<K>()) apply(*shared, args);
         return json::Value();

@@ -4,6 +4,11 @@
 /// rows of these records are in `record_table.hpp`. A preset answers as its file holds it, so its
 /// text form stays with the effect's files.
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
 #include "vantor/base/json.hpp"
 #include "vantor/enhancer/enhancer_shared.hpp"
 #include "vantor/oke-normalizer/oke_normalizer.hpp"
@@ -26,5 +31,17 @@ namespace vantor::commands::records {
 [[nodiscard]] json::Value effect_state(const enhancer::EnhancerState& state);
 [[nodiscard]] json::Value effect_state(const oke_normalizer::OkeNormalizerState& state);
 [[nodiscard]] json::Value effect_state(const vocal_leveler::VocalLevelerState& state);
+
+/// A declared value as the states write it: a name as text, a number or a switch as itself.
+template <class T>
+[[nodiscard]] json::Value declared_value(T value) {
+    if constexpr (std::is_same_v<T, std::string_view>) {
+        return json::Value(std::string(value));
+    } else if constexpr (std::is_same_v<T, std::uint32_t>) {
+        return json::Value(static_cast<std::uint64_t>(value));
+    } else {
+        return json::Value(value);
+    }
+}
 
 }  // namespace vantor::commands::records

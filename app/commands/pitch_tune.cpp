@@ -22,13 +22,19 @@ void apply(pitch_tune::PitchTuneShared& t, const Arguments& args) {
     given(args.optional_unsigned_integer("engine"), [&](std::uint64_t v) { t.set_engine(u32(v)); });
 }
 
+Status check(const Arguments& args) {
+    namespace pt = pitch_tune::parameters;
+    auto scale = builtin::check_choice(args, "scale", pt::scale);
+    return scale ? builtin::check_choice(args, "engine", pt::engine) : scale;
+}
+
 }  // namespace
 
 void bind_pitch_tune_commands(HandlerTable& table) {
     using K = audio_engine::builtin::PitchTune;
     builtin::bind_family<K>(table, "pitch_tune_add_to_chain", "pitch_tune_remove_from_chain", "pitch_tune_in_chain",
                             "pitch_tune_get_state");
-    table.bind("pitch_tune_set_params", builtin::update<K, apply>);
+    table.bind("pitch_tune_set_params", builtin::update<K, apply, check>);
 }
 
 }  // namespace vantor::commands

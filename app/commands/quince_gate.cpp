@@ -25,6 +25,11 @@ void apply(qg::QuinceGateShared& g, const Arguments& args) {
     given(args.optional_text("optimizeMode"), [&](const std::string& v) { g.set_optimize_mode(v == "music"); });
 }
 
+Status check(const Arguments& args) {
+    auto noise = builtin::check_choice(args, "noiseMode", qg::parameters::noise_mode);
+    return noise ? builtin::check_choice(args, "optimizeMode", qg::parameters::optimize_mode) : noise;
+}
+
 struct Files {
     using Kind = K;
     static constexpr std::string_view absent_for_state = "QuinceGate not in chain";
@@ -95,7 +100,7 @@ void bind_quince_gate_commands(HandlerTable& table) {
     table.bind("quince_gate_remove_from_chain", builtin::remove<K>);
     table.bind("quince_gate_in_chain", in_chain);
     table.bind("quince_gate_get_state", state);
-    table.bind("quince_gate_set_params", builtin::update<K, apply>);
+    table.bind("quince_gate_set_params", builtin::update<K, apply, check>);
     table.bind("quince_gate_start_learn", start_learn);
     table.bind("quince_gate_clear_profile", on_gate<&qg::QuinceGateShared::clear_profile>);
     builtin::bind_files<Files>(table, "quince_gate");

@@ -12,8 +12,8 @@ using builtin::given;
 using K = audio_engine::builtin::TesselEq;
 using audio_engine::AudioPipeline;
 
-/// The words of "filterType"; any other text is a peak.
-eq::FilterType filter_type_word(std::string_view word) {
+/// The type a word of "filterType" names, its camel-case spellings included.
+std::optional<eq::FilterType> filter_type_word(std::string_view word) {
     static constexpr std::pair<std::string_view, eq::FilterType> kWords[] = {
         {"lowShelf", eq::FilterType::lowshelf},     {"highShelf", eq::FilterType::highshelf},
         {"highPass", eq::FilterType::highpass},     {"lowPass", eq::FilterType::lowpass},
@@ -22,7 +22,15 @@ eq::FilterType filter_type_word(std::string_view word) {
     for (auto [camel, type] : kWords) {
         if (word == camel) return type;
     }
-    return eq::parse_filter_type(word).value_or(eq::FilterType::peak);
+    return eq::parse_filter_type(word);
+}
+
+Status check_band(const Arguments& args) {
+    auto type = args.optional_text("filterType");
+    if (type && !filter_type_word(*type)) {
+        return builtin::check_choice(args, "filterType", eq::parameters::filter_type);
+    }
+    return ok();
 }
 
 void apply_band(eq::TesselEqShared& e, const Arguments& args) {
@@ -32,7 +40,7 @@ void apply_band(eq::TesselEqShared& e, const Arguments& args) {
     given(args.optional_f32("freq"), [&](float v) { band.set_freq(v); });
     given(args.optional_f32("gainDb"), [&](float v) { band.set_gain_db(v); });
     given(args.optional_f32("q"), [&](float v) { band.set_q(v); });
-    given(args.optional_text("filterType"), [&](const std::string& v) { band.set_filter_type(filter_type_word(v)); });
+    given(args.optional_text("filterType"), [&](const std::string& v) { band.set_filter_type(*filter_type_word(v)); });
     given(args.optional_boolean("enabled"), [&](bool v) { band.set_enabled(v); });
 }
 
@@ -79,7 +87,7 @@ void bind_tessel_eq_commands(HandlerTable& table) {
     table.bind("tessel_eq_remove_from_chain", builtin::remove<K>);
     table.bind("tessel_eq_in_chain", builtin::in_chain<K>);
     table.bind("tessel_eq_get_state", builtin::state<K>);
-    table.bind("tessel_eq_set_band", builtin::update<K, apply_band>);
+    table.bind("tessel_eq_set_band", builtin::update<K, apply_band, check_band>);
     table.bind("tessel_eq_set_global", builtin::update<K, apply_global>);
     builtin::bind_files<Files>(table, "tessel_eq");
 }

@@ -29,6 +29,16 @@ void apply(velour_verb::VelourVerbShared& r, const Arguments& args) {
     given(args.optional_boolean("bypass"), [&](bool v) { r.set_bypass(v); });
 }
 
+Status check(const Arguments& args) {
+    namespace vv = velour_verb;
+    if (auto mode = builtin::check_choice(args, "mode", vv::parameters::mode); !mode) return mode;
+    // The colour's other spellings are not offered, only taken.
+    auto color = args.optional_text("color");
+    if (color && !vv::find_velour_verb_color(*color))
+        return builtin::check_choice(args, "color", vv::parameters::color);
+    return ok();
+}
+
 /// Whatever send 1 held goes first: a plug-in there is closed and torn down as a removal does.
 Result<json::Value> add_to_send(Context& context, const Arguments&) {
     std::vector<vst3_host::ChainSlot> cleared;
@@ -52,7 +62,7 @@ void bind_velour_verb_commands(HandlerTable& table) {
     table.bind("velour_verb_remove_from_send", builtin::remove<K>);
     table.bind("velour_verb_in_send", builtin::in_chain<K>);
     table.bind("velour_verb_get_state", builtin::state<K>);
-    table.bind("velour_verb_set_params", builtin::update<K, apply>);
+    table.bind("velour_verb_set_params", builtin::update<K, apply, check>);
 }
 
 }  // namespace vantor::commands

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "commands/effect_records.hpp"
+#include "dispatcher_fixture.hpp"
+#include "temporary_home.hpp"
+#include "tools/page_wrappers.hpp"
 #include "vantor/audio-engine/collabo/collabo_engine.hpp"
 #include "vantor/audio-engine/effects/builtin_kinds.hpp"
 #include "vantor/audio-engine/shared/mixer_params.hpp"
@@ -19,6 +22,15 @@
 using namespace vantor;
 
 namespace {
+
+namespace vc = vcomp::parameters;
+namespace te = tessel_eq::parameters;
+namespace qg = quincegate::parameters;
+namespace vv = velour_verb::parameters;
+namespace pt = pitch_tune::parameters;
+namespace en = enhancer::parameters;
+namespace on = oke_normalizer::parameters;
+namespace vl = vocal_leveler::parameters;
 
 struct Setting {
     std::string name;
@@ -51,14 +63,6 @@ Setting field(std::string_view group, const dsp::FloatParameter& declared, void 
 }
 
 std::vector<Setting> effect_settings() {
-    namespace vc = vcomp::parameters;
-    namespace te = tessel_eq::parameters;
-    namespace qg = quincegate::parameters;
-    namespace vv = velour_verb::parameters;
-    namespace pt = pitch_tune::parameters;
-    namespace en = enhancer::parameters;
-    namespace on = oke_normalizer::parameters;
-    namespace vl = vocal_leveler::parameters;
     using VC = vcomp::VCompShared;
     using QG = quincegate::QuinceGateShared;
     using VV = velour_verb::VelourVerbShared;
@@ -204,27 +208,155 @@ TEST(DeclaredParametersTest, ThePitchKeyStartsAtItsDeclaredValueAndClampsToItsDe
 
 namespace {
 
-/// Each declared name is a field of the effect's state reply and holds its declared start there.
-template <class Shared, std::size_t N>
-void expect_state_names(const std::array<const dsp::FloatParameter*, N>& declared) {
+/// Each declared name (of settings and switches alike) is a field of the effect's state reply and
+/// holds its declared start there.
+template <class Shared, class... Lists>
+void expect_state_names(const Lists&... declared) {
     const auto fresh = std::make_unique<Shared>();
     const json::Value state = commands::records::effect_state(fresh->snapshot());
-    for (const auto* p : declared) {
-        const auto* value = state.find(p->id);
-        ASSERT_NE(value, nullptr) << p->id;
-        EXPECT_EQ(json::write(*value), json::write(json::Value(p->initial))) << p->id;
-    }
+    const auto expect = [&state](const auto& list) {
+        for (const auto* p : list) {
+            const auto* value = state.find(p->id);
+            ASSERT_NE(value, nullptr) << p->id;
+            EXPECT_EQ(json::write(*value), json::write(commands::records::declared_value(p->initial))) << p->id;
+        }
+    };
+    (expect(declared), ...);
 }
 
 }  // namespace
 
-TEST(DeclaredParametersTest, TheStateRepliesNameEachDeclaredSettingAndStartItAsDeclared) {
-    expect_state_names<vcomp::VCompShared>(vcomp::parameters::all);
-    expect_state_names<tessel_eq::TesselEqShared>(tessel_eq::parameters::all);
-    expect_state_names<quincegate::QuinceGateShared>(quincegate::parameters::all);
-    expect_state_names<velour_verb::VelourVerbShared>(velour_verb::parameters::all);
-    expect_state_names<pitch_tune::PitchTuneShared>(pitch_tune::parameters::all);
-    expect_state_names<enhancer::EnhancerShared>(enhancer::parameters::all);
-    expect_state_names<oke_normalizer::OkeNormalizerShared>(oke_normalizer::parameters::all);
-    expect_state_names<vocal_leveler::VocalLevelerShared>(vocal_leveler::parameters::all);
+TEST(DeclaredParametersTest, TheStateRepliesNameEachDeclaredSettingAndSwitchAndStartItAsDeclared) {
+    expect_state_names<vcomp::VCompShared>(vc::all, vc::switches);
+    expect_state_names<tessel_eq::TesselEqShared>(te::all, te::switches);
+    expect_state_names<quincegate::QuinceGateShared>(qg::all, qg::switches);
+    expect_state_names<velour_verb::VelourVerbShared>(vv::all, vv::switches);
+    expect_state_names<pitch_tune::PitchTuneShared>(pt::all, pt::switches);
+    expect_state_names<enhancer::EnhancerShared>(en::all, en::switches);
+    expect_state_names<oke_normalizer::OkeNormalizerShared>(on::all, on::switches);
+    expect_state_names<vocal_leveler::VocalLevelerShared>(vl::all, vl::switches);
+    const audio_engine::MixerParams mixer;
+    EXPECT_EQ(mixer.limiter_enabled.load(), audio_engine::parameters::limiter_enabled.initial);
+    EXPECT_EQ(mixer.bgm_route_to_oke.load(), audio_engine::parameters::bgm_route_to_oke.initial);
+}
+
+namespace {
+
+/// Where a choice is set and shown: the command that adds its effect (none: always there), the
+/// one that sets it with `argument` beside the `others` it needs, and the state reply with the
+/// path of the choice's field there ("": the reply itself, "bands.1.filter_type" within a list).
+struct Place {
+    std::string add, set, state, argument, path, others;
+};
+
+/// One choice through its commands: where it starts, a value outside it, and one it takes.
+struct ChoiceCall {
+    std::string name;
+    Place at;
+    std::string initial, outside, inside, inside_reads;
+};
+
+template <class T, std::size_t N>
+ChoiceCall choice_call(Place at, const dsp::Choice<T, N>& choice, std::string outside, std::string inside,
+                       std::string inside_reads) {
+    return {std::string(choice.id), std::move(at),     json::write(commands::records::declared_value(choice.initial)),
+            std::move(outside),     std::move(inside), std::move(inside_reads)};
+}
+
+class DeclaredChoices : public app::testing::TemporaryHome {
+protected:
+    void SetUp() override {
+        auto handles =
+            core.states.audio().with([](app::AppAudioState& p) { return audio_engine::commands::poll_handles(p); });
+        core.states.register_poll(std::make_unique<Guarded<app::AppPollState>>(app::AppPollState{*handles}));
+    }
+    /// The choice's field of the state reply as JSON text, or the whole reply.
+    std::string state_of(const Place& at) {
+        std::string reply = core.call(at.state);
+        if (!reply.starts_with("ok ")) return reply;
+        const auto parsed = json::parse(reply.substr(3));
+        if (!parsed) return reply;
+        const json::Value* value = &*parsed;
+        for (std::size_t from = 0; value && from < at.path.size();) {
+            const auto to = std::min(at.path.find('.', from), at.path.size());
+            const std::string_view step = std::string_view(at.path).substr(from, to - from);
+            if (value->is_array()) {
+                const auto index = std::stoul(std::string(step));
+                value = index < value->as_array().size() ? &value->as_array()[index] : nullptr;
+            } else {
+                value = value->find(step);
+            }
+            from = to + 1;
+        }
+        return value ? json::write(*value) : reply;
+    }
+    /// The set command's arguments with `value` for the choice.
+    static std::string set_args(const Place& at, std::string_view value) {
+        return fmt::format(R"({{{}"{}":{}}})", at.others.empty() ? "" : at.others + ",", at.argument, value);
+    }
+
+    app::testing::DispatcherFixture core{commands::all_handlers()};
+};
+
+}  // namespace
+
+// The page's list of scales is written from the wrappers' table: the declared presets, then the
+// custom set of notes.
+static_assert(commands::page::kPitchTuneCustomScale == pitch_tune::kCustomScale);
+static_assert(commands::page::kPitchTuneScales.size() + 1 == pitch_tune::parameters::scale.values.size());
+
+TEST_F(DeclaredChoices, EachChoiceStartsAsDeclaredTakesItsValuesAndRefusesAnyOther) {
+    const std::vector<ChoiceCall> calls{
+        choice_call({"tessel_eq_add_to_chain", "tessel_eq_set_band", "tessel_eq_get_state", "filterType",
+                     "bands.1.filter_type", R"("bandIndex":1)"},
+                    te::filter_type, R"("notch")", R"("highPass24")", R"("highpass24")"),
+        choice_call({"velour_verb_add_to_send", "velour_verb_set_params", "velour_verb_get_state", "mode", "mode", ""},
+                    vv::mode, R"("Concert Hall")", R"("Nonlin")", R"("Nonlin")"),
+        choice_call({"", "velour_verb_set_params", "velour_verb_get_state", "color", "color", ""}, vv::color,
+                    R"("Sixties")", R"("1970s")", R"("Seventies")"),
+        choice_call({"quince_gate_add_to_chain", "quince_gate_set_params", "quince_gate_get_state", "noiseMode",
+                     "noise_mode", ""},
+                    qg::noise_mode, R"("auto")", R"("manual")", R"("manual")"),
+        choice_call({"", "quince_gate_set_params", "quince_gate_get_state", "optimizeMode", "optimize_mode", ""},
+                    qg::optimize_mode, R"("Music")", R"("music")", R"("music")"),
+        choice_call({"pitch_tune_add_to_chain", "pitch_tune_set_params", "pitch_tune_get_state", "scale", "scale", ""},
+                    pt::scale, "13", "255", "255"),
+        choice_call({"", "pitch_tune_set_params", "pitch_tune_get_state", "engine", "engine", ""}, pt::engine, "2", "1",
+                    "1"),
+        choice_call({"enhancer_add_to_chain", "enhancer_set_params", "enhancer_get_state", "model", "model", ""},
+                    en::model, "2", "1", "1"),
+        choice_call({"", "set_oke_pitch_method", "get_oke_pitch_method", "method", "", ""},
+                    audio_engine::parameters::pitch_method, "7", "0", "0"),
+    };
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.name);
+        if (!c.at.add.empty()) {
+            ASSERT_EQ(core.call(c.at.add), "ok null");
+        }
+        EXPECT_EQ(state_of(c.at), c.initial);
+
+        const std::string refused = core.call(c.at.set, set_args(c.at, c.outside));
+        EXPECT_EQ(refused.rfind(fmt::format("err invalid args `{}` for command `{}`: {} is not one of ", c.at.argument,
+                                            c.at.set, c.outside),
+                                0),
+                  0u)
+            << refused;
+        EXPECT_EQ(state_of(c.at), c.initial);
+
+        EXPECT_EQ(core.call(c.at.set, set_args(c.at, c.inside)), "ok null");
+        EXPECT_EQ(state_of(c.at), c.inside_reads);
+    }
+}
+
+TEST_F(DeclaredChoices, ARefusedChoiceLeavesTheOtherArgumentsOfItsCallUnwritten) {
+    ASSERT_EQ(core.call("velour_verb_add_to_send"), "ok null");
+    EXPECT_EQ(core.call("velour_verb_set_params", R"({"decay":3,"mode":"Hall"})"),
+              "err invalid args `mode` for command `velour_verb_set_params`: \"Hall\" is not one of \"ConcertHall\", "
+              "\"BrightHall\", \"LargeHall\", \"DirtyHall\", \"SmoothHall\", \"Plate\", \"DirtyPlate\", "
+              "\"SmoothPlate\", \"LargePlate\", \"Room\", \"DirtyRoom\", \"SmoothRoom\", \"LargeRoom\", \"Chamber\", "
+              "\"DirtyChamber\", \"SmoothChamber\", \"LargeChamber\", \"Cathedral\", \"Palace\", \"RandomSpace\", "
+              "\"SmoothRandom\", \"ChaoticHall\", \"ChaoticChamber\", \"ChaoticNeutral\", \"Sanctuary\", \"Nonlin\"");
+    const std::string state = core.call("velour_verb_get_state");
+    EXPECT_NE(state.find(R"("mode":"ConcertHall")"), std::string::npos) << state;
+    EXPECT_NE(state.find(R"("decay":1.5,)"), std::string::npos) << state;
 }

@@ -7,11 +7,14 @@
 // Each built-in effect's defaults are its state as a new effect reports it (the fields of one
 // value; lists and nested records are left to the effect's own commands), and so are the
 // loudness tools'. Each setting's declaration (starting value, range, unit, step) is the one its
-// setter clamps with. The set-list key is the build default of VANTOR_SETLIST_SCRAMBLE_KEY.
+// setter clamps with; so are the switches' and choices' (the starting value, the values taken).
+// The set-list key is the build default of VANTOR_SETLIST_SCRAMBLE_KEY.
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/effect_records.hpp"
 #include "vantor/app/build_defaults.hpp"
@@ -102,6 +105,103 @@ std::string parameters() {
     return out + "} as const;\n\n";
 }
 
+/// One group of switches as one entry of an object literal.
+template <std::size_t N>
+std::string switches(std::string_view group, const std::array<const dsp::Switch*, N>& declared) {
+    std::string out = fmt::format("  {}: {{\n", group);
+    for (const auto* s : declared) out += fmt::format("    {}: {},\n", s->id, s->initial);
+    return out + "  },\n";
+}
+
+std::string all_switches() {
+    namespace ae = audio_engine::parameters;
+    std::string out =
+        "/** Each on/off setting as the core declares it, at the value it starts at, by effect or part and by\n"
+        " *  name. */\n"
+        "export const SWITCHES = {\n";
+    out += switches("vcomp", vcomp::parameters::switches);
+    out += switches("tessel_eq", tessel_eq::parameters::switches);
+    out += switches("velour_verb", velour_verb::parameters::switches);
+    out += switches("quince_gate", quincegate::parameters::switches);
+    out += switches("pitch_tune", pitch_tune::parameters::switches);
+    out += switches("enhancer", enhancer::parameters::switches);
+    out += switches("oke_normalizer", oke_normalizer::parameters::switches);
+    out += switches("vocal_leveler", vocal_leveler::parameters::switches);
+    out += switches("mixer", ae::switches);
+    return out + "} as const;\n\n";
+}
+
+template <class T>
+std::string literal(T value) {
+    return json::write(commands::records::declared_value(value));
+}
+
+/// A choice's declaration, its values on one line where they fit the page's line width.
+template <class T, std::size_t N>
+std::string choice_of(const dsp::Choice<T, N>& c) {
+    constexpr std::size_t kLineWidth = 100;
+    std::vector<std::string> values;
+    values.reserve(N);
+    for (const auto& v : c.values) values.push_back(literal(v));
+    std::string list = fmt::format("      values: [{}],\n", fmt::join(values, ", "));
+    if (list.size() - 1 > kLineWidth)
+        list = fmt::format("      values: [\n        {},\n      ],\n", fmt::join(values, ",\n        "));
+    return fmt::format("    {}: {{\n      initial: {},\n{}    }},\n", c.id, literal(c.initial), list);
+}
+
+/// "velour_verb", "mode": "VelourVerbMode".
+std::string type_name(std::string_view group, std::string_view id) {
+    std::string out;
+    bool upper = true;
+    for (const char c : fmt::format("{}_{}", group, id)) {
+        if (c == '_') {
+            upper = true;
+        } else {
+            out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            upper = false;
+        }
+    }
+    return out;
+}
+
+/// One group of choices as one entry of an object literal, and the union type of each.
+struct ChoiceGroup {
+    std::string entry, types;
+};
+
+template <class... Choices>
+ChoiceGroup choices(std::string_view group, const Choices&... declared) {
+    ChoiceGroup out{fmt::format("  {}: {{\n", group), ""};
+    const auto add = [&](const auto& c) {
+        out.entry += choice_of(c);
+        out.types += fmt::format("export type {} = (typeof CHOICES.{}.{}.values)[number];\n", type_name(group, c.id),
+                                 group, c.id);
+    };
+    (add(declared), ...);
+    out.entry += "  },\n";
+    return out;
+}
+
+std::string all_choices() {
+    namespace ae = audio_engine::parameters;
+    const std::array groups{
+        choices("tessel_eq_band", tessel_eq::parameters::filter_type),
+        choices("velour_verb", velour_verb::parameters::mode, velour_verb::parameters::color),
+        choices("quince_gate", quincegate::parameters::noise_mode, quincegate::parameters::optimize_mode),
+        choices("pitch_tune", pitch_tune::parameters::scale, pitch_tune::parameters::engine),
+        choices("enhancer", enhancer::parameters::model),
+        choices("mixer", ae::pitch_method),
+    };
+    std::string out =
+        "/** Each setting that takes one of a few values, as the core declares it: the value it starts at and\n"
+        " *  the values a command takes, by effect or part and by name. */\n"
+        "export const CHOICES = {\n";
+    for (const auto& g : groups) out += g.entry;
+    out += "} as const;\n\n";
+    for (const auto& g : groups) out += g.types;
+    return out + "\n";
+}
+
 std::string render() {
     namespace fx = audio_engine::builtin;
     std::string out(kHeader);
@@ -118,6 +218,8 @@ std::string render() {
     out += defaults_of<vocal_leveler::VocalLevelerShared>("vocal_leveler");
     out += "} as const;\n\n";
     out += parameters();
+    out += all_switches();
+    out += all_choices();
     out += "/** The build default of the set-list files' scramble key (16 ASCII characters). */\n";
     out += fmt::format("export const SETLIST_SCRAMBLE_KEY = {};\n",
                        json::write(json::Value(std::string(app::build::kSetlistScrambleKey))));

@@ -22,8 +22,8 @@ QuinceGateState QuinceGateShared::snapshot() const {
                           .attack_ms = attack_ms.load(),
                           .release_ms = release_ms.load(),
                           .sensitivity = sensitivity.load(),
-                          .noise_mode = noise_mode.load() == 1 ? "adaptive" : "manual",
-                          .optimize_mode = optimize_mode.load() == 1 ? "music" : "dialogue",
+                          .noise_mode = std::string(parameters::noise_mode.at(noise_mode.load())),
+                          .optimize_mode = std::string(parameters::optimize_mode.at(optimize_mode.load())),
                           .learn_active = learn_active.load(),
                           .learn_progress = learn_progress.load(),
                           .has_profile = has_profile.load(),
@@ -49,8 +49,8 @@ PresetData QuinceGateShared::to_preset_data() const {
                     .attack_ms = s.attack_ms.load(),
                     .release_ms = s.release_ms.load(),
                     .sensitivity = s.sensitivity.load(),
-                    .noise_mode = s.noise_mode.load() == 1 ? "adaptive" : "manual",
-                    .optimize_mode = s.optimize_mode.load() == 1 ? "music" : "dialogue",
+                    .noise_mode = std::string(parameters::noise_mode.at(s.noise_mode.load())),
+                    .optimize_mode = std::string(parameters::optimize_mode.at(s.optimize_mode.load())),
                     .profile_db = {},
                     .has_profile = s.has_profile.load()};
     for (const auto& band : s.profile_db) data.profile_db.push_back(band.load());
@@ -64,8 +64,8 @@ void QuinceGateShared::apply_preset_data(const PresetData& data) noexcept {
     s.set_attack_ms(data.attack_ms);
     s.set_release_ms(data.release_ms);
     s.set_sensitivity(data.sensitivity);
-    s.set_noise_mode(data.noise_mode == "adaptive");
-    s.set_optimize_mode(data.optimize_mode == "music");
+    s.noise_mode.store(*parameters::noise_mode.position(parameters::noise_mode.clamp(data.noise_mode)));
+    s.optimize_mode.store(*parameters::optimize_mode.position(parameters::optimize_mode.clamp(data.optimize_mode)));
     if (data.profile_db.size() == kBandCount) {
         for (std::size_t k = 0; k < kBandCount; ++k) s.profile_db[k].store(data.profile_db[k]);
         s.has_profile.store(data.has_profile);

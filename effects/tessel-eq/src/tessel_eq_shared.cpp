@@ -18,23 +18,22 @@ constexpr std::array<BandDefault, kBandCount> kBandDefaults{{{80, FilterType::lo
                                                              {8000, FilterType::peak, 1},
                                                              {12000, FilterType::highshelf, 0.71f}}};
 
-constexpr std::array<std::string_view, 7> kTypeNames{"peak",    "lowshelf",   "highshelf", "highpass",
-                                                     "lowpass", "highpass24", "lowpass24"};
+constexpr auto& kTypes = parameters::filter_type;
 
 }  // namespace
 
 FilterType filter_type_from_index(std::uint32_t index) noexcept {
-    return index < kTypeNames.size() ? static_cast<FilterType>(index) : FilterType::peak;
+    return index < kTypes.values.size() ? static_cast<FilterType>(index) : FilterType::peak;
 }
 
 std::string_view filter_type_name(FilterType type) noexcept {
-    return kTypeNames[static_cast<std::uint32_t>(filter_type_from_index(static_cast<std::uint32_t>(type)))];
+    return kTypes.at(static_cast<std::uint32_t>(type));
 }
 
 std::optional<FilterType> parse_filter_type(std::string_view name) noexcept {
-    const auto found = std::find(kTypeNames.begin(), kTypeNames.end(), name);
-    if (found == kTypeNames.end()) return std::nullopt;
-    return static_cast<FilterType>(found - kTypeNames.begin());
+    const auto found = kTypes.position(name);
+    if (!found) return std::nullopt;
+    return static_cast<FilterType>(*found);
 }
 
 BandState TesselEqBandParams::load() const noexcept {

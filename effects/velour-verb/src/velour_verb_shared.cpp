@@ -1,35 +1,32 @@
 #include "vantor/velour-verb/velour_verb_shared.hpp"
 
-#include <algorithm>
-#include <array>
-
 namespace vantor::velour_verb {
 
 namespace {
-constexpr std::array<std::string_view, kModeCount> kModeNames{
-    "ConcertHall",  "BrightHall",     "LargeHall",      "DirtyHall", "SmoothHall", "Plate",       "DirtyPlate",
-    "SmoothPlate",  "LargePlate",     "Room",           "DirtyRoom", "SmoothRoom", "LargeRoom",   "Chamber",
-    "DirtyChamber", "SmoothChamber",  "LargeChamber",   "Cathedral", "Palace",     "RandomSpace", "SmoothRandom",
-    "ChaoticHall",  "ChaoticChamber", "ChaoticNeutral", "Sanctuary", "Nonlin"};
+constexpr auto& kMode = parameters::mode;
+constexpr auto& kColor = parameters::color;
 }  // namespace
 
 std::string_view velour_verb_mode_name(std::uint32_t mode) noexcept {
-    return kModeNames[mode < kModeCount ? mode : 0];
+    return kMode.at(mode);
 }
 
 std::uint32_t parse_velour_verb_mode(std::string_view name) noexcept {
-    const auto found = std::find(kModeNames.begin(), kModeNames.end(), name);
-    return found == kModeNames.end() ? 0 : static_cast<std::uint32_t>(found - kModeNames.begin());
+    return kMode.position(kMode.clamp(name)).value_or(0);
+}
+
+std::optional<std::uint32_t> find_velour_verb_color(std::string_view name) noexcept {
+    if (name == "80s" || name == "1980s") return 1;
+    if (name == "70s" || name == "1970s") return 2;
+    return kColor.position(name);
 }
 
 std::uint32_t parse_velour_verb_color(std::string_view name) noexcept {
-    if (name == "80s" || name == "1980s" || name == "Eighties") return 1;
-    if (name == "70s" || name == "1970s" || name == "Seventies") return 2;
-    return 0;
+    return find_velour_verb_color(name).value_or(*kColor.position(kColor.fallback));
 }
 
 std::string_view velour_verb_color_name(std::uint32_t color) noexcept {
-    return color == 1 ? "Eighties" : color == 2 ? "Seventies" : "Now";
+    return kColor.at(color);
 }
 
 VelourVerbState VelourVerbShared::snapshot() const {

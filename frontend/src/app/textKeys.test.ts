@@ -173,32 +173,6 @@ function pageProgram(files: string[]): ts.Program {
   return ts.createProgram(files, { ...options, noEmit: true });
 }
 
-// Computed keys whose type allows any text, each to be given a declared set of keys. The list
-// only shrinks: a new one fails, and so does an entry whose call is gone.
-const OPEN_KEYS = [
-  "app/update/ReleaseNotesDialog.tsx: t(item(note.summary))",
-  "app/update/ReleaseNotesDialog.tsx: t(item(key))",
-  "features/community/FriendsDialog.tsx: t(key)",
-  "features/community/MyPage.tsx: t(prefix)",
-  "features/community/MyPage.tsx: t(suffix)",
-  "features/community/MyPageBlocks.tsx: t(label)",
-  "features/community/SearchTab.tsx: t(key)",
-  "features/effects/panel/EffectPanel.tsx: t(parameter.disabledHint)",
-  'features/effects/panel/EffectPanel.tsx: t(parameter.hint ?? (typeof reset === "number" ? "effects.dragOrReset" : "effects.drag"))',
-  "features/effects/panel/EffectPanel.tsx: t(parameter.ends[0])",
-  "features/effects/panel/EffectPanel.tsx: t(parameter.ends[1])",
-  "features/effects/panel/EffectPanel.tsx: t(heading)",
-  "features/effects/row/AddEffectMenu.tsx: t(effect.caption)",
-  "features/effects/row/AddEffectMenu.tsx: t(effect.desc)",
-  "features/loudness/ToolPanel.tsx: t(k.label)",
-  "features/plugins/PluginPicker.tsx: t(kind)",
-  "features/report/flow.ts: t(choice.label)",
-  "features/report/flow.ts: t(key)",
-  "features/report/flow.ts: t(key)",
-  "features/report/steps/ChoiceStep.tsx: t(c.label)",
-  "features/songs/panel/SongBrowser.tsx: t(empty)",
-];
-
 describe("text keys", () => {
   const files = sourceFiles(SRC);
   const program = pageProgram(files);
@@ -230,7 +204,10 @@ describe("text keys", () => {
     }
     expect(missing).toEqual([]);
     expect(checked).toBeGreaterThan(500); // the reader still finds the calls
-    expect(open.sort()).toEqual([...OPEN_KEYS].sort());
+    // A computed key whose type allows any text names no declared set of keys: no check could
+    // find it in the tables, so it is given one (a union of keys, a map typed by the values it
+    // comes from).
+    expect(open).toEqual([]);
   });
 
   it("reads the ways the code names a key", () => {

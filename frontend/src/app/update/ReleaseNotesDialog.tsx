@@ -1,6 +1,6 @@
 import { useTranslation } from "@/shared/i18n";
 import { Backdrop, CloseButton } from "@/shared/ui";
-import { listedNotes, RELEASE_NOTES, type ReleaseNote } from "./releaseNotes";
+import { listedNotes, RELEASE_NOTES, type ReleaseNote, type ReleaseNoteItem } from "./releaseNotes";
 
 const SECTIONS = [
   { field: "features", key: "releaseNotes.features", icon: "✨", tone: "text-emerald-600" },
@@ -9,7 +9,7 @@ const SECTIONS = [
 ] as const;
 
 /** The text key of one of a note's items. */
-const item = (key: string) => `releaseNotes.items.${key}`;
+const item = (key: ReleaseNoteItem) => `releaseNotes.items.${key}` as const;
 
 function NoteCard({ note, isNew }: { note: ReleaseNote; isNew: boolean }) {
   const { t } = useTranslation("app");

@@ -1,4 +1,16 @@
 /**
+ * The items the text tables word, each as its release's subtree and its name there; a release
+ * adds its own here beside its texts.
+ */
+export type ReleaseNoteItem = `v0_7_11.${
+  | "summary"
+  | "mix"
+  | "setlists"
+  | "analysis"
+  | "update"
+  | "pluginSettings"}`;
+
+/**
  * One released version's notes. Its texts are keys below "releaseNotes.items" of the text tables,
  * which word each release in every language.
  */
@@ -6,10 +18,10 @@ export interface ReleaseNote {
   version: string;
   /** YYYY-MM-DD */
   date: string;
-  summary?: string;
-  features?: string[];
-  fixes?: string[];
-  knownIssues?: string[];
+  summary?: ReleaseNoteItem;
+  features?: ReleaseNoteItem[];
+  fixes?: ReleaseNoteItem[];
+  knownIssues?: ReleaseNoteItem[];
 }
 
 /** Newest first; the first entry's version is the program's. */

@@ -1,3 +1,4 @@
+import { CHOICES, type MixerPitchMethod } from "@/shared/ipc/defaults";
 import type { AudioConfigPayload } from "@/shared/ipc/records";
 import { isRecord, readJson, readText, writeJson, writeText } from "@/shared/storage/local";
 import type { AudioApi } from "./records";
@@ -12,6 +13,16 @@ export const LIMITER_KEY = "vantorstudio.master_limiter";
 
 export type ObsRoute = "vb_cable" | "ndi" | "ndi_and_vb_cable";
 export type PitchMethod = "wsola" | "two_tap";
+/** Each method by the number the core takes and answers. */
+const PITCH_METHOD_CODES: Record<PitchMethod, MixerPitchMethod> = { two_tap: 0, wsola: 1 };
+export const pitchMethodCode = (m: PitchMethod) => PITCH_METHOD_CODES[m];
+const methodOfCode = (code: number) =>
+  (Object.keys(PITCH_METHOD_CODES) as PitchMethod[]).find((m) => PITCH_METHOD_CODES[m] === code);
+/** The method the core starts with. */
+const INITIAL_PITCH_METHOD = methodOfCode(CHOICES.mixer.pitch_method.initial) ?? "wsola";
+/** The method of a number the core answered; the one it starts with for any other. */
+export const pitchMethodOf = (code: number): PitchMethod =>
+  methodOfCode(code) ?? INITIAL_PITCH_METHOD;
 
 export interface AudioPrefs {
   inputDevice: string | null;
@@ -91,8 +102,10 @@ export function startPayload(p: AudioPrefs): AudioConfigPayload {
   };
 }
 
-export const loadPitchMethod = (): PitchMethod =>
-  readText(PITCH_METHOD_KEY) === "two_tap" ? "two_tap" : "wsola";
+export const loadPitchMethod = (): PitchMethod => {
+  const kept = readText(PITCH_METHOD_KEY);
+  return kept === "two_tap" || kept === "wsola" ? kept : INITIAL_PITCH_METHOD;
+};
 export const savePitchMethod = (m: PitchMethod) => writeText(PITCH_METHOD_KEY, m);
 
 export const loadRehearsalOutput = () => readText(REHEARSAL_OUTPUT_KEY) !== "false";

@@ -13,9 +13,8 @@ import {
   ytBridgeState,
 } from "@/shared/ipc/commands";
 import { joinsRunningCore } from "@/shared/ipc/pageStart";
-import { isDefaultConfig } from "./prefs";
+import { isDefaultConfig, pitchMethodCode, pitchMethodOf } from "./prefs";
 import { useAudioStore } from "./store";
-import { pitchMethodCode } from "./store/mixer";
 
 // The page's side of the engine's start: once a user is present, bring the core in line with the
 // choices saved in the page, then keep the meters current. Each step's failure is logged and the
@@ -114,7 +113,7 @@ async function joinRunningEngine(): Promise<void> {
     bgm.joinPlayer(),
     ytBridgeState().catch(() => null),
   ]);
-  if (method !== null) useAudioStore.setState({ pitchMethod: method === 1 ? "wsola" : "two_tap" });
+  if (method !== null) useAudioStore.setState({ pitchMethod: pitchMethodOf(method) });
   if (rehearsal !== null) useAudioStore.setState({ isRehearsal: rehearsal });
   let song = "none";
   // A track other than the standby music is the song that the earlier page played; else a video

@@ -4,8 +4,9 @@ import { useAudioStore } from "@/features/audio/store";
 import { TRACK_START_MS, VIDEO_DID_NOT_LOAD, VIDEO_LOAD_MS } from "@/features/audio/store/live";
 import { extractVideoId } from "@/features/audio/store/singing";
 import { initTranslation } from "@/shared/i18n";
+import { PARAMETERS } from "@/shared/ipc/defaults";
 import { installShell } from "@/test/standIn";
-import { STANDBY_PATH_KEY, useBgmStore } from "./store";
+import { STANDBY_PATH_KEY, useBgmStore, VOLUME_KEY } from "./store";
 
 const initialBgm = useBgmStore.getState();
 const initialAudio = useAudioStore.getState();
@@ -47,8 +48,20 @@ describe("the backing-music store", () => {
     expect(useBgmStore.getState().trackName).toBe("b.flac");
     expect(core.named("bgm_load").at(-1)?.args).toMatchObject({
       filePath: "/music/b.flac",
-      volume: 0.7,
+      volume: PARAMETERS.bgm_player.volume.initial,
     });
+  });
+
+  it("starts at the player's own volume, and at the one the user left once there is one", async () => {
+    const fresh = async () => {
+      vi.resetModules();
+      return (await import("./store")).useBgmStore.getState().volume;
+    };
+    expect(await fresh()).toBe(PARAMETERS.bgm_player.volume.initial * 100);
+    localStorage.setItem(VOLUME_KEY, "70");
+    expect(await fresh()).toBe(70);
+    localStorage.setItem(VOLUME_KEY, "250");
+    expect(await fresh()).toBe(PARAMETERS.bgm_player.volume.max * 100);
   });
 
   it("says why a track cannot be loaded, and forgets a standby track that has gone", async () => {

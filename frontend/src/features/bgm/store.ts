@@ -85,14 +85,16 @@ let pollTimer: ReturnType<typeof setInterval> | null = null;
 const nameOf = (path: string) => path.split("/").pop() || path;
 
 /** A volume as the page counts it (× 100), whole and within the core's range. */
-const { min: VOLUME_MIN, max: VOLUME_MAX } = PARAMETERS.bgm_player.volume;
+const { min: VOLUME_MIN, max: VOLUME_MAX, initial: VOLUME_INITIAL } = PARAMETERS.bgm_player.volume;
 const pageVolume = (v: number) =>
   Math.round(Math.min(VOLUME_MAX * 100, Math.max(VOLUME_MIN * 100, v)));
 
 function storedVolume(): number {
   const text = readText(VOLUME_KEY);
   const v = text ? Number(text) : Number.NaN;
-  return Number.isFinite(v) ? pageVolume(v) : 70;
+  // Until the user moves it, the player's own starting volume: the one the core holds and a
+  // joining page reads back.
+  return Number.isFinite(v) ? pageVolume(v) : pageVolume(VOLUME_INITIAL * 100);
 }
 
 export const useBgmStore = create<BgmStore>()((set, get) => {

@@ -100,7 +100,8 @@ export function FriendsDialog() {
     useCommunityStore.setState({ friendSearchOpen: false });
     community().clearSearch();
   };
-  const counted = (key: string, n: number) => `${t(key)}${n > 0 ? ` (${n})` : ""}`;
+  const counted = (key: "friendSearch.tabFriends" | "friendSearch.tabRequests", n: number) =>
+    `${t(key)}${n > 0 ? ` (${n})` : ""}`;
   const tabs: [Tab, string][] = [
     ["friends", counted("friendSearch.tabFriends", acceptedFriends(friends).length)],
     ["requests", counted("friendSearch.tabRequests", pendingReceived(friends).length)],

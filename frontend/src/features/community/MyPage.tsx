@@ -332,7 +332,10 @@ function DeleteConfirm({
       setBusy(false);
     }
   };
-  const body = (prefix: string, suffix: string) => (
+  const body = (
+    prefix: `myPage.deleteStep${1 | 2}BodyPrefix`,
+    suffix: `myPage.deleteStep${1 | 2}BodySuffix`,
+  ) => (
     <p className="text-sm text-slate-600">
       {t(prefix)}
       <strong className="font-semibold text-slate-900">@{handle}</strong>

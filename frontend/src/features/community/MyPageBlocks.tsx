@@ -119,7 +119,10 @@ export function PublicPageCard({ handle }: { handle: string }) {
       },
       () => {},
     );
-  const row = (field: Switch, label: string) => (
+  const row = (
+    field: Switch,
+    label: "publicPage.toggleListLabel" | "publicPage.toggleRequestsLabel",
+  ) => (
     <label className="flex items-center gap-2 text-sm">
       <input
         type="checkbox"

@@ -129,7 +129,12 @@ function SearchResults({
       </span>
     );
   };
-  const notes = (...keys: string[]) =>
+  const notes = (
+    ...keys: (
+      | "friendSearch.searchExactNote"
+      | `friendSearch.noResultsNote${"Self" | "Exact" | "FewUsers"}`
+    )[]
+  ) =>
     keys.map((key) => (
       <p key={key} className="text-xs text-slate-400">
         {t(key)}

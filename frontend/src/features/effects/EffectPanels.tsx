@@ -1,5 +1,6 @@
 import { type ReactNode, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
+import { CHOICES } from "@/shared/ipc/defaults";
 import { numberOr } from "@/shared/ipc/fields";
 import { EnhancerLeveler } from "./extras/EnhancerLeveler";
 import { EnhancerModel } from "./extras/EnhancerModel";
@@ -90,8 +91,8 @@ function ReverbExtra() {
   if (!state) return null;
   return (
     <ReverbModes
-      mode={String(state.mode ?? "ConcertHall")}
-      color={String(state.color ?? "Now")}
+      mode={String(state.mode ?? CHOICES.velour_verb.mode.initial)}
+      color={String(state.color ?? CHOICES.velour_verb.color.initial)}
       modeLabel={t("effects.mode")}
       onChange={(change) => void set(change)}
     />

@@ -17,7 +17,7 @@ interface LoudnessTool {
 /** A knob over a setting as the core declares it: its range and unit. */
 const knob = (
   key: string,
-  label: string,
+  label: KnobSpec["label"],
   declared: { min: number; max: number; unit: string },
   digits?: number,
 ): KnobSpec => ({

@@ -4,7 +4,7 @@ import { FloatingPanel, Knob, type PanelId, usePolling } from "@/shared/ui";
 /** A numeric parameter of a tool: its key in the store, its label's key, range and unit. */
 export interface KnobSpec {
   key: string;
-  label: string;
+  label: `loudnessTools.${"target" | "range" | "speed" | "boost" | "cut" | "offset"}`;
   min: number;
   max: number;
   unit: string;

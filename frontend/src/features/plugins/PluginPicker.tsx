@@ -25,15 +25,17 @@ export function matchesSearch(plugin: VstPluginInfo, search: string): boolean {
 
 /** The words the core stores for a plug-in it knows nothing more of, and their texts. */
 const UNKNOWN_VENDOR = "Unknown";
-const KIND_TEXT: Record<string, string> = {
+const KIND_TEXT = {
   Effect: "plugins.kind.effect",
   Instrument: "plugins.kind.instrument",
   "Audio Module": "plugins.kind.audioModule",
-};
+} as const;
+const kindText = (category: string) =>
+  Object.hasOwn(KIND_TEXT, category) ? KIND_TEXT[category as keyof typeof KIND_TEXT] : undefined;
 
 function PluginLine({ plugin, onPick }: { plugin: VstPluginInfo; onPick: () => void }) {
   const { t } = useTranslation("mixer");
-  const kind = KIND_TEXT[plugin.category];
+  const kind = kindText(plugin.category);
   return (
     <li>
       <button

@@ -44,8 +44,16 @@ export type Texts = (key: string, values?: Record<string, unknown>) => string;
 
 export interface Choice {
   value: string;
-  label: string;
+  label: ChoiceLabel;
 }
+
+/** The text key of each button: a kind of report, or a name of one of the lists below. */
+type ChoiceLabel =
+  | `kind.${"bug" | "errorFreeze" | "improvement" | "other"}`
+  | `category.${(typeof AREA_NAMES)[number]}`
+  | `impCategory.${(typeof IMPROVEMENT_AREA_NAMES)[number]}`
+  | `impSubcategory.${(typeof IMPROVEMENT_KIND_NAMES)[number]}`
+  | `userReply.${(typeof YES_NO_NAMES)[number]}`;
 
 const KINDS: Choice[] = [
   { value: "bug", label: "kind.bug" },
@@ -53,9 +61,9 @@ const KINDS: Choice[] = [
   { value: "improvement", label: "kind.improvement" },
   { value: "other", label: "kind.other" },
 ];
-const listed = (group: string, names: string[]): Choice[] =>
-  names.map((value) => ({ value, label: `${group}.${value}` }));
-const AREAS = listed("category", [
+const listed = <G extends string, N extends string>(group: G, names: readonly N[]) =>
+  names.map((value) => ({ value, label: `${group}.${value}` as const }));
+const AREA_NAMES = [
   "voice",
   "bgm",
   "youtube",
@@ -66,8 +74,9 @@ const AREAS = listed("category", [
   "account",
   "uiGeneral",
   "other",
-]);
-const IMPROVEMENT_AREAS = listed("impCategory", [
+] as const;
+const AREAS: Choice[] = listed("category", AREA_NAMES);
+const IMPROVEMENT_AREA_NAMES = [
   "mixer",
   "melodex",
   "setlist",
@@ -77,16 +86,19 @@ const IMPROVEMENT_AREAS = listed("impCategory", [
   "uiUx",
   "accountFriend",
   "other",
-]);
-const IMPROVEMENT_KINDS = listed("impSubcategory", [
+] as const;
+const IMPROVEMENT_AREAS: Choice[] = listed("impCategory", IMPROVEMENT_AREA_NAMES);
+const IMPROVEMENT_KIND_NAMES = [
   "newFeature",
   "improveExisting",
   "appearance",
   "simplifyOperation",
   "shortcuts",
   "other",
-]);
-const YES_NO = listed("userReply", ["yes", "no"]);
+] as const;
+const IMPROVEMENT_KINDS: Choice[] = listed("impSubcategory", IMPROVEMENT_KIND_NAMES);
+const YES_NO_NAMES = ["yes", "no"] as const;
+const YES_NO: Choice[] = listed("userReply", YES_NO_NAMES);
 
 const CHOICES: Partial<Record<Step, Choice[]>> = {
   kind: KINDS,
@@ -117,6 +129,16 @@ export const isStep = (name: unknown): name is Step =>
   CHOICES[name as Step] !== undefined ||
   TEXT_STEPS.includes(name as Step);
 
+/** The bot's questions and answers. */
+type BotLine = `bot.${
+  | `ask${"Bug" | "Err"}Trigger`
+  | `askBug${"Observed" | "Expected"}`
+  | `askErrorMessage${"" | "YN"}`
+  | `ask${"Field" | "Freeze" | "Subcategory" | "ImprovementDetail" | "OtherDetail"}`
+  | `askScreenshot${1 | 2}`
+  | "sorryForTrouble"
+  | "thanksForImprovement"}`;
+
 export interface Move {
   step: Step;
   answers: Answers;
@@ -134,7 +156,7 @@ export function answer(step: Step, answers: Answers, value: string, t: Texts): M
   if (!choicesOf(step) && !(asksText(step) && value.trim())) return null;
   const label = choice ? t(choice.label) : value.trim();
   const echo: Line = { role: "user", text: label };
-  const bot = (key: string, values?: Record<string, unknown>): Line => ({
+  const bot = (key: BotLine, values?: Record<string, unknown>): Line => ({
     role: "bot",
     text: t(key, values),
   });
@@ -208,9 +230,20 @@ export function afterScreenshots(count: number, t: Texts, offline = false): Line
   ];
 }
 
+type BodyField =
+  | "field"
+  | "subcategory"
+  | "trigger"
+  | "observed"
+  | "expected"
+  | "freeze"
+  | "errorMessage"
+  | "detail";
+
 /** The report's text: one block per answer given, an empty line between them. */
 export function reportBody(a: Answers, t: Texts): string {
-  const block = (key: string, value: string | undefined) => (value ? t(key, { value }) : "");
+  const block = (key: `body.${BodyField}`, value: string | undefined) =>
+    value ? t(key, { value }) : "";
   return [
     block("body.field", a.category),
     block("body.subcategory", a.subcategory),

@@ -197,5 +197,133 @@ export const PARAMETERS = {
   },
 } as const;
 
+/** Each on/off setting as the core declares it, at the value it starts at, by effect or part and by
+ *  name. */
+export const SWITCHES = {
+  vcomp: {
+    bypass: false,
+    release_manual: false,
+    char_punchy: false,
+    char_warm: false,
+  },
+  tessel_eq: {
+    bypass: false,
+    auto_gain: false,
+  },
+  velour_verb: {
+    bypass: false,
+  },
+  quince_gate: {
+    bypass: false,
+  },
+  pitch_tune: {
+    bypass: false,
+  },
+  enhancer: {
+    bypass: false,
+  },
+  oke_normalizer: {
+    bypass: true,
+  },
+  vocal_leveler: {
+    bypass: true,
+    follow_oke: false,
+  },
+  mixer: {
+    limiter_enabled: true,
+    bgm_route_to_oke: false,
+  },
+} as const;
+
+/** Each setting that takes one of a few values, as the core declares it: the value it starts at and
+ *  the values a command takes, by effect or part and by name. */
+export const CHOICES = {
+  tessel_eq_band: {
+    filter_type: {
+      initial: "peak",
+      values: ["peak", "lowshelf", "highshelf", "highpass", "lowpass", "highpass24", "lowpass24"],
+    },
+  },
+  velour_verb: {
+    mode: {
+      initial: "ConcertHall",
+      values: [
+        "ConcertHall",
+        "BrightHall",
+        "LargeHall",
+        "DirtyHall",
+        "SmoothHall",
+        "Plate",
+        "DirtyPlate",
+        "SmoothPlate",
+        "LargePlate",
+        "Room",
+        "DirtyRoom",
+        "SmoothRoom",
+        "LargeRoom",
+        "Chamber",
+        "DirtyChamber",
+        "SmoothChamber",
+        "LargeChamber",
+        "Cathedral",
+        "Palace",
+        "RandomSpace",
+        "SmoothRandom",
+        "ChaoticHall",
+        "ChaoticChamber",
+        "ChaoticNeutral",
+        "Sanctuary",
+        "Nonlin",
+      ],
+    },
+    color: {
+      initial: "Now",
+      values: ["Now", "Eighties", "Seventies"],
+    },
+  },
+  quince_gate: {
+    noise_mode: {
+      initial: "adaptive",
+      values: ["manual", "adaptive"],
+    },
+    optimize_mode: {
+      initial: "dialogue",
+      values: ["dialogue", "music"],
+    },
+  },
+  pitch_tune: {
+    scale: {
+      initial: 0,
+      values: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 255],
+    },
+    engine: {
+      initial: 0,
+      values: [0, 1],
+    },
+  },
+  enhancer: {
+    model: {
+      initial: 0,
+      values: [0, 1],
+    },
+  },
+  mixer: {
+    pitch_method: {
+      initial: 1,
+      values: [0, 1],
+    },
+  },
+} as const;
+
+export type TesselEqBandFilterType = (typeof CHOICES.tessel_eq_band.filter_type.values)[number];
+export type VelourVerbMode = (typeof CHOICES.velour_verb.mode.values)[number];
+export type VelourVerbColor = (typeof CHOICES.velour_verb.color.values)[number];
+export type QuinceGateNoiseMode = (typeof CHOICES.quince_gate.noise_mode.values)[number];
+export type QuinceGateOptimizeMode = (typeof CHOICES.quince_gate.optimize_mode.values)[number];
+export type PitchTuneScale = (typeof CHOICES.pitch_tune.scale.values)[number];
+export type PitchTuneEngine = (typeof CHOICES.pitch_tune.engine.values)[number];
+export type EnhancerModel = (typeof CHOICES.enhancer.model.values)[number];
+export type MixerPitchMethod = (typeof CHOICES.mixer.pitch_method.values)[number];
+
 /** The build default of the set-list files' scramble key (16 ASCII characters). */
 export const SETLIST_SCRAMBLE_KEY = "VtrSetlist7Qm2xK";

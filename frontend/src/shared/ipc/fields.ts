@@ -8,3 +8,9 @@ export const numberOrNull = (value: unknown) =>
 export const numberOr = (value: unknown, fallback = 0) => numberOrNull(value) ?? fallback;
 export const texts = (value: unknown) =>
   Array.isArray(value) ? value.filter((v): v is string => typeof v === "string") : [];
+
+/** A declared choice's value when `value` is one of its values, else where the choice starts. */
+export const choiceOr = <T extends string | number>(
+  value: unknown,
+  choice: { readonly initial: T; readonly values: readonly T[] },
+): T => ((choice.values as readonly unknown[]).includes(value) ? (value as T) : choice.initial);

@@ -15,6 +15,12 @@ inline constexpr dsp::FloatParameter wet{"wet", 50, 0, 100, "%"};
 inline constexpr dsp::FloatParameter compression{"compression", 40, 0, 100, "%"};
 inline constexpr dsp::FloatParameter output_gain_db{"output_gain_db", 0, -12, 12, "dB"};
 inline constexpr std::array all{&dry, &wet, &compression, &output_gain_db};
+
+inline constexpr dsp::Switch bypass{"bypass", false};
+inline constexpr std::array switches{&bypass};
+
+/// `EnhancerModel`; any index but 0 is kept as 1.
+inline constexpr dsp::IndexChoice<2> model{"model", 0, {0, 1}, 1};
 }  // namespace parameters
 
 enum class EnhancerModel : std::uint32_t {
@@ -24,8 +30,8 @@ enum class EnhancerModel : std::uint32_t {
 
 /// A copy of every field: the reply of the enhancer's state command.
 struct EnhancerState {
-    bool bypass = false;
-    std::uint32_t model = 0;
+    bool bypass = parameters::bypass.initial;
+    std::uint32_t model = parameters::model.initial;
     float dry = parameters::dry.initial, wet = parameters::wet.initial, compression = parameters::compression.initial,
           output_gain_db = parameters::output_gain_db.initial;
     float input_peak = 0, output_peak = 0, leveler_db = 0;
@@ -34,8 +40,8 @@ struct EnhancerState {
 };
 
 struct EnhancerShared {
-    dsp::SharedFlag bypass{false};
-    dsp::SharedIndex model{0};
+    dsp::SharedFlag bypass{parameters::bypass.initial};
+    dsp::SharedIndex model{parameters::model.initial};
     dsp::SharedFloat dry{parameters::dry.initial};  ///< percent
     dsp::SharedFloat wet{parameters::wet.initial};  ///< percent
     dsp::SharedFloat compression{
@@ -45,7 +51,7 @@ struct EnhancerShared {
     dsp::SharedFloat output_peak{0};  ///< meter, linear
     dsp::SharedFloat leveler_db{0};   ///< meter: the leveller's gain at the last frame
 
-    void set_model(std::uint32_t value) noexcept { model.store(value != 0 ? 1 : 0); }
+    void set_model(std::uint32_t value) noexcept { model.store(parameters::model.clamp(value)); }
     void set_dry(float percent) noexcept { dsp::store_clamped(dry, percent, parameters::dry); }
     void set_wet(float percent) noexcept { dsp::store_clamped(wet, percent, parameters::wet); }
     void set_compression(float percent) noexcept { dsp::store_clamped(compression, percent, parameters::compression); }

@@ -19,10 +19,14 @@ inline constexpr dsp::FloatParameter target_lufs{"target_lufs", -18, -30, -6, "L
 inline constexpr dsp::FloatParameter max_gain_db{"max_gain_db", 12, 0, 24, "dB"};
 inline constexpr dsp::FloatParameter speed{"speed", 0.4f, 0, 1, ""};
 inline constexpr std::array all{&target_lufs, &max_gain_db, &speed};
+
+/// Off until the user turns it on.
+inline constexpr dsp::Switch bypass{"bypass", true};
+inline constexpr std::array switches{&bypass};
 }  // namespace parameters
 
 struct OkeNormalizerState {
-    bool bypass = true;
+    bool bypass = parameters::bypass.initial;
     float target_lufs = parameters::target_lufs.initial, max_gain_db = parameters::max_gain_db.initial,
           speed = parameters::speed.initial;
     float in_lufs = -120, gain_db = 0, out_lufs = -120;
@@ -34,7 +38,7 @@ struct OkeNormalizerShared {
     dsp::SharedFloat target_lufs{parameters::target_lufs.initial}, max_gain_db{parameters::max_gain_db.initial},
         speed{parameters::speed.initial};
     dsp::SharedFloat in_lufs{-120.0f}, gain_db{0.0f}, out_lufs{-120.0f};
-    dsp::SharedFlag bypass{true};
+    dsp::SharedFlag bypass{parameters::bypass.initial};
 
     void set_target_lufs(float v) noexcept { dsp::store_clamped(target_lufs, v, parameters::target_lufs); }
     void set_max_gain_db(float v) noexcept { dsp::store_clamped(max_gain_db, v, parameters::max_gain_db); }

@@ -38,13 +38,13 @@ struct QuinceGateShared {
     dsp::SharedFloat attack_ms{parameters::attack_ms.initial};
     dsp::SharedFloat release_ms{parameters::release_ms.initial};
     dsp::SharedFloat sensitivity{parameters::sensitivity.initial};  ///< narrows the knee and the margin above the noise
-    dsp::SharedIndex noise_mode{1};                                 ///< 1 adaptive, 0 manual (the learned profile)
-    dsp::SharedIndex optimize_mode{0};                              ///< 1 music (times × 1.5), 0 dialogue
+    dsp::SharedIndex noise_mode{*parameters::noise_mode.position(parameters::noise_mode.initial)};
+    dsp::SharedIndex optimize_mode{*parameters::optimize_mode.position(parameters::optimize_mode.initial)};
     dsp::SharedFloat learn_progress{0};
     dsp::SharedFloat input_peak{0};   ///< meter, linear
     dsp::SharedFloat output_peak{0};  ///< meter, linear
     dsp::SharedFloat avg_gr_db{0};    ///< meter: mean of the 16 band reductions
-    dsp::SharedFlag bypass{false};
+    dsp::SharedFlag bypass{parameters::bypass.initial};
     dsp::SharedFlag learn_active{false};  ///< set by a learn request, cleared when the profile is captured
     dsp::SharedFlag has_profile{false};
     /// Counts the profiles captured since creation, so that the command side can tell that a

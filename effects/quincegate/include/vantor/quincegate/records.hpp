@@ -16,9 +16,9 @@ struct PresetData {
     float master_threshold_db = parameters::master_threshold_db.initial,
           reduction_db = parameters::reduction_db.initial, attack_ms = parameters::attack_ms.initial,
           release_ms = parameters::release_ms.initial, sensitivity = parameters::sensitivity.initial;
-    std::string noise_mode = "adaptive";     ///< "adaptive" or "manual"; any text reads
-    std::string optimize_mode = "dialogue";  ///< "music" or "dialogue"; any text reads
-    std::vector<float> profile_db;           ///< 16 values when written by the gate
+    /// Any text reads: one outside the choices applies as the choice's fallback.
+    std::string noise_mode{parameters::noise_mode.initial}, optimize_mode{parameters::optimize_mode.initial};
+    std::vector<float> profile_db;  ///< 16 values when written by the gate
     bool has_profile = false;
 
     friend bool operator==(const PresetData&, const PresetData&) = default;
@@ -28,11 +28,11 @@ using QuinceGatePreset = effects::NamedPreset<PresetData>;
 
 /// A copy of the whole record: the reply of the gate's state command.
 struct QuinceGateState {
-    bool bypass = false;
+    bool bypass = parameters::bypass.initial;
     float master_threshold_db = parameters::master_threshold_db.initial,
           reduction_db = parameters::reduction_db.initial, attack_ms = parameters::attack_ms.initial,
           release_ms = parameters::release_ms.initial, sensitivity = parameters::sensitivity.initial;
-    std::string noise_mode = "adaptive", optimize_mode = "dialogue";
+    std::string noise_mode{parameters::noise_mode.initial}, optimize_mode{parameters::optimize_mode.initial};
     bool learn_active = false;
     float learn_progress = 0;
     bool has_profile = false;

@@ -45,7 +45,7 @@ struct BandState {
 struct PresetData {
     std::vector<BandState> bands;
     float output_gain_db = parameters::output_gain_db.initial;
-    bool auto_gain = false;
+    bool auto_gain = parameters::auto_gain.initial;
 
     friend bool operator==(const PresetData&, const PresetData&) = default;
 };
@@ -55,9 +55,9 @@ using TesselEqPreset = effects::NamedPreset<PresetData>;
 /// The reply of the equaliser's state command.
 struct TesselEqState {
     std::vector<BandState> bands;
-    bool bypass = false;
+    bool bypass = parameters::bypass.initial;
     float output_gain_db = parameters::output_gain_db.initial;
-    bool auto_gain = false;
+    bool auto_gain = parameters::auto_gain.initial;
     float auto_gain_db = 0, input_peak = 0, output_peak = 0;
 };
 

@@ -41,8 +41,8 @@ struct TesselEqShared {
     dsp::SharedFloat input_peak{0};    ///< meter, linear
     dsp::SharedFloat output_peak{0};   ///< meter, linear
     dsp::SharedFloat auto_gain_db{0};  ///< meter: the automatic gain of the last block
-    dsp::SharedFlag bypass{false};
-    dsp::SharedFlag auto_gain{false};
+    dsp::SharedFlag bypass{parameters::bypass.initial};
+    dsp::SharedFlag auto_gain{parameters::auto_gain.initial};
 
     void set_output_gain_db(float db) noexcept { dsp::store_clamped(output_gain_db, db, parameters::output_gain_db); }
 

@@ -16,6 +16,14 @@ inline constexpr dsp::FloatParameter attack_ms{"attack_ms", 5, 0.1f, 100, "ms", 
 inline constexpr dsp::FloatParameter release_ms{"release_ms", 100, 10, 2000, "ms", 1};
 inline constexpr dsp::FloatParameter output_gain_db{"output_gain_db", 0, 0, 50, "dB", 0.5f};
 inline constexpr std::array all{&threshold_db, &ratio, &attack_ms, &release_ms, &output_gain_db};
+
+inline constexpr dsp::Switch bypass{"bypass", false};
+/// Off: the release follows the amount of reduction.
+inline constexpr dsp::Switch release_manual{"release_manual", false};
+inline constexpr dsp::Switch char_punchy{"char_punchy", false};
+/// Even-harmonic colouring while compressing.
+inline constexpr dsp::Switch char_warm{"char_warm", false};
+inline constexpr std::array switches{&bypass, &release_manual, &char_punchy, &char_warm};
 }  // namespace parameters
 
 /// A copy of every field at one moment: the reply of the compressor's state command.
@@ -23,7 +31,8 @@ struct VCompState {
     float threshold_db = parameters::threshold_db.initial, ratio = parameters::ratio.initial,
           attack_ms = parameters::attack_ms.initial, release_ms = parameters::release_ms.initial,
           output_gain_db = parameters::output_gain_db.initial;
-    bool bypass = false, release_manual = false, char_punchy = false, char_warm = false;
+    bool bypass = parameters::bypass.initial, release_manual = parameters::release_manual.initial,
+         char_punchy = parameters::char_punchy.initial, char_warm = parameters::char_warm.initial;
     float input_peak = 0, gr_db = 0, output_peak = 0;
     bool limiter_active = false;
 
@@ -41,10 +50,10 @@ struct VCompShared {
     dsp::SharedFloat gr_db{0};        ///< meter: mean gain reduction of the last block, positive dB
     dsp::SharedFloat output_peak{0};  ///< meter: largest |output| of the last block, linear
 
-    dsp::SharedFlag bypass{false};
-    dsp::SharedFlag release_manual{false};  ///< false: release follows the amount of reduction
-    dsp::SharedFlag char_punchy{false};
-    dsp::SharedFlag char_warm{false};       ///< even-harmonic colouring while compressing
+    dsp::SharedFlag bypass{parameters::bypass.initial};
+    dsp::SharedFlag release_manual{parameters::release_manual.initial};
+    dsp::SharedFlag char_punchy{parameters::char_punchy.initial};
+    dsp::SharedFlag char_warm{parameters::char_warm.initial};
     dsp::SharedFlag limiter_active{false};  ///< meter: the limiter acted in the last block
 
     void set_threshold_db(float db) noexcept { dsp::store_clamped(threshold_db, db, parameters::threshold_db); }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,45 +28,62 @@ inline constexpr dsp::FloatParameter attack{"attack", 0, 0, 1, ""};
 inline constexpr dsp::FloatParameter mix{"mix", 1, 0, 1, ""};
 inline constexpr std::array all{&pre_delay_ms, &size,      &decay,    &bass_freq, &bass_mult, &high_freq,
                                 &high_mult,    &mod_depth, &mod_rate, &diffusion, &attack,    &mix};
+
+inline constexpr dsp::Switch bypass{"bypass", false};
+inline constexpr std::array switches{&bypass};
+
+/// The 26 modes in index order; the last, Nonlin, is a gate rather than a space.
+inline constexpr dsp::NamedChoice<26> mode{
+    "mode",
+    "ConcertHall",
+    {"ConcertHall",  "BrightHall",     "LargeHall",      "DirtyHall", "SmoothHall", "Plate",       "DirtyPlate",
+     "SmoothPlate",  "LargePlate",     "Room",           "DirtyRoom", "SmoothRoom", "LargeRoom",   "Chamber",
+     "DirtyChamber", "SmoothChamber",  "LargeChamber",   "Cathedral", "Palace",     "RandomSpace", "SmoothRandom",
+     "ChaoticHall",  "ChaoticChamber", "ChaoticNeutral", "Sanctuary", "Nonlin"},
+    "ConcertHall"};
+/// The era colouring, by index; a command also takes "80s", "1980s", "70s" and "1970s".
+inline constexpr dsp::NamedChoice<3> color{"color", "Now", {"Now", "Eighties", "Seventies"}, "Now"};
 }  // namespace parameters
 
-inline constexpr std::uint32_t kModeCount = 26;
+inline constexpr std::uint32_t kModeCount = parameters::mode.values.size();
 inline constexpr std::uint32_t kNonlinMode = 25;
 
 /// The mode names in index order, "ConcertHall" … "Nonlin".
 [[nodiscard]] std::string_view velour_verb_mode_name(std::uint32_t mode) noexcept;
 /// The index of the mode named exactly `name` (case counts); any other text gives 0, ConcertHall.
 [[nodiscard]] std::uint32_t parse_velour_verb_mode(std::string_view name) noexcept;
-/// 1 for "80s", "1980s", "Eighties"; 2 for "70s", "1970s", "Seventies"; 0 ("Now") for any other text.
+/// 1 for "80s", "1980s", "Eighties"; 2 for "70s", "1970s", "Seventies"; nullopt for any other text.
+[[nodiscard]] std::optional<std::uint32_t> find_velour_verb_color(std::string_view name) noexcept;
+/// As `find_velour_verb_color`, with 0 ("Now") for any other text.
 [[nodiscard]] std::uint32_t parse_velour_verb_color(std::string_view name) noexcept;
 /// "Now", "Eighties", "Seventies"; any other index reads as "Now".
 [[nodiscard]] std::string_view velour_verb_color_name(std::uint32_t color) noexcept;
 
 /// A copy of every field: the reply of the state command.
 struct VelourVerbState {
-    std::string mode = "ConcertHall", color = "Now";
+    std::string mode{parameters::mode.initial}, color{parameters::color.initial};
     float pre_delay_ms = parameters::pre_delay_ms.initial, size = parameters::size.initial,
           decay = parameters::decay.initial, bass_freq = parameters::bass_freq.initial,
           bass_mult = parameters::bass_mult.initial, high_freq = parameters::high_freq.initial,
           high_mult = parameters::high_mult.initial, mod_depth = parameters::mod_depth.initial,
           mod_rate = parameters::mod_rate.initial, diffusion = parameters::diffusion.initial,
           attack = parameters::attack.initial, mix = parameters::mix.initial;
-    bool bypass = false;
+    bool bypass = parameters::bypass.initial;
     float input_peak = 0, output_peak = 0;
 
     friend bool operator==(const VelourVerbState&, const VelourVerbState&) = default;
 };
 
 struct VelourVerbShared {
-    dsp::SharedIndex mode{0};   ///< `VelourVerbMode` index; above 25 counts as 0
-    dsp::SharedIndex color{0};  ///< 0 Now, 1 Eighties, 2 Seventies; others count as 0
-    dsp::SharedFloat pre_delay_ms{parameters::pre_delay_ms.initial};  ///< ms
-    dsp::SharedFloat size{parameters::size.initial};                  ///< the hold time in Nonlin
-    dsp::SharedFloat decay{parameters::decay.initial};                ///< s to fall by 60 dB
-    dsp::SharedFloat bass_freq{parameters::bass_freq.initial};        ///< corner of the low band in the loops
-    dsp::SharedFloat bass_mult{parameters::bass_mult.initial};        ///< gain of the low band per pass
-    dsp::SharedFloat high_freq{parameters::high_freq.initial};        ///< damping corner
-    dsp::SharedFloat high_mult{parameters::high_mult.initial};        ///< scales the damping corner
+    dsp::SharedIndex mode{*parameters::mode.position(parameters::mode.initial)};     ///< above 25 counts as 0
+    dsp::SharedIndex color{*parameters::color.position(parameters::color.initial)};  ///< others count as 0
+    dsp::SharedFloat pre_delay_ms{parameters::pre_delay_ms.initial};                 ///< ms
+    dsp::SharedFloat size{parameters::size.initial};                                 ///< the hold time in Nonlin
+    dsp::SharedFloat decay{parameters::decay.initial};                               ///< s to fall by 60 dB
+    dsp::SharedFloat bass_freq{parameters::bass_freq.initial};  ///< corner of the low band in the loops
+    dsp::SharedFloat bass_mult{parameters::bass_mult.initial};  ///< gain of the low band per pass
+    dsp::SharedFloat high_freq{parameters::high_freq.initial};  ///< damping corner
+    dsp::SharedFloat high_mult{parameters::high_mult.initial};  ///< scales the damping corner
     dsp::SharedFloat mod_depth{parameters::mod_depth.initial};
     dsp::SharedFloat mod_rate{parameters::mod_rate.initial};
     dsp::SharedFloat diffusion{parameters::diffusion.initial};  ///< scales the input allpasses
@@ -73,7 +91,7 @@ struct VelourVerbShared {
     dsp::SharedFloat mix{parameters::mix.initial};              ///< 0 dry … 1 wet
     dsp::SharedFloat input_peak{0};                             ///< meter, linear
     dsp::SharedFloat output_peak{0};                            ///< meter, linear
-    dsp::SharedFlag bypass{false};
+    dsp::SharedFlag bypass{parameters::bypass.initial};
 
     void set_mode(std::uint32_t index) noexcept { mode.store(index); }
     void set_color(std::uint32_t index) noexcept { color.store(index); }

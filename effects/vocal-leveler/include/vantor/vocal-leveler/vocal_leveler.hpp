@@ -22,13 +22,19 @@ inline constexpr dsp::FloatParameter max_cut_db{"max_cut_db", 6, 0, 24, "dB"};
 inline constexpr dsp::FloatParameter speed{"speed", 0.5f, 0, 1, ""};
 inline constexpr dsp::FloatParameter oke_offset_db{"oke_offset_db", 4, -12, 12, "dB"};
 inline constexpr std::array all{&target_dbfs, &max_boost_db, &max_cut_db, &speed, &oke_offset_db};
+
+/// Off until the user turns it on.
+inline constexpr dsp::Switch bypass{"bypass", true};
+/// The target follows the karaoke bus's level, offset by `oke_offset_db`.
+inline constexpr dsp::Switch follow_oke{"follow_oke", false};
+inline constexpr std::array switches{&bypass, &follow_oke};
 }  // namespace parameters
 
 struct VocalLevelerState {
-    bool bypass = true;
+    bool bypass = parameters::bypass.initial;
     float target_dbfs = parameters::target_dbfs.initial, max_boost_db = parameters::max_boost_db.initial,
           max_cut_db = parameters::max_cut_db.initial, speed = parameters::speed.initial;
-    bool follow_oke = false;
+    bool follow_oke = parameters::follow_oke.initial;
     float oke_offset_db = parameters::oke_offset_db.initial;
     float in_dbfs = -120, gain_db = 0, out_dbfs = -120;
 };
@@ -38,7 +44,7 @@ struct VocalLevelerShared {
         max_cut_db{parameters::max_cut_db.initial}, speed{parameters::speed.initial},
         oke_offset_db{parameters::oke_offset_db.initial};
     dsp::SharedFloat in_dbfs{-120.0f}, gain_db{0.0f}, out_dbfs{-120.0f};
-    dsp::SharedFlag bypass{true}, follow_oke{false};
+    dsp::SharedFlag bypass{parameters::bypass.initial}, follow_oke{parameters::follow_oke.initial};
 
     void set_target_dbfs(float v) noexcept { dsp::store_clamped(target_dbfs, v, parameters::target_dbfs); }
     void set_max_boost_db(float v) noexcept { dsp::store_clamped(max_boost_db, v, parameters::max_boost_db); }

@@ -18,7 +18,7 @@ import {
   loadLimiter,
   loadPitchMethod,
   loadRehearsalOutput,
-  type PitchMethod,
+  pitchMethodCode,
   saveLimiter,
   savePitchMethod,
   saveRehearsalOutput,
@@ -30,8 +30,6 @@ import type { MixerSlice, Slice } from "./types";
 /** Each fader where the core starts it, as the page counts it (× 100). */
 const faderDefault = (channel: ChannelName) =>
   Math.round(PARAMETERS.channel_volume[channel].initial * 100);
-
-export const pitchMethodCode = (m: PitchMethod) => (m === "wsola" ? 1 : 0);
 
 export const createMixerSlice: Slice<MixerSlice> = (set, get) => {
   /** Sends the rehearsal flag with the output switch; a refusal becomes the store's error. */

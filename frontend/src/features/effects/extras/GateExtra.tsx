@@ -1,7 +1,7 @@
 import { useTranslation } from "@/shared/i18n";
 import { quinceGateClearProfile, quinceGateStartLearn } from "@/shared/ipc/commands";
-import { PARAMETERS } from "@/shared/ipc/defaults";
-import { numberOr } from "@/shared/ipc/fields";
+import { CHOICES, PARAMETERS, type QuinceGateNoiseMode } from "@/shared/ipc/defaults";
+import { choiceOr, numberOr } from "@/shared/ipc/fields";
 import { Slider, Toggle } from "../panel/Controls";
 import { Fader } from "../panel/Fader";
 import { GateBands } from "../panel/GateBands";
@@ -24,11 +24,15 @@ function runGateCommand(command: () => Promise<void>, save: boolean) {
     });
 }
 
+/** Whether the gate follows the noise floor rather than the learned profile. */
+const isAdaptive = (mode: unknown) => choiceOr(mode, CHOICES.quince_gate.noise_mode) === "adaptive";
+const noiseMode = (adaptive: boolean): QuinceGateNoiseMode => (adaptive ? "adaptive" : "manual");
+
 function GateLearn() {
   const { t } = useTranslation("mixer");
   const { state, set } = useQuinceGateStore();
   if (!state) return null;
-  const adaptive = state.noise_mode !== "manual";
+  const adaptive = isAdaptive(state.noise_mode);
   const learning = state.learn_active === true;
   return (
     <div className="flex items-center gap-2 text-xs">
@@ -38,7 +42,7 @@ function GateLearn() {
             type="checkbox"
             className="accent-[#7FCFA8]"
             checked={adaptive}
-            onChange={(e) => void set({ noise_mode: e.target.checked ? "adaptive" : "manual" })}
+            onChange={(e) => void set({ noise_mode: noiseMode(e.target.checked) })}
           />
           {t("effects.adaptive")}
         </span>
@@ -211,7 +215,7 @@ export function GateExtra() {
             profileDb={numbers(state.profile_db)}
             liveNoiseDb={numbers(state.live_noise_db)}
             reductionDb={numbers(state.band_gr_db)}
-            adaptive={state.noise_mode !== "manual"}
+            adaptive={isAdaptive(state.noise_mode)}
             thresholdOffsetDb={margin + numberOr(state.master_threshold_db)}
             masterThresholdDb={numberOr(state.master_threshold_db)}
             onMasterThreshold={(db) => void set({ master_threshold_db: db })}

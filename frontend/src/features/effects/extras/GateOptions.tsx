@@ -1,4 +1,6 @@
 import { useTranslation } from "@/shared/i18n";
+import { CHOICES, type QuinceGateOptimizeMode } from "@/shared/ipc/defaults";
+import { choiceOr } from "@/shared/ipc/fields";
 import { Choices } from "../panel/Controls";
 import { useQuinceGateStore } from "../store/effects";
 
@@ -8,20 +10,18 @@ export function GateOptions() {
   const { state, set } = useQuinceGateStore();
   if (!state) return null;
   const sensitivity = typeof state.sensitivity === "number" ? state.sensitivity : 50;
+  const optimize = CHOICES.quince_gate.optimize_mode;
+  const captions: Record<QuinceGateOptimizeMode, { text: string; title: string }> = {
+    dialogue: { text: t("effects.gate.dialogue"), title: t("effects.gate.dialogueSub") },
+    music: { text: t("effects.gate.music"), title: t("effects.gate.musicSub") },
+  };
   return (
     <div className="flex flex-wrap items-center gap-3" data-testid="gate-options">
       <Choices
         label={t("effects.gate.optimizeFor")}
         sub={t("effects.gate.optimizeForSub")}
-        value={state.optimize_mode === "music" ? "music" : "dialogue"}
-        options={[
-          {
-            value: "dialogue",
-            text: t("effects.gate.dialogue"),
-            title: t("effects.gate.dialogueSub"),
-          },
-          { value: "music", text: t("effects.gate.music"), title: t("effects.gate.musicSub") },
-        ]}
+        value={choiceOr(state.optimize_mode, optimize)}
+        options={optimize.values.map((value) => ({ value, ...captions[value] }))}
         onChange={(optimize_mode) => void set({ optimize_mode })}
       />
       <Choices

@@ -4,7 +4,7 @@ import { numberOr } from "@/shared/ipc/fields";
 import { Knob, LevelMeter, type PanelId, peakDb } from "@/shared/ui";
 import type { EffectStoreHook } from "../store/createEffectStore";
 import { PanelFrame } from "./PanelFrame";
-import { formatValue, PANELS, type Parameter } from "./parameters";
+import { formatValue, type KnobSection, PANELS, type Parameter } from "./parameters";
 import { usePolling } from "./usePolling";
 
 type Fields = Record<string, unknown>;
@@ -127,8 +127,10 @@ function KnobDots({
 }
 
 /** The knobs in runs of one section each; knobs without a section form runs without a title. */
-function sections(parameters: Parameter[]): Array<{ title?: string; parameters: Parameter[] }> {
-  const runs: Array<{ title?: string; parameters: Parameter[] }> = [];
+function sections(
+  parameters: Parameter[],
+): Array<{ title?: KnobSection; parameters: Parameter[] }> {
+  const runs: Array<{ title?: KnobSection; parameters: Parameter[] }> = [];
   for (const parameter of parameters) {
     const last = runs[runs.length - 1];
     if (last && last.title === parameter.section) last.parameters.push(parameter);

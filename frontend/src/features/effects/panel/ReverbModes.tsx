@@ -1,41 +1,19 @@
 import { useTranslation } from "@/shared/i18n";
+import { CHOICES, type VelourVerbColor } from "@/shared/ipc/defaults";
 import { Choices } from "./Controls";
 
 /** The reverb's modes, in the core's order. */
-export const REVERB_MODES = [
-  "ConcertHall",
-  "BrightHall",
-  "LargeHall",
-  "DirtyHall",
-  "SmoothHall",
-  "Plate",
-  "DirtyPlate",
-  "SmoothPlate",
-  "LargePlate",
-  "Room",
-  "DirtyRoom",
-  "SmoothRoom",
-  "LargeRoom",
-  "Chamber",
-  "DirtyChamber",
-  "SmoothChamber",
-  "LargeChamber",
-  "Cathedral",
-  "Palace",
-  "RandomSpace",
-  "SmoothRandom",
-  "ChaoticHall",
-  "ChaoticChamber",
-  "ChaoticNeutral",
-  "Sanctuary",
-  "Nonlin",
-] as const;
-/** The colours as the core names them, with the switch's captions. */
-export const REVERB_COLORS = [
-  ["Now", "NOW"],
-  ["Eighties", "80s"],
-  ["Seventies", "70s"],
-] as const;
+export const REVERB_MODES = CHOICES.velour_verb.mode.values;
+/** The colour switch's caption of each colour the core names. */
+const COLOR_CAPTIONS: Record<VelourVerbColor, string> = {
+  Now: "NOW",
+  Eighties: "80s",
+  Seventies: "70s",
+};
+const REVERB_COLORS = CHOICES.velour_verb.color.values.map((value) => ({
+  value,
+  text: COLOR_CAPTIONS[value],
+}));
 
 /** "ConcertHall" reads "Concert Hall": a blank before each inner capital. */
 export const modeName = (mode: string) => mode.replace(/(?<=[a-z])(?=[A-Z])/g, " ");
@@ -77,7 +55,7 @@ export function ReverbModes({ mode, color, modeLabel, onChange }: ReverbModesPro
       <Choices
         label=""
         value={color}
-        options={REVERB_COLORS.map(([value, text]) => ({ value, text }))}
+        options={REVERB_COLORS}
         onChange={(value) => onChange({ color: value })}
       />
     </div>

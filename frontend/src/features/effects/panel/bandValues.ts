@@ -1,6 +1,6 @@
 // How the equaliser's band strip reads and writes its values.
 
-import { PARAMETERS } from "@/shared/ipc/defaults";
+import { CHOICES, PARAMETERS, type TesselEqBandFilterType } from "@/shared/ipc/defaults";
 
 const { freq: FREQ, gain_db: GAIN, q: Q } = PARAMETERS.tessel_eq_band;
 
@@ -41,19 +41,27 @@ export function formatFrequency(hz: number): string {
   return k < 10 && !Number.isInteger(k) ? `${k.toFixed(1)}k` : `${Math.round(k)}k`;
 }
 
+const TYPE_LABELS: Record<TesselEqBandFilterType, string> = {
+  peak: "Peak",
+  lowshelf: "Low Shelf",
+  highshelf: "High Shelf",
+  highpass: "HP 12",
+  lowpass: "LP 12",
+  highpass24: "HP 24",
+  lowpass24: "LP 24",
+};
 /** The filter types in the core's order, with their labels. */
-export const FILTER_TYPES = [
-  ["peak", "Peak"],
-  ["lowshelf", "Low Shelf"],
-  ["highshelf", "High Shelf"],
-  ["highpass", "HP 12"],
-  ["lowpass", "LP 12"],
-  ["highpass24", "HP 24"],
-  ["lowpass24", "LP 24"],
-] as const;
+export const FILTER_TYPES = CHOICES.tessel_eq_band.filter_type.values.map(
+  (type) => [type, TYPE_LABELS[type]] as const,
+);
 
+const GAIN_TYPES: readonly string[] = [
+  "peak",
+  "lowshelf",
+  "highshelf",
+] satisfies TesselEqBandFilterType[];
 /** Whether the type uses the band's gain (peak and shelves). */
-export const usesGain = (type: string) => ["peak", "lowshelf", "highshelf"].includes(type);
+export const usesGain = (type: string) => GAIN_TYPES.includes(type);
 
 export const BAND_COLOURS = ["#7000FF", "#3DFF3D", "#00E5FF", "#FFA500", "#FF1CF7", "#FFFF00"];
 export const BAND_LABELS = ["Bass", "Low Mid", "Mid", "Presence", "High Mid", "Air"];

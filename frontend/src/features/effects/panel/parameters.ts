@@ -1,5 +1,17 @@
 import { PARAMETERS } from "@/shared/ipc/defaults";
 
+/** The text keys a knob's tooltip, heading and sweep ends may name. */
+export type KnobHint =
+  "effects.vcomp.manualModeOnly" | `effects.enhancer.hint${"Enhance" | "Comp" | "Output"}`;
+export type KnobSection = `effects.section.${
+  | "mixPre"
+  | "tail"
+  | "duration"
+  | "geometry"
+  | "tone"
+  | "modulation"}`;
+export type KnobEnd = `effects.pitch.${"fast" | "slow" | "none" | "most"}`;
+
 /** One knob of a panel: the state field it shows and sets, its range and how its value reads. */
 export interface Parameter {
   field: string;
@@ -13,7 +25,7 @@ export interface Parameter {
   shown?: (state: Fields) => boolean;
   enabled?: (state: Fields) => boolean;
   /** The text key of the tooltip while the knob takes no input. */
-  disabledHint?: string;
+  disabledHint?: KnobHint;
   /** The knob's own reading, where the unit alone does not say it. */
   format?: (value: number) => string;
   /** Values the knob snaps to: multiples of this step. */
@@ -25,13 +37,13 @@ export interface Parameter {
   /** A row of this many dots under the knob, each setting one of its snap positions. */
   dots?: number;
   /** The text key of the knob's tooltip, where it says more than how to turn it. */
-  hint?: string;
+  hint?: KnobHint;
   /** A larger dial, for the panel's main controls. */
   large?: boolean;
   /** The text key of the heading of the group the knob stands in. */
-  section?: string;
+  section?: KnobSection;
   /** What the two ends of the knob's sweep mean (text keys), printed at either side under it. */
-  ends?: readonly [string, string];
+  ends?: readonly [KnobEnd, KnobEnd];
 }
 
 type Fields = Record<string, unknown>;
@@ -99,8 +111,8 @@ const logKnob = (dragPx: number) => ({ dragPx, logarithmic: true });
 const enhancerKnob = { dragPx: 150, wheel: { perEvent: 0.05 } };
 /** The reverb's knobs take 200 px for the range and a 2000th of it per unit of wheel travel. */
 const REVERB_WHEEL = { perUnit: 1 / 2000 };
-const TONE = "effects.section.tone";
-const MOD = "effects.section.modulation";
+const TONE: KnobSection = "effects.section.tone";
+const MOD: KnobSection = "effects.section.modulation";
 const verb = (parameter: Parameter, logarithmic = false): Parameter => ({
   ...parameter,
   dragPx: 200,

@@ -1,7 +1,7 @@
 import { audio } from "@/features/audio/store";
 import { plugins } from "@/features/plugins/store";
 import * as core from "@/shared/ipc/commands";
-import { EFFECT_DEFAULTS } from "@/shared/ipc/defaults";
+import { CHOICES, EFFECT_DEFAULTS, PARAMETERS, SWITCHES } from "@/shared/ipc/defaults";
 import { isInShell } from "@/shared/ipc/invoke";
 import { publicActions } from "@/shared/store/actions";
 import {
@@ -32,6 +32,17 @@ function defaultsOf<E extends keyof typeof EFFECT_DEFAULTS>(
   return Object.fromEntries(fields.map((field) => [field, all[field]]));
 }
 
+/** Every setting the core declares for an effect (ranged, on/off and chosen) and the named extras,
+ *  at their defaults. */
+function declaredOf<E extends keyof typeof EFFECT_DEFAULTS>(
+  effect: E,
+  extras: readonly (keyof (typeof EFFECT_DEFAULTS)[E])[] = [],
+): Record<string, unknown> {
+  const groups: Record<string, object | undefined>[] = [PARAMETERS, SWITCHES, CHOICES];
+  const declared = groups.flatMap((group) => Object.keys(group[effect] ?? {}));
+  return defaultsOf(effect, [...(declared as (keyof (typeof EFFECT_DEFAULTS)[E])[]), ...extras]);
+}
+
 const kept = (key: string, defaults: Record<string, unknown>): StoredParameters => ({
   key,
   defaults,
@@ -60,20 +71,7 @@ export const useVCompStore = store(
     getState: core.vcompGetState,
     setParams: core.vcompSetParams,
   },
-  kept(
-    "vantor.vcomp_params",
-    defaultsOf("vcomp", [
-      "threshold_db",
-      "ratio",
-      "attack_ms",
-      "release_ms",
-      "output_gain_db",
-      "bypass",
-      "release_manual",
-      "char_punchy",
-      "char_warm",
-    ]),
-  ),
+  kept("vantor.vcomp_params", declaredOf("vcomp")),
 );
 
 export const useTesselEqStore = store(
@@ -131,10 +129,7 @@ export const useEnhancerStore = store(
     getState: core.enhancerGetState,
     setParams: core.enhancerSetParams,
   },
-  kept(
-    "vantor.enhancer_params",
-    defaultsOf("enhancer", ["bypass", "model", "dry", "wet", "compression", "output_gain_db"]),
-  ),
+  kept("vantor.enhancer_params", declaredOf("enhancer")),
 );
 
 /** Pitch correction's parameters, and whether the page follows the song's key on its own. */
@@ -150,16 +145,7 @@ export const usePitchTuneStore = store<core.PitchTuneState, PitchTuneParams>(
     setParams: core.pitchTuneSetParams,
   },
   kept("vantor.pitch_tune_params", {
-    ...defaultsOf("pitch_tune", [
-      "bypass",
-      "key",
-      "scale",
-      "scale_mask",
-      "retune_ms",
-      "humanize",
-      "mix",
-      "engine",
-    ]),
+    ...declaredOf("pitch_tune", ["scale_mask"]),
     autoKey: false,
   }),
 );
@@ -173,26 +159,7 @@ export const useVelourVerbStore = store(
     getState: core.velourVerbGetState,
     setParams: core.velourVerbSetParams,
   },
-  kept(
-    "vantor.velour_verb_params",
-    defaultsOf("velour_verb", [
-      "mode",
-      "color",
-      "pre_delay_ms",
-      "size",
-      "decay",
-      "bass_freq",
-      "bass_mult",
-      "high_freq",
-      "high_mult",
-      "mod_depth",
-      "mod_rate",
-      "diffusion",
-      "attack",
-      "mix",
-      "bypass",
-    ]),
-  ),
+  kept("vantor.velour_verb_params", declaredOf("velour_verb")),
 );
 
 /** How a built-in effect shows in the effect row and its add menu. */
@@ -202,8 +169,8 @@ export interface InsertEffect {
   label: string;
   badge: string;
   /** Text keys of the menu's description, and of the caption some entries have above it. */
-  desc: string;
-  caption?: string;
+  desc: `effects.row.${"quinceGate" | "tesselEq" | "vcomp" | "enhancer" | "pitch"}Desc`;
+  caption?: `effects.row.${"enhancer" | "pitch"}Caption`;
   /**
    * Whether the row's switch is the effect's own bypass; otherwise it is the slot's, independent
    * of the bypass in the effect's panel.

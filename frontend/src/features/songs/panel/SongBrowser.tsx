@@ -19,7 +19,7 @@ export function SongBrowser({
   drawerOpen: boolean;
   onDrawer: () => void;
   /** The text key shown in place of an empty table. */
-  empty: string;
+  empty: `panel.empty${"NoResults" | "FriendNoPublic" | "RegisterPrompt"}`;
 }) {
   const { t } = useTranslation("melodex");
   const filter = useMelodexStore((s) => s.filter);

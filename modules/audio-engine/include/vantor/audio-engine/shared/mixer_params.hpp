@@ -30,6 +30,14 @@ inline constexpr dsp::FloatParameter limiter_ceiling{"limiter_ceiling", 0.89f, 0
 inline constexpr dsp::FloatParameter limiter_threshold{"limiter_threshold", 1, 0.063f, 1, ""};
 /// The karaoke bus's transposition.
 inline constexpr dsp::FloatParameter semitones{"semitones", 0, -24, 24, "st"};
+/// How the karaoke bus is transposed: 0 two-tap, 1 WSOLA; any index but 0 is kept as 1.
+inline constexpr dsp::IndexChoice<2> pitch_method{"pitch_method", 1, {0, 1}, 1};
+
+/// Off: the master soft-clips instead.
+inline constexpr dsp::Switch limiter_enabled{"limiter_enabled", true};
+/// On: the backing track plays into the karaoke bus (while singing), else into the main mix.
+inline constexpr dsp::Switch bgm_route_to_oke{"bgm_route_to_oke", false};
+inline constexpr std::array switches{&limiter_enabled, &bgm_route_to_oke};
 }  // namespace parameters
 
 struct MixerParams {
@@ -42,9 +50,9 @@ struct MixerParams {
     Relaxed<float> limiter_gr_db{0.0f};  // written by the audio thread, 0 or below
     Relaxed<bool> main_output_muted{false};
     Relaxed<bool> send1_pre_insert{false}, send2_pre_insert{false};
-    Relaxed<bool> bgm_route_to_oke{false};
+    Relaxed<bool> bgm_route_to_oke{parameters::bgm_route_to_oke.initial};
     Relaxed<bool> sends_active{false};
-    Relaxed<bool> limiter_enabled{true};
+    Relaxed<bool> limiter_enabled{parameters::limiter_enabled.initial};
 
     [[nodiscard]] float volume_of(Channel c) const noexcept { return volume[static_cast<std::size_t>(c)].load(); }
     [[nodiscard]] bool muted_of(Channel c) const noexcept { return muted[static_cast<std::size_t>(c)].load(); }
@@ -64,10 +72,10 @@ struct MixerParams {
 /// Karaoke-bus transposition; read by the pitch shifter once it sits on the bus.
 struct PitchParams {
     Relaxed<float> semitones{parameters::semitones.initial};
-    Relaxed<std::uint32_t> method{1};  // 0 two-tap, 1 WSOLA
+    Relaxed<std::uint32_t> method{parameters::pitch_method.initial};
 
     void set_semitones(float s) noexcept { dsp::store_clamped(semitones, s, parameters::semitones); }
-    void set_method(std::uint32_t m) noexcept { method.store(m != 0 ? 1u : 0u); }
+    void set_method(std::uint32_t m) noexcept { method.store(parameters::pitch_method.clamp(m)); }
 };
 
 }  // namespace vantor::audio_engine
