@@ -279,6 +279,36 @@ TEST_F(DecodeFile, ATruncatedFileGivesWhatItHolds) {
     EXPECT_FALSE(decoded->truncated);
 }
 
+// A file is analysed as it is decoded, its samples never held whole: the record and the flags are
+// those of its decoded samples analysed at once, for every path through the decoder (the rate
+// kept, halved, converted; a broken frame; a cut file; fewer samples than one frame).
+TEST_F(DecodeFile, AFileIsAnalysedAsItsDecodedSamplesAre) {
+    auto music = synth::silence(12);
+    synth::add_progression(music, 5, false, 0, 12);
+    synth::add_hits(music, 110, 0, 12, 0.3f);
+    const std::vector<float> at_48k = resample_linear(music, synth::kRate, 48000);
+    std::vector<float> stereo;
+    for (const float sample : resample_linear(music, synth::kRate, 44100))
+        stereo.insert(stereo.end(), {sample, -sample});
+    stereo[2 * 3001] = std::numeric_limits<float>::quiet_NaN();
+    testing::write_wav(dir_ / "mono.wav", music, 1, synth::kRate, testing::WavEncoding::float32);
+    testing::write_wav(dir_ / "stereo.wav", stereo, 2, 44100, testing::WavEncoding::float32);
+    testing::write_wav(dir_ / "48k.wav", at_48k, 1, 48000);
+    testing::write_wav(dir_ / "cut.wav", music, 1, synth::kRate);
+    testing::truncate_file(dir_ / "cut.wav", 44 + 2 * 22050 * 7 + 1);
+    testing::write_wav(dir_ / "tiny.wav", std::span(music).subspan(22050, 3000), 1, synth::kRate);
+    for (const char* name : {"mono.wav", "stereo.wav", "48k.wav", "cut.wav", "tiny.wav"}) {
+        SCOPED_TRACE(name);
+        const auto decoded = decode_audio_file(dir_ / name);
+        const auto analysed = analyze_file(dir_ / name);
+        ASSERT_TRUE(decoded && analysed);
+        EXPECT_EQ(analysed->record, tonalis_analyze(decoded->samples, kAnalysisRate));
+        EXPECT_EQ(analysed->truncated, decoded->truncated);
+        EXPECT_EQ(analysed->silenced_invalid_samples, decoded->silenced_invalid_samples);
+    }
+    EXPECT_EQ(analyze_file(dir_ / "missing.wav").error(), decode_audio_file(dir_ / "missing.wav").error());
+}
+
 // Analyses share nothing: two at once give what each gives alone.
 TEST_F(DecodeFile, TwoAnalysesAtOnceGiveTheirOwnResults) {
     std::vector<fs::path> paths;
