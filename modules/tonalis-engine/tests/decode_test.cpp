@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -50,14 +51,27 @@ TEST(Resample, PiecesGiveTheSameSamplesAsTheWhole) {
     }
 }
 
-// Every output against the stated formula worked out here, sample by sample: long enough for the
-// runs of four that most outputs take, down and up, at whole and uneven ratios.
+// Every output against the stated formula worked out here, sample by sample and bit by bit: long
+// enough for the runs of four that most outputs take, down and up, at whole and uneven ratios, with
+// infinities, NaN and a negative zero among the inputs.
 TEST(Resample, LongInputsFollowTheFormulaAtEverySample) {
     std::mt19937 random(11);
     std::uniform_real_distribution<float> value(-1, 1);
-    std::vector<float> input(30011);
+    std::vector<float> input(30013);  // one past a whole number of steps of 2, 3 and 4
     for (float& sample : input) sample = value(random);
-    for (const auto& [from, to] : {std::pair{44100u, 22050u}, {48000u, 22050u}, {22050u, 44100u}, {8000u, 22050u}}) {
+    for (const std::size_t at : {1000u, 1001u, 2002u, 2003u, 3004u, 3005u}) {
+        input[at] = std::numeric_limits<float>::infinity();
+        input[at + 400] = -std::numeric_limits<float>::infinity();
+        input[at + 800] = std::numeric_limits<float>::quiet_NaN();
+        input[at + 1200] = -0.0f;
+    }
+    const auto bits = [](float x) { return std::isnan(x) ? 0x7fc00000u : std::bit_cast<std::uint32_t>(x); };
+    for (const auto& [from, to] : {std::pair{44100u, 22050u},
+                                   {48000u, 22050u},
+                                   {22050u, 44100u},
+                                   {8000u, 22050u},
+                                   {66150u, 22050u},
+                                   {88200u, 22050u}}) {
         SCOPED_TRACE(::testing::Message() << from << " to " << to);
         const double ratio = static_cast<double>(from) / static_cast<double>(to);
         const auto length = static_cast<std::size_t>(std::floor(static_cast<double>(input.size()) / ratio));
@@ -68,7 +82,7 @@ TEST(Resample, LongInputsFollowTheFormulaAtEverySample) {
             const auto k = static_cast<std::size_t>(position);
             const float s0 = input[k], s1 = k + 1 < input.size() ? input[k + 1] : input[k];
             const float expected = (s1 - s0) * static_cast<float>(position - static_cast<double>(k)) + s0;
-            ASSERT_EQ(out[n], expected) << "output " << n;
+            ASSERT_EQ(bits(out[n]), bits(expected)) << "output " << n;
         }
     }
 }
