@@ -1,10 +1,13 @@
 #include "vantor/tonalis-engine/analysis.hpp"
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
 
 #include "decode_steps.hpp"
 #include "feature_stream.hpp"
 #include "numeric.hpp"
+#include "sample_queue.hpp"
 #include "vantor/tonalis-engine/chords.hpp"
 #include "vantor/tonalis-engine/decode.hpp"
 #include "vantor/tonalis-engine/features.hpp"
@@ -63,10 +66,22 @@ TonalisAnalysis tonalis_analyze(std::span<const float> samples, std::uint32_t sa
 }
 
 // The features are taken as the file is decoded, so that its samples are never held whole: the
-// record is that of `tonalis_analyze` on `decode_audio_file`'s samples, value for value.
+// record is that of `tonalis_analyze` on `decode_audio_file`'s samples, value for value. A thread
+// of its own decodes while this one analyses what has come, so that the wait is about as long as
+// the analysis alone; where no thread can be had, this one does both in turn.
 Result<FileAnalysis> analyze_file(const std::filesystem::path& path) {
     FeatureStream stream(kAnalysisRate);
-    auto decoded = decode_audio_file(path, [&](std::span<const float> piece) { stream.push(piece); });
+    SampleQueue queue;
+    Result<DecodeReport> decoded = fail_text("");
+    try {
+        std::jthread decoder([&] {
+            decoded = decode_audio_file(path, [&](std::span<const float> piece) { queue.put(piece); });
+            queue.close();
+        });
+        for (std::vector<float> batch; queue.take(batch);) stream.push(batch);
+    } catch (const std::system_error&) {
+        decoded = decode_audio_file(path, [&](std::span<const float> piece) { stream.push(piece); });
+    }
     if (!decoded) return tl::unexpected(decoded.error());
     const std::uint64_t samples = stream.samples();
     return FileAnalysis{analyse_features(stream.finish(), samples, kAnalysisRate), decoded->truncated,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -12,6 +13,7 @@
 
 #include "audio_fixtures.hpp"
 #include "decode_steps.hpp"
+#include "sample_queue.hpp"
 #include "synth.hpp"
 #include "vantor/tonalis-engine/analysis.hpp"
 
@@ -85,6 +87,30 @@ TEST(Resample, LongInputsFollowTheFormulaAtEverySample) {
             ASSERT_EQ(bits(out[n]), bits(expected)) << "output " << n;
         }
     }
+}
+
+// What the decoding thread puts arrives whole and in order, also while the queue is full and the
+// decoder waits, and its last, partial batch after the close.
+TEST(SampleQueue, EverySampleArrivesInOrder) {
+    std::vector<float> sent(10 * SampleQueue::kBatch + 123);
+    for (std::size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<float>(i);
+    SampleQueue queue;
+    std::jthread decoder([&] {
+        std::mt19937 random(3);
+        std::uniform_int_distribution<std::size_t> length(0, 5000);
+        for (std::size_t at = 0; at < sent.size();) {
+            const std::size_t n = std::min(length(random), sent.size() - at);
+            queue.put(std::span(sent).subspan(at, n));
+            at += n;
+        }
+        queue.close();
+    });
+    std::vector<float> received;
+    for (std::vector<float> batch; queue.take(batch);) {
+        if (received.size() < SampleQueue::kBatch) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        received.insert(received.end(), batch.begin(), batch.end());
+    }
+    EXPECT_EQ(received, sent);
 }
 
 // Steps of a decoder, in runs: {kind, how many in a row}. Each audio step is one mono packet of
