@@ -16,8 +16,8 @@ public:
     /// A rate of 0 counts as 1 Hz, as in `extract_chroma`. Makes one FFT plan.
     explicit FeatureStream(std::uint32_t sample_rate);
 
-    /// Appends samples; analyses frames once a batch of them is complete. Holds at most a batch
-    /// of frames' samples (some 150 KB), whatever the pieces' sizes.
+    /// Appends samples; analyses frames once a batch of them is complete. Between calls it holds
+    /// fewer than a batch of frames' samples (some 150 KB).
     void push(std::span<const float> samples);
 
     /// Samples pushed so far.
