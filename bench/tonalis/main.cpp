@@ -3,18 +3,23 @@
 // Beside the comparison at the analysis rate, the music is also written to a 44.1 kHz stereo WAV
 // file and analysed from it as a file analysis runs (`analyze_file`: reading, decoding, the mix
 // down and the resampling included); the yardsticks then work on the same music at the file's
-// own rate, from memory.
+// own rate, from memory. A file analysis decodes on a thread of its own while it analyses, so it
+// is timed by the wall clock, as its user waits for it, against the yardsticks' wall-clock time;
+// the processor time of all its threads is printed beside it.
 //
 //     vantor-bench-tonalis [minutes...]     (default: 3 15)
 
 #include <aubio/aubio.h>
 #include <dsp/keydetection/GetKeyMode.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audio_fixtures.hpp"
@@ -66,6 +71,36 @@ void reset_peak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+/// Processor time of every thread of the process, in seconds.
+double process_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Times {
+    double wall = 1e30;       // seconds
+    double processor = 1e30;  // seconds, all threads
+};
+
+/// Runs `ours` and `theirs` `runs` times, alternately; the fastest wall-clock and processor times
+/// of each, apart.
+template <class Ours, class Theirs>
+std::pair<Times, Times> fastest_wall_of_each(int runs, Ours&& ours, Theirs&& theirs) {
+    Times best_ours, best_theirs;
+    const auto time = [](Times& best, auto& fn) {
+        const double processor = process_seconds();
+        const double wall = bench::seconds_of(fn);
+        best.processor = std::min(best.processor, process_seconds() - processor);
+        best.wall = std::min(best.wall, wall);
+    };
+    for (int run = 0; run < runs; ++run) {
+        time(best_ours, ours);
+        time(best_theirs, theirs);
+    }
+    return {best_ours, best_theirs};
+}
+
 /// qm-dsp's key detector with the settings of its own key plug-in (440 Hz tuning, averages of 10);
 /// the key it ends on, in its own numbering.
 int qm_key(const std::vector<float>& samples, std::uint32_t rate) {
@@ -109,18 +144,20 @@ void speed(bench::Verdict& verdict, double minutes) {
     const auto [ours, aubio] = bench::fastest_of_each(
         kRuns, analyse, [&] { theirs_bpm = aubio_tempo(samples, tonalis_engine::kAnalysisRate); });
     const auto [ours_file, aubio_file] =
-        bench::fastest_of_each(kRuns, analyse_file, [&] { theirs_bpm = aubio_tempo(file_samples, kFileRate); });
+        fastest_wall_of_each(kRuns, analyse_file, [&] { theirs_bpm = aubio_tempo(file_samples, kFileRate); });
     const auto [ours_key_run, qm] =
         bench::fastest_of_each(kRuns, analyse, [&] { theirs_key = qm_key(samples, tonalis_engine::kAnalysisRate); });
     const auto [ours_key_file, qm_file] =
-        bench::fastest_of_each(kRuns, analyse_file, [&] { theirs_key = qm_key(file_samples, kFileRate); });
+        fastest_wall_of_each(kRuns, analyse_file, [&] { theirs_key = qm_key(file_samples, kFileRate); });
     std::printf(
-        "%.1f min: key+tempo+chords %.3f s CPU at 22.05 kHz, %.3f s from 44.1 kHz (%.1f BPM, %s, %zu chords)\n"
-        "          aubio tempo %.3f s at 22.05 kHz, %.3f s at 44.1 kHz (%.1f BPM); "
-        "qm-dsp key %.3f s at 22.05 kHz, %.3f s at 44.1 kHz (key %d)\n",
-        minutes, std::min(ours, ours_key_run), std::min(ours_file, ours_key_file), static_cast<double>(analysis.bpm),
-        analysis.music_key.value_or("no key").c_str(), analysis.chords.size(), aubio, aubio_file,
-        static_cast<double>(theirs_bpm), qm, qm_file, theirs_key);
+        "%.1f min: key+tempo+chords %.3f s CPU at 22.05 kHz; from 44.1 kHz %.3f s wall, %.3f s CPU of its threads "
+        "(%.1f BPM, %s, %zu chords)\n"
+        "          aubio tempo %.3f s at 22.05 kHz, %.3f s wall at 44.1 kHz (%.1f BPM); "
+        "qm-dsp key %.3f s at 22.05 kHz, %.3f s wall at 44.1 kHz (key %d)\n",
+        minutes, std::min(ours, ours_key_run), std::min(ours_file.wall, ours_key_file.wall),
+        std::min(ours_file.processor, ours_key_file.processor), static_cast<double>(analysis.bpm),
+        analysis.music_key.value_or("no key").c_str(), analysis.chords.size(), aubio, aubio_file.wall,
+        static_cast<double>(theirs_bpm), qm, qm_file.wall, theirs_key);
     char what[96];
     if (file_failed) {
         std::snprintf(what, sizeof what, "10: the same from a 44.1 kHz file, %.0f min", minutes);
@@ -129,15 +166,17 @@ void speed(bench::Verdict& verdict, double minutes) {
     std::snprintf(what, sizeof what, "10: key+tempo+chords / aubio tempo alone, %.0f min, 22.05 kHz", minutes);
     verdict.at_most(what, ours / aubio, "x", 1);
     std::snprintf(what, sizeof what, "10: the same from a 44.1 kHz file / aubio tempo at 44.1 kHz, %.0f min", minutes);
-    verdict.at_most(what, ours_file / aubio_file, "x", 1);
+    verdict.at_most(what, ours_file.wall / aubio_file.wall, "x", 1);
     std::snprintf(what, sizeof what, "10: key+tempo+chords / qm-dsp key alone, %.0f min, 22.05 kHz", minutes);
     verdict.at_most(what, ours_key_run / qm, "x", 1);
     std::snprintf(what, sizeof what, "10: the same from a 44.1 kHz file / qm-dsp key at 44.1 kHz, %.0f min", minutes);
-    verdict.at_most(what, ours_key_file / qm_file, "x", 1);
+    verdict.at_most(what, ours_key_file.wall / qm_file.wall, "x", 1);
+    std::snprintf(what, sizeof what, "10: the same in processor time of all threads / qm-dsp's, %.0f min", minutes);
+    verdict.note(what, ours_key_file.processor / qm_file.processor, "x");
 }
 
-// A 15-minute 44.1 kHz stereo WAV, decoded and analysed; the peak resident memory above what the
-// process held before, and the size of the samples that the analysis keeps.
+// A 15-minute 44.1 kHz stereo WAV analysed as a file analysis runs (`analyze_file`); the peak
+// resident memory above what the process held before.
 void memory(bench::Verdict& verdict) {
     constexpr std::uint32_t kFileRate = 44100;
     constexpr std::uint64_t kFrames = std::uint64_t{kFileRate} * 900;
@@ -156,23 +195,19 @@ void memory(bench::Verdict& verdict) {
     reset_peak();
     const long before = status_kib("VmRSS");
     const auto start = Clock::now();
-    auto decoded = tonalis_engine::decode_audio_file(path);
-    if (!decoded) {
-        verdict.not_measured("10: extra memory for 15 minutes of audio", decoded.error().message);
+    auto analysed = tonalis_engine::analyze_file(path);
+    if (!analysed) {
+        verdict.not_measured("10: extra memory for 15 minutes of audio", analysed.error().message);
         return;
     }
-    const tonalis_engine::TonalisAnalysis analysis =
-        tonalis_engine::tonalis_analyze(decoded->samples, tonalis_engine::kAnalysisRate);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const long peak = status_kib("VmHWM");
     std::printf("15 min WAV (44.1 kHz stereo, %.0f MiB): decode+analysis %.2f s, %.1f min analysed, truncated %s\n",
                 static_cast<double>(std::filesystem::file_size(path)) / (1024 * 1024), seconds,
-                static_cast<double>(analysis.duration_sec) / 60, decoded->truncated ? "yes" : "no");
+                static_cast<double>(analysed->record.duration_sec) / 60, analysed->truncated ? "yes" : "no");
     // The target is in MB (10^6 bytes), as its road-map step gives it.
     verdict.at_most("10: peak extra memory, 15-minute file decoded and analysed",
                     static_cast<double>(peak - before) * 1.024e-3, "MB", 200);
-    verdict.note("10: samples the analysis holds for 15 minutes",
-                 static_cast<double>(decoded->samples.capacity() * sizeof(float)) * 1e-6, "MB");
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "vantor/tonalis-engine/analysis.hpp"
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
 
+#include "decode_steps.hpp"
+#include "feature_stream.hpp"
 #include "numeric.hpp"
+#include "sample_queue.hpp"
 #include "vantor/tonalis-engine/chords.hpp"
 #include "vantor/tonalis-engine/decode.hpp"
 #include "vantor/tonalis-engine/features.hpp"
@@ -15,15 +20,13 @@ namespace {
 constexpr float kShortSignalSeconds = 5.0f;
 constexpr float kShortestChordSeconds = 0.25f;
 
-}  // namespace
-
-TonalisAnalysis tonalis_analyze(std::span<const float> samples, std::uint32_t sample_rate) {
+// Everything after the features. `samples` is the signal's length in samples.
+TonalisAnalysis analyse_features(const ChromaFeatures& features, std::uint64_t samples, std::uint32_t sample_rate) {
     TonalisAnalysis analysis;
     const float rate = sample_rate == 0 ? 1.0f : static_cast<float>(sample_rate);
-    const float length = static_cast<float>(samples.size()) / rate;
+    const float length = static_cast<float>(samples) / rate;
     if (length < kShortSignalSeconds) analysis.warnings.emplace_back(warning::kShortSignal);
 
-    const ChromaFeatures features = extract_chroma(samples, sample_rate);
     const TempoEstimate tempo = estimate_bpm(features.onset, features.frame_rate, length);
     if (!(tempo.bpm > 0.0f)) analysis.warnings.emplace_back(warning::kNoTempo);
 
@@ -56,10 +59,32 @@ TonalisAnalysis tonalis_analyze(std::span<const float> samples, std::uint32_t sa
     return analysis;
 }
 
+}  // namespace
+
+TonalisAnalysis tonalis_analyze(std::span<const float> samples, std::uint32_t sample_rate) {
+    return analyse_features(extract_chroma(samples, sample_rate), samples.size(), sample_rate);
+}
+
+// The features are taken as the file is decoded, so that its samples are never held whole: the
+// record is that of `tonalis_analyze` on `decode_audio_file`'s samples, value for value. A thread
+// of its own decodes while this one analyses what has come, so that the wait is about as long as
+// the analysis alone; where no thread can be had, this one does both in turn.
 Result<FileAnalysis> analyze_file(const std::filesystem::path& path) {
-    auto decoded = decode_audio_file(path);
+    FeatureStream stream(kAnalysisRate);
+    SampleQueue queue;
+    Result<DecodeReport> decoded = fail_text("");
+    try {
+        std::jthread decoder([&] {
+            decoded = decode_audio_file(path, [&](std::span<const float> piece) { queue.put(piece); });
+            queue.close();
+        });
+        for (std::vector<float> batch; queue.take(batch);) stream.push(batch);
+    } catch (const std::system_error&) {
+        decoded = decode_audio_file(path, [&](std::span<const float> piece) { stream.push(piece); });
+    }
     if (!decoded) return tl::unexpected(decoded.error());
-    return FileAnalysis{tonalis_analyze(decoded->samples, kAnalysisRate), decoded->truncated,
+    const std::uint64_t samples = stream.samples();
+    return FileAnalysis{analyse_features(stream.finish(), samples, kAnalysisRate), decoded->truncated,
                         decoded->silenced_invalid_samples};
 }
 

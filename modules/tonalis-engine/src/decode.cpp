@@ -100,15 +100,11 @@ bool mix_down(std::span<const float> interleaved, std::uint32_t channels, std::v
 
 }  // namespace
 
-Result<DecodedAudio> decode_steps(const NextStep& next, std::uint32_t source_rate,
-                                  std::optional<std::uint64_t> frame_count) {
+Result<DecodeReport> decode_steps(const NextStep& next, std::uint32_t source_rate, std::vector<float>& out,
+                                  const SampleSink& sink) {
     const std::uint64_t limit = std::uint64_t{source_rate} * kLimitSeconds;
     LinearResampler resampler(source_rate, kAnalysisRate);
-    DecodedAudio decoded;
-    // One allocation for the whole result: growing would briefly hold it twice. Pages that are
-    // never written cost no memory, so an unstated length may reserve the limit.
-    const std::uint64_t expected = std::min(frame_count.value_or(limit), limit) + source_rate;
-    decoded.samples.reserve(resampler.output_length(expected));
+    DecodeReport report;
     std::vector<float> interleaved, mono;
     std::uint64_t mono_count = 0;  // at the source rate
     for (int problems = 0;;) {
@@ -128,32 +124,72 @@ Result<DecodedAudio> decode_steps(const NextStep& next, std::uint32_t source_rat
         }
         mono.clear();
         if (mix_down(interleaved, std::max<std::uint32_t>(step.channels, 1), mono)) {
-            decoded.silenced_invalid_samples = true;
+            report.silenced_invalid_samples = true;
         }
         if (mono.size() > limit - mono_count) mono.resize(limit - mono_count);
-        resampler.push(mono, decoded.samples);
+        resampler.push(mono, out);
+        if (sink) {
+            sink(out);
+            out.clear();
+        }
         mono_count += mono.size();
         if (mono_count >= limit) {
             kLog.info("tonalis decode: {}分を超えたため打ち切り", kLimitSeconds / 60);
-            decoded.truncated = true;
+            report.truncated = true;
             break;
         }
         problems = 0;
     }
     if (mono_count == 0) return fail_text("音声データをデコードできませんでした");
-    resampler.finish(decoded.samples);
+    resampler.finish(out);
+    if (sink) sink(out);
+    return report;
+}
+
+Result<DecodedAudio> decode_steps(const NextStep& next, std::uint32_t source_rate,
+                                  std::optional<std::uint64_t> frame_count) {
+    const std::uint64_t limit = std::uint64_t{source_rate} * kLimitSeconds;
+    DecodedAudio decoded;
+    // One allocation for the whole result: growing would briefly hold it twice. Pages that are
+    // never written cost no memory, so an unstated length may reserve the limit.
+    const std::uint64_t expected = std::min(frame_count.value_or(limit), limit) + source_rate;
+    decoded.samples.reserve(LinearResampler(source_rate, kAnalysisRate).output_length(expected));
+    auto report = decode_steps(next, source_rate, decoded.samples, {});
+    if (!report) return tl::unexpected(report.error());
+    decoded.truncated = report->truncated;
+    decoded.silenced_invalid_samples = report->silenced_invalid_samples;
     return decoded;
 }
 
-Result<DecodedAudio> decode_audio_file(const std::filesystem::path& path) {
+namespace {
+
+Result<audio_file::Decoder> open_for_analysis(const std::filesystem::path& path, std::uint32_t& source_rate) {
     auto decoder = audio_file::Decoder::open(path);
     if (!decoder) return tl::unexpected(open_error(decoder.error()));
     const audio_file::StreamInfo& info = decoder->info();
-    const std::uint32_t source_rate = info.sample_rate != 0 ? info.sample_rate : kUnstatedRate;
+    source_rate = info.sample_rate != 0 ? info.sample_rate : kUnstatedRate;
     if (source_rate < kLowestRate || source_rate > kHighestRate) {
         return fail("非対応のサンプルレートです: {} Hz", source_rate);
     }
-    return decode_steps([&](std::vector<float>& out) { return decoder->next(out); }, source_rate, info.frame_count);
+    return std::move(*decoder);
+}
+
+}  // namespace
+
+Result<DecodedAudio> decode_audio_file(const std::filesystem::path& path) {
+    std::uint32_t source_rate = 0;
+    auto decoder = open_for_analysis(path, source_rate);
+    if (!decoder) return tl::unexpected(decoder.error());
+    return decode_steps([&](std::vector<float>& out) { return decoder->next(out); }, source_rate,
+                        decoder->info().frame_count);
+}
+
+Result<DecodeReport> decode_audio_file(const std::filesystem::path& path, const SampleSink& sink) {
+    std::uint32_t source_rate = 0;
+    auto decoder = open_for_analysis(path, source_rate);
+    if (!decoder) return tl::unexpected(decoder.error());
+    std::vector<float> piece;
+    return decode_steps([&](std::vector<float>& out) { return decoder->next(out); }, source_rate, piece, sink);
 }
 
 }  // namespace vantor::tonalis_engine

@@ -5,6 +5,7 @@
 
 #include "numeric.hpp"
 #include "vantor/base/cpu.hpp"
+#include "vantor/base/lanes.hpp"
 #include "vantor/tonalis-engine/decode.hpp"
 
 namespace vantor::tonalis_engine {
@@ -51,10 +52,41 @@ __attribute__((target("avx2"))) void blend_run_wide(const float* input, std::int
     }
 }
 
+// A whole ratio of `step` puts every output on an input sample, n · step exactly, so that the
+// fraction is 0; the outputs are still worked out as blend does, (s1 − s0) · 0 + s0, which keeps
+// what it makes of infinities, NaN and signed zeros. `input` holds the inputs from n0 · step on,
+// and one past the last output's.
+template <std::size_t Step>
+[[gnu::always_inline]] inline void pick_in(const float* input, std::size_t count, float* out) noexcept {
+    std::size_t j = 0;
+    if constexpr (Step == 2) {
+        for (; j + 4 <= count; j += 4) {
+            const auto first = load_lanes<Floats4>(input + 2 * j), second = load_lanes<Floats4>(input + 2 * j + 4);
+            const Floats4 s0 = __builtin_shufflevector(first, second, 0, 2, 4, 6);
+            const Floats4 s1 = __builtin_shufflevector(first, second, 1, 3, 5, 7);
+            store_lanes(out + j, (s1 - s0) * 0.0f + s0);
+        }
+    }
+    for (; j < count; ++j) {
+        const float s0 = input[Step * j], s1 = input[Step * j + 1];
+        out[j] = (s1 - s0) * 0.0f + s0;
+    }
+}
+
+void pick(const float* input, std::size_t step, std::size_t count, float* out) noexcept {
+    if (step == 2) return pick_in<2>(input, count, out);
+    for (std::size_t j = 0; j < count; ++j) {
+        const float s0 = input[step * j], s1 = input[step * j + 1];
+        out[j] = (s1 - s0) * 0.0f + s0;
+    }
+}
+
 }  // namespace
 
 LinearResampler::LinearResampler(std::uint32_t source_rate, std::uint32_t target_rate) noexcept
-    : ratio_(static_cast<double>(source_rate) / static_cast<double>(target_rate)), copy_(source_rate == target_rate) {}
+    : ratio_(static_cast<double>(source_rate) / static_cast<double>(target_rate)),
+      step_(target_rate != 0 && source_rate % target_rate == 0 ? source_rate / target_rate : 0),
+      copy_(source_rate == target_rate) {}
 
 std::uint64_t LinearResampler::output_length(std::uint64_t total_input) const noexcept {
     return copy_ ? total_input : saturating_count<std::uint64_t>(std::floor(static_cast<double>(total_input) / ratio_));
@@ -69,6 +101,7 @@ void LinearResampler::push(std::span<const float> input, std::vector<float>& out
     }
     const std::uint64_t first = consumed_;  // input index of input[0]; last_ is input index first - 1
     consumed_ += input.size();
+    if (step_ > 1) return push_whole(input, first, out);
     // An output needs input k and k + 1; the final ones, where k + 1 is past the end, wait for finish.
     // The position is never negative, so its conversion is its floor. First the outputs that need the
     // sample held from the call before, then those within `input`.
@@ -109,6 +142,23 @@ void LinearResampler::push(std::span<const float> input, std::vector<float>& out
         out.push_back(blend(position, k, input[at], input[at + 1]));
     }
     next_output_ = static_cast<std::uint64_t>(n);
+    last_ = input.back();
+}
+
+void LinearResampler::push_whole(std::span<const float> input, std::uint64_t first, std::vector<float>& out) {
+    // Output n takes inputs n · step and n · step + 1; the first may be the one held from before.
+    if (next_output_ * step_ + 1 < consumed_ && next_output_ * step_ < first) {
+        const float s1 = input[next_output_ * step_ + 1 - first];
+        out.push_back((s1 - last_) * 0.0f + last_);
+        ++next_output_;
+    }
+    if (next_output_ * step_ + 1 < consumed_) {
+        const std::uint64_t count = (consumed_ - 2 - next_output_ * step_) / step_ + 1;
+        const std::size_t at = out.size();
+        out.resize(at + count);
+        pick(input.data() + (next_output_ * step_ - first), step_, count, out.data() + at);
+        next_output_ += count;
+    }
     last_ = input.back();
 }
 

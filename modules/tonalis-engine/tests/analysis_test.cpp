@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "audio_fixtures.hpp"
 #include "synth.hpp"
+#include "vantor/tonalis-engine/decode.hpp"
 #include "vantor/tonalis-engine/features.hpp"
 #include "vantor/tonalis-engine/notes.hpp"
 #include "vantor/tonalis-engine/tempo.hpp"
@@ -196,6 +198,65 @@ TEST(Analysis, TheJsonFormHasEveryMemberSortedAndWidened) {
     const json::Value empty = to_json(none);
     EXPECT_TRUE(empty.as_object()[8].second.is_null());                                      // music_key
     EXPECT_TRUE(empty.as_object()[2].second.as_array()[0].as_object()[3].second.is_null());  // quality
+}
+
+// FNV-1a of the stored form's text: what a song keeps of its analysis, every digit of it.
+std::uint64_t fingerprint(const TonalisAnalysis& analysis) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (const char c : json::write(to_json(analysis))) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211u;
+    }
+    return hash;
+}
+
+std::vector<float> song(double seconds) {
+    auto signal = synth::silence(seconds);
+    synth::add_progression(signal, 9, true, 0, seconds);
+    synth::add_hits(signal, 118, 0.25, seconds, 0.3f);
+    return signal;
+}
+
+// Stored records must not move when the analysis is made faster: each of these is the record as
+// songs already hold it, to the last bit of every value. A change that alters one has changed
+// what a user's library says about their songs.
+TEST(Analysis, StoredRecordsStayTheSame) {
+    std::vector<float> noise(22050 * 20);
+    std::uint32_t state = 99;
+    for (float& sample : noise) {
+        state = state * 1664525u + 1013904223u;
+        sample = static_cast<float>(state >> 8) / static_cast<float>(1 << 24) - 0.5f;
+    }
+    auto modulation = synth::silence(60);
+    synth::add_progression(modulation, 0, false, 0, 30);
+    synth::add_progression(modulation, 9, false, 30, 60);
+    std::vector<float> few = song(2);
+    few.erase(few.begin(), few.begin() + 22050);
+    few.resize(4700);
+
+    testing::TempDir dir;
+    const std::vector<float> music = song(40);
+    const std::vector<float> at_44k = resample_linear(music, synth::kRate, 44100);
+    testing::write_wav(dir / "song.wav", 2, 44100, at_44k.size(), [&](std::uint64_t first, std::span<float> block) {
+        for (std::size_t i = 0; i < block.size() / 2; ++i) block[2 * i] = block[2 * i + 1] = at_44k[first + i];
+    });
+    const auto file = analyze_file(dir / "song.wav");
+    ASSERT_TRUE(file) << file.error().message;
+
+    const std::vector<std::pair<const char*, TonalisAnalysis>> cases = {
+        {"chords and drums", tonalis_analyze(song(60), synth::kRate)},
+        {"a modulation", tonalis_analyze(modulation, synth::kRate)},
+        {"noise", tonalis_analyze(noise, synth::kRate)},
+        {"a few frames", tonalis_analyze(few, synth::kRate)},
+        {"a 44.1 kHz stereo file", file->record},
+    };
+    const std::vector<std::uint64_t> expected = {
+        0x05de37dc2155bd88, 0x0f855a158ba0b3d0, 0xca8a3973a8c57001, 0x08fd2d7d942265f4, 0x280415e422f465b2,
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [what, analysis] = cases[i];
+        EXPECT_EQ(fingerprint(analysis), expected[i]) << what << ": " << json::write(to_json(analysis));
+    }
 }
 
 }  // namespace

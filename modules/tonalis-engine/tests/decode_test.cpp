@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -11,6 +13,7 @@
 
 #include "audio_fixtures.hpp"
 #include "decode_steps.hpp"
+#include "sample_queue.hpp"
 #include "synth.hpp"
 #include "vantor/tonalis-engine/analysis.hpp"
 
@@ -50,14 +53,27 @@ TEST(Resample, PiecesGiveTheSameSamplesAsTheWhole) {
     }
 }
 
-// Every output against the stated formula worked out here, sample by sample: long enough for the
-// runs of four that most outputs take, down and up, at whole and uneven ratios.
+// Every output against the stated formula worked out here, sample by sample and bit by bit: long
+// enough for the runs of four that most outputs take, down and up, at whole and uneven ratios, with
+// infinities, NaN and a negative zero among the inputs.
 TEST(Resample, LongInputsFollowTheFormulaAtEverySample) {
     std::mt19937 random(11);
     std::uniform_real_distribution<float> value(-1, 1);
-    std::vector<float> input(30011);
+    std::vector<float> input(30013);  // one past a whole number of steps of 2, 3 and 4
     for (float& sample : input) sample = value(random);
-    for (const auto& [from, to] : {std::pair{44100u, 22050u}, {48000u, 22050u}, {22050u, 44100u}, {8000u, 22050u}}) {
+    for (const std::size_t at : {1000u, 1001u, 2002u, 2003u, 3004u, 3005u}) {
+        input[at] = std::numeric_limits<float>::infinity();
+        input[at + 400] = -std::numeric_limits<float>::infinity();
+        input[at + 800] = std::numeric_limits<float>::quiet_NaN();
+        input[at + 1200] = -0.0f;
+    }
+    const auto bits = [](float x) { return std::isnan(x) ? 0x7fc00000u : std::bit_cast<std::uint32_t>(x); };
+    for (const auto& [from, to] : {std::pair{44100u, 22050u},
+                                   {48000u, 22050u},
+                                   {22050u, 44100u},
+                                   {8000u, 22050u},
+                                   {66150u, 22050u},
+                                   {88200u, 22050u}}) {
         SCOPED_TRACE(::testing::Message() << from << " to " << to);
         const double ratio = static_cast<double>(from) / static_cast<double>(to);
         const auto length = static_cast<std::size_t>(std::floor(static_cast<double>(input.size()) / ratio));
@@ -68,9 +84,33 @@ TEST(Resample, LongInputsFollowTheFormulaAtEverySample) {
             const auto k = static_cast<std::size_t>(position);
             const float s0 = input[k], s1 = k + 1 < input.size() ? input[k + 1] : input[k];
             const float expected = (s1 - s0) * static_cast<float>(position - static_cast<double>(k)) + s0;
-            ASSERT_EQ(out[n], expected) << "output " << n;
+            ASSERT_EQ(bits(out[n]), bits(expected)) << "output " << n;
         }
     }
+}
+
+// What the decoding thread puts arrives whole and in order, also while the queue is full and the
+// decoder waits, and its last, partial batch after the close.
+TEST(SampleQueue, EverySampleArrivesInOrder) {
+    std::vector<float> sent(10 * SampleQueue::kBatch + 123);
+    for (std::size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<float>(i);
+    SampleQueue queue;
+    std::jthread decoder([&] {
+        std::mt19937 random(3);
+        std::uniform_int_distribution<std::size_t> length(0, 5000);
+        for (std::size_t at = 0; at < sent.size();) {
+            const std::size_t n = std::min(length(random), sent.size() - at);
+            queue.put(std::span(sent).subspan(at, n));
+            at += n;
+        }
+        queue.close();
+    });
+    std::vector<float> received;
+    for (std::vector<float> batch; queue.take(batch);) {
+        if (received.size() < SampleQueue::kBatch) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        received.insert(received.end(), batch.begin(), batch.end());
+    }
+    EXPECT_EQ(received, sent);
 }
 
 // Steps of a decoder, in runs: {kind, how many in a row}. Each audio step is one mono packet of
@@ -277,6 +317,36 @@ TEST_F(DecodeFile, ATruncatedFileGivesWhatItHolds) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->samples.size(), 22050u * 4);
     EXPECT_FALSE(decoded->truncated);
+}
+
+// A file is analysed as it is decoded, its samples never held whole: the record and the flags are
+// those of its decoded samples analysed at once, for every path through the decoder (the rate
+// kept, halved, converted; a broken frame; a cut file; fewer samples than one frame).
+TEST_F(DecodeFile, AFileIsAnalysedAsItsDecodedSamplesAre) {
+    auto music = synth::silence(12);
+    synth::add_progression(music, 5, false, 0, 12);
+    synth::add_hits(music, 110, 0, 12, 0.3f);
+    const std::vector<float> at_48k = resample_linear(music, synth::kRate, 48000);
+    std::vector<float> stereo;
+    for (const float sample : resample_linear(music, synth::kRate, 44100))
+        stereo.insert(stereo.end(), {sample, -sample});
+    stereo[2 * 3001] = std::numeric_limits<float>::quiet_NaN();
+    testing::write_wav(dir_ / "mono.wav", music, 1, synth::kRate, testing::WavEncoding::float32);
+    testing::write_wav(dir_ / "stereo.wav", stereo, 2, 44100, testing::WavEncoding::float32);
+    testing::write_wav(dir_ / "48k.wav", at_48k, 1, 48000);
+    testing::write_wav(dir_ / "cut.wav", music, 1, synth::kRate);
+    testing::truncate_file(dir_ / "cut.wav", 44 + 2 * 22050 * 7 + 1);
+    testing::write_wav(dir_ / "tiny.wav", std::span(music).subspan(22050, 3000), 1, synth::kRate);
+    for (const char* name : {"mono.wav", "stereo.wav", "48k.wav", "cut.wav", "tiny.wav"}) {
+        SCOPED_TRACE(name);
+        const auto decoded = decode_audio_file(dir_ / name);
+        const auto analysed = analyze_file(dir_ / name);
+        ASSERT_TRUE(decoded && analysed);
+        EXPECT_EQ(analysed->record, tonalis_analyze(decoded->samples, kAnalysisRate));
+        EXPECT_EQ(analysed->truncated, decoded->truncated);
+        EXPECT_EQ(analysed->silenced_invalid_samples, decoded->silenced_invalid_samples);
+    }
+    EXPECT_EQ(analyze_file(dir_ / "missing.wav").error(), decode_audio_file(dir_ / "missing.wav").error());
 }
 
 // Analyses share nothing: two at once give what each gives alone.

@@ -7,6 +7,9 @@
 #include <limits>
 #include <numbers>
 
+#include <random>
+
+#include "feature_stream.hpp"
 #include "lanes.hpp"
 #include "spectral_frame.hpp"
 
@@ -101,6 +104,37 @@ TEST(Features, TheOnsetLogarithmHoldsItsBoundAndItsOrder) {
     EXPECT_EQ(ln(1.0f), 0.0f);
     EXPECT_EQ(ln(std::numeric_limits<float>::infinity()), std::numeric_limits<float>::infinity());
     EXPECT_TRUE(std::isnan(ln(std::numeric_limits<float>::quiet_NaN())));
+}
+
+// A file's features are taken in pieces as it is decoded: any split gives those of the whole, to
+// the bit, on both sides of the lengths where the frame count steps and a stream's batch fills.
+TEST(Features, PiecesGiveTheFeaturesOfTheWhole) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> level(-0.5f, 0.5f);
+    std::vector<float> signal(22050 * 3);
+    for (std::size_t i = 0; i < signal.size(); ++i)
+        signal[i] = level(random) * 0.2f + 0.3f * static_cast<float>(std::sin(0.07 * static_cast<double>(i)));
+    for (const std::size_t length : {0u, 100u, 4095u, 4096u, 4608u, 36351u, 36352u, 36864u, 40000u, 66150u}) {
+        SCOPED_TRACE(length);
+        const std::span<const float> whole = std::span(signal).first(length);
+        const ChromaFeatures expected = extract_chroma(whole, 22050);
+        for (const std::size_t largest : {1u, 700u, 20000u, 70000u}) {
+            SCOPED_TRACE(largest);
+            FeatureStream stream(22050);
+            std::uniform_int_distribution<std::size_t> piece(0, largest);
+            for (std::size_t at = 0; at < length;) {
+                const std::size_t n = std::min(piece(random), length - at);
+                stream.push(whole.subspan(at, n));
+                at += n;
+            }
+            EXPECT_EQ(stream.samples(), length);
+            const ChromaFeatures features = stream.finish();
+            EXPECT_EQ(features.chroma, expected.chroma);
+            EXPECT_EQ(features.onset, expected.onset);
+            EXPECT_EQ(features.rms, expected.rms);
+            EXPECT_EQ(features.hop_seconds, expected.hop_seconds);
+        }
+    }
 }
 
 TEST(Features, RatesSetTheFrameClock) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string_view>
 
 #include "decoder_state.hpp"
@@ -13,6 +14,19 @@ namespace {
 // Demuxers of self-contained audio files. Playlists (hls, concat), image sequences and the
 // like are absent on purpose: they name other files. "mov" is MP4/M4A; "aac" is ADTS.
 constexpr const char* kAllowedDemuxers = "wav,aiff,ogg,matroska,webm,mov,mp4,m4a,caf,mp3,flac,aac";
+
+// The WAV reader cuts its samples into packets of this many bytes (its own default is 4 KiB):
+// the work per packet, not per sample, is most of a decode's time there, and 16 KiB decoded
+// fastest here (a quarter of the work of 4 KiB packets; larger ones slower again).
+constexpr const char* kWavPacketBytes = "16384";
+// Bytes of raw samples that the stream's set-up reads and probes for another codec hiding under a
+// PCM tag. The header already states all a PCM stream needs; libav's default (5 MB) made the set-up
+// probe some 130 KB of samples with every known format, about 7 ms a file.
+constexpr std::int64_t kPcmProbeBytes = 32 * 1024;
+
+bool is_pcm(AVCodecID codec) noexcept {
+    return codec >= AV_CODEC_ID_FIRST_AUDIO && codec < AV_CODEC_ID_ADPCM_IMA_QT;
+}
 
 tl::unexpected<OpenError> failure(OpenFailure kind, std::string message) {
     return tl::unexpected(OpenError{kind, std::move(message)});
@@ -77,10 +91,15 @@ tl::expected<Decoder, OpenError> Decoder::open(const std::filesystem::path& path
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", kAllowedDemuxers, 0);
+    av_dict_set(&options, "max_size", kWavPacketBytes, 0);  // read by the WAV reader alone
     const int opened = avformat_open_input(&format, url.c_str(), container, &options);
     av_dict_free(&options);
     if (opened < 0) return failure(OpenFailure::unsupported, libav::error_text(opened));  // libav freed it
     state->format.reset(format);
+    if (std::all_of(format->streams, format->streams + format->nb_streams, [](const AVStream* stream) {
+            return stream->codecpar->codec_type != AVMEDIA_TYPE_AUDIO || is_pcm(stream->codecpar->codec_id);
+        }))
+        format->probesize = std::min(format->probesize, kPcmProbeBytes);
     if (const int error = avformat_find_stream_info(format, nullptr); error < 0)
         return failure(OpenFailure::unsupported, libav::error_text(error));
 

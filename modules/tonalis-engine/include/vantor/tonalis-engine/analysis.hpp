@@ -34,7 +34,9 @@ struct FileAnalysis {
 };
 
 /// Decodes a local file (`decode_audio_file`) and analyses it: the blocking work of a file
-/// analysis. Fails with the decoder's user-facing message.
+/// analysis. Fails with the decoder's user-facing message. Decodes on a thread of its own while
+/// the calling one analyses, and holds the features and a few batches of samples, never the
+/// decoded samples whole; the record is `tonalis_analyze`'s of them.
 [[nodiscard]] Result<FileAnalysis> analyze_file(const std::filesystem::path& path);
 
 /// The stored form: every member present, objects sorted by key at every level, numbers as the

@@ -42,7 +42,10 @@ public:
     [[nodiscard]] std::uint64_t output_length(std::uint64_t total_input) const noexcept;
 
 private:
+    void push_whole(std::span<const float> input, std::uint64_t first, std::vector<float>& out);
+
     double ratio_;
+    std::uint32_t step_;  // the ratio when it is a whole number (44.1 kHz to 22.05 kHz: 2), else 0
     bool copy_;
     std::uint64_t next_output_ = 0;  // index of the next sample to produce
     std::uint64_t consumed_ = 0;     // input samples seen so far
