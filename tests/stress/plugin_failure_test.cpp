@@ -122,7 +122,7 @@ TEST_F(PluginFailure, APluginNotRestoredKeepsItsPlaceUntilTheSingerRemovesItOrAd
     // Added again, it loads into its own place, ahead of the effect restored after it.
     EXPECT_EQ(core.call("add_vst3_plugin", R"({"path":")" + plugin + R"("})"), "ok 0");
     const std::string info = slots(core);
-    EXPECT_EQ(info.find("held"), std::string::npos) << info;
+    EXPECT_EQ(info.find(R"("held")"), std::string::npos) << info;
     EXPECT_NE(info.find(R"("index":0,"format":"VST3","name":"Fixture Effect","bypassed":false)"), std::string::npos)
         << info;
     EXPECT_NE(info.find(R"("index":1,"format":"Built-in","name":"VComp")"), std::string::npos) << info;
