@@ -114,15 +114,16 @@ TEST_F(PluginFailure, APluginNotRestoredKeepsItsPlaceUntilTheSingerRemovesItOrAd
                              plugin + R"(","held":true})";
     EXPECT_TRUE(slots(core).starts_with("ok [" + held + ",")) << slots(core);
     EXPECT_EQ(core.call("get_send_chain_info"), "ok [" + held + "]");
-    EXPECT_EQ(core.call("set_plugin_bypass", R"({"index":0,"bypass":false})"),
-              "err good is not loaded: add it again to load it");
+    const std::string refused = "err good は読み込まれていないため、オンにできません。もう一度追加すると読み込みます。";
+    EXPECT_EQ(core.call("set_plugin_bypass", R"({"index":0,"bypass":false})"), refused);
+    EXPECT_EQ(core.call("set_send_plugin_bypass", R"({"index":0,"bypass":false})"), refused);
     EXPECT_EQ(core.call("remove_send_plugin", R"({"index":0})"), "ok null");
     EXPECT_EQ(core.call("get_send_chain_info"), "ok []");
 
     // Added again, it loads into its own place, ahead of the effect restored after it.
     EXPECT_EQ(core.call("add_vst3_plugin", R"({"path":")" + plugin + R"("})"), "ok 0");
     const std::string info = slots(core);
-    EXPECT_EQ(info.find("held"), std::string::npos) << info;
+    EXPECT_EQ(info.find(R"("held")"), std::string::npos) << info;
     EXPECT_NE(info.find(R"("index":0,"format":"VST3","name":"Fixture Effect","bypassed":false)"), std::string::npos)
         << info;
     EXPECT_NE(info.find(R"("index":1,"format":"Built-in","name":"VComp")"), std::string::npos) << info;

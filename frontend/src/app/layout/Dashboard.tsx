@@ -7,6 +7,7 @@ import { CollaboButton, CollaboPanel } from "@/features/collabo/CollaboPanel";
 import { PublicProfileCard } from "@/features/community/PublicProfileCard";
 import { EffectPanels } from "@/features/effects/EffectPanels";
 import { EffectRow } from "@/features/effects/EffectRow";
+import { PluginSlot } from "@/features/effects/row/ChainSlots";
 import { ToolsRow } from "@/features/loudness/ToolsRow";
 import { InsertPluginAdd, SendPluginSlot } from "@/features/plugins/PluginSlots";
 import { EffectSendSection, ReverbPickerEntry } from "@/features/sends/EffectSendSection";
@@ -110,6 +111,7 @@ function EffectBar() {
               <SendPluginSlot
                 send={send}
                 builtIns={send === 1 ? (close) => <ReverbPickerEntry onDone={close} /> : undefined}
+                held={(slot) => <PluginSlot slot={slot} side={send === 1 ? "send1" : "send2"} />}
               />
             )}
           />

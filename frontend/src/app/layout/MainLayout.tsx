@@ -64,6 +64,7 @@ export function MainLayout(props: MainLayoutProps) {
           onLogout={props.onLogout}
         />
       </PanelBoundary>
+      <SkippedPluginsNotice />
       <main className="min-h-0 flex-1 overflow-hidden">
         <Dashboard isRehearsal={isRehearsal} />
       </main>
@@ -72,7 +73,6 @@ export function MainLayout(props: MainLayoutProps) {
       </PanelBoundary>
       {first === "scan" && <PluginScanPrompt onClose={props.onCloseScanPrompt} />}
       <RecoveryNotice />
-      <SkippedPluginsNotice />
       {/* Below the dialogs: a notice that stays until closed must not cover their buttons. */}
       <div
         className="fixed right-4 bottom-14 flex flex-col gap-2"

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { useAudioStore } from "@/features/audio/store";
 import { useTranslation } from "@/shared/i18n";
-import { Button, CloseButton, LAYER } from "@/shared/ui";
+import { Button, CloseButton } from "@/shared/ui";
 
 /** A plug-in's file name without its extension: "/usr/lib/vst3/Verb.vst3" is "Verb". */
 const pluginName = (path: string) => (path.split("/").pop() ?? path).replace(/\.[^.]*$/, "");
@@ -10,7 +10,9 @@ const pluginName = (path: string) => (path.split("/").pop() ?? path).replace(/\.
  * The saved plug-ins left out at start, because they did not answer or because the program last
  * died inside one: each named and kept in the saved chain. One that did not answer is let go here
  * at the user's word; one the program died inside keeps a place in its chain, bypassed, where it
- * is removed or switched on again. Stays until closed.
+ * is removed or switched on again. Stays until closed, in the layout's flow above the dashboard,
+ * which it shortens meanwhile: floating, it would lie over the controls of whatever is under it,
+ * the effect row's held slot among them.
  */
 export function SkippedPluginsNotice() {
   const plugins = useAudioStore((s) => s.skippedPlugins);
@@ -20,21 +22,27 @@ export function SkippedPluginsNotice() {
   const { t: common } = useTranslation("common");
   if (closed || plugins.length === 0) return null;
   const unanswered = plugins.some((plugin) => plugin.reason === "noAnswer");
+  // One the program ended inside is named once, however many chains hold its place.
+  const named = plugins
+    .map((plugin, index) => ({ plugin, index }))
+    .filter(
+      ({ plugin, index }) =>
+        plugin.reason !== "endedLastRun" ||
+        plugins.findIndex((o) => o.reason === plugin.reason && o.path === plugin.path) === index,
+    );
   return (
     <div
       role="status"
       data-testid="skipped-plugins"
-      className="fixed bottom-14 left-4 flex max-w-sm items-start gap-3 rounded-xl border border-amber-200 bg-amber-50 px-4 py-3 text-sm text-amber-800 shadow-lg"
-      // Below the dialogs, whose buttons it would cover.
-      style={{ zIndex: LAYER.dialog - 1 }}
+      className="mx-4 mt-4 flex shrink-0 items-start gap-3 rounded-xl border border-amber-200 bg-amber-50 px-4 py-2 text-sm text-amber-800 short:mx-2 short:mt-2 short:py-1"
     >
       <div className="min-w-0 flex-1">
         <p className="font-bold">
           {t(unanswered ? "skippedPlugins.title" : "skippedPlugins.endedTitle")}
         </p>
         {unanswered && <p className="mt-1 text-xs">{t("skippedPlugins.body")}</p>}
-        <ul className="mt-2 space-y-2">
-          {plugins.map((plugin, index) => (
+        <ul className="mt-1 space-y-1">
+          {named.map(({ plugin, index }) => (
             <li key={`${plugin.side} ${plugin.path}`} className="flex items-center gap-2">
               <span
                 className={`min-w-0 flex-1 ${plugin.reason === "endedLastRun" ? "" : "truncate"}`}

@@ -130,14 +130,19 @@ describe("the notice of plug-ins left out at start", () => {
     expect(useAudioStore.getState().skippedPlugins).toHaveLength(1);
   });
 
-  it("names the plug-in the program last ended inside, in a sentence of its own", () => {
+  it("names the plug-in the program last ended inside once, in a sentence of its own", () => {
+    // Its place is held in each chain that had it.
     useAudioStore.setState({
       skippedPlugins: [
+        { side: "insert", path: "/usr/lib/vst3/Crashy.vst3", reason: "endedLastRun" },
         { side: "send2", path: "/usr/lib/vst3/Crashy.vst3", reason: "endedLastRun" },
       ],
     });
     render(<SkippedPluginsNotice />);
     const text = shown("skipped-plugins");
+    expect(text?.split("Crashy was running when the program last ended unexpectedly")).toHaveLength(
+      2,
+    );
     expect(text).toContain(
       "Crashy was running when the program last ended unexpectedly, so it was not loaded.",
     );

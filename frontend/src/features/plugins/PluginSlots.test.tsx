@@ -5,6 +5,7 @@ import { initTranslation } from "@/shared/i18n";
 import { installShell } from "@/test/standIn";
 import { InsertPluginAdd, SendPluginSlot } from "./PluginSlots";
 import { usePluginStore } from "./store";
+import { chainSlot } from "./testing";
 
 const initial = usePluginStore.getState();
 const refuse = (why: string) => () => {
@@ -44,6 +45,21 @@ describe("a failed plug-in edit", () => {
 
     fireEvent.click(screen.getByRole("button", { name: "Close" }));
     expect(screen.queryByRole("alert")).toBeNull();
+  });
+});
+
+describe("a send's plug-in held in its place", () => {
+  it("is drawn by the frame's held row, not as a loaded plug-in", async () => {
+    const held = { ...chainSlot(0, "Crashy"), bypassed: true, has_editor: false, held: true };
+    installShell({
+      get_send2_chain_info: () => [held],
+      get_send2_chain_status: () => ["[VST3] Crashy"],
+    });
+    render(
+      <SendPluginSlot send={2} held={(slot) => <span data-testid="held-row">{slot.name}</span>} />,
+    );
+    expect((await screen.findByTestId("held-row")).textContent).toBe("Crashy");
+    expect(screen.queryByTestId("send2-plugin-name")).toBeNull();
   });
 });
 

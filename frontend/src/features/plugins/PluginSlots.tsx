@@ -1,6 +1,7 @@
 import { type ReactNode, type RefObject, useLayoutEffect, useRef, useState } from "react";
 import { audio } from "@/features/audio/store";
 import { useTranslation } from "@/shared/i18n";
+import type { ChainSlotInfo } from "@/shared/ipc/records";
 import { CloseButton, LAYER } from "@/shared/ui";
 import { PluginPicker } from "./PluginPicker";
 import { type ChainSide, isPluginSlot, useChainWatch, usePluginStore } from "./store";
@@ -101,14 +102,17 @@ export function InsertPluginAdd() {
 
 /**
  * A send's plug-in: its name (opening the editor) and a remove cross, or the choice of one. The
- * choice can start with built-in effects (`builtIns`, given the picker's close action).
+ * choice can start with built-in effects (`builtIns`, given the picker's close action). A plug-in
+ * held in its place, not loaded, is drawn as the insert chain draws one (`held`, given its slot).
  */
 export function SendPluginSlot({
   send,
   builtIns,
+  held,
 }: {
   send: 1 | 2;
   builtIns?: (close: () => void) => ReactNode;
+  held?: (slot: ChainSlotInfo) => ReactNode;
 }) {
   const { t } = useTranslation("mixer");
   const side: ChainSide = send === 1 ? "send1" : "send2";
@@ -133,6 +137,8 @@ export function SendPluginSlot({
         >
           {loading} · {t("plugins.loading")}
         </span>
+      ) : slot?.held && held ? (
+        held(slot)
       ) : slot ? (
         <>
           <button

@@ -57,6 +57,10 @@ describe("translating the core's messages", () => {
       "The plug-in did not respond, so it was not loaded.",
     ],
     [
+      "Crashy は読み込まれていないため、オンにできません。もう一度追加すると読み込みます。",
+      "Crashy is not loaded, so it cannot be switched on. Add it again to load it.",
+    ],
+    [
       "bgm_load failed: cannot open /home/a/song.mp3: No such file or directory",
       "“song.mp3” was not found. It may have been moved, renamed or deleted",
     ],

@@ -61,9 +61,14 @@ const TECHNICAL: readonly [RegExp, string][] = [
 ];
 const COMMAND_FAILED = /^\w+ failed: /;
 
-/** The core's messages that name a port, with the key of their text. */
-const WITH_PORT: readonly [RegExp, string][] = [
-  [/^Discord 認証用ポート (\d+) は他のプログラムが使っています/, "signInPortHeld"],
+/** The core's messages that name a port or a plug-in, with the key of their text and its value's name. */
+const NAMING: readonly [RegExp, string, "port" | "name"][] = [
+  [/^Discord 認証用ポート (\d+) は他のプログラムが使っています/, "signInPortHeld", "port"],
+  [
+    /^(.+) は読み込まれていないため、オンにできません。もう一度追加すると読み込みます。$/,
+    "pluginNotLoaded",
+    "name",
+  ],
 ];
 
 /** The texts the web view's fetch fails with when no answer came: WebKit's, Chromium's, Gecko's. */
@@ -86,9 +91,9 @@ export function translateBackendError(error: unknown): string {
       return translate(`app:backendError.${key}`, { detail: text.slice(prefix.length).trim() });
     }
   }
-  for (const [pattern, key] of WITH_PORT) {
+  for (const [pattern, key, value] of NAMING) {
     const match = pattern.exec(text);
-    if (match) return translate(`app:backendError.${key}`, { port: match[1] });
+    if (match) return translate(`app:backendError.${key}`, { [value]: match[1] });
   }
   const reason = text.replace(COMMAND_FAILED, "");
   for (const [pattern, key] of TECHNICAL) {

@@ -38,6 +38,8 @@ export const backendErrorTexts = defineTexts({
         pluginCheckCrashed:
           "プラグインの事前チェック中にクラッシュしたため、読み込みを中止しました。このプラグインは互換性がない可能性があります。",
         pluginUnresponsive: "プラグインが応答しないため読み込みを中止しました。",
+        pluginNotLoaded:
+          "{{name}} は読み込まれていないため、オンにできません。もう一度追加すると読み込みます。",
         pluginLoadCrashed:
           "このプラグインの読み込みに失敗しました (読み込み中にクラッシュを検出)。このプラグインは互換性がない可能性があります。",
         pluginInitCrashed:
@@ -98,6 +100,8 @@ export const backendErrorTexts = defineTexts({
         pluginCheckCrashed:
           "The plug-in crashed during its check before loading, so it was not loaded. It may not be compatible.",
         pluginUnresponsive: "The plug-in did not respond, so it was not loaded.",
+        pluginNotLoaded:
+          "{{name}} is not loaded, so it cannot be switched on. Add it again to load it.",
         pluginLoadCrashed:
           "This plug-in could not be loaded (it crashed while loading). It may not be compatible.",
         pluginInitCrashed:
@@ -152,6 +156,7 @@ export const backendErrorTexts = defineTexts({
         pluginCheckFailed: "外掛未通過載入前檢查，已中止載入：{{detail}}",
         pluginCheckCrashed: "外掛在載入前檢查時當機，已中止載入。此外掛可能不相容。",
         pluginUnresponsive: "外掛沒有回應，已中止載入。",
+        pluginNotLoaded: "{{name}} 尚未載入，因此無法開啟。再次加入即可載入。",
         pluginLoadCrashed: "無法載入此外掛（載入時偵測到當機）。此外掛可能不相容。",
         pluginInitCrashed: "無法初始化此外掛（初始化時偵測到當機）。此外掛可能不相容。",
         pluginLoadFailed: "無法載入此外掛：{{detail}}",
@@ -204,6 +209,8 @@ export const backendErrorTexts = defineTexts({
         pluginCheckCrashed:
           "불러오기 전 검사 중 플러그인이 충돌하여 불러오기를 중단했습니다. 호환되지 않는 플러그인일 수 있습니다.",
         pluginUnresponsive: "플러그인이 응답하지 않아 불러오기를 중단했습니다.",
+        pluginNotLoaded:
+          "{{name}}은(는) 불러오지 않았으므로 켤 수 없습니다. 다시 추가하면 불러옵니다.",
         pluginLoadCrashed:
           "이 플러그인을 불러오지 못했습니다 (불러오는 중 충돌 감지). 호환되지 않는 플러그인일 수 있습니다.",
         pluginInitCrashed:
@@ -261,6 +268,8 @@ export const backendErrorTexts = defineTexts({
         pluginCheckCrashed:
           "Plugin mogok saat diperiksa sebelum dimuat, pemuatan dibatalkan. Plugin ini mungkin tidak kompatibel.",
         pluginUnresponsive: "Plugin tidak merespons, pemuatan dibatalkan.",
+        pluginNotLoaded:
+          "{{name}} tidak dimuat, jadi tidak dapat dinyalakan. Tambahkan lagi untuk memuatnya.",
         pluginLoadCrashed:
           "Plugin ini gagal dimuat (mogok saat dimuat). Plugin ini mungkin tidak kompatibel.",
         pluginInitCrashed:
@@ -319,6 +328,8 @@ export const backendErrorTexts = defineTexts({
         pluginCheckCrashed:
           "El plugin se bloqueó durante la comprobación previa a la carga; se canceló la carga. Puede que no sea compatible.",
         pluginUnresponsive: "El plugin no responde; se canceló la carga.",
+        pluginNotLoaded:
+          "{{name}} no está cargado, así que no se puede activar. Añádelo de nuevo para cargarlo.",
         pluginLoadCrashed:
           "No se pudo cargar este plugin (se bloqueó al cargarse). Puede que no sea compatible.",
         pluginInitCrashed:
@@ -378,6 +389,8 @@ export const backendErrorTexts = defineTexts({
         pluginCheckCrashed:
           "Das Plug-in ist bei der Prüfung vor dem Laden abgestürzt, Laden abgebrochen. Es ist womöglich nicht kompatibel.",
         pluginUnresponsive: "Das Plug-in reagiert nicht, Laden abgebrochen.",
+        pluginNotLoaded:
+          "{{name}} ist nicht geladen und kann daher nicht eingeschaltet werden. Füge es erneut hinzu, um es zu laden.",
         pluginLoadCrashed:
           "Dieses Plug-in ließ sich nicht laden (Absturz beim Laden). Es ist womöglich nicht kompatibel.",
         pluginInitCrashed:
@@ -438,6 +451,8 @@ export const backendErrorTexts = defineTexts({
         pluginCheckCrashed:
           "Le plug-in a planté pendant la vérification avant le chargement, chargement annulé. Il n'est peut-être pas compatible.",
         pluginUnresponsive: "Le plug-in ne répond pas, chargement annulé.",
+        pluginNotLoaded:
+          "{{name}} n’est pas chargé ; il ne peut donc pas être activé. Ajoutez-le à nouveau pour le charger.",
         pluginLoadCrashed:
           "Impossible de charger ce plug-in (plantage pendant le chargement). Il n'est peut-être pas compatible.",
         pluginInitCrashed:

@@ -199,7 +199,10 @@ Status EffectChain::move(std::size_t from, std::size_t to) {
 Status EffectChain::set_slot_bypass(std::size_t index, bool bypassed) {
     if (index >= slots_.size()) return fail("Plugin index {} out of range", index);
     if (!bypassed && slots_[index].processor->held()) {
-        return fail("{} is not loaded: add it again to load it", slots_[index].processor->display_name());
+        // For the singer: the page words it in the user's language by this text
+        // (frontend/src/shared/i18n/backendError.ts), so a change of wording is made there too.
+        return fail("{} は読み込まれていないため、オンにできません。もう一度追加すると読み込みます。",
+                    slots_[index].processor->display_name());
     }
     slots_[index].bypassed = bypassed;
     kLog.info("Plugin {} bypass: {}", slots_[index].processor->display_name(), bypassed ? "ON" : "OFF");

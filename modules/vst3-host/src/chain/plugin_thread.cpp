@@ -8,7 +8,11 @@ namespace {
 constexpr log::Target kLog{"vst3_host::chain"};
 }  // namespace
 
-PluginThread::PluginThread() : thread_([this] { work(); }) {}
+PluginThread::PluginThread() : thread_([this] { work(); }) {
+    // Plug-ins allocate on this thread, in a heap of its own: what a removed one freed must be
+    // able to leave it.
+    process::keep_heap_trim_threshold();
+}
 
 PluginThread::~PluginThread() {
     {

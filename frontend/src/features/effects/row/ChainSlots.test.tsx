@@ -8,7 +8,7 @@ import { EFFECT_DEFAULTS } from "@/shared/ipc/defaults";
 import { installShell } from "@/test/standIn";
 import { useTesselEqStore, useVCompStore } from "../store/effects";
 import { useOpenPanels } from "../store/openPanels";
-import { ChainSlots } from "./ChainSlots";
+import { ChainSlots, PluginSlot } from "./ChainSlots";
 
 const part = (testId: string, name: string) =>
   within(screen.getByTestId(testId)).getByTestId(`slot-${name}`);
@@ -73,30 +73,47 @@ describe("the effect row's slots", () => {
     expect(removePlugin).toHaveBeenCalledWith("insert", slots[2]);
   });
 
-  it("show a plug-in the program last ended inside as bypassed, loaded again by its switch", () => {
-    const real = usePluginStore.getState().add;
-    const add = vi.fn(async () => true);
-    const setBypass = vi.fn(async () => {});
-    const removePlugin = vi.fn(async () => {});
-    usePluginStore.setState({ add, setBypass, remove: removePlugin });
-    const held = { ...slot(0, "Crashy"), bypassed: true, has_editor: false, held: true };
-    render(<ChainSlots slots={[held, slot(1, "ZamComp")]} />);
+  // A send holds one plug-in: its held row has no place to number and cannot be dragged.
+  it.each([
+    ["insert", true],
+    ["send2", false],
+  ] as const)(
+    "show a plug-in the program last ended inside on %s as bypassed, loaded again by its switch",
+    (side, numbered) => {
+      const real = usePluginStore.getState().add;
+      const add = vi.fn(async () => true);
+      const setBypass = vi.fn(async () => {});
+      const removePlugin = vi.fn(async () => {});
+      usePluginStore.setState({ add, setBypass, remove: removePlugin });
+      const held = { ...slot(0, "Crashy"), bypassed: true, has_editor: false, held: true };
+      render(
+        side === "insert" ? (
+          <ChainSlots slots={[held, slot(1, "ZamComp")]} />
+        ) : (
+          <PluginSlot slot={held} side={side} />
+        ),
+      );
 
-    const row = screen.getByTestId("plugin-held");
-    expect(row.dataset.bypassed).toBe("true");
-    expect(row.title).toContain(
-      "Crashy was running when the program last ended unexpectedly, so it is not loaded.",
-    );
-    fireEvent.click(part("plugin-held", "name"));
-    expect(add).not.toHaveBeenCalled();
-    fireEvent.click(part("plugin-held", "bypass"));
-    expect(add).toHaveBeenCalledWith("insert", "/usr/lib/vst3/Crashy.vst3", "Crashy");
-    expect(setBypass).not.toHaveBeenCalled();
-    fireEvent.click(part("plugin-held", "remove"));
-    fireEvent.click(screen.getByTestId("slot-remove-confirm-yes"));
-    expect(removePlugin).toHaveBeenCalledWith("insert", held);
-    usePluginStore.setState({ add: real });
-  });
+      const row = screen.getByTestId("plugin-held");
+      expect(row.dataset.bypassed).toBe("true");
+      expect(row.title).toContain(
+        "Crashy was running when the program last ended unexpectedly, so it is not loaded.",
+      );
+      expect([row.textContent, row.draggable]).toEqual([
+        numbered ? "1V3Crashy×" : "V3Crashy×",
+        numbered,
+      ]);
+      fireEvent.click(part("plugin-held", "name"));
+      expect(add).not.toHaveBeenCalled();
+      fireEvent.click(part("plugin-held", "bypass"));
+      expect(add).toHaveBeenCalledWith(side, "/usr/lib/vst3/Crashy.vst3", "Crashy");
+      expect(setBypass).not.toHaveBeenCalled();
+      fireEvent.click(part("plugin-held", "remove"));
+      fireEvent.click(screen.getByTestId("slot-remove-confirm-yes"));
+      expect(removePlugin).toHaveBeenCalledWith(side, held);
+      usePluginStore.setState({ add: real });
+    },
+  );
 
   it("show a plug-in being added as loading, after the slots, until the chain has it", async () => {
     const initial = usePluginStore.getState();

@@ -1,4 +1,4 @@
-import { plugins, usePluginStore } from "@/features/plugins/store";
+import { type ChainSide, plugins, usePluginStore } from "@/features/plugins/store";
 import { useTranslation } from "@/shared/i18n";
 import type { ChainSlotInfo } from "@/shared/ipc/records";
 import { type InsertEffect, insertEffectOf } from "../store/effects";
@@ -45,11 +45,19 @@ function BuiltInSlot({ slot, effect }: { slot: ChainSlotInfo; effect: InsertEffe
 }
 
 /**
- * Another maker's plug-in: its name opens its window, when it has one. One that the program last
- * ended inside is held in its place, bypassed and not loaded, with the reason in its title: its
- * switch adds it again, into this place.
+ * Another maker's plug-in on `side`: its name opens its window, when it has one. One that the
+ * program last ended inside is held in its place, bypassed and not loaded, with the reason in its
+ * title: its switch adds it again, into this place. A send's plug-in cannot move (no `onMove`).
  */
-function PluginSlot({ slot }: { slot: ChainSlotInfo }) {
+export function PluginSlot({
+  slot,
+  side,
+  onMove,
+}: {
+  slot: ChainSlotInfo;
+  side: ChainSide;
+  onMove?: (from: ChainSlotInfo, to: ChainSlotInfo) => void;
+}) {
   const { t } = useTranslation("mixer");
   const { add, setBypass, remove, openEditor } = plugins;
   const held = slot.held && slot.path ? slot.path : null;
@@ -57,21 +65,21 @@ function PluginSlot({ slot }: { slot: ChainSlotInfo }) {
     <SlotView
       slot={slot}
       testId={held ? "plugin-held" : "plugin-slot"}
-      onMove={moveSlot}
+      onMove={onMove}
       actions={{
         name: slot.name,
         badge: slot.format === "VST2" ? "V2" : "V3",
         on: !slot.bypassed,
         toggle: held
-          ? () => void add("insert", held, slot.name)
-          : () => void setBypass("insert", slot, !slot.bypassed),
-        open: slot.has_editor ? () => void openEditor("insert", slot) : undefined,
+          ? () => void add(side, held, slot.name)
+          : () => void setBypass(side, slot, !slot.bypassed),
+        open: slot.has_editor ? () => void openEditor(side, slot) : undefined,
         openTitle: held
           ? t("plugins.held", { name: slot.name })
           : slot.has_editor
             ? t("plugins.openEditor", { name: slot.name })
             : slot.name,
-        remove: () => void remove("insert", slot),
+        remove: () => void remove(side, slot),
       }}
     />
   );
@@ -103,7 +111,7 @@ export function ChainSlots({ slots }: { slots: readonly ChainSlotInfo[] }) {
         return effect ? (
           <BuiltInSlot key={key} slot={slot} effect={effect} />
         ) : (
-          <PluginSlot key={key} slot={slot} />
+          <PluginSlot key={key} slot={slot} side="insert" onMove={moveSlot} />
         );
       })}
       {loading && <LoadingSlot name={loading} />}

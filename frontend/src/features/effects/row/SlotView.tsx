@@ -21,7 +21,10 @@ export interface SlotActions {
 /** The slot being dragged; a drop on another slot moves it there. */
 let dragged: ChainSlotInfo | null = null;
 
-/** One numbered slot: switch, number, badge, name and remove cross; right-click menu; drag to move. */
+/**
+ * One numbered slot: switch, number, badge, name and remove cross; right-click menu; drag to move.
+ * A slot that cannot move (`onMove` absent: a send's one plug-in) has no number and no drag.
+ */
 export function SlotView({
   slot,
   actions,
@@ -31,7 +34,7 @@ export function SlotView({
   slot: ChainSlotInfo;
   actions: SlotActions;
   testId: string;
-  onMove: (from: ChainSlotInfo, to: ChainSlotInfo) => void;
+  onMove?: (from: ChainSlotInfo, to: ChainSlotInfo) => void;
 }) {
   const { t } = useTranslation("mixer");
   const [menu, setMenu] = useState<{ x: number; y: number } | null>(null);
@@ -48,9 +51,9 @@ export function SlotView({
     <span
       data-testid={testId}
       data-bypassed={!on}
-      draggable
-      title={`${openTitle} · ${t("plugins.dragToMove")}`}
-      {...dragHandlers(slot, onMove)}
+      draggable={onMove !== undefined}
+      title={onMove ? `${openTitle} · ${t("plugins.dragToMove")}` : openTitle}
+      {...(onMove && dragHandlers(slot, onMove))}
       onClick={() => open?.()}
       onContextMenu={(e) => {
         e.preventDefault();
@@ -60,9 +63,11 @@ export function SlotView({
       className={`flex h-6 shrink-0 items-center gap-1 rounded border pl-1 text-[11px] ${open ? "cursor-pointer" : ""} ${on ? "border-primary" : "border-dashed border-slate-300 opacity-60"}`}
     >
       <SlotSwitch on={on} toggle={toggle} tint={tint} />
-      <span className="shrink-0 tabular-nums text-slate-400" title={t("plugins.position")}>
-        {slot.index + 1}
-      </span>
+      {onMove && (
+        <span className="shrink-0 tabular-nums text-slate-400" title={t("plugins.position")}>
+          {slot.index + 1}
+        </span>
+      )}
       <span className="shrink-0 rounded bg-slate-200 px-0.5 font-bold text-[11px] text-slate-600">
         {badge}
       </span>

@@ -127,7 +127,8 @@ public:
     /// Puts the slot at `from` at `to`, clamped to the last place; fails with
     /// "Plugin index {} out of range (chain has {} plugins)".
     Status move(std::size_t from, std::size_t to);
-    /// A held slot stays bypassed: it fails with "{name} is not loaded: add it again to load it".
+    /// A held slot stays bypassed: switching it on fails with a sentence for the singer that
+    /// names it and says that adding it again loads it.
     Status set_slot_bypass(std::size_t index, bool bypassed);
     /// Keeps the place of a plug-in that is not loaded (`make_held_plugin`), bypassed, at the end
     /// or, with `alone` (a send, which holds one plug-in), in place of every slot there is; the
