@@ -234,6 +234,33 @@ TEST_F(PulsePipeline, AMicrophoneMissingAtTheStartIsWaitedForAndTakenBackWithin3
     EXPECT_EQ(events.size(), 0u) << "no restart";
 }
 
+TEST_F(PulsePipeline, WithNoMicrophoneAtAllTheCablesMonitorIsNotTakenAndTheFirstMicrophoneToAppearIs) {
+    // Only the cable is left, whose monitor is the one source: the broadcast, which the
+    // microphone would feed back on air.
+    ASSERT_EQ(server->pactl({"unload-module", "1"}), 0);
+    ASSERT_EQ(server->pactl({"unload-module", "2"}), 0);
+    AudioConfig config = studio();
+    config.input_device.reset();
+    config.monitor_device.reset();
+    audio = new_shared_pipeline(config);
+    (void)audio->with([](AudioPipeline& p) { p.set_channel_volume(Channel::Master, 0.8f); });
+    ASSERT_TRUE(start()) << "the outputs start without a microphone";
+    EXPECT_EQ(waiting_microphone(), kAnyMicrophone);
+    watch();
+    auto input = stats->input.with_even_if_poisoned([](InputStatus& s) { return s; });
+    EXPECT_TRUE(input.lost) << "the singer is told";
+    EXPECT_EQ(input.device, std::nullopt);
+
+    ASSERT_EQ(bring_back_microphone(), 0);
+    const auto back = std::chrono::steady_clock::now();
+    ASSERT_TRUE(eventually([&] { return waiting_microphone().empty(); }, 10s));
+    EXPECT_LT(std::chrono::steady_clock::now() - back, 3s);
+    EXPECT_EQ(audio->with([](AudioPipeline& p) { return p.running_devices().input; }).value(),
+              "Monitor of Test Microphone");
+    EXPECT_NEAR(cable_level(), kToneLevel * 0.75 * 0.8, kToneLevel * 0.4 * 0.11);
+    EXPECT_EQ(events.size(), 0u) << "no restart";
+}
+
 TEST_F(PulsePipeline, AKilledServerEndsInTheFailureEventAndANewServerStartsAgain) {
     ASSERT_TRUE(start());
     watch();

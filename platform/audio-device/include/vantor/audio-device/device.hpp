@@ -85,6 +85,10 @@ struct DuplexConfig {
     std::uint32_t buffer_frames = 0;
     bool master_clock = true;
     RouteCallback on_route{};
+    /// The input's ports may be missing: the stream runs on the server's clock without them and
+    /// hears them once they appear (with an empty `input_device`, the first capture ports that
+    /// appear). An empty `output_device` then feeds no ports. Only JACK streams wait.
+    bool input_waits = false;
 };
 
 /// Callbacks run on the stream's own thread with its real-time mark set. They must not throw,

@@ -13,7 +13,8 @@
 /// once the device is back. A monitor that fails while running goes silent the same way. A
 /// virtual cable that fails while running leaves the bus and comes back to it the same way, and so
 /// does a microphone that fails or is missing at the build: the voice is silent meanwhile and every
-/// output plays on.
+/// output plays on. Without a microphone named and none on the machine, the first that appears is
+/// taken.
 ///
 /// The duplex API runs input and mix in one callback, with the cable sink beside it.
 /// Streams are built paused; `start` plays them together. Destruction closes the streams first
@@ -23,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vantor/audio-device/device.hpp"
@@ -37,6 +39,14 @@ enum class Arrangement { master_clock, separate_streams, duplex };
 
 /// The outputs that may go while the rest plays on, and come back when their device returns.
 enum class Rejoinable { monitor, cable, input };
+
+/// What `waiting(Rejoinable::input)` reads while no microphone was named and none is there: the
+/// first that appears is taken.
+inline constexpr std::string_view kAnyMicrophone = "(any microphone)";
+
+/// The microphone that a start with none named takes: the system's default input, else the first
+/// that hears no cable. nullopt while there is none or the system cannot be asked.
+[[nodiscard]] std::optional<std::string> unnamed_microphone(audio_device::Backend& backend);
 
 /// What a sample spends on its way through the running streams, ms: from the microphone to the
 /// mix, and from the mix to the main output (the cable), each the sound server's latency of the
