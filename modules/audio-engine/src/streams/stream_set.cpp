@@ -103,8 +103,8 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
     set->devices_ = {plan->input.name, plan->output.name, heard != nullptr ? heard->name : std::string(),
                      plan->input.default_rate, heard != nullptr ? heard->default_rate : 0};
     r.shared.stats->sample_rate.store(r.sample_rate);
-    r.shared.stats->input_ring_ms.store(0.0f);
-    r.shared.stats->cable_ring_ms.store(0.0f);
+    r.shared.stats->input_ring_ms.store(-1.0f);
+    r.shared.stats->cable_ring_ms.store(-1.0f);
     (void)r.shared.stats->monitor.with_even_if_poisoned([&](MonitorResolution& m) {
         m.requested = r.config->monitor_device;
         m.actual = heard != nullptr ? std::optional(heard->name) : std::nullopt;
@@ -417,18 +417,27 @@ PathLatency StreamSet::latency() {
     PathLatency path{devices_.input, arrangement_ == Arrangement::master_clock ? cable_name_ : devices_.output,
                      std::nullopt, std::nullopt};
     if (arrangement_ == Arrangement::duplex) return path;
-    if (waiting_input_.empty()) {
-        if (auto stream = input_stream_.latency_ms()) path.input_ms = *stream + stats_->input_ring_ms.load();
+    if (waiting_input_.empty() && input_stream_.reports_latency()) {
+        const float ring = stats_->input_ring_ms.load();
+        const auto stream = ring >= 0 ? input_stream_.latency_ms() : std::nullopt;
+        if (stream) path.input_ms = *stream + ring;
+        path.input_pending = !stream;
     }
     if (arrangement_ == Arrangement::separate_streams) {
         // The mixing stream plays the main output itself.
-        if (!streams_.empty()) path.output_ms = streams_.front().latency_ms();
+        if (!streams_.empty() && streams_.front().reports_latency()) {
+            path.output_ms = streams_.front().latency_ms();
+            path.output_pending = !path.output_ms;
+        }
     } else if (!cable_name_.empty() && waiting_cable_.empty()) {
         // The bus's sinks change only through this set, which its owner holds; the bus's lock is
         // not held while the server answers, so the audio thread never misses a block for it.
         BroadcastSink* cable =
             bus_->with([](BroadcastBus& b) { return b.size() > 0 ? &b.sink(0) : nullptr; }).value_or(nullptr);
-        if (cable != nullptr) path.output_ms = cable->latency_ms();
+        if (cable != nullptr && cable->reports_latency()) {
+            path.output_ms = cable->latency_ms();
+            path.output_pending = !path.output_ms;
+        }
     }
     return path;
 }

@@ -117,6 +117,9 @@ public:
     /// now: from capture to the input callback, or from the output callback to the device. Asks the
     /// system afresh; never from a stream's own callbacks. nullopt when the system does not say.
     [[nodiscard]] virtual std::optional<double> latency_ms() { return std::nullopt; }
+    /// Whether `latency_ms` gives figures once the stream has moved its first block: before that
+    /// its nullopt means "not yet".
+    [[nodiscard]] virtual bool reports_latency() const noexcept { return false; }
 };
 
 /// A move-only handle on an open stream. Destruction closes it: callbacks have stopped and the
@@ -138,6 +141,7 @@ public:
     [[nodiscard]] std::uint32_t sample_rate() const noexcept;
     [[nodiscard]] std::uint32_t buffer_frames() const noexcept;
     [[nodiscard]] std::optional<double> latency_ms();
+    [[nodiscard]] bool reports_latency() const noexcept { return impl_ != nullptr && impl_->reports_latency(); }
 
 private:
     std::unique_ptr<StreamImpl> impl_;

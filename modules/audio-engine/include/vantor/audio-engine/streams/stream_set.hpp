@@ -50,10 +50,14 @@ inline constexpr std::string_view kAnyMicrophone = "(any microphone)";
 
 /// What a sample spends on its way through the running streams, ms: from the microphone to the
 /// mix, and from the mix to the main output (the cable), each the sound server's latency of the
-/// streams plus the program's own rings. nullopt where the system does not say or the stream waits.
+/// streams plus the program's own rings. nullopt where the system does not say, the stream waits,
+/// or it has not measured its figure yet (for a moment after a start).
 struct PathLatency {
     std::string input, output;  // the microphone and the main output
     std::optional<double> input_ms, output_ms;
+    /// The streams report that side's figure but have not measured it yet: none is to be shown,
+    /// rather than the device's own, which reads low.
+    bool input_pending = false, output_pending = false;
 };
 
 struct StreamRequest {
