@@ -32,14 +32,16 @@ Result<json::Value> get_device_default_config(Context&, const Arguments& args) {
 }
 
 /// For the running microphone and main output, what the singer's voice spends on its way through
-/// them; for another device, its own latency.
+/// them, null until the streams have measured it (the device's own figure would read low); for
+/// another device, its own latency.
 Result<json::Value> get_device_actual_latency_ms(Context& context, const Arguments& args) {
     const std::string& name = args.text("deviceName");
     const bool input = args.boolean("isInput");
     auto path = context.states.audio().with([](audio_engine::AudioPipeline& p) { return p.latency(); });
-    if (path) {
+    if (path && name == (input ? path->input : path->output)) {
         const auto& ms = input ? path->input_ms : path->output_ms;
-        if (ms && name == (input ? path->input : path->output)) return json::Value(static_cast<float>(*ms));
+        if (ms) return json::Value(static_cast<float>(*ms));
+        if (input ? path->input_pending : path->output_pending) return json::Value();
     }
     return device::get_device_actual_latency_ms(name, input, api_of(args));
 }

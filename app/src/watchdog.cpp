@@ -125,10 +125,17 @@ void PipelineWatchdog::tend(Rejoinable output) {
     });
     if (!waiting || waiting->first.empty()) return;
     const auto& [device, api] = *waiting;
-    auto listed = audio_device::backend(api).default_config(
-        device, input ? audio_device::Direction::input : audio_device::Direction::output);
-    if (!listed || !*listed) return;
-    if (refused != device) kLog.info("[recovery] {} device '{}' is back — restoring the {}", what, device, what);
+    auto& backend = audio_device::backend(api);
+    std::optional<std::string> listed;
+    if (device == audio_engine::kAnyMicrophone) {
+        listed = audio_engine::unnamed_microphone(backend);
+    } else if (auto config = backend.default_config(
+                   device, input ? audio_device::Direction::input : audio_device::Direction::output);
+               config && *config) {
+        listed = device;
+    }
+    if (!listed) return;
+    if (refused != device) kLog.info("[recovery] {} device '{}' is back — restoring the {}", what, *listed, what);
     Status back = ok();
     (void)audio_->with([&](AudioPipeline& p) {
         if (p.running() && p.waiting(output) == device) back = p.rejoin(output);
@@ -137,7 +144,7 @@ void PipelineWatchdog::tend(Rejoinable output) {
         refused.clear();
     } else if (refused != device) {
         // Tried again on every pass; said once.
-        kLog.warn("[recovery] {} on '{}' could not be restored: {}", what, device, back.error().message);
+        kLog.warn("[recovery] {} on '{}' could not be restored: {}", what, *listed, back.error().message);
         refused = device;
     }
 }

@@ -102,3 +102,47 @@ TEST(JackPipeline, CarriesTheBroadcastToTheSoundServersCable) {
     EXPECT_EQ(cable.device, "Vantor Cable");
     EXPECT_EQ(audio->with([](AudioPipeline& p) { return p.config().audio_api; }).value(), audio_device::Api::asio);
 }
+
+/// A JACK start whose capture ports are not there: the named device's, or any at all.
+struct MissingCapture {
+    const char* what;
+    unsigned system_captures;          // the server's own capture ports
+    std::optional<std::string> named;  // the microphone the singer chose
+};
+
+class JackWithoutInput : public ::testing::TestWithParam<MissingCapture> {};
+
+TEST_P(JackWithoutInput, TheOutputsRunAndTheInputIsHeardOnceItsPortsAppear) {
+    const MissingCapture& c = GetParam();
+    JackServer server(48000, 256, c.system_captures);
+    ASSERT_TRUE(server.ready()) << "jackd did not start";
+    auto phones = std::make_unique<JackListener>("phones");
+    auto recorder = std::make_unique<JackListener>("recorder");
+    AudioConfig config;
+    config.audio_api = audio_device::Api::asio;
+    config.input_device = c.named;
+    config.monitor_device = "phones";
+    config.output_device = "recorder";
+    auto audio = new_shared_pipeline(config);
+    ASSERT_TRUE(audio->with([](AudioPipeline& p) { return p.start(); })) << "the outputs start without the input";
+    EXPECT_EQ(audio->with([](AudioPipeline& p) { return p.config().audio_api; }).value(), audio_device::Api::asio)
+        << "no fall-back";
+    EXPECT_TRUE(eventually([&] { return recorder->fed_by(CableSink::kJackClient); }, 3s)) << "the broadcast plays";
+    EXPECT_TRUE(eventually([&] { return phones->fed_by("Vantor Studio"); }, 3s)) << "the monitor plays";
+    auto stats = audio->with([](AudioPipeline& p) { return p.stats(); }).value();
+    auto input = [&] { return stats->input.with_even_if_poisoned([](InputStatus& s) { return s; }); };
+    EXPECT_TRUE(input().lost) << "the singer is told";
+    EXPECT_EQ(input().device, c.named);
+
+    JackSpeaker microphone("mic");
+    const auto appeared = std::chrono::steady_clock::now();
+    ASSERT_TRUE(eventually([&] { return microphone.heard_by("Vantor Studio"); }, 10s));
+    EXPECT_LT(std::chrono::steady_clock::now() - appeared, 3s);
+    EXPECT_TRUE(eventually([&] { return !input().lost; }, 3s));
+    EXPECT_TRUE(audio->with([](AudioPipeline& p) { return p.running(); }).value()) << "no restart needed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JackWithoutInput,
+                         ::testing::Values(MissingCapture{"NamedPortsMissing", 2, "mic"},
+                                           MissingCapture{"NoCapturePortsAtAll", 0, std::nullopt}),
+                         [](const ::testing::TestParamInfo<MissingCapture>& p) { return std::string(p.param.what); });

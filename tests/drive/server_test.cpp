@@ -234,6 +234,33 @@ TEST_F(PulsePipeline, AMicrophoneMissingAtTheStartIsWaitedForAndTakenBackWithin3
     EXPECT_EQ(events.size(), 0u) << "no restart";
 }
 
+TEST_F(PulsePipeline, WithNoMicrophoneAtAllTheCablesMonitorIsNotTakenAndTheFirstMicrophoneToAppearIs) {
+    // Only the cable is left, whose monitor is the one source: the broadcast, which the
+    // microphone would feed back on air.
+    ASSERT_EQ(server->pactl({"unload-module", "1"}), 0);
+    ASSERT_EQ(server->pactl({"unload-module", "2"}), 0);
+    AudioConfig config = studio();
+    config.input_device.reset();
+    config.monitor_device.reset();
+    audio = new_shared_pipeline(config);
+    (void)audio->with([](AudioPipeline& p) { p.set_channel_volume(Channel::Master, 0.8f); });
+    ASSERT_TRUE(start()) << "the outputs start without a microphone";
+    EXPECT_EQ(waiting_microphone(), kAnyMicrophone);
+    watch();
+    auto input = stats->input.with_even_if_poisoned([](InputStatus& s) { return s; });
+    EXPECT_TRUE(input.lost) << "the singer is told";
+    EXPECT_EQ(input.device, std::nullopt);
+
+    ASSERT_EQ(bring_back_microphone(), 0);
+    const auto back = std::chrono::steady_clock::now();
+    ASSERT_TRUE(eventually([&] { return waiting_microphone().empty(); }, 10s));
+    EXPECT_LT(std::chrono::steady_clock::now() - back, 3s);
+    EXPECT_EQ(audio->with([](AudioPipeline& p) { return p.running_devices().input; }).value(),
+              "Monitor of Test Microphone");
+    EXPECT_NEAR(cable_level(), kToneLevel * 0.75 * 0.8, kToneLevel * 0.4 * 0.11);
+    EXPECT_EQ(events.size(), 0u) << "no restart";
+}
+
 TEST_F(PulsePipeline, AKilledServerEndsInTheFailureEventAndANewServerStartsAgain) {
     ASSERT_TRUE(start());
     watch();
@@ -250,6 +277,38 @@ TEST_F(PulsePipeline, AKilledServerEndsInTheFailureEventAndANewServerStartsAgain
 TEST_F(PulsePipeline, ShowsTheLatencyThatAClickFromTheMicrophoneToTheCableTakes) {
     ASSERT_TRUE(start());
     (void)audio->with([](AudioPipeline& p) { expect_latency_as_measured(p); });
+}
+
+TEST_F(PulsePipeline, ShowsNoLatencyRatherThanALowOneUntilTheStreamsHaveMeasuredIt) {
+    // The headphones on the microphone's own card: the cable is a sink of the mix, with a ring.
+    AudioConfig config = studio();
+    config.monitor_device = "Test Microphone";
+    audio = new_shared_pipeline(config);
+    ASSERT_TRUE(start());
+    ASSERT_EQ(audio->with([](AudioPipeline& p) { return p.arrangement(); }).value(), Arrangement::master_clock);
+    auto shown = [&] { return audio->with([](AudioPipeline& p) { return p.latency(); }).value(); };
+    std::vector<PathLatency> first_second;
+    for (const auto until = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < until;) {
+        first_second.push_back(shown());
+        std::this_thread::sleep_for(10ms);
+    }
+    std::this_thread::sleep_for(2s);
+    double settled_out = 1e9;  // the least of what the running cable shows
+    for (int i = 0; i < 10; ++i) {
+        const PathLatency path = shown();
+        ASSERT_TRUE(path.input_ms && path.output_ms) << "measured by now";
+        settled_out = std::min(settled_out, *path.output_ms);
+        std::this_thread::sleep_for(100ms);
+    }
+    // The input's ring on the interface's own clock and the server's buffer both grow from almost
+    // nothing as the server's timing settles, so only a figure that holds nothing measured (0) is
+    // wrong there. The cable's figure may grow on a busy machine, but not to half as much again.
+    for (const PathLatency& path : first_second) {
+        EXPECT_NE(path.input_ms.has_value(), path.input_pending);
+        EXPECT_NE(path.output_ms.has_value(), path.output_pending);
+        EXPECT_GT(path.input_ms.value_or(1.0), 0.0);
+        EXPECT_GE(path.output_ms.value_or(settled_out), 0.6 * settled_out) << "the cable's ring counted";
+    }
 }
 
 TEST(PipeWirePipeline, ShowsTheLatencyThatAClickFromTheMicrophoneToTheCableTakes) {

@@ -148,6 +148,9 @@ protected:
     bool running() {
         return audio->with([](AudioPipeline& p) { return p.running(); }).value();
     }
+    /// Plays a steady track and renders a second without a microphone: the cable and the
+    /// headphones carry the track alone, and no underrun is counted for the microphone away.
+    void expect_the_track_alone();
 
     EventLog log;
     AppAudioState audio;
@@ -335,6 +338,30 @@ public:
     void fill_buffer(dsp::StereoBlock out) noexcept override { std::fill_n(out.data(), out.samples(), 0.1f); }
 };
 
+/// The steady track on the cable: through the BGM and master faders.
+constexpr float kSteadyTrackOnCable = 0.1f * 0.4f * 0.8f;
+
+void Recovery::expect_the_track_alone() {
+    auto slot = audio->with([](AudioPipeline& p) { return p.backing(); }).value();
+    ASSERT_TRUE(slot->with([](BackingSlot& s) { s.player = std::make_unique<SteadyBacking>(); }));
+    audio_device::RenderRequest away;
+    away.seconds = 1;
+    away.record["Virtual Cable"] = path("cable.f32");
+    away.record["Headphones"] = path("phones.f32");
+    ASSERT_TRUE(devices_->render(away));
+    for (const char* file : {"cable.f32", "phones.f32"}) {
+        auto heard = read_track(path(file));
+        ASSERT_GT(heard.size(), 2u * 47000) << file;
+        const auto from = heard.begin() + 2 * 4800;  // past the rings' priming
+        EXPECT_GT(*std::max_element(from, heard.end()), 0.0f) << file << " plays the track";
+    }
+    auto cable = read_track(path("cable.f32"));
+    EXPECT_EQ(std::count(cable.begin() + 2 * 4800, cable.end(), kSteadyTrackOnCable),
+              cable.end() - cable.begin() - 2 * 4800)
+        << "the track goes on, the voice is silent";
+    EXPECT_EQ(stats->counter(Counter::main_input_underrun), 0u) << "a microphone that is away is no underrun";
+}
+
 TEST_F(Recovery, ALostMicrophoneSilencesOnlyTheVoiceAndIsTakenBackWhenItReturns) {
     start_pipeline({}, WatchdogTiming{});  // the real pace: a pass every 500 ms
     auto slot = audio->with([](AudioPipeline& p) { return p.backing(); }).value();
@@ -401,38 +428,76 @@ TEST_F(Recovery, AMicrophoneMissingAtTheStartLeavesTheOutputsPlayingAndIsTakenBa
     config.monitor_device = "Headphones";
     start_pipeline(config, WatchdogTiming{});  // the real pace: a pass every 500 ms
     ASSERT_TRUE(running()) << "the start does not wait for the microphone";
-    auto slot = audio->with([](AudioPipeline& p) { return p.backing(); }).value();
-    ASSERT_TRUE(slot->with([](BackingSlot& s) { s.player = std::make_unique<SteadyBacking>(); }));
     auto waiting = [&] { return audio->with([](AudioPipeline& p) { return p.waiting(Rejoinable::input); }).value(); };
     EXPECT_EQ(waiting(), "Interface");
     auto input = stats->input.with_even_if_poisoned([](InputStatus& s) { return s; });
     EXPECT_TRUE(input.lost);
     EXPECT_EQ(input.device, "Interface") << "the singer is told which";
-
-    audio_device::RenderRequest away;
-    away.seconds = 1;
-    away.record["Virtual Cable"] = path("cable.f32");
-    away.record["Headphones"] = path("phones.f32");
-    ASSERT_TRUE(devices_->render(away));
-    const float backing = 0.1f * 0.4f * 0.8f;
-    for (const char* file : {"cable.f32", "phones.f32"}) {
-        auto heard = read_track(path(file));
-        ASSERT_GT(heard.size(), 2u * 47000) << file;
-        const auto from = heard.begin() + 2 * 4800;  // past the rings' priming
-        EXPECT_GT(*std::max_element(from, heard.end()), 0.0f) << file << " plays the track";
-    }
-    auto cable = read_track(path("cable.f32"));
-    EXPECT_EQ(std::count(cable.begin() + 2 * 4800, cable.end(), backing), cable.end() - cable.begin() - 2 * 4800)
-        << "the track goes on, the voice is silent";
-    EXPECT_EQ(stats->counter(Counter::main_input_underrun), 0u) << "a microphone that is away is no underrun";
+    expect_the_track_alone();
 
     ASSERT_TRUE(devices_->set_devices(audio_device::default_simulated_devices()));
     ASSERT_TRUE(within(3000ms, [&] { return waiting().empty(); })) << "the microphone is taken back within 3 s";
     EXPECT_FALSE(stats->input.with_even_if_poisoned([](InputStatus& s) { return s.lost; }));
     ASSERT_TRUE(render_voice(0.25f, {{"Virtual Cable", "cable.f32"}}));
-    cable = read_track(path("cable.f32"));
+    auto cable = read_track(path("cable.f32"));
     ASSERT_FALSE(cable.empty());
-    EXPECT_GT(cable.back(), backing) << "the voice is on the stream";
+    EXPECT_GT(cable.back(), kSteadyTrackOnCable) << "the voice is on the stream";
     EXPECT_EQ(log.size(), 0u) << "no restart, no event";
     EXPECT_TRUE(running());
+}
+
+TEST_F(Recovery, WithNoMicrophoneAtAllTheOutputsPlayAndTheFirstMicrophoneToAppearIsTaken) {
+    ASSERT_TRUE(
+        devices_->set_devices({{"Headphones", false, true, 48000, 0}, {"Virtual Cable", false, true, 48000, 0}}));
+    AudioConfig config;  // no microphone named
+    config.monitor_device = "Headphones";
+    start_pipeline(config, WatchdogTiming{});
+    ASSERT_TRUE(running()) << "the start does not wait for a microphone";
+    auto waiting = [&] { return audio->with([](AudioPipeline& p) { return p.waiting(Rejoinable::input); }).value(); };
+    EXPECT_EQ(waiting(), kAnyMicrophone);
+    auto input = stats->input.with_even_if_poisoned([](InputStatus& s) { return s; });
+    EXPECT_TRUE(input.lost) << "the singer is told";
+    EXPECT_EQ(input.device, std::nullopt) << "that there is none, not which";
+    expect_the_track_alone();
+
+    ASSERT_TRUE(devices_->set_devices({{"Headphones", false, true, 48000, 0},
+                                       {"Virtual Cable", false, true, 48000, 0},
+                                       {"USB Mic", true, false, 48000, 0}}));
+    ASSERT_TRUE(within(3000ms, [&] { return waiting().empty(); })) << "taken within 3 s";
+    EXPECT_EQ(audio->with([](AudioPipeline& p) { return p.running_devices().input; }).value(), "USB Mic");
+    EXPECT_FALSE(stats->input.with_even_if_poisoned([](InputStatus& s) { return s.lost; }));
+    audio_device::RenderRequest singing;
+    singing.seconds = 1;
+    singing.loop = true;
+    singing.play["USB Mic"] = write_track("mic.f32", std::vector<float>(2 * 48000, 0.25f));
+    singing.record["Virtual Cable"] = path("cable.f32");
+    ASSERT_TRUE(devices_->render(singing));
+    auto cable = read_track(path("cable.f32"));
+    ASSERT_FALSE(cable.empty());
+    EXPECT_FLOAT_EQ(cable.back(), kSteadyTrackOnCable + 0.25f * 0.75f * 0.8f) << "the voice is on the stream";
+    EXPECT_EQ(log.size(), 0u) << "no restart, no event";
+}
+
+TEST_F(Recovery, AMicrophoneTheSingerNamesMeanwhileIsWaitedForInsteadOfTheFirstToAppear) {
+    ASSERT_TRUE(
+        devices_->set_devices({{"Headphones", false, true, 48000, 0}, {"Virtual Cable", false, true, 48000, 0}}));
+    start_pipeline({}, WatchdogTiming{});
+    AudioConfig named = audio->with([](AudioPipeline& p) { return p.config(); }).value();
+    named.input_device = "Studio Mic";
+    ASSERT_TRUE(audio->with([&](AudioPipeline& p) { return p.restart_as_requested(named); }));
+    auto waiting = [&] { return audio->with([](AudioPipeline& p) { return p.waiting(Rejoinable::input); }).value(); };
+    EXPECT_EQ(waiting(), "Studio Mic");
+    EXPECT_EQ(stats->input.with_even_if_poisoned([](InputStatus& s) { return s.device; }), "Studio Mic");
+
+    auto with = [](std::initializer_list<const char*> microphones) {
+        std::vector<audio_device::SimulatedDevice> list{{"Headphones", false, true, 48000, 0},
+                                                        {"Virtual Cable", false, true, 48000, 0}};
+        for (const char* name : microphones) list.push_back({name, true, false, 48000, 0});
+        return list;
+    };
+    ASSERT_TRUE(devices_->set_devices(with({"USB Mic"})));
+    EXPECT_FALSE(within(3000ms, [&] { return waiting().empty(); })) << "another microphone is not taken";
+    ASSERT_TRUE(devices_->set_devices(with({"USB Mic", "Studio Mic"})));
+    ASSERT_TRUE(within(3000ms, [&] { return waiting().empty(); }));
+    EXPECT_EQ(audio->with([](AudioPipeline& p) { return p.running_devices().input; }).value(), "Studio Mic");
 }

@@ -144,13 +144,14 @@ PipeWireServer::PipeWireServer() {
     ready_ = eventually([&] { return run({"pactl", "info"}) == 0; }, std::chrono::seconds(15));
 }
 
-JackServer::JackServer(unsigned rate, unsigned period) : name_("vantor-test-" + std::to_string(getpid())) {
+JackServer::JackServer(unsigned rate, unsigned period, unsigned captures)
+    : name_("vantor-test-" + std::to_string(getpid())) {
     setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
     setenv("JACK_NO_START_SERVER", "1", 1);
     setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
     // A generous client timeout: on a busy machine JACK would otherwise drop a client it finds slow.
     server_ = Child({"jackd", "--no-realtime", "-t", "5000", "-n", name_, "-d", "dummy", "-r", std::to_string(rate),
-                     "-p", std::to_string(period), "-C", "2", "-P", "2"},
+                     "-p", std::to_string(period), "-C", std::to_string(captures), "-P", "2"},
                     folder_.file("jackd.log"));
     ready_ = eventually([&] { return run({"jack_lsp"}) == 0; });
 }
@@ -206,30 +207,61 @@ std::vector<float> read_floats(const std::string& path) {
     return samples;
 }
 
-struct JackListener::Ports {
+namespace {
+
+/// Another program's client with two ports `<prefix>1` and `<prefix>2` of one direction.
+struct JackPorts {
     jack_client_t* client = nullptr;
-    std::array<jack_port_t*, 2> inputs{};
+    std::array<jack_port_t*, 2> ports{};
+
+    JackPorts(const std::string& name, const char* prefix, unsigned long flags) {
+        client = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
+        if (client == nullptr) return;
+        for (std::size_t c = 0; c < 2; ++c) {
+            const std::string port = prefix + std::to_string(c + 1);
+            ports[c] = jack_port_register(client, port.c_str(), JACK_DEFAULT_AUDIO_TYPE, flags, 0);
+        }
+        // Running a cycle keeps the client's view of its connections up to date.
+        jack_set_process_callback(client, [](jack_nframes_t, void*) { return 0; }, nullptr);
+        jack_activate(client);
+    }
+    ~JackPorts() {
+        if (client != nullptr) jack_client_close(client);
+    }
+    JackPorts(const JackPorts&) = delete;
+    JackPorts& operator=(const JackPorts&) = delete;
+
+    /// Both ports connected, in order, to `client`'s ports of these two names.
+    [[nodiscard]] bool connected_to(const std::string& client_name, const char* left, const char* right) const {
+        return client != nullptr && jack_port_connected_to(ports[0], (client_name + ":" + left).c_str()) != 0 &&
+               jack_port_connected_to(ports[1], (client_name + ":" + right).c_str()) != 0;
+    }
 };
 
-JackListener::JackListener(const std::string& name) : ports_(std::make_unique<Ports>()) {
-    ports_->client = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
-    if (ports_->client == nullptr) return;
-    for (std::size_t c = 0; c < 2; ++c) {
-        const std::string port = "in_" + std::to_string(c + 1);
-        ports_->inputs[c] =
-            jack_port_register(ports_->client, port.c_str(), JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
-    }
-    jack_activate(ports_->client);
-}
+}  // namespace
 
-JackListener::~JackListener() {
-    if (ports_->client != nullptr) jack_client_close(ports_->client);
-}
+struct JackListener::Ports : JackPorts {
+    using JackPorts::JackPorts;
+};
+
+JackListener::JackListener(const std::string& name) : ports_(std::make_unique<Ports>(name, "in_", JackPortIsInput)) {}
+
+JackListener::~JackListener() = default;
 
 bool JackListener::fed_by(const std::string& client) const {
-    return ports_->client != nullptr &&
-           jack_port_connected_to(ports_->inputs[0], (client + ":out_left").c_str()) != 0 &&
-           jack_port_connected_to(ports_->inputs[1], (client + ":out_right").c_str()) != 0;
+    return ports_->connected_to(client, "out_left", "out_right");
+}
+
+struct JackSpeaker::Ports : JackPorts {
+    using JackPorts::JackPorts;
+};
+
+JackSpeaker::JackSpeaker(const std::string& name) : ports_(std::make_unique<Ports>(name, "out_", JackPortIsOutput)) {}
+
+JackSpeaker::~JackSpeaker() = default;
+
+bool JackSpeaker::heard_by(const std::string& client) const {
+    return ports_->connected_to(client, "in_left", "in_right");
 }
 
 }  // namespace vantor::audio_device::testing

@@ -86,10 +86,11 @@ private:
     bool ready_ = false;
 };
 
-/// jackd with the dummy driver, at `rate` with `period` frames; sets JACK_DEFAULT_SERVER.
+/// jackd with the dummy driver, at `rate` with `period` frames, its "system" client with
+/// `captures` capture ports and two playback ports; sets JACK_DEFAULT_SERVER.
 class JackServer {
 public:
-    JackServer(unsigned rate, unsigned period);
+    JackServer(unsigned rate, unsigned period, unsigned captures = 2);
     ~JackServer();
     JackServer(const JackServer&) = delete;
     JackServer& operator=(const JackServer&) = delete;
@@ -115,6 +116,22 @@ public:
     JackListener& operator=(const JackListener&) = delete;
     /// Both inputs connected, to the left and right outputs of `client`.
     [[nodiscard]] bool fed_by(const std::string& client) const;
+
+private:
+    struct Ports;
+    std::unique_ptr<Ports> ports_;
+};
+
+/// Another program's JACK client with two output ports "out_1" and "out_2", as a microphone's
+/// program would have; it goes when the object goes.
+class JackSpeaker {
+public:
+    explicit JackSpeaker(const std::string& name);
+    ~JackSpeaker();
+    JackSpeaker(const JackSpeaker&) = delete;
+    JackSpeaker& operator=(const JackSpeaker&) = delete;
+    /// Both outputs connected, to the left and right inputs of `client`.
+    [[nodiscard]] bool heard_by(const std::string& client) const;
 
 private:
     struct Ports;

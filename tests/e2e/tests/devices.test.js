@@ -8,8 +8,9 @@ import { call, openSession, shoot } from "../lib/session.js";
 import { chooseTestDevices, press, startAsNewGuest } from "../lib/ui.js";
 
 // The window on a sound server whose devices come and go: with none at all (the program makes its
-// cable), with the cable gone while the engine runs, and after a recovery that cannot succeed, the
-// window says what is wrong, and the audio tab starts the engine again once the devices are back.
+// cable and waits for a microphone), with the cable gone while the engine runs, and after a
+// recovery that cannot succeed, the window says what is wrong, and the engine plays again once the
+// devices are back.
 const dataHome = path.join(process.env.XDG_DATA_HOME, "devices");
 const sink = (name, description) => [
   "module-null-sink",
@@ -41,12 +42,21 @@ describe("the window without its devices", () => {
     try {
       const { driver } = session;
       await startAsNewGuest(driver);
-      await waitForFooter(driver, /not found/, "no-device");
-      assert.equal(await engineRunning(driver), false);
+      // The program made its cable and plays on it with the voice silent: the cable's monitor is
+      // no microphone, and the window says there is none.
+      await waitForFooter(driver, /^マイクが見つかりません。/, "no-microphone");
+      assert.equal(await engineRunning(driver), true, "the engine starts without a microphone");
       await shoot(driver, "devices-none");
 
-      // The program made its cable, and never took the cable's monitor for the microphone.
+      // The first microphone that appears is taken by itself.
       let mic = await pulse.pactl("load-module", ...sink("mic", "Test Microphone"));
+      await driver.wait(
+        async () => (await footerError(driver)) === "",
+        10_000,
+        "the microphone that appeared is not taken",
+      );
+      const taken = await call(driver, "invoke", "get_effective_audio_config", {});
+      assert.equal(taken.ok?.input_device, "Monitor of Test Microphone", JSON.stringify(taken.ok));
       await press(driver, "open-settings");
       await choose(driver, "device-input", "Monitor of Test Microphone");
       await choose(driver, "device-output", "Vantor Cable");

@@ -8,7 +8,7 @@
 /// The microphone, the monitor and the virtual cable are tended on every pass without a restart:
 /// one whose device has gone is closed (the rest of the mix goes on; without the microphone the
 /// voice is silent), and one that waits for its device plays on it again within a pass of the
-/// device's return.
+/// device's return. Without a microphone named, the first that appears is taken.
 ///
 /// A device is compared with its own default rate as noted at the last successful start, so a
 /// 44.1 kHz microphone beside a 48 kHz output is no change; nor is a device that has taken the

@@ -20,6 +20,16 @@ describe("the status bar's problem text", () => {
     expect(screen.getByTestId("footer-buffer")).toBeTruthy();
     expect(screen.getByText(/LUFS/)).toBeTruthy();
   });
+
+  it.each([
+    { inputLost: "USB Mic", said: "The microphone \u201cUSB Mic\u201d has gone" },
+    { inputLost: "", said: "No microphone was found" },
+  ])("says the microphone is away while the engine waits for it: $said", ({ inputLost, said }) => {
+    useAudioStore.setState({ isRunning: true, error: null, cableLost: null, inputLost });
+    render(<StatusFooter isRehearsal={false} />);
+    expect(screen.getByTestId("footer-error").textContent).toContain(said);
+    useAudioStore.setState({ inputLost: null });
+  });
 });
 
 describe("the status bar's stream light", () => {

@@ -30,8 +30,10 @@ export function StatusFooter({ isRehearsal }: { isRehearsal: boolean }) {
     ? describeAudioError(t, error)
     : cableLost
       ? t("recovery.cableLost", { device: cableLost })
-      : inputLost
-        ? t("recovery.inputLost", { device: inputLost })
+      : inputLost !== null
+        ? inputLost === ""
+          ? t("recovery.noInput")
+          : t("recovery.inputLost", { device: inputLost })
         : missing
           ? t("dashboard.deviceMissing", { name: missing })
           : null;

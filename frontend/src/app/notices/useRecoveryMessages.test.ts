@@ -119,6 +119,13 @@ describe("the recovery notices", () => {
       held: () => useAudioStore.getState().inputLost,
       device: "USB Mic",
     },
+    {
+      what: "there is no microphone at all, and holds it until one is there",
+      away: (lost: boolean) => ({ input: { device: null, lost } }),
+      said: "No microphone was found: the stream goes on without your voice",
+      held: () => useAudioStore.getState().inputLost,
+      device: "",
+    },
   ])("says once that $what", async ({ away, said, held, device }) => {
     const replies = [false, true, true, false].map((lost) => ({
       audio_api_fell_back: false,

@@ -129,11 +129,18 @@ export function useRecoveryMessages() {
       }
       last.current.madeCable = made;
     };
-    /** A microphone that went: the stream plays on without the voice until it is back. */
+    /**
+     * A microphone that went, or none at all: the stream plays on without the voice until one is
+     * there.
+     */
     const onInput = (input: InputStatus | undefined) => {
-      const lost = input?.lost && input.device ? input.device : null;
+      const lost = input?.lost ? (input.device ?? "") : null;
       if (lost !== null && lost !== last.current.inputKey) {
-        add(translate("mixer:recovery.inputLost", { device: lost }));
+        add(
+          lost === ""
+            ? translate("mixer:recovery.noInput")
+            : translate("mixer:recovery.inputLost", { device: lost }),
+        );
       }
       last.current.inputKey = lost;
       if (audio.inputLost() !== lost) audio.setInputLost(lost);

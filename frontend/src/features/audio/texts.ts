@@ -50,6 +50,8 @@ export const mixerTexts = defineTexts({
           "仮想ケーブル「{{device}}」がなかったので作りました。配信ソフトでは「Monitor of {{device}}」を録音してください",
         inputLost:
           "マイク「{{device}}」が見つかりません。配信は続いていますが、声は入っていません。マイクが戻ると自動で再接続します",
+        noInput:
+          "マイクが見つかりません。配信は続いていますが、声は入っていません。マイクをつなぐと自動で使い始めます",
         cableLost:
           "仮想ケーブル「{{device}}」に音が出ていません。配信ソフトには音が届きません。ケーブルを確かめて、設定 → オーディオでエンジンを再起動してください",
         pluginBypassed:
@@ -106,6 +108,8 @@ export const mixerTexts = defineTexts({
           "The virtual cable “{{device}}” was missing, so it was made. Let the streaming software record “Monitor of {{device}}”",
         inputLost:
           "The microphone “{{device}}” has gone: the stream goes on without your voice. It is taken back by itself when it returns",
+        noInput:
+          "No microphone was found: the stream goes on without your voice. The first microphone you connect is taken by itself",
         cableLost:
           "The virtual cable “{{device}}” gets no sound, so the streaming software hears nothing. Check the cable, then restart the engine in Settings → Audio",
         pluginBypassed:
@@ -156,6 +160,7 @@ export const mixerTexts = defineTexts({
           "找不到虛擬線「{{device}}」，已建立一條。請讓直播軟體錄製「Monitor of {{device}}」",
         inputLost:
           "找不到麥克風「{{device}}」。直播仍在進行，但沒有人聲。麥克風恢復後會自動重新連接",
+        noInput: "找不到麥克風。直播仍在進行，但沒有人聲。接上麥克風後會自動開始使用",
         cableLost:
           "虛擬線「{{device}}」沒有聲音輸出，直播軟體收不到聲音。請檢查虛擬線，並在 設定 → 音訊 重新啟動引擎",
         pluginBypassed: "有外掛持續輸出損壞的聲音，已將其旁通。請檢查效果鏈中的該插槽",
@@ -208,6 +213,8 @@ export const mixerTexts = defineTexts({
           "가상 케이블 “{{device}}”이(가) 없어서 새로 만들었습니다. 방송 프로그램에서 “Monitor of {{device}}”를 녹음하세요",
         inputLost:
           "마이크 “{{device}}”를 찾을 수 없습니다. 방송은 계속되지만 목소리는 나가지 않습니다. 마이크가 돌아오면 자동으로 다시 연결합니다",
+        noInput:
+          "마이크를 찾을 수 없습니다. 방송은 계속되지만 목소리는 나가지 않습니다. 마이크를 연결하면 자동으로 사용합니다",
         cableLost:
           "가상 케이블 “{{device}}”에 소리가 나가지 않아 방송 프로그램에 소리가 전달되지 않습니다. 케이블을 확인한 뒤 설정 → 오디오에서 엔진을 다시 시작하세요",
         pluginBypassed:
@@ -263,6 +270,8 @@ export const mixerTexts = defineTexts({
           "Kabel virtual “{{device}}” tidak ada, jadi sudah dibuat. Biarkan aplikasi siaran merekam “Monitor of {{device}}”",
         inputLost:
           "Mikrofon “{{device}}” hilang: siaran tetap berjalan tanpa suara Anda. Mikrofon akan tersambung lagi dengan sendirinya saat kembali",
+        noInput:
+          "Mikrofon tidak ditemukan: siaran tetap berjalan tanpa suara Anda. Mikrofon pertama yang Anda sambungkan akan dipakai dengan sendirinya",
         cableLost:
           "Kabel virtual “{{device}}” tidak menerima suara, jadi aplikasi siaran tidak mendengar apa pun. Periksa kabelnya, lalu mulai ulang mesin di Pengaturan → Audio",
         pluginBypassed:
@@ -318,6 +327,8 @@ export const mixerTexts = defineTexts({
           "Faltaba el cable virtual «{{device}}», así que se ha creado. Haz que el programa de emisión grabe «Monitor of {{device}}»",
         inputLost:
           "El micrófono «{{device}}» ha desaparecido: la emisión sigue sin tu voz. Se vuelve a conectar solo cuando regrese",
+        noInput:
+          "No se encontró ningún micrófono: la emisión sigue sin tu voz. El primer micrófono que conectes se usa solo",
         cableLost:
           "El cable virtual «{{device}}» no recibe sonido, así que el programa de emisión no oye nada. Revisa el cable y reinicia el motor en Configuración → Audio",
         pluginBypassed:
@@ -376,6 +387,8 @@ export const mixerTexts = defineTexts({
           "Das virtuelle Kabel „{{device}}“ fehlte und wurde angelegt. Lass die Streaming-Software „Monitor of {{device}}“ aufnehmen",
         inputLost:
           "Das Mikrofon „{{device}}“ ist weg: Der Stream läuft ohne deine Stimme weiter. Es wird von selbst wieder verbunden, sobald es zurück ist",
+        noInput:
+          "Kein Mikrofon gefunden: Der Stream läuft ohne deine Stimme weiter. Das erste Mikrofon, das du anschließt, wird von selbst verwendet",
         cableLost:
           "Das virtuelle Kabel „{{device}}“ bekommt keinen Ton, die Streaming-Software hört nichts. Prüfe das Kabel und starte die Engine unter Einstellungen → Audio neu",
         pluginBypassed:
@@ -434,6 +447,8 @@ export const mixerTexts = defineTexts({
           "Le câble virtuel « {{device}} » manquait : il a été créé. Faites enregistrer « Monitor of {{device}} » au logiciel de diffusion",
         inputLost:
           "Le micro « {{device}} » a disparu : la diffusion continue sans votre voix. Il se reconnecte tout seul dès son retour",
+        noInput:
+          "Aucun micro trouvé : la diffusion continue sans votre voix. Le premier micro que vous branchez est pris tout seul",
         cableLost:
           "Le câble virtuel « {{device}} » ne reçoit aucun son : le logiciel de diffusion n’entend rien. Vérifiez le câble, puis redémarrez le moteur dans Paramètres → Audio",
         pluginBypassed:

@@ -104,8 +104,8 @@ ClockBridge::Outcome ClockBridge::read(RingReader& ring, dsp::StereoBlock block)
     return outcome;
 }
 
-double ClockBridge::mean_delay_ms() const noexcept {
-    if (smoothed_ < 0 || plan_.sample_rate == 0) return 0;
+std::optional<double> ClockBridge::mean_delay_ms() const noexcept {
+    if (smoothed_ < 0 || plan_.sample_rate == 0) return std::nullopt;
     const double mean_fill = std::max(0.0, smoothed_ - static_cast<double>(last_block_) / 2);
     return 1000.0 * mean_fill / plan_.sample_rate;
 }

@@ -32,7 +32,7 @@ void mix_piece(OutputProcessContext& c, dsp::StereoBlock block) noexcept {
     apply_gate_controls(c);
     const bool input_plays = !c.input_link || c.input_link->load();
     if (c.input_bridge.read(c.main_input, block).short_read && input_plays) stats.count(Counter::main_input_underrun);
-    stats.input_ring_ms.store(static_cast<float>(c.input_bridge.mean_delay_ms()));
+    stats.input_ring_ms.store(static_cast<float>(c.input_bridge.mean_delay_ms().value_or(-1)));
 
     double energy = 0;
     for (std::size_t i = 0; i < n; ++i) energy += static_cast<double>(out[i]) * out[i];

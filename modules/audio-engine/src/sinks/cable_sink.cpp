@@ -23,7 +23,7 @@ struct RenderState {
     void render(dsp::StereoBlock out) noexcept {
         std::size_t samples = out.samples(), before = ring.readable();
         auto outcome = bridge.read(ring, out);
-        stats->cable_ring_ms.store(static_cast<float>(bridge.mean_delay_ms()));
+        stats->cable_ring_ms.store(static_cast<float>(bridge.mean_delay_ms().value_or(-1)));
         std::uint32_t events = 0;
         if (outcome.correction != 0) {
             stats->count(Counter::vb_cable_drift_corrections);
@@ -109,8 +109,9 @@ Result<std::unique_ptr<CableSink>> CableSink::open(audio_device::Backend& backen
 
 std::optional<double> CableSink::latency_ms() {
     auto stream = stream_.latency_ms();
-    if (!stream) return std::nullopt;
-    return *stream + stats_->cable_ring_ms.load();
+    const float ring = stats_->cable_ring_ms.load();
+    if (!stream || ring < 0) return std::nullopt;
+    return *stream + ring;
 }
 
 void CableSink::write(dsp::ConstStereoBlock block) noexcept {

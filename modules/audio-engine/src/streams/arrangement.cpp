@@ -47,14 +47,12 @@ Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& back
 
     Plan plan;
     const DeviceInfo* input = find_named(list, config.input_device, Direction::input);
-    // A named microphone that is not there yet is waited for, as one lost while playing: the
-    // outputs start without it. It stands on an interface of its own until it is back.
-    plan.input_missing = input == nullptr && config.input_device && api != audio_device::Api::asio;
-    if (input == nullptr && !plan.input_missing) {
-        return fail("Input device not found: {}", config.input_device.value_or("(default)"));
-    }
+    // A microphone that is not there yet (the one named, or any at all when none is named) is
+    // waited for, as one lost while playing: the outputs start without it. It stands on an
+    // interface of its own until it is back.
+    plan.input_missing = input == nullptr;
     if (plan.input_missing) {
-        plan.input.name = *config.input_device;
+        plan.input.name = config.input_device.value_or("");
         plan.input.interface_id = "(missing) " + plan.input.name;  // shares no clock, hears no null sink
         plan.input.direction = Direction::input;
         plan.input.default_rate = 0;
@@ -74,7 +72,15 @@ Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& back
 
     if (api == audio_device::Api::asio) {
         plan.arrangement = Arrangement::duplex;
-        plan.output = monitor != nullptr ? *monitor : interface_out != nullptr ? *interface_out : plan.input;
+        // Without its microphone the duplex feeds no monitor unless one is named: any other
+        // program's ports could be the stream's.
+        if (monitor != nullptr) {
+            plan.output = *monitor;
+        } else if (interface_out != nullptr) {
+            plan.output = *interface_out;
+        } else if (!plan.input_missing) {
+            plan.output = plan.input;
+        }
         if (output != nullptr && output->name != plan.output.name) {
             plan.cable = output->name;
             plan.cable_api = api;
@@ -109,3 +115,14 @@ Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& back
 }
 
 }  // namespace vantor::audio_engine::streams
+
+namespace vantor::audio_engine {
+
+std::optional<std::string> unnamed_microphone(audio_device::Backend& backend) {
+    auto listed = backend.list_devices();
+    if (!listed) return std::nullopt;
+    const audio_device::DeviceInfo* input = streams::find_named(*listed, std::nullopt, audio_device::Direction::input);
+    return input != nullptr ? std::optional(input->name) : std::nullopt;
+}
+
+}  // namespace vantor::audio_engine

@@ -19,13 +19,14 @@ struct Plan {
     audio_device::Api cable_api = audio_device::Api::wasapi_shared;
     /// A monitor was named but no such device exists: it is left out, never replaced.
     bool monitor_missing = false;
-    /// The named microphone is not listed: `input` holds only its name, and the start goes on
-    /// without it. Never in the duplex.
+    /// The microphone is not listed (the one named, or none at all): `input` holds only the name
+    /// (empty when none was named), and the start goes on without it. In the duplex `output` is
+    /// then empty unless a monitor is there.
     bool input_missing = false;
 };
 
 /// Resolves the configured names (absent ones to the system's defaults) against the device list.
-/// Fails with "Input device not found: {}" and the like.
+/// Fails with "Output device not found: {}" and the like.
 Result<Plan> plan_streams(const AudioConfig& config, audio_device::Backend& backend, audio_device::Api api);
 
 /// Opens the cable sink that the route asks for on `cable` and adds it to the bus; a sink that

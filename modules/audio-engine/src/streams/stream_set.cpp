@@ -31,6 +31,15 @@ audio_device::ErrorCallback restart_on_error(std::shared_ptr<AudioSessionStats> 
     };
 }
 
+/// The singer's word on the microphone: the device waited for (none when none was named), or
+/// that it plays.
+void note_input_status(AudioSessionStats& stats, const std::string& device, bool playing) {
+    (void)stats.input.with_even_if_poisoned([&](InputStatus& s) {
+        s.device = playing || device.empty() ? std::nullopt : std::optional(device);
+        s.lost = !playing;
+    });
+}
+
 /// What a duplex stream's lost and returning ports mean: a silent microphone, or a monitor off
 /// until its device returns. The clock and the broadcast go on either way.
 audio_device::RouteCallback jack_route_watch(std::shared_ptr<AudioSessionStats> stats, std::string input,
@@ -38,10 +47,12 @@ audio_device::RouteCallback jack_route_watch(std::shared_ptr<AudioSessionStats> 
     return [stats = std::move(stats), input = std::move(input), monitor = std::move(monitor)](
                audio_device::Direction side, bool present) {
         if (side == audio_device::Direction::input) {
+            note_input_status(*stats, input, present);
+            const std::string_view name = input.empty() ? std::string_view("the first microphone") : input;
             if (present) {
-                kLog.info("Input back on {}", input);
+                kLog.info("Input back on {}", name);
             } else {
-                kLog.warn("Input device lost: {} — the microphone is silent until it returns", input);
+                kLog.warn("Input device lost: {} — the microphone is silent until it returns", name);
             }
             return;
         }
@@ -85,14 +96,15 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
     // Without its device a named monitor waits, silent; the main output is never its stand-in.
     const bool monitor_waits = plan->monitor_missing && plan->arrangement == Arrangement::separate_streams;
     // In the master-clock arrangement the interface's output is the singer's monitor.
-    const audio_device::DeviceInfo* heard = plan->monitor                                        ? &*plan->monitor
-                                            : plan->arrangement != Arrangement::separate_streams ? &plan->output
-                                                                                                 : nullptr;
+    const audio_device::DeviceInfo* heard =
+        plan->monitor                                                                      ? &*plan->monitor
+        : plan->arrangement != Arrangement::separate_streams && !plan->output.name.empty() ? &plan->output
+                                                                                           : nullptr;
     set->devices_ = {plan->input.name, plan->output.name, heard != nullptr ? heard->name : std::string(),
                      plan->input.default_rate, heard != nullptr ? heard->default_rate : 0};
     r.shared.stats->sample_rate.store(r.sample_rate);
-    r.shared.stats->input_ring_ms.store(0.0f);
-    r.shared.stats->cable_ring_ms.store(0.0f);
+    r.shared.stats->input_ring_ms.store(-1.0f);
+    r.shared.stats->cable_ring_ms.store(-1.0f);
     (void)r.shared.stats->monitor.with_even_if_poisoned([&](MonitorResolution& m) {
         m.requested = r.config->monitor_device;
         m.actual = heard != nullptr ? std::optional(heard->name) : std::nullopt;
@@ -163,9 +175,17 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
     output->monitor_link = set->monitor_link_;
     output->input_link = set->input_link_;
 
+    set->input_name_ = plan->input.name;
+    if (plan->input_missing) {
+        set->note_input(false);
+        kLog.warn("Input device not found: {} — the voice is silent until it appears",
+                  plan->input.name.empty() ? std::string_view("(none on this machine)") : plan->input.name);
+    }
     const bool master = plan->arrangement == Arrangement::master_clock;
     if (plan->arrangement == Arrangement::duplex) {
         audio_device::DuplexConfig config{plan->input.name, plan->output.name, r.sample_rate, r.buffer_frames, true};
+        // The server's clock runs without the ports, which are heard once they appear.
+        config.input_waits = plan->input_missing;
         config.on_route = jack_route_watch(r.shared.stats, plan->input.name, plan->output.name);
         auto stream = backend.open_duplex(
             config,
@@ -194,13 +214,10 @@ Result<std::unique_ptr<StreamSet>> build_stream_set(const StreamRequest& r) {
                        r.buffer_frames != 0 ? fmt::format("Fixed({})", r.buffer_frames) : std::string("Default"));
     }
     set->input_ = input;
-    set->input_name_ = plan->input.name;
     set->input_on_master_clock_ = master;
     if (plan->input_missing) {
         set->input_link_->store(false);
-        set->waiting_input_ = set->input_name_;
-        set->note_input(false);
-        kLog.warn("Input device not found: {} — the voice is silent until it appears", set->input_name_);
+        set->waiting_input_ = plan->input.name.empty() ? std::string(kAnyMicrophone) : plan->input.name;
     } else if (auto opened = set->open_input(); !opened) {
         return tl::unexpected(opened.error());
     }
@@ -251,10 +268,7 @@ Status StreamSet::open_input() {
 }
 
 void StreamSet::note_input(bool playing) {
-    (void)stats_->input.with_even_if_poisoned([&](InputStatus& s) {
-        s.device = playing ? std::nullopt : std::optional(input_name_);
-        s.lost = !playing;
-    });
+    note_input_status(*stats_, input_name_, playing);
 }
 
 Status StreamSet::play_anew(audio_device::Stream& stream, Status (StreamSet::*open)()) {
@@ -269,7 +283,16 @@ Status StreamSet::play_anew(audio_device::Stream& stream, Status (StreamSet::*op
 Status StreamSet::rejoin_input() {
     if (waiting_input_.empty()) return ok();
     input_stream_.close();
-    if (auto back = play_anew(input_stream_, &StreamSet::open_input); !back) return back;
+    if (waiting_input_ == kAnyMicrophone) {
+        auto first = unnamed_microphone(*backend_);
+        if (!first) return fail("No microphone is there yet");
+        input_name_ = *first;
+    }
+    if (auto back = play_anew(input_stream_, &StreamSet::open_input); !back) {
+        if (waiting_input_ == kAnyMicrophone) input_name_.clear();
+        return back;
+    }
+    devices_.input = input_name_;
     input_link_->store(true);
     waiting_input_.clear();
     note_input(true);
@@ -394,18 +417,27 @@ PathLatency StreamSet::latency() {
     PathLatency path{devices_.input, arrangement_ == Arrangement::master_clock ? cable_name_ : devices_.output,
                      std::nullopt, std::nullopt};
     if (arrangement_ == Arrangement::duplex) return path;
-    if (waiting_input_.empty()) {
-        if (auto stream = input_stream_.latency_ms()) path.input_ms = *stream + stats_->input_ring_ms.load();
+    if (waiting_input_.empty() && input_stream_.reports_latency()) {
+        const float ring = stats_->input_ring_ms.load();
+        const auto stream = ring >= 0 ? input_stream_.latency_ms() : std::nullopt;
+        if (stream) path.input_ms = *stream + ring;
+        path.input_pending = !stream;
     }
     if (arrangement_ == Arrangement::separate_streams) {
         // The mixing stream plays the main output itself.
-        if (!streams_.empty()) path.output_ms = streams_.front().latency_ms();
+        if (!streams_.empty() && streams_.front().reports_latency()) {
+            path.output_ms = streams_.front().latency_ms();
+            path.output_pending = !path.output_ms;
+        }
     } else if (!cable_name_.empty() && waiting_cable_.empty()) {
         // The bus's sinks change only through this set, which its owner holds; the bus's lock is
         // not held while the server answers, so the audio thread never misses a block for it.
         BroadcastSink* cable =
             bus_->with([](BroadcastBus& b) { return b.size() > 0 ? &b.sink(0) : nullptr; }).value_or(nullptr);
-        if (cable != nullptr) path.output_ms = cable->latency_ms();
+        if (cable != nullptr && cable->reports_latency()) {
+            path.output_ms = cable->latency_ms();
+            path.output_pending = !path.output_ms;
+        }
     }
     return path;
 }

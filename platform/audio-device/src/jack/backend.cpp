@@ -91,8 +91,11 @@ public:
     }
 
     Result<Stream> open_duplex(const DuplexConfig& config, DuplexCallback data, ErrorCallback error) override {
-        auto ports = resolve(config.input_device, config.output_device, config.sample_rate);
+        const bool feeds = !config.input_waits || !config.output_device.empty();
+        auto ports = resolve(config.input_waits ? std::nullopt : std::optional(config.input_device),
+                             feeds ? std::optional(config.output_device) : std::nullopt, config.sample_rate);
         if (!ports) return tl::unexpected(ports.error());
+        if (config.input_waits) ports->capture_device = config.input_device;
         ports->on_route = config.on_route;
         return open_stream(*ports, std::move(data), std::move(error));
     }

@@ -53,7 +53,7 @@ private:
     void stop_watching();
 
     Client client_;
-    StreamRequest request_;
+    StreamRequest request_;  ///< `tend` fills in the captures of a device waited for
     DuplexCallback data_;
     ErrorCallback error_;
     std::array<jack_port_t*, 2> inputs_{}, outputs_{};
@@ -70,7 +70,7 @@ private:
 
 Status JackStream::register_ports() {
     for (std::size_t c = 0; c < 2; ++c) {
-        if (!request_.captures.empty()) {
+        if (!request_.captures.empty() || request_.capture_device) {
             inputs_[c] =
                 jack_port_register(client_.get(), kPortNames[0][c], JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
             if (inputs_[c] == nullptr) return fail("JACK refused the port {}", kPortNames[0][c]);
@@ -95,7 +95,7 @@ Status JackStream::start() {
     if (active_) return ok();
     if (jack_activate(client_.get()) != 0) return fail("The JACK client cannot be activated");
     active_ = true;
-    present_ = {true, true};
+    present_ = {!request_.captures.empty(), true};
     tend();
     watch_stop_ = false;
     watcher_ = std::thread([this] { watch(); });
@@ -103,6 +103,13 @@ Status JackStream::start() {
 }
 
 void JackStream::tend() {
+    if (request_.captures.empty() && request_.capture_device) {
+        const auto groups = port_groups(client_.get());
+        if (const PortGroup* g = find_group(groups, *request_.capture_device, Direction::input)) {
+            request_.capture_device = g->device;
+            request_.captures = g->captures;
+        }
+    }
     const std::array<const std::vector<std::string>*, 2> wanted{&request_.captures, &request_.playbacks};
     for (std::size_t side = 0; side < 2; ++side) {
         const auto& ports = *wanted[side];

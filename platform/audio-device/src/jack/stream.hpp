@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "jack/client.hpp"
 
 namespace vantor::audio_device::jack {
@@ -9,6 +11,9 @@ struct StreamRequest {
     std::uint32_t rate = 48000;
     std::string client_name{};  ///< empty: "Vantor Studio"
     RouteCallback on_route{};
+    /// With no `captures`: the device whose capture ports are heard once they appear; empty, the
+    /// first device that has some. It is kept from then on.
+    std::optional<std::string> capture_device{};
 };
 
 /// One client running one process callback: capture, then render, on the server's clock. A mono

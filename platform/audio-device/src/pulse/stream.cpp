@@ -33,6 +33,7 @@ public:
     [[nodiscard]] std::uint32_t sample_rate() const noexcept override { return request_.rate; }
     [[nodiscard]] std::uint32_t buffer_frames() const noexcept override { return frames_; }
     std::optional<double> latency_ms() override;
+    [[nodiscard]] bool reports_latency() const noexcept override { return true; }
 
 private:
     Status cork(bool paused);
@@ -56,6 +57,7 @@ private:
     pa_stream* stream_ = nullptr;
     bool opened_ = false;  ///< the rest under the loop's lock
     bool failed_ = false;
+    bool moved_ = false;  ///< a block went to or came from the server: its latency means something
     std::string failure_;
 };
 
@@ -112,7 +114,8 @@ Status PulseStream::cork(bool paused) {
 std::optional<double> PulseStream::latency_ms() {
     if (!connection_) return std::nullopt;
     Connection::Lock lock(*connection_);
-    if (failed_ || !opened_) return std::nullopt;
+    // Before the first block the server reports the empty buffer of a stream that has not begun.
+    if (failed_ || !opened_ || !moved_) return std::nullopt;
     if (!connection_->finish_locked(pa_stream_update_timing_info(stream_, &PulseStream::on_done, this)))
         return std::nullopt;
     pa_usec_t usec = 0;
@@ -174,6 +177,7 @@ void PulseStream::on_write(pa_stream* s, std::size_t bytes, void* self) {
     do {
         enter_callback([&] { stream->output_(stream->block_.data(), stream->frames_); });
         if (pa_stream_write(s, stream->block_.data(), block_bytes, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
+        stream->moved_ = true;
         bytes = bytes > block_bytes ? bytes - block_bytes : 0;
     } while (bytes >= block_bytes);
 }
@@ -198,6 +202,7 @@ void PulseStream::on_read(pa_stream* s, std::size_t, void* self) {
             if (stream->filled_ == stream->block_.size()) {
                 enter_callback([&] { stream->input_(stream->block_.data(), stream->frames_); });
                 stream->filled_ = 0;
+                stream->moved_ = true;
             }
         }
         pa_stream_drop(s);

@@ -58,7 +58,10 @@ export interface DevicesSlice extends AudioPrefs {
   monitorFallback: MonitorFallback | null;
   /** The cable that the running pipeline should feed but cannot (gone, or its stream failed). */
   cableLost: string | null;
-  /** The microphone that the running pipeline waits for: its device went; the voice is silent. */
+  /**
+   * The microphone that the running pipeline waits for while the voice is silent: its device
+   * went, or "" when none was chosen and none is there.
+   */
   inputLost: string | null;
   /** What the running pipeline reports: Hz and frames; 0 until known. */
   sampleRate: number;

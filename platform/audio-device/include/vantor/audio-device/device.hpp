@@ -85,6 +85,10 @@ struct DuplexConfig {
     std::uint32_t buffer_frames = 0;
     bool master_clock = true;
     RouteCallback on_route{};
+    /// The input's ports may be missing: the stream runs on the server's clock without them and
+    /// hears them once they appear (with an empty `input_device`, the first capture ports that
+    /// appear). An empty `output_device` then feeds no ports. Only JACK streams wait.
+    bool input_waits = false;
 };
 
 /// Callbacks run on the stream's own thread with its real-time mark set. They must not throw,
@@ -113,6 +117,9 @@ public:
     /// now: from capture to the input callback, or from the output callback to the device. Asks the
     /// system afresh; never from a stream's own callbacks. nullopt when the system does not say.
     [[nodiscard]] virtual std::optional<double> latency_ms() { return std::nullopt; }
+    /// Whether `latency_ms` gives figures once the stream has moved its first block: before that
+    /// its nullopt means "not yet".
+    [[nodiscard]] virtual bool reports_latency() const noexcept { return false; }
 };
 
 /// A move-only handle on an open stream. Destruction closes it: callbacks have stopped and the
@@ -134,6 +141,7 @@ public:
     [[nodiscard]] std::uint32_t sample_rate() const noexcept;
     [[nodiscard]] std::uint32_t buffer_frames() const noexcept;
     [[nodiscard]] std::optional<double> latency_ms();
+    [[nodiscard]] bool reports_latency() const noexcept { return impl_ != nullptr && impl_->reports_latency(); }
 
 private:
     std::unique_ptr<StreamImpl> impl_;

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "vantor/audio-engine/ring.hpp"
 #include "vantor/base/dsp/stereo_block.hpp"
@@ -50,8 +51,8 @@ public:
     [[nodiscard]] bool priming() const noexcept { return priming_; }
     [[nodiscard]] double smoothed_fill() const noexcept { return smoothed_; }
     /// How long a sample stays in the ring, ms: its mean fill, halfway between before and after a
-    /// read. 0 until the first read after priming.
-    [[nodiscard]] double mean_delay_ms() const noexcept;
+    /// read. nullopt until the first read after priming.
+    [[nodiscard]] std::optional<double> mean_delay_ms() const noexcept;
     [[nodiscard]] const BridgePlan& plan() const noexcept { return plan_; }
 
 private:

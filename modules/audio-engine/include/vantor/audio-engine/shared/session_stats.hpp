@@ -104,9 +104,10 @@ public:
     /// the output block; they only grow, and a start does not reset them.
     std::array<Relaxed<std::uint32_t>, 3> auto_bypassed_slots{};
     /// The program's own delay, ms, in the ring from the microphone to the mix and in the one from
-    /// the mix to the cable, as their readers last found it; 0 where there is no such ring.
-    Relaxed<float> input_ring_ms{0.0f};
-    Relaxed<float> cable_ring_ms{0.0f};
+    /// the mix to the cable, as their readers last found it; negative until a reader has measured
+    /// it, which the figure shown waits for.
+    Relaxed<float> input_ring_ms{-1.0f};
+    Relaxed<float> cable_ring_ms{-1.0f};
 
     Guarded<MonitorResolution> monitor;
     Guarded<AsioStatus> asio;

@@ -24,6 +24,8 @@ public:
     virtual void shutdown() noexcept = 0;
     /// From `write` to the device's output, ms, as far as the sink knows; off the audio threads.
     [[nodiscard]] virtual std::optional<double> latency_ms() { return std::nullopt; }
+    /// Whether `latency_ms` gives figures once the sink has played a while.
+    [[nodiscard]] virtual bool reports_latency() const noexcept { return false; }
 
 protected:
     BroadcastSink() = default;

@@ -38,6 +38,7 @@ public:
     void shutdown() noexcept override;
     /// The ring's delay as its reader last found it, plus the cable stream's latency.
     [[nodiscard]] std::optional<double> latency_ms() override;
+    [[nodiscard]] bool reports_latency() const noexcept override { return stream_.reports_latency(); }
 
     [[nodiscard]] std::uint32_t device_rate() const noexcept { return device_rate_; }
 

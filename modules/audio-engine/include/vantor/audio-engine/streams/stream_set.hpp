@@ -13,7 +13,8 @@
 /// once the device is back. A monitor that fails while running goes silent the same way. A
 /// virtual cable that fails while running leaves the bus and comes back to it the same way, and so
 /// does a microphone that fails or is missing at the build: the voice is silent meanwhile and every
-/// output plays on.
+/// output plays on. Without a microphone named and none on the machine, the first that appears is
+/// taken.
 ///
 /// The duplex API runs input and mix in one callback, with the cable sink beside it.
 /// Streams are built paused; `start` plays them together. Destruction closes the streams first
@@ -23,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vantor/audio-device/device.hpp"
@@ -38,12 +40,24 @@ enum class Arrangement { master_clock, separate_streams, duplex };
 /// The outputs that may go while the rest plays on, and come back when their device returns.
 enum class Rejoinable { monitor, cable, input };
 
+/// What `waiting(Rejoinable::input)` reads while no microphone was named and none is there: the
+/// first that appears is taken.
+inline constexpr std::string_view kAnyMicrophone = "(any microphone)";
+
+/// The microphone that a start with none named takes: the system's default input, else the first
+/// that hears no cable. nullopt while there is none or the system cannot be asked.
+[[nodiscard]] std::optional<std::string> unnamed_microphone(audio_device::Backend& backend);
+
 /// What a sample spends on its way through the running streams, ms: from the microphone to the
 /// mix, and from the mix to the main output (the cable), each the sound server's latency of the
-/// streams plus the program's own rings. nullopt where the system does not say or the stream waits.
+/// streams plus the program's own rings. nullopt where the system does not say, the stream waits,
+/// or it has not measured its figure yet (for a moment after a start).
 struct PathLatency {
     std::string input, output;  // the microphone and the main output
     std::optional<double> input_ms, output_ms;
+    /// The streams report that side's figure but have not measured it yet: none is to be shown,
+    /// rather than the device's own, which reads low.
+    bool input_pending = false, output_pending = false;
 };
 
 struct StreamRequest {
