@@ -25,7 +25,7 @@ void QuinceGateProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_b
     realtime::assert_off_audio_thread();
     sample_rate_ = static_cast<float>(sample_rate);
     bands_ = {};
-    cuts_ = {};
+    cuts_.clear();
     for (std::size_t k = 0; k < kBandCount; ++k) bands_[k].centre_hz = kBandCentresHz[k];
     detectors_.design(sample_rate_);
     detectors_.clear();

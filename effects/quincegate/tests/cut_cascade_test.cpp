@@ -12,10 +12,17 @@ using namespace vantor::quincegate;
 
 // The wavefront must give the very samples of the cuts run one after another, at every block
 // length: shorter than the 15 frames it takes to fill, exactly that, and longer, with the state
-// carried from block to block and the coefficients changed between blocks.
-TEST(CutCascadeTest, GivesTheSamplesOfTheCutsInSeriesAtEveryBlockLength) {
+// carried from block to block and the coefficients changed between blocks; four lanes a register
+// and, where the processor has them, eight.
+class CutCascadeTest : public testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Widths, CutCascadeTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& width) { return width.param ? "Wide" : "Narrow"; });
+
+TEST_P(CutCascadeTest, GivesTheSamplesOfTheCutsInSeriesAtEveryBlockLength) {
+    if (GetParam() && !cpu::has_avx2()) GTEST_SKIP() << "no 256-bit registers here";
     constexpr float kRate = 48000;
-    CutCascade cascade;
+    CutCascade cascade(GetParam());
     std::array<std::array<dsp::Tdf2State<float>, 2>, kBandCount> reference{};
     std::array<dsp::BiquadCoefficients<float>, kBandCount> cuts{};
     std::uint32_t seed = 99;
