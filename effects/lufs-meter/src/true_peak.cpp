@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "vantor/base/cpu.hpp"
 #include "vantor/base/lanes.hpp"
 
 namespace vantor::lufs_meter {
@@ -25,16 +26,47 @@ double kaiser(double t, double beta) {
 constexpr double kWindowBeta = 5.0;
 constexpr std::size_t kCentre = 5;  // the sample at history index 5 is the frame being estimated
 
-// Four frames at a time in one register each. The build targets the baseline instruction set, whose
-// vectoriser leaves loops of unknown length scalar; written out like this the filters run four-wide
-// and their sums stay in registers across the taps.
+// Four frames at a time in one register each (eight on processors with 256-bit registers). The
+// build targets the baseline instruction set, whose vectoriser leaves loops of unknown length
+// scalar; written out like this the filters run four- or eight-wide and their sums stay in
+// registers across the taps.
 using Lanes = float __attribute__((vector_size(16)));
-constexpr std::size_t kLanes = 4;
+using WideLanes = float __attribute__((vector_size(32)));
 
 // The larger of `peak` and |x|, lane by lane. A NaN lane compares false and leaves `peak` as it was.
-Lanes raise(Lanes peak, Lanes x) noexcept {
-    Lanes magnitude = x < 0 ? -x : x;
+template <class Vector>
+[[gnu::always_inline]] inline Vector raise(Vector peak, Vector x) noexcept {
+    Vector magnitude = x < 0 ? -x : x;
     return magnitude > peak ? magnitude : peak;
+}
+
+// The largest magnitude among the samples and the three points after each, over the frames of
+// `x` (after its history) in whole runs of the vector's width; `whole` of them.
+template <class Vector>
+[[gnu::always_inline]] inline float run_peak(
+    const float* x, std::size_t whole,
+    const std::array<std::array<float, TruePeakEstimator::kTaps>, TruePeakEstimator::kPhases>& taps) noexcept {
+    constexpr std::size_t kWidth = sizeof(Vector) / sizeof(float);
+    Vector peaks{};
+    for (std::size_t j = 0; j < whole; j += kWidth) {
+        Vector quarter{}, half{}, three_quarters{};
+        for (std::size_t k = 0; k < TruePeakEstimator::kTaps; ++k) {
+            const Vector run = load_lanes<Vector>(x + j + k);
+            quarter += taps[0][k] * run;
+            half += taps[1][k] * run;
+            three_quarters += taps[2][k] * run;
+        }
+        peaks = raise(raise(raise(raise(peaks, load_lanes<Vector>(x + j + kCentre)), quarter), half), three_quarters);
+    }
+    float peak = 0;
+    for (std::size_t lane = 0; lane < kWidth; ++lane) peak = peaks[lane] > peak ? peaks[lane] : peak;
+    return peak;
+}
+
+__attribute__((target("avx2"))) float run_peak_wide(
+    const float* x, std::size_t whole,
+    const std::array<std::array<float, TruePeakEstimator::kTaps>, TruePeakEstimator::kPhases>& taps) noexcept {
+    return run_peak<WideLanes>(x, whole, taps);
 }
 
 }  // namespace
@@ -55,24 +87,13 @@ TruePeakEstimator::TruePeakEstimator() noexcept {
 }
 
 float TruePeakEstimator::chunk_peak(std::array<float, kHistory + kChunk>& line, std::size_t frames) const noexcept {
-    // Each point is the sum of its taps in tap order, in four-wide runs of frames and then one by
-    // one for the frames left over; both give the same sums. Comparisons written as below skip NaN.
+    // Each point is the sum of its taps in tap order, in runs of four or eight frames and then one
+    // by one for the frames left over; all give the same sums. Comparisons written as below skip NaN.
     static_assert(kPhases == 3);
     const float* x = line.data();
-    Lanes peaks{};
-    std::size_t j = 0;
-    for (; j + kLanes <= frames; j += kLanes) {
-        Lanes quarter{}, half{}, three_quarters{};
-        for (std::size_t k = 0; k < kTaps; ++k) {
-            const Lanes run = load_lanes<Lanes>(x + j + k);
-            quarter += taps_[0][k] * run;
-            half += taps_[1][k] * run;
-            three_quarters += taps_[2][k] * run;
-        }
-        peaks = raise(raise(raise(raise(peaks, load_lanes<Lanes>(x + j + kCentre)), quarter), half), three_quarters);
-    }
-    float peak = 0;
-    for (std::size_t lane = 0; lane < kLanes; ++lane) peak = peaks[lane] > peak ? peaks[lane] : peak;
+    const std::size_t width = cpu::has_avx2() ? 8 : 4, whole = frames - frames % width;
+    float peak = width == 8 ? run_peak_wide(x, whole, taps_) : run_peak<Lanes>(x, whole, taps_);
+    std::size_t j = whole;
     for (; j < frames; ++j) {
         float m = std::fabs(x[j + kCentre]);
         peak = m > peak ? m : peak;

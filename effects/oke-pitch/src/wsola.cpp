@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "vantor/base/cpu.hpp"
+#include "vantor/base/lanes.hpp"
 #include "vantor/oke-pitch/cubic.hpp"
 
 namespace vantor::oke_pitch {
@@ -66,37 +68,47 @@ void Wsola::drop_owed_input() noexcept {
 
 namespace {
 
-// Four offsets in one register, read from any float of the input. The build targets the baseline
-// instruction set; written out like this, a run of offsets keeps its sums in registers across
-// all the lags instead of loading and storing them once a lag.
+// A run of offsets in registers, read from any float of the input. The build targets the baseline
+// instruction set; written out like this, a run keeps its sums in registers across all the lags
+// instead of loading and storing them once a lag. The processors with 256-bit registers run a copy
+// of their own, eight offsets a register.
 using Lanes = float __attribute__((vector_size(16)));
-using LanesAt = float __attribute__((vector_size(16), aligned(alignof(float)), may_alias));
-constexpr std::size_t kLanes = 4;
-constexpr std::size_t kRun = 8 * kLanes;  // offsets summed together
+using WideLanes = float __attribute__((vector_size(32)));
+constexpr std::size_t kRun = 32;  // offsets summed together
 
 /// correlation[o] = Σ_j (tail_l[j]·in_l[o + j] + tail_r[j]·in_r[o + j]) for o < `offsets`, a
 /// multiple of kRun; each offset adds its terms in lag order, in its own lane, so the sums are
-/// those of the plain loop.
-void correlate(const float* tail_l, const float* tail_r, const float* in_l, const float* in_r, std::size_t lags,
-               std::size_t offsets, float* correlation) noexcept {
+/// those of the plain loop, at either width.
+template <class Vector>
+[[gnu::always_inline]] inline void correlate_in(const float* tail_l, const float* tail_r, const float* in_l,
+                                                const float* in_r, std::size_t lags, std::size_t offsets,
+                                                float* correlation) noexcept {
+    constexpr std::size_t kWidth = sizeof(Vector) / sizeof(float), kParts = kRun / kWidth;
     for (std::size_t o = 0; o < offsets; o += kRun) {
-        Lanes c0{}, c1{}, c2{}, c3{}, c4{}, c5{}, c6{}, c7{};
+        Vector c[kParts] = {};  // a plain array: no library call takes or gives a vector (see lanes.hpp)
         for (std::size_t j = 0; j < lags; ++j) {
             const float tl = tail_l[j], tr = tail_r[j];
-            const auto* l = reinterpret_cast<const LanesAt*>(in_l + o + j);
-            const auto* r = reinterpret_cast<const LanesAt*>(in_r + o + j);
-            c0 += tl * l[0] + tr * r[0];
-            c1 += tl * l[1] + tr * r[1];
-            c2 += tl * l[2] + tr * r[2];
-            c3 += tl * l[3] + tr * r[3];
-            c4 += tl * l[4] + tr * r[4];
-            c5 += tl * l[5] + tr * r[5];
-            c6 += tl * l[6] + tr * r[6];
-            c7 += tl * l[7] + tr * r[7];
+#pragma GCC unroll 8
+            for (std::size_t p = 0; p < kParts; ++p) {
+                const std::size_t at = o + j + p * kWidth;
+                c[p] += tl * load_lanes<Vector>(in_l + at) + tr * load_lanes<Vector>(in_r + at);
+            }
         }
-        const Lanes sums[] = {c0, c1, c2, c3, c4, c5, c6, c7};
-        std::memcpy(correlation + o, sums, sizeof sums);
+#pragma GCC unroll 8
+        for (std::size_t p = 0; p < kParts; ++p) store_lanes(correlation + o + p * kWidth, c[p]);
     }
+}
+
+__attribute__((target("avx2"))) void correlate_wide(const float* tail_l, const float* tail_r, const float* in_l,
+                                                    const float* in_r, std::size_t lags, std::size_t offsets,
+                                                    float* correlation) noexcept {
+    correlate_in<WideLanes>(tail_l, tail_r, in_l, in_r, lags, offsets, correlation);
+}
+
+void correlate(const float* tail_l, const float* tail_r, const float* in_l, const float* in_r, std::size_t lags,
+               std::size_t offsets, float* correlation) noexcept {
+    if (cpu::has_avx2()) return correlate_wide(tail_l, tail_r, in_l, in_r, lags, offsets, correlation);
+    correlate_in<Lanes>(tail_l, tail_r, in_l, in_r, lags, offsets, correlation);
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ void PitchTuneProcessor::become_voiced(float pitch_hz, std::size_t frames, std::
     const int target = nearest_allowed_note(p, mask);
     voiced_ = true;
     period_ = sample_rate_ / f;
+    whole_period_ = static_cast<std::int64_t>(std::round(period_));
     detected_midi_ = p;
     if (engine != 0) {
         vibrato_.update(p, static_cast<float>(frames) / sample_rate_);

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "vantor/base/cpu.hpp"
+#include "vantor/base/lanes.hpp"
+
 namespace vantor::pitch_tune {
 
 namespace {
@@ -14,37 +17,50 @@ constexpr std::array<float, 5> kVoteWeights{1.0f, 0.8f, 0.6f, 0.4f, 0.2f};
 constexpr float kScoreTolerance = 1e-6f;
 constexpr float kOctaveGain = 0.9f;  // a candidate an octave away must be 10 % better
 
-// Four lags in one register, read from any float of the frame. The build targets the baseline
-// instruction set; written out like this, a run of lags keeps its sums in registers across all
-// the terms instead of loading and storing them once a term.
+// A run of lags in registers, read from any float of the frame. The build targets the baseline
+// instruction set; written out like this, a run keeps its sums in registers across all the terms
+// instead of loading and storing them once a term. The processors with 256-bit registers run a
+// copy of their own, eight lags a register.
 using Lanes = float __attribute__((vector_size(16)));
-using LanesAt = float __attribute__((vector_size(16), aligned(alignof(float)), may_alias));
-constexpr std::size_t kLanes = 4;
-constexpr std::size_t kRun = 4 * kLanes;  // lags summed together
+using WideLanes = float __attribute__((vector_size(32)));
+constexpr std::size_t kRun = 16;  // lags summed together
+
+// d(τ) for the lags τ < `lags`, a multiple of kRun: every lag keeps its own sum, added in the order
+// of j, each lag in its own lane, so the sums are those of the plain loop at either width.
+template <class Vector>
+[[gnu::always_inline]] inline void difference_in(const float* samples, std::size_t lags, float* sums) noexcept {
+    constexpr std::size_t kWidth = sizeof(Vector) / sizeof(float), kParts = kRun / kWidth;
+    for (std::size_t tau = 0; tau < lags; tau += kRun) {
+        Vector d[kParts] = {};  // a plain array: no library call takes or gives a vector (see lanes.hpp)
+        for (std::size_t j = 0; j < kTerms; ++j) {
+            const float xj = samples[j];
+#pragma GCC unroll 4
+            for (std::size_t p = 0; p < kParts; ++p) {
+                const Vector e = xj - load_lanes<Vector>(samples + j + tau + p * kWidth);
+                d[p] += e * e;
+            }
+        }
+#pragma GCC unroll 4
+        for (std::size_t p = 0; p < kParts; ++p) store_lanes(sums + tau + p * kWidth, d[p]);
+    }
+}
+
+__attribute__((target("avx2"))) void difference_wide(const float* samples, std::size_t lags, float* sums) noexcept {
+    difference_in<WideLanes>(samples, lags, sums);
+}
+
+void difference_of(const float* samples, std::size_t lags, float* sums) noexcept {
+    if (cpu::has_avx2()) return difference_wide(samples, lags, sums);
+    difference_in<Lanes>(samples, lags, sums);
+}
 }  // namespace
 
 void PitchDetector::difference(const std::array<float, kFrame>& x) noexcept {
-    // Every lag keeps its own sum, added in the order of j, sixteen lags at a time with each lag
-    // in its own lane, so the sums are those of the plain loop. The padding lets it run over
-    // whole runs.
+    // The padding lets the sums run over whole runs of lags.
     static_assert(kPaddedLags % kRun == 0);
     std::copy(x.begin(), x.end(), padded_.begin());
     alignas(32) float sums[kPaddedLags];  // d(τ), the difference function
-    const float* samples = padded_.data();
-    for (std::size_t tau = 0; tau < kPaddedLags; tau += kRun) {
-        Lanes d0{}, d1{}, d2{}, d3{};
-        for (std::size_t j = 0; j < kTerms; ++j) {
-            const float xj = samples[j];
-            const auto* later = reinterpret_cast<const LanesAt*>(samples + j + tau);
-            const Lanes e0 = xj - later[0], e1 = xj - later[1], e2 = xj - later[2], e3 = xj - later[3];
-            d0 += e0 * e0;
-            d1 += e1 * e1;
-            d2 += e2 * e2;
-            d3 += e3 * e3;
-        }
-        const Lanes run[] = {d0, d1, d2, d3};
-        std::memcpy(sums + tau, run, sizeof run);
-    }
+    difference_of(padded_.data(), kPaddedLags, sums);
     cmnd_[0] = 1.0f;
     float running = 0;
     for (std::size_t tau = 1; tau <= kMaxLag; ++tau) {

@@ -20,7 +20,7 @@ std::int64_t rounded(float x) noexcept {
 // One mark per period, each at the largest sample near where the period says the next should be.
 void PitchTuneProcessor::place_analysis_marks() noexcept {
     if (!voiced_ || period_ < 1) return;
-    const std::int64_t period = rounded(period_);
+    const std::int64_t period = whole_period_;
     const std::int64_t reach = std::max<std::int64_t>(static_cast<std::int64_t>(0.4f * period_), 2);
     const std::int64_t newest = static_cast<std::int64_t>(position_) - 1;
     if (last_mark_ >= 0 && newest - last_mark_ > 4 * period) last_mark_ = newest - period - reach;
@@ -66,10 +66,11 @@ void PitchTuneProcessor::add_grain(std::int64_t u, std::int64_t source, std::int
 }
 
 void PitchTuneProcessor::place_grains(std::int64_t u) noexcept {
-    const std::int64_t half = std::clamp<std::int64_t>(rounded(period_), 32, 512);
+    const std::int64_t half = std::clamp<std::int64_t>(whole_period_, 32, 512);
+    if (next_synthesis_mark_ < u) next_synthesis_mark_ = u + half;
+    if (u < next_synthesis_mark_ - half) return;  // most frames: no grain starts here
     const float f = 440.0f * std::exp2((correction_ + detected_midi_ - 69.0f) / 12.0f);
     const float synthesis_period = f > 0 ? std::clamp(sample_rate_ / f, 24.0f, 1024.0f) : period_;
-    if (next_synthesis_mark_ < u) next_synthesis_mark_ = u + half;
     const auto s = static_cast<std::int64_t>(position_);
     // The grain's source span stays inside the input ring's valid history.
     const std::int64_t lowest = std::max(half, s + half - std::int64_t(kRing)), highest = std::max(half, s - 1 - half);

@@ -48,6 +48,7 @@ void PitchTuneProcessor::reset() noexcept {
     vibrato_.clear();
     median_count_ = 0;
     period_ = detected_midi_ = correction_target_ = correction_ = noise_floor_ = 0;
+    whole_period_ = 0;
     last_target_note_ = INT32_MIN;
     since_note_change_ = 0;
     crossfade_ = 0;

@@ -51,8 +51,4 @@ void GateBand::move_gain(float target_db, float attack, float release, std::size
     }
 }
 
-void GateBand::clear() noexcept {
-    cut_state.clear();
-}
-
 }  // namespace vantor::quincegate

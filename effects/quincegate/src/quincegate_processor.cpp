@@ -25,6 +25,7 @@ void QuinceGateProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_b
     realtime::assert_off_audio_thread();
     sample_rate_ = static_cast<float>(sample_rate);
     bands_ = {};
+    cuts_.clear();
     for (std::size_t k = 0; k < kBandCount; ++k) bands_[k].centre_hz = kBandCentresHz[k];
     detectors_.design(sample_rate_);
     detectors_.clear();
@@ -39,7 +40,7 @@ void QuinceGateProcessor::prepare(std::uint32_t sample_rate, std::size_t /*max_b
 }
 
 void QuinceGateProcessor::reset() noexcept {
-    for (auto& band : bands_) band.clear();
+    cuts_.clear();
     detectors_.clear();
     learning_ = false;
 }
@@ -83,19 +84,14 @@ void QuinceGateProcessor::process(dsp::StereoBlock block) noexcept {
 
     float input_peak = 0, output_peak = 0;
     for (std::size_t i = 0; i < frames; ++i) {
-        float left = block.left(i), right = block.right(i);
-        const float mono = (left + right) * 0.5f;
-        detectors_.process(mono, detector_release);
+        const float left = block.left(i), right = block.right(i);
+        detectors_.process((left + right) * 0.5f, detector_release);
         if (learning_) learn_frame();
         input_peak = dsp::peak_with(input_peak, left, right);
-        StereoTdf2::Pair pair{left, right};
-        for (auto& band : bands_) pair = band.cut_state.process(band.cut, pair);
-        left = pair[0];
-        right = pair[1];
-        block.left(i) = left;
-        block.right(i) = right;
-        output_peak = dsp::peak_with(output_peak, left, right);
     }
+    for (std::size_t k = 0; k < kBandCount; ++k) cuts_.set(k, bands_[k].cut);
+    cuts_.process(block);
+    for (std::size_t i = 0; i < frames; ++i) output_peak = dsp::peak_with(output_peak, block.left(i), block.right(i));
     update_gains(settings, frames);
 
     float sum = 0;

@@ -53,10 +53,25 @@ private:
         float compression = std::numeric_limits<float>::quiet_NaN(), drive = 0, k3 = 0, limit = 0;
     };
 
+    /// What the control path hands the wet path for one frame.
+    struct Steering {
+        float dry, wet, output, gain, k3, limit;
+    };
+    /// Frames handled as one run: the control path's transcendentals for a whole run go first, so
+    /// that they overlap one another instead of waiting on the filters' recurrence.
+    static constexpr std::size_t kRun = 64;
+
     void apply_model(std::uint32_t model) noexcept;
     [[nodiscard]] Smoothed targets() const noexcept;
+    /// The smoothed settings, the leveller and the clip for each frame of `run`; returns the
+    /// leveller's gain in dB at the run's last frame.
+    float steer(dsp::ConstStereoBlock run, const Smoothed& target, float drive_scale) noexcept;
+    /// The wet path and the mix, in place, as `steer` set them up.
+    void shape(dsp::StereoBlock run, float& input_peak, float& output_peak) noexcept;
 
     std::array<Stage, 3> left_{}, right_{};
+    std::size_t active_stages_ = 3;  ///< the voicing's stages up to the last that is not the identity
+    std::array<Steering, kRun> steering_{};
     float sample_rate_ = 0, pre_gain_ = 1, envelope_ = 0;
     float attack_ = 0, release_ = 0, smoothing_ = 0;
     std::uint32_t applied_model_ = ~0u;

@@ -73,6 +73,7 @@ private:
     bool voiced_ = false;
     VibratoTracker vibrato_;
     float period_ = 0, detected_midi_ = 0, correction_target_ = 0, correction_ = 0;
+    std::int64_t whole_period_ = 0;  ///< `period_` rounded to whole samples, set with it
     float noise_floor_ = 0;
     float retune_coef_ = 0, retune_ms_ = -1, humanize_ = 0, mix_ = 1;
     float hold_coef_ = 0;  ///< 150 ms: the slowest glide humanize leans to on held notes

@@ -14,33 +14,16 @@ namespace vantor::quincegate {
 /// Cut: peaking filter of Q 1.5 and gain `gain_db` (≤ 0); the identity within 0.01 dB of 0.
 [[nodiscard]] dsp::BiquadCoefficients<float> cut_design(float centre_hz, float gain_db, float sample_rate) noexcept;
 
-/// Both channels' transposed direct form II state of one cut, a channel a lane, so that a frame of
-/// the pair runs as one set of vector operations with the arithmetic of `dsp::Tdf2State<float>`
-/// in each lane.
-struct StereoTdf2 {
-    using Pair = float __attribute__((vector_size(8)));
-    Pair s1{}, s2{};
-
-    Pair process(const dsp::BiquadCoefficients<float>& c, Pair x) noexcept {
-        const Pair y = c.b0 * x + s1;
-        s1 = c.b1 * x - c.a1 * y + s2;
-        s2 = c.b2 * x - c.a2 * y;
-        return y;
-    }
-    void clear() noexcept { s1 = s2 = Pair{}; }
-};
-
 struct GateBand {
     float centre_hz = 0;
-    dsp::BiquadCoefficients<float> cut;
-    StereoTdf2 cut_state;
-    float gain_db = 0;          ///< smoothed band gain, −60..0 dB
-    float applied_gain_db = 0;  ///< the gain `cut` was designed for
-    float power_avg = 0;        ///< smoothed band power, for the noise tracker
-    float power_min = FLT_MAX;  ///< tracked minimum of power_avg
-    std::uint32_t min_age = 0;  ///< blocks since power_min was set
-    float noise_power = 1e-6f;  ///< tracked noise power, about −60 dB at first
-    bool settled = false;       ///< the first minimum window has passed: the floor rises slowly
+    dsp::BiquadCoefficients<float> cut;  ///< run by the gate's cut cascade
+    float gain_db = 0;                   ///< smoothed band gain, −60..0 dB
+    float applied_gain_db = 0;           ///< the gain `cut` was designed for
+    float power_avg = 0;                 ///< smoothed band power, for the noise tracker
+    float power_min = FLT_MAX;           ///< tracked minimum of power_avg
+    std::uint32_t min_age = 0;           ///< blocks since power_min was set
+    float noise_power = 1e-6f;           ///< tracked noise power, about −60 dB at first
+    bool settled = false;                ///< the first minimum window has passed: the floor rises slowly
 
     /// One block's step of the noise-floor tracker for the band's `envelope`; returns the floor in
     /// dB. Once settled, the floor rises by at most the power ratio `max_rise` per block.
@@ -49,8 +32,6 @@ struct GateBand {
     /// Moves the gain towards `target_db` over `frames` frames as if smoothed per frame, and
     /// redesigns the cut filter when the gain moved by more than 0.01 dB.
     void move_gain(float target_db, float attack, float release, std::size_t frames, float sample_rate) noexcept;
-
-    void clear() noexcept;
 };
 
 }  // namespace vantor::quincegate

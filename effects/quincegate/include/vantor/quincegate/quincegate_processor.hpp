@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "vantor/effects/processor.hpp"
+#include "vantor/quincegate/cut_cascade.hpp"
 #include "vantor/quincegate/detector_bank.hpp"
 #include "vantor/quincegate/gate_band.hpp"
 #include "vantor/quincegate/quincegate_shared.hpp"
@@ -47,6 +48,7 @@ private:
 
     DetectorBank detectors_;
     std::array<GateBand, kBandCount> bands_;
+    CutCascade cuts_;
     std::array<double, kBandCount> learn_sums_{};
     std::uint32_t learn_count_ = 0, learn_target_ = 0;
     bool learning_ = false;
