@@ -39,17 +39,19 @@ bool answer_test_command(Shell::Impl& impl, const std::string& name, json::Value
 }
 
 /// A reply that answers through WebKit on the main thread. Holds a reference to the message
-/// reply and to the page's script context until it is delivered.
-Reply make_reply(std::string name, WebKitScriptMessageReply* message_reply, JSCContext* context) {
+/// reply until it is delivered.
+///
+/// The envelope goes back as the reply's error text, which WebKit carries as plain text, and the
+/// bridge script unpacks it from the rejection. A value would have to be made in the message's
+/// script context, which WebKit lets go of once no message has come for some seconds; kept for a
+/// long command (a sign-in waits minutes for the browser), its last reference went with the
+/// answer, and tearing its script engine down now and then crashed the program.
+Reply make_reply(std::string name, WebKitScriptMessageReply* message_reply) {
     webkit_script_message_reply_ref(message_reply);
-    g_object_ref(context);
-    auto deliver = [message_reply, context](std::string envelope) {
-        post_to_main([message_reply, context, envelope = std::move(envelope)] {
-            JSCValue* value = jsc_value_new_string(context, envelope.c_str());
-            webkit_script_message_reply_return_value(message_reply, value);
-            g_object_unref(value);
+    auto deliver = [message_reply](std::string envelope) {
+        post_to_main([message_reply, envelope = std::move(envelope)] {
+            webkit_script_message_reply_return_error_message(message_reply, envelope.c_str());
             webkit_script_message_reply_unref(message_reply);
-            g_object_unref(context);
         });
     };
     return Reply(std::make_shared<detail::PendingReply>(std::move(name), std::move(deliver)));
@@ -80,9 +82,8 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
                     gpointer data) {
     auto& impl = *static_cast<Shell::Impl*>(data);
     WindowEntry* caller = impl.main_window();
-    JSCContext* context = jsc_value_get_context(message);
     const auto refuse = [&](std::string_view text) {
-        make_reply("call", message_reply, context).reject(std::string(text));
+        make_reply("call", message_reply).reject(std::string(text));
         return TRUE;
     };
     if (caller == nullptr || !caller->bridge || !is_own_page(webkit_web_view_get_uri(caller->view))) {
@@ -100,7 +101,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
 
     if (const json::Value* command = call.find("invoke"); command != nullptr && command->is_string()) {
         const std::string name = command->as_string();
-        Reply reply = make_reply("Command " + name, message_reply, context);
+        Reply reply = make_reply("Command " + name, message_reply);
         if (impl.options.automation && answer_test_command(impl, name, arguments, reply)) return TRUE;
         if (!dispatch(impl, AppCall{name, std::move(arguments), caller->label, reply}) && !reply.settled()) {
             reply.reject("Command " + name + " not found");
@@ -110,7 +111,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
     const std::string plugin = text_of(call.find("plugin"));
     const std::string op = text_of(call.find("op"));
     if (plugin.empty() || op.empty()) return refuse("Malformed call");
-    impl.handle_shell_call(*caller, plugin, op, arguments, make_reply(plugin + "." + op, message_reply, context));
+    impl.handle_shell_call(*caller, plugin, op, arguments, make_reply(plugin + "." + op, message_reply));
     return TRUE;
 }
 

@@ -3,9 +3,10 @@
 namespace vantor::web_shell {
 
 // Runs at document start in the top frame of "main", before any script of the page. Every call
-// travels as JSON text and is answered with an envelope ({"ok": …} or {"err": "…"}), so the
-// promise rejects with the plain message text. The object is frozen and not writable, so the
-// page cannot swap the functions that others rely on.
+// travels as JSON text and is answered with an envelope ({"ok": …} or {"err": "…"}), which the
+// shell hands back as the text of the message's rejection; the promise rejects with the plain
+// message text. The object is frozen and not writable, so the page cannot swap the functions
+// that others rely on.
 //
 // A press of the left button on an element that carries the attribute data-drag-region starts
 // moving the window; a double click there toggles maximised.
@@ -24,7 +25,9 @@ const char* const kBridgeScript = R"js((() => {
       return Promise.reject(String(error));
     }
     return channel.postMessage(text).then(unpack, (error) => {
-      throw String(error && error.message ? error.message : error);
+      const message = String(error && error.message ? error.message : error);
+      if (message.startsWith('{"ok":') || message.startsWith('{"err":')) return unpack(message);
+      throw message;
     });
   };
   const handlers = new Map();

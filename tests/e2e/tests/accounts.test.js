@@ -319,10 +319,10 @@ describe("accounts", () => {
     await standIn.reset();
     await standIn.consent({ id: "g-1", email: "alice@example.test", name: "Alice", silent: true });
     await press(driver, "login-google", WAIT);
+    // A failed reading fails the test at once: it means that the program has gone, as it once
+    // did when this answer, given minutes after the call, arrived.
     await driver.wait(async () => {
-      // On a loaded machine a reading taken just as the sign-in's wait ends has been seen to fail
-      // without a message: it is taken again; a page that really went away fails every later one.
-      const text = (await textOf(driver, "login-error").catch(() => null)) ?? "";
+      const text = (await textOf(driver, "login-error")) ?? "";
       return /2/.test(text) && !text.includes("503");
     }, 150_000);
     await shoot(driver, "accounts-silent-peer");

@@ -50,9 +50,9 @@ enum class Refusal {
 /// code. Every other request is answered 400 and the wait goes on, so that no other program on
 /// the computer can end it and take the port over; at the deadline the message says whether a
 /// code with a wrong state was among them. Several connections are read at once, and one whose
-/// request has not arrived whole within 10 s is dropped. Returns
-/// the code or one bare message. Blocks its thread, which a stop of `cancel` wakes at once: the
-/// wait then ends with `kCancelledText`. The listener is closed whatever the outcome.
+/// request has not arrived whole within 2 s is dropped. Returns the code or one bare message.
+/// Blocks its thread, which a stop of `cancel` wakes at once: the wait then ends with
+/// `kCancelledText`. The listener is closed whatever the outcome.
 [[nodiscard]] Result<std::string> wait_for_oauth_redirect(Listener listener, std::string expected_state,
                                                           std::chrono::milliseconds limit, SuccessPage page,
                                                           std::stop_token cancel = {});
