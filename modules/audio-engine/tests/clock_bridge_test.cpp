@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace vantor::audio_engine;
@@ -55,4 +56,20 @@ TEST(ClockBridge, AReaderThatStartsLateStartsFromItsPrime) {
     for (int second = 0; second < 10; ++second) a.second(150);
     EXPECT_EQ(a.overflows, settled) << "none after the first second";
     EXPECT_EQ(settled, stalled);
+}
+
+// A sound server that finds a callback late plays silence and then carries on where it was, so the
+// reader loses that time for good: on a busy machine several times a second. Corrected one frame
+// at a time, that backlog would grow until the ring overflows and the headphones lag by its length.
+TEST(ClockBridge, AReaderThatLosesTimeCatchesUpInsteadOfOverflowing) {
+    Across a;
+    std::size_t most = 0;
+    for (std::size_t block = 0; block < 60 * 48000 / kFrames; ++block) {
+        a.write();
+        if (block % 50 == 49) continue;  // a read that never comes
+        (void)a.bridge.read(a.ring.reader, {a.out.data(), kFrames});
+        if (block > 48000 / kFrames) most = std::max(most, a.ring.reader.readable() / 2);
+    }
+    EXPECT_EQ(a.overflows, 0u);
+    EXPECT_LE(most, a.plan.prime_frames + a.plan.catch_up_frames + 2 * kFrames) << "the delay stays near the prime's";
 }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 #include "capture.hpp"
@@ -83,6 +86,35 @@ TEST_F(PulseServerTest, PlaysAToneAtItsLevel) {
     ASSERT_GT(heard.size(), 2u * 9600);
     expect_tone_level(heard);
     EXPECT_GT(tone.callbacks(), 100u);
+}
+
+/// The latency the server has set a sink to, in µs, as `pactl list sinks` shows it; -1 if not found.
+long configured_latency_us(const std::string& sink) {
+    std::unique_ptr<FILE, int (*)(FILE*)> listing(popen("pactl list sinks 2>/dev/null", "r"), &pclose);
+    if (!listing) return -1;
+    std::array<char, 512> line{};
+    bool in_sink = false;
+    while (fgets(line.data(), line.size(), listing.get()) != nullptr) {
+        const std::string text(line.data());
+        if (text.find("Name: ") != std::string::npos) in_sink = text.find("Name: " + sink + "\n") != std::string::npos;
+        const auto at = text.find("configured ");
+        if (in_sink && at != std::string::npos) return std::stol(text.substr(at + 11));
+    }
+    return -1;
+}
+
+TEST_F(PulseServerTest, LeavesTheSinkABufferOfABlockSoALateCallbackIsNotHeard) {
+    // A sink with no buffer of its own plays silence whenever a callback comes a moment late, which
+    // a busy machine does many times a minute.
+    Tone tone(1000, 0.5, 48000);
+    auto out = pulse->open_output(
+        {"Headphones", 48000, 256, true}, [&](float* y, std::size_t n) { tone.render(y, n); }, [](std::string_view) {});
+    ASSERT_TRUE(out && out->start());
+    ASSERT_TRUE(eventually([&] { return tone.callbacks() > 10; }));
+    const long block_us = 256L * 1'000'000 / 48000;
+    EXPECT_GE(configured_latency_us("headphones"), block_us * 9 / 10);
+    EXPECT_LT(out->latency_ms().value_or(1000), 30.0);  // still a live path: at most a few blocks in all
+    out->close();
 }
 
 TEST_F(PulseServerTest, FailsAStreamWhoseDeviceIsUnpluggedInsteadOfMovingIt) {

@@ -21,6 +21,8 @@ BridgePlan BridgePlan::for_blocks(std::size_t write_frames, std::size_t read_fra
     // covering: the singer hears no delay of ours in the headphones.
     plan.band_frames = larger / 4 + 16;
     plan.prime_frames = same_clock ? larger - smaller : write_frames + read_frames + plan.band_frames + 16;
+    // Above the ripple of a late read and the double one after it, so only a lasting backlog counts.
+    plan.catch_up_frames = write_frames + read_frames + plan.band_frames;
     plan.sample_rate = sample_rate;
     double reads_per_second =
         static_cast<double>(sample_rate) / static_cast<double>(std::max<std::size_t>(read_frames, 1));
@@ -71,6 +73,13 @@ ClockBridge::Outcome ClockBridge::read(RingReader& ring, dsp::StereoBlock block)
             settled_ = true;
             reference_ = smoothed_;
         }
+    }
+
+    if (settled_ && smoothed_ > reference_ + static_cast<double>(plan_.catch_up_frames) && fill > frames) {
+        const auto backlog = std::min(static_cast<std::size_t>(smoothed_ - reference_), fill - frames);
+        ring.skip(2 * backlog);
+        fill -= backlog;
+        smoothed_ -= static_cast<double>(backlog);
     }
 
     std::size_t start = 0;

@@ -11,6 +11,7 @@ namespace vantor::audio_device::pulse {
 namespace {
 
 constexpr std::size_t kFrameBytes = 2 * sizeof(float);
+constexpr std::uint32_t kTargetBlocks = 4;  ///< a playback's whole buffer, in callbacks
 
 class PulseStream final : public StreamImpl {
 public:
@@ -43,6 +44,13 @@ private:
     static void on_done(pa_stream*, int, void* self) {
         pa_threaded_mainloop_signal(static_cast<PulseStream*>(self)->connection_->loop(), 0);
     }
+    static void on_sink_info(pa_context*, const pa_sink_info* info, int, void* self) {
+        auto* stream = static_cast<PulseStream*>(self);
+        if (info != nullptr && info->driver != nullptr) {
+            stream->renders_ahead_ = std::strstr(info->driver, "module-null-sink") != nullptr;
+        }
+        pa_threaded_mainloop_signal(stream->connection_->loop(), 0);
+    }
     static void on_write(pa_stream* s, std::size_t bytes, void* self);
     static void on_read(pa_stream* s, std::size_t bytes, void* self);
 
@@ -58,6 +66,9 @@ private:
     bool opened_ = false;  ///< the rest under the loop's lock
     bool failed_ = false;
     bool moved_ = false;  ///< a block went to or came from the server: its latency means something
+    /// A null sink hands a block to its monitor as soon as it takes it from the streams, ahead of
+    /// the time it reports as its latency; what listens to the monitor never waits for that part.
+    bool renders_ahead_ = false;
     std::string failure_;
 };
 
@@ -68,7 +79,10 @@ Status PulseStream::connect() {
     const auto block_bytes = static_cast<std::uint32_t>(frames_ * kFrameBytes);
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.tlength = 2 * block_bytes;
+    // The server keeps half of what the target leaves beyond two requests for the sink's own
+    // buffer. Four blocks leave it one, so a callback that comes late by less than a block on a busy
+    // machine is never heard; two would leave it none, and every late one a run of silence.
+    attr.tlength = kTargetBlocks * block_bytes;
     attr.prebuf = static_cast<std::uint32_t>(-1);
     attr.minreq = block_bytes;
     attr.fragsize = block_bytes;
@@ -95,6 +109,10 @@ Status PulseStream::connect() {
     if (!ready) {
         return fail("Stream on \"{}\" at {} Hz cannot be opened: {}", request_.display_name, request_.rate,
                     failed_ ? failure_ : connection_->last_error());
+    }
+    if (!is_input) {
+        connection_->finish_locked(pa_context_get_sink_info_by_index(
+            connection_->context(), pa_stream_get_device_index(stream_), &PulseStream::on_sink_info, this));
     }
     opened_ = true;
     return ok();
@@ -123,10 +141,12 @@ std::optional<double> PulseStream::latency_ms() {
     if (pa_stream_get_latency(stream_, &usec, &negative) < 0) return std::nullopt;
     // The server's buffer and device, plus what a capture holds back until its block is full.
     double ms = (negative != 0 ? -1.0 : 1.0) * static_cast<double>(usec) / 1000.0;
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
     if (request_.direction == Direction::input) {
         ms += 1000.0 * (static_cast<double>(filled_) / 2) / request_.rate;  // two samples a frame
-    } else if (const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
-               timing != nullptr && timing->sink_usec == 0 && timing->source_usec == 0) {
+    } else if (renders_ahead_ && timing != nullptr) {
+        ms -= static_cast<double>(timing->sink_usec) / 1000.0;
+    } else if (timing != nullptr && timing->sink_usec == 0 && timing->source_usec == 0) {
         // A server that reports no latency of its devices (PipeWire's PulseAudio service) still
         // takes what is written a period at a time into the device's next cycle.
         if (const pa_buffer_attr* attr = pa_stream_get_buffer_attr(stream_)) {

@@ -7,8 +7,10 @@
 /// then: when it drifts more than `band_frames` away, one stereo frame is dropped or repeated, at
 /// most once every `min_gap_reads` reads. Equal clocks never drift out of the band, so nothing is
 /// ever corrected; clocks 500 ppm apart are followed with room to spare. The delay through the
-/// ring therefore stays near `prime_frames` whatever the clocks do. A read that finds too little
-/// plays what there is, then silence, and primes again.
+/// ring therefore stays near `prime_frames` whatever the clocks do. A reader whose smoothed fill
+/// stands more than `catch_up_frames` above that level has lost time for good (its sound server
+/// played silence for a late callback and carried on) and drops the backlog at once. A read that
+/// finds too little plays what there is, then silence, and primes again.
 ///
 /// Real-time safe; one reader thread.
 
@@ -24,6 +26,7 @@ namespace vantor::audio_engine {
 struct BridgePlan {
     std::size_t prime_frames = 512;
     std::size_t band_frames = 272;
+    std::size_t catch_up_frames = 784;
     std::uint32_t min_gap_reads = 1;
     std::uint32_t sample_rate = 48000;  // of the reading side, Hz
     /// Short reads while first priming are not counted until this many frames were read.
