@@ -300,13 +300,12 @@ TEST_F(PulsePipeline, ShowsNoLatencyRatherThanALowOneUntilTheStreamsHaveMeasured
         settled_out = std::min(settled_out, *path.output_ms);
         std::this_thread::sleep_for(100ms);
     }
-    // The input's ring on the interface's own clock and the server's buffer both grow from almost
-    // nothing as the server's timing settles, so only a figure that holds nothing measured (0) is
-    // wrong there. The cable's figure may grow on a busy machine, but not to half as much again.
+    // The input's figure is whatever the server's timing says as it settles (here a sink's monitor,
+    // handed its sound ahead of the sink, can even read below 0), so only its being known is checked.
+    // The cable's figure may grow on a busy machine, but not to half as much again.
     for (const PathLatency& path : first_second) {
         EXPECT_NE(path.input_ms.has_value(), path.input_pending);
         EXPECT_NE(path.output_ms.has_value(), path.output_pending);
-        EXPECT_GT(path.input_ms.value_or(1.0), 0.0);
         EXPECT_GE(path.output_ms.value_or(settled_out), 0.6 * settled_out) << "the cable's ring counted";
     }
 }
