@@ -302,11 +302,13 @@ TEST_F(PulsePipeline, ShowsNoLatencyRatherThanALowOneUntilTheStreamsHaveMeasured
     }
     // The input's figure is whatever the server's timing says as it settles (here a sink's monitor,
     // handed its sound ahead of the sink, can even read below 0), so only its being known is checked.
-    // The cable's figure may grow on a busy machine, but not to half as much again.
+    // The cable's figure grows as the server's share fills from its prebuffer; the program's own
+    // ring is about half of the settled figure, so a first-second figure without it starts well below 0.4
+    // of that.
     for (const PathLatency& path : first_second) {
         EXPECT_NE(path.input_ms.has_value(), path.input_pending);
         EXPECT_NE(path.output_ms.has_value(), path.output_pending);
-        EXPECT_GE(path.output_ms.value_or(settled_out), 0.6 * settled_out) << "the cable's ring counted";
+        EXPECT_GE(path.output_ms.value_or(settled_out), 0.4 * settled_out) << "the cable's ring counted";
     }
 }
 
