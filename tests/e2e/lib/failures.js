@@ -1,20 +1,26 @@
-// A second test reporter beside TAP: once every file has run, it repeats each failed test with
-// its file and error, so that the end of a long log says what failed without a search through it.
+// A second test reporter beside TAP: it writes each failed test with its file and error to the
+// file that E2E_FAILURES names, which the runner prints after the run, so that the end of a long
+// log says what failed without a search through it. It writes as each failure comes: a run that
+// ends with --test-force-exit gives a reporter no time to write anything after the last event.
+import { appendFileSync } from "node:fs";
 import { inspect } from "node:util";
 
 export default async function* failures(source) {
-  const failed = [];
+  const out = process.env.E2E_FAILURES;
+  const failedFiles = new Set();
+  let count = 0;
   for await (const event of source) {
-    if (event.type !== "test:fail") continue;
+    if (event.type !== "test:fail" || !out) continue;
     const { name, file, details } = event.data;
     // A suite fails with its tests; its own entry adds nothing when one of them is listed.
-    if (details?.type === "suite" && failed.some((f) => f.file === file)) continue;
+    if (details?.type === "suite" && failedFiles.has(file)) continue;
+    failedFiles.add(file);
     const error = details?.error?.cause ?? details?.error;
-    failed.push({ name, file, error });
+    count += 1;
+    appendFileSync(
+      out,
+      `\n-- ${count}. ${file ?? "?"}: ${name}\n${inspect(error, { depth: 3 })}\n`,
+    );
   }
-  if (failed.length === 0) return;
-  yield `\n== ${failed.length} end-to-end test(s) failed\n`;
-  for (const { name, file, error } of failed) {
-    yield `\n-- ${file ?? "?"}: ${name}\n${inspect(error, { depth: 3 })}\n`;
-  }
+  yield "";
 }
