@@ -74,12 +74,23 @@ describe("the key analysis", () => {
       // The voice keeps reaching the cable, and the meter keeps moving, while a long file is analysed.
       tone = playTone(pulse.env, pulse.dir, "mic", 200);
       // The level is taken over the second that begins 0.5 s after the recording starts; the
-      // analysis starts at that moment.
+      // analysis starts at that moment and runs again and again until the level is taken, since
+      // one run of it takes less than that second.
       const level = levelOf(pulse.env, "cable.monitor");
       await driver.sleep(500);
-      await driver.executeScript(`window.__long = null;
-        window.__vantor.invoke("tonalis_analyze_file", { path: ${JSON.stringify(file("long.wav"))} })
-          .then((ok) => (window.__long = { ok }), (err) => (window.__long = { err: String(err) }));`);
+      await driver.executeScript(`const long = (window.__long = { runs: 0, last: null, stop: false, busy: true });
+        (async () => {
+          while (!long.stop) {
+            try {
+              long.last = { ok: await window.__vantor.invoke("tonalis_analyze_file", { path: ${JSON.stringify(file("long.wav"))} }) };
+            } catch (err) {
+              long.last = { err: String(err) };
+              long.stop = true;
+            }
+            long.runs += 1;
+          }
+          long.busy = false;
+        })();`);
       // The bar uncovers its scale: an empty bar is clipped to nothing from the right.
       const meter = `document.querySelector('[data-testid="strip-vocal-meter"]').firstElementChild.style.clipPath`;
       const empty = (clip) => /^inset\(0(px)? 100(\.0+)?%/.test(clip);
@@ -88,13 +99,13 @@ describe("the key analysis", () => {
         moving.add(await driver.executeScript(`return ${meter}`));
         await driver.sleep(30);
       }
-      const stillRunning = await driver.executeScript("return window.__long === null");
       const during = await level;
+      const stillRunning = await driver.executeScript("const long = window.__long; long.stop = true; return long.busy");
       assert.ok(during > -40, `the cable carries the voice during the analysis (${during.toFixed(1)} dBFS)`);
       assert.ok(moving.size > 1 && ![...moving].some(empty), `the MIC meter moves: ${[...moving]}`);
-      await driver.wait(() => driver.executeScript("return window.__long !== null"), 120_000);
-      const long = await driver.executeScript("return window.__long");
-      assert.ok(long.ok, JSON.stringify(long));
+      await driver.wait(() => driver.executeScript("return !window.__long.busy"), 120_000);
+      const { runs, last: long } = await driver.executeScript("return window.__long");
+      assert.ok(long.ok && runs >= 1, JSON.stringify({ runs, long }));
       assert.equal(long.ok.warnings.at(-1), "15分を超える音源のため先頭15分のみ解析しました");
       assert.ok(Math.abs(long.ok.duration_sec - 900) < 1, `${long.ok.duration_sec}`);
       assert.ok(stillRunning, "the long analysis is still running while the level is taken");
