@@ -15,10 +15,12 @@
 #include <time.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -215,7 +217,16 @@ void memory(bench::Verdict& verdict) {
 int main(int argc, char** argv) {
     log::install_stderr("warn", log::Style::never);
     std::vector<double> minutes;
-    for (int i = 1; i < argc; ++i) minutes.push_back(std::stod(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        double m = 0;
+        const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), m);
+        if (error != std::errc{} || end != arg.data() + arg.size() || !(m > 0)) {
+            std::fprintf(stderr, "usage: vantor-bench-tonalis [minutes...]   (not a length in minutes: %s)\n", argv[i]);
+            return 2;
+        }
+        minutes.push_back(m);
+    }
     if (minutes.empty()) minutes = {3, 15};
     bench::Verdict verdict;
     memory(verdict);
