@@ -358,3 +358,15 @@ export async function confirmIfAsked(driver, question, done, timeoutMs = 20_000)
   );
   return asked;
 }
+
+/** The controls that lie under another element at their own centre, by test id or tag. */
+export const covered = (driver) =>
+  driver.executeScript(`
+    const controls = document.querySelectorAll('[data-testid="main-layout"] :is(button, input, select, [role="slider"])');
+    return [...controls].filter((control) => {
+      const box = control.getBoundingClientRect();
+      if (box.width === 0 || box.height === 0 || box.bottom > innerHeight || box.right > innerWidth) return false;
+      const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      return top !== null && !control.contains(top) && !top.contains(control);
+    }).map((control) => control.dataset.testid ?? control.getAttribute("aria-label") ?? control.tagName);
+  `);

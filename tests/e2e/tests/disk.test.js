@@ -5,7 +5,7 @@ import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import { call, openSession, shoot } from "../lib/session.js";
 import { startStandIn } from "../lib/standIn.js";
-import { byId, chooseLanguage, closeReleaseNotes, ended, press, quit, setValue, startAsGuest, textOf, waitFor } from "../lib/ui.js";
+import { byId, chooseLanguage, closeReleaseNotes, covered, ended, press, quit, setValue, startAsGuest, textOf, waitFor } from "../lib/ui.js";
 
 // The data folder on a small file system of its own, which the test fills up while the program
 // runs: the window must say what can no longer be written, and the program must go on.
@@ -64,6 +64,9 @@ describe("a data folder on a full disk", () => {
         await setValue(driver, await waitFor(driver, "strip-master-fader"), "640");
         const notice = await waitFor(driver, "log-file-problem", 25_000);
         assert.match(await notice.getText(), /ログファイルに書き込めません[\s\S]*No space left on device/);
+        // It stays, so it covers nothing: not the BGM player, not the voice's effects.
+        await driver.wait(async () => (await covered(driver)).length === 0, 3_000).catch(() => {});
+        assert.deepEqual(await covered(driver), []);
         await shoot(driver, "disk-log-ja");
         for (const [language, title] of [
           ["en", "The log file cannot be written"],

@@ -5,7 +5,7 @@ import { after, before, describe, it } from "node:test";
 import { waitForSlots } from "../lib/plugins.js";
 import { startPulse, TEST_SINKS } from "../lib/pulse.js";
 import { call, openSession, shoot } from "../lib/session.js";
-import { chooseLanguage, chooseTestDevices, closeAsGuest, press, startAsNewGuest, textOf, waitFor } from "../lib/ui.js";
+import { chooseLanguage, chooseTestDevices, closeAsGuest, covered, press, startAsNewGuest, textOf, waitFor } from "../lib/ui.js";
 
 // A plug-in that the program last ended inside is not restored with the saved chains: its slot
 // stays in its place in the effect row and on send 1, bypassed and saying why, and its switch
@@ -14,18 +14,6 @@ import { chooseLanguage, chooseTestDevices, closeAsGuest, press, startAsNewGuest
 const PLUGIN = "/usr/lib/vst3/ZamComp.vst3";
 const INSERT_HELD = '[data-testid="effect-row"] [data-testid="plugin-held"]';
 const SEND_HELD = '[data-testid="send1-plugin"] [data-testid="plugin-held"]';
-
-/** The controls that lie under another element at their own centre, by test id or tag. */
-const covered = (driver) =>
-  driver.executeScript(`
-    const controls = document.querySelectorAll('[data-testid="main-layout"] :is(button, input, select, [role="slider"])');
-    return [...controls].filter((control) => {
-      const box = control.getBoundingClientRect();
-      if (box.width === 0 || box.height === 0 || box.bottom > innerHeight || box.right > innerWidth) return false;
-      const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
-      return top !== null && !control.contains(top) && !top.contains(control);
-    }).map((control) => control.dataset.testid ?? control.getAttribute("aria-label") ?? control.tagName);
-  `);
 
 describe("a plug-in the program last ended inside", () => {
   let pulse;

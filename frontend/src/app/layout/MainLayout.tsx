@@ -3,7 +3,6 @@ import { useAudioStore } from "@/features/audio/store";
 import type { AppUser } from "@/features/auth/store";
 import { useOverlayStore } from "@/features/overlay/store";
 import { PendingExport } from "@/features/stream";
-import { LAYER } from "@/shared/ui";
 import { useLiveAccountTasks } from "../boot/useLiveAccountTasks";
 import { useSongRestore } from "../boot/useSongRestore";
 import { PanelBoundary } from "../ErrorBoundary";
@@ -64,7 +63,14 @@ export function MainLayout(props: MainLayoutProps) {
           onLogout={props.onLogout}
         />
       </PanelBoundary>
-      <SkippedPluginsNotice />
+      {/* The notices that stay until closed lie in the layout's flow above the dashboard, which
+          they shorten meanwhile: floating, they would cover the controls under them. */}
+      <div className="mx-4 mt-4 flex shrink-0 flex-col gap-2 empty:hidden short:mx-2 short:mt-2 short:gap-1">
+        <SkippedPluginsNotice />
+        {restoredCount > 0 && <RestoreBanner count={restoredCount} onClose={dismissRestored} />}
+        <SetAsideNotice />
+        <LogFileNotice />
+      </div>
       <main className="min-h-0 flex-1 overflow-hidden">
         <Dashboard isRehearsal={isRehearsal} />
       </main>
@@ -73,15 +79,6 @@ export function MainLayout(props: MainLayoutProps) {
       </PanelBoundary>
       {first === "scan" && <PluginScanPrompt onClose={props.onCloseScanPrompt} />}
       <RecoveryNotice />
-      {/* Below the dialogs: a notice that stays until closed must not cover their buttons. */}
-      <div
-        className="fixed right-4 bottom-14 flex flex-col gap-2"
-        style={{ zIndex: LAYER.dialog - 1 }}
-      >
-        {restoredCount > 0 && <RestoreBanner count={restoredCount} onClose={dismissRestored} />}
-        <SetAsideNotice />
-        <LogFileNotice />
-      </div>
       <TransientErrorBanner />
       <PanelBoundary name="account">
         <AccountScreensHost />

@@ -10,7 +10,7 @@ export function RestoreBanner({ count, onClose }: { count: number; onClose: () =
     <div
       role="status"
       data-testid="restore-banner"
-      className="flex max-w-sm items-start gap-3 rounded-xl border border-sky-200 bg-sky-50 px-4 py-3 text-sm text-sky-700 shadow-lg"
+      className="flex items-start gap-3 rounded-xl border border-sky-200 bg-sky-50 px-4 py-2 text-sm text-sky-700 short:py-1"
     >
       <div className="min-w-0 flex-1">
         <p className="font-bold">{t("restoreBanner.title")}</p>

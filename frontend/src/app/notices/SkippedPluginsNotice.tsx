@@ -10,9 +10,8 @@ const pluginName = (path: string) => (path.split("/").pop() ?? path).replace(/\.
  * The saved plug-ins left out at start, because they did not answer or because the program last
  * died inside one: each named and kept in the saved chain. One that did not answer is let go here
  * at the user's word; one the program died inside keeps a place in its chain, bypassed, where it
- * is removed or switched on again. Stays until closed, in the layout's flow above the dashboard,
- * which it shortens meanwhile: floating, it would lie over the controls of whatever is under it,
- * the effect row's held slot among them.
+ * is removed or switched on again. Stays until closed, placed by the layout with the other
+ * notices that stay.
  */
 export function SkippedPluginsNotice() {
   const plugins = useAudioStore((s) => s.skippedPlugins);
@@ -34,7 +33,7 @@ export function SkippedPluginsNotice() {
     <div
       role="status"
       data-testid="skipped-plugins"
-      className="mx-4 mt-4 flex shrink-0 items-start gap-3 rounded-xl border border-amber-200 bg-amber-50 px-4 py-2 text-sm text-amber-800 short:mx-2 short:mt-2 short:py-1"
+      className="flex items-start gap-3 rounded-xl border border-amber-200 bg-amber-50 px-4 py-2 text-sm text-amber-800 short:py-1"
     >
       <div className="min-w-0 flex-1">
         <p className="font-bold">
