@@ -1,4 +1,5 @@
 import { type ReactNode, useEffect } from "react";
+import { TonalisToast } from "@/features/analysis";
 import { useAudioStore } from "@/features/audio/store";
 import type { AppUser } from "@/features/auth/store";
 import { useOverlayStore } from "@/features/overlay/store";
@@ -70,6 +71,10 @@ export function MainLayout(props: MainLayoutProps) {
         {restoredCount > 0 && <RestoreBanner count={restoredCount} onClose={dismissRestored} />}
         <SetAsideNotice />
         <LogFileNotice />
+        <UpdateNotification />
+        <PanelBoundary name="analysis-failed">
+          <TonalisToast lasting />
+        </PanelBoundary>
       </div>
       <main className="min-h-0 flex-1 overflow-hidden">
         <Dashboard isRehearsal={isRehearsal} />
@@ -84,7 +89,6 @@ export function MainLayout(props: MainLayoutProps) {
         <AccountScreensHost />
       </PanelBoundary>
       <PluginScanOverlay />
-      <UpdateNotification />
       <PendingExport />
       {first === "broadcast" && broadcastOffer && (
         <StartupBroadcastDialog broadcast={broadcastOffer} onClose={dismissBroadcast} />

@@ -1,7 +1,6 @@
 import { useEffect, useState } from "react";
 import { useTranslation } from "@/shared/i18n";
 import { messageOf } from "@/shared/ipc/bridge";
-import { LAYER } from "@/shared/ui";
 import { UpdatePanelBody } from "./UpdatePanelBody";
 import {
   advance,
@@ -13,7 +12,8 @@ import {
   type UpdateState,
 } from "./updater";
 
-/** Asks once, when the main layout shows, whether a newer release is out, and installs it. */
+/** Asks once, when the main layout shows, whether a newer release is out, and installs it. It
+ *  stays until answered, so the layout places it with the other notices that stay. */
 export function UpdateNotification() {
   const [state, setState] = useState<UpdateState>("checking");
   const [info, setInfo] = useState<UpdateInfo | null>(null);
@@ -77,8 +77,7 @@ function UpdatePanel({ children }: { children: React.ReactNode }) {
     <section
       data-testid="update-notification"
       aria-label={t("updateNotification.available")}
-      className="fixed right-4 bottom-4 w-80 rounded-2xl border border-slate-200 bg-white/95 p-4 text-sm text-slate-700 shadow-2xl"
-      style={{ zIndex: LAYER.notice }}
+      className="rounded-xl border border-slate-200 bg-white px-4 py-3 text-sm text-slate-700 short:py-2"
     >
       {children}
     </section>

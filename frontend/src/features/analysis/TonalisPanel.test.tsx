@@ -1,5 +1,5 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
-import { beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { TEXT_TABLES } from "@/app/textTables";
 import { INITIAL_SONG_STATE, useMelodexStore } from "@/features/songs/store";
 import { fakeShell, song } from "@/features/songs/testing";
@@ -8,6 +8,7 @@ import type { SongEntry } from "@/shared/ipc/records";
 import type { AnalysisView } from "./format";
 import { type CaptureJob, useTonalisCaptureStore } from "./store";
 import { TonalisPanel } from "./TonalisPanel";
+import { TonalisToast } from "./TonalisToast";
 
 const t = (key: string, values?: Record<string, unknown>) => translate(`melodex:${key}`, values);
 const local = song("1", { title: "Local", local_file_path: "/music/a.flac" });
@@ -211,5 +212,43 @@ describe("the capture job as a panel shows it", () => {
     );
     expect(screen.getByText("G major")).toBeTruthy();
     expect(screen.getByText(t("tonalisPanel.sourceCapture"), { exact: false })).toBeTruthy();
+  });
+});
+
+describe("the end of a capture", () => {
+  // The layout draws both: the floating one over the window, the lasting one in its flow.
+  const both = () =>
+    render(
+      <>
+        <TonalisToast />
+        <TonalisToast lasting />
+      </>,
+    );
+  const shown = () =>
+    ["tonalis-done", "tonalis-failed"].filter((id) => screen.queryByTestId(id) !== null);
+
+  it("floats a success for 15 s, and keeps a failure in the flow until it is closed", () => {
+    vi.useFakeTimers();
+    try {
+      both();
+      const notice = { songId: "2", songTitle: "Tube" };
+      act(() =>
+        useTonalisCaptureStore.setState({ toast: { ...notice, ok: true, summary: "A minor" } }),
+      );
+      expect(shown()).toEqual(["tonalis-done"]);
+      act(() => vi.advanceTimersByTime(15_000));
+      expect(shown()).toEqual([]);
+
+      act(() =>
+        useTonalisCaptureStore.setState({ toast: { ...notice, ok: false, error: "gone" } }),
+      );
+      expect(shown()).toEqual(["tonalis-failed"]);
+      act(() => vi.advanceTimersByTime(60_000));
+      expect(shown()).toEqual(["tonalis-failed"]);
+      fireEvent.click(screen.getByTitle(t("tonalisPanel.closeTitle")));
+      expect(shown()).toEqual([]);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });
