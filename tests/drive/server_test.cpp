@@ -293,23 +293,30 @@ TEST_F(PulsePipeline, ShowsNoLatencyRatherThanALowOneUntilTheStreamsHaveMeasured
         std::this_thread::sleep_for(10ms);
     }
     std::this_thread::sleep_for(2s);
-    double settled_out = 1e9;  // the least of what the running cable shows
+    std::vector<double> settled_out;
     for (int i = 0; i < 10; ++i) {
         const PathLatency path = shown();
         ASSERT_TRUE(path.input_ms && path.output_ms) << "measured by now";
-        settled_out = std::min(settled_out, *path.output_ms);
+        settled_out.push_back(*path.output_ms);
         std::this_thread::sleep_for(100ms);
     }
     // The input's figure is whatever the server's timing says as it settles (here a sink's monitor,
     // handed its sound ahead of the sink, can even read below 0), so only its being known is checked.
-    // The cable's figure grows as the server's share fills from its prebuffer; the program's own
-    // ring is about half of the settled figure, so a first-second figure without it starts well below 0.4
-    // of that.
+    std::vector<double> early_out;
     for (const PathLatency& path : first_second) {
         EXPECT_NE(path.input_ms.has_value(), path.input_pending);
         EXPECT_NE(path.output_ms.has_value(), path.output_pending);
-        EXPECT_GE(path.output_ms.value_or(settled_out), 0.4 * settled_out) << "the cable's ring counted";
+        if (path.output_ms) early_out.push_back(*path.output_ms);
     }
+    // A figure shown before a part of it is measured (the program's ring is about half of the
+    // cable's) reads low against what settles. The middle figures are compared: on a busy machine a
+    // late block empties the server's buffer now and then, and the true figure drops for a while.
+    const auto median = [](std::vector<double> v) {
+        std::ranges::nth_element(v, v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2));
+        return v[v.size() / 2];
+    };
+    ASSERT_FALSE(early_out.empty()) << "the cable's figure measured within a second";
+    EXPECT_GE(median(early_out), 0.7 * median(settled_out)) << "the first second's cable figures read low";
 }
 
 TEST(PipeWirePipeline, ShowsTheLatencyThatAClickFromTheMicrophoneToTheCableTakes) {
