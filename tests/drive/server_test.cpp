@@ -60,6 +60,13 @@ AudioConfig studio() {
     return c;
 }
 
+/// The headphones on the microphone's own card: the cable is a sink of the mix, with a ring.
+AudioConfig cable_as_a_sink() {
+    AudioConfig config = studio();
+    config.monitor_device = "Test Microphone";
+    return config;
+}
+
 struct Events {
     std::mutex mutex;
     std::vector<std::string> names;
@@ -279,11 +286,15 @@ TEST_F(PulsePipeline, ShowsTheLatencyThatAClickFromTheMicrophoneToTheCableTakes)
     (void)audio->with([](AudioPipeline& p) { expect_latency_as_measured(p); });
 }
 
+TEST_F(PulsePipeline, ShowsTheLatencyOfAClickToTheCableWhenTheCableIsASinkOfTheMix) {
+    audio = new_shared_pipeline(cable_as_a_sink());
+    ASSERT_TRUE(start());
+    ASSERT_EQ(audio->with([](AudioPipeline& p) { return p.arrangement(); }).value(), Arrangement::master_clock);
+    (void)audio->with([](AudioPipeline& p) { expect_latency_as_measured(p); });
+}
+
 TEST_F(PulsePipeline, ShowsNoLatencyRatherThanALowOneUntilTheStreamsHaveMeasuredIt) {
-    // The headphones on the microphone's own card: the cable is a sink of the mix, with a ring.
-    AudioConfig config = studio();
-    config.monitor_device = "Test Microphone";
-    audio = new_shared_pipeline(config);
+    audio = new_shared_pipeline(cable_as_a_sink());
     ASSERT_TRUE(start());
     ASSERT_EQ(audio->with([](AudioPipeline& p) { return p.arrangement(); }).value(), Arrangement::master_clock);
     auto shown = [&] { return audio->with([](AudioPipeline& p) { return p.latency(); }).value(); };
