@@ -86,6 +86,26 @@ describe("closing the main window", () => {
     act(() => useAudioStore.setState({ sessionState: "saved" }));
   });
 
+  it("asks one who is not a guest when the save that the close makes fails", async () => {
+    setOnlineSettings(SIGN_IN_OFFERED);
+    let full = false;
+    const shell = installShell({
+      ...core,
+      save_session_snapshot: () => {
+        if (full) throw "No space left on device";
+        return null;
+      },
+    });
+    render(<App />);
+    await screen.findByTestId("login-modal");
+    full = true;
+    act(() => useAudioStore.getState().saveSession());
+    act(() => shell.emit(closeRequestedEvent("main"), { label: "main" }));
+    expect((await screen.findByTestId("exit-unsaved")).textContent).toMatch(/lost/);
+    expect(shell.named("window.destroy")).toHaveLength(0);
+    act(() => useAudioStore.setState({ sessionState: "saved" }));
+  });
+
   it("asks a guest first, and quits only when confirmed", async () => {
     storeGuest();
     setOnlineSettings(SIGN_IN_OFFERED);

@@ -115,11 +115,13 @@ describe("a data folder on a full disk", () => {
         await closeReleaseNotes(driver, { ifShown: true });
         await chooseLanguage(driver, "en");
 
+        // The window is closed while the fader's save is still pending: the save that the close
+        // makes fails, and the singer is asked rather than the change lost.
         fillUp(path.join(home, "filler"));
         await setValue(driver, await waitFor(driver, "strip-master-fader"), "640");
-        await waitFor(driver, "transient-error-banner", 15_000);
         assert.deepEqual(await call(driver, "shell", "window", "close", { label: "main" }), { ok: null });
         const question = await waitFor(driver, "exit-confirm", 10_000);
+        await waitFor(driver, "transient-error-banner");
         const text = await question.getText();
         assert.match(text, /Quit without saving\?/);
         assert.doesNotMatch(text, /guest/i);

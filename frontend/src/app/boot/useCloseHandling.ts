@@ -6,21 +6,25 @@ import { messageOf, shellApi } from "@/shared/ipc/bridge";
 import { closeRequestedEvent, listen } from "@/shared/shell/events";
 import { destroyWindow } from "@/shared/shell/windows";
 
-/**
- * Ends a running stream session (so that it and its markers reach the history), saves the session
- * snapshot, then destroys the window; no failure keeps the window open.
- */
-async function saveAndClose(label: string, area: "[close]" | "[ExitConfirm]") {
+type Area = "[close]" | "[ExitConfirm]";
+
+function endStreamSession(area: Area) {
   try {
     useStreamSessionStore.getState().endSession();
   } catch (error) {
     console.warn(`${area} endSession failed:`, messageOf(error));
   }
+}
+
+async function flushSession(area: Area) {
   try {
     await useAudioStore.getState().flushSession();
   } catch (error) {
     console.warn(`${area} flushSession failed:`, messageOf(error));
   }
+}
+
+async function destroy(label: string, area: Area) {
   try {
     await destroyWindow(label);
   } catch (error) {
@@ -29,10 +33,21 @@ async function saveAndClose(label: string, area: "[close]" | "[ExitConfirm]") {
 }
 
 /**
+ * Ends a running stream session (so that it and its markers reach the history), saves the session
+ * snapshot, then destroys the window; no failure keeps the window open.
+ */
+async function saveAndClose(label: string, area: Area) {
+  endStreamSession(area);
+  await flushSession(area);
+  await destroy(label, area);
+}
+
+/**
  * Boot step ten: the window's close request is held while the page listens for it. A guest is
  * asked first (`askFirst`, told whether the guest's effect chains are lost at close, as the session
- * save will decide), and so is an account holder whose last session save failed, since the latest
- * changes would be lost; everyone else's session is saved and the window destroyed. The shell ends
+ * save will decide), and so is an account holder whose last session save failed, or whose save at
+ * the close fails, since the latest changes would be lost; everyone else's session is saved and the
+ * window destroyed. The shell ends
  * the program when "main" is destroyed, whatever other windows are open.
  */
 export function useCloseHandling(askFirst: (chainsLost: boolean) => void) {
@@ -50,8 +65,16 @@ export function useCloseHandling(askFirst: (chainsLost: boolean) => void) {
           .catch(() => false)
           .then((lost) => ask.current(lost));
       else if (audio.sessionUnsaved()) ask.current(false);
-      else void saveAndClose(label, "[close]");
+      else void saveOrAsk();
     });
+    // The save that a change just before the close left pending is made now: when it fails, the
+    // latest changes would be lost, so the singer is asked, with the stream session still running.
+    async function saveOrAsk() {
+      await flushSession("[close]");
+      if (audio.sessionUnsaved()) return ask.current(false);
+      endStreamSession("[close]");
+      await destroy(label, "[close]");
+    }
   }, [label]);
   return useCallback(() => saveAndClose(label, "[ExitConfirm]"), [label]);
 }
