@@ -6,7 +6,7 @@ import { messageOf, shellApi } from "@/shared/ipc/bridge";
 import { closeRequestedEvent, listen } from "@/shared/shell/events";
 import { destroyWindow } from "@/shared/shell/windows";
 
-type Area = "[close]" | "[ExitConfirm]";
+type Area = "[close]" | "[ExitConfirm]" | "[restart]";
 
 function endStreamSession(area: Area) {
   try {
@@ -33,12 +33,17 @@ async function destroy(label: string, area: Area) {
 }
 
 /**
- * Ends a running stream session (so that it and its markers reach the history), saves the session
- * snapshot, then destroys the window; no failure keeps the window open.
+ * Ends a running stream session (so that it and its markers reach the history) and saves the
+ * session snapshot, as the program is left; no failure stops the leaving.
  */
-async function saveAndClose(label: string, area: Area) {
+export async function saveBeforeLeaving(area: Area) {
   endStreamSession(area);
   await flushSession(area);
+}
+
+/** Saves as the program is left, then destroys the window. */
+async function saveAndClose(label: string, area: Area) {
+  await saveBeforeLeaving(area);
   await destroy(label, area);
 }
 

@@ -1,7 +1,10 @@
 import { act, fireEvent, render, renderHook, screen, waitFor } from "@testing-library/react";
 import { beforeAll, describe, expect, it } from "vitest";
+import { useAudioStore } from "@/features/audio/store";
+import { useStreamSessionStore } from "@/features/stream";
 import { changeLanguage, initTranslation, SUPPORTED_LANGUAGES } from "@/shared/i18n";
 import { installShell } from "@/test/standIn";
+import { installSessionKeeper } from "../boot/sessionPorts";
 import { TEXT_TABLES } from "../textTables";
 import { ReleaseNotesDialog } from "./ReleaseNotesDialog";
 import { listedNotes, RELEASE_NOTES, type ReleaseNote } from "./releaseNotes";
@@ -33,6 +36,36 @@ describe("the update notice", () => {
     expect(screen.getByText("50%")).toBeTruthy();
     await act(async () => finish());
     await waitFor(() => expect(shell.named("process.restart")).toHaveLength(1));
+  });
+
+  it("saves the mix and ends a running stream session before it restarts", async () => {
+    const shell = installShell({
+      "updater.check": () => offer,
+      "updater.download_and_install": () => null,
+      load_session_snapshot: () => null,
+      save_session_snapshot: () => null,
+    });
+    installSessionKeeper();
+    await useAudioStore.getState().restoreSession();
+    useStreamSessionStore.setState({
+      history: [],
+      current: {
+        id: "s",
+        startWallclock: Date.now(),
+        endWallclock: null,
+        ytVideoId: "v",
+        ytActualStartTime: new Date().toISOString(),
+        ytTitle: null,
+        markers: [],
+      },
+    });
+    act(() => useAudioStore.getState().saveSession());
+    render(<UpdateNotification />);
+    fireEvent.click(await screen.findByTestId("update-install"));
+    await waitFor(() => expect(shell.named("process.restart")).toHaveLength(1));
+    const calls = shell.calls.map((c) => c.cmd);
+    expect(calls.indexOf("save_session_snapshot")).toBeLessThan(calls.indexOf("process.restart"));
+    expect(useStreamSessionStore.getState().history).toHaveLength(1);
   });
 
   it("shows nothing without a newer release or when the check fails, and the updater's error", async () => {

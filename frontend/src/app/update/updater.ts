@@ -2,6 +2,7 @@ import { isInShell } from "@/shared/ipc/invoke";
 import { appVersion } from "@/shared/shell/app";
 import { shellCall } from "@/shared/shell/call";
 import { listen } from "@/shared/shell/events";
+import { saveBeforeLeaving } from "../boot/useCloseHandling";
 
 /** Where the update panel is: asking, nothing newer, offered, downloading, installed, failed. */
 export type UpdateState = "checking" | "idle" | "available" | "downloading" | "ready" | "error";
@@ -60,7 +61,9 @@ export async function installUpdate(
   await restartApp();
 }
 
-export function restartApp(): Promise<void> {
+/** Restarts the program into the installed release, having saved as a close does. */
+export async function restartApp(): Promise<void> {
+  await saveBeforeLeaving("[restart]");
   return shellCall("process", "restart");
 }
 
