@@ -4,6 +4,7 @@ import { useAudioStore } from "@/features/audio/store";
 import { useAuthStore } from "@/features/auth/store";
 import { useSetlistStore } from "@/features/setlist";
 import { useStreamSessionStore } from "@/features/stream";
+import { runningSession } from "@/features/stream/testing";
 import { initTranslation } from "@/shared/i18n";
 import { setOnlineSettings } from "@/shared/service";
 import { closeRequestedEvent } from "@/shared/shell/events";
@@ -42,15 +43,7 @@ describe("closing the main window", () => {
     const shell = installShell(core);
     useStreamSessionStore.setState({
       history: [],
-      current: {
-        id: "s",
-        startWallclock: Date.now(),
-        endWallclock: null,
-        ytVideoId: "v",
-        ytActualStartTime: new Date().toISOString(),
-        ytTitle: null,
-        markers: [{ elapsedMs: 1000, title: "A", artist: "", source: "setlist" }],
-      },
+      current: runningSession([{ elapsedMs: 1000, title: "A", artist: "", source: "setlist" }]),
     });
     render(<App />);
     await screen.findByTestId("login-modal");

@@ -2,6 +2,7 @@ import { act, fireEvent, render, renderHook, screen, waitFor } from "@testing-li
 import { beforeAll, describe, expect, it } from "vitest";
 import { useAudioStore } from "@/features/audio/store";
 import { useStreamSessionStore } from "@/features/stream";
+import { runningSession } from "@/features/stream/testing";
 import { changeLanguage, initTranslation, SUPPORTED_LANGUAGES } from "@/shared/i18n";
 import { installShell } from "@/test/standIn";
 import { installSessionKeeper } from "../boot/sessionPorts";
@@ -47,18 +48,7 @@ describe("the update notice", () => {
     });
     installSessionKeeper();
     await useAudioStore.getState().restoreSession();
-    useStreamSessionStore.setState({
-      history: [],
-      current: {
-        id: "s",
-        startWallclock: Date.now(),
-        endWallclock: null,
-        ytVideoId: "v",
-        ytActualStartTime: new Date().toISOString(),
-        ytTitle: null,
-        markers: [],
-      },
-    });
+    useStreamSessionStore.setState({ history: [], current: runningSession() });
     act(() => useAudioStore.getState().saveSession());
     render(<UpdateNotification />);
     fireEvent.click(await screen.findByTestId("update-install"));
